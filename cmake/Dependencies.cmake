@@ -1,0 +1,27 @@
+# Every dependency comes from Debian's packages (see scripts/deps.sh).
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(CURL REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(Boost REQUIRED)
+pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+find_package(GTest REQUIRED)
+include(GoogleTest)
+if(TOLVANE_BENCH)
+  find_package(benchmark REQUIRED)
+endif()
+
+find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
+add_library(tolvane_stb INTERFACE)
+target_include_directories(tolvane_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+
+if(TOLVANE_WINDOW)
+  find_package(SDL2 REQUIRED)
+  pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
+  pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+  pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+  pkg_check_modules(IMGUI IMPORTED_TARGET imgui)
+endif()
+
+find_path(HTTPLIB_INCLUDE_DIR httplib.h)

@@ -1,0 +1,36 @@
+#pragma once
+// The engine log: log, warning, error and exception lines, delivered to
+// listeners on the main thread and to threaded listeners (which may be called
+// from any thread, under the log's lock).
+
+#include <exception>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+enum class LogType { Error, Assert, Warning, Log, Exception };
+
+using LogListener = std::function<void(const std::string& message, const std::string& stackTrace, LogType type)>;
+
+class Debug {
+ public:
+  static void Log(const std::string& message);
+  static void LogWarning(const std::string& message);
+  static void LogError(const std::string& message);
+  static void LogException(const std::exception& e);
+  static void LogFormat(LogType type, const std::string& message);
+
+  // Main-thread listeners; ids for removal.
+  static int AddListener(LogListener listener);
+  static void RemoveListener(int id);
+  // Threaded listeners: called on the thread that logged.
+  static int AddThreadedListener(LogListener listener);
+  static void RemoveThreadedListener(int id);
+
+  // Console echo (stderr) on or off; on by default.
+  static void SetConsoleEnabled(bool on);
+  static void Reset();
+};
+
+}  // namespace engine

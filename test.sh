@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite, the unit tests again under
+# AddressSanitizer and UBSan, the benchmarks once each, and every fuzz target briefly.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/deps.sh
+jobs=$(nproc)
+
+echo "== default build and tests"
+cmake --preset default
+cmake --build --preset default -j "$jobs"
+ctest --preset default -j "$jobs"
+
+echo "== benchmarks, once each"
+for b in build/default/bench/*_bench; do
+  [ -x "$b" ] || continue
+  "$b" --benchmark_min_time=0.01 >/dev/null
+  echo "ok $(basename "$b")"
+done
+
+echo "== sanitizer build and unit tests"
+cmake --preset asan
+cmake --build --preset asan -j "$jobs"
+ctest --preset asan -j "$jobs"
+
+echo "== fuzz targets"
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+for f in build/fuzz/tests/fuzz/fuzz_*; do
+  [ -x "$f" ] || continue
+  name=$(basename "$f")
+  corpus="tests/fuzz/corpus/${name#fuzz_}"
+  mkdir -p "build/fuzz/corpus/$name"
+  args=("build/fuzz/corpus/$name")
+  [ -d "$corpus" ] && args+=("$corpus")
+  "$f" -max_total_time=5 -rss_limit_mb=2048 "${args[@]}" >"build/fuzz/$name.log" 2>&1 || { cat "build/fuzz/$name.log"; exit 1; }
+  echo "ok $name"
+done
+echo "== all green"
