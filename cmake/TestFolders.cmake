@@ -1,0 +1,20 @@
+# tolvane_tests_by_folder(<prefix> <libs...>): one test binary per sub-folder of
+# the current test folder, named <prefix>_<folder>_test; .cpp files directly in
+# the folder form <prefix>_test.
+function(tolvane_tests_by_folder prefix)
+  set(deps ${ARGN})
+  file(GLOB top CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(top)
+    tolvane_test(${prefix}_test SOURCES ${top} DEPS ${deps})
+  endif()
+  file(GLOB dirs LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(d ${dirs})
+    if(IS_DIRECTORY ${d} AND NOT EXISTS ${d}/CMakeLists.txt)
+      get_filename_component(part ${d} NAME)
+      file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${d}/*.cpp)
+      if(srcs)
+        tolvane_test(${prefix}_${part}_test SOURCES ${srcs} DEPS ${deps})
+      endif()
+    endif()
+  endforeach()
+endfunction()
