@@ -1,7 +1,9 @@
 #pragma once
 // The engine log: log, warning, error and exception lines, delivered to
-// listeners on the main thread and to threaded listeners (which may be called
-// from any thread, under the log's lock).
+// threaded listeners at once on the thread that logged (one line at a time,
+// in log order), and to main-thread listeners on the main thread only: a line
+// logged on another thread reaches them at the next frame (or the next line
+// the main thread logs).
 
 #include <exception>
 #include <functional>
@@ -27,6 +29,12 @@ class Debug {
   // Threaded listeners: called on the thread that logged.
   static int AddThreadedListener(LogListener listener);
   static void RemoveThreadedListener(int id);
+
+  // Hands lines logged on other threads to the main-thread listeners; the
+  // frame loop calls it early in each frame.
+  static void DeliverQueued();
+  // The thread that runs the game (the one that started the program unless told).
+  static void SetMainThread();
 
   // Console echo (stderr) on or off; on by default.
   static void SetConsoleEnabled(bool on);

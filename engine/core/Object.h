@@ -16,9 +16,21 @@ class Object {
   Object(const Object&) = delete;
   Object& operator=(const Object&) = delete;
 
-  const std::string& Name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  // Components share the name of their object, so these are virtual.
+  virtual const std::string& Name() const { return name_; }
+  virtual void SetName(std::string name) { name_ = std::move(name); }
   int GetInstanceID() const { return instanceId_; }
+
+  // Destroys an object at the end of the frame (after delay seconds of game
+  // time when delay > 0). Game objects and components leave their owners;
+  // other objects are only marked destroyed. Null and repeated calls are fine.
+  static void Destroy(Object* object, float delay = 0.0f);
+  // Destroys at once. A call made while another destroy is running (from
+  // OnDisable/OnDestroy) is carried out as soon as that one has finished.
+  static void DestroyImmediate(Object* object);
+  // Moves the object's root (a component: its object's root) into the scene
+  // that survives scene loads.
+  static void DontDestroyOnLoad(Object* object);
 
   // False once the object has been destroyed (or its destroy has taken effect).
   bool IsAlive() const { return life_->alive; }
@@ -26,10 +38,13 @@ class Object {
  protected:
   // Called by the destroy machinery: from here on every Ref to this object tests false.
   void MarkDestroyed() { life_->alive = false; }
+  // Destroy machinery for objects other than game objects and components.
+  virtual void DestroyObject() { MarkDestroyed(); }
 
  private:
   template <class T>
   friend class Ref;
+  friend struct Lifecycle;
   std::string name_;
   int instanceId_;
   std::shared_ptr<detail::Life> life_;

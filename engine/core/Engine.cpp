@@ -1,0 +1,122 @@
+#include "engine/core/Engine.h"
+
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Debug.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/PlayerPrefs.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+
+namespace {
+EngineSettings g_settings;
+bool g_systems = false;
+double g_fixedAccumulator = 0;
+using Clock = std::chrono::steady_clock;
+Clock::time_point g_lastStep{};
+bool g_haveLast = false;
+
+void FixedSteps() {
+  Lifecycle::RunStarts();
+  g_fixedAccumulator += Time::DeltaTime();
+  const double step = Time::FixedDeltaTime();
+  // A bounded number of steps per frame, so a slow frame cannot snowball.
+  for (int n = 0; g_fixedAccumulator + 1e-9 >= step && n < 8; ++n) {
+    g_fixedAccumulator -= step;
+    Lifecycle::Walk(&Behaviour::FixedUpdate);
+  }
+  if (g_fixedAccumulator > step) g_fixedAccumulator = 0;
+}
+}  // namespace
+
+void Engine::EnsureSystems() {
+  if (g_systems) return;
+  g_systems = true;
+  auto& loop = FrameLoop::Instance();
+  loop.AddSystem(FramePhase::FixedUpdate, FixedSteps, -100);
+  loop.AddSystem(FramePhase::Update, [] {
+    Lifecycle::RunStarts();
+    Lifecycle::Walk(&Behaviour::Update);
+  }, -100);
+  loop.AddSystem(FramePhase::LateUpdate, [] { Lifecycle::Walk(&Behaviour::LateUpdate); }, -100);
+  loop.AddSystem(FramePhase::Destroy, [] { Lifecycle::RunDueDestroys(); }, 0);
+  loop.AddSystem(FramePhase::EarlyUpdate, [] { Debug::DeliverQueued(); }, -1000);
+  loop.AddResetHandler([] {
+    SceneManager::Reset();
+    Lifecycle::Reset();
+    Application::Reset();
+    PlayerPrefs::Reset();
+    Random::Reset();
+    Input::Reset();
+    g_fixedAccumulator = 0;
+    g_haveLast = false;
+  });
+  Input::EnsureRegistered();
+}
+
+void Engine::Init(const EngineSettings& settings) {
+  g_settings = settings;
+  Debug::SetMainThread();
+  Application::Configure(settings.application);
+  if (settings.seed) Random::InitState(*settings.seed);
+  EnsureSystems();
+  g_haveLast = false;
+}
+
+const EngineSettings& Engine::Settings() { return g_settings; }
+bool Engine::IsHeadless() { return g_settings.headless; }
+
+void Engine::Step(double realDelta) { FrameLoop::Instance().RunFrame(realDelta); }
+
+void Engine::Step() {
+  EnsureSystems();
+  if (g_settings.headless) {
+    Step(g_settings.fixedStep);
+    return;
+  }
+  auto now = Clock::now();
+  double delta = g_haveLast ? std::chrono::duration<double>(now - g_lastStep).count() : g_settings.fixedStep;
+  g_lastStep = now;
+  g_haveLast = true;
+  Step(delta);
+}
+
+int Engine::Run(int frames) {
+  EnsureSystems();
+  int ran = 0;
+  while ((frames < 0 || ran < frames) && !Application::quitRequested()) {
+    auto start = Clock::now();
+    Step();
+    ++ran;
+    // A window never spins freely: without a target it keeps to 60 frames a second.
+    const int fps = Application::targetFrameRate() > 0 ? Application::targetFrameRate() : 60;
+    if (!g_settings.headless) {
+      auto budget = std::chrono::duration<double>(1.0 / fps);
+      auto spent = Clock::now() - start;
+      if (spent < budget) std::this_thread::sleep_for(budget - spent);
+    }
+  }
+  return ran;
+}
+
+void Engine::Shutdown() {
+  Application::NotifyQuit();
+  SceneManager::UnloadAll();
+  PlayerPrefs::Save();
+}
+
+void ResetForTests() {
+  Engine::EnsureSystems();
+  FrameLoop::Instance().ResetAll();
+  Input::Reset();
+  Debug::Reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,140 @@
+#include "engine/core/PlayerPrefs.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+struct State {
+  bool loaded = false;
+  bool dirty = false;
+  bool unreadable = false;  // the file on disk could not be read
+  std::string path;
+  nlohmann::json values = nlohmann::json::object();
+};
+State& S() {
+  static State s;
+  return s;
+}
+
+void Load() {
+  auto& s = S();
+  if (s.loaded) return;
+  s.loaded = true;
+  s.dirty = false;
+  s.unreadable = false;
+  s.values = nlohmann::json::object();
+  s.path = (fs::path(Application::persistentDataPath()) / "PlayerPrefs.json").string();
+  std::error_code ec;
+  if (!fs::exists(s.path, ec)) return;
+  std::ifstream in(s.path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    Debug::LogError("PlayerPrefs: " + s.path + " is damaged; starting with empty preferences");
+    s.unreadable = true;
+    return;
+  }
+  for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+    if (it->is_number() || it->is_string())
+      s.values[it.key()] = *it;
+    else
+      Debug::LogWarning("PlayerPrefs: ignoring key '" + it.key() + "' with an unsupported value");
+  }
+}
+
+void Set(const std::string& key, nlohmann::json v) {
+  Load();
+  S().values[key] = std::move(v);
+  S().dirty = true;
+}
+}  // namespace
+
+void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
+void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, static_cast<double>(value)); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
+
+int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
+  Load();
+  auto it = S().values.find(key);
+  if (it == S().values.end() || !it->is_number_integer()) return defaultValue;
+  return it->get<int>();
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
+  Load();
+  auto it = S().values.find(key);
+  if (it == S().values.end() || !it->is_number_float()) return defaultValue;
+  return it->get<float>();
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+  Load();
+  auto it = S().values.find(key);
+  if (it == S().values.end() || !it->is_string()) return defaultValue;
+  return it->get<std::string>();
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) {
+  Load();
+  return S().values.contains(key);
+}
+
+void PlayerPrefs::DeleteKey(const std::string& key) {
+  Load();
+  if (S().values.erase(key)) S().dirty = true;
+}
+
+void PlayerPrefs::DeleteAll() {
+  Load();
+  S().values = nlohmann::json::object();
+  S().dirty = true;
+}
+
+bool PlayerPrefs::Save() {
+  auto& s = S();
+  if (!s.loaded || !s.dirty) return true;
+  std::error_code ec;
+  fs::create_directories(fs::path(s.path).parent_path(), ec);
+  if (s.unreadable) {
+    // Keep the damaged file beside the new one before writing over it.
+    fs::copy_file(s.path, s.path + ".bad", fs::copy_options::overwrite_existing, ec);
+    s.unreadable = false;
+  }
+  const std::string tmp = s.path + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+    out << s.values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!out) {
+      Debug::LogError("PlayerPrefs: could not write " + tmp);
+      return false;
+    }
+  }
+  fs::rename(tmp, s.path, ec);
+  if (ec) {
+    Debug::LogError("PlayerPrefs: could not replace " + s.path + ": " + ec.message());
+    return false;
+  }
+  s.dirty = false;
+  return true;
+}
+
+std::string PlayerPrefs::FilePath() {
+  Load();
+  return S().path;
+}
+
+void PlayerPrefs::Reset() { S() = State{}; }
+
+}  // namespace engine

@@ -1,0 +1,58 @@
+#pragma once
+// Per-frame input state: keys, mouse buttons, pointer position, wheel and
+// touches (the left mouse button counts as touch 0 while no real touch is
+// down). Queued events are applied in the input phase of each frame.
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Multicast.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/KeyCode.h"
+#include "engine/input/SyntheticInput.h"
+#include "engine/input/Touch.h"
+
+namespace engine {
+
+class Input {
+ public:
+  static bool GetKey(KeyCode key);
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKeyUp(KeyCode key);
+  // By name ("escape", "space", "a"); unknown names are never pressed.
+  static bool GetKey(std::string_view name);
+  static bool GetKeyDown(std::string_view name);
+  static bool GetKeyUp(std::string_view name);
+  static bool anyKey();
+  static bool anyKeyDown();
+
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  static Vector3 mousePosition();
+  static Vector2 mouseScrollDelta();
+
+  static int touchCount();
+  static Touch GetTouch(int index);
+  static const std::vector<Touch>& touches();
+  static bool touchSupported() { return true; }
+  static bool multiTouchEnabled();
+  static void SetMultiTouchEnabled(bool on);
+
+  static SyntheticInput& Synthetic();
+  // Raw events from the window backend, applied next input phase.
+  static void QueueEvent(const InputEvent& e);
+  // Called with every event as it is applied, with the frame number
+  // (recording a session).
+  static Multicast<int, const InputEvent&>& applied();
+
+  // Applies the queued events; the frame loop's input phase calls it.
+  static void ApplyFrame();
+  static void Reset();
+  static void EnsureRegistered();
+};
+
+}  // namespace engine
