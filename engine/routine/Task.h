@@ -1,0 +1,95 @@
+#pragma once
+// An awaitable task with a result. Like Routine it starts lazily: awaiting it
+// from a routine or another task runs it inside the awaiting chain (its waits
+// are the chain's waits, stopping the chain ends it), and its value or its
+// exception is handed to the awaiter. RoutineScheduler::Start runs a task on
+// its own, fire-and-forget; an exception that nobody awaits is logged there.
+
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+#include "engine/routine/RoutineChain.h"
+
+namespace engine {
+
+namespace detail {
+
+template <class T>
+struct TaskPromiseValue : PromiseBase {
+  std::optional<T> value;
+  template <class U>
+    requires std::is_convertible_v<U&&, T>
+  void return_value(U&& v) {
+    value.emplace(std::forward<U>(v));
+  }
+};
+
+template <>
+struct TaskPromiseValue<void> : PromiseBase {
+  void return_void() {}
+};
+
+}  // namespace detail
+
+template <class T = void>
+class Task {
+ public:
+  struct promise_type : detail::TaskPromiseValue<T> {
+    Task get_return_object() {
+      this->self = std::coroutine_handle<promise_type>::from_promise(*this);
+      return Task(this);
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    detail::FinalAwaiter final_suspend() noexcept { return {}; }
+    void unhandled_exception() { this->error = std::current_exception(); }
+  };
+
+  Task() = default;
+  Task(Task&& o) noexcept : p_(std::exchange(o.p_, nullptr)) { Rebind(); }
+  Task& operator=(Task&& o) noexcept {
+    if (this != &o) {
+      Destroy();
+      p_ = std::exchange(o.p_, nullptr);
+      Rebind();
+    }
+    return *this;
+  }
+  Task(const Task&) = delete;
+  Task& operator=(const Task&) = delete;
+  ~Task() { Destroy(); }
+
+  bool Valid() const { return p_ != nullptr; }
+  bool IsDone() const { return p_ && p_->self.done(); }
+
+  struct Awaiter : detail::ChildAwaiterBase {
+    T await_resume() const {
+      Rethrow();
+      if constexpr (!std::is_void_v<T>) {
+        // An empty task (moved from, or never created) has no value to give.
+        if (!*slot) throw std::logic_error("awaited an empty task");
+        return std::move(*static_cast<promise_type*>(*slot)->value);
+      }
+    }
+  };
+  Awaiter operator co_await() & { return Awaiter{{&p_}}; }
+  Awaiter operator co_await() && { return Awaiter{{&p_}}; }
+
+  detail::PromiseBase* Release() {
+    if (p_) p_->ownerSlot = nullptr;
+    return std::exchange(p_, nullptr);
+  }
+
+ private:
+  explicit Task(promise_type* p) : p_(p) { Rebind(); }
+  void Rebind() {
+    if (p_) p_->ownerSlot = &p_;
+  }
+  void Destroy() {
+    if (p_) std::exchange(p_, nullptr)->self.destroy();
+  }
+  detail::PromiseBase* p_ = nullptr;
+};
+
+}  // namespace engine
