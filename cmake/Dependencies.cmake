@@ -24,4 +24,7 @@ if(TOLVANE_WINDOW)
   pkg_check_modules(IMGUI IMPORTED_TARGET imgui)
 endif()
 
-find_path(HTTPLIB_INCLUDE_DIR httplib.h)
+# Loopback servers in tests: Debian ships cpp-httplib compiled.
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+add_library(tolvane_test_httpd INTERFACE)
+target_link_libraries(tolvane_test_httpd INTERFACE PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto)

@@ -1,0 +1,19 @@
+#pragma once
+// Start-up of the phone stand-ins for a desktop run: the desktop Java layer
+// from the content folder becomes the bridge in use and sends its start
+// messages; asset packs are looked for below the given folder.
+
+#include <string>
+
+#include "platform/DesktopJavaLayer.h"
+
+namespace platform {
+
+class DesktopPlatform {
+ public:
+  // contentRoot holds platform/desktop-java.json; an empty assetPackRoot
+  // leaves the asset packs as they are.
+  static DesktopJavaLayer& Start(const std::string& contentRoot, const std::string& assetPackRoot = {});
+};
+
+}  // namespace platform
