@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "game/board/core/SortArithmetic.h"
+
+namespace boardtest {
+
+struct SolverAnswer {
+  int calls = 0;
+  bool stepNull = true;
+  bool solved = false;
+  int depth = 0;
+  int from = 0;
+  int to = 0;
+  int pauses = 0;
+};
+
+// Runs one request to its end, resuming at every "end of frame".
+inline SolverAnswer RunToEnd(Tolvane::SortArithmetic& solver, std::vector<std::vector<int>>& tubes, int capacity,
+                             bool tap) {
+  SolverAnswer answer;
+  solver.GetSolution(
+      tubes, capacity,
+      [&](Tolvane::IStep* step, bool solved, int depth) {
+        ++answer.calls;
+        answer.stepNull = step == nullptr;
+        answer.solved = solved;
+        answer.depth = depth;
+        if (step) {
+          answer.from = step->from();
+          answer.to = step->to();
+        }
+      },
+      tap);
+  while (solver.IsPaused()) {
+    ++answer.pauses;
+    solver.ResumeAtFrameEnd();
+  }
+  return answer;
+}
+
+}  // namespace boardtest
