@@ -1,0 +1,98 @@
+// deps: framework
+// Throughput of the utilities that sit on every save and load.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "framework/util/FileManager.h"
+#include "framework/util/Json.h"
+#include "framework/util/MD5Utils.h"
+#include "framework/util/XXTEAHelper.h"
+
+using namespace GameFramework;
+using namespace GameFramework::Tools;
+
+namespace {
+
+std::vector<uint8_t> Bytes(size_t n) {
+  std::vector<uint8_t> b(n);
+  for (size_t i = 0; i < n; ++i) b[i] = static_cast<uint8_t>(i * 131 + 7);
+  return b;
+}
+
+struct Pref {
+  std::string key;
+  std::string value;
+  int type = 0;
+  static constexpr auto JsonFields() {
+    return std::make_tuple(JsonField("key", &Pref::key), JsonField("value", &Pref::value),
+                           JsonField("type", &Pref::type));
+  }
+};
+struct Prefs {
+  std::vector<Pref> datas;
+  static constexpr auto JsonFields() { return std::make_tuple(JsonField("datas", &Prefs::datas)); }
+};
+
+// A preferences record of about the given size in bytes.
+std::string PrefsText(size_t size) {
+  Prefs p;
+  std::string text;
+  for (int i = 0; text.size() < size; ++i) {
+    p.datas.push_back({"key_" + std::to_string(i), "value of entry " + std::to_string(i * 7), i % 5});
+    if (i % 256 == 0) text = Json::ToJson(p);
+  }
+  return Json::ToJson(p);
+}
+
+void BM_XXTEAEncrypt(benchmark::State& state) {
+  auto data = Bytes(static_cast<size_t>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(XXTEAHelper::Encrypt(data, std::string("lumavine")));
+  state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_XXTEAEncrypt)->Arg(4096)->Arg(1 << 20);
+
+void BM_XXTEADecrypt(benchmark::State& state) {
+  auto enc = XXTEAHelper::Encrypt(Bytes(static_cast<size_t>(state.range(0))), std::string("lumavine"));
+  for (auto _ : state) benchmark::DoNotOptimize(XXTEAHelper::Decrypt(enc, std::string("lumavine")));
+  state.SetBytesProcessed(int64_t(state.iterations()) * state.range(0));
+}
+BENCHMARK(BM_XXTEADecrypt)->Arg(1 << 20);
+
+void BM_SafeSave100KB(benchmark::State& state) {
+  auto dir = std::filesystem::temp_directory_path() / "tolvane-bench-save";
+  std::filesystem::create_directories(dir);
+  std::string path = (dir / "LevelManager").string();
+  std::string text = PrefsText(100 * 1024);
+  auto bytes = XXTEAHelper::Encrypt(std::vector<uint8_t>(text.begin(), text.end()), std::string("kestra"));
+  for (auto _ : state) benchmark::DoNotOptimize(FileManager::Instance().SaveFileBytesSafe(path, bytes));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SafeSave100KB)->Unit(benchmark::kMicrosecond);
+
+void BM_JsonRead1MB(benchmark::State& state) {
+  std::string text = PrefsText(1 << 20);
+  for (auto _ : state) benchmark::DoNotOptimize(Json::ToObject(text));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_JsonRead1MB)->Unit(benchmark::kMillisecond);
+
+void BM_JsonRecord1MB(benchmark::State& state) {
+  std::string text = PrefsText(1 << 20);
+  for (auto _ : state) benchmark::DoNotOptimize(Json::ToObject<Prefs>(text));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(text.size()));
+}
+BENCHMARK(BM_JsonRecord1MB)->Unit(benchmark::kMillisecond);
+
+void BM_MD5_50MB(benchmark::State& state) {
+  auto data = Bytes(50u << 20);
+  for (auto _ : state) benchmark::DoNotOptimize(MD5Utils::MD5ByteFile(data));
+  state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(data.size()));
+}
+BENCHMARK(BM_MD5_50MB)->Unit(benchmark::kMillisecond);
+
+}  // namespace

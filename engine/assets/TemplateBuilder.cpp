@@ -1,0 +1,408 @@
+#include "engine/assets/TemplateBuilder.h"
+
+#include <algorithm>
+
+#include "engine/assets/AssetLookup.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/TemplateRect.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxTemplateDepth = 16;
+// Deeper trees are refused: every level costs stack in the walks over them.
+constexpr int kMaxNodeDepth = 128;
+const char* const kNodeKeys[] = {"name", "active", "tag", "layer", "rect", "position", "rotation", "scale",
+                                 "components", "children", "template"};
+// Types tried, in order, for a reference written as an asset name.
+const char* const kRefTypes[] = {"Sprite", "Material", "Font", "AudioClip", "Texture2D",
+                                 "TextAsset", "SpriteAtlas", "GameObject", "AssetBundleManifest"};
+
+bool IsComment(const std::string& key) { return key.rfind("//", 0) == 0; }
+
+std::string Join(const std::string& where, const std::string& key) { return where.empty() ? key : where + "." + key; }
+
+bool ReadVector3(const nlohmann::json& j, Vector3& out, float fill) {
+  if (j.is_number()) {
+    if (fill != 1.0f) return false;  // a lone number is a uniform scale only
+    float f = j.get<float>();
+    out = {f, f, f};
+    return true;
+  }
+  if (j.is_array() && (j.size() == 2 || j.size() == 3)) {
+    for (const auto& x : j) {
+      if (!x.is_number()) return false;
+    }
+    out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : (fill == 1.0f ? 1.0f : 0.0f)};
+    return true;
+  }
+  if (j.is_object()) {
+    for (auto& [k, v] : j.items()) {
+      if ((k != "x" && k != "y" && k != "z") || !v.is_number()) return false;
+    }
+    float d = fill == 1.0f ? 1.0f : 0.0f;
+    out = {j.value("x", d), j.value("y", d), j.value("z", d)};
+    return true;
+  }
+  return false;
+}
+
+bool IsRectObject(const GameObject* g) { return g && dynamic_cast<RectTransform*>(&g->transform()); }
+
+Component* FindComponentNamed(GameObject& g, const std::string& type) {
+  auto& reg = TypeRegistry::Instance();
+  for (int i = 0; i < g.ComponentCount(); ++i) {
+    Component* c = g.ComponentAt(i);
+    if (c && c->IsAlive() && reg.IsA(c->TypeName(), type)) return c;
+  }
+  return nullptr;
+}
+
+// True when the field now refers to something.
+bool FieldIsSet(const FieldInfo& f, const Component& c) {
+  FieldContext probe;
+  probe.writeRef = [](const Object*) { return nlohmann::json(true); };
+  return !f.read(c, probe).is_null();
+}
+
+}  // namespace
+
+void TemplateBuilder::Error(const std::string& where, const std::string& message) {
+  std::string line = file_ + ": " + (where.empty() ? "" : where + ": ") + message;
+  errors_.push_back(line);
+  if (mode_ == Mode::Build) Debug::LogError(line);
+}
+
+GameObject* TemplateBuilder::Node(const nlohmann::json& node, Transform* parent, const std::string& where,
+                                  GameObject* base) {
+  if (!node.is_object()) {
+    Error(where, "a node is a JSON object");
+    return nullptr;
+  }
+  if (depth_ >= kMaxNodeDepth) {
+    Error(where, "objects nest deeper than " + std::to_string(kMaxNodeDepth) + " levels");
+    return nullptr;
+  }
+  struct Depth {
+    int& d;
+    explicit Depth(int& x) : d(x) { ++d; }
+    ~Depth() { --d; }
+  } depth(depth_);
+  for (auto& [key, value] : node.items()) {
+    if (!IsComment(key) && std::find(std::begin(kNodeKeys), std::end(kNodeKeys), key) == std::end(kNodeKeys)) {
+      Error(Join(where, key), "unknown key of an object");
+    }
+  }
+  if (node.contains("template")) return FromTemplate(node, parent, where, base);
+  std::string name = "GameObject";
+  if (auto it = node.find("name"); it != node.end()) {
+    if (it->is_string()) {
+      name = it->get<std::string>();
+    } else {
+      Error(Join(where, "name"), "not a text");
+    }
+  }
+  const bool rect = node.contains("rect") || (parent && IsRectObject(&parent->gameObject()));
+  GameObject* g = GameObject::Create(name, parent, rect ? std::make_unique<RectTransform>() : nullptr);
+  Apply(*g, node, where, base ? base : g, true);
+  return g;
+}
+
+GameObject* TemplateBuilder::FromTemplate(const nlohmann::json& node, Transform* parent, const std::string& where,
+                                          GameObject* base) {
+  const auto& ref = node["template"];
+  std::string key = Join(where, "template");
+  GameObject* g = nullptr;
+  if (!ref.is_string() || ref.get<std::string>().empty()) {
+    Error(key, "not a template name");
+  } else if (mode_ == Mode::Check) {
+    if (templateExists && !templateExists(ref.get<std::string>())) Error(key, "no template named " + ref.get<std::string>());
+    sawTemplate_ = true;
+  } else {
+    std::string name = ref.get<std::string>();
+    auto* tpl = dynamic_cast<ObjectTemplate*>(AssetLookup::Find(name, ObjectTemplate::kAssetType));
+    if (!tpl) {
+      Error(key, "no template named " + name);
+    } else if (std::find(stack_.begin(), stack_.end(), static_cast<const void*>(tpl)) != stack_.end() ||
+               static_cast<int>(stack_.size()) >= kMaxTemplateDepth) {
+      Error(key, "template " + name + " contains itself");
+    } else if (tpl->HasSeveralRoots()) {
+      Error(key, "template " + name + " has several roots");
+    } else {
+      stack_.push_back(tpl);
+      AssetLookup::Scope lookup(tpl->localLookup());
+      std::string savedFile = file_;
+      file_ = tpl->file();
+      g = Node(tpl->json(), parent, "", nullptr);
+      file_ = savedFile;
+      stack_.pop_back();
+    }
+  }
+  if (!g) {
+    // Keep the tree whole: a named empty object stands in for what is missing.
+    const bool rect = node.contains("rect") || (parent && IsRectObject(&parent->gameObject()));
+    std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>()
+                       : ref.is_string()                                 ? ref.get<std::string>()
+                                                                         : "GameObject";
+    g = GameObject::Create(name, parent, rect ? std::make_unique<RectTransform>() : nullptr);
+    Apply(*g, node, where, base ? base : g, true);
+    return g;
+  }
+  Apply(*g, node, where, base ? base : g, false);
+  return g;
+}
+
+void TemplateBuilder::Apply(GameObject& g, const nlohmann::json& node, const std::string& where, GameObject* base,
+                            bool fresh) {
+  if (auto it = node.find("name"); it != node.end() && it->is_string()) g.SetName(it->get<std::string>());
+  if (auto it = node.find("tag"); it != node.end()) {
+    if (it->is_string()) {
+      g.SetTag(it->get<std::string>());
+    } else {
+      Error(Join(where, "tag"), "not a text");
+    }
+  }
+  if (auto it = node.find("layer"); it != node.end()) {
+    if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
+      g.SetLayer(it->get<int>());
+    } else {
+      Error(Join(where, "layer"), "not a layer number 0-31");
+    }
+  }
+  auto* rectTransform = dynamic_cast<RectTransform*>(&g.transform());
+  if (auto it = node.find("rect"); it != node.end()) {
+    std::string why;
+    auto desc = TemplateRect::Parse(*it, &why);
+    if (!desc) {
+      Error(Join(where, "rect"), why);
+    } else if (!rectTransform) {
+      Error(Join(where, "rect"), "the object has no rect (its template is not a UI object)");
+    } else {
+      desc->ApplyTo(*rectTransform);
+    }
+  } else if (rectTransform && fresh) {
+    TemplateRect{}.ApplyTo(*rectTransform);
+  }
+  if (auto it = node.find("position"); it != node.end()) {
+    Vector3 v;
+    if (rectTransform) {
+      Error(Join(where, "position"), "a UI object is placed by its rect (x, y)");
+    } else if (!ReadVector3(*it, v, 0.0f)) {
+      Error(Join(where, "position"), "not [x, y, z]");
+    } else {
+      g.transform().SetLocalPosition(v);
+    }
+  }
+  if (auto it = node.find("rotation"); it != node.end()) {
+    Vector3 e;
+    if (it->is_number()) {
+      g.transform().SetLocalEulerAngles({0, 0, it->get<float>()});
+    } else if (ReadVector3(*it, e, 0.0f)) {
+      g.transform().SetLocalEulerAngles(e);
+    } else {
+      Error(Join(where, "rotation"), "not degrees about z or [x, y, z]");
+    }
+  }
+  if (auto it = node.find("scale"); it != node.end()) {
+    Vector3 s;
+    if (ReadVector3(*it, s, 1.0f)) {
+      g.transform().SetLocalScale(s);
+    } else {
+      Error(Join(where, "scale"), "not a number or [x, y, z]");
+    }
+  }
+  if (auto it = node.find("components"); it != node.end()) {
+    if (it->is_array()) {
+      Components(g, *it, Join(where, "components"), base, fresh);
+    } else {
+      Error(Join(where, "components"), "not a list");
+    }
+  }
+  if (auto it = node.find("children"); it != node.end()) {
+    if (it->is_array()) {
+      for (std::size_t i = 0; i < it->size(); ++i) {
+        Node((*it)[i], &g.transform(), Join(where, "children[" + std::to_string(i) + "]"), base);
+      }
+    } else {
+      Error(Join(where, "children"), "not a list");
+    }
+  }
+  if (auto it = node.find("active"); it != node.end()) {
+    if (it->is_boolean()) {
+      g.SetActive(it->get<bool>());
+    } else {
+      Error(Join(where, "active"), "not true or false");
+    }
+  }
+}
+
+void TemplateBuilder::Components(GameObject& g, const nlohmann::json& list, const std::string& where,
+                                 GameObject* base, bool fresh) {
+  auto& reg = TypeRegistry::Instance();
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    const auto& desc = list[i];
+    std::string at = where + "[" + std::to_string(i) + "]";
+    if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
+      Error(at, "a component is an object with a \"type\"");
+      continue;
+    }
+    std::string type = desc["type"].get<std::string>();
+    const TypeInfo* info = reg.Find(type);
+    if (!info) {
+      Error(Join(at, "type"), "unknown component type " + type);
+      continue;
+    }
+    Component* c = nullptr;
+    // The transform, and (over a nested template) a component it already has, are changed in place.
+    if (reg.IsA(g.transform().TypeName(), type)) c = &g.transform();
+    if (!c && !fresh) c = FindComponentNamed(g, type);
+    if (!c) {
+      if (!info->create) {
+        Error(Join(at, "type"), type + " cannot be added (it is abstract)");
+        continue;
+      }
+      c = g.AddComponent(type);
+    }
+    if (!c) {
+      Error(Join(at, "type"), type + " could not be added");
+      continue;
+    }
+    auto fields = reg.AllFields(*info);
+    for (auto& item : desc.items()) {
+      const std::string& key = item.key();
+      const auto& value = item.value();
+      if (key == "type" || IsComment(key)) continue;
+      auto f = std::find_if(fields.begin(), fields.end(), [&key](const FieldInfo* x) { return x->name == key; });
+      if (f == fields.end()) {
+        Error(Join(at, key), "unknown field of " + type);
+        continue;
+      }
+      if ((*f)->isReference) {
+        if (mode_ == Mode::Check) CheckReference(value, Join(at, key));
+        refs_.push_back({Ref<Component>(c), *f, value, Ref<GameObject>(base), Join(at, key)});
+        continue;
+      }
+      try {
+        (*f)->write(*c, value, FieldContext{});
+      } catch (const std::exception& e) {
+        Error(Join(at, key), "bad value for " + type + "." + key + " (" + e.what() + ")");
+      }
+    }
+  }
+}
+
+void TemplateBuilder::CheckReference(const nlohmann::json& value, const std::string& where) {
+  if (value.is_null()) return;
+  if (value.is_string()) {
+    if (assetExists && !assetExists(value.get<std::string>())) Error(where, "no asset named " + value.get<std::string>());
+    return;
+  }
+  if (value.is_object() && value.contains("path") && value["path"].is_string() &&
+      (!value.contains("component") || value["component"].is_string())) {
+    for (auto& [k, v] : value.items()) {
+      if (k != "path" && k != "component") Error(Join(where, k), "unknown key of a reference");
+    }
+    return;
+  }
+  Error(where, "a reference is an asset name or {\"path\": ...}");
+}
+
+void TemplateBuilder::ResolveReferences() {
+  auto refs = std::move(refs_);
+  refs_.clear();
+  for (auto& r : refs) {
+    Component* c = r.component.Get();
+    if (!c) continue;
+    // Writes one candidate; 1 when the field took it, 0 when it does not fit, -1 on a bad value.
+    auto attempt = [&](Object* candidate) {
+      FieldContext ctx;
+      ctx.readRef = [candidate](const nlohmann::json&) { return candidate; };
+      try {
+        r.field->write(*c, r.value, ctx);
+      } catch (const std::exception& e) {
+        Error(r.where, std::string("bad reference (") + e.what() + ")");
+        return -1;
+      }
+      return (!candidate || FieldIsSet(*r.field, *c)) ? 1 : 0;
+    };
+    const std::string fieldName = c->TypeName() + "." + r.field->name;
+    if (r.value.is_null()) {
+      attempt(nullptr);
+    } else if (r.value.is_object() && r.value.contains("path") && r.value["path"].is_string()) {
+      GameObject* base = r.base.Get();
+      std::string path = r.value["path"].get<std::string>();
+      Transform* t = !base ? nullptr : (path.empty() || path == ".") ? &base->transform() : base->transform().Find(path);
+      if (!t) {
+        // Nested templates are not expanded when checking, so paths into them cannot be told.
+        if (mode_ == Mode::Build || !sawTemplate_) Error(r.where, "no object at the path \"" + path + "\"");
+        continue;
+      }
+      GameObject& target = t->gameObject();
+      std::vector<Object*> candidates;
+      if (r.value.contains("component") && r.value["component"].is_string()) {
+        if (Component* k = FindComponentNamed(target, r.value["component"].get<std::string>())) candidates.push_back(k);
+      } else {
+        candidates.push_back(&target);
+        for (int i = 0; i < target.ComponentCount(); ++i) candidates.push_back(target.ComponentAt(i));
+      }
+      int result = 0;
+      for (Object* o : candidates) {
+        if ((result = attempt(o)) != 0) break;
+      }
+      if (result == 0) Error(r.where, "the object at \"" + path + "\" does not fit the field " + fieldName);
+    } else if (r.value.is_string() && mode_ == Mode::Build) {
+      // Types are tried one by one, so only what is needed gets loaded.
+      std::string name = r.value.get<std::string>();
+      bool found = false;
+      int result = 0;
+      for (const char* type : kRefTypes) {
+        Object* o = AssetLookup::Find(name, type);
+        if (!o) continue;
+        found = true;
+        if ((result = attempt(o)) != 0) break;
+      }
+      if (!found) {
+        Error(r.where, "no asset named " + name);
+      } else if (result == 0) {
+        Error(r.where, "the asset " + name + " does not fit the field " + fieldName);
+      }
+    }
+  }
+}
+
+std::vector<std::string> ValidateTemplate(const std::string& file, std::string_view json,
+                                          std::function<bool(const std::string&)> assetExists,
+                                          std::function<bool(const std::string&)> templateExists) {
+  std::vector<std::string> errors;
+  auto tpl = ObjectTemplate::FromJson(file, json, file, &errors);
+  if (!tpl) return errors;
+  TemplateBuilder builder(file, TemplateBuilder::Mode::Check);
+  builder.assetExists = std::move(assetExists);
+  builder.templateExists = std::move(templateExists);
+  std::vector<Ref<GameObject>> scratch;
+  {
+    // Objects built to try the field values are gone before any Awake would run.
+    ConstructionScope scope;
+    const auto& j = tpl->json();
+    if (tpl->HasSeveralRoots()) {
+      const auto& list = j.is_array() ? j : j["roots"];
+      for (std::size_t i = 0; i < list.size(); ++i) {
+        scratch.emplace_back(builder.Node(list[i], nullptr, "roots[" + std::to_string(i) + "]", nullptr));
+      }
+    } else {
+      scratch.emplace_back(builder.Node(j, nullptr, "", nullptr));
+    }
+    builder.ResolveReferences();
+    for (auto& g : scratch) {
+      if (g) Object::DestroyImmediate(g.Get());
+    }
+  }
+  return builder.errors();
+}
+
+}  // namespace engine

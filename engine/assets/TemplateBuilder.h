@@ -1,0 +1,67 @@
+#pragma once
+// Walks a template's JSON and builds the objects it describes; in check mode
+// the same walk only collects what is wrong, as "file: json.path: reason".
+
+#include <functional>
+#include <string_view>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Component;
+class GameObject;
+class Transform;
+struct FieldInfo;
+
+class TemplateBuilder {
+ public:
+  enum class Mode { Build, Check };
+  TemplateBuilder(std::string file, Mode mode) : file_(std::move(file)), mode_(mode) {}
+
+  // Builds one node (and everything below it) under parent. `base` is the
+  // root that {"path": ...} references count from (null: this node).
+  GameObject* Node(const nlohmann::json& node, Transform* parent, const std::string& where, GameObject* base);
+  void ResolveReferences();
+  // The template being built, so a template that contains itself is caught.
+  void EnterTemplate(const void* tpl) { stack_.push_back(tpl); }
+
+  const std::vector<std::string>& errors() const { return errors_; }
+  // Check mode: whether a named asset / template exists (unset: not checked).
+  std::function<bool(const std::string&)> assetExists;
+  std::function<bool(const std::string&)> templateExists;
+
+ private:
+  struct PendingRef {
+    Ref<Component> component;
+    const FieldInfo* field;
+    nlohmann::json value;
+    Ref<GameObject> base;
+    std::string where;
+  };
+  void Error(const std::string& where, const std::string& message);
+  void Apply(GameObject& g, const nlohmann::json& node, const std::string& where, GameObject* base, bool fresh);
+  void Components(GameObject& g, const nlohmann::json& list, const std::string& where, GameObject* base, bool fresh);
+  void CheckReference(const nlohmann::json& value, const std::string& where);
+  GameObject* FromTemplate(const nlohmann::json& node, Transform* parent, const std::string& where, GameObject* base);
+
+  std::string file_;
+  Mode mode_;
+  std::vector<std::string> errors_;
+  std::vector<PendingRef> refs_;
+  std::vector<const void*> stack_;
+  bool sawTemplate_ = false;
+  int depth_ = 0;
+};
+
+// Checks a template against the registered component types without keeping
+// anything it builds. Empty when it is sound.
+std::vector<std::string> ValidateTemplate(const std::string& file, std::string_view json,
+                                          std::function<bool(const std::string&)> assetExists = {},
+                                          std::function<bool(const std::string&)> templateExists = {});
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#pragma once
+// What one frame draws: quads and text runs in drawing order, in screen pixels
+// with the origin at the bottom-left and y pointing up (the UI's screen space).
+// Built by the canvases each frame, presented by a RenderBackend, kept by the
+// headless backend so tests can read what would have been drawn.
+
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct DrawVertex {
+  float x = 0, y = 0;  // screen position
+  float u = 0, v = 0;  // texture coordinates, 0..1, v up
+};
+
+struct DrawColor {
+  float r = 1, g = 1, b = 1, a = 1;
+  friend bool operator==(const DrawColor&, const DrawColor&) = default;
+};
+
+// Axis-aligned clip area in screen pixels; nothing outside it is drawn.
+struct DrawClip {
+  bool enabled = false;
+  float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+
+  bool Contains(float x, float y) const { return !enabled || (x >= xMin && x <= xMax && y >= yMin && y <= yMax); }
+  DrawClip Intersect(const DrawClip& o) const;
+  friend bool operator==(const DrawClip&, const DrawClip&) = default;
+};
+
+// How a material changes the picture. Grey and light are the tints the game's
+// grey and light materials ask for; anything else draws as plain colour.
+enum class DrawTint : std::uint8_t { None, Grey, Light };
+
+struct DrawMaterial {
+  std::string shader;
+  DrawTint tint = DrawTint::None;
+  std::vector<std::pair<std::string, float>> floats;  // material properties
+};
+
+// Texture pixels the backend may upload: RGBA8, top row first, as images are
+// decoded. `id` identifies the texture (its instance id)
+// and `version` changes whenever its pixels do, so backends can cache uploads.
+struct DrawTexture {
+  int id = 0;
+  int width = 0, height = 0;
+  const std::uint8_t* rgba = nullptr;
+  std::uint64_t version = 0;
+};
+
+struct DrawQuad {
+  // Corners in the order bottom-left, top-left, top-right, bottom-right.
+  DrawVertex v[4];
+  DrawColor color;
+  int texture = -1;   // index into DrawList::Textures(); -1 = plain colour
+  int material = -1;  // index into DrawList::Materials(); -1 = default
+  DrawClip clip;
+  int sourceId = 0;  // instance id of the graphic that made it (tests, debugging)
+};
+
+// One line (or piece of a line) of text in one colour and one font.
+struct DrawText {
+  std::string text;  // UTF-8
+  std::string font;  // font file path or family key known to the backend
+  int fontIndex = 0; // face inside a collection file
+  float size = 14;   // pixel size
+  float x = 0, y = 0;  // baseline start, screen space
+  float scale = 1;   // world scale applied to the run
+  float angle = 0;   // degrees, counter-clockwise
+  float width = 0;   // laid-out advance width
+  DrawColor color;
+  DrawClip clip;
+  int material = -1;
+  bool bold = false;
+  int sourceId = 0;
+};
+
+class DrawList {
+ public:
+  enum class Kind : std::uint8_t { Quad, Text };
+  struct Command {
+    Kind kind;
+    int index;
+  };
+
+  void Clear();
+  void SetScreenSize(int width, int height) {
+    width_ = width;
+    height_ = height;
+  }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  void AddQuad(const DrawQuad& q);
+  void AddText(DrawText t);
+  // Returns the index of the texture, adding it once per id per list.
+  int AddTexture(const DrawTexture& t);
+  int AddMaterial(DrawMaterial m);
+
+  const std::vector<Command>& Commands() const { return commands_; }
+  const std::vector<DrawQuad>& Quads() const { return quads_; }
+  const std::vector<DrawText>& Texts() const { return texts_; }
+  const std::vector<DrawTexture>& Textures() const { return textures_; }
+  const std::vector<DrawMaterial>& Materials() const { return materials_; }
+
+  // Every text run joined, in drawing order (tests read what a screen shows).
+  std::string AllText() const;
+
+ private:
+  int width_ = 0, height_ = 0;
+  std::vector<Command> commands_;
+  std::vector<DrawQuad> quads_;
+  std::vector<DrawText> texts_;
+  std::vector<DrawTexture> textures_;
+  std::vector<DrawMaterial> materials_;
+};
+
+}  // namespace engine

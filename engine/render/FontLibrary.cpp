@@ -1,0 +1,156 @@
+#include "engine/render/FontLibrary.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Debug.h"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb_truetype.h>
+
+namespace engine {
+
+struct FontFace::Impl {
+  stbtt_fontinfo info;
+};
+
+FontFace::~FontFace() = default;
+
+std::unique_ptr<FontFace> FontFace::FromBytes(std::string key, std::vector<std::uint8_t> bytes, int index) {
+  if (bytes.size() < 12) return nullptr;
+  std::unique_ptr<FontFace> f(new FontFace());
+  f->key_ = std::move(key);
+  f->index_ = index;
+  f->bytes_ = std::move(bytes);
+  const unsigned char* data = f->bytes_.data();
+  int count = stbtt_GetNumberOfFonts(data);
+  if (count <= 0 || index < 0 || index >= count) return nullptr;
+  int offset = stbtt_GetFontOffsetForIndex(data, index);
+  if (offset < 0 || static_cast<size_t>(offset) >= f->bytes_.size()) return nullptr;
+  f->impl_ = std::make_unique<Impl>();
+  if (!stbtt_InitFont(&f->impl_->info, data, offset)) return nullptr;
+  return f;
+}
+
+static float EmScale(const stbtt_fontinfo& info, float size) { return stbtt_ScaleForMappingEmToPixels(&info, size); }
+
+bool FontFace::HasGlyph(std::uint32_t cp) const { return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(cp)) != 0; }
+
+float FontFace::Advance(std::uint32_t cp, float size) const {
+  int adv = 0, lsb = 0;
+  stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(cp), &adv, &lsb);
+  return adv * EmScale(impl_->info, size);
+}
+
+float FontFace::Kerning(std::uint32_t a, std::uint32_t b, float size) const {
+  return stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(a), static_cast<int>(b)) *
+         EmScale(impl_->info, size);
+}
+
+float FontFace::Ascent(float size) const {
+  int a, d, g;
+  stbtt_GetFontVMetrics(&impl_->info, &a, &d, &g);
+  return a * EmScale(impl_->info, size);
+}
+
+float FontFace::Descent(float size) const {
+  int a, d, g;
+  stbtt_GetFontVMetrics(&impl_->info, &a, &d, &g);
+  return -d * EmScale(impl_->info, size);
+}
+
+float FontFace::LineGap(float size) const {
+  int a, d, g;
+  stbtt_GetFontVMetrics(&impl_->info, &a, &d, &g);
+  return g * EmScale(impl_->info, size);
+}
+
+namespace {
+FontLibrary*& LibrarySlot() {
+  static FontLibrary* lib = nullptr;
+  return lib;
+}
+
+bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !out.empty();
+}
+}  // namespace
+
+FontLibrary& FontLibrary::Instance() {
+  auto& slot = LibrarySlot();
+  if (!slot) slot = new FontLibrary();
+  return *slot;
+}
+
+void FontLibrary::ResetForTests() {
+  auto& slot = LibrarySlot();
+  delete slot;
+  slot = nullptr;
+}
+
+bool FontLibrary::Register(const std::string& key, std::vector<std::uint8_t> bytes, int index) {
+  auto face = FontFace::FromBytes(key, std::move(bytes), index);
+  if (!face) {
+    if (std::find(refused_.begin(), refused_.end(), key) == refused_.end()) {
+      refused_.push_back(key);
+      Debug::LogError("Font not registered, bytes are not a font: " + key);
+    }
+    return false;
+  }
+  for (auto& f : faces_) {
+    if (f->Key() == key) {
+      f = std::move(face);
+      return true;
+    }
+  }
+  faces_.push_back(std::move(face));
+  return true;
+}
+
+bool FontLibrary::RegisterFile(const std::string& key, const std::string& path, int index) {
+  std::vector<std::uint8_t> bytes;
+  if (!ReadFile(path, bytes)) {
+    Debug::LogWarning("Font file not readable: " + path);
+    return false;
+  }
+  return Register(key, std::move(bytes), index);
+}
+
+const FontFace* FontLibrary::Find(const std::string& key) const {
+  for (auto& f : faces_)
+    if (f->Key() == key) return f.get();
+  return nullptr;
+}
+
+void FontLibrary::LoadDefaults() {
+  if (defaultsTried_) return;
+  defaultsTried_ = true;
+  if (!Find(kLatinKey)) RegisterFile(kLatinKey, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  if (!Find(kCjkKey)) RegisterFile(kCjkKey, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+}
+
+const FontFace* FontLibrary::DefaultLatin() {
+  LoadDefaults();
+  return Find(kLatinKey);
+}
+
+const FontFace* FontLibrary::DefaultCjk() {
+  LoadDefaults();
+  return Find(kCjkKey);
+}
+
+std::vector<const FontFace*> FontLibrary::Chain(const std::string& key) {
+  std::vector<const FontFace*> chain;
+  if (!key.empty())
+    if (auto* f = Find(key)) chain.push_back(f);
+  for (auto* d : {DefaultLatin(), DefaultCjk()})
+    if (d && (chain.empty() || chain.front() != d)) chain.push_back(d);
+  return chain;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// A canvas: the root of a tree of UI elements drawn together. Root canvases
+// (and nested ones with override sorting) are drawn in sortingOrder, lowest
+// first; everything below one is drawn in hierarchy order.
+
+#include <string>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+class RectTransform;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+
+class Canvas : public Behaviour {
+ public:
+  RenderMode renderMode() const { return renderMode_; }
+  void SetRenderMode(RenderMode m) { renderMode_ = m; }
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+  bool overrideSorting() const { return overrideSorting_; }
+  void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+  const std::string& sortingLayerName() const { return sortingLayerName_; }
+  void SetSortingLayerName(std::string n) { sortingLayerName_ = std::move(n); }
+  float planeDistance() const { return planeDistance_; }
+  void SetPlaneDistance(float d) { planeDistance_ = d; }
+
+  // Screen pixels per canvas unit (set by a CanvasScaler on root canvases).
+  float scaleFactor() const;
+  void SetScaleFactor(float s);
+  float referencePixelsPerUnit() const { return referencePixelsPerUnit_; }
+  void SetReferencePixelsPerUnit(float v) { referencePixelsPerUnit_ = v; }
+
+  // No enabled canvas above it.
+  bool isRootCanvas() const;
+  Canvas* rootCanvas();
+  // Draw order of the last frame, among all canvases drawn (-1: not drawn).
+  int renderOrder() const { return renderOrder_; }
+
+  RectTransform* rectTransform() const;
+
+  // Fits root canvases to the screen and runs pending layout at once.
+  static void ForceUpdateCanvases();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ protected:
+  void OnAttached() override;
+
+ private:
+  friend struct UITypeRegistration;
+  friend class UISystem;
+  RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
+  int sortingOrder_ = 0;
+  bool overrideSorting_ = false;
+  std::string sortingLayerName_ = "Default";
+  float planeDistance_ = 100;
+  float scaleFactor_ = 1;
+  float referencePixelsPerUnit_ = 100;
+  int renderOrder_ = -1;
+  // Last fit, so a canvas is refitted only when the screen or scale changed.
+  float fitW_ = -1, fitH_ = -1, fitScale_ = -1;
+};
+
+// Makes sure a component's object carries a RectTransform (UI components need one).
+RectTransform& RequireRectTransform(GameObject& go);
+
+}  // namespace engine

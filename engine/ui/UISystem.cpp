@@ -1,0 +1,286 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/core/FrameLoop.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/Shadow.h"
+
+namespace engine {
+
+namespace {
+
+UISystem*& Slot() {
+  static UISystem* s = nullptr;
+  return s;
+}
+
+DrawClip BoxOf(const Matrix4x4& world, const Rect& r) {
+  const Vector3 c[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
+  DrawClip clip;
+  clip.enabled = true;
+  clip.xMin = clip.yMin = 1e30f;
+  clip.xMax = clip.yMax = -1e30f;
+  for (auto& p : c) {
+    Vector3 w = world.MultiplyPoint3x4(p);
+    clip.xMin = std::min(clip.xMin, w.x);
+    clip.yMin = std::min(clip.yMin, w.y);
+    clip.xMax = std::max(clip.xMax, w.x);
+    clip.yMax = std::max(clip.yMax, w.y);
+  }
+  return clip;
+}
+
+struct Layer {
+  Canvas* canvas;
+  int sortingOrder;
+  int seq;
+  Matrix4x4 parentWorld;
+  DrawClip clip;
+  float alpha;
+  bool raycaster;
+  bool blocks;
+  bool isRoot;
+  std::vector<UISystem::Entry> entries;
+};
+
+struct Walker {
+  std::vector<Layer> layers;
+  int seq = 0;
+
+  void Walk(Transform& t, const Matrix4x4& parentWorld, DrawClip clip, float alpha, bool raycaster, bool blocks,
+            size_t layerIndex, bool layerRoot, bool isRootCanvas) {
+    GameObject& go = t.gameObject();
+    if (!go.activeInHierarchy()) return;
+    Matrix4x4 world = isRootCanvas ? t.localToWorldMatrix()
+                                   : parentWorld * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
+    if (auto* c = go.GetComponent<Canvas>(); c && c->enabled()) {
+      if (!layerRoot && c->overrideSorting()) {
+        layers.push_back(Layer{c, c->sortingOrder(), seq++, parentWorld, clip, alpha, raycaster, blocks, false, {}});
+        return;
+      }
+      if (auto* gr = go.GetComponent<GraphicRaycaster>()) raycaster = gr->enabled();
+    }
+    for (auto* cg : go.GetComponents<CanvasGroup>()) {
+      if (!cg->enabled()) continue;
+      alpha = cg->ignoreParentGroups() ? cg->alpha() : alpha * cg->alpha();
+      blocks = cg->ignoreParentGroups() ? cg->blocksRaycasts() : blocks && cg->blocksRaycasts();
+    }
+    Graphic* g = go.GetComponent<Graphic>();
+    Mask* mask = go.GetComponent<Mask>();
+    if (mask && !mask->enabled()) mask = nullptr;
+    if (g && g->enabled()) {
+      DrawClip own = g->maskable() ? clip : DrawClip{};
+      // Index the layer afresh: the vector may have grown.
+      layers[layerIndex].entries.push_back(
+          UISystem::Entry{g, layers[layerIndex].canvas, world, own, alpha, !(mask && !mask->showMaskGraphic()),
+                          raycaster && blocks});
+    }
+    if (auto* rt = dynamic_cast<RectTransform*>(&t)) {
+      if (mask && g && g->enabled()) clip = clip.Intersect(BoxOf(world, rt->rect()));
+      if (auto* rm = go.GetComponent<RectMask2D>(); rm && rm->enabled()) {
+        Rect r = rt->rect();
+        Rect inner = Rect::MinMaxRect(r.xMin() + rm->paddingLeft, r.yMin() + rm->paddingBottom, r.xMax() - rm->paddingRight,
+                                      r.yMax() - rm->paddingTop);
+        clip = clip.Intersect(BoxOf(world, inner));
+      }
+    }
+    for (int i = 0; i < t.childCount(); ++i)
+      Walk(*t.GetChild(i), world, clip, alpha, raycaster, blocks, layerIndex, false, false);
+  }
+};
+
+}  // namespace
+
+UISystem::UISystem() = default;
+
+UISystem& UISystem::Instance() {
+  auto& s = Slot();
+  if (!s) {
+    s = new UISystem();
+    s->EnsureRegistered();
+  }
+  return *s;
+}
+
+void UISystem::ResetForTests() {
+  auto& s = Slot();
+  if (s) {
+    s->canvases_.clear();
+    s->order_.clear();
+    s->lastDrawn_.clear();
+  }
+}
+
+void UISystem::EnsureRegistered() {
+  if (registered_) return;
+  registered_ = true;
+  FrameLoop::Instance().AddSystem(FramePhase::Layout, [] { UISystem::Instance().UpdateLayout(); });
+  FrameLoop::Instance().AddResetHandler([] {
+    UISystem::ResetForTests();
+    LayoutRebuilder::ResetForTests();
+    Screen::Reset();
+  });
+}
+
+void UISystem::AddCanvas(Canvas* c) {
+  for (auto& r : canvases_)
+    if (r.Get() == c) return;
+  canvases_.push_back(Ref<Canvas>(c));
+}
+
+void UISystem::RemoveCanvas(Canvas* c) {
+  std::erase_if(canvases_, [c](const Ref<Canvas>& r) { return !r || r.Get() == c; });
+}
+
+void UISystem::FitRootCanvases() {
+  std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
+  const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  for (auto& ref : canvases_) {
+    Canvas* c = ref.Get();
+    if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    if (auto* scaler = c->GetComponent<CanvasScaler>(); scaler && scaler->enabled()) scaler->Handle();
+    if (c->renderMode() == RenderMode::WorldSpace) continue;
+    float s = c->scaleFactor();
+    auto* rt = c->rectTransform();
+    if (!rt) continue;
+    if (c->fitW_ == w && c->fitH_ == h && c->fitScale_ == s) continue;
+    c->fitW_ = w;
+    c->fitH_ = h;
+    c->fitScale_ = s;
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetSizeDelta({w / s, h / s});
+    Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
+    auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
+    rt->SetLocalScale({safeDiv(s, parentScale.x), safeDiv(s, parentScale.y), safeDiv(s, parentScale.z)});
+    rt->SetRotation(Quaternion::identity());
+    rt->SetPosition({w / 2, h / 2, 0});
+  }
+}
+
+void UISystem::UpdateLayout() {
+  FitRootCanvases();
+  float dt = Time::DeltaTime(), udt = Time::UnscaledDeltaTime();
+  for (auto& ref : canvases_) {
+    Canvas* c = ref.Get();
+    if (!c || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    for (auto* g : c->GetComponentsInChildren<Graphic>()) g->StepCrossFade(dt, udt);
+  }
+  LayoutRebuilder::RebuildPending();
+}
+
+const std::vector<UISystem::Entry>& UISystem::CollectOrder() {
+  std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
+  Walker w;
+  for (auto& ref : canvases_) {
+    Canvas* c = ref.Get();
+    if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    bool raycaster = false;
+    if (auto* gr = c->GetComponent<GraphicRaycaster>()) raycaster = gr->enabled();
+    w.layers.push_back(Layer{c, c->sortingOrder(), w.seq++, Matrix4x4::identity(), DrawClip{}, 1.0f, raycaster,
+                             true, true, {}});
+  }
+  for (size_t i = 0; i < w.layers.size(); ++i) {
+    Layer L = w.layers[i];  // copy: the vector may grow while walking
+    Transform& t = L.canvas->transform();
+    Matrix4x4 pw = L.parentWorld;
+    w.Walk(t, pw, L.clip, L.alpha, L.raycaster, L.blocks, i, true, L.isRoot);
+  }
+  std::vector<size_t> idx(w.layers.size());
+  for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+  std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t b) {
+    if (w.layers[a].sortingOrder != w.layers[b].sortingOrder) return w.layers[a].sortingOrder < w.layers[b].sortingOrder;
+    return w.layers[a].seq < w.layers[b].seq;
+  });
+  order_.clear();
+  int layerOrder = 0;
+  for (size_t i : idx) {
+    w.layers[i].canvas->renderOrder_ = layerOrder++;
+    for (auto& e : w.layers[i].entries) order_.push_back(e);
+  }
+  for (auto& r : lastDrawn_)
+    if (r) r->depth_ = -1;
+  lastDrawn_.clear();
+  for (size_t i = 0; i < order_.size(); ++i) {
+    order_[i].graphic->depth_ = static_cast<int>(i);
+    lastDrawn_.emplace_back(order_[i].graphic);
+  }
+  return order_;
+}
+
+void UISystem::BuildDrawList(DrawList& list) {
+  list.Clear();
+  list.SetScreenSize(Screen::width(), Screen::height());
+  CollectOrder();
+  std::unordered_map<const Object*, int> textures;
+  std::unordered_map<const Material*, int> materials;
+  for (auto& e : order_) {
+    if (!e.visible || e.alpha <= 0) continue;
+    int mat = -1;
+    DrawClip clip = e.clip;
+    if (Material* m = e.graphic->material()) {
+      auto it = materials.find(m);
+      if (it == materials.end()) it = materials.emplace(m, list.AddMaterial(ToDrawMaterial(*m))).first;
+      mat = it->second;
+      // Clipping materials carry their area: "_IsClip" 1 and "_Area" (xMin, yMin, xMax, yMax).
+      if (m->GetInt("_IsClip") == 1 && m->HasProperty("_Area")) {
+        Vector4 a = m->GetVector("_Area");
+        DrawClip area;
+        area.enabled = true;
+        area.xMin = a.x;
+        area.yMin = a.y;
+        area.xMax = std::max(a.x, a.z);
+        area.yMax = std::max(a.y, a.w);
+        clip = clip.Intersect(area);
+      }
+    }
+    UIDrawContext ctx{list, e.world, clip, e.alpha, mat, e.graphic->gameObject().GetInstanceID(), &textures};
+    for (auto* fx : e.graphic->gameObject().GetComponents<Shadow>()) {
+      if (!fx->enabled()) continue;
+      for (int i = 0; i < fx->CopyCount(); ++i) {
+        Vector2 d = fx->CopyOffset(i);
+        UIDrawContext copy = ctx;
+        copy.world = e.world * Matrix4x4::Translate({d.x, d.y, 0});
+        copy.overrideColor = true;
+        copy.effectColor = fx->effectColor;
+        copy.useGraphicAlpha = fx->useGraphicAlpha;
+        e.graphic->Populate(copy);
+      }
+    }
+    e.graphic->Populate(ctx);
+  }
+}
+
+std::vector<RaycastResult> UISystem::RaycastAll(Vector2 p) {
+  std::vector<RaycastResult> hits;
+  CollectOrder();
+  for (size_t i = order_.size(); i-- > 0;) {
+    const Entry& e = order_[i];
+    Graphic* g = e.graphic;
+    if (!e.raycastable || !g->raycastTarget() || !g->isActiveAndEnabled()) continue;
+    if (!e.clip.Contains(p.x, p.y)) continue;
+    if (!g->ContainsScreenPoint(p, e.world.inverse())) continue;
+    RaycastResult r;
+    r.gameObject = Ref<GameObject>(&g->gameObject());
+    r.graphic = Ref<Graphic>(g);
+    r.canvas = Ref<Canvas>(e.layer);
+    r.depth = static_cast<int>(i);
+    r.sortingOrder = e.layer->sortingOrder();
+    r.screenPosition = p;
+    hits.push_back(r);
+  }
+  return hits;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// The UI's per-frame work: fits root canvases to the screen, runs pending
+// layout (FramePhase::Layout), walks the canvases in drawing order to build
+// the draw list, and answers ray-casts in the same order.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Matrix4x4.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Canvas;
+class Graphic;
+class GameObject;
+
+// Held weakly: a result kept past the frame tests false once its object is gone.
+struct RaycastResult {
+  Ref<GameObject> gameObject;
+  Ref<Graphic> graphic;
+  Ref<Canvas> canvas;  // the canvas layer it was drawn in
+  int depth = 0;             // drawing order; higher is on top
+  int sortingOrder = 0;
+  Vector2 screenPosition;
+  bool isValid() const { return static_cast<bool>(gameObject); }
+};
+
+class UISystem {
+ public:
+  static UISystem& Instance();
+  static void ResetForTests();
+
+  void AddCanvas(Canvas* c);
+  void RemoveCanvas(Canvas* c);
+
+  // Fits root canvases, steps cross-fades, runs pending layout.
+  void UpdateLayout();
+  // Draws every active canvas into list (cleared first), at the screen size.
+  void BuildDrawList(DrawList& list);
+  // Every graphic under a screen point, top-most first.
+  std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
+
+  // One graphic in drawing order, with what the walk gave it.
+  struct Entry {
+    Graphic* graphic;
+    Canvas* layer;
+    Matrix4x4 world;
+    DrawClip clip;
+    float alpha;
+    bool visible;  // false for a mask's hidden graphic
+    bool raycastable;
+  };
+  // The drawing order as of now (layout is not run).
+  const std::vector<Entry>& CollectOrder();
+
+ private:
+  UISystem();
+  void EnsureRegistered();
+  void FitRootCanvases();
+
+  std::vector<Ref<Canvas>> canvases_;
+  std::vector<Entry> order_;
+  std::vector<Ref<Graphic>> lastDrawn_;
+  bool registered_ = false;
+};
+
+}  // namespace engine

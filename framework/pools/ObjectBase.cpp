@@ -1,0 +1,15 @@
+#include "framework/pools/ObjectBase.h"
+
+namespace GameFramework {
+namespace {
+std::function<PoolDateTime()>& Clock() {
+  static std::function<PoolDateTime()> clock;
+  return clock;
+}
+}  // namespace
+
+PoolDateTime ObjectPoolClock::Now() { return Clock() ? Clock()() : std::chrono::system_clock::now(); }
+void ObjectPoolClock::Set(std::function<PoolDateTime()> clock) { Clock() = std::move(clock); }
+void ObjectPoolClock::Reset() { Clock() = nullptr; }
+
+}  // namespace GameFramework

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "AssetTestUtil.h"
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/AssetBundleWriter.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ByteReader.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/core/Debug.h"
+
+using namespace engine;
+
+namespace {
+
+class AssetsBundle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    assettest::Reset();
+    Debug::SetConsoleEnabled(false);
+    listener_ = Debug::AddListener([this](const std::string& m, const std::string&, LogType t) {
+      if (t == LogType::Error) errors_.push_back(m);
+    });
+  }
+  void TearDown() override {
+    Debug::RemoveListener(listener_);
+    assettest::Reset();
+  }
+
+  static std::vector<std::uint8_t> UiBundle(const std::string& name = "ui/home.prefab.pak3d") {
+    AssetBundleWriter w(name);
+    w.AddAsset("Assets/UI/Home.txt", "TextAsset", std::string("home text"));
+    w.AddAsset("Assets/UI/Items/TaskItem.prefab.json", "TextAsset", std::string("task"));
+    w.AddAsset("Assets/Textures/Dot.png", "Texture2D",
+               assettest::MakePng(3, 2, [](int x, int y) { return Color32(x * 100, y * 200, 7, 255); }));
+    w.AddDependency("uiatlas/common.spriteatlas.pak3d");
+    w.AddDependency("font/main.pak3d");
+    std::vector<std::uint8_t> out;
+    EXPECT_TRUE(w.Build(out));
+    return out;
+  }
+
+  std::vector<std::string> errors_;
+  int listener_ = 0;
+};
+
+TEST_F(AssetsBundle, WrittenBundleLoadsAtAnOffsetAndFromMemoryAndListsItsDependencies) {
+  auto dir = assettest::TempDir("offset");
+  std::string path = (dir / "home.pak3d").string();
+  std::vector<std::uint8_t> header(512, 0xA5);
+  AssetBundleWriter w("ui/home.prefab.pak3d");
+  w.AddAsset("Assets/UI/Home.txt", "TextAsset", std::string("home text"));
+  w.AddDependency("uiatlas/common.spriteatlas.pak3d");
+  w.AddDependency("font/main.pak3d");
+  ASSERT_TRUE(w.WriteFile(path, header));
+
+  // From the start of the file it is the header, not a bundle.
+  EXPECT_EQ(AssetBundle::LoadFromFile(path), nullptr);
+  ASSERT_FALSE(errors_.empty());
+
+  AssetBundle* b = AssetBundle::LoadFromFile(path, 0, 512);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->bundleName(), "ui/home.prefab.pak3d");
+  EXPECT_EQ(b->dependencies(), (std::vector<std::string>{"uiatlas/common.spriteatlas.pak3d", "font/main.pak3d"}));
+  EXPECT_EQ(b->GetAllAssetNames(), std::vector<std::string>{"Assets/UI/Home.txt"});
+  auto* text = b->LoadAsset<TextAsset>("Home");
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), "home text");
+  EXPECT_EQ(text->Name(), "Home");
+  EXPECT_EQ(b->LoadAsset<TextAsset>("Home"), text) << "a second load gives the same object";
+
+  // The same bytes from memory: refused while the bundle of that name is loaded.
+  std::ifstream f(path, std::ios::binary);
+  std::vector<std::uint8_t> all((std::istreambuf_iterator<char>(f)), {});
+  std::vector<std::uint8_t> bytes(all.begin() + 512, all.end());
+  EXPECT_EQ(AssetBundle::LoadFromMemory(bytes), nullptr);
+  b->Unload(true);
+  AssetBundle* m = AssetBundle::LoadFromMemory(bytes, Crc32(bytes));
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->dependencies().size(), 2u);
+  EXPECT_EQ(m->LoadAsset<TextAsset>("Home")->text(), "home text");
+}
+
+TEST_F(AssetsBundle, AsyncLoadsCompleteOnALaterFrame) {
+  auto dir = assettest::TempDir("async");
+  std::string path = (dir / "b.pak3d").string();
+  std::vector<std::uint8_t> prefix(512, 0);
+  auto bytes = UiBundle();
+  {
+    std::ofstream f(path, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(prefix.data()), 512);
+    f.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+  auto req = AssetBundle::LoadFromFileAsync(path, 0, 512);
+  EXPECT_FALSE(req->IsDone());
+  EXPECT_EQ(req->assetBundle(), nullptr);
+  assettest::Frame();
+  ASSERT_TRUE(req->IsDone());
+  AssetBundle* b = req->assetBundle();
+  ASSERT_NE(b, nullptr);
+
+  auto assetReq = b->LoadAssetAsync<TextAsset>("TaskItem");
+  EXPECT_FALSE(assetReq->IsDone());
+  assettest::Frame();
+  ASSERT_TRUE(assetReq->IsDone());
+  ASSERT_NE(assetReq->asset(), nullptr);
+  EXPECT_EQ(static_cast<TextAsset*>(assetReq->asset())->text(), "task");
+
+  // A second async load of the same bundle completes without a bundle.
+  auto again = AssetBundle::LoadFromMemoryAsync(bytes);
+  assettest::Frame();
+  EXPECT_TRUE(again->IsDone());
+  EXPECT_EQ(again->assetBundle(), nullptr);
+
+  // A request whose bundle goes away before it runs ends empty.
+  auto orphan = b->LoadAssetAsync("Home");
+  b->Unload(true);
+  assettest::Frame();
+  EXPECT_TRUE(orphan->IsDone());
+  EXPECT_EQ(orphan->asset(), nullptr);
+  EXPECT_EQ(req->assetBundle(), nullptr);
+}
+
+TEST_F(AssetsBundle, AssetsAreFoundByPathTailOrStemExactCaseFirst) {
+  AssetBundle* b = AssetBundle::LoadFromMemory(UiBundle());
+  ASSERT_NE(b, nullptr);
+  struct Case {
+    const char* name;
+    bool found;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"TaskItem", true},
+                                                   {"taskitem", true},
+                                                   {"TaskItem.prefab.json", true},
+                                                   {"Items/TaskItem", true},
+                                                   {"UI/Items/TaskItem.prefab.json", true},
+                                                   {"Assets/UI/Items/TaskItem", true},
+                                                   {"Item", false},
+                                                   {"skItem", false},
+                                                   {"tems/TaskItem", false},
+                                                   {"", false}}) {
+    EXPECT_EQ(b->LoadAsset(c.name) != nullptr, c.found) << c.name;
+  }
+  // Type decides between assets of one name.
+  EXPECT_EQ(b->LoadAsset<Texture2D>("Home"), nullptr);
+  EXPECT_NE(b->LoadAsset<TextAsset>("Home"), nullptr);
+}
+
+TEST_F(AssetsBundle, TexturesDecodeTopRowFirstAndLoadAsWholeSprites) {
+  AssetBundle* b = AssetBundle::LoadFromMemory(UiBundle());
+  auto* tex = b->LoadAsset<Texture2D>("Dot");
+  ASSERT_NE(tex, nullptr);
+  EXPECT_EQ(tex->width(), 3);
+  EXPECT_EQ(tex->height(), 2);
+  EXPECT_EQ(Color32(tex->GetPixel(2, 1)), Color32(200, 200, 7, 255));
+  EXPECT_EQ(Color32(tex->GetPixel(1, 0)), Color32(100, 0, 7, 255));
+  auto* sprite = b->LoadAsset<Sprite>("Dot");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->texture(), tex);
+  EXPECT_EQ(sprite->rect(), Rect(0, 0, 3, 2));
+  EXPECT_EQ(sprite->Name(), "Dot");
+  EXPECT_EQ(b->LoadAsset<Sprite>("Dot"), sprite);
+  EXPECT_EQ(b->LoadAllAssets<Texture2D>().size(), 1u);
+  EXPECT_EQ(b->LoadAllAssets().size(), 3u);
+}
+
+TEST_F(AssetsBundle, UnloadWithObjectsDestroysThemWithoutKeepsThemUntilUnusedAssetsAreFreed) {
+  AssetBundle* b = AssetBundle::LoadFromMemory(UiBundle("a"));
+  Ref<Object> kept(b->LoadAsset("Home"));
+  Ref<AssetBundle> bundle(b);
+  b->Unload(false);
+  EXPECT_FALSE(bundle);
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(AssetStore::FreeOrphans(), 1u);
+  EXPECT_FALSE(kept);
+
+  b = AssetBundle::LoadFromMemory(UiBundle("a"));
+  Ref<Object> gone(b->LoadAsset("Home"));
+  AssetBundle::UnloadAllAssetBundles(true);
+  EXPECT_FALSE(gone);
+  EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
+TEST_F(AssetsBundle, DamagedBundlesAreRefusedWithALogLine) {
+  const auto good = UiBundle();
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> bytes;
+  };
+  std::vector<Case> cases;
+  cases.push_back({"empty", {}});
+  for (std::size_t cut : {3u, 10u, 17u, 40u}) {
+    cases.push_back({"truncated", std::vector<std::uint8_t>(good.begin(), good.begin() + cut)});
+  }
+  cases.push_back({"truncated payload", std::vector<std::uint8_t>(good.begin(), good.end() - 5)});
+  auto flip = [&](std::size_t at) {
+    auto b = good;
+    b[at] ^= 0x40;
+    return b;
+  };
+  cases.push_back({"bad magic", flip(0)});
+  cases.push_back({"bad version", flip(4)});
+  cases.push_back({"payload byte", flip(good.size() - 1)});
+  auto huge = good;
+  huge[8] = huge[9] = huge[10] = huge[11] = 0xFF;  // table size
+  cases.push_back({"table size", huge});
+  // An entry whose offset points past the data, with a fixed-up data checksum kept valid.
+  AssetBundleWriter w("x");
+  w.AddAsset("a", "TextAsset", std::string("abc"));
+  std::vector<std::uint8_t> small;
+  w.Build(small);
+  // offset field of the first entry: header 16 + name(2+1) + count 4 + name(2+1) + type(2+9) + compression 1.
+  auto badOffset = small;
+  badOffset[16 + 3 + 4 + 3 + 11 + 1] = 0x10;
+  cases.push_back({"entry offset", badOffset});
+  auto badCompression = small;
+  badCompression[16 + 3 + 4 + 3 + 11] = 2;
+  cases.push_back({"compression", badCompression});
+
+  for (auto& c : cases) {
+    errors_.clear();
+    EXPECT_EQ(AssetBundle::LoadFromMemory(c.bytes), nullptr) << c.what;
+    EXPECT_EQ(errors_.size(), 1u) << c.what;
+  }
+  EXPECT_EQ(AssetBundle::LoadFromMemory(good, Crc32(good) ^ 1), nullptr) << "a CRC that does not match";
+  EXPECT_NE(AssetBundle::LoadFromMemory(small), nullptr);
+  EXPECT_EQ(AssetBundle::LoadFromFile("/nonexistent/bundle.pak3d"), nullptr);
+  EXPECT_EQ(AssetBundle::LoadFromFile((assettest::TempDir("short") / "x").string(), 0, 1 << 20), nullptr);
+}
+
+TEST_F(AssetsBundle, ManifestListsDependenciesVariantsAndHashes) {
+  AssetBundleManifest m;
+  m.AddBundle("data/config.pak3d", "", Hash128::Compute(std::vector<std::uint8_t>{1, 2}), {});
+  m.AddBundle("ui/home.pak3d", "", Hash128::Parse("00112233445566778899aabbccddeeff"), {"uiatlas/common.pak3d", "font/main.pak3d"});
+  m.AddBundle("uiatlas/common.pak3d", "", {}, {"textures/shared.pak3d", "ui/home.pak3d"});  // a cycle back
+  m.AddBundle("textures/shared.pak3d", "", {}, {"font/main.pak3d"});
+  m.AddBundle("textures/hd", "hd", {}, {});
+  m.AddBundle("textures/hd", "sd", {}, {});
+
+  AssetBundleWriter w("tolvane");
+  w.AddAsset("AssetBundleManifest", "AssetBundleManifest", m.ToJson());
+  AssetBundle* b = AssetBundle::LoadFromMemory([&] {
+    std::vector<std::uint8_t> out;
+    w.Build(out);
+    return out;
+  }());
+  ASSERT_NE(b, nullptr);
+  auto* loaded = b->LoadAsset<AssetBundleManifest>("AssetBundleManifest");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->GetAllDependencies("ui/home.pak3d"),
+            (std::vector<std::string>{"uiatlas/common.pak3d", "textures/shared.pak3d", "font/main.pak3d"}));
+  EXPECT_EQ(loaded->GetDirectDependencies("ui/home.pak3d"),
+            (std::vector<std::string>{"uiatlas/common.pak3d", "font/main.pak3d"}));
+  EXPECT_TRUE(loaded->GetAllDependencies("unknown").empty());
+  EXPECT_EQ(loaded->GetAllAssetBundlesWithVariant(), (std::vector<std::string>{"textures/hd.hd", "textures/hd.sd"}));
+  EXPECT_EQ(loaded->GetAllAssetBundles().size(), 6u);
+  EXPECT_EQ(loaded->GetAssetBundleHash("ui/home.pak3d").ToString(), "00112233445566778899aabbccddeeff");
+  EXPECT_EQ(loaded->GetAssetBundleHash("data/config.pak3d"), m.GetAssetBundleHash("data/config.pak3d"));
+  EXPECT_FALSE(loaded->GetAssetBundleHash("unknown").isValid());
+
+  for (const char* bad : {"", "[]", "{\"bundles\":3}", "{\"bundles\":[{}]}", "{\"bundles\":[{\"name\":\"a\",\"dependencies\":[1]}]}"}) {
+    std::string s = bad;
+    EXPECT_EQ(AssetBundleManifest::FromJson("m", std::vector<std::uint8_t>(s.begin(), s.end())), nullptr) << bad;
+  }
+}
+
+}  // namespace

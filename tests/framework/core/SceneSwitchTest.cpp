@@ -1,0 +1,120 @@
+#include "framework/GlobalEventType.h"
+#include "tests/framework/core/CoreFixture.h"
+
+using namespace GameFramework;
+
+namespace {
+
+struct Record {
+  std::vector<std::string> calls;
+  std::string appName = "-1";
+  bool release = false, supportLog = true, homeIsEngineGame = false;
+};
+Record* rec = nullptr;
+
+struct Foundation : IFoundationServices {
+  std::string MineAppName() override { return rec->appName; }
+  void SetMineAppName(const std::string& n) override { rec->appName = n; }
+  void SetOtherEngineGame(int type, const std::string& name) override {
+    rec->calls.push_back("other:" + std::to_string(type) + ":" + name);
+  }
+  bool IsReleaseVersion() override { return rec->release; }
+};
+struct Sdk : ISdkServices {
+  void InitSDK() override { rec->calls.push_back("InitSDK"); }
+  bool HasAdsManager() override { return true; }
+  void SetAdsGameName(const std::string& n) override { rec->calls.push_back("ads:" + n); }
+  void HideBanner() override { rec->calls.push_back("HideBanner"); }
+  bool IsSupportLog() override { return rec->supportLog; }
+  void ShowToast(const std::string& m) override { rec->calls.push_back("toast:" + m); }
+  void ReportGMLogOpen() override { rec->calls.push_back("ReportGMLogOpen"); }
+  bool IsGameHomeEngineGame() override { return rec->homeIsEngineGame; }
+  void TryRequestPermission(int n, float) override { rec->calls.push_back("permission:" + std::to_string(n)); }
+  void ShowUpdateDialog() override { rec->calls.push_back("UpdateDialog"); }
+};
+struct Resources : IResourceServices {
+  void LoadScene(const std::string& s) override { rec->calls.push_back("scene:" + s); }
+};
+struct Ui : IUiServices {
+  void TransitionHide(std::function<void()> onOver) override {
+    rec->calls.push_back("transition");
+    onOver();
+  }
+};
+struct Util : IUtilServices {
+  std::string MineGameName() override { return "water"; }
+  float ReadScreenDpi() override { return 0; }
+  void SetScreenDpi(float dpi) override { rec->calls.push_back("dpi:" + std::to_string(static_cast<int>(dpi))); }
+};
+
+class SceneSwitchTest : public fwtest::CoreFixture {
+ protected:
+  void SetUp() override {
+    CoreFixture::SetUp();
+    rec = &record;
+    CoreServices::InstallFoundation(std::make_unique<Foundation>());
+    CoreServices::InstallSdk(std::make_unique<Sdk>());
+    CoreServices::InstallResources(std::make_unique<Resources>());
+    CoreServices::InstallUi(std::make_unique<Ui>());
+    CoreServices::InstallUtil(std::make_unique<Util>());
+    MsgDispatcher::AddEventListener(GlobalEventType::ReadyExitGame,
+                                    [](const ArgList&) { rec->calls.push_back("ReadyExitGame"); });
+  }
+  void TearDown() override {
+    CoreFixture::TearDown();
+    rec = nullptr;
+  }
+  Record record;
+};
+
+TEST_F(SceneSwitchTest, LeavingTheGame) {
+  GameFrameEntry::StartGame("puzzle", "Menu");
+  EXPECT_EQ(record.calls, (std::vector<std::string>{"transition", "ReadyExitGame", "HideBanner", "scene:GameFrameworkLoad"}));
+  EXPECT_EQ(record.appName, "puzzle");
+  EXPECT_EQ(GameFrameEntry::GameMenuSceneName, "Menu");
+  EXPECT_FALSE(GameFrameEntry::IsGoGameMenu);
+
+  record.calls.clear();
+  GameFrameEntry::StartOtherEngineGame(1, "same-engine");  // must go through StartGame: only an error line
+  EXPECT_TRUE(record.calls.empty());
+  EXPECT_EQ(Texts(engine::LogType::Error).size(), 1u);
+  GameFrameEntry::StartOtherEngineGame(2, "other");
+  EXPECT_EQ(record.calls, (std::vector<std::string>{"ReadyExitGame", "other:2:other", "scene:GameFrameworkLoad"}));
+  EXPECT_EQ(record.appName, "-1");
+
+  for (bool engineHome : {true, false}) {
+    record.calls.clear();
+    record.homeIsEngineGame = engineHome;
+    GameFrameEntry::BackToGameGameMenu();
+    EXPECT_EQ(record.calls, (std::vector<std::string>{"transition", "HideBanner", "ReadyExitGame", "scene:GameFrameworkLoad"}));
+    EXPECT_TRUE(GameFrameEntry::IsGoGameMenu);
+    EXPECT_EQ(record.appName, engineHome ? "0" : "-1");
+  }
+}
+
+TEST_F(SceneSwitchTest, CommonSettingsAndHomeEntries) {
+  struct Case {
+    bool release, supportLog;
+    bool logOn;
+    bool warned;
+  } cases[] = {{false, false, true, false}, {true, false, false, false}, {true, true, true, true}};
+  for (auto& c : cases) {
+    record.calls.clear();
+    record.release = c.release;
+    record.supportLog = c.supportLog;
+    GameFrameEntry::CommonSettings();
+    EXPECT_EQ(CLog::IsShowLog(), c.logOn);
+    std::vector<std::string> want{"InitSDK", "dpi:96", "ads:water,None"};
+    if (c.warned) {
+      want.push_back("toast:警告：正式包开启了日志");
+      want.push_back("ReportGMLogOpen");
+    }
+    EXPECT_EQ(record.calls, want);
+  }
+  record.calls.clear();
+  GameFrameEntry::EnterHomeUI();
+  GameFrameEntry::EnterHomeUI();
+  EXPECT_EQ(record.calls, (std::vector<std::string>{"permission:1", "UpdateDialog", "permission:2", "UpdateDialog"}));
+}
+
+}  // namespace

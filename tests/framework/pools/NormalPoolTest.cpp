@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "framework/pools/NormalPool.h"
+
+using namespace GameFramework;
+
+namespace {
+
+struct Provider : IPoolTemplateProvider {
+  void LoadInstance(const std::string& name, std::function<void(engine::GameObject*)> done) override {
+    ++loads;
+    pending.push_back([name, done] { done(engine::GameObject::Create(name)); });
+  }
+  void LoadTemplate(const std::string& name, std::function<void(const engine::GameObject*)> done) override {
+    ++loads;
+    done(engine::GameObject::Create(name + "Template"));
+  }
+  void Finish() {
+    auto p = std::move(pending);
+    for (auto& f : p) f();
+  }
+  int loads = 0;
+  std::vector<std::function<void()>> pending;
+};
+
+class NormalPoolTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::ResetForTests();
+    engine::Debug::SetConsoleEnabled(false);
+    engine::Engine::Init(engine::EngineSettings{});
+    root = engine::GameObject::Create("UIRoot");
+    parent = engine::GameObject::Create("Board");
+  }
+  void TearDown() override {
+    manager.Shutdown();
+    engine::ResetForTests();
+  }
+  ObjectPoolManager manager;
+  Provider provider;
+  engine::GameObject* root = nullptr;
+  engine::GameObject* parent = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NormalPoolTest, SpawnLoadsOnceThenReusesIdleInstances) {
+  NormalPool pool(&provider, &manager);
+  pool.CreateObjectPool("NormalPool", 50, 10, &root->transform(), false);
+  ASSERT_TRUE(manager.HasObjectPool<UIFormObject>("NormalPool"));
+  engine::GameObject* got = nullptr;
+  pool.Spawn("Cup", [&](engine::GameObject* g) { got = g; });
+  EXPECT_EQ(got, nullptr);  // the load has not finished
+  provider.Finish();
+  ASSERT_NE(got, nullptr);
+  got->transform().SetParent(&parent->transform(), false);
+  pool.UnSpawn(got);
+  EXPECT_FALSE(got->activeSelf());
+  EXPECT_EQ(got->transform().parent(), &root->transform());
+  pool.UnSpawn(got);  // a second give-back is only a warning
+  engine::GameObject* again = nullptr;
+  pool.Spawn("Cup", [&](engine::GameObject* g) { again = g; });
+  EXPECT_EQ(again, got);
+  EXPECT_TRUE(again->activeSelf());
+  EXPECT_EQ(again->transform().parent(), &parent->transform());
+  EXPECT_EQ(provider.loads, 1);
+  engine::GameObject* second = nullptr;
+  pool.Spawn("Cup", [&](engine::GameObject* g) { second = g; });  // the only one is in use
+  provider.Finish();
+  EXPECT_NE(second, nullptr);
+  EXPECT_NE(second, got);
+  EXPECT_EQ(provider.loads, 2);
+  pool.DestroyObjectPool();
+  EXPECT_FALSE(manager.HasObjectPool<UIFormObject>("NormalPool"));
+}
+
+TEST_F(NormalPoolTest, TemplatePathCachesTheTemplate) {
+  NormalPool pool(&provider, &manager);
+  pool.CreateObjectPool("P2", 50, 10, &root->transform(), true);
+  std::vector<engine::GameObject*> got;
+  pool.Spawn("Ball", [&](engine::GameObject* g) { got.push_back(g); });
+  pool.Spawn("Ball", [&](engine::GameObject* g) { got.push_back(g); });
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_NE(got[0], got[1]);
+  EXPECT_EQ(provider.loads, 1);
+}
