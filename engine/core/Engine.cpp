@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/EngineTypes.h"
 
 #include <chrono>
 #include <thread>
@@ -67,6 +68,7 @@ void Engine::Init(const EngineSettings& settings) {
   Application::Configure(settings.application);
   if (settings.seed) Random::InitState(*settings.seed);
   EnsureSystems();
+  RegisterEngineTypes();
   g_haveLast = false;
 }
 
