@@ -4,8 +4,10 @@ set(TOLVANE_WARNINGS -Wall -Wextra -Wno-unused-parameter -Wno-missing-field-init
 
 if(TOLVANE_FUZZ)
   # Libraries get coverage instrumentation; only the fuzz executables link the fuzzer's main.
-  add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=address,undefined)
+  # UBSan stays in the asan preset: clang 14 fails on some of our code when it
+  # is combined with the fuzzer's instrumentation.
+  add_compile_options(-fsanitize=fuzzer-no-link,address -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=address)
   add_custom_target(fuzzers)
 endif()
 
@@ -56,8 +58,8 @@ function(tolvane_fuzz name)
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
   add_dependencies(fuzzers ${name})
 endfunction()
