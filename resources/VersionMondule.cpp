@@ -1,0 +1,201 @@
+#include "resources/VersionMondule.h"
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/net/WebRequest.h"
+#include "engine/routine/Wait.h"
+#include "framework/CLog.h"
+#include "framework/GameFrameEntry.h"
+#include "framework/UpdateManager.h"
+#include "framework/util/AppSetting.h"
+#include "framework/util/FileManager.h"
+#include "framework/util/KeywordEncryption.h"
+#include "resources/AssetPackBundleServices.h"
+#include "resources/ResourceSdkServices.h"
+#include "resources/ResourcesModule.h"
+#include "resources/StreamingBundleServices.h"
+
+namespace GameFramework {
+
+namespace {
+
+std::string AsUrl(const std::string& pathOrUrl) {
+  if (pathOrUrl.find("://") != std::string::npos) return pathOrUrl;
+  return "file://" + pathOrUrl;
+}
+
+std::string ReplaceAll(std::string text, const std::string& what, const std::string& with) {
+  if (what.empty()) return text;
+  std::size_t at = 0;
+  while ((at = text.find(what, at)) != std::string::npos) {
+    text.replace(at, what.size(), with);
+    at += with.size();
+  }
+  return text;
+}
+
+std::vector<std::uint8_t> Bytes(const std::vector<std::uint8_t>& data) { return data; }
+
+}  // namespace
+
+VersionMondule::VersionMondule() : alive_(std::make_shared<VersionMondule*>(this)) {}
+VersionMondule::~VersionMondule() = default;
+
+std::map<std::string, std::shared_ptr<IBundleServices>>& VersionMondule::cachedServices() {
+  static std::map<std::string, std::shared_ptr<IBundleServices>> cache;
+  return cache;
+}
+
+void VersionMondule::ResetForTests() { cachedServices().clear(); }
+
+void VersionMondule::Init(const ArgList&) {
+  if (IsInitialized()) {
+    Complete();
+    return;
+  }
+  if (AppSetting::UseNewRes()) {
+    Complete();
+    return;
+  }
+  UpdateManager::StartRoutine(LoadABFiles(alive_));
+}
+
+void VersionMondule::Shutdown() { SetInitialized(false); }
+
+void VersionMondule::InitComplete() {
+  if (!AppSetting::UseNewRes()) GameFrameEntry::GetModule<ResourcesModule>()->bundleServices = bundleServices_;
+  SetInitialized(true);
+  CLog::FrameworkLog("初始化VersionMondule完成");
+  Complete();
+}
+
+engine::Routine VersionMondule::LoadABFiles(std::weak_ptr<VersionMondule*> self) {
+  co_await KeywordEncryption::LoadKeywords();
+  co_await AppSetting::LoadProjectSetting();
+  co_await ResourceSdkServices::Get().AwaitLoadGameInfo();
+  if (self.expired()) co_return;
+
+  auto& sdk = ResourceSdkServices::Get();
+  GPAssetPackType type = sdk.GetGameAssetType(AppSetting::MineGameName());
+  if (type == GPAssetPackType::Disable) {
+    co_await engine::NextFrame();
+    auto lock = self.lock();
+    if (!lock) co_return;
+    VersionMondule* me = *lock;
+    auto it = cachedServices().find(AppSetting::MineGameName());
+    if (it != cachedServices().end()) {
+      me->bundleServices_ = it->second;
+      me->InitComplete();
+    } else {
+      UpdateManager::StartRoutine(LoadStreamingABFiles(self));
+    }
+    co_return;
+  }
+
+  CLog::FrameworkLog("资源进行了谷歌资源分包");
+  std::string gameName = AppSetting::MineGameName();
+  co_await engine::WaitForSeconds(0.5f);
+  std::string packPath = sdk.GetGoogleAssetPath(gameName);
+  if (packPath.empty()) {
+    CLog::Error("谷歌资源未下载完成");
+    sdk.ShowToast("警告：谷歌资源未下载完成");
+    co_return;
+  }
+  std::string text;
+  if (type == GPAssetPackType::InstallTime) {
+    packPath = ReplaceAll(packPath, "assets", engine::Application::streamingAssetsPath());
+    std::string url = packPath + "/ABFiles.txt";
+    CLog::FrameworkLog("开始加载谷歌分包资源abfile文件:" + url);
+    auto req = engine::WebRequest::Get(AsUrl(url));
+    co_await engine::Await(req->SendWebRequest());
+    if (req->Result() != engine::WebRequestResult::Success) {
+      CLog::Error("加载谷歌资源abfile错误：" + req->Error());
+    } else {
+      try {
+        text = Tools::FileManager::Instance().DecryptString(Bytes(req->DownloadData()));
+      } catch (const std::exception& e) {
+        CLog::Error(std::string("加载谷歌资源abfile错误：") + e.what());
+      }
+    }
+  } else {
+    std::string file = packPath + "/ABFiles.txt";
+    CLog::FrameworkLog("开始读取abfile文件Ondemand:" + file);
+    try {
+      text = Tools::FileManager::Instance().ReadFilByEncrypt(file);
+    } catch (const std::exception& e) {
+      CLog::Error(std::string("加载谷歌资源abfile错误：") + e.what());
+    }
+  }
+  if (text.empty()) {
+    CLog::Error("谷歌资源abfile文件为空");
+    co_return;
+  }
+  auto lock = self.lock();
+  if (!lock) co_return;
+  VersionMondule* me = *lock;
+  if (!AppSetting::UseNewRes()) {
+    std::shared_ptr<IBundleServices> service;
+    try {
+      service = std::make_shared<AssetPackBundleServices>(text, packPath, type);
+    } catch (const std::exception& e) {
+      // A damaged list stops start-up here, as a failed read does.
+      CLog::Error(std::string("清单文件解析失败：") + e.what());
+      co_return;
+    }
+    GameFrameEntry::GetModule<ResourcesModule>()->bundleServices = service;
+  }
+  me->SetInitialized(true);
+  CLog::FrameworkLog("初始化VersionMondule完成");
+  me->Complete();
+}
+
+engine::Routine VersionMondule::LoadStreamingABFiles(std::weak_ptr<VersionMondule*> self) {
+  for (const auto& [game, file] : AppSetting::DynamicABFileList)
+    CLog::Log("gameName[" + game + "] abfile[" + file + "]");
+  std::string url = AppSetting::StreamingAssetsURL() + "ABFiles.txt";
+  if (AppSetting::IsDYResMode_Web()) {
+    auto it = AppSetting::DynamicABFileList.find(AppSetting::MineGameName());
+    if (it != AppSetting::DynamicABFileList.end()) {
+      CLog::Log("DynamicABFileList=" + it->second);
+      url = AppSetting::StreamingAssetsURL() + it->second;
+    } else if (!AppSetting::DynamicABFile.empty()) {
+      CLog::Log("DynamicABFile=" + AppSetting::DynamicABFile);
+      url = AppSetting::StreamingAssetsURL() + AppSetting::DynamicABFile;
+    }
+  }
+  engine::Debug::Log("StreamingABFiles" + url);
+  auto req = engine::WebRequest::Get(AsUrl(url));
+  co_await engine::Await(req->SendWebRequest());
+  if (req->Result() != engine::WebRequestResult::Success) {
+    CLog::Error("加载ABFileStreaming错误：" + req->Error());
+    co_return;
+  }
+  auto lock = self.lock();
+  if (!lock) co_return;
+  VersionMondule* me = *lock;
+  std::string text;
+  try {
+    if (AppSetting::IsReleaseAB()) {
+      text = Tools::FileManager::Instance().DecryptString(Bytes(req->DownloadData()));
+      engine::Debug::Log("ABFileStreaming正式：");
+    } else {
+      text = req->DownloadText();
+      engine::Debug::Log("ABFileStreaming测试：");
+    }
+    auto service = std::make_shared<StreamingBundleServices>();
+    service->ReadStreamingPatchManifest(text);
+    me->bundleServices_ = service;
+  } catch (const std::exception& e) {
+    // A list that cannot be read stops start-up, with the reason in the log.
+    CLog::Error(std::string("清单文件解析失败：") + e.what());
+    co_return;
+  }
+  auto& cache = cachedServices();
+  if (cache.count(AppSetting::MineGameName()))
+    CLog::Warning("已经缓存了ABFile文件，又重新加载了一遍");
+  else
+    cache.emplace(AppSetting::MineGameName(), me->bundleServices_);
+  me->InitComplete();
+}
+
+}  // namespace GameFramework

@@ -1,0 +1,70 @@
+#pragma once
+// The desktop stand-in for the asset-bundle package manager: a package over
+// a folder of stored bundles with an index "PackageManifest.json":
+//   {"bundles": [{"name": "ui_main", "file": "ui_main.bundle", "method": 1,
+//                 "assets": {"ui/main.prefab": "Main"}, "scenes": {"scene/x.scene": "X"},
+//                 "tags": ["base"]}]}
+// Addresses are matched without regard to case. Host-mode downloads copy
+// missing tagged files from the remote address (a folder or file:// URL).
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AssetBundle.h"
+#include "resources/package/PackageTypes.h"
+
+namespace GameFramework {
+
+class LocalFolderPackage : public IAssetPackage {
+ public:
+  explicit LocalFolderPackage(std::string name) : name_(std::move(name)) {}
+
+  const std::string& PackageName() const override { return name_; }
+  std::shared_ptr<PackageOperation> InitializeAsync(const InitializeParameters& parameters) override;
+  std::shared_ptr<YOAssetHandle> LoadAssetAsync(const std::string& location, const std::string& type) override;
+  std::shared_ptr<YOAssetHandle> LoadAssetSync(const std::string& location, const std::string& type) override;
+  std::shared_ptr<YOSceneHandle> LoadSceneAsync(const std::string& location, bool additive, bool suspend,
+                                                int priority) override;
+  std::shared_ptr<YOAllAssetsHandle> LoadAllAssetsAsync(const std::string& location) override;
+  std::string GetBundleName(const std::string& location) const override;
+  void UnloadUnusedAssets() override;
+  std::unique_ptr<ResourceDownloader> CreateResourceDownloader(const std::vector<std::string>& tags,
+                                                               int maxConcurrent, int retry, int timeout) override;
+  bool IsBuildinFile(const std::string& fileName) const override;
+
+  // What the last loads asked for (tools and tests).
+  const std::vector<std::string>& RequestedLocations() const { return requested_; }
+
+  struct Entry {
+    std::string name, file;
+    BundleLoadMethod method = BundleLoadMethod::Normal;
+    std::map<std::string, std::string> assets, scenes;
+    std::vector<std::string> tags;
+  };
+
+ private:
+  friend class FolderDownloader;
+  bool ReadIndex(std::string& error);
+  const Entry* FindByAddress(const std::string& location, std::string* item, bool scene) const;
+  engine::AssetBundle* OpenBundle(const Entry& entry);
+
+  std::string name_;
+  InitializeParameters params_;
+  std::vector<Entry> entries_;
+  std::map<std::string, engine::Ref<engine::AssetBundle>> open_;
+  std::vector<std::string> requested_;
+};
+
+// The process's packages by name (the package manager's registry).
+class PackageRegistry {
+ public:
+  static IAssetPackage* TryGetPackage(const std::string& name);
+  static IAssetPackage* CreatePackage(const std::string& name);
+  static void SetDefaultPackage(IAssetPackage* package);
+  static IAssetPackage* DefaultPackage();
+  static void Reset();
+};
+
+}  // namespace GameFramework

@@ -1,0 +1,225 @@
+// The package pipeline over the local-folder package: stored forms of the
+// encryption services, the package module and facade, tag downloads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/AssetBundleWriter.h"
+#include "engine/assets/TextAsset.h"
+#include "framework/GameFrameEntry.h"
+#include "framework/util/AppSetting.h"
+#include "resources/ResLoadGroup.h"
+#include "resources/package/BundleStream.h"
+#include "resources/package/EncryptionServices.h"
+#include "resources/package/LocalFolderPackage.h"
+#include "resources/ResourceSdkServices.h"
+#include "resources/package/NewResLoadHelper.h"
+#include "tests/resources/ResFixture.h"
+
+using namespace GameFramework;
+using restest::Text;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PackagePipelineTest : public restest::ResFixture {
+ protected:
+  void SetUp() override {
+    ResFixture::SetUp();
+    PackageRegistry::Reset();
+    folder = streaming / "Android" / "ResPackage";
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    PackageRegistry::Reset();
+    ResFixture::TearDown();
+  }
+  // Builds a bundle, stores it through the service and lists it in the index.
+  void Store(const std::string& name, IEncryptionServices& service, const std::string& address,
+             const std::string& assetName, const std::string& type, const std::string& body,
+             const std::vector<std::string>& tags = {}, const fs::path& where = {}) {
+    engine::AssetBundleWriter w(name);
+    w.AddAsset(assetName, type, body);
+    std::vector<std::uint8_t> built;
+    ASSERT_TRUE(w.Build(built));
+    fs::path plain = root / (name + ".built");
+    std::ofstream(plain, std::ios::binary).write(reinterpret_cast<const char*>(built.data()), built.size());
+    EncryptResult r = service.Encrypt({name, plain.string()});
+    fs::path dir = where.empty() ? folder : where;
+    fs::create_directories(dir);
+    std::ofstream(dir / (name + ".bundle"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(r.EncryptedData.data()), r.EncryptedData.size());
+    nlohmann::json entry = nlohmann::json::object();
+    entry["name"] = name;
+    entry["file"] = name + ".bundle";
+    entry["method"] = static_cast<int>(r.LoadMethod);
+    entry["assets"] = nlohmann::json::object();
+    entry["assets"][address] = assetName;
+    entry["tags"] = tags;
+    index["bundles"].push_back(entry);
+    std::ofstream(folder / "PackageManifest.json") << index.dump();
+  }
+  YOResourcesModule* Boot(EPlayMode mode) {
+    AppSetting::SetUseNewRes(true);
+    auto* yo = GameFrameEntry::GetModule<YOResourcesModule>();
+    GameFrameEntry::Initialize(yo, [this] { ++booted; }, {mode, TeamType::Team3});
+    Frames(3);
+    return yo;
+  }
+  fs::path folder;
+  nlohmann::json index = {{"bundles", nlohmann::json::array()}};
+  int booted = 0;
+};
+
+TEST(PackageStoredFormsTest, ZanthEncryptionRules) {
+  const char* base = std::getenv("TOLVANE_TEST_TMP");
+  fs::path dir = fs::path(base ? base : "/tmp/tolvane-resources-test") / "zanth";
+  fs::create_directories(dir);
+  std::ofstream(dir / "f", std::ios::binary) << "0123456789";
+  ZanthEncryption z;
+  struct Case {
+    const char* name;
+    BundleLoadMethod method;
+  };
+  for (const Case& c : {Case{"levels/data_level_1", BundleLoadMethod::LoadFromMemory},
+                        Case{"x_data_config", BundleLoadMethod::LoadFromMemory},
+                        Case{"levels/DATA_LEVEL_1", BundleLoadMethod::LoadFromFileOffset},
+                        Case{"abcdefg", BundleLoadMethod::LoadFromFileOffset}}) {
+    SCOPED_TRACE(c.name);
+    auto r = z.Encrypt({c.name, (dir / "f").string()});
+    EXPECT_EQ(r.LoadMethod, c.method);
+    if (c.method == BundleLoadMethod::LoadFromFileOffset) {
+      ASSERT_EQ(r.EncryptedData.size(), 10 + Utf16Length(c.name));
+      EXPECT_EQ(r.EncryptedData[Utf16Length(c.name)], '0');
+      EXPECT_EQ(r.EncryptedData[0], 0);
+    }
+  }
+  EXPECT_EQ(Utf16Length("abcdefg"), 7u);
+  EXPECT_EQ(Utf16Length("图集"), 2u);
+}
+
+TEST(PackageStoredFormsTest, BundleStreamReadsBackPlainBytesIntoPartsOfAnArray) {
+  const char* base = std::getenv("TOLVANE_TEST_TMP");
+  fs::path dir = fs::path(base ? base : "/tmp/tolvane-resources-test") / "stream";
+  fs::create_directories(dir);
+  std::ofstream(dir / "plain", std::ios::binary) << "hello!";
+  FileStreamEncryption f;
+  auto r = f.Encrypt({"b", (dir / "plain").string()});
+  std::ofstream(dir / "stored", std::ios::binary).write(reinterpret_cast<const char*>(r.EncryptedData.data()), 6);
+  BundleStream s((dir / "stored").string());
+  std::vector<std::uint8_t> buf(10, '#');
+  EXPECT_EQ(s.Read(buf, 1, 3), 3);
+  EXPECT_EQ(s.Read(buf, 5, 10), 3) << "clipped to the array and the file";
+  EXPECT_EQ(std::string(buf.begin(), buf.end()), "#hel#lo!##");
+  EXPECT_EQ(s.Length(), 6);
+}
+
+TEST_F(PackagePipelineTest, LoadsEveryStoredFormThroughTheFacade) {
+  ZanthEncryption zanth;
+  FileStreamEncryption stream;
+  MemoryEncryption memory;
+  Store("ui_main", zanth, "ui/main.prefab", "Main", "GameObject", R"({"name": "Main"})");
+  Store("data_config", zanth, "data/config", "LevelConfig.json", "TextAsset", "{\"Datas\":[]}");
+  Store("fx", stream, "fx/star", "Star.txt", "TextAsset", "star");
+  Store("mem", memory, "materials/cup.mat", "Cup.txt", "TextAsset", "cup");
+  auto* yo = Boot(EPlayMode::HostPlayMode);
+  ASSERT_EQ(booted, 1);
+  EXPECT_TRUE(yo->IsInitialized());
+
+  std::map<std::string, std::string> got;
+  auto keep = [&](const std::string& key) {
+    return [&, key](const std::shared_ptr<YOAssetHandle>& h) {
+      auto* t = dynamic_cast<engine::TextAsset*>(h->mainObject());
+      got[key] = t ? t->text() : (h->mainObject() ? h->mainObject()->Name() : "null");
+    };
+  };
+  NewResLoadHelper::LoadPrefab("Main", keep("prefab"));  // prefabs/main.prefab: not in the package
+  NewResLoadHelper::LoadPrefabOri("UI/Main", keep("ui"));
+  NewResLoadHelper::LoadAsset("Data/Config", keep("config"), {7});
+  NewResLoadHelper::LoadAsset("fx/star", keep("stream"));
+  NewResLoadHelper::LoadMaterial("Cup", keep("memory"));
+  Frames(5);
+  EXPECT_EQ(got["prefab"], "null");
+  EXPECT_EQ(got["ui"], "Main");
+  EXPECT_EQ(got["config"], "{\"Datas\":[]}");
+  EXPECT_EQ(got["stream"], "star");
+  EXPECT_EQ(got["memory"], "cup");
+
+  auto* package = dynamic_cast<LocalFolderPackage*>(yo->package);
+  ASSERT_TRUE(package);
+  EXPECT_EQ(package->RequestedLocations().front(), "prefabs/main.prefab");
+  NewResLoadHelper::LoadSpriteAtlas("Common", nullptr);
+  EXPECT_EQ(package->RequestedLocations().back(), "UIAtlas/Common.spriteatlas") << "case kept";
+  NewResLoadHelper::LoadTexture("ui/bg", nullptr);
+  EXPECT_EQ(package->RequestedLocations().back(), "textures/ui/bg");
+
+  // Load groups take the package road too.
+  std::vector<float> progress;
+  ResLoadGroup group([&](float p) { progress.push_back(p); });
+  group.AddResLoad("fx/star");
+  group.AddResLoad("data/config");
+  Frames(5);
+  EXPECT_TRUE(group.isAllComplete());
+  ASSERT_EQ(progress.size(), 2u);
+  EXPECT_FLOAT_EQ(progress.back(), 1.0f);
+}
+
+TEST_F(PackagePipelineTest, LegacyModeRefusesAndUnsupportedModesNeverCallBack) {
+  bool called = false;
+  EXPECT_EQ(NewResLoadHelper::LoadAsset("x", [&](const auto&) { called = true; }), nullptr);
+  EXPECT_EQ(Count("当前使用的是旧资源加载，请使用ResLoadHelper"), 1);
+  Boot(EPlayMode::WebPlayMode);
+  EXPECT_EQ(booted, 0);
+}
+
+TEST_F(PackagePipelineTest, TagDownloadsOnlyInHostMode) {
+  ZanthEncryption zanth;
+  Store("base", zanth, "a", "A.txt", "TextAsset", "a", {"base"});
+  // Offline: refused.
+  Boot(EPlayMode::OfflinePlayMode);
+  {
+    TagPatchManager m;
+    std::string error;
+    bool done = false;
+    m.ErrorAction = [&](const std::string& e) { error = e; };
+    m.StartPatch({"base"}, [&] { done = true; });
+    Frames(2);
+    EXPECT_EQ(error, "当前为单机模式 无法使用下载功能");
+    EXPECT_FALSE(done);
+  }
+}
+
+TEST_F(PackagePipelineTest, TagDownloadsFetchMissingFilesAndCallBackWhenNothingIsMissing) {
+  ZanthEncryption zanth;
+  fs::path remote = root / "remote" / "com.tolvane.game" / "1.0.0";
+  Store("base", zanth, "a", "A.txt", "TextAsset", "a", {"base"});
+  Store("extra", zanth, "b", "B.txt", "TextAsset", "b", {"extra"}, remote);
+  class Sdk : public IResourceSdkServices {
+   public:
+    explicit Sdk(std::string d) : d_(std::move(d)) {}
+    std::string GetGameNewCDNDomainByTeam(int) override { return d_; }
+    std::string d_;
+  };
+  ResourceSdkServices::Install(std::make_unique<Sdk>((root / "remote").string()));
+  Boot(EPlayMode::HostPlayMode);
+
+  TagPatchManager all;
+  bool nothingMissing = false;
+  all.StartPatch({"base"}, [&] { nothingMissing = true; });
+  Frames(2);
+  EXPECT_TRUE(nothingMissing);
+
+  TagPatchManager extra;
+  bool over = false, ok = false, called = false;
+  extra.StartPatch({"extra"}, [&] { called = true; });
+  extra.OnDownloadOverCallback = [&](bool success) { over = true, ok = success; };  // set before the first step
+  Frames(2);
+  EXPECT_TRUE(over);
+  EXPECT_TRUE(ok);
+  EXPECT_FALSE(called) << "the end is reported through the download-over callback only";
+  EXPECT_TRUE(fs::exists(folder / "extra.bundle"));
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// The content road: the packer's output read by the real start-up modules,
+// plain and enciphered; failures of the bundle list stop start-up.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/core/Engine.h"
+#include "framework/GameFrameEntry.h"
+#include "framework/util/AppSetting.h"
+#include "framework/util/FileManager.h"
+#include "resources/AssetbundleModule.h"
+#include "resources/AssetBundleManager.h"
+#include "resources/ResLoadHelper.h"
+#include "resources/ResourceSdkServices.h"
+#include "resources/StreamingBundleServices.h"
+#include "resources/VersionMondule.h"
+#include "tests/resources/ResFixture.h"
+#include "tools/packer/BundlePacker.h"
+
+using namespace GameFramework;
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartupRoadTest : public restest::ResFixture {
+ protected:
+  // The start-up skeleton of the shipped content (settings, tables, UI root),
+  // copied so that layouts still being written elsewhere do not enter here.
+  packer::PackResult PackShipped(bool release) {
+    const fs::path src = fs::path(TOLVANE_SOURCE_DIR) / "content";
+    const fs::path dst = root / "content";
+    fs::remove_all(dst);
+    for (const char* part : {"StreamingAssets-source", "Tolvane/data/config", "platform"}) {
+      fs::create_directories(dst / part);
+      fs::copy(src / part, dst / part, fs::copy_options::recursive);
+    }
+    fs::create_directories(dst / "Tolvane/UI");
+    fs::copy(src / "Tolvane/UI/UIRoot.prefab.json", dst / "Tolvane/UI/UIRoot.prefab.json");
+    packer::PackOptions opt;
+    opt.contentDir = dst.string();
+    opt.outDir = streaming.string();
+    opt.release = release;
+    return packer::Pack(opt);
+  }
+  // Initialises the three start-up modules one after another, as the boot step does.
+  void Boot() {
+    auto* vm = GameFrameEntry::GetModule<VersionMondule>();
+    GameFrameEntry::Initialize(vm, [this] {
+      ++versionDone;
+      auto* am = GameFrameEntry::GetModule<AssetbundleModule>();
+      GameFrameEntry::Initialize(am, [this] {
+        ++bundlesDone;
+        rm = GameFrameEntry::GetModule<ResourcesModule>();
+        GameFrameEntry::Initialize(rm, [this] { ++resourcesDone; });
+      });
+    });
+  }
+  void RunFrames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  int versionDone = 0, bundlesDone = 0, resourcesDone = 0;
+};
+
+TEST_F(StartupRoadTest, ShippedContentStartsAndServesConfigAndUiRoot) {
+  for (bool release : {false, true}) {
+    SCOPED_TRACE(release ? "release" : "plain");
+    auto packed = PackShipped(release);
+    ASSERT_TRUE(packed.ok) << (packed.errors.empty() ? "" : packed.errors.front());
+    AppSetting::SetIsReleaseAB(release);
+    Boot();
+    RunFrames(20);
+    ASSERT_EQ(versionDone, 1);
+    ASSERT_EQ(bundlesDone, 1);
+    ASSERT_EQ(resourcesDone, 1);
+    ASSERT_TRUE(AssetBundleManager::AssetBundleManifestObject());
+
+    ResourcesInfoPtr config;
+    ResLoadHelper::LoadAsset("data/config", [&](const ResourcesInfoPtr& r) { config = r; });
+    ResourcesInfoPtr root;
+    ResLoadHelper::LoadPrefabOri("UI/UIRoot", [&](const ResourcesInfoPtr& r) { root = r; });
+    RunFrames(10);
+    ASSERT_TRUE(config);
+    EXPECT_EQ(config->bundleName, "data/config.pak3d");
+    ASSERT_TRUE(config->MyAssetBundle());
+    EXPECT_TRUE(config->LoadAsset<engine::TextAsset>(nullptr, "LevelConfig"));
+    ASSERT_TRUE(root);
+    engine::GameObject* ui = root->Instantiate(true);
+    ASSERT_TRUE(ui);
+    EXPECT_EQ(ui->Name(), "UIRoot");
+    for (const char* child : {"UIMain", "UIWindow", "UIPopup", "UITip", "UIAlert", "UIStory", "UIMessage", "Loading"})
+      EXPECT_TRUE(ui->transform().Find(child)) << child;
+
+    // Start over for the second form.
+    TearDown();
+    SetUp();
+    versionDone = bundlesDone = resourcesDone = 0;
+  }
+}
+
+struct ListFault {
+  const char* name;
+  const char* list;  // nullptr: no file
+  const char* logged;
+};
+
+TEST_F(StartupRoadTest, MissingOrDamagedListStopsStartUp) {
+  const ListFault cases[] = {
+      {"missing", nullptr, "加载ABFileStreaming错误："},
+      {"repeated name", "1|v\na|a|m|1|1\na|b|m|1|1\n", "An item with the same key"},
+      {"bad size", "1|v\na|a|m|lots|1\n", "Input string was not in a correct format"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::create_directories(GameDir());
+    fs::remove(GameDir() / "ABFiles.txt");
+    if (c.list) std::ofstream(GameDir() / "ABFiles.txt") << c.list;
+    Boot();
+    RunFrames(10);
+    EXPECT_EQ(versionDone, 0);
+    EXPECT_GE(Count(c.logged), 1);
+    TearDown();
+    SetUp();
+    versionDone = 0;
+  }
+}
+
+TEST_F(StartupRoadTest, EmptyListInstallsAnEmptyServiceAndStartUpGoesOn) {
+  fs::create_directories(GameDir());
+  std::ofstream(GameDir() / "ABFiles.txt") << "";
+  Boot();
+  RunFrames(10);
+  EXPECT_EQ(versionDone, 1);
+  EXPECT_EQ(Count("清单文件为空"), 1);
+  // The manifest bundle cannot be found; the module still reports, and start-up goes on.
+  EXPECT_EQ(bundlesDone, 1);
+}
+
+TEST_F(StartupRoadTest, SecondInitAndPackageModeCompleteAtOnce) {
+  ASSERT_TRUE(PackShipped(false).ok);
+  auto* vm = GameFrameEntry::GetModule<VersionMondule>();
+  int calls = 0;
+  GameFrameEntry::Initialize(vm, [&] { ++calls; });
+  RunFrames(10);
+  ASSERT_EQ(calls, 1);
+  GameFrameEntry::Initialize(vm, [&] { ++calls; });
+  EXPECT_EQ(calls, 2) << "already initialised: at once";
+  vm->Shutdown();
+  ClearLines();
+  GameFrameEntry::Initialize(vm, [&] { ++calls; });
+  RunFrames(3);
+  EXPECT_EQ(calls, 3);
+  EXPECT_EQ(Count("StreamingABFiles"), 0) << "the cached service is taken, nothing is read";
+
+  TearDown();
+  SetUp();
+  AppSetting::SetUseNewRes(true);
+  int newRes = 0;
+  GameFrameEntry::Initialize(GameFrameEntry::GetModule<VersionMondule>(), [&] { ++newRes; });
+  EXPECT_EQ(newRes, 1);
+}
+
+class PackSdk : public IResourceSdkServices {
+ public:
+  explicit PackSdk(std::string path) : path_(std::move(path)) {}
+  GPAssetPackType GetGameAssetType(const std::string&) override { return GPAssetPackType::Ondemand; }
+  std::string GetGoogleAssetPath(const std::string&) override { return path_; }
+  void ShowToast(const std::string& m) override { toasts.push_back(m); }
+  std::vector<std::string> toasts;
+  std::string path_;
+};
+
+TEST_F(StartupRoadTest, AssetPackListIsReadFromThePackFolder) {
+  auto* sdk = new PackSdk("");
+  ResourceSdkServices::Install(std::unique_ptr<IResourceSdkServices>(sdk));
+  int calls = 0;
+  GameFrameEntry::Initialize(GameFrameEntry::GetModule<VersionMondule>(), [&] { ++calls; });
+  RunFrames(60);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(sdk->toasts, std::vector<std::string>{"警告：谷歌资源未下载完成"});
+
+  TearDown();
+  SetUp();
+  fs::path pack = root / "pack";
+  fs::create_directories(pack);
+  Tools::FileManager::Instance().SaveFileByEncrypt((pack / "ABFiles.txt").string(), "1|v\na.pak3d|a.pak3d|m|1|1", true);
+  ResourceSdkServices::Install(std::make_unique<PackSdk>(pack.string()));
+  calls = 0;
+  GameFrameEntry::Initialize(GameFrameEntry::GetModule<VersionMondule>(), [&] { ++calls; });
+  RunFrames(60);
+  ASSERT_EQ(calls, 1);
+  auto services = GameFrameEntry::GetModule<ResourcesModule>()->bundleServices;
+  ASSERT_TRUE(services);
+  EXPECT_EQ(services->GetAssetBundleInfo("a.pak3d").LocalPath(), (pack / "a.pak3d").string());
+}
+
+TEST(PackerTest, FaultsNameTheFile) {
+  const char* base = std::getenv("TOLVANE_TEST_TMP");
+  fs::path root = fs::path(base ? base : "/tmp/tolvane-resources-test") / "packer-faults";
+  fs::remove_all(root);
+  fs::create_directories(root / "content/StreamingAssets-source");
+  fs::create_directories(root / "content/Tolvane/UI");
+  fs::create_directories(root / "content/Tolvane/data/config");
+  std::ofstream(root / "content/StreamingAssets-source/ProjectSetting.json") << "{}";
+  std::ofstream(root / "content/StreamingAssets-source/GADConfig.json") << "[]";
+  std::ofstream(root / "content/StreamingAssets-source/buildpackege.txt") << "Tolvane|tolvane\n";
+  std::ofstream(root / "content/Tolvane/UI/Bad.prefab.json") << R"({"name": "Bad", "components": [{"type": "NoSuchThing"}]})";
+  std::ofstream(root / "content/Tolvane/data/config/Broken.json") << "{";
+  std::ofstream(root / "content/Tolvane/UI/with space.png") << "x";
+  packer::PackOptions opt;
+  opt.contentDir = (root / "content").string();
+  opt.outDir = (root / "out").string();
+  auto r = packer::Pack(opt);
+  EXPECT_FALSE(r.ok);
+  auto mentions = [&](const std::string& what) {
+    return std::any_of(r.errors.begin(), r.errors.end(), [&](const std::string& e) { return e.find(what) != std::string::npos; });
+  };
+  EXPECT_TRUE(mentions("UI/Bad.prefab.json")) << ::testing::PrintToString(r.errors);
+  EXPECT_TRUE(mentions("data/config/Broken.json"));
+  EXPECT_TRUE(mentions("with space.png"));
+}
+
+TEST(PackerTest, BundleNamesFollowTheLoaders) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"UI/UIRoot.prefab.json", "ui/uiroot.prefab"},
+      {"data/config/LevelConfig.json", "data/config"},
+      {"UIAtlas/Common.spriteatlas.json", "uiatlas/common.spriteatlas"},
+      {"Scenes/Levels/Level1.scene.json", "scene/scenes/levels/level1.scene"},
+      {"Textures/ui/bg.png", "textures/ui/bg.png"},
+      {"Materials/Cup.mat.json", "materials/cup.mat"},
+  };
+  for (const auto& [file, bundle] : cases) EXPECT_EQ(packer::BundleNameFor(file), bundle) << file;
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(PackerTest, TemplatesDependOnNestedTemplatesAndAtlases) {
+  engine::ResetForTests();
+  const char* base = std::getenv("TOLVANE_TEST_TMP");
+  fs::path root = fs::path(base ? base : "/tmp/tolvane-resources-test") / "packer-deps";
+  fs::remove_all(root);
+  fs::path c = root / "content";
+  fs::create_directories(c / "StreamingAssets-source");
+  fs::create_directories(c / "Tolvane/UI/Items");
+  fs::create_directories(c / "Tolvane/UIAtlas");
+  std::ofstream(c / "StreamingAssets-source/ProjectSetting.json") << "{}";
+  std::ofstream(c / "StreamingAssets-source/GADConfig.json") << "[]";
+  std::ofstream(c / "StreamingAssets-source/buildpackege.txt") << "Tolvane|tolvane\n";
+  std::ofstream(c / "Tolvane/UI/Items/Close.prefab.json") << R"({"name": "Close", "rect": "stretch"})";
+  std::ofstream(c / "Tolvane/UI/Main.prefab.json")
+      << R"({"name": "Main", "rect": "stretch", "components": [{"type": "Image", "sprite": "common/panel"}],
+            "children": [{"template": "UI/Items/Close", "name": "Close"}]})";
+  auto png = restest::Png(4, 4, 1, 2, 3);
+  std::ofstream(c / "Tolvane/UIAtlas/common.png", std::ios::binary).write(reinterpret_cast<const char*>(png.data()), png.size());
+  std::ofstream(c / "Tolvane/UIAtlas/Common.spriteatlas.json")
+      << restest::AtlasSheet("common.png", R"({"name": "panel", "rect": [0, 0, 4, 4]})");
+  packer::PackOptions opt;
+  opt.contentDir = c.string();
+  opt.outDir = (root / "out").string();
+  auto r = packer::Pack(opt);
+  ASSERT_TRUE(r.ok) << ::testing::PrintToString(r.errors);
+  auto* bundle = engine::AssetBundle::LoadFromFile((root / "out/Android/tolvane/Tolvane").string());
+  ASSERT_TRUE(bundle);
+  auto* manifest = bundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+  ASSERT_TRUE(manifest);
+  auto deps = manifest->GetAllDependencies("ui/main.prefab.pak3d");
+  std::sort(deps.begin(), deps.end());
+  EXPECT_EQ(deps, (std::vector<std::string>{"ui/items/close.prefab.pak3d", "uiatlas/common.spriteatlas.pak3d"}));
+  EXPECT_FALSE(fs::exists(root / "out/Android/tolvane/uiatlas/common.png.pak3d")) << "the sheet took its texture";
+  engine::ResetForTests();
+}
+
+}  // namespace

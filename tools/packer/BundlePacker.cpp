@@ -1,0 +1,391 @@
+#include "tools/packer/BundlePacker.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/AssetBundleWriter.h"
+#include "engine/assets/Hash128.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/ui/UITypes.h"
+#include "framework/util/FrameworkSettings.h"
+#include "framework/util/MD5Utils.h"
+#include "framework/util/XXTEAHelper.h"
+#ifdef TOLVANE_PACKER_HAS_UI
+#include "ui/core/UIFrameworkTypes.h"
+#endif
+
+namespace fs = std::filesystem;
+
+namespace packer {
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+constexpr const char* kExt = ".pak3d";
+
+std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+std::string DropJson(const std::string& p) { return EndsWith(Lower(p), ".json") ? p.substr(0, p.size() - 5) : p; }
+
+bool ReadFile(const fs::path& p, Bytes& out) {
+  std::ifstream in(p, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), {});
+  return true;
+}
+
+bool WriteFile(const fs::path& p, const Bytes& bytes, std::vector<std::string>& errors) {
+  std::error_code ec;
+  fs::create_directories(p.parent_path(), ec);
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  if (!out) {
+    errors.push_back(p.string() + ": cannot write");
+    return false;
+  }
+  return true;
+}
+
+Bytes ToBytes(const std::string& s) { return Bytes(s.begin(), s.end()); }
+std::string ToText(const Bytes& b) { return std::string(b.begin(), b.end()); }
+
+std::string Md5Hex(const Bytes& b) { return GameFramework::MD5Utils::MD5Bytes(b.data(), b.size()); }
+
+struct Source {
+  std::string rel;  // relative to the game folder, '/' separated
+  std::string type;
+  Bytes bytes;
+};
+
+struct BundlePlan {
+  std::string name;  // without extension
+  std::vector<Source> assets;
+  std::vector<Source> scenes;
+};
+
+bool IsTableFolder(const std::string& rel) { return Lower(rel).rfind("data/", 0) == 0; }
+
+void CollectStrings(const nlohmann::json& j, std::vector<std::string>& out) {
+  if (j.is_string()) {
+    out.push_back(j.get<std::string>());
+  } else if (j.is_array() || j.is_object()) {
+    for (const auto& v : j) CollectStrings(v, out);
+  }
+}
+
+}  // namespace
+
+bool IsPackableName(const std::string& rel) {
+  if (rel.empty() || rel.front() == '/') return false;
+  std::stringstream ss(rel);
+  std::string part;
+  int parts = 0;
+  while (std::getline(ss, part, '/')) {
+    ++parts;
+    if (part.empty() || part == "." || part == "..") return false;
+    for (char c : part)
+      if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.')) return false;
+  }
+  return parts > 0 && rel.back() != '/';
+}
+
+std::string BundleNameFor(const std::string& rel) {
+  if (IsTableFolder(rel)) {
+    auto slash = rel.rfind('/');
+    return Lower(rel.substr(0, slash));
+  }
+  std::string stem = DropJson(rel);
+  if (EndsWith(Lower(stem), ".scene")) return "scene/" + Lower(stem);
+  return Lower(stem);
+}
+
+PackResult Pack(const PackOptions& opt) {
+  PackResult result;
+  auto& errors = result.errors;
+  engine::RegisterUITypes();
+#ifdef TOLVANE_PACKER_HAS_UI
+  GameFramework::RegisterUIFrameworkTypes();
+#endif
+  const fs::path content(opt.contentDir), out(opt.outDir);
+  auto& keys = GameFramework::FrameworkSettings::Instance();
+
+  // Settings of the streaming-assets root.
+  const fs::path source = content / "StreamingAssets-source";
+  std::map<std::string, std::string> keywords;
+  {
+    Bytes b;
+    if (!ReadFile(source / "ProjectSetting.json", b)) {
+      errors.push_back((source / "ProjectSetting.json").string() + ": missing");
+    } else {
+      try {
+        auto j = nlohmann::json::parse(ToText(b));
+        if (!j.is_object()) throw std::runtime_error("not an object");
+        WriteFile(out / "ProjectSetting.json", b, errors);
+      } catch (const std::exception& e) {
+        errors.push_back((source / "ProjectSetting.json").string() + ": " + e.what());
+      }
+    }
+    if (!ReadFile(source / "GADConfig.json", b)) {
+      errors.push_back((source / "GADConfig.json").string() + ": missing");
+    } else {
+      try {
+        auto j = nlohmann::json::parse(ToText(b));
+        if (!j.is_array()) throw std::runtime_error("not an array of game rows");
+        for (std::size_t i = 0; i < j.size(); ++i)
+          if (!j[i].is_object() || !j[i].contains("GameName") || !j[i]["GameName"].is_string())
+            throw std::runtime_error("[" + std::to_string(i) + "].GameName: missing");
+        WriteFile(out / "GADConfig", b, errors);
+      } catch (const std::exception& e) {
+        errors.push_back((source / "GADConfig.json").string() + ": " + e.what());
+      }
+    }
+    if (!ReadFile(source / "buildpackege.txt", b)) {
+      errors.push_back((source / "buildpackege.txt").string() + ": missing");
+    } else {
+      std::stringstream ss(ToText(b));
+      std::string line;
+      int n = 0;
+      while (std::getline(ss, line)) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        auto bar = line.find('|');
+        if (bar == std::string::npos || line.find('|', bar + 1) != std::string::npos) {
+          errors.push_back((source / "buildpackege.txt").string() + ":" + std::to_string(n) + ": want key|value");
+          continue;
+        }
+        std::string value = line.substr(bar + 1);
+        if (!IsPackableName(value) || value.find('/') != std::string::npos)
+          errors.push_back((source / "buildpackege.txt").string() + ":" + std::to_string(n) + ": bad folder name");
+        keywords.try_emplace(line.substr(0, bar), value);
+      }
+      WriteFile(out / opt.platform / "buildpackege", GameFramework::Tools::XXTEAHelper::Encrypt(b, keys.cipherKey8),
+                errors);
+    }
+  }
+
+  // The platform stand-ins' files are copied as they are.
+  std::error_code ec;
+  if (fs::is_directory(content / "platform")) {
+    fs::create_directories(out / "platform", ec);
+    fs::copy(content / "platform", out / "platform", fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+             ec);
+    if (ec) errors.push_back((content / "platform").string() + ": " + ec.message());
+  }
+
+  for (const std::string& game : opt.games) {
+    const fs::path gameDir = content / game;
+    if (!fs::is_directory(gameDir)) {
+      errors.push_back(gameDir.string() + ": missing game folder");
+      continue;
+    }
+    auto kw = keywords.find(game);
+    const fs::path target = out / opt.platform / (kw == keywords.end() ? game : kw->second);
+    fs::remove_all(target, ec);
+
+    std::vector<std::string> files;
+    for (auto& e : fs::recursive_directory_iterator(gameDir)) {
+      if (!e.is_regular_file()) continue;
+      std::string rel = fs::relative(e.path(), gameDir).generic_string();
+      std::string base = e.path().filename().string();
+      if (base.front() == '.' || Lower(base).rfind("readme", 0) == 0) continue;
+      files.push_back(rel);
+    }
+    std::sort(files.begin(), files.end());
+
+    std::map<std::string, BundlePlan> plans;
+    std::set<std::string> takenByAtlas;
+    std::map<std::string, Bytes> sources;
+    for (const auto& rel : files) {
+      if (!IsPackableName(rel)) {
+        errors.push_back((gameDir / rel).string() + ": name outside [A-Za-z0-9_.-/]");
+        continue;
+      }
+      if (!ReadFile(gameDir / rel, sources[rel])) errors.push_back((gameDir / rel).string() + ": cannot read");
+    }
+    // Sheets claim their textures first.
+    for (const auto& [rel, bytes] : sources) {
+      if (!EndsWith(Lower(rel), ".spriteatlas.json")) continue;
+      try {
+        auto j = nlohmann::json::parse(ToText(bytes));
+        std::string tex = j.at("texture").get<std::string>();
+        auto slash = rel.rfind('/');
+        std::string texRel = (slash == std::string::npos ? "" : rel.substr(0, slash + 1)) + tex;
+        if (!sources.count(texRel)) {
+          errors.push_back((gameDir / rel).string() + ": texture: no file " + texRel);
+          continue;
+        }
+        takenByAtlas.insert(texRel);
+        auto& plan = plans[BundleNameFor(rel)];
+        plan.assets.push_back({rel, "SpriteAtlas", bytes});
+        plan.assets.push_back({texRel, "Texture2D", sources[texRel]});
+      } catch (const std::exception& e) {
+        errors.push_back((gameDir / rel).string() + ": " + e.what());
+      }
+    }
+    std::set<std::string> templateNames;
+    for (const auto& [rel, bytes] : sources)
+      if (engine::AssetBundleWriter::TypeForFileName(rel) == "GameObject") templateNames.insert(Lower(DropJson(rel)));
+    for (const auto& [rel, bytes] : sources) {
+      if (takenByAtlas.count(rel) || EndsWith(Lower(rel), ".spriteatlas.json")) continue;
+      std::string lower = Lower(rel);
+      std::string where = (gameDir / rel).string();
+      if (IsTableFolder(rel)) {
+        try {
+          if (EndsWith(lower, ".json")) {
+            auto parsed = nlohmann::json::parse(ToText(bytes));
+            (void)parsed;
+          }
+        } catch (const std::exception& e) {
+          errors.push_back(where + ": " + e.what());
+          continue;
+        }
+        plans[BundleNameFor(rel)].assets.push_back({rel.substr(rel.rfind('/') + 1), "TextAsset", bytes});
+        continue;
+      }
+      if (EndsWith(lower, ".scene.json")) {
+        auto faults = engine::ValidateTemplate(rel, ToText(bytes));
+        if (!faults.empty()) {
+          errors.insert(errors.end(), faults.begin(), faults.end());
+          continue;
+        }
+        plans[BundleNameFor(rel)].scenes.push_back({rel, "Scene", bytes});
+        continue;
+      }
+      std::string type = engine::AssetBundleWriter::TypeForFileName(rel);
+      if (type.empty()) {
+        errors.push_back(where + ": unknown asset type (extension)");
+        continue;
+      }
+      if (type == "GameObject") {
+        auto faults = engine::ValidateTemplate(rel, ToText(bytes), {}, [&](const std::string& t) {
+          return templateNames.count(Lower(t)) || templateNames.count(Lower(t) + ".prefab");
+        });
+        if (!faults.empty()) {
+          errors.insert(errors.end(), faults.begin(), faults.end());
+          continue;
+        }
+      } else if (EndsWith(lower, ".json")) {
+        try {
+          auto parsed = nlohmann::json::parse(ToText(bytes));
+          (void)parsed;
+        } catch (const std::exception& e) {
+          errors.push_back(where + ": " + e.what());
+          continue;
+        }
+      }
+      plans[BundleNameFor(rel)].assets.push_back({rel, type, bytes});
+    }
+
+    // Dependencies: a template names other templates and "atlas/sprite"
+    // sprites; their bundles must be loaded with it for the names to resolve.
+    std::map<std::string, std::set<std::string>> depsOf;
+    for (auto& [name, plan] : plans) {
+      for (const auto& a : plan.assets) {
+        if (a.type != "GameObject") continue;
+        std::vector<std::string> strings;
+        try {
+          CollectStrings(nlohmann::json::parse(ToText(a.bytes)), strings);
+        } catch (const std::exception&) {
+          continue;
+        }
+        for (const auto& str : strings) {
+          std::string l = Lower(str);
+          for (const std::string& cand : {l, l + ".prefab"})
+            if (templateNames.count(cand) && plans.count(cand) && cand != name) depsOf[name].insert(cand);
+          auto slash = l.find('/');
+          if (slash != std::string::npos && l.find('/', slash + 1) == std::string::npos) {
+            std::string atlas = "uiatlas/" + l.substr(0, slash) + ".spriteatlas";
+            if (plans.count(atlas)) depsOf[name].insert(atlas);
+          }
+        }
+      }
+    }
+
+    // Write the bundles, then the manifest bundle and the list.
+    engine::AssetBundleManifest manifest;
+    std::vector<PackedBundle> packed;
+    auto store = [&](const std::string& bundleName, const std::string& storedName, const Bytes& built,
+                     std::vector<std::string> assets) {
+      Bytes stored;
+      if (opt.release && bundleName.rfind("data/", 0) == 0) {
+        // Configuration bundles are enciphered whole.
+        stored = GameFramework::Tools::XXTEAHelper::Encrypt(built, opt.seed.empty() ? keys.cipherKey10 : opt.seed);
+      } else if (opt.release) {
+        // Other bundles sit behind a 512-byte header.
+        std::string md5 = Md5Hex(built);
+        stored.resize(512);
+        for (std::size_t i = 0; i < 512; ++i) stored[i] = static_cast<std::uint8_t>(md5[i % md5.size()]);
+        stored.insert(stored.end(), built.begin(), built.end());
+      } else {
+        stored = built;
+      }
+      if (!WriteFile(target / storedName, stored, errors)) return;
+      packed.push_back({bundleName, storedName, Md5Hex(stored), stored.size(), std::move(assets)});
+    };
+    for (auto& [name, plan] : plans) {
+      const std::string full = name + kExt;
+      engine::AssetBundleWriter w(full);
+      std::vector<std::string> assetNames;
+      for (auto& a : plan.assets) {
+        w.AddAsset(a.rel, a.type, a.bytes);
+        assetNames.push_back(a.rel);
+      }
+      for (auto& s : plan.scenes) {
+        w.AddScene(s.rel, ToText(s.bytes));
+        assetNames.push_back(s.rel);
+      }
+      std::vector<std::string> deps;
+      for (const auto& d : depsOf[name]) {
+        deps.push_back(d + kExt);
+        w.AddDependency(d + kExt);
+      }
+      Bytes built;
+      std::string why;
+      if (!w.Build(built, &why)) {
+        errors.push_back((gameDir / name).string() + ": " + why);
+        continue;
+      }
+      manifest.AddBundle(full, "", engine::Hash128::Compute(built), deps);
+      store(full, full, built, std::move(assetNames));
+    }
+    {
+      engine::AssetBundleWriter w(game);
+      w.AddAsset("AssetBundleManifest", "AssetBundleManifest", manifest.ToJson());
+      Bytes built;
+      std::string why;
+      if (w.Build(built, &why))
+        store(game, game, built, {"AssetBundleManifest"});
+      else
+        errors.push_back(game + ": manifest: " + why);
+    }
+    std::string list = std::to_string(opt.resourceVersion) + "|" + opt.versionData;
+    if (opt.release) list += "|0|" + opt.seed;
+    for (const auto& b : packed)
+      list += "\n" + b.name + "|" + b.storedName + "|" + b.md5 + "|" + std::to_string(b.size) + "|" +
+              std::to_string(opt.resourceVersion);
+    list += "\n";
+    Bytes listBytes = ToBytes(list);
+    if (opt.release) listBytes = GameFramework::Tools::XXTEAHelper::Encrypt(listBytes, keys.cipherKey8);
+    WriteFile(target / "ABFiles.txt", listBytes, errors);
+    result.bundles.insert(result.bundles.end(), packed.begin(), packed.end());
+  }
+  result.ok = errors.empty();
+  return result;
+}
+
+}  // namespace packer
