@@ -74,7 +74,9 @@ std::vector<Object*> AssetBundleRequest::allAssets() const {
 AssetBundle::AssetBundle(std::string name, std::vector<std::uint8_t> bytes, BundleFile file)
     : Object(std::move(name)), bytes_(std::move(bytes)), file_(std::move(file)) {
   for (std::size_t i = 0; i < file_.assets.size(); ++i) {
-    byStem_[AssetNames::ToLower(AssetNames::Stem(file_.assets[i].name))].push_back(i);
+    const std::string& n = file_.assets[i].name;
+    byStem_[AssetNames::ToLower(AssetNames::Stem(n))].push_back(i);
+    if (AssetNames::ShortStem(n) != AssetNames::Stem(n)) byStem_[AssetNames::ToLower(AssetNames::ShortStem(n))].push_back(i);
   }
 }
 

@@ -83,7 +83,11 @@ TEST_F(FacadeTest, LoadHelperNameRulesReachTheRightBundlesAndAssets) {
   AddBundle("sound/click.wav.pak3d", {{"sound/click.wav", "AudioClip", {}}});
   AddBundle("cfg/level.1.json.pak3d", {{"cfg/level.1.json", "TextAsset", Text("{}")}});
   AddBundle("ui/icon.png.pak3d", {{"ui/icon.png", "Texture2D", Png(2, 2, 1, 2, 3)}});
+  AddBundle("ui/icon.hd.png.pak3d", {{"ui/icon.hd.png", "Texture2D", Png(3, 3, 1, 2, 3)}});
   Start();
+  auto hd = Run(LoadHelper::LoadSpriteForAll("ui/icon.hd.png"));
+  ASSERT_TRUE(hd->value) << "a name with two dots still names its sprite";
+  EXPECT_EQ(hd->value->texture()->width(), 3);
   auto tex = Run(LoadHelper::LoadTexture("ui/bg"));
   ASSERT_TRUE(tex->value);
   EXPECT_EQ(tex->value->width(), 4);

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "AssetTestUtil.h"
+#include "engine/assets/AssetNames.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetBundleWriter.h"
@@ -268,3 +269,21 @@ TEST_F(AssetsBundle, ManifestListsDependenciesVariantsAndHashes) {
 }
 
 }  // namespace
+
+TEST(AssetNamesStem, OnlyTheExtensionAndTheSourceKindAreCut) {
+  struct Case {
+    const char* path;
+    const char* stem;
+  };
+  for (const Case& c : std::initializer_list<Case>{{"ui/icon.hd.png", "icon.hd"},
+                                                   {"UI/Items/TaskItem.prefab.json", "TaskItem"},
+                                                   {"scene/Main.scene.json", "Main"},
+                                                   {"config/LevelConfig.json", "LevelConfig"},
+                                                   {"Dot", "Dot"},
+                                                   {".hidden", ".hidden"},
+                                                   {"a/.prefab.json", ".prefab"},
+                                                   {"Materials/UIGray.mat.json", "UIGray"},
+                                                   {"UIAtlas/Common.spriteatlas.json", "Common"}}) {
+    EXPECT_EQ(engine::AssetNames::Stem(c.path), c.stem) << c.path;
+  }
+}
