@@ -109,7 +109,7 @@ GameFrameModule* GameFrameEntry::GetModuleByKey(const std::string& key, const st
 
   auto& types = Types().types;
   auto f = types.find(key);
-  std::unique_ptr<GameFrameModule> module = f->second ? f->second() : nullptr;
+  std::unique_ptr<GameFrameModule> module = (f != types.end() && f->second) ? f->second() : nullptr;
   if (!module) throw std::runtime_error("Can not create module '" + key + "'.");
   if (GameFrameModule& made = *module; expected && typeid(made) != *expected) throw std::bad_cast();
   module->typeKey_ = key;

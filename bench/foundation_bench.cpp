@@ -1,0 +1,71 @@
+// deps: game_foundation
+// Start-up table load and data-manager saves.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/util/AppSetting.h"
+#include "framework/util/GamePath.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/config/ConfigRead.h"
+#include "game/foundation/data/DataManagerPool.h"
+#include "game/foundation/data/EncryptedFileHelper.h"
+
+namespace {
+
+// The repository root, from this file's place in bench/.
+const std::string kConfigDir =
+    (std::filesystem::path(__FILE__).parent_path().parent_path() / "content/Tolvane/data/config").string();
+
+// Every shipped table into a fresh manager, as at start-up.
+void BM_LoadShippedTables(benchmark::State& state) {
+  GameFramework::AppSetting::SetEPlatformType(GameFramework::EReleasePlatform::RPGoogle);
+  for (auto _ : state) {
+    GameFramework::ConfigRead::ResetForTests();
+    Tolvane::ConfigMgr::ResetForTests();
+    auto& m = Tolvane::ConfigMgr::Instance();
+    m.SetConfigABRes(std::make_unique<GameFramework::FolderConfigSource>(kConfigDir));
+    m.Initialize();
+    benchmark::DoNotOptimize(m.dicLevel.Count());
+  }
+}
+BENCHMARK(BM_LoadShippedTables)->Unit(benchmark::kMillisecond);
+
+class RecordManager : public GameFramework::DataManagerBase {
+ public:
+  void OnInit() override {}
+  void OnSave() override { SaveLocalData(record.dump()); }
+  void OnRelease() override {}
+  nlohmann::json record;
+};
+
+// One save: the record to JSON, enciphered, written through the temp file.
+void BM_SaveRecord(benchmark::State& state) {
+  auto dir = std::filesystem::temp_directory_path() / "tolvane-foundation-bench";
+  std::filesystem::create_directories(dir);
+  GameFramework::AppSetting::SetEngineDataPath((dir / "app").string());
+  GameFramework::GamePath::ResetForTests();
+  GameFramework::AppSetting::SetMineGameName("Tolvane");
+  GameFramework::DataManagerPool::ClearTypes();
+  GameFramework::DataManagerPool::RegisterType<RecordManager>("RecordManager", GameFramework::ModelRegister("Tolvane", false));
+  GameFramework::DataManagerPool::ResetForTests();
+  auto& pool = GameFramework::DataManagerPool::Instance();
+  pool.OnInit();
+  auto* manager = pool.GetModel<RecordManager>();
+  const int entries = static_cast<int>(state.range(0));
+  manager->record = {{"CurLevelIndex", 57}, {"coinNum", 1830}, {"isFirstEnterGame", false}, {"curFirstTimeSpan", 1767225600000}};
+  auto& list = manager->record["HaveOnceComplete"] = nlohmann::json::array();
+  for (int i = 0; i < entries; ++i) list.push_back(i * 3 + 1);
+  for (auto _ : state) manager->OnSave();
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(manager->record.dump().size()));
+  pool.OnRelease();
+  GameFramework::DataManagerPool::ClearTypes();
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveRecord)->Arg(20)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,421 @@
+#include "game/foundation/config/ConfigMgr.h"
+
+#include <algorithm>
+#include <climits>
+#include <set>
+
+#include "framework/CLog.h"
+#include "framework/GameFrameworkException.h"
+#include "framework/util/AppSetting.h"
+#include "framework/util/BigNumExtension.h"
+#include "framework/util/RandomHelper.h"
+#include "game/foundation/config/ConfigRead.h"
+#include "game/foundation/config/TableConfigSwitches.h"
+
+namespace Tolvane {
+
+using GameFramework::CLog;
+using GameFramework::ConfigRead;
+using GameFramework::FormatMessage;
+using GameFramework::LogTAG;
+using GameFramework::RandomHelper;
+
+namespace {
+std::unique_ptr<ConfigMgr>& Holder() {
+  static std::unique_ptr<ConfigMgr> p;
+  return p;
+}
+ConfigMgrServices& ServicesHolder() {
+  static ConfigMgrServices s;
+  return s;
+}
+}  // namespace
+
+ConfigMgr& ConfigMgr::Instance() {
+  if (!Holder()) Holder().reset(new ConfigMgr());
+  return *Holder();
+}
+
+ConfigMgrServices& ConfigMgr::Services() { return ServicesHolder(); }
+
+void ConfigMgr::Init() {
+  if (Holder()) Holder()->IsInitialize = false;
+  Holder().reset();
+}
+
+void ConfigMgr::ResetForTests() {
+  Holder().reset();
+  ServicesHolder() = ConfigMgrServices{};
+}
+
+void ConfigMgr::SetConfigABRes(std::unique_ptr<GameFramework::IConfigAssetSource> bundle) {
+  ConfigRead::SetConfigRes(std::move(bundle));
+}
+
+int ConfigMgr::RankSubKind() const {
+  const ProcessDyConfig* row = Switches().CurProcessRow();
+  return row ? row->rankSubConfig : 0;
+}
+
+IConfigSwitches& ConfigMgr::Switches() const {
+  if (!switches_) {
+    if (Services().makeSwitches) switches_ = Services().makeSwitches();
+    if (!switches_) switches_ = std::make_unique<TableConfigSwitches>(const_cast<ConfigMgr&>(*this), GameFramework::AppSetting::EPlatformType());
+  }
+  return *switches_;
+}
+
+const ConfigTable<AINameConfig>& ConfigMgr::dicAIName_M() const {
+  return useAINameCopy_ && aiNameCopy_ ? *aiNameCopy_ : dicAIName;
+}
+
+void ConfigMgr::Initialize() {
+  ConfigRead::IsUserJsonUtility = true;
+  if (IsInitialize) return;
+  LoadTables();
+  InitAfterLoad();
+  IsInitialize = true;
+}
+
+void ConfigMgr::LoadTables() {
+  ConfigRead::readConfigByEngineJson(dicAIName);
+  ConfigRead::readConfigByEngineJson(dicMLanguageImage);
+  ConfigRead::readConfigByEngineJson(dicWorldSpuzzleA);
+  ConfigRead::readConfigByEngineJson(dicLevel);
+  ConfigRead::readConfigByEngineJson(dicProcesChannel);
+  ConfigRead::readConfigByEngineJson(dicCountryConfig);
+  ConfigRead::readConfigByEngineJson(dicOnlineValue);
+  ConfigRead::readConfigByEngineJson(dicHeadAINameConfig);
+  ConfigRead::readConfigByEngineJson(dicTrophyLevelDiff);
+  ConfigRead::readConfigByEngineJson(dicNormalAward);
+  ConfigRead::readConfigByEngineJson(dicAnimaGuide);
+  ConfigRead::readConfigByEngineJson(dicGuide);
+  ConfigRead::readConfigByEngineJson(dicTaskType);
+  ConfigRead::readConfigByEngineJson(dicTask);
+  ConfigRead::readConfigByEngineJson(dicTaskStick);
+  ConfigRead::readConfigByEngineJson(dicAchiPointRankSub);
+  ConfigRead::readConfigByEngineJson(dicTolvaneChapter);
+  ConfigRead::readConfigByEngineJson(dicSpuzzleLvActivity);
+  ConfigRead::readConfigByEngineJson(dicRankSub);
+  ConfigRead::readConfigByEngineJson(dicRankSubA);
+  ConfigRead::readConfigByEngineJson(dicRankSubB);
+  ConfigRead::readConfigByEngineJson(dicUIMonitorConfig);
+  ConfigRead::readConfigByEngineJson(dicLargeNum);
+  ConfigRead::readConfigByEngineJson(dicAINameNew);
+  ConfigRead::readConfigByEngineJson(dicWheelEvAward);
+  ConfigRead::readConfigByEngineJson(dicProcessDy);
+  ConfigRead::readConfigByEngineJson(dicStickRes);
+  ConfigRead::readConfigByEngineJson(dicSpecialGift);
+  ConfigRead::readConfigByEngineJson(dicNewSkin);
+  ConfigRead::readConfigByEngineJson(dicPlayerTitle);
+  ConfigRead::readConfigByEngineJson(dicTitleStyle);
+  ConfigRead::readConfigByEngineJson(dicCupSizeV);
+  ConfigRead::readConfigByEngineJson(dicItem);
+  ConfigRead::readConfigByEngineJson(dicOnlineLvChapter);
+  ConfigRead::readConfigByEngineJson(dicOnlineLvActivity);
+  ConfigRead::readConfigByEngineJson(dicWaterColor);
+  settingConfig = ConfigRead::readConfigVByEngineJson<SettingConfig>();
+  newRankSettingConfig = ConfigRead::readConfigVByEngineJson<NewRankSettingConfig>();
+  // Every reader dereferences these: a missing record reads as all zeros.
+  if (!settingConfig) {
+    CLog::Error("SettingConfig缺失，使用全零默认值");
+    settingConfig = std::make_unique<SettingConfig>();
+  }
+  if (!newRankSettingConfig) {
+    CLog::Error("NewRankSettingConfig缺失，使用全零默认值");
+    newRankSettingConfig = std::make_unique<NewRankSettingConfig>();
+  }
+}
+
+void ConfigMgr::InitAfterLoad() {
+  endlessInitCupNum = settingConfig->endlessInitLevelCupN;
+  endlessInitWaterNum = settingConfig->endlessInitLevelWaterN;
+  CLog::LogByColor(LogTAG::Config, "00FF00", "开始初始化渠道设置");
+  Switches().InitChannelData();
+  CLog::Log(LogTAG::Config, "渠道设置完毕");
+  ClassifyTaskConfig();
+  GetBigNumSymbols();
+  InitNameRandomList();
+  InitCountryRandomList();
+  ClassifySkinConfig();
+  InitAIRandomHeadList();
+  ClassifySpecialGiftConfig();
+  InitItemSortList();
+  ApplyLevelConfigSwitch();
+  ClassifyWheelRewardConfig();
+  ClassifySpuzzleUnlockConfig();
+  InitAINameConfig();
+  ClassifyDiamondSpuzzleConfig();
+}
+
+void ConfigMgr::ClassifyTaskConfig() {
+  taskConfigs.clear();
+  dicTask.ForEach([&](const TaskConfig& t) { taskConfigs[t.TaskID / 1000].push_back(&t); });
+}
+
+void ConfigMgr::GetBigNumSymbols() {
+  bigNumSymbols.clear();
+  dicLargeNum.ForEach([&](const LargeNumConfig& r) { bigNumSymbols[r.mag] = r.magName; });
+  GameFramework::BigNumExtension::SetBigNumSymbol(bigNumSymbols);
+}
+
+void ConfigMgr::InitNameRandomList() {
+  nameRandomList.clear();
+  const int flag = Switches().CurRankFlg();
+  const bool playerInfo = Switches().IsOpenPlayerInfo();
+  dicHeadAINameConfig.ForEach([&](const HeadAINameConfigConfig& r) {
+    if (flag == 1) {
+      // With player info on, the _N column filters and the A column weighs.
+      if (playerInfo ? r.randomWeigInA_N >= 1 : r.randomWeigInA >= 1) nameRandomList.emplace_back(r.id, r.randomWeigInA);
+    } else if (flag == 2) {
+      if (playerInfo ? r.randomWeigInG_N >= 1 : r.randomWeigInG >= 1) {
+        nameRandomList.emplace_back(r.id, playerInfo ? r.randomWeigInA : r.randomWeigInG);
+      }
+    }
+  });
+}
+
+void ConfigMgr::InitCountryRandomList() {
+  countryRandomList.clear();
+  dicCountryConfig.ForEach([&](const CountryConfigConfig& r) {
+    if (r.randomWeight >= 1) countryRandomList.emplace_back(r.id, r.randomWeight);
+  });
+}
+
+void ConfigMgr::ClassifySkinConfig() {
+  std::map<int, const NewSkinConfig*>* byKind[] = {&cupSkinConfig, &bgSkinConfig, &headSkinConfig,
+                                                   &headFrameSkinConfig, &comEffectSkinConfig};
+  for (auto* m : byKind) m->clear();
+  dicNewSkin.ForEach([&](const NewSkinConfig& r) {
+    if (r.skinType < 0 || r.skinType > 4) {
+      CLog::Error(FormatMessage("Error:读取皮肤配置错误：{0}:{1}", std::to_string(r.skinType), std::to_string(r.id)));
+      return;
+    }
+    byKind[r.skinType]->emplace(r.id, &r);
+  });
+}
+
+void ConfigMgr::InitAIRandomHeadList() {
+  aiRandomHeadResIdList.clear();
+  aiRandomHeadFrameResIdList.clear();
+  auto collect = [&](int kind, std::vector<int>& out) {
+    dicNewSkin.ForEach([&](const NewSkinConfig& r) {
+      if (r.skinType == kind && r.unlockType == 0 && std::find(out.begin(), out.end(), r.resIndex) == out.end())
+        out.push_back(r.resIndex);
+    });
+  };
+  collect(2, aiRandomHeadResIdList);
+  collect(3, aiRandomHeadFrameResIdList);
+}
+
+void ConfigMgr::ClassifySpecialGiftConfig() {
+  coinGiftConfig.clear();
+  AdGiftConfig.clear();
+  dicSpecialGift.ForEach([&](const SpecialGiftConfig& r) {
+    if (r.GiftType == 1) coinGiftConfig.emplace(static_cast<int>(coinGiftConfig.size()), &r);
+    if (r.GiftType == 2) AdGiftConfig.emplace(static_cast<int>(AdGiftConfig.size()), &r);
+  });
+}
+
+void ConfigMgr::InitItemSortList() {
+  mainfunItemSortList.assign(dicItem.Count(), 0);
+  dicItem.ForEach([&](const ItemConfig& r) {
+    int slot = Switches().GetItemRawIndex(&r);
+    if (slot < 0 || slot >= static_cast<int>(mainfunItemSortList.size())) {
+      CLog::Error("ItemConfig[" + std::to_string(r.ItemID) + "]的显示位置" + std::to_string(slot) + "超出道具数量，已忽略");
+      return;
+    }
+    mainfunItemSortList[static_cast<size_t>(slot)] = r.ItemType;
+  });
+}
+
+void ConfigMgr::ApplyLevelConfigSwitch() {
+  ProcessDyConfig* row = Switches().CurProcessRow();
+  if (!row) return;
+  if (Services().levelListTypeIndex) {
+    if (auto index = Services().levelListTypeIndex()) {
+      if (*index >= 1 && *index <= 3) row->useLevelConfig = 12 + *index;
+    }
+  }
+  if (Switches().IsAddStickModelInL()) row->useLevelConfig = 11;
+}
+
+void ConfigMgr::ClassifyWheelRewardConfig() {
+  wheelRewardDic.clear();
+  dicWheelEvAward.ForEach([&](const WheelEvAwardConfig& r) { wheelRewardDic[r.level].push_back(r.AwardID); });
+}
+
+void ConfigMgr::ClassifySpuzzleUnlockConfig() {
+  unlockSpuzzleDic.clear();
+  unlockSpuzzleList.clear();
+  int smallest = INT_MAX;
+  dicSpuzzleLvActivity.ForEach([&](const SpuzzleLvActivityConfig& r) {
+    if (unlockSpuzzleDic.emplace(r.unlockConLv, &r).second) unlockSpuzzleList.push_back(r.unlockConLv);
+    smallest = std::min(smallest, r.unlockConLv);
+  });
+  spuzzleUnlockLv = smallest;
+  if (Services().setSpuzzleUnlockLv) Services().setSpuzzleUnlockLv(smallest);
+}
+
+void ConfigMgr::InitAINameConfig() {
+  useAINameCopy_ = Switches().IsOpenPlayerInfo();
+  aiNameCopy_.reset();
+  if (!useAINameCopy_) return;
+  aiNameCopy_ = std::make_unique<ConfigTable<AINameConfig>>();
+  dicAINameNew.ForEach([&](const AINameNewConfig& n) {
+    AINameConfig c;
+    c.id = n.id;
+    c.zh_ch = n.zh_ch;
+    c.zh_tw = n.zh_tw;
+    c.en = n.en;
+    c.ja = n.ja;
+    c.ko = n.ko;
+    c.ru = n.ru;
+    c.sp = n.sp;
+    c.fr = n.fr;
+    c.po = n.po;
+    c.ge = n.ge;
+    c.In = n.In;
+    c.It = n.It;
+    c.Ma = n.Ma;
+    aiNameCopy_->Add(std::move(c));
+  });
+}
+
+void ConfigMgr::ClassifyDiamondSpuzzleConfig() {
+  if (!Switches().IsOpenWorldTraActivity()) return;
+  diamondSpuzzleUnlockDic.clear();
+  dicWorldSpuzzleA.ForEach([&](const WorldSpuzzleAConfig& r) { diamondSpuzzleUnlockDic.emplace(r.unlockConLv, &r); });
+}
+
+void ConfigMgr::ClassifyEndlessLevelConfig() {
+  if (!Services().endlessLevelConfigs) return;
+  auto levels = Services().endlessLevelConfigs();
+  if (!levels) return;
+  initLevelConfigsInEndless.clear();
+  fifLevelConfigsInEndless.clear();
+  normalLevelConfigsInEndless.clear();
+  std::set<const LevelConfig*> seen;
+  for (const LevelConfig* level : *levels) {
+    if (!level || !seen.insert(level).second) continue;
+    (level->Difficult == 5 ? fifLevelConfigsInEndless : normalLevelConfigsInEndless).push_back(level);
+    if (static_cast<int>(level->waters.size()) == endlessInitCupNum && level->cupWaterNum == endlessInitWaterNum)
+      initLevelConfigsInEndless.push_back(level);
+  }
+}
+
+void ConfigMgr::ClassifyDairlyChallLevels(const ConfigTable<LevelConfig>& levels) {
+  if (dairlyChallLevels_) return;
+  dairlyChallLevels_.emplace();
+  auto& groups = *dairlyChallLevels_;
+  levels.ForEach([&](const LevelConfig& l) {
+    auto it = std::find_if(groups.begin(), groups.end(), [&](auto& g) { return g.first == l.levelDiffId; });
+    if (it == groups.end()) {
+      groups.emplace_back(l.levelDiffId, std::vector<const LevelConfig*>{});
+      it = groups.end() - 1;
+    }
+    it->second.push_back(&l);
+  });
+}
+
+std::map<int, std::stack<int>> ConfigMgr::RandomListTemp(const ConfigTable<LevelConfig>& levels, int n) {
+  ClassifyDairlyChallLevels(levels);
+  std::map<int, std::stack<int>> out;
+  for (auto& [group, list] : *dairlyChallLevels_) {
+    int size = static_cast<int>(list.size());
+    int k = std::max(0, std::min(n, size));
+    std::stack<int>& s = out[group];
+    auto picks = RandomHelper::Randoms(k, 0, size);
+    if (!picks) continue;
+    for (int p : *picks) s.push(list[static_cast<size_t>(p)]->id);
+  }
+  return out;
+}
+
+std::vector<int> ConfigMgr::GetEveryChallRandomLevelList(const ConfigTable<LevelConfig>& levels,
+                                                         const std::vector<int>& groups,
+                                                         const std::vector<int>& excluded) {
+  ClassifyDairlyChallLevels(levels);
+  std::vector<int> out;
+  for (auto& [group, list] : *dairlyChallLevels_) {
+    if (std::find(groups.begin(), groups.end(), group) == groups.end()) continue;
+    for (const LevelConfig* l : list)
+      if (std::find(excluded.begin(), excluded.end(), l->id) == excluded.end()) out.push_back(l->id);
+  }
+  RandomHelper::Shuffle(out);
+  return out;
+}
+
+const IRSub* ConfigMgr::GetCurRankSubConfig(int rank) const {
+  int kind = RankSubKind();
+  auto pick = [rank](const auto& table) -> const IRSub* {
+    if (const auto* r = table.Find(rank)) return r;
+    return table.Find(1);
+  };
+  if (kind == 1) return pick(dicRankSubA);
+  if (kind == 2) return pick(dicRankSubB);
+  return pick(dicRankSub);
+}
+
+int ConfigMgr::GetCurRankSubCount() const {
+  int kind = RankSubKind();
+  if (kind == 1) return static_cast<int>(dicRankSubA.Count());
+  if (kind == 2) return static_cast<int>(dicRankSubB.Count());
+  return static_cast<int>(dicRankSub.Count());
+}
+
+int ConfigMgr::PlayerInitRank() const {
+  int count = GetCurRankSubCount();
+  int kind = RankSubKind();
+  const IRSub* r = kind == 1 ? dicRankSubA.Find(count) : kind == 2 ? dicRankSubB.Find(count) : dicRankSub.Find(count);
+  return r ? r->areaValue : 0;
+}
+
+int ConfigMgr::GetDefaultSkinId(const std::map<int, const NewSkinConfig*>* skins) {
+  if (!skins) {
+    CLog::Error("Error：读取默认皮肤错误：配置数据为空");
+    return 0;
+  }
+  // The skin maps are keyed by id; table order decides which default wins.
+  const NewSkinConfig* best = nullptr;
+  size_t bestOrder = SIZE_MAX;
+  size_t order = 0;
+  dicNewSkin.ForEach([&](const NewSkinConfig& r) {
+    auto it = skins->find(r.id);
+    if (it != skins->end() && it->second == &r && order < bestOrder && Switches().GetSkinRawIndex(r.id) == 1) {
+      best = &r;
+      bestOrder = order;
+    }
+    ++order;
+  });
+  if (!best) {
+    // A map not built from the table (no table order to follow): by id.
+    for (auto& [id, skin] : *skins)
+      if (skin && dicNewSkin.Find(id) != skin && Switches().GetSkinRawIndex(id) == 1) return id;
+    CLog::Error(FormatMessage("Error：不存在默认皮肤配置:{0}", std::to_string(skins->size())));
+    return 0;
+  }
+  return best->id;
+}
+
+std::string ConfigMgr::GetAIRandomHeadName() {
+  if (aiRandomHeadResIdList.empty()) {
+    CLog::Error("Error：没有可用于AI的免费头像");
+    return "";
+  }
+  int i = RandomHelper::Random(0, static_cast<int>(aiRandomHeadResIdList.size()) - 1);
+  int res = aiRandomHeadResIdList[static_cast<size_t>(i)];
+  return Services().headSkinName ? Services().headSkinName(res) : "head_" + std::to_string(res);
+}
+
+std::string ConfigMgr::GetAIRandomHeadFrameName() {
+  if (aiRandomHeadFrameResIdList.empty()) {
+    CLog::Error("Error：没有可用于AI的免费头像框");
+    return "";
+  }
+  int i = RandomHelper::Random(0, static_cast<int>(aiRandomHeadFrameResIdList.size()) - 1);
+  int res = aiRandomHeadFrameResIdList[static_cast<size_t>(i)];
+  return Services().headFrameSkinName ? Services().headFrameSkinName(res) : "head_frame_" + std::to_string(res);
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,124 @@
+#include "game/foundation/config/ConfigRead.h"
+
+#include <sstream>
+
+#include "framework/CLog.h"
+#include "framework/GameFrameworkException.h"
+#include "framework/util/AppSetting.h"
+
+namespace GameFramework {
+namespace {
+struct ReaderState {
+  std::unique_ptr<IConfigAssetSource> configRes;
+  std::unique_ptr<IConfigAssetSource> packageSource;
+  std::optional<bool> isUseNewRes;
+};
+ReaderState& S() {
+  static ReaderState s;
+  return s;
+}
+}  // namespace
+
+bool ConfigRead::IsUserJsonUtility = false;
+int ConfigRead::loadStartCount = 0;
+int ConfigRead::loadEndCount = 0;
+
+void ConfigRead::SetConfigRes(std::unique_ptr<IConfigAssetSource> source) { S().configRes = std::move(source); }
+IConfigAssetSource* ConfigRead::ConfigRes() { return S().configRes.get(); }
+void ConfigRead::SetPackageSource(std::unique_ptr<IConfigAssetSource> source) {
+  S().packageSource = std::move(source);
+}
+
+bool ConfigRead::IsUseNewRes() {
+  if (!S().isUseNewRes) S().isUseNewRes = AppSetting::UseNewRes();
+  return *S().isUseNewRes;
+}
+
+void ConfigRead::ResetForTests() {
+  S() = ReaderState{};
+  IsUserJsonUtility = false;
+  loadStartCount = 0;
+  loadEndCount = 0;
+}
+
+std::optional<std::string> ConfigRead::LoadAsset(const std::string& name) {
+  IConfigAssetSource* source = IsUseNewRes() ? S().packageSource.get() : S().configRes.get();
+  if (!source) return std::nullopt;
+  return source->LoadText(name);
+}
+
+void ConfigRead::CheckBundle() {
+  // Without a bundle nothing can load; the read goes on and finds no table.
+  if (!IsUseNewRes() && !S().configRes) CLog::Error("ResourcesInfo为NULL");
+}
+
+std::unique_ptr<nlohmann::json> ConfigRead::ParseFrom(const std::string& text, char form, const std::string& name) {
+  size_t start = 0;
+  if (form != 0) {
+    start = text.find(form);
+    if (start == std::string::npos) {
+      LogMalformed(name, std::string("no '") + form + "'");
+      return nullptr;
+    }
+  }
+  // The first JSON value from there; what follows it is not part of the table.
+  auto json = std::make_unique<nlohmann::json>();
+  try {
+    std::istringstream in(text.substr(start));
+    in >> *json;
+  } catch (const nlohmann::json::exception&) {
+    LogMalformed(name, "not JSON");
+    return nullptr;
+  }
+  return json;
+}
+
+std::optional<std::map<std::string, std::string>> ConfigRead::readConfigB(const std::string& assetName) {
+  CheckBundle();
+  ++loadStartCount;
+  auto text = LoadAsset(assetName);
+  if (!text) {
+    LogMissing(assetName);
+    ++loadEndCount;
+    return std::nullopt;
+  }
+  std::map<std::string, std::string> out;
+  size_t begin = 0;
+  // Records are terminated by '^'; what follows the last one is not a record.
+  for (size_t end = text->find('^'); end != std::string::npos; begin = end + 1, end = text->find('^', begin)) {
+    std::string record = text->substr(begin, end - begin);
+    if (record.empty()) continue;
+    std::string key;
+    size_t colon = record.find(':');
+    size_t comma = colon == std::string::npos ? std::string::npos : record.find(',', colon + 1);
+    if (comma != std::string::npos) {
+      key = record.substr(colon + 1, comma - colon - 1);
+      size_t a = key.find_first_not_of('"');
+      size_t b = key.find_last_not_of('"');
+      key = a == std::string::npos ? std::string() : key.substr(a, b - a + 1);
+    }
+    if (key.empty()) {
+      CLog::Error("配置文件" + assetName + " 中数据[" + record + "]不合法");
+      continue;
+    }
+    if (!out.emplace(key, record).second) CLog::Error(FormatMessage("表[{0}]中有相同键({1})", assetName, key));
+  }
+  ++loadEndCount;
+  return out;
+}
+
+void ConfigRead::LogMissing(const std::string& name) { CLog::Error("配置文件不存在" + name); }
+
+void ConfigRead::LogDuplicate(const std::string& name, const std::string& key) {
+  CLog::Error(FormatMessage("表[{0}]中有相同键({1})", name, key));
+}
+
+void ConfigRead::LogMalformed(const std::string& name, const std::string& why) {
+  CLog::Error("配置文件[" + name + "]格式错误，按缺失处理: " + why);
+}
+
+void ConfigRead::LogBadRow(const std::string& name, int index, const std::string& why) {
+  CLog::Error("表[" + name + "]第" + std::to_string(index) + "行数据不合法，已跳过: " + why);
+}
+
+}  // namespace GameFramework

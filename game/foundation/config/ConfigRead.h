@@ -1,0 +1,189 @@
+#pragma once
+// The table reader: turns a table's text asset (named after its row class)
+// into rows. Forms: the wrapper {"Datas":[rows]}, a single record, a bare
+// list [rows], and "^"-terminated plain records. Errors are logged, never
+// raised; a malformed text reads as a missing table.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "game/foundation/config/ConfigAssetSource.h"
+#include "game/foundation/config/ConfigJson.h"
+#include "game/foundation/config/ConfigTable.h"
+
+namespace GameFramework {
+
+class ConfigRead {
+ public:
+  // Wrapper form in ReadConfigList (set by the configuration manager).
+  static bool IsUserJsonUtility;
+  static int loadStartCount;
+  static int loadEndCount;
+
+  // The loaded configuration bundle (legacy pipeline).
+  static void SetConfigRes(std::unique_ptr<IConfigAssetSource> source);
+  static IConfigAssetSource* ConfigRes();
+  // The package pipeline's text assets.
+  static void SetPackageSource(std::unique_ptr<IConfigAssetSource> source);
+  // Fixed on first use from AppSetting::UseNewRes.
+  static bool IsUseNewRes();
+  static void ResetForTests();
+
+  template <class T>
+  static void readConfigByEngineJson(ConfigTable<T>& table) {
+    ReadKeyed(table, '{');
+  }
+  template <class T>
+  static void readConfig(ConfigTable<T>& table) {
+    ReadKeyed(table, '[');
+  }
+
+  template <class T>
+  static std::unique_ptr<T> readConfigVByEngineJson() {
+    CheckBundle();
+    const std::string name = T::TableName();
+    auto text = LoadAsset(name);
+    if (!text) {
+      LogMissing(name);
+      return nullptr;
+    }
+    auto json = ParseFrom(*text, '{', name);
+    if (!json) return nullptr;
+    auto row = std::make_unique<T>();
+    if (!ParseRow(*json, *row, name, 0)) return nullptr;
+    return row;
+  }
+
+  template <class T>
+  static std::unique_ptr<T> readConfigV() {
+    CheckBundle();
+    const std::string name = T::TableName();
+    auto text = LoadAsset(name);
+    if (!text) {
+      LogMissing(name);
+      return nullptr;
+    }
+    auto rows = RowsOf<T>(*text, '[', name);
+    if (!rows || rows->empty()) return nullptr;
+    return std::make_unique<T>(std::move(rows->front()));
+  }
+
+  template <class T>
+  static std::optional<std::vector<T>> readConfig() {
+    const std::string name = T::TableName();
+    auto text = LoadAsset(name);
+    if (!text) {
+      LogMissing(name);
+      return std::nullopt;
+    }
+    return RowsOf<T>(*text, '[', name);
+  }
+
+  template <class T>
+  static std::optional<std::vector<T>> ReadConfigList(const std::string& assetName) {
+    auto text = LoadAsset(assetName);
+    if (!text) return std::nullopt;
+    return RowsOf<T>(*text, IsUserJsonUtility ? '{' : '[', assetName);
+  }
+
+  template <class T>
+  static void ReloadConfig(ConfigTable<T>& table) {
+    table.Clear();
+    const std::string name = T::TableName();
+    auto text = LoadAsset(name);
+    if (!text) {
+      LogMissing(name);
+      return;
+    }
+    auto rows = RowsOf<T>(*text, 0, name);
+    if (rows) AddRows(table, std::move(*rows), name);
+  }
+
+  // "^" records keyed by the text between a record's first ':' and first ','.
+  static std::optional<std::map<std::string, std::string>> readConfigB(const std::string& assetName);
+
+  // Pure text forms, for tools and tests: rows of a wrapper ('{'), a list
+  // ('[') or a whole-text array (0). nullopt for a malformed text.
+  template <class T>
+  static std::optional<std::vector<T>> RowsOf(const std::string& text, char form, const std::string& name) {
+    auto json = ParseFrom(text, form, name);
+    if (!json) return std::nullopt;
+    const nlohmann::json* list = json.get();
+    if (form == '{') {
+      if (!json->is_object()) {
+        LogMalformed(name, "not an object");
+        return std::nullopt;
+      }
+      auto it = json->find("Datas");
+      if (it == json->end() || it->is_null()) return std::vector<T>{};
+      list = &*it;
+    }
+    if (!list->is_array()) {
+      LogMalformed(name, "rows are not an array");
+      return std::nullopt;
+    }
+    std::vector<T> rows;
+    rows.reserve(list->size());
+    int index = 0;
+    for (const auto& j : *list) {
+      T row{};
+      if (ParseRow(j, row, name, index)) rows.push_back(std::move(row));
+      ++index;
+    }
+    return rows;
+  }
+
+  static std::optional<std::string> LoadAsset(const std::string& name);
+
+ private:
+  template <class T>
+  static void ReadKeyed(ConfigTable<T>& table, char form) {
+    CheckBundle();
+    ++loadStartCount;
+    const std::string name = T::TableName();
+    auto text = LoadAsset(name);
+    if (!text) {
+      LogMissing(name);
+      ++loadEndCount;
+      return;
+    }
+    auto rows = RowsOf<T>(*text, form, name);
+    if (rows) AddRows(table, std::move(*rows), name);
+    ++loadEndCount;
+  }
+
+  template <class T>
+  static void AddRows(ConfigTable<T>& table, std::vector<T>&& rows, const std::string& name) {
+    for (auto& row : rows) {
+      ConfigKey key = row.UniqueID();
+      if (!table.Add(std::move(row))) LogDuplicate(name, ConfigKeyText(key));
+    }
+  }
+
+  template <class T>
+  static bool ParseRow(const nlohmann::json& j, T& row, const std::string& name, int index) {
+    try {
+      from_json(j, row);
+      return true;
+    } catch (const ConfigFormatError& e) {
+      LogBadRow(name, index, e.what());
+      return false;
+    }
+  }
+
+  // The text cut at the first form character and parsed; nullptr and a log
+  // line when the character is missing or the rest is not JSON.
+  static std::unique_ptr<nlohmann::json> ParseFrom(const std::string& text, char form, const std::string& name);
+  static void CheckBundle();
+  static void LogMissing(const std::string& name);
+  static void LogDuplicate(const std::string& name, const std::string& key);
+  static void LogMalformed(const std::string& name, const std::string& why);
+  static void LogBadRow(const std::string& name, int index, const std::string& why);
+};
+
+}  // namespace GameFramework

@@ -1,0 +1,39 @@
+#pragma once
+// A data manager owns one saved record and turns it into text and back; its
+// key (the class name) names its save file "<DataKey>.txt".
+
+#include <string>
+
+namespace GameFramework {
+
+class DataManagerBase {
+ public:
+  virtual ~DataManagerBase() = default;
+
+  virtual std::string DataKey() const { return dataKey_; }
+  virtual void OnInit() = 0;
+  virtual void OnSave() = 0;
+  virtual void OnRelease() = 0;
+  // True once the text is stored (or unchanged since the last stored text).
+  virtual bool SaveLocalData(const std::string& text);
+  virtual std::string ReadLocalData();
+  virtual void UpdataData(bool fromServer);
+  virtual void UpdateDataCallBack(const std::string& text) {}
+  virtual void SynServerTime(long long time) {}
+
+  // Writes the file when the login flow's account type allows it.
+  bool WriteLocalFile(const std::string& text);
+  // The text read could not be used: the file is kept aside before it is
+  // next written over.
+  void MarkLocalDataDamaged();
+
+  bool saveToLocal = true;
+  bool autoSyn = true;
+  std::string lastSavedMd5;
+
+ private:
+  friend class DataManagerPool;
+  std::string dataKey_;
+};
+
+}  // namespace GameFramework

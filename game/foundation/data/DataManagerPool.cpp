@@ -1,0 +1,117 @@
+#include "game/foundation/data/DataManagerPool.h"
+
+#include "framework/CLog.h"
+#include "framework/util/AppSetting.h"
+
+namespace GameFramework {
+namespace {
+struct TypeEntry {
+  std::type_index type;
+  std::string className;
+  ModelRegister attribute;
+  DataManagerPool::Factory factory;
+};
+std::vector<TypeEntry>& Types() {
+  static std::vector<TypeEntry> t;
+  return t;
+}
+std::unique_ptr<DataManagerPool>& Holder() {
+  static std::unique_ptr<DataManagerPool> p;
+  return p;
+}
+bool& SaveDisabled() {
+  static bool d = false;
+  return d;
+}
+DataManagerServices& ServicesHolder() {
+  static DataManagerServices s;
+  return s;
+}
+}  // namespace
+
+DataManagerPool& DataManagerPool::Instance() {
+  if (!Holder()) Holder() = std::make_unique<DataManagerPool>();
+  return *Holder();
+}
+
+void DataManagerPool::ResetForTests() {
+  Holder().reset();
+  SaveDisabled() = false;
+  ServicesHolder() = DataManagerServices{};
+}
+
+DataManagerServices& DataManagerPool::Services() { return ServicesHolder(); }
+
+void DataManagerPool::RegisterType(std::type_index type, const std::string& className, ModelRegister attribute,
+                                   Factory factory) {
+  for (const auto& t : Types())
+    if (t.type == type) return;
+  Types().push_back({type, className, std::move(attribute), std::move(factory)});
+}
+
+void DataManagerPool::ClearTypes() { Types().clear(); }
+
+void DataManagerPool::SetSaveDisabled(bool disabled) { SaveDisabled() = disabled; }
+bool DataManagerPool::IsSaveDisabled() { return SaveDisabled(); }
+
+void DataManagerPool::OnInit() {
+  SaveDisabled() = false;
+  if (!autoRegister) return;
+  const std::string& game = AppSetting::MineGameName();
+  for (const auto& t : Types()) {
+    if (t.attribute.GameName != game) continue;
+    bool known = false;
+    for (const auto& e : managers_) known = known || e.type == t.type;
+    if (known) continue;
+    auto manager = t.factory();
+    manager->dataKey_ = t.className;
+    manager->autoSyn = t.attribute.AutoSyn;
+    manager->OnInit();
+    managers_.push_back({t.type, std::move(manager)});
+  }
+}
+
+void DataManagerPool::SaveData() {
+  if (SaveDisabled()) {
+    CLog::Warning("数据存储功能被禁用了");
+    return;
+  }
+  for (auto& e : managers_) {
+    try {
+      e.manager->OnSave();
+    } catch (const std::exception& ex) {
+      CLog::Error("保存数据[" + e.manager->DataKey() + "]时发生异常=" + ex.what());
+    }
+  }
+}
+
+void DataManagerPool::OnRelease() {
+  for (auto& e : managers_) e.manager->OnRelease();
+  managers_.clear();
+  SaveDisabled() = false;
+}
+
+DataManagerBase* DataManagerPool::Find(std::type_index type, const char* name) {
+  for (auto& e : managers_)
+    if (e.type == type) return e.manager.get();
+  CLog::Warning(std::string("数据管理器不存在：") + name);
+  return nullptr;
+}
+
+DataManagerBase* DataManagerPool::FindByKey(const std::string& dataKey) {
+  for (auto& e : managers_)
+    if (e.manager->DataKey() == dataKey) return e.manager.get();
+  return nullptr;
+}
+
+void DataManagerPool::ReceiveServerData(const std::string& dataKey, const std::string& text) {
+  if (DataManagerBase* m = FindByKey(dataKey)) m->UpdateDataCallBack(text);
+}
+
+const std::vector<DataManagerBase*> DataManagerPool::Managers() const {
+  std::vector<DataManagerBase*> out;
+  for (const auto& e : managers_) out.push_back(e.manager.get());
+  return out;
+}
+
+}  // namespace GameFramework

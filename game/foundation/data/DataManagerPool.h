@@ -1,0 +1,78 @@
+#pragma once
+// Creates the data managers registered for the running game, finds them by
+// type, saves them all, and hands server records to them.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "framework/ModelRegister.h"
+#include "game/foundation/data/DataManagerBase.h"
+
+namespace GameFramework {
+
+// Neighbours of the save rules (login flow, server use, cloud versions).
+struct DataManagerServices {
+  // A login flow exists and is not marked bad.
+  std::function<bool()> hasLoginFlow;
+  // ILoginProcedure account type: None 10 unless a login has run.
+  std::function<int()> accountType;
+  // Account type 11 or more and the login not invalid.
+  std::function<bool()> isUseServer;
+  std::function<void(const std::string& key)> addGameVer;
+  std::function<void(const std::string& key, const std::string& text)> queueUploadPlayerData;
+  std::function<void(const std::string& key)> requestPlayerData;
+};
+
+class DataManagerPool {
+ public:
+  using Factory = std::function<std::unique_ptr<DataManagerBase>()>;
+
+  static DataManagerPool& Instance();
+  static void ResetForTests();
+  static DataManagerServices& Services();
+
+  // The game's manager classes in declared order (the registration attribute
+  // and a factory per class).
+  template <class T>
+  static void RegisterType(const std::string& className, ModelRegister attribute) {
+    RegisterType(std::type_index(typeid(T)), className, std::move(attribute), [] { return std::make_unique<T>(); });
+  }
+  static void RegisterType(std::type_index type, const std::string& className, ModelRegister attribute,
+                           Factory factory);
+  static void ClearTypes();
+
+  static void SetSaveDisabled(bool disabled);
+  static bool IsSaveDisabled();
+
+  bool autoRegister = true;
+
+  // Creates and loads every manager of the running game (with autoRegister).
+  void OnInit();
+  // Saves every manager; one that throws does not stop the others.
+  void SaveData();
+  void OnRelease();
+
+  // nullptr (and a warning) when the game has no such manager.
+  template <class T>
+  T* GetModel() {
+    return static_cast<T*>(Find(std::type_index(typeid(T)), typeid(T).name()));
+  }
+  DataManagerBase* FindByKey(const std::string& dataKey);
+  // A server answer for one record.
+  void ReceiveServerData(const std::string& dataKey, const std::string& text);
+  size_t Count() const { return managers_.size(); }
+  const std::vector<DataManagerBase*> Managers() const;
+
+ private:
+  DataManagerBase* Find(std::type_index type, const char* name);
+  struct Entry {
+    std::type_index type;
+    std::unique_ptr<DataManagerBase> manager;
+  };
+  std::vector<Entry> managers_;
+};
+
+}  // namespace GameFramework

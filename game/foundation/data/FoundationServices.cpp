@@ -1,0 +1,43 @@
+#include "game/foundation/data/FoundationServices.h"
+
+#include <memory>
+
+#include "framework/services/CoreServices.h"
+#include "framework/util/FrameworkServices.h"
+#include "game/foundation/config/ConfigRead.h"
+#include "game/foundation/data/DataManagerPool.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/data/LegacyDataManagers.h"
+#include "game/foundation/data/UserDataPrefs.h"
+
+namespace Tolvane {
+
+using GameFramework::DataManagerPool;
+using GameFramework::GlobalData;
+
+void FoundationServices::UserDataPrefsOnInit() { GameFramework::UserDataPrefs::OnInit(); }
+void FoundationServices::UserDataPrefsOnSave() { GameFramework::UserDataPrefs::OnSave(); }
+void FoundationServices::DataManagerPoolSetAutoCreate(bool on) { DataManagerPool::Instance().autoRegister = on; }
+void FoundationServices::DataManagerPoolOnInit() { DataManagerPool::Instance().OnInit(); }
+void FoundationServices::DataManagerPoolSaveData() { DataManagerPool::Instance().SaveData(); }
+void FoundationServices::DataManagerPoolOnRelease() { DataManagerPool::Instance().OnRelease(); }
+void FoundationServices::ResetConfigReadJsonUtility() { GameFramework::ConfigRead::IsUserJsonUtility = false; }
+bool FoundationServices::IsLookVideo() { return GlobalData::IsLookVideo; }
+bool FoundationServices::IsReleaseVersion() { return GlobalData::IsReleaseVersion(); }
+std::string FoundationServices::MineAppName() { return GlobalData::MineAppName; }
+void FoundationServices::SetMineAppName(const std::string& name) { GlobalData::MineAppName = name; }
+void FoundationServices::SetOtherEngineGame(int engineType, const std::string& gameName) {
+  GlobalData::EngineType = engineType;
+  GlobalData::GameName = gameName;
+}
+int FoundationServices::LocalLangLibrary() { return GlobalData::localELangLibrary; }
+int FoundationServices::AppDefaultLangType() { return static_cast<int>(GlobalData::appDefaultLangType); }
+
+void InstallFoundationServices(std::unique_ptr<FoundationServices> services) {
+  if (!services) services = std::make_unique<FoundationServices>();
+  GameFramework::CoreServices::InstallFoundation(std::move(services));
+  GameFramework::FrameworkServices::Instance().loginUserId = [] { return GlobalData::LoginUserID(); };
+  RegisterLegacyDataManagers();
+}
+
+}  // namespace Tolvane

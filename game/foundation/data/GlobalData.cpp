@@ -1,0 +1,107 @@
+#include "game/foundation/data/GlobalData.h"
+
+#include <any>
+
+#include "framework/GameFrameEntry.h"
+#include "framework/MsgDispatcher.h"
+#include "framework/util/AppSetting.h"
+#include "framework/util/SafeName.h"
+#include "game/foundation/data/UserDataKey.h"
+#include "game/foundation/data/UserDataPrefs.h"
+
+namespace GameFramework {
+
+using P = UserDataPrefs;
+using K = UserDataKey;
+
+GlobalData::Services& GlobalData::Hooks() {
+  static Services s;
+  return s;
+}
+
+float GlobalData::MusicGameVolume() { return P::GetFloat(K::MusicGameVolume, 1); }
+void GlobalData::SetMusicGameVolume(float v) { P::SetFloat(K::MusicGameVolume, v); }
+float GlobalData::SoundGameVolume() { return P::GetFloat(K::SoundGameVolume, 1); }
+void GlobalData::SetSoundGameVolume(float v) { P::SetFloat(K::SoundGameVolume, v); }
+int GlobalData::Vibration() { return P::GetInt(K::Vibration, 0); }
+void GlobalData::SetVibration(int v) { P::SetInt(K::Vibration, v); }
+std::string GlobalData::MineGameMainGame() { return P::GetString(K::MineGameMainGame, ""); }
+void GlobalData::SetMineGameMainGame(const std::string& v) { P::SetString(K::MineGameMainGame, v); }
+int GlobalData::IsFirstStart() { return P::GetInt(K::FirstStart, 0); }
+void GlobalData::SetIsFirstStart(int v) { P::SetInt(K::FirstStart, v); }
+int GlobalData::Day() { return P::GetInt(K::Day, 0); }
+void GlobalData::SetDay(int v) { P::SetInt(K::Day, v); }
+int GlobalData::CommonGold() { return P::GetInt(K::CommonGold, 0); }
+void GlobalData::SetCommonGold(int v) { P::SetInt(K::CommonGold, v); }
+int GlobalData::IsShowEvaluate() { return P::GetInt(K::IsShowEvaluate, 0); }
+void GlobalData::SetIsShowEvaluate(int v) { P::SetInt(K::IsShowEvaluate, v); }
+int GlobalData::LastShowEvaluateUIDay() { return P::GetInt(K::LastShowEvaluateUIDay, -1); }
+void GlobalData::SetLastShowEvaluateUIDay(int v) { P::SetInt(K::LastShowEvaluateUIDay, v); }
+int GlobalData::ShowEvaluateUICount() { return P::GetInt(K::ShowEvaluateUICount, 0); }
+void GlobalData::SetShowEvaluateUICount(int v) { P::SetInt(K::ShowEvaluateUICount, v); }
+int GlobalData::ClickUserProtocol() { return P::GetInt(K::ClickUserProtocol, 0); }
+void GlobalData::SetClickUserProtocol(int v) { P::SetInt(K::ClickUserProtocol, v); }
+std::string GlobalData::IDFATouchtime() { return P::GetString(K::IDFA_Touchtime, ""); }
+void GlobalData::SetIDFATouchtime(const std::string& v) { P::SetString(K::IDFA_Touchtime, v); }
+std::string GlobalData::NoticeTouchtime() { return P::GetString(K::Notice_Touchtime, ""); }
+void GlobalData::SetNoticeTouchtime(const std::string& v) { P::SetString(K::Notice_Touchtime, v); }
+int GlobalData::NoticeCount() { return P::GetInt(K::NoticeCount, 0); }
+void GlobalData::SetNoticeCount(int v) { P::SetInt(K::NoticeCount, v); }
+int GlobalData::IDFAIsOpen() { return P::GetInt(K::IDFAIsOpen, 0); }
+void GlobalData::SetIDFAIsOpen(int v) { P::SetInt(K::IDFAIsOpen, v); }
+int GlobalData::IDFAReceiveAward() { return P::GetInt(K::IDFAReceiveAward, 0); }
+void GlobalData::SetIDFAReceiveAward(int v) { P::SetInt(K::IDFAReceiveAward, v); }
+
+bool GlobalData::IsSafePathName(const std::string& name) { return name != "." && SafeName::IsSafe(name); }
+
+std::string GlobalData::LoginUserID() {
+  std::string id = P::GetString(K::LoginUserID, "");
+  return id.empty() || IsSafePathName(id) ? id : std::string();
+}
+
+void GlobalData::SetLoginUserID(const std::string& id) {
+  if (Hooks().reportLoginUserIDChange) Hooks().reportLoginUserIDChange(P::GetString(K::LoginUserID, ""), id);
+  P::SetString(K::LoginUserID, id);
+}
+
+int GlobalData::IsSynLocalData() { return P::GetInt(K::LoginUserID, 0); }
+void GlobalData::SetIsSynLocalData(int v) { P::SetInt(K::LoginUserID, v); }
+
+bool GlobalData::IsReleaseVersion() {
+  bool debugSdk = Hooks().sdkIsDebugBuild ? Hooks().sdkIsDebugBuild() : true;
+  return AppSetting::IsVersionPackage || !debugSdk;
+}
+bool GlobalData::HideVideo() { return !IsReleaseVersion() && hideVideo_; }
+void GlobalData::SetHideVideo(bool on) { hideVideo_ = on; }
+bool GlobalData::JumpVideo() { return !IsReleaseVersion() && jumpVideo_; }
+void GlobalData::SetJumpVideo(bool on) { jumpVideo_ = on; }
+
+bool GlobalData::IsGamePause() { return GameFrameEntry::IsPauseGame(); }
+void GlobalData::PauseGame(bool pause) { GameFrameEntry::PauseGame(pause, true); }
+bool GlobalData::ActiveVideoBtn() { return Hooks().rewardedVideoOn && Hooks().rewardedVideoOn(); }
+int GlobalData::InstallDay() { return Hooks().installDay ? Hooks().installDay() : 0; }
+
+void GlobalData::CheckNewDay() {
+  int install = InstallDay();
+  int old = Day();
+  if (old == install) return;
+  SetDay(install);
+  MsgDispatcher::SendMessage("GameEnterNewDay", ArgList{std::any(install), std::any(old)});
+}
+
+void GlobalData::ResetForTests() {
+  Hooks() = Services{};
+  IsUseApplicationFocus = true;
+  MineAppName = "-1";
+  appDefaultLangType = ELangType::ZH_CN;
+  localELangLibrary = 1;
+  IsFirstStartGame = true;
+  EngineType = 0;
+  GameName.clear();
+  UseGameCollectionNetVersion = false;
+  IsLookVideo = false;
+  hideVideo_ = false;
+  jumpVideo_ = false;
+}
+
+}  // namespace GameFramework

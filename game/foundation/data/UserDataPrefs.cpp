@@ -1,0 +1,206 @@
+#include "game/foundation/data/UserDataPrefs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/CLog.h"
+#include "framework/util/FileManager.h"
+#include "framework/util/FrameworkServices.h"
+#include "framework/util/GamePath.h"
+#include "framework/util/MD5Utils.h"
+#include "game/foundation/data/DataManagerPool.h"
+
+namespace GameFramework {
+namespace {
+struct PrefsState {
+  bool initialised = false;
+  // Insertion order is the file's order of entries.
+  std::optional<std::vector<UserVariable>> table;
+  std::string lastSavedMd5;
+  bool fileUnreadable = false;  // keep a copy before the first write over it
+  std::function<void(const std::string&)> report;
+};
+PrefsState& S() {
+  static PrefsState s;
+  return s;
+}
+UserVariable* FindEntry(const std::string& key) {
+  if (!S().table) return nullptr;
+  for (auto& v : *S().table)
+    if (v.Key == key) return &v;
+  return nullptr;
+}
+template <class F>
+void WriteSlot(const std::string& key, F&& set) {
+  if (!S().table || key.empty()) return;
+  UserVariable* v = FindEntry(key);
+  if (!v) {
+    S().table->push_back(UserVariable{key, std::nullopt, 0, 0});
+    v = &S().table->back();
+  }
+  set(*v);
+}
+}  // namespace
+
+UserVariable UserVariable::BuildVariable(const std::string& key, const std::string& s) { return {key, s, 0, 0}; }
+UserVariable UserVariable::BuildVariable(const std::string& key, int i) { return {key, std::nullopt, i, 0}; }
+UserVariable UserVariable::BuildVariable(const std::string& key, float f) { return {key, std::nullopt, 0, f}; }
+UserVariable UserVariable::BuildVariable(const std::string& key, const std::string& s, int i, float f) {
+  return {key, s, i, f};
+}
+
+std::function<void(const std::string&)>& UserDataPrefs::ReportSaveUserData() { return S().report; }
+
+std::string UserDataPrefs::FilePath() { return GamePath::Instance().UserDataPath() + FileName; }
+
+std::optional<UserData> UserDataPrefs::ParseUserData(const std::string& text) {
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  UserData data;
+  auto list = j.find("UserDataList");
+  if (list == j.end() || list->is_null()) return data;
+  if (!list->is_array()) return std::nullopt;
+  for (const auto& e : *list) {
+    if (!e.is_object()) continue;  // a null entry
+    UserVariable v;
+    auto key = e.find("Key");
+    if (key != e.end() && key->is_string()) v.Key = key->get<std::string>();
+    auto s = e.find("StrVar");
+    if (s != e.end() && s->is_string()) v.StrVar = s->get<std::string>();
+    auto i = e.find("IntVar");
+    if (i != e.end() && i->is_number_integer()) {
+      int64_t n = i->is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(i->get<uint64_t>(), INT64_MAX))
+                                          : i->get<int64_t>();
+      v.IntVar = n < INT32_MIN || n > INT32_MAX ? 0 : static_cast<int>(n);
+    }
+    auto f = e.find("FloatVar");
+    if (f != e.end() && f->is_number()) {
+      double d = f->get<double>();
+      // Out of a float's range is not a stored volume: read it as 0.
+      v.FloatVar = std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d) : 0.0f;
+    }
+    data.UserDataList.push_back(std::move(v));
+  }
+  return data;
+}
+
+void UserDataPrefs::OnInit() {
+  if (S().initialised) {
+    CLog::FrameworkLog("UserDataPrefs已经初始化");
+    return;
+  }
+  S().initialised = true;
+  S().table.emplace();
+  const std::string path = FilePath();
+  auto& files = Tools::FileManager::Instance();
+  if (!files.IsFileExists(path)) {
+    FrameworkServices::ReportClientError(1001, "文件不存在");
+    return;
+  }
+  std::string text = files.ReadFileText(path);
+  auto data = text.empty() ? std::nullopt : ParseUserData(text);
+  if (!data) {
+    FrameworkServices::ReportClientError(1001, "数据解析失败");
+    CLog::Error("UserData.txt无法解析，使用默认设置");
+    S().fileUnreadable = true;
+    return;
+  }
+  for (auto& v : data->UserDataList) {
+    if (v.Key.empty()) continue;
+    if (UserVariable* old = FindEntry(v.Key))
+      *old = v;
+    else
+      S().table->push_back(v);
+  }
+}
+
+bool UserDataPrefs::IsInit() { return S().initialised; }
+
+int UserDataPrefs::GetInt(const std::string& key, int defaultValue) {
+  UserVariable* v = FindEntry(key);
+  return v ? v->IntVar : defaultValue;
+}
+float UserDataPrefs::GetFloat(const std::string& key, float defaultValue) {
+  UserVariable* v = FindEntry(key);
+  return v ? v->FloatVar : defaultValue;
+}
+std::string UserDataPrefs::GetString(const std::string& key, const std::string& defaultValue) {
+  UserVariable* v = FindEntry(key);
+  return v && v->StrVar ? *v->StrVar : defaultValue;
+}
+void UserDataPrefs::SetInt(const std::string& key, int value) {
+  WriteSlot(key, [&](UserVariable& v) { v.IntVar = value; });
+}
+void UserDataPrefs::SetFloat(const std::string& key, float value) {
+  WriteSlot(key, [&](UserVariable& v) { v.FloatVar = value; });
+}
+void UserDataPrefs::SetString(const std::string& key, const std::string& value) {
+  WriteSlot(key, [&](UserVariable& v) { v.StrVar = value; });
+}
+bool UserDataPrefs::HasKey(const std::string& key) { return FindEntry(key) != nullptr; }
+void UserDataPrefs::DeleteKey(const std::string& key) {
+  if (!S().table) return;
+  std::erase_if(*S().table, [&](const UserVariable& v) { return v.Key == key; });
+}
+void UserDataPrefs::DeleteAll() {
+  if (S().table) S().table->clear();
+}
+
+std::string UserDataPrefs::ToJsonText() {
+  nlohmann::json list = nlohmann::json::array();
+  if (S().table) {
+    for (const auto& v : *S().table) {
+      nlohmann::json e;
+      e["Key"] = v.Key;
+      e["StrVar"] = v.StrVar ? nlohmann::json(*v.StrVar) : nlohmann::json(nullptr);
+      e["IntVar"] = v.IntVar;
+      e["FloatVar"] = v.FloatVar;
+      list.push_back(std::move(e));
+    }
+  }
+  nlohmann::json root;
+  root["UserDataList"] = std::move(list);
+  return root.dump();
+}
+
+bool UserDataPrefs::OnSave() {
+  if (DataManagerPool::IsSaveDisabled()) {
+    CLog::Warning("UserDataPrefs数据存储功能被禁用了");
+    return false;
+  }
+  if (!S().table) return false;
+  std::string text = ToJsonText();
+  std::string md5 = MD5Utils::MD5(text);
+  if (md5 == S().lastSavedMd5) {
+    CLog::FrameworkLog("UserData数据没有发生变化，不存储");
+    return true;
+  }
+  const std::string path = FilePath();
+  if (S().fileUnreadable) {
+    std::error_code ec;
+    std::filesystem::copy_file(path, path + ".damaged", std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) CLog::Error("保留损坏的UserData.txt副本失败：" + ec.message());
+  }
+  auto& files = Tools::FileManager::Instance();
+  std::error_code dirError;
+  std::filesystem::create_directories(GamePath::Instance().UserDataPath(), dirError);
+  // The digest is kept only once the file holds the text, so a failed write is retried.
+  if (!files.SaveFileBytesSafe(path, std::vector<uint8_t>(text.begin(), text.end()))) return false;
+  S().lastSavedMd5 = md5;
+  S().fileUnreadable = false;
+  if (S().report) {
+    UserVariable* login = FindEntry("GF_LoginUserID");
+    std::string who = !login ? "空" : (login->StrVar && !login->StrVar->empty() ? *login->StrVar : "userId空");
+    S().report(who);
+  }
+  return true;
+}
+
+void UserDataPrefs::ResetForTests() { S() = PrefsState{}; }
+
+}  // namespace GameFramework

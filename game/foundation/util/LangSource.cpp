@@ -1,0 +1,24 @@
+#include "game/foundation/util/LangSource.h"
+
+#include "framework/util/FrameworkServices.h"
+
+namespace Tolvane {
+
+LangSource& LangSource::Instance() {
+  static LangSource s;
+  return s;
+}
+
+void LangSource::ResetForTests() { Instance() = LangSource{}; }
+
+std::string LangSource::Get(const std::string& key) {
+  auto& s = Instance();
+  return s.get ? s.get(key) : GameFramework::FrameworkServices::LangText(key);
+}
+
+GameFramework::ELangType LangSource::CurrentLang() {
+  auto& s = Instance();
+  return s.currentLang ? s.currentLang() : GameFramework::GlobalData::appDefaultLangType;
+}
+
+}  // namespace Tolvane

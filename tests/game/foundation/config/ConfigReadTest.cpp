@@ -1,0 +1,172 @@
+#include "tests/game/foundation/FoundationTestSupport.h"
+
+#include "game/foundation/config/BoardTables.h"
+#include "game/foundation/config/FeatureTables.h"
+#include "game/foundation/config/SettingConfig.h"
+
+namespace foundation_test {
+namespace {
+
+using GameFramework::ConfigRead;
+using GameFramework::ConfigTable;
+using Tolvane::LargeNumConfig;
+using Tolvane::NormalAwardConfig;
+using Tolvane::SettingConfig;
+using Tolvane::WaterColorConfig;
+
+class ConfigReadTest : public FoundationTest {
+ protected:
+  void Use(std::map<std::string, std::optional<std::string>> tables) {
+    ConfigRead::SetConfigRes(std::make_unique<MemoryConfigSource>(std::move(tables)));
+  }
+};
+
+struct FormCase {
+  const char* what;
+  const char* text;
+  std::vector<int> ids;  // rows read, in order
+  bool malformedError;
+};
+
+TEST_F(ConfigReadTest, KeyedReadAcceptsTheWrapperFormAndRejectsMalformedTexts) {
+  const FormCase cases[] = {
+      {"plain wrapper", R"({"Datas":[{"id":1,"colorName":"#FF0000"},{"id":2}]})", {1, 2}, false},
+      {"byte-order mark and a comment line first", "\xEF\xBB\xBF// colours\n{\"Datas\":[{\"id\":7}]}", {7}, false},
+      {"wrapper without Datas", R"({"Other":1})", {}, false},
+      {"empty Datas", R"({"Datas":[]})", {}, false},
+      {"a row of the wrong kind is dropped, the rest read", R"({"Datas":[{"id":"x"},{"id":3}]})", {3}, false},
+      {"a whole-number real reads as an integer", R"({"Datas":[{"id":4.0}]})", {4}, false},
+      {"no opening brace", "[1, 2, 3]", {}, true},
+      {"not JSON after the brace", "{\"Datas\":[{\"id\":1}", {}, true},
+      {"Datas is not a list", R"({"Datas":{"id":1}})", {}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    errors_.clear();
+    Use({{"WaterColorConfig", c.text}});
+    ConfigTable<WaterColorConfig> table;
+    ConfigRead::readConfigByEngineJson(table);
+    std::vector<int> ids;
+    table.ForEach([&](const WaterColorConfig& r) { ids.push_back(r.id); });
+    EXPECT_EQ(ids, c.ids);
+    EXPECT_EQ(ErrorsWith("格式错误") > 0, c.malformedError) << AllErrors();
+    EXPECT_EQ(ConfigRead::loadStartCount, ConfigRead::loadEndCount);
+  }
+}
+
+TEST_F(ConfigReadTest, DuplicateKeyKeepsTheFirstRowAndNamesTableAndKey) {
+  Use({{"WaterColorConfig",
+        R"({"Datas":[{"id":3,"colorName":"#111111"},{"id":3,"colorName":"#222222"},{"id":4}]})"}});
+  ConfigTable<WaterColorConfig> table;
+  ConfigRead::readConfigByEngineJson(table);
+  ASSERT_EQ(table.Count(), 2u);
+  EXPECT_EQ(table.Find(3)->colorName, "#111111");
+  EXPECT_EQ(ErrorsWith("表[WaterColorConfig]中有相同键(3)"), 1) << AllErrors();
+}
+
+TEST_F(ConfigReadTest, MissingTableLogsAndLeavesTheDictionaryAsItWas) {
+  Use({});
+  ConfigTable<WaterColorConfig> table;
+  WaterColorConfig kept;
+  kept.id = 9;
+  table.Add(kept);
+  ConfigRead::readConfigByEngineJson(table);
+  EXPECT_EQ(table.Count(), 1u);
+  EXPECT_EQ(ErrorsWith("配置文件不存在WaterColorConfig"), 1);
+  EXPECT_EQ(ConfigRead::loadStartCount, 1);
+  EXPECT_EQ(ConfigRead::loadEndCount, 1);
+  EXPECT_EQ(ConfigRead::readConfigVByEngineJson<SettingConfig>(), nullptr);
+  EXPECT_EQ(ErrorsWith("配置文件不存在SettingConfig"), 1);
+  // The list read of the framework's own tables stays silent.
+  errors_.clear();
+  EXPECT_FALSE(ConfigRead::ReadConfigList<WaterColorConfig>("AudioConfig").has_value());
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(ConfigReadTest, WithoutABundleTheReadIsLoggedAndFindsNothing) {
+  ConfigTable<WaterColorConfig> table;
+  ConfigRead::readConfigByEngineJson(table);
+  EXPECT_EQ(ErrorsWith("ResourcesInfo为NULL"), 1);
+  EXPECT_TRUE(table.Empty());
+}
+
+TEST_F(ConfigReadTest, SingleRecordFormReadsABareObjectWhole) {
+  Use({{"SettingConfig", "\xEF\xBB\xBF{\"TopShowLevelNum\":3,\"cirStartLevel\":201,\"CardScaleIniV\":1,"
+                          "\"treasureRewardRam\":[{\"datas\":[0,1,2,50]}],\"onlineRewards\":[\"0_50\"]}"}});
+  auto s = ConfigRead::readConfigVByEngineJson<SettingConfig>();
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->TopShowLevelNum, 3);
+  EXPECT_EQ(s->cirStartLevel, 201);
+  EXPECT_DOUBLE_EQ(s->CardScaleIniV, 1.0);  // an integer reads into the one real field
+  ASSERT_EQ(s->treasureRewardRam.size(), 1u);
+  EXPECT_EQ(s->treasureRewardRam[0].datas, (std::vector<int>{0, 1, 2, 50}));
+  EXPECT_EQ(s->onlineRewards, (std::vector<std::string>{"0_50"}));
+  EXPECT_EQ(s->perFlowWaterT, 0);  // missing field keeps its default
+  EXPECT_TRUE(s->bgColorAdjustV.empty());
+}
+
+TEST_F(ConfigReadTest, ListReadFollowsTheWrapperSwitch) {
+  const char* text = R"({"note":"x"} [{"mag":3,"magName":"K"},{"mag":6,"magName":"M"}])";
+  Use({{"LargeNumConfig", text}});
+  ConfigRead::IsUserJsonUtility = false;
+  auto list = ConfigRead::ReadConfigList<LargeNumConfig>("LargeNumConfig");
+  ASSERT_TRUE(list.has_value());
+  ASSERT_EQ(list->size(), 2u);
+  EXPECT_EQ((*list)[1].magName, "M");
+  ConfigRead::IsUserJsonUtility = true;  // now the '{' object is the wrapper, and it has no Datas
+  auto wrapped = ConfigRead::ReadConfigList<LargeNumConfig>("LargeNumConfig");
+  ASSERT_TRUE(wrapped.has_value());
+  EXPECT_TRUE(wrapped->empty());
+}
+
+TEST_F(ConfigReadTest, ListOfIntegerArraysReadsItsDatas) {
+  Use({{"NormalAwardConfig",
+        R"({"Datas":[{"AwardID":1,"FreeAwards":[{"datas":[0,10,20,40]},{"datas":[3,1,1]}],"BestAward":[0,300,300,0],"BestTime":1}]})"}});
+  ConfigTable<NormalAwardConfig> table;
+  ConfigRead::readConfigByEngineJson(table);
+  const NormalAwardConfig* row = table.Find(1);
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->FreeAwards.size(), 2u);
+  EXPECT_EQ(row->FreeAwards[1].datas, (std::vector<int>{3, 1, 1}));
+  EXPECT_TRUE(row->ADAwards.empty());
+}
+
+TEST_F(ConfigReadTest, CaretRecordsAreKeyedByTheTextBetweenFirstColonAndComma) {
+  struct Case {
+    const char* what;
+    const char* text;
+    std::map<std::string, std::string> records;
+    int invalid;
+  };
+  const Case cases[] = {
+      {"two terminated records", R"({"id":"a1","v":1}^{"id":"b2","v":2}^)",
+       {{"a1", R"({"id":"a1","v":1})"}, {"b2", R"({"id":"b2","v":2})"}}, 0},
+      {"an empty key is rejected", R"({"id":,"v":1}^{"id":"c","v":3}^)", {{"c", R"({"id":"c","v":3})"}}, 1},
+      {"the last record needs its caret", R"({"id":"a","v":1}^{"id":"lost","v":2})", {{"a", R"({"id":"a","v":1})"}}, 0},
+      {"no comma after the colon", R"({"id":"a"}^)", {}, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    errors_.clear();
+    Use({{"Records", c.text}});
+    auto records = ConfigRead::readConfigB("Records");
+    ASSERT_TRUE(records.has_value());
+    EXPECT_EQ(*records, c.records);
+    EXPECT_EQ(ErrorsWith("配置文件Records 中数据["), c.invalid) << AllErrors();
+  }
+  EXPECT_EQ(ConfigRead::loadStartCount, ConfigRead::loadEndCount);
+}
+
+TEST_F(ConfigReadTest, ReloadClearsThenReadsAWholeTextArray) {
+  Use({{"LargeNumConfig", R"([{"mag":3,"magName":"K"}])"}});
+  ConfigTable<LargeNumConfig> table;
+  LargeNumConfig old;
+  old.mag = 9;
+  table.Add(old);
+  ConfigRead::ReloadConfig(table);
+  EXPECT_FALSE(table.ContainsKey(9));
+  EXPECT_TRUE(table.ContainsKey(3));
+}
+
+}  // namespace
+}  // namespace foundation_test

@@ -1,0 +1,103 @@
+#include "tests/game/foundation/FoundationTestSupport.h"
+
+namespace foundation_test {
+namespace {
+
+using GameFramework::ELangType;
+using Tolvane::LangConfigHelper;
+using Tolvane::LangSource;
+
+// The feature switches as a test sets them.
+class FixedSwitches : public Tolvane::IConfigSwitches {
+ public:
+  explicit FixedSwitches(bool playerInfo, bool archieve) : playerInfo_(playerInfo), archieve_(archieve) {}
+  void InitChannelData() override {}
+  Tolvane::ProcessDyConfig* CurProcessRow() override { return nullptr; }
+  bool IsOpenPlayerInfo() override { return playerInfo_; }
+  bool IsAddStickModelInL() override { return false; }
+  bool IsOpenWorldTraActivity() override { return false; }
+  bool IsOpenArchRank() override { return false; }
+  bool IsOpenArchieve() override { return archieve_; }
+  int CurRankFlg() override { return 1; }
+  int GetSkinRawIndex(int) override { return 0; }
+  int GetItemRawIndex(const Tolvane::ItemConfig*) override { return 0; }
+
+ private:
+  bool playerInfo_, archieve_;
+};
+
+class LangConfigHelperTest : public FoundationTest {
+ protected:
+  void SetUp() override {
+    FoundationTest::SetUp();
+    LangSource::Instance().get = [](const std::string& key) { return "<" + key + ">"; };
+    LangSource::Instance().currentLang = [this] { return lang; };
+  }
+  void Switches(bool playerInfo, bool archieve) {
+    Tolvane::ConfigMgr::ResetForTests();
+    Tolvane::ConfigMgr::Services().makeSwitches = [=] { return std::make_unique<FixedSwitches>(playerInfo, archieve); };
+  }
+  ELangType lang = ELangType::EN;
+};
+
+TEST_F(LangConfigHelperTest, PlainGettersReadTheirOwnKey) {
+  auto& h = LangConfigHelper::Instance();
+  EXPECT_EQ(h.RaceStart_Tip(), "<RaceStart_Tip>");
+  EXPECT_EQ(h.mainFUNUI_Step(), "<mainFUNUI_Step>");
+  EXPECT_EQ(h.SkinTitle03_02(), "<SkinTitle03_01>");
+  EXPECT_EQ(h.GetSpuzzleName("Chapter"), "Chapter");
+}
+
+TEST_F(LangConfigHelperTest, MonthNamesOnlyInLanguagesThatSpellThem) {
+  auto& h = LangConfigHelper::Instance();
+  struct Case {
+    ELangType lang;
+    bool force;
+    const char* text;
+  };
+  const Case cases[] = {{ELangType::JA, false, "03"}, {ELangType::EN, false, "<TrophyGetTime_03>"},
+                        {ELangType::JA, true, "<TrophyGetTime_03>"}, {ELangType::ZH_CN, false, "03"},
+                        {ELangType::Ma, false, "<TrophyGetTime_03>"}, {ELangType::AR, false, "03"}};
+  for (const auto& c : cases) {
+    lang = c.lang;
+    EXPECT_EQ(h.GetMonthLang(3, c.force), c.text) << static_cast<int>(c.lang) << c.force;
+  }
+  EXPECT_EQ(h.GetMonthLang(11, true), "<TrophyGetTime_11>");
+}
+
+TEST_F(LangConfigHelperTest, NoWayTipFollowsTheMode) {
+  auto& s = LangConfigHelper::Services();
+  bool endless = false, endgame = false;
+  int type = 0;
+  s.isInEndlessMode = [&] { return endless; };
+  s.curEndlessType = [&] { return type; };
+  s.isInEndgameMode = [&] { return endgame; };
+  auto& h = LangConfigHelper::Instance();
+  EXPECT_EQ(h.NoWayTip(), "<NoWayTip>");
+  endgame = true;
+  EXPECT_EQ(h.NoWayTip(), "<NoWay_EndgameModel>");
+  endless = true;
+  EXPECT_EQ(h.NoWayTip(), "<EndlessNoWayTip>");
+  type = 1;
+  EXPECT_EQ(h.NoWayTip(), "<EndlessTip_NoWayAutoReset>");
+}
+
+TEST_F(LangConfigHelperTest, SwitchedGettersAndThePlayersChosenName) {
+  std::string chosen = "Ada";
+  LangConfigHelper::Services().rankPlayerName = [&] { return chosen; };
+  Switches(false, false);
+  auto& h = LangConfigHelper::Instance();
+  EXPECT_EQ(h.PlayerName(), "<PlayerName>");
+  EXPECT_EQ(h.SkinUI_tipCup(), "<SkinUI_tipCup>");
+  Switches(true, true);
+  EXPECT_EQ(h.PlayerName(), "Ada");
+  chosen = "Bea";  // a rename shows at once, no language change needed
+  EXPECT_EQ(h.PlayerName(), "Bea");
+  EXPECT_EQ(h.SkinUI_SkinIsAllUnlock(), "<SkinUI_CoinSkinAllUnlock>");
+  EXPECT_EQ(h.SkinUI_tipCup(), "<taskCupTip>");
+  EXPECT_TRUE(Tolvane::ConfigHelper::Instance().IsPlayerName("head_3;Bea"));
+  EXPECT_FALSE(Tolvane::ConfigHelper::Instance().IsPlayerName("head_3;YOU"));
+}
+
+}  // namespace
+}  // namespace foundation_test

@@ -1,0 +1,299 @@
+#include <stdexcept>
+
+#include "framework/util/XXTEAHelper.h"
+#include "game/foundation/data/UserDataKey.h"
+#include "game/foundation/data/LegacyDataManagers.h"
+#include "tests/game/foundation/FoundationTestSupport.h"
+
+namespace foundation_test {
+namespace {
+
+using GameFramework::DataManagerBase;
+using GameFramework::DataManagerPool;
+using GameFramework::EncryptedFileHelper;
+using GameFramework::GlobalData;
+using GameFramework::ModelRegister;
+using GameFramework::UserDataPrefs;
+
+// A manager with a text record; it can be told to throw while saving.
+class NoteManager : public DataManagerBase {
+ public:
+  void OnInit() override { UpdataData(true); }
+  void OnSave() override {
+    if (throwOnSave) throw std::runtime_error("disk on fire");
+    saved = SaveLocalData(note);
+  }
+  void OnRelease() override {}
+  void UpdateDataCallBack(const std::string& text) override { note = text; }
+  std::string note;
+  bool throwOnSave = false;
+  bool saved = false;
+};
+class OtherNoteManager : public NoteManager {};
+class ForeignManager : public NoteManager {};
+
+class DataManagerTest : public FoundationTest {
+ protected:
+  void SetUp() override {
+    FoundationTest::SetUp();
+    DataManagerPool::ClearTypes();
+    DataManagerPool::RegisterType<NoteManager>("NoteManager", ModelRegister("Tolvane", true));
+    DataManagerPool::RegisterType<ForeignManager>("ForeignManager", ModelRegister("OtherGame", true));
+    DataManagerPool::RegisterType<OtherNoteManager>("OtherNoteManager", ModelRegister("Tolvane", false));
+    UserDataPrefs::OnInit();
+  }
+  void TearDown() override {
+    DataManagerPool::ClearTypes();
+    FoundationTest::TearDown();
+  }
+  // A new process: the pool and the damaged-file memory start over.
+  DataManagerPool& Restart() {
+    auto services = DataManagerPool::Services();
+    DataManagerPool::ResetForTests();
+    DataManagerPool::Services() = services;
+    EncryptedFileHelper::ResetForTests();
+    DataManagerPool::Instance().OnInit();
+    return DataManagerPool::Instance();
+  }
+  std::string GameDir() const { return LocalFile() + "Tolvane/"; }
+};
+
+TEST_F(DataManagerTest, ManagersOfTheRunningGameAreCreatedAndSavedToTheirOwnFiles) {
+  GlobalData::SetLoginUserID("u42");
+  auto& pool = Restart();
+  EXPECT_EQ(pool.Count(), 2u);
+  EXPECT_EQ(pool.GetModel<ForeignManager>(), nullptr);  // another game's manager
+  auto* notes = pool.GetModel<NoteManager>();
+  ASSERT_NE(notes, nullptr);
+  EXPECT_EQ(notes->DataKey(), "NoteManager");
+  notes->note = "{\"level\":12}";
+  pool.GetModel<OtherNoteManager>()->note = "plain";
+  pool.SaveData();
+  // autoSyn: the per-user folder; without it the game folder.
+  const std::string userFile = GameDir() + "u42/NoteManager.txt";
+  ASSERT_TRUE(fs::exists(userFile));
+  EXPECT_TRUE(fs::exists(GameDir() + "OtherNoteManager.txt"));
+  std::string raw = ReadFile(userFile);
+  EXPECT_EQ(raw.find("level"), std::string::npos);  // enciphered, no header
+  auto plain = GameFramework::Tools::XXTEAHelper::Decrypt(std::vector<uint8_t>(raw.begin(), raw.end()),
+                                                          GameFramework::FrameworkSettings::Instance().cipherKey6);
+  EXPECT_EQ(std::string(plain.begin(), plain.end()), "{\"level\":12}");
+  EXPECT_EQ(Restart().GetModel<NoteManager>()->note, "{\"level\":12}");
+}
+
+TEST_F(DataManagerTest, UnsafeLoginIdsAreTreatedAsAbsent) {
+  for (const std::string& id : std::vector<std::string>{"..", ".", "a/b", "..\\x", std::string("u\0x", 3), "../../etc"}) {
+    SCOPED_TRACE(id);
+    UserDataPrefs::SetString(GameFramework::UserDataKey::LoginUserID, id);
+    EXPECT_EQ(GlobalData::LoginUserID(), "");
+    EXPECT_EQ(EncryptedFileHelper::DataFolder(true), GameDir());
+  }
+}
+
+TEST_F(DataManagerTest, AnAppNameThatIsNotOneFolderKeepsEveryFileClosed) {
+  ASSERT_TRUE(GameFramework::AppSetting::SetMineGameName("."));  // accepted as a name, not as a folder
+  EXPECT_FALSE(EncryptedFileHelper::DataFolder(false).has_value());
+  EXPECT_FALSE(EncryptedFileHelper::SaveDataFile("NoteManager", "x", false));
+  EXPECT_EQ(EncryptedFileHelper::ReadDataFile("NoteManager", false), "");
+  EXPECT_FALSE(fs::exists(LocalFile() + "NoteManager.txt"));
+}
+
+TEST_F(DataManagerTest, WholeRecordsReachTheLogOnlyWhileLoggingIsOn) {
+  std::vector<std::string> lines;
+  int id = engine::Debug::AddListener([&](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+  auto count = [&] {
+    int n = 0;
+    for (const auto& l : lines) n += l.find("secret-record") != std::string::npos;
+    return n;
+  };
+  EncryptedFileHelper::SaveDataFile("NoteManager", "secret-record", true);
+  EncryptedFileHelper::ReadDataFile("NoteManager", true);
+  EXPECT_EQ(count(), 2);
+  lines.clear();
+  GameFramework::CLog::SetIsShowLog(false);
+  GameFramework::CLog::ActiveLogTag(0);
+  EncryptedFileHelper::SaveDataFile("NoteManager", "secret-record", true);
+  EncryptedFileHelper::ReadDataFile("NoteManager", true);
+  EXPECT_EQ(count(), 0);
+  engine::Debug::RemoveListener(id);
+}
+
+TEST_F(DataManagerTest, OneFailingManagerDoesNotStopTheOthers) {
+  auto& pool = Restart();
+  pool.GetModel<NoteManager>()->throwOnSave = true;
+  pool.GetModel<OtherNoteManager>()->note = "kept";
+  pool.SaveData();
+  EXPECT_EQ(ErrorsWith("保存数据[NoteManager]时发生异常=disk on fire"), 1);
+  EXPECT_TRUE(pool.GetModel<OtherNoteManager>()->saved);
+}
+
+TEST_F(DataManagerTest, DisabledSavingWritesNothingUntilTheNextInit) {
+  auto& pool = Restart();
+  pool.GetModel<NoteManager>()->note = "x";
+  DataManagerPool::SetSaveDisabled(true);
+  pool.SaveData();
+  EXPECT_FALSE(fs::exists(GameDir() + "NoteManager.txt"));
+  EXPECT_FALSE(UserDataPrefs::OnSave());
+  pool.OnRelease();
+  EXPECT_FALSE(DataManagerPool::IsSaveDisabled());
+}
+
+TEST_F(DataManagerTest, EmptyTextGivesAnEmptyFileThatReadsBackEmpty) {
+  auto& pool = Restart();
+  pool.GetModel<NoteManager>()->note = "";
+  pool.SaveData();
+  ASSERT_TRUE(fs::exists(GameDir() + "NoteManager.txt"));
+  EXPECT_EQ(fs::file_size(GameDir() + "NoteManager.txt"), 0u);
+  EXPECT_EQ(EncryptedFileHelper::ReadDataFile("NoteManager", true), "");
+}
+
+TEST_F(DataManagerTest, AFileThatCannotBeDecipheredIsKeptBeforeItIsWrittenOver) {
+  const std::string path = GameDir() + "NoteManager.txt";
+  const std::string garbage = "\x13\x37\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\xFF\xFF\xFF\x7F";
+  WriteFile(path, std::string(garbage.data(), 16));
+  clientErrors_.clear();
+  auto& pool = Restart();
+  EXPECT_EQ(pool.GetModel<NoteManager>()->note, "");  // the manager's defaults
+  ASSERT_EQ(clientErrors_.size(), 1u);
+  EXPECT_EQ(clientErrors_[0].first, 1006);
+  EXPECT_NE(clientErrors_[0].second.find("path=NoteManager"), std::string::npos);
+  pool.GetModel<NoteManager>()->note = "fresh";
+  pool.SaveData();
+  EXPECT_EQ(ReadFile(path + ".damaged"), std::string(garbage.data(), 16));
+  EXPECT_EQ(Restart().GetModel<NoteManager>()->note, "fresh");
+}
+
+TEST_F(DataManagerTest, WithALoginFlowAFailedWriteIsNotTakenAsSaved) {
+  DataManagerPool::Services().hasLoginFlow = [] { return true; };
+  auto& pool = Restart();
+  auto* notes = pool.GetModel<NoteManager>();
+  const std::string path = GameDir() + "NoteManager.txt";
+  fs::create_directories(path + "/blocker");
+  EXPECT_FALSE(notes->SaveLocalData("v1"));
+  fs::remove_all(path);
+  EXPECT_TRUE(notes->SaveLocalData("v1"));
+  EXPECT_TRUE(fs::exists(path));
+  fs::remove(path);
+  EXPECT_TRUE(notes->SaveLocalData("v1"));  // now unchanged since the last stored text
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(DataManagerTest, TrialSessionsKeepNoLocalFile) {
+  DataManagerPool::Services().accountType = [] { return 1; };  // TryGame
+  auto& pool = Restart();
+  EXPECT_TRUE(pool.GetModel<NoteManager>()->SaveLocalData("x"));
+  EXPECT_FALSE(fs::exists(GameDir() + "NoteManager.txt"));
+}
+
+TEST_F(DataManagerTest, ServerUseQueuesTheRecordAndRaisesItsVersion) {
+  std::vector<std::string> calls;
+  auto& s = DataManagerPool::Services();
+  s.accountType = [] { return 12; };
+  s.isUseServer = [] { return true; };
+  s.addGameVer = [&](const std::string& k) { calls.push_back("ver:" + k); };
+  s.queueUploadPlayerData = [&](const std::string& k, const std::string& t) { calls.push_back("up:" + k + "=" + t); };
+  s.requestPlayerData = [&](const std::string& k) { calls.push_back("ask:" + k); };
+  auto& pool = Restart();
+  pool.GetModel<NoteManager>()->SaveLocalData("r");
+  pool.GetModel<OtherNoteManager>()->SaveLocalData("r");  // not synced
+  EXPECT_EQ(calls, (std::vector<std::string>{"ask:NoteManager", "ver:NoteManager", "up:NoteManager=r"}));
+  pool.ReceiveServerData("NoteManager", "from server");
+  EXPECT_EQ(pool.GetModel<NoteManager>()->note, "from server");
+}
+
+class LegacyRecordTest : public DataManagerTest {
+ protected:
+  void SetUp() override {
+    DataManagerTest::SetUp();
+    DataManagerPool::ClearTypes();
+    Tolvane::RegisterLegacyDataManagers();
+  }
+  void WriteOld(const std::string& manager, const std::string& text) {
+    auto bytes = EncryptedFileHelper::EncryptText(text);
+    WriteFile(GameDir() + manager + ".txt", std::string(bytes.begin(), bytes.end()));
+  }
+};
+
+TEST_F(LegacyRecordTest, OldRecordsAreHandedOverOnceAndTheFileIsEmptiedBySaving) {
+  WriteOld("HomeLevelDataManager", R"({"CurGiftLevel":12,"HaveOnceComplete":[1,2,5],"isUnlockSavePort":true})");
+  WriteOld("SkinManager", R"({"alreadyUnLockSkinInfo":"101_103","curUseCupSkinId":103})");
+  auto& pool = Restart();
+  const auto* home = pool.GetModel<Tolvane::HomeLevelDataManager>()->data();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(home->CurGiftLevel, 12);
+  EXPECT_EQ(home->HaveOnceComplete, (std::vector<int>{1, 2, 5}));
+  EXPECT_TRUE(home->isUnlockSavePort);
+  EXPECT_EQ(pool.GetModel<Tolvane::SkinManager>()->skinData()->curUseCupSkinId, 103);
+  EXPECT_EQ(pool.GetModel<Tolvane::PropManager>()->propData(), nullptr);  // no old file
+  pool.SaveData();
+  EXPECT_EQ(fs::file_size(GameDir() + "HomeLevelDataManager.txt"), 0u);
+  auto& next = Restart();
+  EXPECT_EQ(next.GetModel<Tolvane::HomeLevelDataManager>()->data(), nullptr);
+  EXPECT_EQ(next.GetModel<Tolvane::SkinManager>()->skinData(), nullptr);
+}
+
+TEST_F(LegacyRecordTest, AnOldFileThatDoesNotParseLeavesTheRecordAbsent) {
+  const std::string bad[] = {"{\"CurGiftLevel\":", "[1,2,3]", "{\"CurGiftLevel\":\"twelve\"}"};
+  for (const auto& text : bad) {
+    SCOPED_TRACE(text);
+    errors_.clear();
+    WriteOld("HomeLevelDataManager", text);
+    auto& pool = Restart();  // start-up goes on
+    EXPECT_EQ(pool.GetModel<Tolvane::HomeLevelDataManager>()->data(), nullptr);
+    EXPECT_EQ(ErrorsWith("HomeLevelDataManager"), 1) << AllErrors();
+    pool.SaveData();
+    auto kept = ReadFile(GameDir() + "HomeLevelDataManager.txt.damaged");
+    EXPECT_EQ(EncryptedFileHelper::DecryptText(std::vector<uint8_t>(kept.begin(), kept.end())), text);
+  }
+}
+
+TEST_F(LegacyRecordTest, AnEmptyTextNeverReplacesARecord) {
+  WriteOld("RaceManager", R"({"playerCurRank":4,"racePlayerNameKey":["a","b"]})");
+  auto& pool = Restart();
+  auto* race = pool.GetModel<Tolvane::RaceManager>();
+  race->UpdateDataCallBack("");
+  ASSERT_NE(race->raceData(), nullptr);
+  EXPECT_EQ(race->raceData()->playerCurRank, 4);
+}
+
+}  // namespace
+}  // namespace foundation_test
+
+namespace foundation_test {
+namespace {
+
+class EncryptedFilesTest : public FoundationTest {};
+
+TEST_F(EncryptedFilesTest, EachKeyRoundTripsAndTheKeysAreSettings) {
+  const std::string a = (root_ / "a.bin").string(), b = (root_ / "b.bin").string(), c = (root_ / "c.bin").string();
+  ASSERT_TRUE(EncryptedFileHelper::SaveEncryptedText(a, "six"));
+  ASSERT_TRUE(EncryptedFileHelper::SaveEncryptedFileText(b, "eight"));
+  EXPECT_EQ(EncryptedFileHelper::ReadEncryptedText(a), "six");
+  EXPECT_EQ(EncryptedFileHelper::ReadEncryptedFileText(b), "eight");
+  auto raw = ReadFile(b);
+  EXPECT_EQ(EncryptedFileHelper::DecryptToString(std::vector<uint8_t>(raw.begin(), raw.end())), "eight");
+  WriteFile(c, "bundle bytes");
+  ASSERT_TRUE(EncryptedFileHelper::EncryptFileWithKey(c, ""));
+  raw = ReadFile(c);
+  auto plain = EncryptedFileHelper::DecryptBytes(std::vector<uint8_t>(raw.begin(), raw.end()), "");
+  EXPECT_EQ(std::string(plain.begin(), plain.end()), "bundle bytes");
+  // Another deployment key reads this file as something else, never as the text.
+  GameFramework::FrameworkSettings::Instance().cipherKey6 = "zzzzzz";
+  EXPECT_NE(EncryptedFileHelper::ReadEncryptedText(a), "six");
+  EXPECT_EQ(EncryptedFileHelper::ReadEncryptedText((root_ / "missing").string()), "");
+}
+
+TEST_F(EncryptedFilesTest, DeletingAllLocalDataEmptiesTheFoldersAndStopsSaving) {
+  WriteFile(LocalFile() + "Tolvane/u1/LevelManager.txt", "x");
+  WriteFile(LocalFile() + "UserData/UserData.txt", "{}");
+  WriteFile(LocalFile() + "Other/keep.txt", "k");
+  EncryptedFileHelper::DeleteAllLocalData();
+  EXPECT_TRUE(fs::is_directory(LocalFile() + "Tolvane"));
+  EXPECT_TRUE(fs::is_empty(LocalFile() + "Tolvane"));
+  EXPECT_TRUE(fs::is_empty(LocalFile() + "UserData"));
+  EXPECT_TRUE(fs::exists(LocalFile() + "Other/keep.txt"));
+  EXPECT_TRUE(DataManagerPool::IsSaveDisabled());
+}
+
+}  // namespace
+}  // namespace foundation_test

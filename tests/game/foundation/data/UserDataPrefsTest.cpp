@@ -1,0 +1,160 @@
+#include <any>
+
+#include "framework/MsgDispatcher.h"
+#include "game/foundation/data/UserDataKey.h"
+#include "tests/game/foundation/FoundationTestSupport.h"
+
+namespace foundation_test {
+namespace {
+
+using GameFramework::GlobalData;
+using GameFramework::UserDataKey;
+using GameFramework::UserDataPrefs;
+
+class UserDataPrefsTest : public FoundationTest {
+ protected:
+  std::string Path() const { return LocalFile() + "UserData/UserData.txt"; }
+  // A new process reading the same file.
+  void Restart() {
+    UserDataPrefs::ResetForTests();
+    UserDataPrefs::OnInit();
+  }
+};
+
+TEST_F(UserDataPrefsTest, SlotsOfOneKeyAreIndependentAndDefaultsApply) {
+  UserDataPrefs::OnInit();
+  UserDataPrefs::SetString(UserDataKey::LoginUserID, "u1001");
+  UserDataPrefs::SetInt(UserDataKey::LoginUserID, 1);
+  EXPECT_EQ(GlobalData::LoginUserID(), "u1001");
+  EXPECT_EQ(GlobalData::IsSynLocalData(), 1);
+  UserDataPrefs::SetInt("OnlyInt", 5);
+  EXPECT_EQ(UserDataPrefs::GetFloat("OnlyInt", 9.5f), 0.0f);  // the entry exists: its float slot
+  EXPECT_EQ(UserDataPrefs::GetString("OnlyInt", "fallback"), "fallback");
+  EXPECT_EQ(UserDataPrefs::GetInt("Absent", 4), 4);
+  // The stored settings' defaults.
+  EXPECT_EQ(GlobalData::MusicGameVolume(), 1.0f);
+  EXPECT_EQ(GlobalData::LastShowEvaluateUIDay(), -1);
+  EXPECT_EQ(GlobalData::Vibration(), 0);
+}
+
+TEST_F(UserDataPrefsTest, StoreSurvivesARestartIncludingTextsThatNeedEscaping) {
+  UserDataPrefs::OnInit();
+  GlobalData::SetMusicGameVolume(0.25f);
+  GlobalData::SetVibration(1);
+  GlobalData::SetNoticeTouchtime("2_60 \"quoted\" \\ 中文");
+  ASSERT_TRUE(UserDataPrefs::OnSave());
+  clientErrors_.clear();
+  Restart();
+  EXPECT_EQ(GlobalData::MusicGameVolume(), 0.25f);
+  EXPECT_EQ(GlobalData::Vibration(), 1);
+  EXPECT_EQ(GlobalData::NoticeTouchtime(), "2_60 \"quoted\" \\ 中文");
+  EXPECT_TRUE(clientErrors_.empty());
+}
+
+TEST_F(UserDataPrefsTest, AnUnchangedStoreIsNotRewritten) {
+  UserDataPrefs::OnInit();
+  GlobalData::SetDay(3);
+  ASSERT_TRUE(UserDataPrefs::OnSave());
+  fs::remove(Path());
+  EXPECT_TRUE(UserDataPrefs::OnSave());
+  EXPECT_FALSE(fs::exists(Path()));  // same content: no write
+  GlobalData::SetDay(4);
+  EXPECT_TRUE(UserDataPrefs::OnSave());
+  EXPECT_TRUE(fs::exists(Path()));
+}
+
+TEST_F(UserDataPrefsTest, AFailedWriteIsTriedAgainAtTheNextSave) {
+  UserDataPrefs::OnInit();
+  GlobalData::SetDay(3);
+  fs::create_directories(Path() + "/blocker");  // a folder where the file must go
+  EXPECT_FALSE(UserDataPrefs::OnSave());
+  fs::remove_all(Path());
+  EXPECT_TRUE(UserDataPrefs::OnSave());  // same content, but it never reached the disk
+  Restart();
+  EXPECT_EQ(GlobalData::Day(), 3);
+}
+
+TEST_F(UserDataPrefsTest, UnreadableFilesReportAndKeepACopyBeforeTheFirstWrite) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;
+    std::string report;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, "文件不存在"},
+      {"empty", std::string(""), "数据解析失败"},
+      {"garbage", std::string("\x01\x02not json at all"), "数据解析失败"},
+      {"list of the wrong kind", std::string(R"({"UserDataList":7})"), "数据解析失败"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(LocalFile() + "UserData");
+    if (c.file) WriteFile(Path(), *c.file);
+    clientErrors_.clear();
+    Restart();
+    ASSERT_EQ(clientErrors_.size(), 1u);
+    EXPECT_EQ(clientErrors_[0], std::make_pair(1001, c.report));
+    EXPECT_EQ(GlobalData::SoundGameVolume(), 1.0f);
+    GlobalData::SetDay(2);
+    ASSERT_TRUE(UserDataPrefs::OnSave());
+    if (c.file)
+      EXPECT_EQ(ReadFile(Path() + ".damaged"), *c.file);
+    else
+      EXPECT_FALSE(fs::exists(Path() + ".damaged"));
+  }
+}
+
+TEST_F(UserDataPrefsTest, LaterEntriesReplaceEarlierOnesAndEmptyKeysAreDropped) {
+  WriteFile(Path(), R"({"UserDataList":[{"Key":"Day","IntVar":1},null,{"Key":"","IntVar":9},{"Key":"Day","IntVar":2}]})");
+  UserDataPrefs::OnInit();
+  EXPECT_EQ(GlobalData::Day(), 2);
+  EXPECT_FALSE(UserDataPrefs::HasKey(""));
+}
+
+TEST_F(UserDataPrefsTest, SavingDisabledBlocksTheStore) {
+  UserDataPrefs::OnInit();
+  GlobalData::SetDay(3);
+  GameFramework::DataManagerPool::SetSaveDisabled(true);
+  EXPECT_FALSE(UserDataPrefs::OnSave());
+  EXPECT_FALSE(fs::exists(Path()));
+}
+
+TEST_F(UserDataPrefsTest, SaveReportNamesTheLoginState) {
+  UserDataPrefs::OnInit();
+  std::vector<std::string> reports;
+  UserDataPrefs::ReportSaveUserData() = [&](const std::string& who) { reports.push_back(who); };
+  GlobalData::SetDay(1);
+  UserDataPrefs::OnSave();
+  UserDataPrefs::SetString(UserDataKey::LoginUserID, "");
+  UserDataPrefs::OnSave();
+  GlobalData::SetLoginUserID("u7");
+  UserDataPrefs::OnSave();
+  EXPECT_EQ(reports, (std::vector<std::string>{"空", "userId空", "u7"}));
+}
+
+TEST_F(UserDataPrefsTest, NewDayEventGoesOutOncePerChange) {
+  UserDataPrefs::OnInit();
+  int installDay = 0;
+  GlobalData::Hooks().installDay = [&] { return installDay; };
+  std::vector<std::pair<int, int>> events;
+  GameFramework::MsgDispatcher::EventHandler handler([&](const GameFramework::ArgList& args) {
+    events.emplace_back(std::any_cast<int>(args[0]), std::any_cast<int>(args[1]));
+  });
+  GameFramework::MsgDispatcher::AddEventListener("GameEnterNewDay", handler);
+  GlobalData::CheckNewDay();  // fresh install, day 0
+  installDay = 5;
+  GlobalData::CheckNewDay();
+  GlobalData::CheckNewDay();
+  EXPECT_EQ(events, (std::vector<std::pair<int, int>>{{5, 0}}));
+  EXPECT_EQ(GlobalData::Day(), 5);
+}
+
+TEST_F(UserDataPrefsTest, ASecondInitIsRefused) {
+  UserDataPrefs::OnInit();
+  GlobalData::SetDay(8);
+  UserDataPrefs::OnInit();
+  EXPECT_EQ(GlobalData::Day(), 8);
+}
+
+}  // namespace
+}  // namespace foundation_test

@@ -1,0 +1,250 @@
+// Screen fitting, number texts, the scene fade, the over-UI test, row
+// positions, list refresh and the generic helpers.
+
+#include "engine/core/Time.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "tests/ui/UiTestFixture.h"
+#include "ui/core/ClickIsOverUI.h"
+#include "ui/core/GenericMembers.h"
+#include "ui/core/NumberTexts.h"
+#include "ui/core/ScreenFitting.h"
+#include "ui/core/TransitionAnima.h"
+#include "ui/core/UIUtils.h"
+#include "ui/core/UtilityHelper.h"
+#include "ui/input/ButtonScale.h"
+#include "ui/input/UIExtension.h"
+
+namespace uitest {
+namespace {
+
+using Tolvane::UtilityHelper;
+
+TEST(UiScreenFitting, CoverNotchAndCameraSizes) {
+  EXPECT_EQ(UIBGScaler::CoverSize({720, 1560}, {2048, 2048}), (engine::Vector2{1560, 1560}));
+  EXPECT_EQ(UIBGScaler::CoverSize({1600, 900}, {2048, 1024}), (engine::Vector2{1800, 900}));
+  EXPECT_EQ(AdaptiveBangs::NotchHeight(1080, 2160, true), 0);  // exactly 2.0
+  EXPECT_EQ(AdaptiveBangs::NotchHeight(1080, 2340, true), 85);
+  EXPECT_EQ(AdaptiveBangs::NotchHeight(2340, 1080, false), 85);
+  EXPECT_FLOAT_EQ(CameraFit::AdjustScale(1080, 2340), 1.21875f);
+  EXPECT_FLOAT_EQ(CameraFit::AdjustScale(1080, 1920), 1.0f);
+  EXPECT_FLOAT_EQ(CameraFit::OrthographicSize(6.4f, 7.2f, 1080, 2340), 7.8f);
+  EXPECT_FLOAT_EQ(CameraFit::OrthographicSize(6.4f, 7.2f, 1280, 720), 6.4f);
+}
+
+struct AdaptCase {
+  int w, h;
+  float match;
+};
+class CanvasAdaptiveTest : public UifwTest, public testing::WithParamInterface<AdaptCase> {};
+
+TEST_P(CanvasAdaptiveTest, WiderThanDesignMatchesHeight) {
+  const AdaptCase& c = GetParam();
+  engine::Screen::SetResolution(c.w, c.h);
+  auto* canvas = MakeCanvas(0.5f);
+  canvas->AddComponent<CanvasAdaptive>();
+  EXPECT_TRUE(AppSetting::IsPortrait);
+  EXPECT_FLOAT_EQ(canvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, c.match);
+  engine::Screen::SetResolution(1200, 1600);  // a resize is applied in the next frame
+  Frames(1);
+  EXPECT_FLOAT_EQ(canvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasAdaptiveTest, testing::Values(AdaptCase{1080, 1920, 0}, AdaptCase{1200, 1600, 1}));
+
+TEST(UiNumberTexts, LargeNumbersAndWholeFloats) {
+  BigNumExtension_M::magnitudeOf = [](const std::string& unit) { return unit == "K" ? 3 : 0; };
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "0"}, {"123", "12300"}, {"1.5K", "150000"}, {"12K", "1200000"}, {"7Q", "7Q00"}, {"1x5K", "0"}};
+  for (auto& [in, out] : cases) EXPECT_EQ(BigNumExtension_M::GetLargeNumStr(in), out) << in;
+  BigNumExtension_M::magnitudeOf = nullptr;
+  int power = -1;
+  EXPECT_EQ(ExtesionMethod::FloatToInt_Ratio(0.05f, power), 5);
+  EXPECT_EQ(power, 2);
+  EXPECT_EQ(ExtesionMethod::FloatToInt_Ratio(3.7f, power), 3);
+  EXPECT_EQ(power, 0);
+  EXPECT_EQ(ExtesionMethod::FloatToInt_Ratio(0.0f, power), 0);  // would never reach 1
+  EXPECT_EQ(ExtesionMethod::FloatToInt_Ratio(-0.5f, power), 0);
+  EXPECT_EQ(ExtesionMethod::FloatToInt(2.5f, power), 25);
+  EXPECT_EQ(power, 1);
+  EXPECT_EQ(ExtesionMethod::FloatToInt(7.0f, power), 7);
+  EXPECT_EQ(power, 0);
+}
+
+TEST_F(UifwTest, TransitionCoversOnHideAndUncoversOnShow) {
+  TransitionAnima::ResetForTests();
+  int overs = 0;
+  TransitionAnima::I()->Hide([&] { ++overs; });
+  engine::Time::SetTimeScale(0);  // the fade runs in real time
+  Frames(40);
+  EXPECT_EQ(overs, 1);
+  EXPECT_FLOAT_EQ(TransitionAnima::I()->image()->color().a, 1);
+  TransitionAnima::I()->Hide([&] { ++overs; });  // already hidden: at once
+  EXPECT_EQ(overs, 2);
+  TransitionAnima::I()->Show([&] { ++overs; });
+  Frames(40);
+  EXPECT_EQ(overs, 3);
+  EXPECT_FALSE(TransitionAnima::I()->image()->enabled());
+  TransitionAnima::ResetForTests();
+}
+
+TEST_F(UifwTest, PointerOverUi) {
+  EXPECT_TRUE(ClickIsOverUI::Instance().IsPointerOverUIObject({10, 10}));  // no event system
+  auto* canvas = MakeCanvas();
+  auto* go = engine::GameObject::CreateWith<engine::RectTransform>("img", &canvas->transform());
+  auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform());
+  rt->SetAnchors({0, 0}, {0, 0});
+  rt->SetPivot({0, 0});
+  rt->SetSizeDelta({100, 100});
+  go->AddComponent<engine::Image>();
+  engine::UISystem::Instance().UpdateLayout();
+  EXPECT_TRUE(ClickIsOverUI::Instance().IsPointerOverUIObject({50, 50}));
+  EXPECT_FALSE(ClickIsOverUI::Instance().IsPointerOverUIObject({500, 500}));
+  EXPECT_TRUE(ClickIsOverUI::Instance().IsPointerOverUIObject(canvas->GetComponent<engine::Canvas>(), {50, 50}));
+}
+
+// Routine that plays an animation and notes its end.
+engine::Routine Play(engine::Ref<engine::GameObject> target, EUIAnim anim, bool* done) {
+  co_await UIModule::UIAnim(target, anim);
+  *done = true;
+}
+
+TEST_F(UifwTest, StandardAnimationsFadeAndScaleOverTheirTimes) {
+  auto* grouped = engine::GameObject::CreateWith<engine::RectTransform>("grouped");
+  auto* group = grouped->AddComponent<engine::CanvasGroup>();
+  group->SetAlpha(0.7f);
+  auto* plain = engine::GameObject::CreateWith<engine::RectTransform>("plain");
+  auto* img = plain->AddComponent<engine::Image>();
+  img->SetColor(engine::Color(1, 1, 1, 0.8f));
+  bool fadeIn = false, plainIn = false, scaleIn = false;
+  engine::RoutineScheduler::Start(Play(grouped, EUIAnim::FadeIn, &fadeIn));
+  engine::RoutineScheduler::Start(Play(plain, EUIAnim::FadeIn, &plainIn));
+  plain->transform().SetLocalScale({2, 2, 2});
+  auto* scaled = engine::GameObject::CreateWith<engine::RectTransform>("scaled");
+  scaled->transform().SetLocalScale({2, 2, 2});
+  engine::RoutineScheduler::Start(Play(scaled, EUIAnim::ScaleIn, &scaleIn));
+  Frames(1);
+  EXPECT_LT(group->alpha(), 0.1f);  // starts at 0 whatever it was
+  EXPECT_LT(img->color().a, 0.1f);
+  EXPECT_LT(scaled->transform().localScale().x, 1.0f);
+  Frames(40);  // 0.5 s and a little
+  EXPECT_TRUE(fadeIn && plainIn && scaleIn);
+  EXPECT_FLOAT_EQ(group->alpha(), 1.0f);
+  EXPECT_FLOAT_EQ(img->color().a, 0.8f);  // back to its own alpha
+  EXPECT_FLOAT_EQ(scaled->transform().localScale().x, 2.0f);
+}
+
+TEST(UiUtilityHelper, CentredRows) {
+  auto xs = [](const std::vector<engine::Vector2>& v) {
+    std::vector<float> out;
+    for (auto p : v) out.push_back(p.x);
+    return out;
+  };
+  EXPECT_EQ(xs(UtilityHelper::GetMidLayoutPos(3, 100, 600, 5)), (std::vector<float>{200, 300, 400}));
+  EXPECT_EQ(xs(UtilityHelper::GetMidLayoutPos(2, 100, 600, 5)), (std::vector<float>{250, 350}));
+  EXPECT_EQ(UtilityHelper::GetMidLayoutPos(2, 100, 600, 5)[0].y, 5);
+  EXPECT_EQ(UtilityHelper::GetMidLayoutPosHor(3, 100, 600), (std::vector<float>{50, 300, 550}));
+  EXPECT_EQ(UtilityHelper::GetMidLayoutPosHor(4, 200, 600), (std::vector<float>{0, 200, 400, 600}));
+  EXPECT_EQ(UtilityHelper::GetMidLayoutPosHor(1, 200, 600), (std::vector<float>{300}));
+  EXPECT_TRUE(UtilityHelper::GetMidLayoutPos(0, 100, 600, 0).empty());
+}
+
+struct Row : BaseItem {};
+
+TEST_F(UifwTest, RefreshListShowsHidesAndCreates) {
+  std::vector<std::unique_ptr<Row>> own;
+  std::vector<Row*> items;
+  for (int i = 0; i < 3; ++i) {
+    own.push_back(std::make_unique<Row>());
+    own.back()->InstantiateNoNewItem(engine::GameObject::CreateWith<engine::RectTransform>("row"));
+    items.push_back(own.back().get());
+  }
+  std::vector<int> refreshed, created;
+  std::function<void(Row*, const int&)> refresh = [&](Row*, const int& d) { refreshed.push_back(d); };
+  std::function<void(const int&)> create = [&](const int& d) { created.push_back(d); };
+  UIUtils::RefreshList<Row, int>(items, {7}, refresh, create);
+  EXPECT_EQ(refreshed, (std::vector<int>{7}));
+  EXPECT_TRUE(items[0]->gameObject()->activeSelf());
+  EXPECT_FALSE(items[1]->gameObject()->activeSelf());
+  EXPECT_FALSE(items[2]->gameObject()->activeSelf());
+  std::vector<Row*> one{items[0]};
+  refreshed.clear();
+  UIUtils::RefreshList<Row, int>(one, {1, 2, 3}, refresh, create);
+  EXPECT_EQ(refreshed, (std::vector<int>{1}));
+  EXPECT_EQ(created, (std::vector<int>{2, 3}));
+  own[0]->Dispose();
+  Frames(1);
+  EXPECT_EQ(items[1]->gameObject() != nullptr, true);
+}
+
+TEST_F(UifwTest, KillTweenCompletesOrStopsAndKeepsFinishedOnes) {
+  for (bool complete : {true, false}) {
+    auto* go = engine::GameObject::Create("mover");
+    int done = 0;
+    engine::Tween t = engine::TweenLocalMoveX(&go->transform(), 10, 1.0f);
+    t.OnComplete([&done] { ++done; });
+    Frames(6);
+    KillTween(t, complete);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(done, complete ? 1 : 0);
+    float x = go->transform().localPosition().x;
+    if (complete)
+      EXPECT_FLOAT_EQ(x, 10);
+    else
+      EXPECT_LT(x, 10);
+  }
+}
+
+TEST_F(UifwTest, PassEventReachesACoveredTargetOnly) {
+  auto* canvas = MakeCanvas();
+  auto make = [&](const char* name) {
+    auto* go = engine::GameObject::CreateWith<engine::RectTransform>(name, &canvas->transform());
+    auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform());
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta({100, 100});
+    go->AddComponent<engine::Image>();
+    return go;
+  };
+  auto* target = make("target");
+  make("cover");  // drawn above the target
+  int clicks = 0;
+  UIExtension::AddClick(target, [&] { ++clicks; });
+  engine::UISystem::Instance().UpdateLayout();
+  engine::PointerEventData e;
+  e.position = {50, 50};
+  auto click = [](engine::IPointerClickHandler& h, engine::PointerEventData& d) { h.OnPointerClick(d); };
+  EXPECT_TRUE(PassEvent<engine::IPointerClickHandler>(target, e, click));
+  e.position = {500, 500};
+  EXPECT_FALSE(PassEvent<engine::IPointerClickHandler>(target, e, click));
+  EXPECT_EQ(clicks, 1);
+
+  std::map<std::string, engine::GameObject*> outlets{{"t", target}};
+  EXPECT_NE(GetOutletComponent<engine::Image>(outlets, "t"), nullptr);
+  EXPECT_EQ(GetOutletComponent<engine::Image>(outlets, "gone"), nullptr);
+  EXPECT_TRUE(Logged("未找到GameObject对象,请在UIOutlet中设置:gone"));
+  std::map<std::string, engine::GameObject*> cache{{"k", target}};
+  SetCache<engine::GameObject>("k", nullptr, &cache);
+  EXPECT_EQ(cache["k"], target);
+}
+
+TEST_F(UifwTest, ButtonScaleShrinksOnlyInteractableButtons) {
+  for (bool interactable : {true, false}) {
+    auto* go = engine::GameObject::CreateWith<engine::RectTransform>("b");
+    go->AddComponent<engine::Button>()->SetInteractable(interactable);
+    auto* scale = go->AddComponent<ButtonScale>();
+    engine::PointerEventData e;
+    scale->OnPointerDown(e);
+    Frames(20);
+    EXPECT_FLOAT_EQ(go->transform().localScale().x, interactable ? 0.8f : 1.0f);
+    scale->OnPointerUp(e);
+    Frames(20);
+    EXPECT_FLOAT_EQ(go->transform().localScale().x, 1.0f);
+  }
+}
+
+}  // namespace
+}  // namespace uitest

@@ -1,0 +1,173 @@
+// Sprites by atlas and name, textures by name, outlet lookups without a view,
+// and the pop-up base.
+
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/core/Time.h"
+#include "tests/ui/UiTestFixture.h"
+#include "tests/ui/core/FakeUILoader.h"
+#include "ui/core/UIOutlet.h"
+#include "ui/core/UtilityPopUIBase.h"
+#include "ui/input/UIExtension.h"
+#include "ui/graphics/Atlas.h"
+#include "ui/graphics/AtlasExtension.h"
+#include "engine/assets/Texture2D.h"
+
+namespace uitest {
+namespace {
+
+class UiSpriteTest : public UifwTest {
+ protected:
+  engine::Image* NewImage() {
+    auto* go = engine::GameObject::CreateWith<engine::RectTransform>("img");
+    return go->AddComponent<engine::Image>();
+  }
+};
+
+TEST_F(UiSpriteTest, AtlasSpritesSetLaterAndFailuresWarn) {
+  engine::Image* image = NewImage();
+  UIExtension::SetSprite(image, "heart", "DemoIcons", true);
+  EXPECT_EQ(image->sprite(), nullptr);  // set when the load completes
+  Frames(2);
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->Name(), "heart");
+  EXPECT_FLOAT_EQ(image->rectTransform()->rect().width, 32);  // native size
+
+  UIExtension::SetSpriteNow(image, "no-such", "DemoIcons");
+  Frames(2);
+  EXPECT_EQ(image->sprite(), nullptr);  // a missing name clears the image
+
+  UIExtension::SetSprite(image, "heart", "Missing");
+  Frames(2);
+  EXPECT_TRUE(Logged("图集[Missing]加载失败"));
+
+  engine::Image* gone = NewImage();
+  UIExtension::SetSprite(gone, "heart", "DemoIcons");
+  engine::Object::DestroyImmediate(&gone->gameObject());
+  Frames(2);  // the late sprite finds no target and changes nothing
+
+  UIExtension::SetSprite(nullptr, "heart", "DemoIcons");  // nothing loaded, nothing logged
+  EXPECT_FALSE(UIExtension::SetSpriteForNewRes(nullptr, "heart", "DemoIcons", false, false));
+  EXPECT_FALSE(Logged("此接口只支持新资源加载"));
+  EXPECT_FALSE(UIExtension::SetSpriteForNewRes(image, "heart", "DemoIcons", false, false));
+  EXPECT_TRUE(Logged("此接口只支持新资源加载"));
+}
+
+TEST_F(UiSpriteTest, GameAtlasSetterFirstKeyWinsAndFailuresWarn) {
+  engine::Texture2D tex(8, 8, "t");
+  engine::Sprite a("a", engine::Ref<engine::Texture2D>(&tex), engine::Rect(0, 0, 4, 4));
+  engine::Sprite b("b", engine::Ref<engine::Texture2D>(&tex), engine::Rect(4, 4, 4, 4));
+  AtlasSystem::Atlas atlas("Icons");
+  atlas.spriteInfos = {{0, &a, "same", {}, ""}, {0, &b, "same", {}, ""}, {0, nullptr, "gone", {}, ""}};
+  EXPECT_EQ(atlas.GetSprite("same"), &a);
+  EXPECT_EQ(atlas.GetSprite("Same"), nullptr);  // exact case
+  EXPECT_EQ(atlas.GetSprite("gone"), nullptr);
+  EXPECT_EQ(atlas.GetAtlasName(), "Icons");
+
+  engine::Image* image = NewImage();
+  Tolvane::AtlasExtension::SetSpriteNew(image, "star", "DemoIcons", true);
+  Frames(2);
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->Name(), "star");
+  Tolvane::AtlasExtension::SetSpriteNew(image, "star", "Missing");
+  Tolvane::AtlasExtension::SetSpriteNowNew(image, "star", "Missing2");
+  Frames(2);
+  EXPECT_TRUE(Logged("新版图集[Missing]加载失败"));
+  EXPECT_TRUE(Logged("图集[Missing2]加载失败"));
+  EXPECT_NE(image->sprite(), nullptr);  // a failed load changes nothing
+  Tolvane::AtlasExtension::SetSpriteNowNew(image, "nothing-such", "DemoIcons");
+  Frames(2);
+  EXPECT_EQ(image->sprite(), nullptr);
+}
+
+TEST_F(UiSpriteTest, TexturesByNameAndViewSpritesNeedThePackagePipeline) {
+  engine::Image* image = NewImage();
+  UIExtension::SetTexturesSprite(image, "UIAtlas/DemoIcons");
+  Frames(2);
+  ASSERT_NE(image->sprite(), nullptr);
+  UIExtension::SetTexturesSprite(image, "Nowhere/Nothing");
+  Frames(2);
+  EXPECT_TRUE(Logged("图片加载失败[Nowhere/Nothing]"));
+  EXPECT_NE(image->sprite(), nullptr);  // a failed load changes nothing
+
+  auto* raw = engine::GameObject::CreateWith<engine::RectTransform>("raw")->AddComponent<engine::RawImage>();
+  UIExtension::SetTextures(raw, "UIAtlas/DemoIcons");
+  Frames(2);
+  EXPECT_NE(raw->texture(), nullptr);
+  UIExtension::SetTextures(raw, "Nowhere/Nothing");
+  Frames(2);
+  EXPECT_EQ(raw->texture(), nullptr);  // cleared
+
+  UIObject view;
+  view.SetSprite(image, "heart", "DemoIcons");
+  EXPECT_TRUE(Logged("仅支持新资源加载"));
+}
+
+TEST_F(UifwTest, OutletObjectsLookUpByNameAndWarnForMisses) {
+  OutletObjects none;
+  EXPECT_EQ(none.rootName(), "");
+  EXPECT_EQ(none.GetGameObject("a"), nullptr);
+  EXPECT_TRUE(Logged("在[]未找到GameObject对象,请在UIOutlet中设置:a"));
+
+  auto* root = engine::GameObject::CreateWith<engine::RectTransform>("feed");
+  OutletObjects bare(root);
+  EXPECT_TRUE(Logged("[feed]对象未挂载Outlet组件"));
+  auto* child = engine::GameObject::CreateWith<engine::RectTransform>("title", &root->transform());
+  child->AddComponent<engine::Text>();
+  auto* outlet = root->AddComponent<UIOutlet>();
+  outlet->Add("Title", child);
+  outlet->Add("Label", child->GetComponent<engine::Text>());  // a component: no screen object
+  outlet->Add("Title", root);                                  // a repeated name is not entered
+  OutletObjects found(root);
+  EXPECT_EQ(found.GetGameObject("Title"), child);
+  EXPECT_NE(found.GetComponen<engine::Text>("Title"), nullptr);
+  EXPECT_EQ(found.GetGameObject("Label"), nullptr);
+  found.Dispose();
+  EXPECT_EQ(found.rootName(), "");
+  EXPECT_EQ(found.size(), 0u);
+}
+
+}  // namespace
+}  // namespace uitest
+
+namespace Tolvane::UI::Test {
+
+class PopScreen : public Tolvane::UtilityPopUIBase {
+ public:
+  int overs = 0;
+  void InitializeComponent() override { obj = Get("Label"); }
+  void OnShowAnimOver() override { ++overs; }
+};
+
+}  // namespace Tolvane::UI::Test
+
+namespace uitest {
+namespace {
+
+TEST_F(UifwTest, PopUpBodyPopsInAfterOpeningInRealTime) {
+  auto s = std::make_shared<FakeUILoader::State>();
+  FakeUILoader::Add(*s, "UI/UIRoot", R"({"name": "UIRoot", "rect": "stretch", "children": [{"name": "UIWindow", "rect": "stretch"}]})");
+  FakeUILoader::Add(*s, "UI/Test/PopScreen", R"({"name": "PopScreen", "rect": "stretch",
+    "components": [{"type": "UIOutlet", "Names": ["Label"], "Objects": ["Label"]}],
+    "children": [{"name": "Label", "rect": "center"}]})");
+  UIAssets::Install(std::make_unique<FakeUILoader>(s));
+  MakeCanvas();
+  auto* m = GameFrameEntry::GetModule<UIModule>();
+  GameFrameEntry::Initialize(m, [] {});
+  FakeUILoader::Deliver(*s);
+  auto pop = m->Show<Tolvane::UI::Test::PopScreen>();
+  FakeUILoader::Deliver(*s);
+  engine::Time::SetTimeScale(0);  // the pop-in does not depend on game time
+  Frames(3);
+  ASSERT_NE(pop->obj, nullptr);
+  EXPECT_TRUE(pop->obj->activeSelf());
+  EXPECT_LT(pop->obj->transform().localScale().x, 1.0f);
+  EXPECT_GE(pop->obj->transform().localScale().x, 0.5f);
+  Frames(20);
+  EXPECT_FLOAT_EQ(pop->obj->transform().localScale().x, 1.0f);
+  EXPECT_EQ(pop->overs, 1);
+}
+
+}  // namespace
+}  // namespace uitest

@@ -1,0 +1,61 @@
+#pragma once
+// Fitting the UI to the device's screen: the canvas scale mode, the notch, a
+// background that covers the canvas, and the design-width camera sizes.
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Vector2.h"
+
+namespace engine {
+class CanvasScaler;
+}
+
+namespace GameFramework {
+
+// On the UI canvas object: matches width on screens not wider than the design,
+// height on wider ones (portrait only), and records the orientation.
+class CanvasAdaptive : public engine::Behaviour {
+ public:
+  float widthControlsHeightFactor = 0;
+  float heightControlsWidthFactor = 1;
+  bool isHeightCtrWidthFixedWidth = true;
+
+  void Awake() override;
+  void Update() override;
+  void ApplyAdaptive();
+  float lastAspect() const { return lastAspect_; }
+
+ private:
+  engine::CanvasScaler* scaler_ = nullptr;
+  float whRatioConst_ = 0;
+  float lastAspect_ = 0;
+};
+
+// Moves a UI area out of the notch: a screen longer than twice its width has one 85 pixels high.
+class AdaptiveBangs : public engine::Behaviour {
+ public:
+  bool IsNeedAdaptiveBangs = false;
+  bool IsDoubleEnded = false;
+  static float currScreenRote;
+  static float NotchHeight(int screenWidth, int screenHeight, bool portrait);
+  void Start() override;
+};
+
+// Makes a background image cover the whole root canvas without distortion.
+class UIBGScaler : public engine::Behaviour {
+ public:
+  engine::Vector2 textureOriginSize{2048, 2048};
+  static engine::Vector2 CoverSize(engine::Vector2 canvas, engine::Vector2 texture);
+  void Start() override { Scaler(); }
+  void Scaler();
+};
+
+// The camera sizes for a 720-unit design width (there are no cameras to
+// apply them to yet; the host reads them).
+struct CameraFit {
+  // ScreenFitCamera: the orthographic size that keeps designWidth visible.
+  static float OrthographicSize(float current, float designWidth, int screenWidth, int screenHeight);
+  // CameraAdjust: the factor on size or field of view for screens taller than the design.
+  static float AdjustScale(int screenWidth, int screenHeight, int manualWidth = 720, int manualHeight = 1280);
+};
+
+}  // namespace GameFramework

@@ -1,0 +1,102 @@
+#include "ui/core/UIFrameworkTypes.h"
+
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/UITypes.h"
+#include "framework/GameFrameEntry.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/ScreenFitting.h"
+#include "ui/core/UIOutlet.h"
+#include "ui/input/ButtonScale.h"
+#include "ui/input/DragEventListener.h"
+#include "ui/input/EventListener.h"
+#include "ui/input/LongPressEventTrigger.h"
+#include "ui/lang/LangComponents.h"
+#include "ui/lang/LangModule.h"
+
+namespace GameFramework {
+namespace {
+
+nlohmann::json AtribsToJson(const std::vector<LangeAtrib>& list) {
+  nlohmann::json out = nlohmann::json::array();
+  for (const auto& a : list)
+    out.push_back({{"eLangType", static_cast<int>(a.eLangType)},
+                   {"bestFit", a.bestFit},
+                   {"fontStyle", static_cast<int>(a.fontStyle)},
+                   {"lineSpacing", a.lineSpacing}});
+  return out;
+}
+
+std::vector<LangeAtrib> AtribsFromJson(const nlohmann::json& j) {
+  std::vector<LangeAtrib> out;
+  if (!j.is_array()) return out;
+  for (const auto& e : j) {
+    if (!e.is_object()) continue;
+    LangeAtrib a;
+    a.eLangType = static_cast<ELangType>(e.value("eLangType", 0));
+    a.bestFit = e.value("bestFit", false);
+    int style = e.value("fontStyle", 0);
+    a.fontStyle = static_cast<engine::FontStyle>(style >= 0 && style <= 3 ? style : 0);
+    a.lineSpacing = e.value("lineSpacing", 1.0f);
+    out.push_back(a);
+  }
+  return out;
+}
+
+}  // namespace
+
+void RegisterUIFrameworkTypes() {
+  engine::RegisterUITypes();
+  auto& r = engine::TypeRegistry::Instance();
+  r.Register<UIOutlet, engine::Behaviour>("UIOutlet")
+      .Field("Names", &UIOutlet::names)
+      .Field("Types", &UIOutlet::types)
+      .Field("Objects", &UIOutlet::objectPaths);
+  r.Register<EventListener, engine::Behaviour>("EventListener");
+  r.Register<DragEventListener, engine::Behaviour>("DragEventListener");
+  r.Register<LongPressEventTrigger, engine::Behaviour>("LongPressEventTrigger")
+      .Field("durationThreshold", &LongPressEventTrigger::durationThreshold)
+      .Field("moveDisCancel", &LongPressEventTrigger::moveDisCancel);
+  r.Register<LongPressOrClickEventTrigger, LongPressEventTrigger>("LongPressOrClickEventTrigger");
+  r.Register<UILangText, engine::Behaviour>("UILangText").Field("key", &UILangText::key);
+  r.Register<GFUILangText, UILangText>("GFUILangText");
+  r.Register<MLangImage, engine::Behaviour>("MLangImage")
+      .Field("key", &MLangImage::key)
+      .Field("autoSetSize", &MLangImage::autoSetSize);
+  r.Register<LangFontFit, engine::Behaviour>("LangFontFit")
+      .Property(
+          "langeAtribs", [](const LangFontFit& c) { return AtribsToJson(c.langeAtribs); },
+          [](LangFontFit& c, const nlohmann::json& j) { c.langeAtribs = AtribsFromJson(j); });
+  r.Register<FontBold, engine::Behaviour>("FontBold");
+  r.Register<ApplicationLang, engine::Behaviour>("ApplicationLang")
+      .Field("langKey", &ApplicationLang::langKey)
+      .Field("applicationContent", &ApplicationLang::applicationContent)
+      .Field("isFormatLang", &ApplicationLang::isFormatLang);
+  r.Register<FitTextTool, engine::Behaviour>("FitTextTool")
+      .Field("maxW", &FitTextTool::maxW)
+      .Field("maxH", &FitTextTool::maxH)
+      .Field("fitWdith", &FitTextTool::fitWdith)
+      .Field("fitHeight", &FitTextTool::fitHeight);
+
+  r.Register<ButtonScale, engine::Behaviour>("ButtonScale")
+      .Field("tweenTarget", &ButtonScale::tweenTarget)
+      .Field("showHover", &ButtonScale::showHover)
+      .Field("hoverScale", &ButtonScale::hoverScale)
+      .Field("hoverDuration", &ButtonScale::hoverDuration)
+      .Field("showPressed", &ButtonScale::showPressed)
+      .Field("pressedScale", &ButtonScale::pressedScale)
+      .Field("pressedDuration", &ButtonScale::pressedDuration)
+      .Field("IsRepeating", &ButtonScale::IsRepeating);
+  r.Register<CanvasAdaptive, engine::Behaviour>("CanvasAdaptive")
+      .Field("widthControlsHeightFactor", &CanvasAdaptive::widthControlsHeightFactor)
+      .Field("heightControlsWidthFactor", &CanvasAdaptive::heightControlsWidthFactor)
+      .Field("isHeightCtrWidthFixedWidth", &CanvasAdaptive::isHeightCtrWidthFixedWidth);
+  r.Register<AdaptiveBangs, engine::Behaviour>("AdaptiveBangs")
+      .Field("IsNeedAdaptiveBangs", &AdaptiveBangs::IsNeedAdaptiveBangs)
+      .Field("IsDoubleEnded", &AdaptiveBangs::IsDoubleEnded);
+  r.Register<UIBGScaler, engine::Behaviour>("UIBGScaler").Field("textureOriginSize", &UIBGScaler::textureOriginSize);
+
+  GameFrameEntry::RegisterModuleType<UIModule>();
+  GameFrameEntry::RegisterModuleType<LangModule>();
+}
+
+}  // namespace GameFramework

@@ -1,0 +1,44 @@
+#include "ui/graphics/AtlasExtension.h"
+
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/ui/Image.h"
+#include "framework/CLog.h"
+#include "framework/util/AppSetting.h"
+#include "ui/core/UIAssetLoader.h"
+#include "ui/graphics/Atlas.h"
+
+namespace Tolvane {
+namespace {
+
+void Load(engine::Image* image, const std::string& spriteName, const std::string& uiAtlas, bool autoSetSize, bool now,
+          std::string failure) {
+  if (!image || GameFramework::AppSetting::UseNewRes()) return;
+  engine::Ref<engine::Image> target(image);
+  GameFramework::UIAssets::Loader().LoadAtlas(
+      "UIAtlas/" + uiAtlas + ".asset", now,
+      [target, spriteName, autoSetSize, failure = std::move(failure)](engine::SpriteAtlas* loaded) {
+        engine::Image* img = target.Get();
+        if (!img) return;
+        if (!loaded) {
+          GameFramework::CLog::Warning(failure);
+          return;
+        }
+        AtlasSystem::Atlas atlas = AtlasSystem::Atlas::FromSpriteAtlas(*loaded);
+        img->SetSprite(atlas.GetSprite(spriteName));  // a missing name clears the image
+        if (autoSetSize && img->sprite()) img->SetNativeSize();
+      });
+}
+
+}  // namespace
+
+void AtlasExtension::SetSpriteNew(engine::Image* image, const std::string& spriteName, const std::string& uiAtlas,
+                                  bool autoSetSize) {
+  Load(image, spriteName, uiAtlas, autoSetSize, false, "新版图集[" + uiAtlas + "]加载失败");
+}
+
+void AtlasExtension::SetSpriteNowNew(engine::Image* image, const std::string& spriteName, const std::string& uiAtlas,
+                                     bool autoSetSize) {
+  Load(image, spriteName, uiAtlas, autoSetSize, true, "图集[" + uiAtlas + "]加载失败");
+}
+
+}  // namespace Tolvane

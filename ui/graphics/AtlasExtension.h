@@ -1,0 +1,23 @@
+#pragma once
+// The game's common sprite setter: sprite S of the game's atlas A
+// ("UIAtlas/" + A + ".asset"), set on an image when the load completes.
+// Legacy resource pipeline only: with the package pipeline nothing is set.
+
+#include <string>
+
+namespace engine {
+class Image;
+}
+
+namespace Tolvane {
+
+class AtlasExtension {
+ public:
+  static void SetSpriteNew(engine::Image* image, const std::string& spriteName, const std::string& uiAtlas,
+                           bool autoSetSize = false);
+  // Starts the load at once instead of queueing it.
+  static void SetSpriteNowNew(engine::Image* image, const std::string& spriteName, const std::string& uiAtlas,
+                              bool autoSetSize = false);
+};
+
+}  // namespace Tolvane

@@ -1,0 +1,99 @@
+#pragma once
+// The framework's extension operations on screen elements: pointer-event
+// binders (each replaces its listener field, so the last binding wins), the
+// button binder (adds, and sends "GF_UIButtonClick"), value-change binders,
+// and the sprite and texture setters (ui/graphics/UIExtensionSprites.cpp).
+
+#include <any>
+#include <functional>
+#include <string>
+#include <type_traits>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/PointerEventData.h"
+#include "ui/input/EventListener.h"
+
+namespace engine {
+class Button;
+class Toggle;
+class Slider;
+class ScrollRect;
+class InputField;
+class Image;
+class RawImage;
+}  // namespace engine
+
+namespace GameFramework {
+
+// A click handler that gets a caller-chosen value and the pointer event.
+using PointerDataArgDelegate = std::function<void(const std::any& value, engine::PointerEventData& e)>;
+
+class UIExtension {
+ public:
+  // Pointer binders on an object or on a component's object.
+  static void AddClick(engine::GameObject* go, std::function<void()> action);
+  static void AddClick(engine::Component* c, std::function<void()> action) { AddClick(ObjectOf(c), std::move(action)); }
+  template <class F, class A>
+    requires std::is_invocable_v<F, A>
+  static void AddClick(engine::GameObject* go, F action, A first) {
+    AddClick(go, std::function<void()>([action = std::move(action), first]() { action(first); }));
+  }
+  template <class F, class A>
+    requires std::is_invocable_v<F, A>
+  static void AddClick(engine::Component* c, F action, A first) {
+    AddClick(ObjectOf(c), std::move(action), std::move(first));
+  }
+  template <class F, class A, class B>
+    requires std::is_invocable_v<F, A, B>
+  static void AddClick(engine::GameObject* go, F action, A first, B second) {
+    AddClick(go, std::function<void()>([action = std::move(action), first, second]() { action(first, second); }));
+  }
+  template <class F, class A, class B>
+    requires std::is_invocable_v<F, A, B>
+  static void AddClick(engine::Component* c, F action, A first, B second) {
+    AddClick(ObjectOf(c), std::move(action), std::move(first), std::move(second));
+  }
+  static void AddClick(engine::GameObject* go, PointerDataArgDelegate callback, std::any value);
+  static void AddClick(engine::Component* c, PointerDataArgDelegate callback, std::any value) {
+    AddClick(ObjectOf(c), std::move(callback), std::move(value));
+  }
+  static void AddEnter(engine::GameObject* go, std::function<void()> action);
+  static void AddEnter(engine::Component* c, std::function<void()> action) { AddEnter(ObjectOf(c), std::move(action)); }
+  static void AddExit(engine::GameObject* go, std::function<void()> action);
+  static void AddExit(engine::Component* c, std::function<void()> action) { AddExit(ObjectOf(c), std::move(action)); }
+  static void AddDown(engine::GameObject* go, std::function<void()> action);
+  static void AddUp(engine::GameObject* go, std::function<void()> action);
+  static void AddDragEnd(engine::GameObject* go, std::function<void()> action);
+
+  // Appends to the button's click list: action, then "GF_UIButtonClick" with [button].
+  static void AddClick(engine::Button* button, std::function<void()> action);
+
+  // Value-change binders append to the widget's list.
+  static void AddChange(engine::Toggle* toggle, std::function<void(bool, engine::Toggle*)> action);
+  static void AddChange(engine::ScrollRect* scroll, std::function<void(engine::Vector2)> action);
+  static void AddChange(engine::Slider* slider, std::function<void(float)> action);
+  static void AddChange(engine::InputField* input, std::function<void(const std::string&)> action);
+
+  // Sprites of "UIAtlas/" + atlas + ".spriteatlas"; set when the load completes.
+  static void SetSprite(engine::Image* image, const std::string& spriteName, const std::string& uiAtlas,
+                        bool autoSetSize = false);
+  static void SetSpriteNow(engine::Image* image, const std::string& spriteName, const std::string& uiAtlas,
+                           bool autoSetSize = false);
+  // Package pipeline only; otherwise an error and nothing is loaded.
+  static bool SetSpriteForNewRes(engine::Image* image, const std::string& spriteName, const std::string& uiAtlas,
+                                 bool autoSetSize, bool autoRelease);
+  // Single textures by name.
+  static void SetTexturesSprite(engine::Image* image, const std::string& assetBundleName, bool autoSetSize = false);
+  static void SetTextures(engine::RawImage* rawImage, const std::string& imgName);
+
+ private:
+  static engine::GameObject* ObjectOf(engine::Component* c) { return c ? &c->gameObject() : nullptr; }
+};
+
+// Leaves exactly one code listener on a button's click list.
+class ButtonExtension {
+ public:
+  static void AddRemoveListener(engine::Button* button, std::function<void()> action);
+};
+
+}  // namespace GameFramework
