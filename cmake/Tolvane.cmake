@@ -38,9 +38,12 @@ function(tolvane_test name)
   target_compile_definitions(${name} PRIVATE
     TOLVANE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     TOLVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(${name}
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${ARG_LABELS}" ENVIRONMENT "TOLVANE_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp/${name}")
+  # An empty LABELS value would swallow the ENVIRONMENT key that follows it.
+  set(props ENVIRONMENT "TOLVANE_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp/${name}")
+  if(ARG_LABELS)
+    list(APPEND props LABELS "${ARG_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
 
 # tolvane_bench(<name> SOURCES ... DEPS ...)

@@ -13,6 +13,7 @@ namespace {
 
 struct Scratch {
   std::filesystem::path dir;
+  pid_t owner = ::getpid();  // a forked child must not remove its parent's folder
   Scratch() {
     const char* base = std::getenv("TOLVANE_TEST_TMP");
     if (!base || !*base) return;
@@ -22,7 +23,7 @@ struct Scratch {
     ::setenv("TOLVANE_TEST_TMP", dir.c_str(), 1);
   }
   ~Scratch() {
-    if (dir.empty() || std::getenv("TOLVANE_KEEP_TMP")) return;
+    if (dir.empty() || std::getenv("TOLVANE_KEEP_TMP") || ::getpid() != owner) return;
     std::error_code ec;
     std::filesystem::remove_all(dir, ec);
   }
