@@ -205,7 +205,12 @@ TEST_F(ShippedTablesTest, EveryTextKeyTheGameReadsHasChineseAndEnglish) {
 }  // namespace
 }  // namespace foundation_test
 
+#include <fstream>
+
 #include "engine/assets/AssetBundle.h"
+#include "engine/core/Debug.h"
+#include "framework/util/FrameworkSettings.h"
+#include "framework/util/XXTEAHelper.h"
 
 namespace foundation_test {
 namespace {
@@ -214,7 +219,16 @@ namespace {
 TEST_F(ShippedTablesTest, PackedConfigurationBundleServesEveryTable) {
   const std::string path = std::string(TOLVANE_BINARY_DIR) + "/content/Android/tolvane/data/config.pak3d";
   if (!fs::exists(path)) GTEST_SKIP() << "content not packed in this build: " << path;
+  // A release pack enciphers "data/" bundles whole; a plain pack stores them as they are.
+  engine::Debug::SetConsoleEnabled(false);
   engine::AssetBundle* bundle = engine::AssetBundle::LoadFromFile(path);
+  if (!bundle) {
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+    bundle = engine::AssetBundle::LoadFromMemory(
+        GameFramework::Tools::XXTEAHelper::Decrypt(bytes, GameFramework::FrameworkSettings::Instance().cipherKey10));
+  }
+  errors_.clear();  // the refused plain read is not the tables' fault
   ASSERT_NE(bundle, nullptr);
   GameFramework::AppSetting::SetEPlatformType(EReleasePlatform::RPGoogle);
   ConfigMgr::Instance().SetConfigABRes(std::make_unique<GameFramework::BundleConfigSource>(bundle));

@@ -1,0 +1,91 @@
+#include "app/Options.h"
+
+#include <charconv>
+
+namespace tolvane_app {
+
+namespace {
+template <class T>
+bool ParseNumber(const std::string& s, T& out) {
+  auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+  return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+}  // namespace
+
+const char* HelpText() {
+  return "usage: tolvane [options]\n"
+         "  --headless          run without a window (fixed 1/60 s frames)\n"
+         "  --frames N          stop after N frames (default: a window runs until closed;\n"
+         "                      headless runs 10 seconds past the end of the input script)\n"
+         "  --data-dir DIR      folder for saves and preferences\n"
+         "  --content DIR       streaming assets to run on (default: the build's packed content)\n"
+         "  --window WxH        window (and screen) size in pixels, e.g. 720x1280\n"
+         "  --input FILE        play an input script (taps and keys by frame)\n"
+         "  --record FILE       write this session's input as an input script\n"
+         "  --screenshot FILE   write the last frame as PNG when the run ends\n"
+         "  --seed N            seed for the random numbers\n"
+         "  --demo              run the host's own small scene instead of the game\n"
+         "  --help              this text\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        r.error = a + " needs a value";
+        return false;
+      }
+      out = args[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--demo") {
+      o.demo = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--frames") {
+      if (!value(v)) break;
+      if (!ParseNumber(v, o.frames) || o.frames < 0) {
+        r.error = "--frames needs a whole number of frames, not '" + v + "'";
+        break;
+      }
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir)) break;
+    } else if (a == "--content") {
+      if (!value(o.contentDir)) break;
+    } else if (a == "--window") {
+      if (!value(v)) break;
+      auto x = v.find('x');
+      if (x == std::string::npos || !ParseNumber(v.substr(0, x), o.width) || !ParseNumber(v.substr(x + 1), o.height) ||
+          o.width < 16 || o.height < 16 || o.width > 16384 || o.height > 16384) {
+        r.error = "--window needs WIDTHxHEIGHT (16 to 16384 each), not '" + v + "'";
+        break;
+      }
+    } else if (a == "--input") {
+      if (!value(o.inputFile)) break;
+    } else if (a == "--record") {
+      if (!value(o.recordFile)) break;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshotFile)) break;
+    } else if (a == "--seed") {
+      if (!value(v)) break;
+      std::uint32_t seed = 0;
+      if (!ParseNumber(v, seed)) {
+        r.error = "--seed needs a number from 0 to 4294967295, not '" + v + "'";
+        break;
+      }
+      o.seed = seed;
+    } else {
+      r.error = "unknown option '" + a + "'";
+      break;
+    }
+  }
+  return r;
+}
+
+}  // namespace tolvane_app

@@ -1,0 +1,34 @@
+#pragma once
+// Command line of the host program.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tolvane_app {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  bool demo = false;  // the host's own small scene instead of the game
+  int frames = -1;  // -1: not given
+  std::string dataDir;
+  std::string contentDir;  // streaming assets; empty: the build's packed content
+  int width = 720;
+  int height = 1280;
+  std::string inputFile;
+  std::string recordFile;
+  std::string screenshotFile;
+  std::optional<std::uint32_t> seed;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the line was fine
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+const char* HelpText();
+
+}  // namespace tolvane_app

@@ -1,0 +1,227 @@
+// The host program: reads the command line, starts the engine with a window
+// or headless, names the scene to start and runs the frame loop.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/DemoScene.h"
+#include "app/Options.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputScript.h"
+#include "engine/render/HeadlessRenderBackend.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/RenderLoop.h"
+#include "engine/render/Screen.h"
+
+#ifdef TOLVANE_APP_GAME
+#include "framework/util/UtilServices.h"
+#include "game/startup/StartupRoad.h"
+#include "platform/DesktopPlatform.h"
+#endif
+#ifdef TOLVANE_APP_SDL
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioOutputSdl.h"
+#include "engine/render/SdlWindowApp.h"
+#endif
+
+#ifndef TOLVANE_DEFAULT_CONTENT
+#define TOLVANE_DEFAULT_CONTENT ""
+#endif
+#ifndef TOLVANE_SOURCE_CONTENT
+#define TOLVANE_SOURCE_CONTENT ""
+#endif
+
+namespace {
+
+using tolvane_app::Options;
+
+// The log goes to stdout, one line each, with the frame it was written in;
+// nothing from the wall clock, so headless runs can be compared line by line.
+void PrintLog(const std::string& message, const std::string&, engine::LogType type) {
+  const char* prefix = "";
+  switch (type) {
+    case engine::LogType::Warning: prefix = "Warning: "; break;
+    case engine::LogType::Error: prefix = "Error: "; break;
+    case engine::LogType::Assert: prefix = "Assert: "; break;
+    case engine::LogType::Exception: prefix = "Exception: "; break;
+    case engine::LogType::Log: break;
+  }
+  std::printf("[%d] %s%s\n", engine::Time::FrameCount(), prefix, message.c_str());
+  std::fflush(stdout);
+}
+
+std::unique_ptr<engine::RenderBackend> MakeBackend(const Options& o) {
+  engine::RenderSettings rs;
+  rs.width = o.width;
+  rs.height = o.height;
+  std::unique_ptr<engine::RenderBackend> backend;
+#ifdef TOLVANE_APP_SDL
+  // Headless runs that want a screenshot draw real pixels offscreen.
+  if (!o.headless)
+    backend = engine::CreateRenderBackend(engine::RenderBackendKind::Window);
+  else if (!o.screenshotFile.empty())
+    backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
+  if (backend && !backend->Init(rs)) {
+    engine::Debug::LogWarning("the window could not start; running headless");
+    backend.reset();
+  }
+#else
+  if (!o.headless) engine::Debug::LogWarning("built without the window backend; running headless");
+#endif
+  if (!backend) {
+    backend = std::make_unique<engine::HeadlessRenderBackend>();
+    backend->Init(rs);
+  }
+  return backend;
+}
+
+// A window is pumped and drawn by the engine's window host; any other backend
+// (headless, offscreen) is only drawn.
+void AttachBackend(engine::RenderBackend& backend) {
+#ifdef TOLVANE_APP_SDL
+  if (backend.Kind() == engine::RenderBackendKind::Window)
+    if (auto* sdl = dynamic_cast<engine::SdlRenderBackend*>(&backend)) {
+      engine::SdlWindowApp::Attach(*sdl);
+      return;
+    }
+#endif
+  engine::RenderLoop::Attach(&backend);
+}
+
+void DetachBackend() {
+#ifdef TOLVANE_APP_SDL
+  engine::SdlWindowApp::Detach();
+#endif
+  engine::RenderLoop::Detach();
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::stringstream ss;
+  ss << in.rdbuf();
+  out = ss.str();
+  return true;
+}
+
+// The scene the program starts with. The game registers its boot scene
+// before this runs; without the game (or with --demo) the host's own small
+// scene runs.
+std::string StartScene(bool demo) {
+  (void)demo;
+#ifdef TOLVANE_APP_GAME
+  if (demo) {
+    tolvane_app::RegisterDemoScene();
+    return tolvane_app::kDemoScene;
+  }
+  // The game's road: the load hook, the boot scene waiting for the platform's
+  // start-game message, then "MineGameMain".
+  GameFramework::InstallUtilServices();
+  std::string boot = Tolvane::StartupRoad::Install();
+  if (engine::SceneManager::CanLoad(boot)) return boot;
+#endif
+  tolvane_app::RegisterDemoScene();
+  return tolvane_app::kDemoScene;
+}
+
+// The folder that holds platform/desktop-java.json: the packed content when it
+// has one, else the content folder in its source form.
+std::string PlatformContentRoot(const std::string& packed) {
+  std::error_code ec;
+  if (!packed.empty() && std::filesystem::exists(packed + "/platform/desktop-java.json", ec)) return packed;
+  return TOLVANE_SOURCE_CONTENT;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  auto parsed = tolvane_app::ParseOptions(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "tolvane: %s\n%s", parsed.error.c_str(), tolvane_app::HelpText());
+    return 2;
+  }
+  const Options& o = parsed.options;
+  if (o.help) {
+    std::fputs(tolvane_app::HelpText(), stdout);
+    return 0;
+  }
+
+  engine::Debug::SetConsoleEnabled(false);
+  engine::Debug::AddListener(PrintLog);
+
+  engine::EngineSettings settings;
+  settings.headless = o.headless;
+  settings.seed = o.seed ? o.seed : std::optional<std::uint32_t>(0);
+  if (!o.dataDir.empty()) settings.application.persistentDataPath = std::filesystem::absolute(o.dataDir).string();
+  const std::string content =
+      o.contentDir.empty() ? std::string(TOLVANE_DEFAULT_CONTENT) : std::filesystem::absolute(o.contentDir).string();
+  settings.application.streamingAssetsPath = content;
+  engine::Engine::Init(settings);
+  engine::Screen::SetResolution(o.width, o.height);
+
+  std::unique_ptr<engine::InputScript> script;
+  if (!o.inputFile.empty()) {
+    std::string text;
+    if (!ReadFile(o.inputFile, text)) {
+      std::fprintf(stderr, "tolvane: cannot read input script '%s'\n", o.inputFile.c_str());
+      return 2;
+    }
+    script = std::make_unique<engine::InputScript>(engine::InputScript::Parse(text));
+  }
+  std::unique_ptr<engine::InputRecorder> recorder;
+  if (!o.recordFile.empty()) recorder = std::make_unique<engine::InputRecorder>();
+
+  auto backend = MakeBackend(o);
+  // The script's events enter before the input phase applies them, beside the
+  // window's (which the engine's window host pumps); the recorder hears both
+  // as they are applied.
+  engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Input, [&] {
+    if (script) script->Feed(engine::Time::FrameCount());
+  }, -100);
+  AttachBackend(*backend);
+
+  // Headless, a run must end on its own: without --frames it stops 600 frames
+  // after the script's last event.
+  int frames = o.frames;
+  if (frames < 0 && o.headless) frames = (script ? script->LastFrame() : 0) + 600;
+
+#ifdef TOLVANE_APP_SDL
+  if (!o.headless) engine::AudioMixer::Instance().SetOutput(engine::AudioOutputSdl::Open());
+#endif
+  std::string startScene = StartScene(o.demo);
+#ifdef TOLVANE_APP_GAME
+  // The desktop Java layer sends the start-game message naming the game.
+  if (!o.demo) platform::DesktopPlatform::Start(PlatformContentRoot(content));
+#endif
+  engine::SceneManager::LoadScene(startScene);
+  engine::Engine::Run(frames);
+  engine::Engine::Shutdown();
+  DetachBackend();
+
+  int rc = engine::Application::exitCode();
+  if (!o.screenshotFile.empty() && !backend->SaveScreenshot(o.screenshotFile)) {
+    std::fprintf(stderr, "tolvane: could not write the screenshot '%s'\n", o.screenshotFile.c_str());
+    rc = rc ? rc : 1;
+  }
+  if (recorder) {
+    std::ofstream out(o.recordFile, std::ios::binary | std::ios::trunc);
+    out << recorder->Text();
+    if (!out) {
+      std::fprintf(stderr, "tolvane: could not write the recording '%s'\n", o.recordFile.c_str());
+      rc = rc ? rc : 1;
+    }
+  }
+  backend->Shutdown();
+  return rc;
+}

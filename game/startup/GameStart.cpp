@@ -1,0 +1,72 @@
+#include "game/startup/GameStart.h"
+
+#include <exception>
+
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "framework/CLog.h"
+#include "framework/GameFrameEntry.h"
+#include "framework/procedure/ProcedureManager.h"
+#include "game/foundation/config/ConfigAssetSource.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/startup/LogicControlList.h"
+#include "game/startup/procedures/ProcedureExitGame.h"
+#include "game/startup/procedures/ProcedurePreLoad.h"
+#include "game/startup/procedures/ProcedureStarGame.h"
+#include "game/startup/process/ProcessControl.h"
+#include "game/startup/seams/StartupServices.h"
+
+namespace Tolvane {
+
+using GameFramework::CLog;
+using GameFramework::GameFrameEntry;
+using GameFramework::Procedure::ProcedureManager;
+
+namespace {
+constexpr int kReportStyleAll = 2;
+}
+
+void GameStart::InitPatchManager() {
+  // The loading routine: a loading screen only when the switch asks for one.
+  if (ProcessControl::I()->IsHaveLoadingUI) {
+    engine::Debug::Log("OpenLoadingUI");
+    StartupServices::Get().openScreen("Tolvane.UI", "LoadingUI", {});
+  }
+  LoadingUIShow();
+}
+
+void GameStart::InitConfig(GameFramework::ResourcesInfo* info) {
+  ConfigMgr& mgr = ConfigMgr::Instance();
+  mgr.SetConfigABRes(StartupServices::Get().configSource(info));
+  try {
+    mgr.Initialize();
+  } catch (const std::exception& e) {
+    // A table that cannot choose the flow stops start-up here.
+    engine::Debug::LogException(e);
+    return;
+  }
+  InitConfigOver();
+}
+
+void GameStart::MnieGameProjectSetting() {
+  StartupServices::Get().setReportStyle(kReportStyleAll);
+  engine::Application::SetTargetFrameRate(60);
+  engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
+  engine::Input::SetMultiTouchEnabled(false);
+}
+
+void GameStart::RegisterProcedure() {
+  GameFrameEntry::GetModule<ProcedureManager>()->Register(
+      std::make_unique<ProcedurePreLoad>(), std::make_unique<ProcedureStarGame>(), std::make_unique<ProcedureExitGame>());
+}
+
+void GameStart::RegisterLogicCtr() {
+  StartupServices::Get().clearRestartCaches();
+  LogicControlList::RegisterAll();
+}
+
+void GameStart::StartGame() { GameFrameEntry::GetModule<ProcedureManager>()->StartProcedure<ProcedurePreLoad>(); }
+
+}  // namespace Tolvane

@@ -1,0 +1,22 @@
+#include "game/startup/boot/APPInfo.h"
+
+#include "framework/CLog.h"
+#include "framework/GameFrameWorkMono.h"
+#include "game/startup/seams/StartupServices.h"
+
+namespace GameFramework {
+
+void APPInfo::InitializeApp() {
+  CLog::FrameworkLog("InitAppInfo");
+  SetReleaseSettings();
+  Tolvane::StartupServices::Get().initSDK();
+  GameFrameWorkMono::Init();
+}
+
+void APPInfo::SetReleaseSettings() {
+  AppSetting::SetEPlatformType(releasePlatform);
+  AppSetting::SetIsReleaseAB(releaseAB);
+  if (releaseAB) CLog::FrameworkLog("IsReleaseAB");
+}
+
+}  // namespace GameFramework

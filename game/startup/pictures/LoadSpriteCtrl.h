@@ -1,0 +1,44 @@
+#pragma once
+// Loose pictures by path, each loaded once: sprites (made from the loaded
+// texture, pivot at the bottom-left), textures and materials, cached by path.
+// An entry whose engine object is gone counts as missing.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Material;
+class Sprite;
+class Texture2D;
+}  // namespace engine
+
+namespace Tolvane {
+
+class LoadSpriteCtrl {
+ public:
+  LoadSpriteCtrl();
+  ~LoadSpriteCtrl();
+
+  void SetSprite(const std::string& path, std::function<void(engine::Sprite*)> callback);
+  void SetTexture(const std::string& path, std::function<void(engine::Texture2D*)> callback);
+  template <class T>
+  void SetTexture(const std::string& path, std::function<void(engine::Texture2D*, T)> callback, T extra) {
+    SetTexture(path, [callback, extra](engine::Texture2D* t) {
+      if (callback) callback(t, extra);
+    });
+  }
+  void SetMaterial(const std::string& path, std::function<void(engine::Material*)> callback);
+
+ private:
+  std::map<std::string, engine::Ref<engine::Sprite>> sprites_;
+  std::map<std::string, std::unique_ptr<engine::Sprite>> ownedSprites_;  // sprites made here
+  std::map<std::string, engine::Ref<engine::Texture2D>> textures_;
+  std::map<std::string, engine::Ref<engine::Material>> materials_;
+  std::shared_ptr<LoadSpriteCtrl*> alive_;
+};
+
+}  // namespace Tolvane

@@ -1,0 +1,171 @@
+#include "game/startup/process/ProcessControl.h"
+
+#include "engine/core/Color.h"
+#include "framework/CLog.h"
+#include "framework/GameFrameworkException.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/config/TableConfigSwitches.h"
+#include "game/startup/audio/AudioManager.h"
+#include "game/startup/seams/StartupServices.h"
+
+namespace Tolvane {
+
+using GameFramework::CLog;
+using GameFramework::EReleasePlatform;
+
+namespace {
+constexpr int kAlternativeHomeFlow = 4601;
+
+// The configuration manager's view of the switches, answered by the control.
+class ProcessControlSwitches : public IConfigSwitches {
+ public:
+  void InitChannelData() override { ProcessControl::I()->InitChannelData(); }
+  ProcessDyConfig* CurProcessRow() override { return ProcessControl::I()->curDyProcessConfig; }
+  bool IsOpenPlayerInfo() override { return ProcessControl::I()->curProcessData.isOpenPlayerInfo; }
+  bool IsAddStickModelInL() override { return ProcessControl::I()->curProcessData.isAddStickModelInL; }
+  bool IsOpenWorldTraActivity() override { return ProcessControl::I()->IsOpenWorldTraActivity(); }
+  bool IsOpenArchRank() override { return ProcessControl::I()->curProcessData.isOpenArchRank; }
+  bool IsOpenArchieve() override { return ProcessControl::I()->curProcessData.isOpenArchieve; }
+  int CurRankFlg() override { return ProcessControl::I()->CurRankFlg(); }
+  int GetSkinRawIndex(int skinId) override { return ProcessControl::I()->GetSkinRawIndex(skinId); }
+  int GetItemRawIndex(const ItemConfig* row) override { return ProcessControl::I()->GetItemRawIndex(row); }
+};
+}  // namespace
+
+void ProcessControl::InstallAsConfigSwitches() {
+  ConfigMgr::Services().makeSwitches = [] { return std::make_unique<ProcessControlSwitches>(); };
+}
+
+void ProcessControl::OnDispose() {
+  curDyProcessConfig = nullptr;
+  ResetInstance();
+}
+
+void ProcessControl::InitChannelData() {
+  channelInfo = StartupServices::Get().appChannel();
+  CLog::Log("当前渠道:" + std::to_string(channelInfo.first) + "：" + std::to_string(channelInfo.second));
+  platform = GameFramework::AppSetting::EPlatformType();
+  if (platform == EReleasePlatform::None) platform = EReleasePlatform::RPGoogle;
+  channelType = ProcessConst::ChannelType::ChannelA;
+  CLog::Log(std::string("当前发布平台为:") + (IsGooglePlatform() ? "True" : "False") + "：" +
+            std::to_string(static_cast<int>(platform)));
+  curDyProcessConfig = &GetProcessConfig(platform, channelType);
+  if (platform != EReleasePlatform::RPGoogle) curDyProcessConfig->isRemoveHomeUI = 0;
+  DebugData(platform, channelType);
+}
+
+ProcessDyConfig& ProcessControl::GetProcessConfig(EReleasePlatform p, ProcessConst::ChannelType channel) {
+  ConfigMgr& mgr = ConfigMgr::Instance();
+  if (StartupServices::Get().nHomeMenuIsOpen()) {
+    if (ProcessDyConfig* row = mgr.dicProcessDy.FindMutable(kAlternativeHomeFlow)) return *row;
+    std::string message = "流程[" + std::to_string(kAlternativeHomeFlow) + "]在ProcessDyConfig中不存在";
+    CLog::Error(message);
+    throw GameFramework::GameFrameworkException(message);
+  }
+  return TableConfigSwitches::GetProcessConfig(mgr, p, static_cast<int>(channel));
+}
+
+void ProcessControl::DebugData(EReleasePlatform p, ProcessConst::ChannelType channel) {
+  const ProcessDyConfig& row = *curDyProcessConfig;
+  CLog::LogByColor(engine::Color(0, 1, 0, 1), "当前发布平台为：" + TableConfigSwitches::PlatformName(p) + " 渠道为：" +
+                                                  ProcessConst::Name(channel) +
+                                                  " 流程为：" + std::to_string(row.ProcessID));
+  curProcessData = CurProcessData{};
+  raceModelNeedFrame = row.isShowRank != 1;
+  curProcessData = CurProcessData::From(row, StartupServices::Get().nHomeMenuIsOpen());
+  fixPushSpeedConfigData.isOpen = row.isOpenPushSpFixChange == 1;
+}
+
+void ProcessControl::SetSoundGameVolume(float volume) {
+  StartupServices::Get().setSoundVolume(volume);
+  AudioManager::Instance().SetMusicGameVolume(VoiceType::Sound, StartupServices::Get().soundVolume());
+}
+
+void ProcessControl::SetMusicGameVolume(float volume) {
+  StartupServices::Get().setMusicVolume(volume);
+  AudioManager::Instance().SetMusicGameVolume(VoiceType::Music, StartupServices::Get().musicVolume());
+}
+
+void ProcessControl::SetVibration(int on) { StartupServices::Get().setVibration(on); }
+
+bool ProcessControl::IsAndroidPlatform() const {
+  return platform == EReleasePlatform::RPAndroid || GameFramework::AppSetting::EPlatformType() == EReleasePlatform::RPAndroid;
+}
+bool ProcessControl::IsGooglePlatform() const {
+  return platform == EReleasePlatform::RPGoogle || GameFramework::AppSetting::EPlatformType() == EReleasePlatform::RPGoogle;
+}
+bool ProcessControl::IsIosPlatform() const {
+  return platform == EReleasePlatform::RPIOS || GameFramework::AppSetting::EPlatformType() == EReleasePlatform::RPIOS;
+}
+
+std::string ProcessControl::homeMenuUI_NameSpace() const {
+  return isOpenIOS_CSK ? "Tolvane.UI.MainMenu_IOS" : "Tolvane.UI.MainMenu";
+}
+std::string ProcessControl::mainFunUI_AtlasN() const { return isOpenIOS_CSK ? "MainFunUI_IOS" : "MainFunUI"; }
+std::string ProcessControl::RearrIconName() const {
+  return curProcessData.isUseNewResReaIcon ? "qyx_yx_zxpx02" : "qyx_yx_zxpx01";
+}
+std::string ProcessControl::RestartIconName() const { return curProcessData.isUseNewResReaIcon ? "qyx_zz" : "qyx_yx_cz"; }
+std::string ProcessControl::addItemIconName(bool stickModeInPlay) const {
+  if (isOpenIOS_CSK) return "qyx_yx_yp";
+  if (stickModeInPlay || StartupServices::Get().nHomeMenuIsOpen()) return "qyx_yx_sk";
+  return "qyx_yx_yp1";
+}
+
+int ProcessControl::Column(int ProcessDyConfig::*column) const {
+  return curDyProcessConfig ? curDyProcessConfig->*column : 0;
+}
+float ProcessControl::cupSpeeaRatioBase() const { return Column(&ProcessDyConfig::cupBaseSpRatio) / 100.0f; }
+int ProcessControl::curLevelConfigType() const { return Column(&ProcessDyConfig::useLevelConfig); }
+int ProcessControl::endlessType() const { return Column(&ProcessDyConfig::endlessModelType); }
+int ProcessControl::evdayRewardModel() const { return Column(&ProcessDyConfig::evdayRewardModel); }
+int ProcessControl::CurRankFlg() const { return Column(&ProcessDyConfig::rankImgFlag); }
+int ProcessControl::IsOpenOnline() const { return Column(&ProcessDyConfig::isOpenOnline); }
+int ProcessControl::comEffSetRule() const { return Column(&ProcessDyConfig::comEffSetRule); }
+int ProcessControl::ShinmingShowGap() const { return Column(&ProcessDyConfig::iShinmingLevelGap); }
+bool ProcessControl::IsOpenPushSpFixChange() const { return Column(&ProcessDyConfig::isOpenPushSpFixChange) == 1; }
+bool ProcessControl::IsOpenWorldTraActivity() const { return Column(&ProcessDyConfig::isOpenWorldTraActivity) == 1; }
+
+int ProcessControl::GetSkinRawIndex(int skinId) const {
+  const NewSkinConfig* skin = ConfigMgr::Instance().dicNewSkin.Find(skinId);
+  if (!skin) return 0;
+  switch (Column(&ProcessDyConfig::skinRawIndex)) {
+    case 1: return skin->rawIndex01;
+    case 2: return skin->rawIndex02;
+    case 3: return skin->rawIndex03;
+    default: return 0;
+  }
+}
+
+int ProcessControl::GetSkinUnlockParam(int skinId) const {
+  const NewSkinConfig* skin = ConfigMgr::Instance().dicNewSkin.Find(skinId);
+  if (!skin) return 0;
+  switch (Column(&ProcessDyConfig::skinUnLockParam)) {
+    case 1: return skin->unlockParam01;
+    case 2: return skin->unlockParam02;
+    case 3: return skin->unlockParam03;
+    default: return 0;
+  }
+}
+
+int ProcessControl::GetItemRawIndex(const ItemConfig* row) const {
+  if (!row) return 0;
+  switch (Column(&ProcessDyConfig::ItemRawIndex)) {
+    case 1: return row->rawIndex01;
+    case 2: return row->rawIndex02;
+    default: return 0;
+  }
+}
+
+std::string ProcessControl::GetIsOpenOnline(int id, const OnlineValueConfig** out) const {
+  const OnlineValueConfig* row = ConfigMgr::Instance().dicOnlineValue.Find(id);
+  if (out) *out = row;
+  if (!row) return {};
+  switch (IsOpenOnline()) {
+    case 1: return row->isOpenOnline01;
+    case 2: return row->isOpenOnline02;
+    default: return {};
+  }
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,96 @@
+#pragma once
+// The feature and variant switches of one game start: the flow row chosen by
+// release platform and channel, its switches, the small questions answered
+// from them, and the three player settings applied at once to sound.
+
+#include <string>
+#include <utility>
+
+#include "framework/ControlBase.h"
+#include "framework/IControl.h"
+#include "framework/util/AppSetting.h"
+#include "game/foundation/config/IConfigSwitches.h"
+#include "game/startup/process/CurProcessData.h"
+#include "game/startup/process/ProcessConst.h"
+
+namespace Tolvane {
+
+struct ItemConfig;
+struct OnlineValueConfig;
+
+struct QyxFixPushSpeedConfigData {
+  bool isOpen = false;
+  int curFixPushSp = 100;
+};
+
+class ProcessControl : public GameFramework::ControlBase<ProcessControl>, public GameFramework::IControl {
+ public:
+  bool ActiveUpdate() const override { return activeUpdate_; }
+  void SetActiveUpdate(bool on) override { activeUpdate_ = on; }
+  void OnInit() override {}
+  void Updata(float, float) override {}
+  // Drops the row and the singleton; the next access makes a fresh control.
+  void OnDispose() override;
+
+  ProcessDyConfig* curDyProcessConfig = nullptr;
+  QyxFixPushSpeedConfigData fixPushSpeedConfigData;
+  bool isShowProbability = true;
+  bool IsHaveLoadingUI = false;
+  bool stickModelOpenTip = false;
+  bool isUseApplicationGame = false;
+  float sliderMoveDisParam = 0, sliderInertiaSen = 0, sliderInertiaMDis = 0;
+  bool isVideoStickModel = false;
+  bool isOpenIOS_CSK = false;
+  bool isOpenBlindlessModel = true;
+  bool isNumBlindlessModel = true;
+  GameFramework::EReleasePlatform platform = GameFramework::EReleasePlatform::None;
+  bool raceModelNeedFrame = false;
+  CurProcessData curProcessData;
+  std::pair<int, int> channelInfo{0, 0};
+  ProcessConst::ChannelType channelType = ProcessConst::ChannelType::ChannelA;
+
+  // Set-up after the tables are read; throws GameFrameworkException when the
+  // channel row or the flow row is missing.
+  void InitChannelData();
+  ProcessDyConfig& GetProcessConfig(GameFramework::EReleasePlatform platform, ProcessConst::ChannelType channel);
+  void DebugData(GameFramework::EReleasePlatform platform, ProcessConst::ChannelType channel);
+
+  void SetSoundGameVolume(float volume);
+  void SetMusicGameVolume(float volume);
+  void SetVibration(int on);
+
+  bool IsAndroidPlatform() const;
+  bool IsGooglePlatform() const;
+  bool IsIosPlatform() const;
+  std::string homeMenuUI_NameSpace() const;
+  std::string mainFunUI_AtlasN() const;
+  std::string RearrIconName() const;
+  std::string RestartIconName() const;
+  std::string addItemIconName(bool stickModeInPlay) const;
+  float cupSpeeaRatioBase() const;
+  int curLevelConfigType() const;
+  int endlessType() const;
+  int evdayRewardModel() const;
+  int CurRankFlg() const;
+  int IsOpenOnline() const;
+  int comEffSetRule() const;
+  int ShinmingShowGap() const;
+  bool IsOpenPushSpFixChange() const;
+  bool IsOpenWorldTraActivity() const;
+  int GetSkinRawIndex(int skinId) const;
+  int GetSkinUnlockParam(int skinId) const;
+  int GetItemRawIndex(const ItemConfig* row) const;
+  // The local override text of an online parameter; empty when none.
+  std::string GetIsOpenOnline(int id, const OnlineValueConfig** row = nullptr) const;
+
+  // Makes the configuration manager's post-processing ask this control.
+  static void InstallAsConfigSwitches();
+
+ private:
+  friend class GameFramework::ControlBase<ProcessControl>;
+  ProcessControl() = default;
+  int Column(int ProcessDyConfig::*column) const;
+  bool activeUpdate_ = false;
+};
+
+}  // namespace Tolvane

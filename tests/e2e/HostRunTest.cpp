@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int rc = -1;
+  std::string out, err;
+};
+
+std::string Slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+class HostRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const char* base = std::getenv("TOLVANE_TEST_TMP");
+    dir = fs::path(base ? base : "/tmp/tolvane-e2e") /
+          ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+
+  Outcome Start(const std::vector<std::string>& args, const std::string& env = "") {
+    std::string cmd = env + Quote(TOLVANE_EXE);
+    for (auto& a : args) cmd += " " + Quote(a);
+    const fs::path out = dir / "out.txt", err = dir / "err.txt";
+    cmd += " >" + Quote(out.string()) + " 2>" + Quote(err.string()) + " </dev/null";
+    Outcome r;
+    int status = std::system(cmd.c_str());
+    r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Slurp(out);
+    r.err = Slurp(err);
+    return r;
+  }
+
+  std::string Write(const std::string& name, const std::string& text) {
+    fs::path p = dir / name;
+    std::ofstream(p, std::ios::binary) << text;
+    return p.string();
+  }
+
+  std::vector<std::string> Headless(const std::string& input, const std::string& seed, int frames = 90) {
+    return {"--headless", "--demo", "--frames", std::to_string(frames), "--input", input, "--seed", seed,
+            "--data-dir", (dir / "data").string()};
+  }
+
+  fs::path dir;
+};
+
+const char* kScript =
+    "# two pours, a space and an escape\n"
+    "3 tap 100 300\n"
+    "6 tap 300 300\n"
+    "9 key space\n"
+    "12 tap 500 300\n"
+    "15 tap 660 300\n"
+    "40 key escape\n";
+
+TEST_F(HostRun, SameInputAndSeedGiveIdenticalLogs) {
+  std::string input = Write("in.txt", kScript);
+  Outcome a = Start(Headless(input, "7"));
+  Outcome b = Start(Headless(input, "7"));
+  ASSERT_EQ(a.rc, 0) << a.err;
+  ASSERT_EQ(b.rc, 0) << b.err;
+  EXPECT_EQ(a.out, b.out);
+  EXPECT_NE(a.out.find("poured"), std::string::npos) << a.out;
+  EXPECT_NE(a.out.find("[9] space pressed"), std::string::npos) << a.out;
+  // Escape quits on frame 40, before the 90 frames are up.
+  EXPECT_NE(a.out.find("[40] escape pressed: quitting"), std::string::npos) << a.out;
+  EXPECT_EQ(a.out.find("[41]"), std::string::npos);
+  Outcome other = Start(Headless(input, "8"));
+  EXPECT_NE(other.out, a.out);  // the seed reaches the game's random numbers
+}
+
+TEST_F(HostRun, ARecordingReplaysToTheSameSession) {
+  std::string input = Write("in.txt", kScript);
+  std::string rec1 = (dir / "rec1.txt").string(), rec2 = (dir / "rec2.txt").string();
+  auto args1 = Headless(input, "5");
+  args1.insert(args1.end(), {"--record", rec1});
+  Outcome first = Start(args1);
+  ASSERT_EQ(first.rc, 0) << first.err;
+  auto args2 = Headless(rec1, "5");
+  args2.insert(args2.end(), {"--record", rec2});
+  Outcome second = Start(args2);
+  ASSERT_EQ(second.rc, 0) << second.err;
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_EQ(Slurp(rec1), Slurp(rec2));
+  EXPECT_NE(Slurp(rec1).find("3 press 100 300\n4 release 100 300\n"), std::string::npos) << Slurp(rec1);
+}
+
+TEST_F(HostRun, BadCommandLinesAreRefusedWithUsage) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  } cases[] = {
+      {{"--frames", "ten"}, "--frames needs a whole number"},
+      {{"--frames", "-3"}, "--frames needs a whole number"},
+      {{"--window", "800"}, "--window needs WIDTHxHEIGHT"},
+      {{"--window", "0x0"}, "--window needs WIDTHxHEIGHT"},
+      {{"--seed", "-1"}, "--seed needs a number"},
+      {{"--input"}, "--input needs a value"},
+      {{"--fly"}, "unknown option '--fly'"},
+      {{"--headless", "--input", "/nonexistent/script.txt"}, "cannot read input script"},
+  };
+  for (auto& c : cases) {
+    Outcome r = Start(c.args);
+    EXPECT_EQ(r.rc, 2) << c.args[0];
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+  Outcome help = Start({"--help"});
+  EXPECT_EQ(help.rc, 0);
+  EXPECT_NE(help.out.find("--screenshot FILE"), std::string::npos);
+}
+
+TEST_F(HostRun, BadScriptLinesAreSkippedWithAWarning) {
+  std::string input = Write("in.txt", "2 tap 100\n3 tap 100 300\n");
+  Outcome r = Start(Headless(input, "1", 10));
+  EXPECT_EQ(r.rc, 0);
+  EXPECT_NE(r.out.find("Warning: input script line 1"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("[3] tap at 100.0, 300.0"), std::string::npos) << r.out;
+}
+
+TEST_F(HostRun, HeadlessRunEndsOnItsOwnAndScreenshotIsAPng) {
+  std::string input = Write("in.txt", "2 tap 100 300\n");
+  const std::string shot = (dir / "shot.png").string();
+  // The video driver keeps allocations to the end of the process, which a
+  // leak-checking build would report as the program's.
+  Outcome r = Start({"--headless", "--demo", "--input", input, "--screenshot", shot, "--window", "320x480"},
+                    "ASAN_OPTIONS=detect_leaks=0 ");
+  // Without --frames a headless run stops 600 frames after the script's
+  // last event (the tap's release on frame 3).
+  EXPECT_NE(r.out.find("[603] demo scene says goodbye"), std::string::npos) << r.out;
+  if (r.rc != 0 && r.err.find("could not write the screenshot") != std::string::npos)
+    GTEST_SKIP() << "no offscreen video driver here";
+  ASSERT_EQ(r.rc, 0) << r.err;
+  EXPECT_EQ(Slurp(shot).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
+}
+
+}  // namespace

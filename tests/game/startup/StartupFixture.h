@@ -1,0 +1,100 @@
+#pragma once
+// A clean process for each start-up test: engine, framework registry, bus,
+// log switches, clock, services, the game's singletons; the engine log kept.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/core/Engine.h"
+#include "engine/core/FrameLoop.h"
+#include "framework/CLog.h"
+#include "framework/ControlBase.h"
+#include "framework/GameFrameEntry.h"
+#include "framework/GameFrameWorkMono.h"
+#include "framework/GameStartEntry.h"
+#include "framework/LocalClock.h"
+#include "framework/MsgDispatcher.h"
+#include "framework/TimeModule.h"
+#include "framework/services/CoreServices.h"
+#include "framework/util/AppSetting.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/config/ConfigRead.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/data/DataManagerPool.h"
+#include "game/foundation/data/UserDataPrefs.h"
+#include "game/startup/LogicControlList.h"
+#include "game/startup/audio/AudioCtrl.h"
+#include "game/startup/audio/AudioManager.h"
+#include "game/startup/audio/UIAudioManager.h"
+#include "game/startup/boot/GameFrameworkLoad.h"
+#include "game/startup/boot/SdkStartStandIn.h"
+#include "game/startup/process/ProcessControl.h"
+#include "game/startup/seams/StartupServices.h"
+
+namespace startuptest {
+
+inline void ResetAll() {
+  engine::ResetForTests();
+  engine::Debug::SetConsoleEnabled(false);
+  GameFramework::GameFrameEntry::ResetForTests();
+  GameFramework::MsgDispatcher::ClearEvent();
+  GameFramework::CLog::ResetForTests();
+  GameFramework::TimeModule::ResetStatics();
+  GameFramework::CoreServices::Reset();
+  GameFramework::GameFrameWorkMono::ResetForTests();
+  GameFramework::AppSetting::ResetForTests();
+  GameFramework::ConfigRead::ResetForTests();
+  GameFramework::GameStartEntry::EnterGame = false;
+  GameFramework::GameFrameworkLoad::firstEntry = true;
+  Tolvane::ConfigMgr::ResetForTests();
+  GameFramework::GlobalData::ResetForTests();
+  GameFramework::UserDataPrefs::ResetForTests();
+  GameFramework::DataManagerPool::ResetForTests();
+  Tolvane::StartupServices::Reset();
+  Tolvane::SdkStartStandIn::ResetForTests();
+  Tolvane::LogicControlList::ResetForTests();
+  Tolvane::AudioManager::ResetForTests();
+  Tolvane::UIAudioManager::Destroy();
+  Tolvane::SceneAudioManager::ResetForTests();
+  Tolvane::AudioCtrl::ResetForTests();
+  GameFramework::ControlBase<Tolvane::ProcessControl>::ResetInstance();
+}
+
+class StartupFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAll();
+    clockMs_ = GameFramework::LocalDateTime::FromCivil(2026, 12, 30, 10, 0, 0).ms;
+    GameFramework::LocalClock::SetSource([this] { return GameFramework::LocalDateTime{clockMs_}; });
+    listener_ = engine::Debug::AddListener(
+        [this](const std::string& m, const std::string&, engine::LogType) { lines_.push_back(m); });
+  }
+  void TearDown() override {
+    engine::Debug::RemoveListener(listener_);
+    GameFramework::LocalClock::SetSource(nullptr);
+    ResetAll();
+  }
+
+  // Frames of dt seconds; the local clock moves with them.
+  void Frames(int n, double dt = 1.0 / 60.0) {
+    for (int i = 0; i < n; ++i) {
+      clockMs_ += static_cast<long long>(dt * 1000.0 + 0.5);
+      engine::FrameLoop::Instance().RunFrame(dt);
+    }
+  }
+  int Count(const std::string& fragment) const {
+    int n = 0;
+    for (auto& l : lines_)
+      if (l.find(fragment) != std::string::npos) ++n;
+    return n;
+  }
+
+  std::vector<std::string> lines_;
+  long long clockMs_ = 0;
+  int listener_ = 0;
+};
+
+}  // namespace startuptest

@@ -1,0 +1,280 @@
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "game/foundation/config/ConfigAssetSource.h"
+#include "game/startup/audio/AudioCompositeBase.h"
+#include "game/startup/audio/AudioSpecialDeal.h"
+#include "tests/game/startup/StartupFixture.h"
+
+using namespace Tolvane;
+using GameFramework::GameFrameEntry;
+using GameFramework::MsgDispatcher;
+
+namespace {
+
+class TextSource : public GameFramework::IConfigAssetSource {
+ public:
+  explicit TextSource(std::map<std::string, std::string> texts) : texts_(std::move(texts)) {}
+  std::optional<std::string> LoadText(const std::string& name) override {
+    auto it = texts_.find(name);
+    if (it == texts_.end()) return std::nullopt;
+    return it->second;
+  }
+
+ private:
+  std::map<std::string, std::string> texts_;
+};
+
+AudioData Row(int id, AudioActionType type, int voice = 2, int endTime = 0) {
+  AudioData r;
+  r.id = id;
+  r.VoiceType = voice;
+  r.Atype = 1;
+  r.Ptype = static_cast<int>(type);
+  r.EndTime = endTime;
+  r.Vol = 1;
+  r.ResPath = "Audio/Test/s" + std::to_string(id) + ".wav";
+  return r;
+}
+
+class Audio : public startuptest::StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    GameFrameEntry::Initialize(GameFrameEntry::GetModule<GameFramework::TimeModule>(), nullptr);
+    GameFrameEntry::Start();
+    auto& s = StartupServices::Get();
+    // Clips arrive when the test hands them over, each of the length set per path.
+    s.loadAudioClip = [this](const std::string& path, std::function<void(engine::AudioClip*)> cb) {
+      waiting_.push_back({path, std::move(cb)});
+    };
+    for (const char* e : {"AudioPlayStart", "AudioPlayEnd"})
+      MsgDispatcher::AddEventListener(e, [this, e](const GameFramework::ArgList& a) {
+        events_.push_back(std::string(e) + " " + std::to_string(std::any_cast<int>(a[0])));
+      });
+    AudioManager::Instance().InitAudioManager({Row(1001, AudioActionType::Loop, 1), Row(1101, AudioActionType::Once),
+                                               Row(1105, AudioActionType::Once), Row(2001, AudioActionType::Fade),
+                                               Row(2002, AudioActionType::Fade, 2, 3), Row(2003, AudioActionType::Loop),
+                                               Row(2004, AudioActionType::LoopFade)});
+  }
+  // Hands every waiting load its clip (length in seconds by path; 0.5 s otherwise).
+  void Deliver() {
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (auto& [path, cb] : waiting) {
+      float len = lengths_.count(path) ? lengths_[path] : 0.5f;
+      clips_.push_back(engine::AudioClip::Create(path, static_cast<int>(len * 1000), 1, 1000));
+      cb(clips_.back().get());
+    }
+  }
+  void Run(double seconds) {
+    int n = static_cast<int>(seconds * 60 + 0.5);
+    for (int i = 0; i < n; ++i) {
+      Frames(1);
+      GameFrameEntry::Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
+    }
+  }
+  static std::string Ev(const char* e, int guid) { return std::string(e) + " " + std::to_string(guid); }
+  engine::AudioSource* Source(const std::string& name) {
+    auto* go = engine::GameObject::Find(name);
+    return go ? go->GetComponent<engine::AudioSource>() : nullptr;
+  }
+
+  std::vector<std::pair<std::string, std::function<void(engine::AudioClip*)>>> waiting_;
+  std::vector<std::unique_ptr<engine::AudioClip>> clips_;
+  std::map<std::string, float> lengths_;
+  std::vector<std::string> events_;
+};
+
+TEST_F(Audio, TheTableKeepsTheFirstOfTwoRowsAndHandsOnceSoundsToThePlatform) {
+  AudioManager::ResetForTests();
+  std::string preloaded = "unset";
+  StartupServices::Get().preloadEffect = [&](const std::string& p) { preloaded = p; };
+  AudioManager::Instance().InitAudioManager();
+  EXPECT_FALSE(AudioManager::Instance().isInit());
+  EXPECT_EQ(Count("Audio:配置文件AB资源为null"), 1);
+
+  GameFramework::ConfigRead::IsUserJsonUtility = true;
+  GameFramework::ConfigRead::SetConfigRes(std::make_unique<TextSource>(std::map<std::string, std::string>{
+      {"AudioConfig",
+       R"({"Datas":[{"id":1101,"Ptype":1,"Vol":0.5,"ResPath":"Audio/Once/Pop.wav"},)"
+       R"({"id":1101,"Ptype":2,"Vol":0.9,"ResPath":"Audio/Loop/Other.wav"},)"
+       R"({"id":1001,"VoiceType":1,"Ptype":2,"ResPath":"Audio/Music/bg.ogg"}]})"}}));
+  AudioManager::Instance().InitAudioManager();
+  auto& m = AudioManager::Instance();
+  ASSERT_TRUE(m.isInit());
+  EXPECT_EQ(Count("表[音效表]中有相同键(1101)"), 1);
+  ASSERT_NE(m.GetAudioData(1101), nullptr);
+  EXPECT_FLOAT_EQ(m.GetAudioData(1101)->Vol, 0.5f);
+  EXPECT_EQ(m.GetAudioData(1101)->AssetName(), "Pop");
+  EXPECT_EQ(m.GetAudioData(1001)->Volume(), 1.0f) << "a row volume of 0 counts as 1";
+  const std::string path = m.GetAndroidAudioID(1101);
+  EXPECT_TRUE(path.ends_with("/audio/once/Pop.wav")) << path;
+  EXPECT_EQ(preloaded, path + ",");
+  EXPECT_EQ(m.GetAndroidAudioID(1001), "");
+  ASSERT_NE(m.audioRoot(), nullptr);
+
+  m.InitAudioManager();  // loaded once
+  EXPECT_EQ(Count("Audio:设置音频数据"), 1);
+  m.Destroy();
+  EXPECT_FALSE(m.isInit());
+  m.InitAudioManager();
+  EXPECT_TRUE(m.isInit());
+}
+
+TEST_F(Audio, ParallelPlaysReturnGuidsAtOnceAndReportStartAndEnd) {
+  auto guids = UIAudioManager::Instance().Play(AudioCompositeType::Parallel, {1101, 1105});
+  ASSERT_TRUE(guids);
+  ASSERT_EQ(guids->size(), 2u);
+  EXPECT_TRUE(events_.empty());
+  Deliver();
+  EXPECT_EQ(events_, (std::vector<std::string>{Ev("AudioPlayStart", (*guids)[0]), Ev("AudioPlayStart", (*guids)[1])}));
+  ASSERT_NE(Source("once_" + std::to_string((*guids)[0])), nullptr);
+  EXPECT_EQ(Source("once_" + std::to_string((*guids)[0]))->transform().parent()->gameObject().Name().rfind("parallel_", 0), 0u);
+  Run(1.0);
+  EXPECT_EQ(events_.size(), 4u);
+  EXPECT_EQ(events_[2].rfind("AudioPlayEnd", 0), 0u);
+  EXPECT_EQ(UIAudioManager::Instance().Play(AudioCompositeType::Parallel, {}), std::nullopt);
+  EXPECT_EQ(UIAudioManager::Instance().Play(7, {1101}), std::nullopt);
+}
+
+TEST_F(Audio, MusicStoppedInTheFrameItStartsNeverPlays) {
+  int guid = AudioCtrl::Instance().PlayAudio(AudioDefine::bgMusic);
+  EXPECT_EQ(AudioCtrl::curPlayAudioID_Loop(), std::vector<int>{guid});
+  AudioCtrl::Instance().StopAudio(guid);
+  EXPECT_TRUE(AudioCtrl::curPlayAudioID_Loop().empty());
+  Deliver();
+  Run(0.2);
+  EXPECT_EQ(Source("loop_" + std::to_string(guid)), nullptr);
+  for (auto& e : events_) EXPECT_NE(e, Ev("AudioPlayStart", guid));
+  // A button sound does not enter the loop list.
+  AudioCtrl::Instance().PlayAudio(AudioDefine::btnSound);
+  EXPECT_TRUE(AudioCtrl::curPlayAudioID_Loop().empty());
+}
+
+TEST_F(Audio, AFadeRisesOverOneSecondAndFadesOutBeforeTheClipEnds) {
+  lengths_["Audio/Test/s2001.wav"] = 5.0f;
+  auto guids = UIAudioManager::Instance().Play(AudioCompositeType::Parallel, {2001});
+  Deliver();
+  auto* src = Source("fade_" + std::to_string(guids->front()));
+  ASSERT_NE(src, nullptr);
+  EXPECT_FLOAT_EQ(src->volume(), 0.0f);
+  Run(0.5);
+  EXPECT_NEAR(src->volume(), 0.5f, 0.05f);
+  Run(1.0);
+  EXPECT_FLOAT_EQ(src->volume(), 1.0f);
+  Run(2.4);  // position 3.9 s: not yet fading
+  EXPECT_FLOAT_EQ(src->volume(), 1.0f);
+  Run(0.6);  // position 4.5 s: half way down
+  EXPECT_NEAR(src->volume(), 0.5f, 0.1f);
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), Ev("AudioPlayEnd", guids->front())), 0);
+  Run(0.6);
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), Ev("AudioPlayEnd", guids->front())), 1);
+}
+
+TEST_F(Audio, AFadeWithAnEndTimeFadesOnceAndASecondStopReleasesAtOnce) {
+  lengths_["Audio/Test/s2002.wav"] = 10.0f;
+  auto guids = UIAudioManager::Instance().Play(AudioCompositeType::Parallel, {2002});
+  Deliver();
+  const int guid = guids->front();
+  Run(2.1);  // end time 3: the fade-out starts at 2 s
+  auto* parallel = dynamic_cast<AudioParallel*>(UIAudioManager::Instance().parallel());
+  ASSERT_NE(parallel, nullptr);
+  ASSERT_TRUE(parallel->Has(guid));
+  auto* src = Source("fade_" + std::to_string(guid));
+  ASSERT_NE(src, nullptr);
+  EXPECT_LT(src->volume(), 1.0f);
+  parallel->StopByGUID(guid);  // already fading out: released now, no end event
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), Ev("AudioPlayEnd", guid)), 0);
+  Run(2.0);
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), Ev("AudioPlayEnd", guid)), 0);
+}
+
+TEST_F(Audio, SequencePlaysOneAfterAnotherAndALoopRowOnce) {
+  lengths_["Audio/Test/s2003.wav"] = 0.3f;
+  UIAudioManager::Instance().Play(AudioCompositeType::Sequence, {2003, 1101});
+  Deliver();
+  ASSERT_EQ(events_.size(), 1u);
+  Run(0.5);
+  Deliver();  // the second one's clip is asked for only now
+  ASSERT_EQ(events_.size(), 3u);
+  EXPECT_EQ(events_[1].rfind("AudioPlayEnd", 0), 0u);
+  EXPECT_EQ(events_[2].rfind("AudioPlayStart", 0), 0u);
+  Run(1.0);
+  EXPECT_EQ(events_.size(), 4u);
+}
+
+TEST_F(Audio, ASingleNodeReplacesThePendingSound) {
+  lengths_["Audio/Test/s2001.wav"] = 5.0f;
+  UIAudioManager::Instance().Play(AudioCompositeType::Single, {2001});
+  Deliver();
+  auto* single = dynamic_cast<AudioSingle*>(UIAudioManager::Instance().single());
+  ASSERT_NE(single, nullptr);
+  const int a = single->current()->GetAudioGuid();
+  Run(1.0);
+  UIAudioManager::Instance().Play(AudioCompositeType::Single, {1101});  // A fades out for a second
+  const int b = single->pending()->GetAudioGuid();
+  UIAudioManager::Instance().Play(AudioCompositeType::Single, {1105});  // replaces B, which never plays
+  const int c = single->pending()->GetAudioGuid();
+  EXPECT_NE(b, c);
+  Run(1.2);
+  Deliver();
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), Ev("AudioPlayEnd", a)), 1);
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), Ev("AudioPlayStart", c)), 1);
+  EXPECT_EQ(std::count(events_.begin(), events_.end(), Ev("AudioPlayStart", b)), 0);
+}
+
+TEST_F(Audio, StoppingOneVoiceTypeLeavesTheOtherAndVolumesFollowTheSettings) {
+  auto music = UIAudioManager::Instance().Play(AudioCompositeType::Parallel, {1001})->front();
+  auto sound = UIAudioManager::Instance().Play(AudioCompositeType::Parallel, {2003})->front();
+  Deliver();
+  auto* msrc = Source("loop_" + std::to_string(music));
+  ASSERT_NE(msrc, nullptr);
+  AudioManager::Instance().SetMusicGameVolume(VoiceType::Music, 0.4f);
+  EXPECT_FLOAT_EQ(msrc->volume(), 0.4f);
+  AudioManager::Instance().SetMusicGameVolume(VoiceType::Sound, 0.2f);
+  EXPECT_FLOAT_EQ(msrc->volume(), 0.4f);
+  UIAudioManager::Instance().StopParallelNode(2);
+  auto* parallel = dynamic_cast<AudioParallel*>(UIAudioManager::Instance().parallel());
+  EXPECT_TRUE(parallel->Has(music));
+  EXPECT_FALSE(parallel->Has(sound));
+  // After StopAll the next play makes fresh nodes under "AudioRoot".
+  const int oldNode = parallel->GetNodeId();
+  UIAudioManager::Instance().StopAll();
+  UIAudioManager::Instance().Play(AudioCompositeType::Parallel, {1101});
+  ASSERT_NE(UIAudioManager::Instance().parallel(), nullptr);
+  EXPECT_EQ(UIAudioManager::Instance().parallel()->root()->transform().parent()->gameObject().Name(), "AudioRoot");
+  EXPECT_EQ(AudioManager::Instance().FindNode(oldNode), nullptr);
+  EXPECT_EQ(AudioManager::Instance().CreateNode(4, nullptr), nullptr);
+}
+
+TEST_F(Audio, AnIdWithoutARowGivesAGuidThatNeverPlaysAndHoldsNothing) {
+  auto guids = UIAudioManager::Instance().Play(AudioCompositeType::Parallel, {9999});
+  ASSERT_TRUE(guids);
+  EXPECT_NE(guids->front(), 0);
+  EXPECT_TRUE(waiting_.empty());
+  Run(0.1);
+  EXPECT_TRUE(events_.empty());
+  // A sequence does not wait on it.
+  UIAudioManager::Instance().Play(AudioCompositeType::Sequence, {9999, 1101});
+  EXPECT_EQ(waiting_.size(), 1u);
+}
+
+TEST_F(Audio, TheSweepRemovesLoopSoundsThatAreNotInTheLoopList) {
+  engine::GameObject::Create("holder")->AddComponent<AudioSpecialDeal>();
+  const int music = AudioCtrl::Instance().PlayAudio(AudioDefine::bgMusic);
+  const int other = AudioCtrl::Instance().PlayAudio(2003);  // a loop row the game does not track
+  Deliver();
+  ASSERT_NE(Source("loop_" + std::to_string(other)), nullptr);
+  Run(2.1);  // the first tick finds "AudioRoot", the second sweeps
+  EXPECT_EQ(Source("loop_" + std::to_string(other)), nullptr);
+  EXPECT_NE(Source("loop_" + std::to_string(music)), nullptr);
+}
+
+}  // namespace

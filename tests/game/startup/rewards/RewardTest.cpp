@@ -1,0 +1,114 @@
+#include <string>
+#include <vector>
+
+#include "game/startup/rewards/ComRewardData.h"
+#include "tests/game/startup/StartupFixture.h"
+
+using namespace Tolvane;
+
+namespace {
+
+class Rewards : public startuptest::StartupFixture {
+ protected:
+  void SetUp() override {
+    StartupFixture::SetUp();
+    while (!Pops().empty()) Pops().pop();
+    auto& s = StartupServices::Get();
+    s.addCoin = [this](int n) { coins_ += n; };
+    s.addBoosterItems = [this](int type, int n) { log_.push_back("item " + std::to_string(type) + " " + std::to_string(n)); };
+    s.unlockSkinById = [this](int kind, int id, std::function<void(int, int)> cb) {
+      log_.push_back("skin " + std::to_string(kind) + " " + std::to_string(id));
+      if (cb) cb(kind, id);
+    };
+    s.randomUnlockCoinSkin = [this](int kind, std::function<void(int, int)> cb) {
+      log_.push_back("random " + std::to_string(kind));
+      if (cb) cb(kind, 77);
+    };
+    s.openRewardScreen = [this](int type, int p1, int p2, bool) {
+      screens_.push_back(std::to_string(type) + ":" + std::to_string(p1) + ":" + std::to_string(p2));
+    };
+  }
+  static std::stack<RewardGetPop>& Pops() { return RewardSystem<ComRewardData>::rewardGetPops(); }
+  static ComRewardData Reward(int type, int id, int num) {
+    ComRewardData r;
+    r.RewardType = type;
+    r.RewardId = id;
+    r.RewardNum = num;
+    return r;
+  }
+
+  int coins_ = 0;
+  std::vector<std::string> log_, screens_;
+};
+
+TEST(RewardTexts, RecordsParseFromTheirShortTexts) {
+  struct Case {
+    const char* text;
+    std::vector<std::vector<int>> want;  // type, id, num per record
+  } cases[] = {
+      {"0_0_50", {{0, 0, 50}}},
+      {"7_1001_1/2_0_3", {{7, 1001, 1}, {2, 0, 3}}},
+      {"3_5", {{3, 5, 0}}},          // only type and id: count 0
+      {"x_1_y", {{0, 1, 0}}},        // unparsable parts give 0
+      {"", {}},
+  };
+  for (auto& c : cases) {
+    auto got = ComRewardData::ParseList(c.text);
+    ASSERT_EQ(got.size(), c.want.size()) << c.text;
+    for (size_t i = 0; i < got.size(); ++i)
+      EXPECT_EQ((std::vector<int>{got[i].RewardType, got[i].RewardId, got[i].RewardNum}), c.want[i]) << c.text;
+  }
+  ComRewardData tn;
+  tn.ParseRewardInfoTN({"0", "120"});
+  EXPECT_EQ(tn.RewardType, 0);
+  EXPECT_EQ(tn.RewardNum, 120);
+}
+
+TEST_F(Rewards, GrantingFollowsTheTypeAndAZeroCountGrantsNothing) {
+  Reward(0, 0, 0).GetReward({true, true, true});
+  EXPECT_EQ(coins_, 0);
+  EXPECT_TRUE(Pops().empty());
+  EXPECT_TRUE(screens_.empty());
+
+  int refreshes = 0;
+  GameFramework::MsgDispatcher::AddEventListener("RefreshCoinShow", [&](const GameFramework::ArgList&) { ++refreshes; });
+  Reward(0, 0, 50).GetReward({true, false, true});
+  EXPECT_EQ(coins_, 50);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(Pops().size(), 1u);
+  Reward(4, 0, 2).GetReward({});
+  Reward(6, 0, 1).GetReward({false, true});  // remove-ads grants nothing here, but the show flag still shows the queue
+  EXPECT_EQ(log_, std::vector<std::string>{"item 4 2"});
+  EXPECT_EQ(screens_, std::vector<std::string>{"0:50:0"});
+}
+
+TEST_F(Rewards, SkinRewardsUnlockTheRowOrARandomSkinOfTheKind) {
+  NewSkinConfig skin;
+  skin.id = 1001;
+  skin.skinType = 2;
+  ConfigMgr::Instance().dicNewSkin.Add(skin);
+  Reward(7, 1001, 1).GetReward({false, false, true});
+  Reward(7, 3, 1).GetReward({false, false, false});  // not a skin id: kind 3, no pop-up
+  EXPECT_EQ(log_, (std::vector<std::string>{"skin 2 1001", "random 3"}));
+  ASSERT_EQ(Pops().size(), 1u);
+  EXPECT_EQ(Pops().top().param01, 2);
+  EXPECT_EQ(Pops().top().param02, 1001);
+}
+
+TEST_F(Rewards, AListQueuesEveryPopUpAndShowsTheNewestFirstOneAtATime) {
+  std::vector<ComRewardData> list = {Reward(0, 0, 10), Reward(0, 0, 20), Reward(0, 0, 30)};
+  RewardSystem<ComRewardData>::GetRewards(list, {false, true});
+  EXPECT_EQ(coins_, 60);
+  EXPECT_EQ(screens_, std::vector<std::string>{"0:30:0"});
+  RewardSystem<ComRewardData>::ShowRewardPopStatic();  // the screen closed
+  RewardSystem<ComRewardData>::ShowRewardPopStatic();
+  RewardSystem<ComRewardData>::ShowRewardPopStatic();  // nothing left
+  EXPECT_EQ(screens_, (std::vector<std::string>{"0:30:0", "0:20:0", "0:10:0"}));
+
+  screens_.clear();
+  RewardSystem<ComRewardData>::GetRewards(list, {false, false});
+  EXPECT_TRUE(Pops().empty());
+  EXPECT_TRUE(screens_.empty());
+}
+
+}  // namespace
