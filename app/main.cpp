@@ -2,6 +2,7 @@
 // or headless, names the scene to start and runs the frame loop.
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -58,6 +59,16 @@ void PrintLog(const std::string& message, const std::string&, engine::LogType ty
   }
   std::printf("[%d] %s%s\n", engine::Time::FrameCount(), prefix, message.c_str());
   std::fflush(stdout);
+}
+
+bool HasDisplay() {
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) return true;
+  }
+  // SDL's own drivers (offscreen, dummy) stand for a display when asked for.
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  return driver && *driver;
 }
 
 std::unique_ptr<engine::RenderBackend> MakeBackend(const Options& o) {
@@ -151,7 +162,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "tolvane: %s\n%s", parsed.error.c_str(), tolvane_app::HelpText());
     return 2;
   }
-  const Options& o = parsed.options;
+  Options o = parsed.options;
   if (o.help) {
     std::fputs(tolvane_app::HelpText(), stdout);
     return 0;
@@ -159,6 +170,14 @@ int main(int argc, char** argv) {
 
   engine::Debug::SetConsoleEnabled(false);
   engine::Debug::AddListener(PrintLog);
+
+  // Without a display there is no window to open: play headless and say so.
+  if (!o.headless && !HasDisplay()) {
+    std::puts("tolvane: no display found; running headless");
+    o.headless = true;
+  }
+  auto backend = MakeBackend(o);
+  if (!o.headless && backend->Kind() != engine::RenderBackendKind::Window) o.headless = true;
 
   engine::EngineSettings settings;
   settings.headless = o.headless;
@@ -182,7 +201,6 @@ int main(int argc, char** argv) {
   std::unique_ptr<engine::InputRecorder> recorder;
   if (!o.recordFile.empty()) recorder = std::make_unique<engine::InputRecorder>();
 
-  auto backend = MakeBackend(o);
   // The script's events enter before the input phase applies them, beside the
   // window's (which the engine's window host pumps); the recorder hears both
   // as they are applied.

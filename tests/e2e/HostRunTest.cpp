@@ -156,4 +156,12 @@ TEST_F(HostRun, HeadlessRunEndsOnItsOwnAndScreenshotIsAPng) {
   EXPECT_EQ(Slurp(shot).substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
 }
 
+TEST_F(HostRun, WithoutADisplayAWindowRunPlaysHeadlessAndSaysSo) {
+  Outcome r = Start({"--demo", "--frames", "5", "--data-dir", (dir / "data").string()},
+                    "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ");
+  EXPECT_EQ(r.rc, 0) << r.err;
+  EXPECT_NE(r.out.find("no display found; running headless"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("[5] demo scene says goodbye"), std::string::npos) << r.out;
+}
+
 }  // namespace
