@@ -24,6 +24,16 @@ LangServices& LangServices::Instance() {
 }
 void LangServices::Reset() { Instance() = LangServices(); }
 
+void LangServices::UseTables(TableReader reader, std::function<bool()> ready) {
+  auto& s = Instance();
+  s.readTable = std::move(reader);
+  s.tablesReady = std::move(ready);
+}
+
+namespace {
+bool TablesReadable(const LangServices& s) { return s.readTable && (!s.tablesReady || s.tablesReady()); }
+}  // namespace
+
 void LangModule::ResetStatics() {
   LangTypeStatic = ELangType::ZH_CN;
   DefaultLangStatic = ELangType::EN;
@@ -81,12 +91,12 @@ void LangModule::Shutdown() {
 void LangModule::LoadLangData() {
   if (textsLoaded_) return;
   auto& s = LangServices::Instance();
-  if (!s.readTable && !AppSetting::UseNewRes()) {
+  if (!TablesReadable(s) && !AppSetting::UseNewRes()) {
     CLog::Error("Lang:配置文件AB资源为null");
     return;
   }
   CLog::LangLog("Lang:设置多语言数据");
-  std::optional<std::string> text = s.readTable ? s.readTable("LanguageConfig") : std::nullopt;
+  std::optional<std::string> text = TablesReadable(s) ? s.readTable("LanguageConfig") : std::nullopt;
   if (text) {
     for (auto& row : ParseLangRows(*text)) {
       if (texts_.count(row.id)) {
@@ -103,12 +113,12 @@ void LangModule::LoadLangData() {
 void LangModule::LoadImageData() {
   if (imagesLoaded_) return;
   auto& s = LangServices::Instance();
-  if (!s.readTable && !AppSetting::UseNewRes()) {
+  if (!TablesReadable(s) && !AppSetting::UseNewRes()) {
     CLog::Error("Lang:配置文件AB资源为null");
     return;
   }
   CLog::LangLog("Lang:设置多语言数据图片");
-  std::optional<std::string> text = s.readTable ? s.readTable("MLanguageImageConfig") : std::nullopt;
+  std::optional<std::string> text = TablesReadable(s) ? s.readTable("MLanguageImageConfig") : std::nullopt;
   if (text) {
     for (auto& row : ParseImageRows(*text)) {
       if (images_.count(row.id)) {

@@ -15,7 +15,14 @@ struct LangServices {
   std::function<int()> systemLanguage;      // AppInfoManager.GetSystemLanguage; 1 = simplified Chinese
   // The text of a configuration table by name; unset while the bundle is not loaded,
   // nullopt when the table is missing from it.
-  std::function<std::optional<std::string>(const std::string& table)> readTable;
+  using TableReader = std::function<std::optional<std::string>(const std::string& table)>;
+  TableReader readTable;
+  // Whether the tables behind `readTable` can be read yet; unset means always. While it
+  // answers false a lookup goes on without the table and the next one tries again.
+  std::function<bool()> tablesReady;
+
+  // What game start-up calls once it can read the configuration tables.
+  static void UseTables(TableReader reader, std::function<bool()> ready = {});
 
   static LangServices& Instance();
   static void Reset();

@@ -172,6 +172,20 @@ TEST_F(LangLookupTest, WithoutTheConfigurationBundleLookupsRetry) {
   EXPECT_EQ(m->Get("hello", ELangType::Fr), "Bonjour");
 }
 
+// A reader installed before its bundle has loaded: lookups retry instead of
+// settling on empty tables.
+TEST_F(LangLookupTest, AReaderNotReadyYetCountsAsNoBundle) {
+  bool ready = false;
+  LangServices::UseTables(LangServices::Instance().readTable, [&ready] { return ready; });
+  LangModule* m = StartLang();
+  EXPECT_EQ(m->Get("hello", ELangType::EN), "hello");
+  EXPECT_EQ(m->GetImageData("flag", ELangType::EN), (std::vector<std::string>{"", ""}));
+  EXPECT_TRUE(Logged("Lang:配置文件AB资源为null"));
+  ready = true;
+  EXPECT_EQ(m->Get("hello", ELangType::Fr), "Bonjour");
+  EXPECT_EQ(m->GetImageData("flag", ELangType::EN), (std::vector<std::string>{"star", "DemoIcons"}));
+}
+
 TEST_F(LangLookupTest, ChangingTheLanguageStoresItAndRefreshesLanguageTexts) {
   MakeCanvas();
   UIModule* ui = StartUi();

@@ -1,0 +1,172 @@
+#include "ui/core/UIResourceRoad.h"
+
+#include <memory>
+#include <utility>
+
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/assets/Texture2D.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/Wait.h"
+#include "framework/CLog.h"
+#include "framework/GameFrameEntry.h"
+#include "framework/util/AppSetting.h"
+#include "resources/LoadHelper.h"
+#include "resources/ResLoadHelper.h"
+#include "resources/ResourcesModule.h"
+
+namespace GameFramework {
+namespace {
+
+constexpr const char* kConfigBundle = "data/config.pak3d";
+
+engine::Routine NextFrameThen(std::function<void()> fn) {
+  co_await engine::NextFrame();
+  fn();
+}
+
+// Wraps a completion so that it runs once and never inside the request that
+// asked for it. `Close()` marks the end of the request.
+template <class... A>
+class Answer {
+ public:
+  explicit Answer(std::function<void(A...)> done) : state_(std::make_shared<State>()) {
+    state_->done = std::move(done);
+  }
+  std::function<void(A...)> Callback() const {
+    return [state = state_](A... args) {
+      if (state->answered) return;
+      state->answered = true;
+      auto done = std::move(state->done);
+      if (!done) return;
+      if (state->inRequest) {
+        engine::RoutineScheduler::Start(NextFrameThen([done = std::move(done), args...]() mutable { done(args...); }));
+      } else {
+        done(args...);
+      }
+    };
+  }
+  void Close() const { state_->inRequest = false; }
+
+ private:
+  struct State {
+    std::function<void(A...)> done;
+    bool inRequest = true;
+    bool answered = false;
+  };
+  std::shared_ptr<State> state_;
+};
+
+ResourcesModule* Resources() { return GameFrameEntry::HaveModule<ResourcesModule>(); }
+
+// Whether start-up has made the asset-bundle module; an error line for `what` when not.
+bool HaveBundles(const std::string& what) {
+  if (GameFrameEntry::HaveModule<AssetbundleModule>()) return true;
+  CLog::Error("AssetbundleModule未初始化:" + what);
+  return false;
+}
+
+}  // namespace
+
+std::string ResourceRoadUIAssetLoader::AtlasName(const std::string& path) {
+  std::string name = path;
+  const std::string dir = AppSetting::UIAtlasDir;
+  if (name.compare(0, dir.size(), dir) == 0) name.erase(0, dir.size());
+  size_t slash = name.rfind('/');
+  size_t dot = name.find('.', slash == std::string::npos ? 0 : slash + 1);
+  if (dot != std::string::npos) name.erase(dot);
+  return name;
+}
+
+void ResourceRoadUIAssetLoader::LoadTemplate(
+    const std::string& path, std::function<void(const engine::ObjectTemplate*, const std::string& info)> done) {
+  ++UIAssets::templateRequests;
+  Answer<const engine::ObjectTemplate*, std::string> answer(
+      [done = std::move(done)](const engine::ObjectTemplate* t, std::string info) {
+        if (done) done(t, info);
+      });
+  auto reply = answer.Callback();
+  if (AppSetting::UseNewRes()) {
+    // The legacy road is closed: the caller hears of it as of a missing layout.
+    ResLoadHelper::LoadPrefabOri(path, nullptr);  // logs the refusal
+    reply(nullptr, path);
+  } else if (!Resources()) {
+    CLog::Error("ResourcesModule未初始化:" + path);
+    reply(nullptr, path);
+  } else {
+    ResLoadHelper::LoadPrefabOri(path, [reply, path](const ResourcesInfoPtr& info) {
+      auto* tpl = info ? dynamic_cast<engine::ObjectTemplate*>(info->mainObject()) : nullptr;
+      reply(tpl, info ? info->bundleName : path);
+    });
+    // The root is wanted before start-up goes on: the module starts the load now.
+    if (path == "UI/UIRoot")
+      if (auto* rm = Resources()) rm->Update(0, 0);
+  }
+  answer.Close();
+}
+
+void ResourceRoadUIAssetLoader::LoadAtlas(const std::string& path, bool, std::function<void(engine::SpriteAtlas*)> done) {
+  Answer<engine::SpriteAtlas*> answer(std::move(done));
+  auto reply = answer.Callback();
+  if (AppSetting::UseNewRes()) {
+    ResLoadHelper::LoadSpriteAtlas(AtlasName(path), nullptr);  // logs the refusal
+    reply(nullptr);
+  } else if (!HaveBundles(path)) {
+    reply(nullptr);
+  } else {
+    // The asset-bundle module loads at once; `now` changes nothing here.
+    ResLoadHelper::LoadSpriteAtlas(AtlasName(path), reply);
+  }
+  answer.Close();
+}
+
+void ResourceRoadUIAssetLoader::LoadSprite(const std::string& name, std::function<void(engine::Sprite*)> done) {
+  Answer<engine::Sprite*> answer(std::move(done));
+  auto reply = answer.Callback();
+  if (HaveBundles(name))
+    engine::RoutineScheduler::Start(LoadHelper::LoadSprite(name), std::function<void(engine::Sprite*)>(reply));
+  else
+    reply(nullptr);
+  answer.Close();
+}
+
+void ResourceRoadUIAssetLoader::LoadTexture(const std::string& name, std::function<void(engine::Texture2D*)> done) {
+  Answer<engine::Texture2D*> answer(std::move(done));
+  auto reply = answer.Callback();
+  if (HaveBundles(name))
+    LoadHelper::LoadTexture(name, [reply](int, engine::Texture2D* t) { reply(t); }, nullptr);
+  else
+    reply(nullptr);
+  answer.Close();
+}
+
+void ResourceRoadUIAssetLoader::UnloadLayout(const std::string& path) {
+  if (AppSetting::UseNewRes()) return;
+  if (auto* rm = Resources()) rm->UnloadUnusedBundle(path);
+}
+
+void InstallResourceRoadForUI() { UIAssets::Install(std::make_unique<ResourceRoadUIAssetLoader>()); }
+
+void InstallLangTableReader(LangServices::TableReader reader, std::function<bool()> ready) {
+  LangServices::UseTables(std::move(reader), std::move(ready));
+}
+
+bool ConfigBundleLoaded() {
+  auto* rm = Resources();
+  auto info = rm ? rm->GetBundleInfo(kConfigBundle) : nullptr;
+  return info && !info->isUnloaded && info->MyAssetBundle();
+}
+
+LangServices::TableReader ConfigBundleTableReader() {
+  return [](const std::string& table) -> std::optional<std::string> {
+    auto* rm = Resources();
+    auto info = rm ? rm->GetBundleInfo(kConfigBundle) : nullptr;
+    auto* text = info ? info->LoadAsset<engine::TextAsset>(nullptr, table) : nullptr;
+    if (!text) return std::nullopt;
+    return text->text();
+  };
+}
+
+}  // namespace GameFramework

@@ -1,0 +1,46 @@
+#pragma once
+// The UI over the legacy resource road: layouts, atlases, sprites and textures
+// come from the bundles of the resources and asset-bundle modules, and the
+// language tables from the configuration bundle.
+//
+// Start-up installs the road once VersionMondule, AssetbundleModule and
+// ResourcesModule have initialised, before UIModule starts.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ui/core/UIAssetLoader.h"
+#include "ui/lang/LangServices.h"
+
+namespace GameFramework {
+
+// Answers the UI's requests through ResLoadHelper / LoadHelper. Every
+// completion runs once, never inside the request: an answer the pipeline gives
+// at once is handed over on the next frame.
+class ResourceRoadUIAssetLoader : public IUIAssetLoader {
+ public:
+  void LoadTemplate(const std::string& path,
+                    std::function<void(const engine::ObjectTemplate*, const std::string& info)> done) override;
+  void LoadAtlas(const std::string& path, bool now, std::function<void(engine::SpriteAtlas*)> done) override;
+  void LoadSprite(const std::string& name, std::function<void(engine::Sprite*)> done) override;
+  void LoadTexture(const std::string& name, std::function<void(engine::Texture2D*)> done) override;
+  void UnloadLayout(const std::string& path) override;
+
+  // "UIAtlas/PublickIcon.spriteatlas" or "UIAtlas/PublickIcon.asset" → "PublickIcon".
+  static std::string AtlasName(const std::string& path);
+};
+
+// Makes the UI load through the resource road.
+void InstallResourceRoadForUI();
+
+// The language tables read from `reader` (table name → its text, nullopt when
+// missing); `ready` says whether it can be read yet (unset: always).
+void InstallLangTableReader(LangServices::TableReader reader, std::function<bool()> ready = {});
+
+// A reader over the configuration bundle ("data/config") that the resources
+// module holds, and whether that bundle is loaded.
+LangServices::TableReader ConfigBundleTableReader();
+bool ConfigBundleLoaded();
+
+}  // namespace GameFramework
