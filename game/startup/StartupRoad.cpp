@@ -18,6 +18,13 @@
 #include "game/foundation/data/UserDataPrefs.h"
 #include "game/startup/seams/StartupServices.h"
 #include "game/startup/boot/StandInModules.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/core/UIFrameworkTypes.h"
+#include "ui/core/UiServices.h"
 #include "game/startup/process/ProcessControl.h"
 #include "resources/ResourcesRegistration.h"
 
@@ -29,7 +36,22 @@ void BuildBootScene(engine::Scene&) {
   engine::GameObject::Create("GameFrameworkLoad")->AddComponent<GameFramework::GameFrameworkLoad>();
 }
 
+// The scene's UI canvas, which the UI module finds by its tag, with its camera
+// and the event system that turns taps into clicks.
+void BuildUiCanvas() {
+  auto* canvas = engine::GameObject::CreateWith<engine::RectTransform>("GFUICanvas");
+  canvas->SetTag("GFUICanvas");
+  canvas->AddComponent<engine::Canvas>();
+  auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+  scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+  scaler->referenceResolution = {720, 1280};
+  canvas->AddComponent<engine::GraphicRaycaster>();
+  engine::GameObject::Create("UICamera", &canvas->transform());
+  engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+}
+
 void BuildGameScene(engine::Scene&) {
+  BuildUiCanvas();
   auto* go = engine::GameObject::Create("GameStartEntry");
   auto* start = go->AddComponent<GameStart>();
   auto* entry = go->AddComponent<GameFramework::GameStartEntry>();
@@ -62,6 +84,10 @@ std::string StartupRoad::Install() {
   InstallFoundationServices(std::make_unique<StartupFoundationServices>());
   UseStoredSettings();
   GameFramework::Standin::RegisterStandInModules();
+  // The UI framework's own modules (registered last, they take the UI and
+  // language roles from the stand-ins) and its services.
+  GameFramework::RegisterUIFrameworkTypes();
+  GameFramework::InstallUiServices();
   // The bundle road: version list, bundle manager and loader over the streaming assets.
   GameFramework::RegisterResourceModules();
   SdkStartStandIn::Install();

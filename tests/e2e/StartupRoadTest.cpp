@@ -99,7 +99,10 @@ TEST_F(StartupRoad, StagesAppearInOrderUpToTheFirstScreen) {
       "模块Initialize完成",
       "VersionMondule初始化完成",
       "资源模块初始化完成",
+      "开始加载UIModule",
+      "UI模块初始化完成，开始初始化其他次级模块",
       "核心模块初始化完成",
+      "APP语言环境为:",
       "LoadingUIOpen",
       // The configuration bundle loaded and every table read from it.
       "ConfigLoadOver",

@@ -8,6 +8,7 @@
 #include "framework/util/AppSetting.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/startup/seams/StartupServices.h"
+#include "ui/core/UIResourceRoad.h"
 
 namespace GameFramework {
 
@@ -68,6 +69,10 @@ void GameFrameworkLoad::StartModules() {
   GameFrameEntry::GetModule("VersionMondule");
   GameFrameEntry::GetModule("AssetbundleModule");
   GameFrameEntry::GetModule("ResourcesModule");
+  // Screens, atlases and sprites come over the bundle road; the language tables
+  // from the configuration bundle once it is loaded.
+  InstallResourceRoadForUI();
+  InstallLangTableReader(ConfigBundleTableReader(), ConfigBundleLoaded);
   moduleQueue = GameFrameEntry::GetAllModule();
   isInitialisingModules = true;
   moduleInitDone = false;
