@@ -32,36 +32,41 @@ void LoadSpriteCtrl::SetSprite(const std::string& path, std::function<void(engin
   });
 }
 
-void LoadSpriteCtrl::SetTexture(const std::string& path, std::function<void(engine::Texture2D*)> callback) {
-  auto it = textures_.find(path);
-  if (it != textures_.end() && it->second) {
+namespace {
+
+// A cached asset answers at once; otherwise it loads through the given loader
+// and joins the cache, unless the control is gone by then.
+template <class T>
+void CachedLoad(const std::string& path, std::map<std::string, engine::Ref<T>> LoadSpriteCtrl::*cache,
+                const std::shared_ptr<LoadSpriteCtrl*>& alive, LoadSpriteCtrl& self,
+                const std::function<void(const std::string&, std::function<void(engine::Object*)>)>& load,
+                std::function<void(T*)> callback) {
+  auto& entries = self.*cache;
+  auto it = entries.find(path);
+  if (it != entries.end() && it->second) {
     if (callback) callback(it->second.Get());
     return;
   }
-  std::weak_ptr<LoadSpriteCtrl*> weak = alive_;
-  StartupServices::Get().loadTexture(path, [weak, path, callback](engine::Object* asset) {
-    auto* texture = dynamic_cast<engine::Texture2D*>(asset);
-    auto self = weak.lock();
-    if (!texture || !self) return;
-    (*self)->textures_[path] = engine::Ref<engine::Texture2D>(texture);
-    if (callback) callback(texture);
+  std::weak_ptr<LoadSpriteCtrl*> weak = alive;
+  load(path, [weak, path, cache, callback](engine::Object* asset) {
+    auto* typed = dynamic_cast<T*>(asset);
+    auto owner = weak.lock();
+    if (!typed || !owner) return;
+    ((**owner).*cache)[path] = engine::Ref<T>(typed);
+    if (callback) callback(typed);
   });
 }
 
+}  // namespace
+
+void LoadSpriteCtrl::SetTexture(const std::string& path, std::function<void(engine::Texture2D*)> callback) {
+  CachedLoad<engine::Texture2D>(path, &LoadSpriteCtrl::textures_, alive_, *this, StartupServices::Get().loadTexture,
+                                std::move(callback));
+}
+
 void LoadSpriteCtrl::SetMaterial(const std::string& path, std::function<void(engine::Material*)> callback) {
-  auto it = materials_.find(path);
-  if (it != materials_.end() && it->second) {
-    if (callback) callback(it->second.Get());
-    return;
-  }
-  std::weak_ptr<LoadSpriteCtrl*> weak = alive_;
-  StartupServices::Get().loadMaterial(path, [weak, path, callback](engine::Object* asset) {
-    auto* material = dynamic_cast<engine::Material*>(asset);
-    auto self = weak.lock();
-    if (!material || !self) return;
-    (*self)->materials_[path] = engine::Ref<engine::Material>(material);
-    if (callback) callback(material);
-  });
+  CachedLoad<engine::Material>(path, &LoadSpriteCtrl::materials_, alive_, *this, StartupServices::Get().loadMaterial,
+                               std::move(callback));
 }
 
 }  // namespace Tolvane
