@@ -5,7 +5,8 @@
 namespace GameFramework {
 
 bool SafeName::IsSafe(const std::string& name) {
-  if (name.empty() || name.find("..") != std::string::npos) return false;
+  // "." alone would name the folder itself, ".." the one above.
+  if (name.empty() || name == "." || name.find("..") != std::string::npos) return false;
   for (char c : name) {
     bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
               c == '-';

@@ -103,7 +103,7 @@ TEST_F(PathsTest, EveryPathForAGameAndUser) {
 TEST_F(PathsTest, GameNameFromDataPathAndRefusedNames) {
   AppSetting::SetEngineDataPath("/a/b/c");
   EXPECT_EQ(AppSetting::MineGameName(), "b");
-  for (std::string bad : {"", "..", "a/b", "x..y", "名字", "a b"}) {
+  for (std::string bad : {"", ".", "..", "a/b", "x..y", "名字", "a b"}) {
     EXPECT_FALSE(AppSetting::SetMineGameName(bad)) << bad;
     EXPECT_EQ(AppSetting::MineGameName(), "b");
   }

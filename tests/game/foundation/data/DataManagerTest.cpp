@@ -90,12 +90,13 @@ TEST_F(DataManagerTest, UnsafeLoginIdsAreTreatedAsAbsent) {
   }
 }
 
-TEST_F(DataManagerTest, AnAppNameThatIsNotOneFolderKeepsEveryFileClosed) {
-  ASSERT_TRUE(GameFramework::AppSetting::SetMineGameName("."));  // accepted as a name, not as a folder
-  EXPECT_FALSE(EncryptedFileHelper::DataFolder(false).has_value());
-  EXPECT_FALSE(EncryptedFileHelper::SaveDataFile("NoteManager", "x", false));
-  EXPECT_EQ(EncryptedFileHelper::ReadDataFile("NoteManager", false), "");
-  EXPECT_FALSE(fs::exists(LocalFile() + "NoteManager.txt"));
+TEST_F(DataManagerTest, AnAppNameThatIsNotOneFolderIsRefusedAndTheFolderStays) {
+  const auto before = EncryptedFileHelper::DataFolder(false);
+  ASSERT_TRUE(before.has_value());
+  EXPECT_FALSE(GameFramework::AppSetting::SetMineGameName("."));
+  EXPECT_EQ(EncryptedFileHelper::DataFolder(false), before);
+  EXPECT_TRUE(EncryptedFileHelper::SaveDataFile("NoteManager", "x", false));
+  EXPECT_TRUE(fs::exists(*before + "NoteManager.txt") || fs::exists(fs::path(*before) / "NoteManager.txt"));
 }
 
 TEST_F(DataManagerTest, WholeRecordsReachTheLogOnlyWhileLoggingIsOn) {
