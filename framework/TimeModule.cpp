@@ -406,26 +406,23 @@ int TimeModule::AddEngineTimer(float duration, bool useTimeScale, std::function<
 }
 
 int TimeModule::AddEngineEverySecondTimer(bool useTimeScale, std::function<void()> callback) {
-  auto r = std::make_shared<EngineTimerData>();
-  r->id = NextId();
-  r->duration = 1;
-  r->useTimeScale = useTimeScale;
-  r->repeat = true;
-  r->complete = std::move(callback);
-  int id = r->id;
-  pendingSecond_.push_back(std::move(r));
-  return id;
+  return AddRepeatingEngineTimer(pendingSecond_, 1, useTimeScale, std::move(callback));
 }
 
 int TimeModule::AddEngineEveryMinuteTimer(bool useTimeScale, std::function<void()> callback) {
+  return AddRepeatingEngineTimer(pendingMinute_, 60, useTimeScale, std::move(callback));
+}
+
+int TimeModule::AddRepeatingEngineTimer(EngineList& pending, float seconds,
+                                        bool useTimeScale, std::function<void()> callback) {
   auto r = std::make_shared<EngineTimerData>();
   r->id = NextId();
-  r->duration = 60;
+  r->duration = seconds;
   r->useTimeScale = useTimeScale;
   r->repeat = true;
   r->complete = std::move(callback);
   int id = r->id;
-  pendingMinute_.push_back(std::move(r));
+  pending.push_back(std::move(r));
   return id;
 }
 

@@ -116,6 +116,8 @@ class TimeModule : public GameFrameModule {
   using EngineList = std::vector<std::shared_ptr<EngineTimerData>>;
 
   int NextId() { return ++nextId_; }
+  // Every-second and every-minute engine timers join their pending list.
+  int AddRepeatingEngineTimer(EngineList& pending, float seconds, bool useTimeScale, std::function<void()> callback);
   double Clock();  // the module clock now, in milliseconds
   int AddDeadline(double deadlineMs, CompleteHandler complete, EveryHandle every, TickerMap& tickers);
   int AddFreeTicker(EveryHandle every, int interval, TickerMap& tickers);
