@@ -79,112 +79,91 @@ void EngineExtension::SetLayerRecursively(engine::Transform& t, int layer) {
 
 bool EngineExtension::InScene(const engine::GameObject& go) { return go.scene() != nullptr; }
 
+namespace {
+
+enum class Axis { X, Y, Z };
+
+// Sets or adds to one component of a transform vector, keeping the others.
+void EditAxis(engine::Transform& t, engine::Vector3 (engine::Transform::*get)() const,
+              void (engine::Transform::*set)(engine::Vector3), Axis axis, float v, bool add) {
+  engine::Vector3 p = (t.*get)();
+  float& c = axis == Axis::X ? p.x : axis == Axis::Y ? p.y : p.z;
+  c = add ? c + v : v;
+  (t.*set)(p);
+}
+
+}  // namespace
+
 void EngineExtension::SetPositionX(engine::Transform& t, float v) {
-  auto p = t.position();
-  p.x = v;
-  t.SetPosition(p);
+  EditAxis(t, &engine::Transform::position, &engine::Transform::SetPosition, Axis::X, v, false);
 }
 
 void EngineExtension::AddPositionX(engine::Transform& t, float v) {
-  auto p = t.position();
-  p.x += v;
-  t.SetPosition(p);
+  EditAxis(t, &engine::Transform::position, &engine::Transform::SetPosition, Axis::X, v, true);
 }
 
 void EngineExtension::SetPositionY(engine::Transform& t, float v) {
-  auto p = t.position();
-  p.y = v;
-  t.SetPosition(p);
+  EditAxis(t, &engine::Transform::position, &engine::Transform::SetPosition, Axis::Y, v, false);
 }
 
 void EngineExtension::AddPositionY(engine::Transform& t, float v) {
-  auto p = t.position();
-  p.y += v;
-  t.SetPosition(p);
+  EditAxis(t, &engine::Transform::position, &engine::Transform::SetPosition, Axis::Y, v, true);
 }
 
 void EngineExtension::SetPositionZ(engine::Transform& t, float v) {
-  auto p = t.position();
-  p.z = v;
-  t.SetPosition(p);
+  EditAxis(t, &engine::Transform::position, &engine::Transform::SetPosition, Axis::Z, v, false);
 }
 
 void EngineExtension::AddPositionZ(engine::Transform& t, float v) {
-  auto p = t.position();
-  p.z += v;
-  t.SetPosition(p);
+  EditAxis(t, &engine::Transform::position, &engine::Transform::SetPosition, Axis::Z, v, true);
 }
 
 void EngineExtension::SetLocalPositionX(engine::Transform& t, float v) {
-  auto p = t.localPosition();
-  p.x = v;
-  t.SetLocalPosition(p);
+  EditAxis(t, &engine::Transform::localPosition, &engine::Transform::SetLocalPosition, Axis::X, v, false);
 }
 
 void EngineExtension::AddLocalPositionX(engine::Transform& t, float v) {
-  auto p = t.localPosition();
-  p.x += v;
-  t.SetLocalPosition(p);
+  EditAxis(t, &engine::Transform::localPosition, &engine::Transform::SetLocalPosition, Axis::X, v, true);
 }
 
 void EngineExtension::SetLocalPositionY(engine::Transform& t, float v) {
-  auto p = t.localPosition();
-  p.y = v;
-  t.SetLocalPosition(p);
+  EditAxis(t, &engine::Transform::localPosition, &engine::Transform::SetLocalPosition, Axis::Y, v, false);
 }
 
 void EngineExtension::AddLocalPositionY(engine::Transform& t, float v) {
-  auto p = t.localPosition();
-  p.y += v;
-  t.SetLocalPosition(p);
+  EditAxis(t, &engine::Transform::localPosition, &engine::Transform::SetLocalPosition, Axis::Y, v, true);
 }
 
 void EngineExtension::SetLocalPositionZ(engine::Transform& t, float v) {
-  auto p = t.localPosition();
-  p.z = v;
-  t.SetLocalPosition(p);
+  EditAxis(t, &engine::Transform::localPosition, &engine::Transform::SetLocalPosition, Axis::Z, v, false);
 }
 
 void EngineExtension::AddLocalPositionZ(engine::Transform& t, float v) {
-  auto p = t.localPosition();
-  p.z += v;
-  t.SetLocalPosition(p);
+  EditAxis(t, &engine::Transform::localPosition, &engine::Transform::SetLocalPosition, Axis::Z, v, true);
 }
 
 void EngineExtension::SetLocalScaleX(engine::Transform& t, float v) {
-  auto p = t.localScale();
-  p.x = v;
-  t.SetLocalScale(p);
+  EditAxis(t, &engine::Transform::localScale, &engine::Transform::SetLocalScale, Axis::X, v, false);
 }
 
 void EngineExtension::AddLocalScaleX(engine::Transform& t, float v) {
-  auto p = t.localScale();
-  p.x += v;
-  t.SetLocalScale(p);
+  EditAxis(t, &engine::Transform::localScale, &engine::Transform::SetLocalScale, Axis::X, v, true);
 }
 
 void EngineExtension::SetLocalScaleY(engine::Transform& t, float v) {
-  auto p = t.localScale();
-  p.y = v;
-  t.SetLocalScale(p);
+  EditAxis(t, &engine::Transform::localScale, &engine::Transform::SetLocalScale, Axis::Y, v, false);
 }
 
 void EngineExtension::AddLocalScaleY(engine::Transform& t, float v) {
-  auto p = t.localScale();
-  p.y += v;
-  t.SetLocalScale(p);
+  EditAxis(t, &engine::Transform::localScale, &engine::Transform::SetLocalScale, Axis::Y, v, true);
 }
 
 void EngineExtension::SetLocalScaleZ(engine::Transform& t, float v) {
-  auto p = t.localScale();
-  p.z = v;
-  t.SetLocalScale(p);
+  EditAxis(t, &engine::Transform::localScale, &engine::Transform::SetLocalScale, Axis::Z, v, false);
 }
 
 void EngineExtension::AddLocalScaleZ(engine::Transform& t, float v) {
-  auto p = t.localScale();
-  p.z += v;
-  t.SetLocalScale(p);
+  EditAxis(t, &engine::Transform::localScale, &engine::Transform::SetLocalScale, Axis::Z, v, true);
 }
 
 void EngineExtension::LookAt2D(engine::Transform& t, engine::Vector2 target) {

@@ -61,3 +61,29 @@ TEST_F(EngineExtensionTest, ParentingAndLookups) {
   u.Add(4);
   EXPECT_EQ(*u.Datas, std::vector<int>{4});
 }
+
+// Each axis helper touches its own vector and component only.
+TEST_F(EngineExtensionTest, AxisSettersAndAddersChangeOneComponent) {
+  using T = engine::Transform;
+  struct Case {
+    void (*edit)(T&, float);
+    Vector3 (T::*read)() const;
+    Vector3 expected;
+  };
+  const Case cases[] = {
+      {EngineExtension::SetPositionX, &T::position, {9, 2, 3}},
+      {EngineExtension::AddPositionY, &T::position, {1, 11, 3}},
+      {EngineExtension::SetPositionZ, &T::position, {1, 2, 9}},
+      {EngineExtension::AddLocalPositionX, &T::localPosition, {10, 2, 3}},
+      {EngineExtension::SetLocalPositionZ, &T::localPosition, {1, 2, 9}},
+      {EngineExtension::SetLocalScaleX, &T::localScale, {9, 2, 3}},
+      {EngineExtension::AddLocalScaleZ, &T::localScale, {1, 2, 12}},
+  };
+  for (const Case& c : cases) {
+    auto* go = engine::GameObject::Create("Axis");
+    go->transform().SetLocalPosition({1, 2, 3});
+    go->transform().SetLocalScale({1, 2, 3});
+    c.edit(go->transform(), 9);
+    EXPECT_EQ((go->transform().*c.read)(), c.expected);
+  }
+}
