@@ -19,7 +19,7 @@
 
 namespace engine {
 
-class Routine {
+class Routine : public detail::FrameOwner {
  public:
   struct promise_type : detail::PromiseBase {
     Routine get_return_object() {
@@ -33,21 +33,6 @@ class Routine {
   };
 
   Routine() = default;
-  Routine(Routine&& o) noexcept : p_(std::exchange(o.p_, nullptr)) { Rebind(); }
-  Routine& operator=(Routine&& o) noexcept {
-    if (this != &o) {
-      Destroy();
-      p_ = std::exchange(o.p_, nullptr);
-      Rebind();
-    }
-    return *this;
-  }
-  Routine(const Routine&) = delete;
-  Routine& operator=(const Routine&) = delete;
-  ~Routine() { Destroy(); }
-
-  bool Valid() const { return p_ != nullptr; }
-  bool IsDone() const { return p_ && p_->self.done(); }
 
   struct Awaiter : detail::ChildAwaiterBase {
     void await_resume() const { Rethrow(); }
@@ -55,21 +40,8 @@ class Routine {
   Awaiter operator co_await() & { return Awaiter{{&p_}}; }
   Awaiter operator co_await() && { return Awaiter{{&p_}}; }
 
-  // For the scheduler: hands over the frame.
-  detail::PromiseBase* Release() {
-    if (p_) p_->ownerSlot = nullptr;
-    return std::exchange(p_, nullptr);
-  }
-
  private:
-  explicit Routine(promise_type* p) : p_(p) { Rebind(); }
-  void Rebind() {
-    if (p_) p_->ownerSlot = &p_;
-  }
-  void Destroy() {
-    if (p_) std::exchange(p_, nullptr)->self.destroy();
-  }
-  detail::PromiseBase* p_ = nullptr;
+  explicit Routine(promise_type* p) : FrameOwner(p) {}
 };
 
 }  // namespace engine

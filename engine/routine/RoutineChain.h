@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 // The machinery shared by Routine and Task.
 //
 // A started routine is one chain of coroutine frames: the root, and below it
@@ -109,6 +110,47 @@ struct ChildAwaiterBase {
   }
   void Rethrow() const {
     if (*slot && (*slot)->error) std::rethrow_exception((*slot)->error);
+  }
+};
+
+// Owns one coroutine frame (Routine, Task). The frame knows its owner's slot,
+// so moving the owner or handing the frame to the scheduler leaves no stale
+// back-pointer; destroying the owner destroys a frame it still holds.
+class FrameOwner {
+ public:
+  FrameOwner() = default;
+  FrameOwner(FrameOwner&& o) noexcept : p_(std::exchange(o.p_, nullptr)) { Rebind(); }
+  FrameOwner& operator=(FrameOwner&& o) noexcept {
+    if (this != &o) {
+      Destroy();
+      p_ = std::exchange(o.p_, nullptr);
+      Rebind();
+    }
+    return *this;
+  }
+  FrameOwner(const FrameOwner&) = delete;
+  FrameOwner& operator=(const FrameOwner&) = delete;
+  ~FrameOwner() { Destroy(); }
+
+  bool Valid() const { return p_ != nullptr; }
+  bool IsDone() const { return p_ && p_->self.done(); }
+
+  // For the scheduler: hands over the frame.
+  PromiseBase* Release() {
+    if (p_) p_->ownerSlot = nullptr;
+    return std::exchange(p_, nullptr);
+  }
+
+ protected:
+  explicit FrameOwner(PromiseBase* p) : p_(p) { Rebind(); }
+  PromiseBase* p_ = nullptr;
+
+ private:
+  void Rebind() {
+    if (p_) p_->ownerSlot = &p_;
+  }
+  void Destroy() {
+    if (p_) std::exchange(p_, nullptr)->self.destroy();
   }
 };
 

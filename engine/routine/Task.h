@@ -34,7 +34,7 @@ struct TaskPromiseValue<void> : PromiseBase {
 }  // namespace detail
 
 template <class T = void>
-class Task {
+class Task : public detail::FrameOwner {
  public:
   struct promise_type : detail::TaskPromiseValue<T> {
     Task get_return_object() {
@@ -47,21 +47,6 @@ class Task {
   };
 
   Task() = default;
-  Task(Task&& o) noexcept : p_(std::exchange(o.p_, nullptr)) { Rebind(); }
-  Task& operator=(Task&& o) noexcept {
-    if (this != &o) {
-      Destroy();
-      p_ = std::exchange(o.p_, nullptr);
-      Rebind();
-    }
-    return *this;
-  }
-  Task(const Task&) = delete;
-  Task& operator=(const Task&) = delete;
-  ~Task() { Destroy(); }
-
-  bool Valid() const { return p_ != nullptr; }
-  bool IsDone() const { return p_ && p_->self.done(); }
 
   struct Awaiter : detail::ChildAwaiterBase {
     T await_resume() const {
@@ -76,20 +61,8 @@ class Task {
   Awaiter operator co_await() & { return Awaiter{{&p_}}; }
   Awaiter operator co_await() && { return Awaiter{{&p_}}; }
 
-  detail::PromiseBase* Release() {
-    if (p_) p_->ownerSlot = nullptr;
-    return std::exchange(p_, nullptr);
-  }
-
  private:
-  explicit Task(promise_type* p) : p_(p) { Rebind(); }
-  void Rebind() {
-    if (p_) p_->ownerSlot = &p_;
-  }
-  void Destroy() {
-    if (p_) std::exchange(p_, nullptr)->self.destroy();
-  }
-  detail::PromiseBase* p_ = nullptr;
+  explicit Task(promise_type* p) : FrameOwner(p) {}
 };
 
 }  // namespace engine
