@@ -1,0 +1,21 @@
+#pragma once
+// One reset for every piece of process-wide state. Each singleton and static
+// registry adds its reset here when it is first created, so a test fixture
+// calls TestResets::RunAll() instead of keeping a list by hand. A reset added
+// twice under one name runs once. The game itself never calls RunAll.
+
+#include <functional>
+#include <string>
+
+namespace GameFramework {
+
+class TestResets {
+ public:
+  static void Add(const std::string& name, std::function<void()> reset);
+  // Runs every reset, newest first (what was created last may hold on to what
+  // was created before it), and keeps them registered for the next run.
+  static void RunAll();
+  static size_t Count();
+};
+
+}  // namespace GameFramework
