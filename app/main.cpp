@@ -25,7 +25,6 @@
 #include "engine/render/Screen.h"
 
 #ifdef TOLVANE_APP_GAME
-#include "framework/services/UtilServices.h"
 #include "game/startup/StartupRoad.h"
 #include "platform/DesktopPlatform.h"
 #endif
@@ -137,7 +136,6 @@ std::string StartScene(bool demo) {
   }
   // The game's road: the load hook, the boot scene waiting for the platform's
   // start-game message, then "MineGameMain".
-  GameFramework::InstallUtilServices();
   std::string boot = Tolvane::StartupRoad::Install();
   if (engine::SceneManager::CanLoad(boot)) return boot;
 #endif

@@ -14,6 +14,7 @@
 #include "resources/ResourceSdkServices.h"
 #include "resources/ResourcesModule.h"
 #include "resources/StreamingBundleServices.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -43,6 +44,7 @@ VersionMondule::~VersionMondule() = default;
 
 std::map<std::string, std::shared_ptr<IBundleServices>>& VersionMondule::cachedServices() {
   static std::map<std::string, std::shared_ptr<IBundleServices>> cache;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("VersionMondule", [] { VersionMondule::ResetForTests(); });
   return cache;
 }
 

@@ -8,11 +8,13 @@
 #include "framework/settings/GameConst.h"
 #include "framework/text/StringTools.h"
 #include "framework/logging/UtilLog.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace {
 std::map<std::string, std::string>& Map() {
   static std::map<std::string, std::string> m;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("KeywordEncryption", [] { KeywordEncryption::ResetForTests(); });
   return m;
 }
 std::string Trim(const std::string& s) {

@@ -1,6 +1,7 @@
 #include "game/startup/GameStart.h"
 
 #include <exception>
+#include <memory>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -16,7 +17,11 @@
 #include "game/startup/procedures/ProcedurePreLoad.h"
 #include "game/startup/procedures/ProcedureStarGame.h"
 #include "game/startup/process/ProcessControl.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/SdkToolServices.h"
+#include "resources/ResourcesInfo.h"
+#include "ui/core/UtilityHelper.h"
 
 namespace Tolvane {
 
@@ -32,14 +37,19 @@ void GameStart::InitPatchManager() {
   // The loading routine: a loading screen only when the switch asks for one.
   if (ProcessControl::I()->IsHaveLoadingUI) {
     engine::Debug::Log("OpenLoadingUI");
-    StartupServices::Get().openScreen("Tolvane.UI", "LoadingUI", {});
+    HomeServices()->OpenHomeScreen("Tolvane.UI", "LoadingUI", {});
   }
   LoadingUIShow();
 }
 
 void GameStart::InitConfig(GameFramework::ResourcesInfo* info) {
   ConfigMgr& mgr = ConfigMgr::Instance();
-  mgr.SetConfigABRes(StartupServices::Get().configSource(info));
+  // The tables are the text assets of the loaded configuration bundle, each
+  // named after its row class. A load that brought no bundle leaves every
+  // table absent; the table reader then logs each one and keeps it empty.
+  engine::AssetBundle* bundle = info ? info->MyAssetBundle() : nullptr;
+  if (!bundle) CLog::Error("data/config: the configuration bundle did not load; the tables stay empty");
+  mgr.SetConfigABRes(std::make_unique<GameFramework::BundleConfigSource>(bundle));
   try {
     mgr.Initialize();
   } catch (const std::exception& e) {
@@ -51,7 +61,7 @@ void GameStart::InitConfig(GameFramework::ResourcesInfo* info) {
 }
 
 void GameStart::MnieGameProjectSetting() {
-  StartupServices::Get().setReportStyle(kReportStyleAll);
+  SdkToolServices()->SetReportStyle(kReportStyleAll);
   engine::Application::SetTargetFrameRate(60);
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   engine::Input::SetMultiTouchEnabled(false);
@@ -63,7 +73,9 @@ void GameStart::RegisterProcedure() {
 }
 
 void GameStart::RegisterLogicCtr() {
-  StartupServices::Get().clearRestartCaches();
+  // Caches that would outlive a restart inside one process.
+  UtilityHelper::SetUIModule(nullptr);
+  LevelHubServices()->ClearExitGameAction();
   LogicControlList::RegisterAll();
 }
 

@@ -8,6 +8,7 @@
 #include "framework/services/FrameworkServices.h"
 #include "ui/core/UIModule.h"
 #include "ui/lang/LangServices.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -20,6 +21,7 @@ ELangType LangModule::appDefaultLangType = ELangType::ZH_CN;
 
 LangServices& LangServices::Instance() {
   static LangServices s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("LangServices", [] { LangServices::Reset(); });
   return s;
 }
 void LangServices::Reset() { Instance() = LangServices(); }
@@ -32,6 +34,11 @@ void LangServices::UseTables(TableReader reader, std::function<bool()> ready) {
 
 namespace {
 bool TablesReadable(const LangServices& s) { return s.readTable && (!s.tablesReady || s.tablesReady()); }
+}  // namespace
+
+namespace {
+// The language statics live from the program's start: so does their reset.
+[[maybe_unused]] const bool kReset = TestResets::Add("LangModule", [] { LangModule::ResetStatics(); });
 }  // namespace
 
 void LangModule::ResetStatics() {

@@ -6,6 +6,7 @@
 #include "framework/GameFrameworkException.h"
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/config/LangConfigHelper.h"
+#include "framework/services/TestResets.h"
 
 namespace Tolvane {
 
@@ -16,6 +17,7 @@ namespace {
 ConfigMgr& Mgr() { return ConfigMgr::Instance(); }
 ConfigHelperServices& ServicesHolder() {
   static ConfigHelperServices s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ConfigHelper", [] { ConfigHelper::ResetServicesForTests(); });
   return s;
 }
 bool EndsWith(const std::string& s, const std::string& tail) {

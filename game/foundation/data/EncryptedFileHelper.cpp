@@ -13,6 +13,7 @@
 #include "framework/ciphers/XXTEAHelper.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GlobalData.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace fs = std::filesystem;
@@ -22,6 +23,7 @@ using Tools::XXTEAHelper;
 namespace {
 std::set<std::string>& Damaged() {
   static std::set<std::string> s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("EncryptedFileHelper", [] { EncryptedFileHelper::ResetForTests(); });
   return s;
 }
 }  // namespace

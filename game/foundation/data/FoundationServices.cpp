@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "framework/services/CoreServices.h"
 #include "framework/services/FrameworkServices.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "game/foundation/data/DataManagerPool.h"
@@ -35,7 +34,7 @@ int FoundationServices::AppDefaultLangType() { return static_cast<int>(GlobalDat
 
 void InstallFoundationServices(std::unique_ptr<FoundationServices> services) {
   if (!services) services = std::make_unique<FoundationServices>();
-  GameFramework::CoreServices::InstallFoundation(std::move(services));
+  GameFramework::FoundationServices().Install(std::move(services));
   GameFramework::FrameworkServices::Instance().loginUserId = [] { return GlobalData::LoginUserID(); };
   RegisterLegacyDataManagers();
 }

@@ -14,6 +14,7 @@
 #include "framework/files/GamePath.h"
 #include "framework/ciphers/MD5Utils.h"
 #include "game/foundation/data/DataManagerPool.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace {
@@ -27,6 +28,7 @@ struct PrefsState {
 };
 PrefsState& S() {
   static PrefsState s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("UserDataPrefs", [] { UserDataPrefs::ResetForTests(); });
   return s;
 }
 UserVariable* FindEntry(const std::string& key) {

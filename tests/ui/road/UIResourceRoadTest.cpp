@@ -49,23 +49,12 @@ class UIResourceRoadTest : public restest::ResFixture {
   void SetUp() override {
     ResFixture::SetUp();
     engine::Screen::SetResolution(720, 1280);
-    FrameworkServices::Reset();
-    UIAssets::Reset();
-    UIScreenRegistry::Reset();
-    UIModule::OpenUIStack.clear();
-    LangServices::Reset();
-    LangModule::ResetStatics();
-    GameFrameWorkLang::Reset();
     RegisterUIFrameworkTypes();
     // Nothing may come from the built-in folder: it is empty here.
     fs::create_directories(root / "builtin");
     engine::Resources::SetRoot((root / "builtin").string());
   }
   void TearDown() override {
-    UIAssets::Reset();
-    LangServices::Reset();
-    GameFrameWorkLang::Reset();
-    UIModule::OpenUIStack.clear();
     ResFixture::TearDown();
     engine::Screen::Reset();
   }
