@@ -23,6 +23,7 @@ struct Unset final : IFoundationServices {
   void SetOtherEngineGame(int, const std::string&) override {}
   int LocalLangLibrary() override { return 1; }   // ZH_CN
   int AppDefaultLangType() override { return 0; }  // ZH_CN
+  void SetLocalLangLibrary(int, int) override {}
 };
 }  // namespace
 

@@ -33,6 +33,8 @@ class IFoundationServices {
   virtual void SetOtherEngineGame(int engineType, const std::string& gameName) = 0;
   virtual int LocalLangLibrary() = 0;
   virtual int AppDefaultLangType() = 0;
+  // The start-up entry's language library and default language.
+  virtual void SetLocalLangLibrary(int library, int defaultLang) = 0;
 };
 
 Seam<IFoundationServices>& FoundationServices();

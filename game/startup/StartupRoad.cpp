@@ -11,6 +11,7 @@
 #include "game/foundation/audio/AudioSpecialDeal.h"
 #include "game/startup/boot/APPInfo.h"
 #include "game/startup/boot/GameFrameworkLoad.h"
+#include "game/startup/boot/GameLanguage.h"
 #include "game/startup/boot/StartupFoundationServices.h"
 #include "game/startup/boot/StandInModules.h"
 #include "game/startup/standins/StandInServices.h"
@@ -61,6 +62,7 @@ void BuildGameScene(engine::Scene&) {
 
 std::string StartupRoad::Install() {
   InstallFoundationServices(std::make_unique<StartupFoundationServices>());
+  FollowChosenLanguage();
   GameFramework::Standin::RegisterStandInModules();
   // The UI framework's own modules (registered last, they take the UI and
   // language roles from the stand-ins) and its services.

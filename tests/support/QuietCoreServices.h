@@ -28,9 +28,14 @@ struct QuietFoundation : GameFramework::IFoundationServices {
   std::string MineAppName() override { return appName; }
   void SetMineAppName(const std::string& name) override { appName = name; }
   void SetOtherEngineGame(int, const std::string&) override {}
-  int LocalLangLibrary() override { return 1; }
-  int AppDefaultLangType() override { return 0; }
+  int LocalLangLibrary() override { return langLibrary; }
+  int AppDefaultLangType() override { return defaultLang; }
+  void SetLocalLangLibrary(int library, int lang) override {
+    langLibrary = library;
+    defaultLang = lang;
+  }
   std::string appName = "-1";
+  int langLibrary = 1, defaultLang = 0;  // ZH_CN
 };
 
 struct QuietSdk : GameFramework::ISdkServices {

@@ -38,6 +38,7 @@
 #include "ui/lang/LangModule.h"
 #include "ui/lang/LangServices.h"
 #include "tests/support/ProcessReset.h"
+#include "tests/support/QuietCoreServices.h"
 
 namespace uitest {
 
@@ -47,6 +48,8 @@ class UifwTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::ResetProcess();
+    // The language module keeps the start settings in the game's global data.
+    FoundationServices().Install(std::make_unique<testsupport::QuietFoundation>());
     engine::Debug::AddListener(
         [this](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
     const char* tmp = std::getenv("TOLVANE_TEST_TMP");

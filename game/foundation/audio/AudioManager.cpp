@@ -18,6 +18,7 @@
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/services/SdkToolServices.h"
 #include "framework/services/TestResets.h"
+#include "framework/text/TextHelpers.h"
 
 namespace Tolvane {
 
@@ -29,10 +30,7 @@ std::unique_ptr<AudioManager>& Slot() {
   [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AudioManager", [] { AudioManager::ResetForTests(); });
   return s;
 }
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
+using GameFramework::Text::Lower;
 }  // namespace
 
 AudioManager::AudioManager() = default;

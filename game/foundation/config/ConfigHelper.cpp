@@ -7,6 +7,7 @@
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/config/LangConfigHelper.h"
 #include "framework/services/TestResets.h"
+#include "framework/text/TextHelpers.h"
 
 namespace Tolvane {
 
@@ -20,9 +21,7 @@ ConfigHelperServices& ServicesHolder() {
   [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ConfigHelper", [] { ConfigHelper::ResetServicesForTests(); });
   return s;
 }
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
+using GameFramework::Text::EndsWith;
 }  // namespace
 
 ConfigHelperServices& ConfigHelper::Services() { return ServicesHolder(); }

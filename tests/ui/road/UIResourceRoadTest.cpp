@@ -37,6 +37,7 @@
 #include "ui/lang/GameFrameWorkLang.h"
 #include "ui/lang/LangModule.h"
 #include "ui/lang/LangServices.h"
+#include "tests/support/QuietCoreServices.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ class UIResourceRoadTest : public restest::ResFixture {
     ResFixture::SetUp();
     engine::Screen::SetResolution(720, 1280);
     RegisterUIFrameworkTypes();
+    // The language module keeps the start settings in the game's global data.
+    FoundationServices().Install(std::make_unique<testsupport::QuietFoundation>());
     // Nothing may come from the built-in folder: it is empty here.
     fs::create_directories(root / "builtin");
     engine::Resources::SetRoot((root / "builtin").string());
