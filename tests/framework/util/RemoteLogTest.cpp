@@ -8,7 +8,7 @@
 
 #include "MiniCollector.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "framework/CLog.h"
 #include "framework/util/FrameworkServices.h"
 #include "framework/util/FrameworkSettings.h"
