@@ -5,7 +5,7 @@
 // registered when they were created (seams included).
 
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/services/TestResets.h"
 

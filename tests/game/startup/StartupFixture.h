@@ -11,7 +11,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "framework/CLog.h"
 #include "framework/ControlBase.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "framework/services/Seam.h"
 #include "game/startup/StartupRoad.h"
