@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/assets/SpriteAtlas.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderBackend.h"
