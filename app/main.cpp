@@ -27,8 +27,8 @@
 #include "engine/render/Screen.h"
 
 #ifdef TOLVANE_APP_GAME
+#include "framework/services/UtilServices.h"
 #include "framework/services/StartFailure.h"
-#include "framework/util/UtilServices.h"
 #include "game/startup/StartupRoad.h"
 #include "platform/DesktopPlatform.h"
 #endif

@@ -10,7 +10,7 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/procedure/ProcedureManager.h"
 #include "framework/services/StartFailure.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/ResourcesInfo.h"
 #include "game/foundation/config/ConfigAssetSource.h"
 #include "game/foundation/config/ConfigMgr.h"
