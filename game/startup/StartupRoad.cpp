@@ -24,7 +24,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "ui/core/UIFrameworkTypes.h"
 #include "ui/core/UiServices.h"
 #include "game/startup/process/ProcessControl.h"
