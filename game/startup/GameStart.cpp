@@ -10,6 +10,9 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/procedure/ProcedureManager.h"
+#include "framework/services/StartFailure.h"
+#include "framework/settings/AppSetting.h"
+#include "resources/ResourcesInfo.h"
 #include "game/foundation/config/ConfigAssetSource.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/startup/LogicControlList.h"
@@ -20,7 +23,6 @@
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/foundation/services/SdkToolServices.h"
-#include "resources/ResourcesInfo.h"
 #include "ui/core/UtilityHelper.h"
 
 namespace Tolvane {
@@ -44,17 +46,19 @@ void GameStart::InitPatchManager() {
 
 void GameStart::InitConfig(GameFramework::ResourcesInfo* info) {
   ConfigMgr& mgr = ConfigMgr::Instance();
-  // The tables are the text assets of the loaded configuration bundle, each
-  // named after its row class. A load that brought no bundle leaves every
-  // table absent; the table reader then logs each one and keeps it empty.
+  // Without its tables the game cannot choose its flow: the start stops here.
+  const std::string bundleFile = GameFramework::AppSetting::StreamingAssetsURL() + "data/config" +
+                                 GameFramework::AppSetting::ExtName;
   engine::AssetBundle* bundle = info ? info->MyAssetBundle() : nullptr;
-  if (!bundle) CLog::Error("data/config: the configuration bundle did not load; the tables stay empty");
+  if (!bundle) GameFramework::StartFailure::ReportFile(bundleFile, "the configuration bundle");
+  // The tables are the text assets of the loaded configuration bundle, each
+  // named after its row class.
   mgr.SetConfigABRes(std::make_unique<GameFramework::BundleConfigSource>(bundle));
   try {
     mgr.Initialize();
   } catch (const std::exception& e) {
-    // A table that cannot choose the flow stops start-up here.
     engine::Debug::LogException(e);
+    GameFramework::StartFailure::ReportFile(bundleFile, "the configuration bundle", e.what());
     return;
   }
   InitConfigOver();

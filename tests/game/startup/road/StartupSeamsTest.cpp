@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/host/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "framework/services/Seam.h"
+#include "game/foundation/audio/AudioCtrl.h"
 #include "game/startup/StartupRoad.h"
 #include "platform/JavaMessageQueue.h"
 #include "tests/support/ProcessReset.h"
@@ -47,6 +50,13 @@ class StartupSeams : public ::testing::Test {
     engine::Debug::RemoveListener(listener_);
     testsupport::ResetProcess();
   }
+  void StartGame() {
+    const std::string boot = Tolvane::StartupRoad::Install();
+    engine::SceneManager::LoadScene(boot);
+    platform::JavaMessageQueue::Instance().Post("ZanthSDKManager", "showEngineGame", R"({"gameName":"Tolvane"})");
+    for (int i = 0; i < 150 && !Logged(kInGame); ++i) engine::Engine::Step();
+  }
+  static constexpr const char* kInGame = "Enter 'Tolvane.ProcedureStarGame' procedure.";
   bool Logged(const std::string& fragment) const {
     return std::any_of(lines_.begin(), lines_.end(),
                        [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
@@ -58,11 +68,8 @@ class StartupSeams : public ::testing::Test {
 
 TEST_F(StartupSeams, TheRoadLeavesNoSeamUnsetAndUsesNoneBeforeItsInstall) {
   ASSERT_FALSE(SeamRegistry::All().empty());
-  const std::string boot = Tolvane::StartupRoad::Install();
-  engine::SceneManager::LoadScene(boot);
-  platform::JavaMessageQueue::Instance().Post("ZanthSDKManager", "showEngineGame", R"({"gameName":"Tolvane"})");
-  for (int i = 0; i < 150 && !Logged("Enter 'Tolvane.ProcedureStarGame' procedure."); ++i) engine::Engine::Step();
-  ASSERT_TRUE(Logged("Enter 'Tolvane.ProcedureStarGame' procedure.")) << "the road reaches the game";
+  StartGame();
+  ASSERT_TRUE(Logged(kInGame)) << "the road reaches the game";
 
   std::vector<std::string> names;
   for (auto* s : SeamRegistry::All()) names.push_back(s->Name());
@@ -72,6 +79,22 @@ TEST_F(StartupSeams, TheRoadLeavesNoSeamUnsetAndUsesNoneBeforeItsInstall) {
     EXPECT_NE(std::find(names.begin(), names.end(), owner), names.end()) << owner << " is not listed";
   EXPECT_TRUE(SeamRegistry::Unset().empty()) << "still unset: " << Join(SeamRegistry::Unset());
   EXPECT_TRUE(SeamRegistry::Missed().empty()) << "used while unset: " << Join(SeamRegistry::Missed());
+}
+
+// Every sound of the shipped audio table plays with the clip packed for it.
+TEST_F(StartupSeams, EverySoundOfTheTablePlaysWithItsClip) {
+  StartGame();
+  ASSERT_TRUE(Logged(kInGame));
+  std::ifstream in(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/data/config/AudioConfig.json");
+  auto table = nlohmann::json::parse(in);
+  ASSERT_FALSE(table.at("Datas").empty());
+  for (const auto& row : table.at("Datas")) {
+    Tolvane::AudioCtrl::Instance().PlayAudio(row.at("id").get<int>());
+    const std::string loaded = "Audio:音频已加载 " + row.at("ResPath").get<std::string>();
+    for (int i = 0; i < 10 && !Logged(loaded); ++i) engine::Engine::Step();
+    EXPECT_TRUE(Logged(loaded)) << row.dump();
+  }
+  EXPECT_FALSE(Logged("Audio:音频加载失败"));
 }
 
 }  // namespace
