@@ -52,7 +52,8 @@ void GameStart::InitConfig(GameFramework::ResourcesInfo* info) {
   engine::AssetBundle* bundle = info ? info->MyAssetBundle() : nullptr;
   if (!bundle) GameFramework::StartFailure::ReportFile(bundleFile, "the configuration bundle");
   // The tables are the text assets of the loaded configuration bundle, each
-  // named after its row class.
+  // named after its row class; without the bundle every table is absent.
+  if (!bundle) CLog::Error("data/config: the configuration bundle did not load; the tables stay empty");
   mgr.SetConfigABRes(std::make_unique<GameFramework::BundleConfigSource>(bundle));
   try {
     mgr.Initialize();
