@@ -17,7 +17,10 @@ struct Cache {
 Cache& TheCache() {
   static Cache cache;
   static bool registered = [] {
-    GameFramework::TestResets::Add("ZanthSDK.AndroidClass", [] { AndroidClass::Reset(); });
+    GameFramework::TestResets::Add("ZanthSDK.AndroidClass", [] {
+      AndroidClass::Reset();
+      ZanthSDKManager::useCommonGameActHelper = true;
+    });
     return true;
   }();
   (void)registered;

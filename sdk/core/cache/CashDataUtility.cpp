@@ -6,9 +6,9 @@
 #include "framework/LocalClock.h"
 #include "framework/TimeHelper.h"
 #include "framework/services/TestResets.h"
-#include "framework/util/AppSetting.h"
-#include "framework/util/FileManager.h"
-#include "framework/util/GamePath.h"
+#include "framework/settings/AppSetting.h"
+#include "framework/files/FileManager.h"
+#include "framework/files/GamePath.h"
 #include "sdk/core/util/PlainName.h"
 
 namespace ZanthSDK {

@@ -7,7 +7,7 @@
 #include "engine/core/Debug.h"
 #include "framework/CLog.h"
 #include "framework/services/TestResets.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 
 namespace ZanthSDK {
 

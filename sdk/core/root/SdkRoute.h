@@ -3,7 +3,7 @@
 // afresh at each call: SDK use off → the zero value, no call; mini-game native
 // mode with an alternative SDK set → that SDK; otherwise the Android class.
 
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "sdk/core/ISDK.h"
 
 namespace ZanthSDK {

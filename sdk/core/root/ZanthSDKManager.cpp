@@ -9,7 +9,7 @@
 #include "framework/CLog.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/services/TestResets.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "platform/CrashReporter.h"
 #include "sdk/core/appinfo/AppInfoManager.h"
 #include "sdk/core/services/SdkGameServices.h"

@@ -1,7 +1,7 @@
 #include "sdk/core/services/RoutedServiceCalls.h"
 
 #include "framework/CLog.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "sdk/core/android/AdsAndroid.h"
 #include "sdk/core/android/AppUserAndroid.h"
 #include "sdk/core/android/ReportAndroid.h"

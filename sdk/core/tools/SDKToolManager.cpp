@@ -9,7 +9,7 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameWorkMono.h"
 #include "framework/services/TestResets.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "game/foundation/data/GlobalData.h"
 #include "sdk/core/android/SDKToolAndroid.h"
 #include "sdk/core/appinfo/AppInfoManager.h"
@@ -127,7 +127,7 @@ bool SDKToolManager::ReadGameInfo(const std::string& text) {
 }
 
 engine::Routine SDKToolManager::LoadGameInfo() {
-  auto req = engine::WebRequest::Get(AsUrl(AppSetting::StreamingAssetsPath() + "/" + GADConfigName));
+  auto req = engine::WebRequest::Get(AsUrl(engine::Application::streamingAssetsPath() + "/" + GADConfigName));
   co_await engine::Await(req->SendWebRequest());
   if (req->Result() == engine::WebRequestResult::Success) {
     const std::string text = req->DownloadText();

@@ -7,9 +7,9 @@
 #include "engine/core/Debug.h"
 #include "framework/CLog.h"
 #include "framework/services/TestResets.h"
-#include "framework/util/FileManager.h"
-#include "framework/util/GamePath.h"
-#include "framework/util/XXTEAHelper.h"
+#include "framework/files/FileManager.h"
+#include "framework/files/GamePath.h"
+#include "framework/ciphers/XXTEAHelper.h"
 #include "sdk/core/util/SecretMask.h"
 
 namespace ZanthSDK {
