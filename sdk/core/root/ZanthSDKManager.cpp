@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/Wait.h"
 #include "framework/CLog.h"
 #include "framework/MsgDispatcher.h"
@@ -121,7 +122,7 @@ void ZanthSDKManager::InitZanthSDK() {
   AddSdkMonoComponent<AppInfoManager>();
   SdkServiceManagers()->AddAppUserManager(*m_SdkGameObject.Get());
   AddSdkMonoComponent<SDKToolManager>();
-  StartCoroutine(InitSDKOpenFunction());
+  engine::RoutineScheduler::Start(engine::Ref<engine::Object>(this), InitSDKOpenFunction());
 }
 
 engine::Routine ZanthSDKManager::InitSDKOpenFunction() {

@@ -5,6 +5,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/net/WebRequest.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/Wait.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameWorkMono.h"
@@ -91,7 +92,7 @@ void SDKToolManager::Start() {
     CLog::SDKLog("准备加载域名配置");
     GameFramework::GameFrameWorkMono::LoadDomainConfig();
   }
-  StartCoroutine(LoadGameInfo());
+  engine::RoutineScheduler::Start(engine::Ref<engine::Object>(this), LoadGameInfo());
 }
 
 // ---------------------------------------------------------------- game information

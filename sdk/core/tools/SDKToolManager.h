@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Behaviour.h"
+#include "engine/routine/Routine.h"
 #include "engine/core/Multicast.h"
 #include "engine/routine/Task.h"
 #include "framework/DomainData.h"
