@@ -1,6 +1,7 @@
 // Draws every sprite of the game's art at 1:1, named, atlas by atlas, through
 // the engine's offscreen renderer, for a person to look at:
 //   tolvane_contactsheet --content content [--game Tolvane] --out sheet.png [--textures textures.png]
+// Each picture is cut into pages: sheet-1.png, sheet-2.png, ...
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -24,7 +25,9 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 1600, kGap = 12, kLabel = 18;
+// Pages stay at most kPageHeight tall: the software renderer misdraws large
+// triangles on very tall targets.
+constexpr int kWidth = 1600, kGap = 12, kLabel = 18, kPageHeight = 2048;
 
 struct Cell {
   std::string label;
@@ -38,26 +41,43 @@ struct Page {
   int height = 0;
 };
 
-// Rows left to right; a new atlas starts a new row under its header.
-void Layout(Page& page, const std::string& header, std::vector<Cell> cells) {
-  int y = page.height + kGap;
-  page.headers.push_back({header, y});
+// Rows left to right; a new atlas starts a new row under its header, and a
+// row that would cross the page's foot starts the next page.
+void Layout(std::vector<Page>& pages, const std::string& header, std::vector<Cell> cells) {
+  if (pages.empty()) pages.emplace_back();
+  int y = pages.back().height + kGap;
+  if (y + 34 + kLabel + 64 > kPageHeight) {
+    pages.emplace_back();
+    y = kGap;
+  }
+  pages.back().headers.push_back({header, y});
   y += 34;
   int x = kGap, row = 0;
+  std::vector<Cell> rowCells;
+  auto flush = [&]() {
+    if (y + row > kPageHeight && y > kGap + 34) {
+      pages.back().height = y;
+      pages.emplace_back();
+      y = kGap;
+      for (auto& rc : rowCells) rc.y = y;
+    }
+    for (auto& rc : rowCells) pages.back().cells.push_back(rc);
+    rowCells.clear();
+    y += row + kGap;
+    row = 0;
+    x = kGap;
+  };
   for (auto& c : cells) {
     int cw = std::max(c.w, 90), ch = c.h + kLabel + 4;
-    if (x + cw + kGap > kWidth && x > kGap) {
-      x = kGap;
-      y += row + kGap;
-      row = 0;
-    }
+    if (x + cw + kGap > kWidth && x > kGap) flush();
     c.x = x;
     c.y = y;
     x += cw + kGap;
     row = std::max(row, ch);
-    page.cells.push_back(c);
+    rowCells.push_back(c);
   }
-  page.height = y + row + kGap;
+  if (!rowCells.empty()) flush();
+  pages.back().height = y;
 }
 
 GameObject* Node(const char* name, Transform* parent, float x, float yTop, float w, float h, float pageH) {
@@ -70,8 +90,9 @@ GameObject* Node(const char* name, Transform* parent, float x, float yTop, float
   return go;
 }
 
+// The engine is reset once, before any texture is made: a reset renumbers
+// objects, and the renderer knows textures by their number.
 bool Render(const Page& page, const std::string& path) {
-  ResetForTests();
   const int h = std::max(64, page.height);
   Screen::SetResolution(kWidth, h);
   auto backend = CreateRenderBackend(RenderBackendKind::Offscreen);
@@ -110,7 +131,7 @@ bool Render(const Page& page, const std::string& path) {
   backend->Present(list);
   bool ok = backend->SaveScreenshot(path);
   backend->Shutdown();
-  ResetForTests();
+  Object::DestroyImmediate(root);
   if (ok) std::printf("%s\n", path.c_str());
   return ok;
 }
@@ -131,6 +152,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: tolvane_contactsheet --content <dir> --out <png> [--textures <png>] [--cache <dir>]\n");
     return 2;
   }
+  ResetForTests();
   std::vector<std::string> errors;
   auto baked = packer::BakeArt({(std::filesystem::path(content) / game).string(), cache}, errors);
   for (const auto& e : errors) std::fprintf(stderr, "contactsheet: %s\n", e.c_str());
@@ -140,7 +162,7 @@ int main(int argc, char** argv) {
   std::vector<std::unique_ptr<SpriteAtlas>> atlases;
   std::vector<std::unique_ptr<Texture2D>> textures;
   std::vector<std::unique_ptr<Sprite>> loose;
-  Page sprites, pictures;
+  std::vector<Page> sprites, pictures;
   for (const auto& [name, names] : baked.atlases) {
     auto atlas = SpriteAtlas::FromSheet(name, bytesOf("UIAtlas/" + name + ".spriteatlas.json"),
                                         [&](const std::string& tex, std::vector<std::uint8_t>& b) {
@@ -170,7 +192,14 @@ int main(int argc, char** argv) {
   }
   Layout(pictures, "Textures", texCells);
   if (!FontLibrary::Instance().DefaultLatin()) std::fprintf(stderr, "contactsheet: no system font; labels are blank\n");
-  bool ok = Render(sprites, out);
-  if (!texturesOut.empty()) ok = Render(pictures, texturesOut) && ok;
+  // "sheet.png" → "sheet-1.png", "sheet-2.png", ...
+  auto pagePath = [](const std::string& base, std::size_t i) {
+    auto dot = base.rfind('.');
+    return base.substr(0, dot) + "-" + std::to_string(i + 1) + (dot == std::string::npos ? "" : base.substr(dot));
+  };
+  bool ok = true;
+  for (std::size_t i = 0; i < sprites.size(); ++i) ok = Render(sprites[i], pagePath(out, i)) && ok;
+  if (!texturesOut.empty())
+    for (std::size_t i = 0; i < pictures.size(); ++i) ok = Render(pictures[i], pagePath(texturesOut, i)) && ok;
   return ok ? 0 : 1;
 }
