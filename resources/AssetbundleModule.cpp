@@ -11,7 +11,7 @@
 #include "framework/CLog.h"
 #include "framework/LogText.h"
 #include "framework/UpdateManager.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/AssetBundleManager.h"
 
 namespace GameFramework {

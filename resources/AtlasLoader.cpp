@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "framework/CLog.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResLoadHelper.h"
 

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "engine/routine/Wait.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/ResLoadHelper.h"
 #include "resources/package/NewResLoadHelper.h"
 

@@ -8,7 +8,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "framework/CLog.h"
 #include "framework/pools/StackPool.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/AssetBundleManager.h"
 
 namespace GameFramework {

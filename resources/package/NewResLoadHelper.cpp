@@ -5,7 +5,7 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/UpdateManager.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 
 namespace GameFramework {
 

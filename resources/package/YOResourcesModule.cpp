@@ -4,7 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "framework/CLog.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/ResourceSdkServices.h"
 #include "resources/package/EncryptionServices.h"
 #include "resources/package/LocalFolderPackage.h"

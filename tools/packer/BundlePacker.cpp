@@ -14,9 +14,9 @@
 #include "engine/assets/Hash128.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/ui/UITypes.h"
-#include "framework/util/FrameworkSettings.h"
-#include "framework/util/MD5Utils.h"
-#include "framework/util/XXTEAHelper.h"
+#include "framework/settings/FrameworkSettings.h"
+#include "framework/ciphers/MD5Utils.h"
+#include "framework/ciphers/XXTEAHelper.h"
 #ifdef TOLVANE_PACKER_HAS_UI
 #include "ui/core/UIFrameworkTypes.h"
 #endif

@@ -4,7 +4,7 @@
 
 #include "framework/CLog.h"
 #include "framework/GameFrameworkException.h"
-#include "framework/util/RandomHelper.h"
+#include "framework/random/RandomHelper.h"
 #include "game/foundation/config/LangConfigHelper.h"
 
 namespace Tolvane {

@@ -5,12 +5,12 @@
 #include <typeinfo>
 
 #include "framework/CLog.h"
-#include "framework/util/AppSetting.h"
-#include "framework/util/FileManager.h"
-#include "framework/util/FrameworkServices.h"
-#include "framework/util/FrameworkSettings.h"
-#include "framework/util/GamePath.h"
-#include "framework/util/XXTEAHelper.h"
+#include "framework/settings/AppSetting.h"
+#include "framework/files/FileManager.h"
+#include "framework/services/FrameworkServices.h"
+#include "framework/settings/FrameworkSettings.h"
+#include "framework/files/GamePath.h"
+#include "framework/ciphers/XXTEAHelper.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GlobalData.h"
 

@@ -1,6 +1,6 @@
 #include <stdexcept>
 
-#include "framework/util/XXTEAHelper.h"
+#include "framework/ciphers/XXTEAHelper.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "game/foundation/data/LegacyDataManagers.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
