@@ -48,6 +48,9 @@
 #include "game/board/water/WaterItem.h"
 #include "game/board/water/WaterItemCtrl.h"
 #include "game/board/water/WaterMaskFsm.h"
+#include "game/foundation/audio/AudioClipSource.h"
+#include "game/foundation/audio/PlatformSound.h"
+#include "game/foundation/audio/SoundSettings.h"
 #include "game/foundation/config/ConfigAssetSource.h"
 #include "game/foundation/config/ConfigHelper.h"
 #include "game/foundation/config/ConfigMgr.h"
@@ -248,6 +251,32 @@ struct FakeAds final : IBoardAdServices {
   void ShowQyxGamingInsertControlInsertAD() override {}
 };
 
+struct FakeClips final : IAudioClipSource {
+  std::vector<std::string> asked;
+  void LoadAudioClip(const std::string& path, std::function<void(engine::AudioClip*)> done) override {
+    asked.push_back(path);
+    if (done) done(nullptr);
+  }
+  void UnloadAudioClip(const std::string&) override {}
+};
+
+struct FakePlatformSound final : IPlatformSound {
+  int vibrations = 0;
+  int PlayEffect(const std::string&, float) override { return 0; }
+  void StopEffect(int) override {}
+  void SetEffectsVolume(float) override {}
+  void PreloadEffect(const std::string&) override {}
+  void EndEffects() override {}
+  void Vibrate(long long, int) override { ++vibrations; }
+};
+
+struct FakeSoundSettings final : ISoundSettings {
+  float SoundVolume() override { return 1.0f; }
+  void SetSoundVolume(float) override {}
+  float MusicVolume() override { return 1.0f; }
+  void SetMusicVolume(float) override {}
+};
+
 class BoardFixture : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -281,6 +310,13 @@ class BoardFixture : public ::testing::Test {
     ui = u.get();
     BoardUiServices().Install(std::move(u));
     BoardSkinServices().Install(std::make_unique<FakeSkins>());
+    auto clipSource = std::make_unique<FakeClips>();
+    clips = clipSource.get();
+    AudioClipSource().Install(std::move(clipSource));
+    auto ps = std::make_unique<FakePlatformSound>();
+    platformSound = ps.get();
+    PlatformSound().Install(std::move(ps));
+    SoundSettings().Install(std::make_unique<FakeSoundSettings>());
     auto a = std::make_unique<FakeAds>();
     ads = a.get();
     BoardAdServices().Install(std::move(a));
@@ -382,6 +418,8 @@ class BoardFixture : public ::testing::Test {
   FakeScreens* screens = nullptr;
   FakeUi* ui = nullptr;
   FakeAds* ads = nullptr;
+  FakeClips* clips = nullptr;
+  FakePlatformSound* platformSound = nullptr;
   engine::GameObject* canvas = nullptr;
   engine::EventSystem* eventSystem = nullptr;
   engine::RectTransform* area = nullptr;

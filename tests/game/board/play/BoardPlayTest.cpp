@@ -93,6 +93,7 @@ TEST_F(BoardPlayTest, ARefusedPourLowersTheSourceAndChangesNothing) {
   Tap(1);  // top colours 2 on 1: refused
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(Logged("试管0进入放下状态"));
+  EXPECT_EQ(platformSound->vibrations, 1) << "the target's refusal shake vibrates";
   EXPECT_EQ(Tube(0).cupAnchoredPosition().y, Tube(0).initPos().y);
   EXPECT_EQ(CupCtrl::Instance().levelDataRecoder->curCupDatas(), before);
   EXPECT_TRUE(level->records.empty());
