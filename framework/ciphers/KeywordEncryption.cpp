@@ -8,6 +8,7 @@
 #include "framework/settings/GameConst.h"
 #include "framework/text/StringTools.h"
 #include "framework/logging/UtilLog.h"
+#include "framework/text/TextHelpers.h"
 
 namespace GameFramework {
 namespace {
@@ -15,13 +16,7 @@ std::map<std::string, std::string>& Map() {
   static std::map<std::string, std::string> m;
   return m;
 }
-std::string Trim(const std::string& s) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-  size_t b = 0, e = s.size();
-  while (b < e && blank(s[b])) ++b;
-  while (e > b && blank(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
+using GameFramework::Text::Trim;
 }  // namespace
 
 std::string KeywordEncryption::GetValue(const std::string& key) {

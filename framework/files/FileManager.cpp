@@ -16,6 +16,7 @@
 #include "framework/files/FilePathHelper.h"
 #include "framework/services/FrameworkServices.h"
 #include "framework/logging/UtilLog.h"
+#include "framework/text/TextHelpers.h"
 
 namespace fs = std::filesystem;
 
@@ -45,10 +46,7 @@ std::string ExceptionName(const std::error_code& ec) {
   }
 }
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
+using GameFramework::Text::Lower;
 
 std::string Slashes(std::string s) {
   std::replace(s.begin(), s.end(), '\\', '/');

@@ -56,13 +56,17 @@ GamePath::GamePath() {
   Ensure(assetsDataPath_);
 }
 
+std::optional<std::string> GamePath::GameDataFolder(const std::string& userId) const {
+  const std::string& game = AppSetting::MineGameName();
+  if (game == "." || !SafeName::IsSafe(game)) return std::nullopt;
+  std::string folder = rootPath_ + game + "/";
+  if (!userId.empty() && userId != "." && SafeName::Check(userId, "login user id")) folder += userId + "/";
+  return folder;
+}
+
 void GamePath::ReshMineGameDataPath() {
-  mineGameDataBasePath_ = rootPath_ + AppSetting::MineGameName() + "/";
-  std::string user = FrameworkServices::LoginUserId();
-  if (!user.empty() && SafeName::Check(user, "login user id"))
-    mineGameDataPath_ = mineGameDataBasePath_ + user + "/";
-  else
-    mineGameDataPath_ = mineGameDataBasePath_;
+  mineGameDataBasePath_ = GameDataFolder("").value_or(rootPath_);
+  mineGameDataPath_ = GameDataFolder(FrameworkServices::LoginUserId()).value_or(rootPath_);
 }
 
 void GamePath::FindMineGamePath() {
@@ -81,7 +85,7 @@ void GamePath::CreateUserFolder(const std::string& userId) {
     return;
   }
   if (!SafeName::Check(userId, "login user id")) return;
-  Ensure(rootPath_ + AppSetting::MineGameName() + "/" + userId + "/");
+  if (auto folder = GameDataFolder(userId)) Ensure(*folder);
 }
 
 std::string GamePath::GetXcodeIosPath() {

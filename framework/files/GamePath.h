@@ -3,6 +3,7 @@
 // the per-game and per-user data folders. Every path ends in "/".
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace GameFramework {
@@ -23,6 +24,11 @@ class GamePath {
   const std::string& MineGameDataPath() const { return mineGameDataPath_; }
   const std::string& PatchMainfestPath() const { return patchMainfestPath_; }
   const std::string& PatchAseetsPath() const { return patchAseetsPath_; }
+
+  // The one place the save folder is built: "<root><game>/", with the user's
+  // folder below it when userId is a safe name. nullopt while the game name
+  // cannot name a folder.
+  std::optional<std::string> GameDataFolder(const std::string& userId) const;
 
   void ReshMineGameDataPath();
   void FindMineGamePath();

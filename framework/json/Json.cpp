@@ -2,6 +2,7 @@
 
 #include "framework/json/DataType.h"
 #include "framework/json/JsonHelper.h"
+#include "framework/text/TextHelpers.h"
 
 namespace GameFramework::Tools {
 namespace {
@@ -23,9 +24,7 @@ void WriteTree(std::string& out, const JsonData& d) {
   if (t == DataType::NUMBER) {
     out += d.ToString();
   } else if (t == DataType::BOOL) {
-    std::string s = d.ToString();
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    out += s;
+    out += GameFramework::Text::Lower(d.ToString());
   } else if (t == DataType::STRING) {
     out += '"';
     out += d.ToString();

@@ -12,6 +12,7 @@
 #include "framework/json/JsonTools.h"
 #include "framework/text/NumberText.h"
 #include "framework/text/StringTools.h"
+#include "framework/text/TextHelpers.h"
 
 namespace GameFramework::Tools {
 
@@ -110,9 +111,7 @@ std::optional<T> Json::GetT(const JsonData* data) {
     }
     return list;
   } else if constexpr (std::is_same_v<T, bool>) {
-    std::string s = data->ToString();
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s == "true";
+    return GameFramework::Text::Lower(data->ToString()) == "true";
   } else if constexpr (std::is_same_v<T, std::string>) {
     return data->ToString();
   } else if constexpr (IsJsonNumber<T>) {

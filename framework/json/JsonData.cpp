@@ -6,13 +6,11 @@
 #include "framework/json/DataType.h"
 #include "framework/text/NumberText.h"
 #include "framework/text/StringTools.h"
+#include "framework/text/TextHelpers.h"
 
 namespace GameFramework::Tools {
 namespace {
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
+using GameFramework::Text::Lower;
 }  // namespace
 
 std::string JsonData::KeyText(const Key& key) {

@@ -4,6 +4,7 @@
 
 #include "framework/json/DataType.h"
 #include "framework/text/NumberText.h"
+#include "framework/text/TextHelpers.h"
 
 namespace GameFramework::Tools {
 namespace {
@@ -11,18 +12,9 @@ namespace {
 // Nesting beyond this fails the read instead of exhausting the stack.
 constexpr int kMaxDepth = 512;
 
-std::string Trim(const std::string& s) {
-  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-  size_t b = 0, e = s.size();
-  while (b < e && blank(s[b])) ++b;
-  while (e > b && blank(s[e - 1])) --e;
-  return s.substr(b, e - b);
-}
+using GameFramework::Text::Trim;
 
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
-  return s;
-}
+using GameFramework::Text::Lower;
 
 std::unique_ptr<JsonData> Leaf(JsonData::Value v) {
   auto node = std::make_unique<JsonData>();

@@ -17,6 +17,7 @@
 #include "game/foundation/audio/UIAudioManager.h"
 #include "game/foundation/audio/PlatformSound.h"
 #include "game/foundation/audio/SoundSettings.h"
+#include "framework/text/TextHelpers.h"
 
 namespace Tolvane {
 
@@ -27,10 +28,7 @@ std::unique_ptr<AudioManager>& Slot() {
   static std::unique_ptr<AudioManager> s;
   return s;
 }
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
+using GameFramework::Text::Lower;
 }  // namespace
 
 AudioManager::AudioManager() = default;

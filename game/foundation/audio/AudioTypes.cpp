@@ -1,4 +1,5 @@
 #include "game/foundation/audio/AudioTypes.h"
+#include "framework/text/TextHelpers.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,10 +7,7 @@
 namespace Tolvane {
 
 namespace {
-std::string Lower(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return s;
-}
+using GameFramework::Text::Lower;
 template <class T>
 void Read(const nlohmann::json& j, const char* key, T& out) {
   auto it = j.find(key);

@@ -6,6 +6,7 @@
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/events/GlobalEventType.h"
 #include "game/foundation/rewards/RewardGrants.h"
+#include "framework/text/TextHelpers.h"
 
 namespace Tolvane {
 
@@ -23,17 +24,7 @@ bool Flag(const RewardArgs& args, size_t i) {
   return false;
 }
 
-std::vector<std::string> Split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (;;) {
-    size_t p = s.find(sep, start);
-    out.push_back(s.substr(start, p - start));
-    if (p == std::string::npos) break;
-    start = p + 1;
-  }
-  return out;
-}
+using GameFramework::Text::Split;
 
 }  // namespace
 

@@ -65,7 +65,6 @@ void GameFrameworkLoad::StartModules() {
     CLog::Error("GameFrameworkLoad: refused app name " + appName);
     return;
   }
-  CoreServices::Util().SetMineGameName(appName);
   GameFrameEntry::GetModule("VersionMondule");
   GameFrameEntry::GetModule("AssetbundleModule");
   GameFrameEntry::GetModule("ResourcesModule");
