@@ -282,6 +282,11 @@ class BoardFixture : public ::testing::Test {
   void SetUp() override {
     engine::ResetForTests();
     engine::Debug::SetConsoleEnabled(false);
+    const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+    engine::EngineSettings settings;
+    settings.application.persistentDataPath =
+        (std::filesystem::path(tmp ? tmp : "/tmp/board-test") / "persist").string();
+    engine::Engine::Init(settings);
     engine::Screen::SetResolution(720, 1280);
     GameFramework::GameFrameEntry::ResetForTests();
     GameFramework::CLog::ResetForTests();
