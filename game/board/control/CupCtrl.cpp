@@ -9,6 +9,7 @@
 #include "game/board/control/BoardRecordBridge.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/control/LevelLoader.h"
+#include "game/board/control/SolverFrames.h"
 #include "game/board/core/BoardLog.h"
 #include "game/board/services/BoardAdServices.h"
 #include "game/board/services/BoardLevelServices.h"
@@ -101,6 +102,7 @@ CupCtrl::CupCtrl() {
     else GameFramework::CLog::Log(std::string(text));
   });
   retireHandle_ = GameFramework::UpdateManager::AddHandle([this] { retired_.clear(); });
+  SolverFrames::Install();
 }
 
 CupCtrl::~CupCtrl() {

@@ -11,7 +11,7 @@
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/board/water/WaterItem.h"
 #include "game/board/water/WaterItemCtrl.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 namespace Tolvane {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "framework/CLog.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"

@@ -11,7 +11,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GraphicTweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "framework/UpdateManager.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
@@ -204,9 +204,16 @@ void CupItem::SetCupSize() {
   const float W = s.CupW(), H = s.CupH();
   const float frame = s.cupFrameWcupW_value.CurValue01;
   const float down = s.cupDownGapWcupH_value.CurValue01;
-  if (auto* r = downRect_.Get()) r->SetSizeDelta({r->sizeDelta().x, down});
+  if (auto* r = downRect_.Get()) r->SetSizeDelta({r->sizeDelta().x, down});  // its sides follow below
   if (auto* r = rect_.Get()) r->SetSizeDelta({W, H});
   if (auto* r = objCup_.Get()) r->SetSizeDelta({W, H});
+  // The glass stands inside the tube's side gaps.
+  const float side = s.cupHorMinGapWcupW_value.CurValue01;
+  for (engine::RectTransform* r : {RectOf(imgFrame_.Get()), RectOf(imgInside_.Get()), downRect_.Get()})
+    if (r) {
+      r->SetOffsetMin({side, r->offsetMin().y});
+      r->SetOffsetMax({-side, r->offsetMax().y});
+    }
   const float watersH = down + 0.9f * frame;
   if (auto* r = waters_.Get()) r->SetSizeDelta({W, watersH});
   if (auto* r = RectOf(imgReceiWave_.Get())) {

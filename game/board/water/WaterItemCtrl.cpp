@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/routine/Wait.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "framework/CLog.h"
 #include "framework/UpdateManager.h"
 #include "game/board/control/CupCtrl.h"

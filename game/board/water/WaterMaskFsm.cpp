@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "framework/CLog.h"
 #include "game/board/water/WaterItem.h"
 

@@ -2,7 +2,6 @@
 // tests/game/board/reference/Level427.png (TOLVANE_UPDATE_REFERENCE=1 rewrites it).
 
 #include "tests/game/board/BoardFixture.h"
-#include <iostream>
 
 #ifdef TOLVANE_WITH_SDL
 #define STB_IMAGE_IMPLEMENTATION
@@ -37,20 +36,6 @@ TEST_F(BoardPictureTest, TwelveColourLevelMatchesTheReference) {
   UseShippedLevel(427);
   Load();
   ASSERT_TRUE(Settle());
-  for (int i : {0, 7}) {
-    auto& r = *Tube(i).itemRect();
-    auto c = r.GetWorldCorners();
-    std::cerr << "tube " << i << " size " << r.sizeDelta().x << "x" << r.sizeDelta().y << " anchored " << r.anchoredPosition().x << "," << r.anchoredPosition().y
-              << " corners " << c[0].x << "," << c[0].y << " - " << c[2].x << "," << c[2].y << " rect " << r.rect().width << "x" << r.rect().height << "\n";
-    auto* f = Tube(i).m_cupItem->Child("imgFrame");
-    auto fc = f->GetWorldCorners();
-    std::cerr << " frame " << fc[0].x << "," << fc[0].y << " - " << fc[2].x << "," << fc[2].y << "\n";
-    auto* w = Tube(i).waterItemCtrl->At(0)->rect();
-    auto wc = w->GetWorldCorners();
-    std::cerr << " layer0 " << wc[0].x << "," << wc[0].y << " - " << wc[2].x << "," << wc[2].y << "\n";
-  }
-  auto& size = *CupCtrl::Instance().cupSizeAdpatSystem;
-  std::cerr << "W " << size.CupW() << " H " << size.CupH() << " perH " << size.CurPerWaterH() << "\n";
   auto backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
   engine::RenderSettings settings;
   settings.width = 720;
