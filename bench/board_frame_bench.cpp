@@ -46,9 +46,13 @@ struct Stage : BoardStage {
       for (std::size_t t = 0; t < used.size(); ++t) {
         if (t == s || used[t]) continue;
         Items().CurSelectCupItem = nullptr;
-        if (!Tube(static_cast<int>(s)).pushWaterStrategy->CheckIsCanPushTo(&Tube(static_cast<int>(t)))) continue;
+        bool tap = false;
+        if (!Tube(static_cast<int>(s)).pushWaterStrategy->CheckIsCanPushTo(&Tube(static_cast<int>(t)), tap, false))
+          continue;
         Tap(static_cast<int>(s));
+        Frames(10);
         Tap(static_cast<int>(t));
+        Frames(3);
         used[s] = used[t] = true;
         ++started;
         break;
@@ -78,14 +82,19 @@ BENCHMARK(BM_BoardFrameIdle)->Unit(benchmark::kMicrosecond);
 void BM_BoardFrameThreePours(benchmark::State& state) {
   Stage stage;
   stage.Up();
-  stage.LoadLevel();
+  // Level 427 with three empty tubes at its end, so that three pours can run at once.
+  stage.UseShippedLevel(427);
+  auto& waters = stage.level->row.waters;
+  for (std::size_t i = waters.size() - 3; i < waters.size(); ++i) waters[i] = "#";
+  stage.LoadFrames();
+  stage.Settle();
   // Slow pours, so that all three run through the measured frames.
   CupCtrl::Instance().waterOriFlowSp = 0.001f;
   const int started = stage.StartPours(3);
   for (int i = 0; i < 90; ++i) BoardStage::Frames(1);  // lifted, moved beside the targets, pouring
   int pouring = 0;
   for (auto& c : BoardStage::Items().cupItemCtrls)
-    if (c->cupStateCtrl->curCupState() == CupState::PushWater) ++pouring;
+    if (c->cupStateCtrl && c->cupStateCtrl->curCupState() == CupState::PushWater) ++pouring;
   Measure(state, stage);
   state.counters["pours"] = pouring;
   state.counters["started"] = started;

@@ -154,7 +154,7 @@ struct FreshSkins final : IBoardSkinServices {
   int CurUseSkinId() override { return 1; }
   std::string CurCupFrameSprite() override { return {}; }
   std::string CurCupInsideSprite() override { return {}; }
-  std::string GetCurCapName() override { return {}; }
+  std::string GetCurCapName() override { return "cupCap_01"; }
   int GetCupComEffID() override { return 1002; }
   std::string GetReceiveWaveEffABPath() override { return "effect/ui/qyx_effect_shuihua"; }
   float GetCupInsideAph() override { return 1.0f; }
