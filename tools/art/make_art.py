@@ -236,7 +236,8 @@ def tube_frame(w, h, rim_colour, dark=False):
     top = 26
     r = (x1 - x0) / 2
     path = "M%g %g L%g %g A%g %g 0 0 0 %g %g L%g %g" % (x0, top, x0, h - 6 - r, r, r, x1, h - 6 - r, x1, top)
-    body = ('<path d="%s Z" fill="%s" opacity="%s"/>' % (path, body_col, "0.22" if dark else "0.35") +
+    # Faint glass only: water drawn behind the frame keeps its full colour.
+    body = ('<path d="%s Z" fill="%s" opacity="%s"/>' % (path, body_col, "0.14" if dark else "0.12") +
             '<path d="%s" fill="none" stroke="%s" stroke-width="6" stroke-linejoin="round"/>' % (path, edge) +
             # rim lip
             '<rect x="2" y="12" width="%g" height="18" rx="9" fill="%s"/>' % (w - 4, c(rim_colour)) +
