@@ -236,7 +236,8 @@ def tube_frame(w, h, rim_colour, dark=False):
     top = 26
     r = (x1 - x0) / 2
     path = "M%g %g L%g %g A%g %g 0 0 0 %g %g L%g %g" % (x0, top, x0, h - 6 - r, r, r, x1, h - 6 - r, x1, top)
-    body = ('<path d="%s Z" fill="%s" opacity="%s"/>' % (path, body_col, "0.22" if dark else "0.35") +
+    # Faint glass only: water drawn behind the frame keeps its full colour.
+    body = ('<path d="%s Z" fill="%s" opacity="%s"/>' % (path, body_col, "0.14" if dark else "0.12") +
             '<path d="%s" fill="none" stroke="%s" stroke-width="6" stroke-linejoin="round"/>' % (path, edge) +
             # rim lip
             '<rect x="2" y="12" width="%g" height="18" rx="9" fill="%s"/>' % (w - 4, c(rim_colour)) +
@@ -451,6 +452,10 @@ def build():
                                 ("icon_trophy", "gold", "trophy"), ("icon_clock", "blue", "clock")):
         sprite("PublickIcon", name, icon_disc(80, colour, GLYPH[glyph]))
 
+    # Age-rating badges of the play-time notice.
+    for age, colour in ((8, "green"), (12, "blue"), (16, "orange")):
+        sprite("PublickIcon", "age_%d" % age, label(96, 96, "%d+" % age, colour, size=40, bg=colour + "Light"))
+
     # Reward icons by item type.
     sprite("ItemIcon", "item_0", coin(96))
     sprite("ItemIcon", "item_1000", diamond(96))
@@ -536,6 +541,10 @@ def build():
         texture("Textures_IOS/qyx_cqgsc_jz%d.png" % state, icon_disc(160, "gold" if state == 2 else "pink", GLYPH["pot"]))
     texture("qyx_js_ccsk.png", icon_disc(96, "blue", GLYPH["cup"]))
     texture("qyx_xg_ccsk2.png", icon_disc(96, "green", GLYPH["cup"]))
+    # Picture-puzzle icons of the level line.
+    for i, colour in enumerate(["orange", "green", "purple"], start=1):
+        texture("BlockShaps/Spuzzle/Icon/spuzzle_icon_%d.png" % i, icon_disc(80, colour, GLYPH["puzzle"]))
+        texture("BlockShaps/Spuzzle/Icon/world_icon_%d.png" % i, icon_disc(80, colour, GLYPH["world"]))
     for m in range(1, 13):
         texture("Trophy/%d.png" % m, icon_disc(128, COLOURS[m % len(COLOURS)], GLYPH["trophy"]))
         texture("Trophy/%d_gray.png" % m, icon_disc(128, "grey", GLYPH["trophy"]))
