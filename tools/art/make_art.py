@@ -222,7 +222,9 @@ def pick_piece(colour_id, completed):
             '<rect x="3" y="3" width="114" height="50" rx="18" fill="url(#pg)"/>'
             % (col, rim, 5 if completed else 3, "1" if completed else "0.35"))
     mark = (colour_id - 1) % 8
-    body += '<g fill="#FFFFFF" stroke="#FFFFFF" opacity="0.85">%s</g>' % shape_mark(mark, 60, 28, 10)
+    # Dark marks on the light colours, white on the rest, so every mark shows.
+    ink = c("ink") if colour_id in (4, 12, 15) else "#FFFFFF"
+    body += '<g fill="%s" stroke="%s" opacity="0.85">%s</g>' % (ink, ink, shape_mark(mark, 60, 28, 10))
     if completed:
         body += '<path d="M14 14 L34 14" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.9"/>'
     return svg(w, h, body, defs)
