@@ -10,6 +10,7 @@
 #include "game/startup/GameStart.h"
 #include "game/foundation/audio/AudioSpecialDeal.h"
 #include "game/startup/boot/APPInfo.h"
+#include "game/startup/boot/FreshPlayerBoard.h"
 #include "game/startup/boot/GameFrameworkLoad.h"
 #include "game/startup/boot/GameLanguage.h"
 #include "game/startup/boot/StartupFoundationServices.h"
@@ -74,6 +75,8 @@ std::string StartupRoad::Install() {
   GameFramework::RegisterResourceModules();
   // Answers for the subsystems not built yet (the SDK, level hub, home, skins, rewards, debugger, effects).
   InstallStandInServices();
+  // The board's neighbours, and a normal line that shows its level on the board.
+  InstallFreshPlayerBoard();
   ProcessControl::InstallAsConfigSwitches();
   engine::SceneManager::RegisterScene(BootScene, BuildBootScene);
   engine::SceneManager::RegisterScene(GameScene, BuildGameScene);
