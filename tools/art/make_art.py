@@ -222,7 +222,9 @@ def pick_piece(colour_id, completed):
             '<rect x="3" y="3" width="114" height="50" rx="18" fill="url(#pg)"/>'
             % (col, rim, 5 if completed else 3, "1" if completed else "0.35"))
     mark = (colour_id - 1) % 8
-    body += '<g fill="#FFFFFF" stroke="#FFFFFF" opacity="0.85">%s</g>' % shape_mark(mark, 60, 28, 10)
+    # Dark marks on the light colours, white on the rest, so every mark shows.
+    ink = c("ink") if colour_id in (4, 12, 15) else "#FFFFFF"
+    body += '<g fill="%s" stroke="%s" opacity="0.85">%s</g>' % (ink, ink, shape_mark(mark, 60, 28, 10))
     if completed:
         body += '<path d="M14 14 L34 14" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.9"/>'
     return svg(w, h, body, defs)
@@ -236,7 +238,8 @@ def tube_frame(w, h, rim_colour, dark=False):
     top = 26
     r = (x1 - x0) / 2
     path = "M%g %g L%g %g A%g %g 0 0 0 %g %g L%g %g" % (x0, top, x0, h - 6 - r, r, r, x1, h - 6 - r, x1, top)
-    body = ('<path d="%s Z" fill="%s" opacity="%s"/>' % (path, body_col, "0.22" if dark else "0.35") +
+    # Faint glass only: water drawn behind the frame keeps its full colour.
+    body = ('<path d="%s Z" fill="%s" opacity="%s"/>' % (path, body_col, "0.14" if dark else "0.12") +
             '<path d="%s" fill="none" stroke="%s" stroke-width="6" stroke-linejoin="round"/>' % (path, edge) +
             # rim lip
             '<rect x="2" y="12" width="%g" height="18" rx="9" fill="%s"/>' % (w - 4, c(rim_colour)) +
@@ -451,6 +454,10 @@ def build():
                                 ("icon_trophy", "gold", "trophy"), ("icon_clock", "blue", "clock")):
         sprite("PublickIcon", name, icon_disc(80, colour, GLYPH[glyph]))
 
+    # Age-rating badges of the play-time notice.
+    for age, colour in ((8, "green"), (12, "blue"), (16, "orange")):
+        sprite("PublickIcon", "age_%d" % age, label(96, 96, "%d+" % age, colour, size=30, bg=colour + "Light"))
+
     # Reward icons by item type.
     sprite("ItemIcon", "item_0", coin(96))
     sprite("ItemIcon", "item_1000", diamond(96))
@@ -501,7 +508,8 @@ def build():
     task_glyphs = ["star", "cup", "drop", "bolt", "clock", "coinmark", "undo", "hint", "addtube", "shuffle", "puzzle",
                    "trophy", "crown"]
     for i, glyph in enumerate(task_glyphs):
-        sprite("TaskUI", "task_icon_%d" % (100 + i), icon_disc(88, COLOURS[i % len(COLOURS)], GLYPH[glyph]))
+        bright = [k for k in COLOURS if k != "grey"]  # grey reads as locked
+        sprite("TaskUI", "task_icon_%d" % (100 + i), icon_disc(88, bright[i % len(bright)], GLYPH[glyph]))
     for i, colour in enumerate(["blue", "green", "purple", "gold"], start=1):
         sprite("TitleUI", "title_bg_%d" % i, badge(260, 64, colour), border=[28, 16, 28, 16])
         sprite("TitleUI", "title_icon_%d" % i, icon_disc(64, colour, GLYPH[["star", "crown", "trophy", "heart"][i - 1]]))
@@ -536,8 +544,12 @@ def build():
         texture("Textures_IOS/qyx_cqgsc_jz%d.png" % state, icon_disc(160, "gold" if state == 2 else "pink", GLYPH["pot"]))
     texture("qyx_js_ccsk.png", icon_disc(96, "blue", GLYPH["cup"]))
     texture("qyx_xg_ccsk2.png", icon_disc(96, "green", GLYPH["cup"]))
+    # Picture-puzzle icons of the level line.
+    for i, colour in enumerate(["orange", "green", "purple"], start=1):
+        texture("BlockShaps/Spuzzle/Icon/spuzzle_icon_%d.png" % i, icon_disc(80, colour, GLYPH["puzzle"]))
+        texture("BlockShaps/Spuzzle/Icon/world_icon_%d.png" % i, icon_disc(80, colour, GLYPH["world"]))
     for m in range(1, 13):
-        texture("Trophy/%d.png" % m, icon_disc(128, COLOURS[m % len(COLOURS)], GLYPH["trophy"]))
+        texture("Trophy/%d.png" % m, icon_disc(128, [k for k in COLOURS if k != "grey"][m % 7], GLYPH["trophy"]))
         texture("Trophy/%d_gray.png" % m, icon_disc(128, "grey", GLYPH["trophy"]))
 
     for atlas, sprites in atlas_settings.items():
