@@ -454,6 +454,27 @@ def build():
                                 ("icon_trophy", "gold", "trophy"), ("icon_clock", "blue", "clock")):
         sprite("PublickIcon", name, icon_disc(80, colour, GLYPH[glyph]))
 
+    # Small widgets: guide hand and ring, red-dot badge, switches, slider.
+    hand = ('<g transform="translate(4 4)"><path d="M44 30 C44 24 54 24 54 30 L54 50 L70 54 C76 56 78 60 76 66 L70 84 '
+            'L44 84 L30 62 C28 58 34 54 38 58 L44 64 Z" fill="#FFFFFF" stroke="%s" stroke-width="4" '
+            'stroke-linejoin="round"/></g>' % c("ink"))
+    sprite("PublickIcon", "guide_hand", svg(100, 100, hand))
+    sprite("PublickIcon", "guide_ring", svg(120, 120, '<circle cx="60" cy="60" r="52" fill="none" stroke="%s" '
+                                        'stroke-width="8"/><circle cx="60" cy="60" r="40" fill="none" stroke="#FFFFFF" '
+                                        'stroke-width="4" opacity="0.8"/>' % c("gold")))
+    sprite("PublickIcon", "red_dot", svg(32, 32, '<circle cx="16" cy="16" r="13" fill="%s" stroke="#FFFFFF" '
+                                     'stroke-width="3"/>' % c("red")))
+    for name, colour, knob_x in (("toggle_on", "green", 66), ("toggle_off", "grey", 30)):
+        sprite("PublickIcon", name, svg(96, 56, '<rect x="2" y="6" width="92" height="44" rx="22" fill="%s"/>'
+                                        '<circle cx="%d" cy="28" r="18" fill="#FFFFFF"/>' % (c(colour), knob_x)))
+    text_, border = bar(200, 24, "grey", track=True)
+    sprite("PublickIcon", "slider_bg", text_, border=border)
+    text_, border = bar(200, 24, "blue")
+    sprite("PublickIcon", "slider_fill", text_, border=border)
+    sprite("PublickIcon", "slider_knob", svg(48, 48, '<circle cx="24" cy="26" r="20" fill="%s"/><circle cx="24" '
+                                         'cy="23" r="20" fill="#FFFFFF" stroke="%s" stroke-width="3"/>'
+                                         % (c("shadow"), c("blue"))))
+
     # Age-rating badges of the play-time notice.
     for age, colour in ((8, "green"), (12, "blue"), (16, "orange")):
         sprite("PublickIcon", "age_%d" % age, label(96, 96, "%d+" % age, colour, size=30, bg=colour + "Light"))
@@ -529,11 +550,15 @@ def build():
         texture("SkinImgs/cupFrame_%02d.png" % i, tube_frame(140, 520, rims[i - 1]))
         texture("SkinImgs/cupFrame_%d.png" % (100 + i), tube_frame(140, 520, rims[i - 1], dark=True))
         texture("SkinImgs/cupInside_%02d.png" % i, tube_inside(140, 520))
+        texture("SkinImgs/cupTask_%02d.png" % i, icon_disc(96, rims[i - 1], GLYPH["cup"]))
+        texture("SkinImgs/cupEffIcon_%02d.png" % i, icon_disc(96, rims[i - 1], GLYPH["star"]))
         texture("SkinImgs/iconCup_%02d.png" % i, svg(120, 160, '<g transform="translate(35 10) scale(0.35 0.27)">%s</g>'
                                                      % tube_frame(140, 520, rims[i - 1]).split("</defs>\n", 1)[1]
                                                      .rsplit("</svg>", 1)[0]))
     for i in range(1, 7):
         texture("SkinImgs/bg_%02d.jpg" % i, background(720, 1280, "sky%dTop" % i, "sky%dBottom" % i, i))
+        texture("SkinImgs/bgTask_%02d.png" % i, svg(96, 96, '<rect x="4" y="4" width="88" height="88" rx="18" fill="%s" '
+                                                   'stroke="#FFFFFF" stroke-width="6"/>' % c("sky%dTop" % i)))
         texture("SkinImgs/iconBg_%02d.png" % i, svg(120, 160, '<rect x="4" y="4" width="112" height="152" rx="14" '
                                                     'fill="%s" stroke="#FFFFFF" stroke-width="6"/>' % c("sky%dTop" % i)))
     texture("qyx_skxf_sybg2048.jpg", background(720, 1280, "sky1Top", "sky3Bottom", 11))
