@@ -6,6 +6,7 @@
 #include "ui/core/UIModule.h"
 #include "ui/core/ScreenFitting.h"
 #include "ui/core/UIOutlet.h"
+#include "ui/effects/EffectModule.h"
 #include "ui/input/ButtonScale.h"
 #include "ui/input/DragEventListener.h"
 #include "ui/input/EventListener.h"
@@ -97,6 +98,7 @@ void RegisterUIFrameworkTypes() {
 
   GameFrameEntry::RegisterModuleType<UIModule>();
   GameFrameEntry::RegisterModuleType<LangModule>();
+  GameFrameEntry::RegisterModuleType<EffectModule>();
 }
 
 }  // namespace GameFramework
