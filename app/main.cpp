@@ -25,7 +25,7 @@
 #include "engine/render/Screen.h"
 
 #ifdef TOLVANE_APP_GAME
-#include "framework/util/UtilServices.h"
+#include "framework/services/UtilServices.h"
 #include "game/startup/StartupRoad.h"
 #include "platform/DesktopPlatform.h"
 #endif

@@ -33,13 +33,7 @@ Outcome Solve(Board board, int capacity, bool memo = true, int maxFrames = -1) {
     out.answered = true;
     out.solved = solved;
   }, false);
-  for (int frames = 0; solver.IsPaused(); ++frames) {
-    if (maxFrames >= 0 && frames >= maxFrames) {
-      solver.Cancel();
-      break;
-    }
-    solver.ResumeAtFrameEnd();
-  }
+  solver.ResumeUntilDone(maxFrames);
   out.steps = solver.stepCount();
   return out;
 }

@@ -8,8 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/util/AppSetting.h"
-#include "framework/util/GamePath.h"
+#include "framework/settings/AppSetting.h"
+#include "framework/files/GamePath.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "game/foundation/data/DataManagerPool.h"

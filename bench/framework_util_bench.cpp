@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "framework/util/FileManager.h"
-#include "framework/util/Json.h"
-#include "framework/util/MD5Utils.h"
-#include "framework/util/XXTEAHelper.h"
+#include "framework/files/FileManager.h"
+#include "framework/json/Json.h"
+#include "framework/ciphers/MD5Utils.h"
+#include "framework/ciphers/XXTEAHelper.h"
 
 using namespace GameFramework;
 using namespace GameFramework::Tools;

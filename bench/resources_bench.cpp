@@ -15,7 +15,7 @@
 #include "engine/core/Engine.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourcesModule.h"
 #include "resources/ResourcesRegistration.h"

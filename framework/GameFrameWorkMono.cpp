@@ -8,9 +8,9 @@
 #include "framework/CLog.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
-#include "framework/util/FileManager.h"
-#include "framework/util/FrameworkSettings.h"
-#include "framework/util/XXTEAHelper.h"
+#include "framework/files/FileManager.h"
+#include "framework/settings/FrameworkSettings.h"
+#include "framework/ciphers/XXTEAHelper.h"
 
 namespace GameFramework {
 

@@ -4,20 +4,12 @@
 #include <vector>
 
 #include "resources/PatchManifest.h"
+#include "framework/text/TextHelpers.h"
 
 namespace GameFramework {
 
 namespace {
-std::vector<std::string> Split(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  std::size_t start = 0, at;
-  while ((at = text.find(sep, start)) != std::string::npos) {
-    out.push_back(text.substr(start, at - start));
-    start = at + 1;
-  }
-  out.push_back(text.substr(start));
-  return out;
-}
+using GameFramework::Text::Split;
 }  // namespace
 
 std::string ABResFile::GetFileString() const {

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/AssetPackBundleServices.h"
 #include "resources/BundleDebugReport.h"
 #include "resources/ResourcesModule.h"

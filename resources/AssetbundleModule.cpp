@@ -11,16 +11,14 @@
 #include "framework/CLog.h"
 #include "framework/LogText.h"
 #include "framework/UpdateManager.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/AssetBundleManager.h"
+#include "framework/text/TextHelpers.h"
 
 namespace GameFramework {
 
 namespace {
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
+using GameFramework::Text::Lower;
 }  // namespace
 
 AssetbundleModule::AssetbundleModule() : alive_(std::make_shared<AssetbundleModule*>(this)) {}

@@ -8,6 +8,7 @@
 #include "engine/routine/Wait.h"
 #include "framework/CLog.h"
 #include "resources/ResLoadHelper.h"
+#include "framework/text/TextHelpers.h"
 
 namespace Tolvane_Resource {
 
@@ -25,10 +26,7 @@ void SetLayerRecursively(engine::GameObject& go, int layer) {
   for (auto* child : go.GetComponentsInChildren<engine::Transform>(true)) child->gameObject().SetLayer(layer);
 }
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
+using GameFramework::Text::Lower;
 
 }  // namespace
 

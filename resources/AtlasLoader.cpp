@@ -3,9 +3,10 @@
 #include <cctype>
 
 #include "framework/CLog.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResLoadHelper.h"
+#include "framework/text/TextHelpers.h"
 
 namespace GameFramework {
 
@@ -32,8 +33,7 @@ void AtlasLoader::OnDisable() {
 void AtlasLoader::OnAtlasRequested(const std::string& tag, const engine::SpriteAtlasManager::Callback& callback) {
   if (IsDisabled) return;
   CLog::AssetBundlesLog("RequestAtlas:" + tag);
-  std::string bundle = std::string(kAtlasDir) + tag + kAtlasExt + AppSetting::ExtName;
-  for (char& c : bundle) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string bundle = Text::Lower(std::string(kAtlasDir) + tag + kAtlasExt + AppSetting::ExtName);
   engine::SpriteAtlas* atlas = FindLoadedAtlas(bundle, tag);
   if (atlas || !isAutoLoaderAtlas) {
     if (callback) callback(atlas);

@@ -2,8 +2,8 @@
 
 #include "engine/net/WebRequest.h"
 #include "framework/CLog.h"
-#include "framework/util/FrameworkSettings.h"
-#include "framework/util/XXTEAHelper.h"
+#include "framework/settings/FrameworkSettings.h"
+#include "framework/ciphers/XXTEAHelper.h"
 
 namespace GameFramework {
 

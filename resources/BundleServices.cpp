@@ -1,5 +1,5 @@
 #include "framework/CLog.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/AssetPackBundleServices.h"
 #include "resources/StreamingBundleServices.h"
 

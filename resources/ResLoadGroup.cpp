@@ -3,9 +3,10 @@
 #include <cctype>
 
 #include "engine/routine/Wait.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/ResLoadHelper.h"
 #include "resources/package/NewResLoadHelper.h"
+#include "framework/text/TextHelpers.h"
 
 namespace GameFramework {
 
@@ -26,8 +27,7 @@ void ResLoadGroup::ResLoadOne::OnLoadComplete(const ResourcesInfoPtr&) { group->
 void ResLoadGroup::ResLoadOne::OnLoadComplete_YO(const std::shared_ptr<YOAssetHandle>&) { group->Report(); }
 
 void ResLoadGroup::AddResLoad(const std::string& path0) {
-  std::string path = path0;
-  for (char& c : path) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::string path = Text::Lower(path0);
   if (loadDict_.count(path)) return;
   auto one = std::make_unique<ResLoadOne>(this, path);
   loadDict_[path] = std::move(one);

@@ -2,7 +2,7 @@
 
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/AssetbundleModule.h"
 #include "resources/ResourcesModule.h"
 

@@ -8,17 +8,15 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "framework/CLog.h"
 #include "framework/pools/StackPool.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/AssetBundleManager.h"
+#include "framework/text/TextHelpers.h"
 
 namespace GameFramework {
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
+using GameFramework::Text::Lower;
 
 const std::string kExt = AppSetting::ExtName;
 // The file extension of the engine's scene files.

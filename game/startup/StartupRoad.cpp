@@ -8,9 +8,10 @@
 #include "framework/GameStartEntry.h"
 #include "framework/services/CoreServices.h"
 #include "game/startup/GameStart.h"
-#include "game/startup/audio/AudioSpecialDeal.h"
+#include "game/foundation/audio/AudioSpecialDeal.h"
 #include "game/startup/boot/APPInfo.h"
 #include "game/startup/boot/GameFrameworkLoad.h"
+#include "game/startup/boot/RoomServices.h"
 #include "game/startup/boot/SdkStartStandIn.h"
 #include "game/startup/boot/StartupFoundationServices.h"
 #include "game/foundation/data/GlobalData.h"
@@ -83,6 +84,7 @@ void UseStoredSettings() {
 std::string StartupRoad::Install() {
   InstallFoundationServices(std::make_unique<StartupFoundationServices>());
   UseStoredSettings();
+  InstallRoomServices();
   GameFramework::Standin::RegisterStandInModules();
   // The UI framework's own modules (registered last, they take the UI and
   // language roles from the stand-ins) and its services.

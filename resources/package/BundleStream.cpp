@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/util/FrameworkSettings.h"
+#include "framework/settings/FrameworkSettings.h"
 
 namespace GameFramework {
 

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "framework/util/FrameworkSettings.h"
-#include "framework/util/XXTEAHelper.h"
+#include "framework/settings/FrameworkSettings.h"
+#include "framework/ciphers/XXTEAHelper.h"
 #include "resources/package/BundleStream.h"
 
 namespace GameFramework {

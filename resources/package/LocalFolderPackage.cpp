@@ -11,6 +11,7 @@
 #include "engine/routine/Wait.h"
 #include "framework/CLog.h"
 #include "resources/package/BundleStream.h"
+#include "framework/text/TextHelpers.h"
 
 namespace fs = std::filesystem;
 
@@ -18,10 +19,7 @@ namespace GameFramework {
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
+using GameFramework::Text::Lower;
 
 std::string LocalFromUrl(const std::string& url) {
   if (url.rfind("file://", 0) == 0) return url.substr(7);

@@ -5,16 +5,14 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/UpdateManager.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
+#include "framework/text/TextHelpers.h"
 
 namespace GameFramework {
 
 namespace {
 YOResourcesModule* YO() { return GameFrameEntry::GetModule<YOResourcesModule>(); }
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
+using GameFramework::Text::Lower;
 engine::Task<NewResLoadHelper::Handle> Null() { co_return nullptr; }
 }  // namespace
 

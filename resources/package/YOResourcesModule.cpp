@@ -4,19 +4,17 @@
 
 #include "engine/core/Application.h"
 #include "framework/CLog.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/ResourceSdkServices.h"
 #include "resources/package/EncryptionServices.h"
 #include "resources/package/LocalFolderPackage.h"
+#include "framework/text/TextHelpers.h"
 
 namespace GameFramework {
 
 namespace {
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
+using GameFramework::Text::Lower;
 
 template <class E>
 E ArgAs(const std::any& a) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/util/Json.h"
+#include "framework/json/Json.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace GameFramework::Tools;

@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (board.size() <= 8 && layers <= 24) {
     auto& solver = Tolvane::SortArithmetic::Instance();  // reused, as in the game
     solver.GetSolution(board, capacity, [](Tolvane::IStep*, bool, int) {}, flags & 4);
-    for (int frames = 0; solver.IsPaused() && frames < 5; ++frames) solver.ResumeAtFrameEnd();
+    solver.ResumeUntilDone(5);
   }
   return 0;
 }

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/startup/boot/SdkStartStandIn.h"
-#include "game/startup/rewards/ComRewardData.h"
+#include "game/foundation/rewards/ComRewardData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string text(reinterpret_cast<const char*>(data), size);

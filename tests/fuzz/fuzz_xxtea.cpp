@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/util/XXTEAHelper.h"
+#include "framework/ciphers/XXTEAHelper.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace GameFramework::Tools;

@@ -1,7 +1,7 @@
 // The bundle list text form, the patch manifest and the two bundle services.
 #include <gtest/gtest.h>
 
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/ABResInfo.h"
 #include "resources/AssetPackBundleServices.h"
 #include "resources/PatchManifest.h"

@@ -7,7 +7,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "framework/GameFrameEntry.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/AssetbundleModule.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/AsyncPrefabAssetPool.h"

@@ -9,7 +9,7 @@
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/TextAsset.h"
 #include "framework/GameFrameEntry.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/ResLoadGroup.h"
 #include "resources/package/BundleStream.h"
 #include "resources/package/EncryptionServices.h"

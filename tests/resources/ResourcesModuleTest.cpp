@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/TextAsset.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/AssetBundleManager.h"
 #include "tests/resources/ResFixture.h"
 

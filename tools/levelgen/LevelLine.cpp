@@ -76,14 +76,8 @@ Solve SolveBoard(Board board, int capacity) {
     result.solved = solved;
     result.depth = depth;
   }, false);
-  while (solver.IsPaused()) {
-    if (++result.pauses > 400) {  // keep every shipped level quick to check
-      solver.Cancel();
-      result.solved = false;
-      break;
-    }
-    solver.ResumeAtFrameEnd();
-  }
+  // A request cut off at the limit never answers, so it stays unsolved.
+  result.pauses = solver.ResumeUntilDone(400);  // keep every shipped level quick to check
   return result;
 }
 

@@ -14,11 +14,12 @@
 #include "engine/assets/Hash128.h"
 #include "engine/assets/TemplateBuilder.h"
 #include "engine/ui/UITypes.h"
-#include "framework/util/FrameworkSettings.h"
-#include "framework/util/MD5Utils.h"
-#include "framework/util/XXTEAHelper.h"
+#include "framework/settings/FrameworkSettings.h"
+#include "framework/ciphers/MD5Utils.h"
+#include "framework/ciphers/XXTEAHelper.h"
 #ifdef TOLVANE_PACKER_HAS_UI
 #include "ui/core/UIFrameworkTypes.h"
+#include "framework/text/TextHelpers.h"
 #endif
 
 namespace fs = std::filesystem;
@@ -30,14 +31,9 @@ namespace {
 using Bytes = std::vector<std::uint8_t>;
 constexpr const char* kExt = ".pak3d";
 
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
+using GameFramework::Text::Lower;
 
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
+using GameFramework::Text::EndsWith;
 
 std::string DropJson(const std::string& p) { return EndsWith(Lower(p), ".json") ? p.substr(0, p.size() - 5) : p; }
 

@@ -8,7 +8,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "framework/CLog.h"
 #include "framework/UpdateManager.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "ui/core/UIAssetLoader.h"
 #include "ui/core/UIUtils.h"
 #include "ui/lang/IUILang.h"

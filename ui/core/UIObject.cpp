@@ -1,6 +1,6 @@
 #include "ui/core/UIObject.h"
 
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "ui/core/UIOutlet.h"
 #include "ui/input/UIExtension.h"
 

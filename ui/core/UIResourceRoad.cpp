@@ -12,7 +12,7 @@
 #include "engine/routine/Wait.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/LoadHelper.h"
 #include "resources/ResLoadHelper.h"
 #include "resources/ResourcesModule.h"

@@ -3,7 +3,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/ui/Image.h"
 #include "framework/CLog.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "ui/core/UIAssetLoader.h"
 #include "ui/graphics/Atlas.h"
 

@@ -6,7 +6,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "framework/CLog.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "ui/core/UIAssetLoader.h"
 #include "ui/input/UIExtension.h"
 

@@ -4,8 +4,8 @@
 #include "engine/core/PlayerPrefs.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
-#include "framework/util/AppSetting.h"
-#include "framework/util/FrameworkServices.h"
+#include "framework/settings/AppSetting.h"
+#include "framework/services/FrameworkServices.h"
 #include "ui/core/UIModule.h"
 #include "ui/lang/LangServices.h"
 

@@ -160,6 +160,19 @@ void SortArithmetic::ResumeAtFrameEnd() {
   Run();
 }
 
+int SortArithmetic::ResumeUntilDone(int maxResumes) {
+  int resumes = 0;
+  while (IsPaused()) {
+    if (maxResumes >= 0 && resumes >= maxResumes) {
+      Cancel();
+      break;
+    }
+    ResumeAtFrameEnd();
+    ++resumes;
+  }
+  return resumes;
+}
+
 void SortArithmetic::Cancel() {
   active_ = false;
   paused_ = false;

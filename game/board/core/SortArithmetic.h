@@ -37,6 +37,10 @@ class SortArithmetic : public IStep {
   bool IsPaused() const { return paused_; }
   // Continues a paused request (what the end of the frame does).
   void ResumeAtFrameEnd();
+  // Resumes a paused request, as the ends of frames would, until it answers.
+  // With maxResumes >= 0, a request still paused after that many resumes is
+  // cancelled (it never answers). Returns the resumes made.
+  int ResumeUntilDone(int maxResumes = -1);
   // Abandons the current request: it never answers.
   void Cancel();
 

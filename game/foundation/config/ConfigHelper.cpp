@@ -4,8 +4,9 @@
 
 #include "framework/CLog.h"
 #include "framework/GameFrameworkException.h"
-#include "framework/util/RandomHelper.h"
+#include "framework/random/RandomHelper.h"
 #include "game/foundation/config/LangConfigHelper.h"
+#include "framework/text/TextHelpers.h"
 
 namespace Tolvane {
 
@@ -18,9 +19,7 @@ ConfigHelperServices& ServicesHolder() {
   static ConfigHelperServices s;
   return s;
 }
-bool EndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
+using GameFramework::Text::EndsWith;
 }  // namespace
 
 ConfigHelperServices& ConfigHelper::Services() { return ServicesHolder(); }

@@ -6,9 +6,9 @@
 
 #include "framework/CLog.h"
 #include "framework/GameFrameworkException.h"
-#include "framework/util/AppSetting.h"
-#include "framework/util/BigNumExtension.h"
-#include "framework/util/RandomHelper.h"
+#include "framework/settings/AppSetting.h"
+#include "framework/text/BigNumExtension.h"
+#include "framework/random/RandomHelper.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "game/foundation/config/TableConfigSwitches.h"
 

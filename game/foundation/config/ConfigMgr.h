@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/util/RandomObject.h"
+#include "framework/random/RandomObject.h"
 #include "game/foundation/config/BoardTables.h"
 #include "game/foundation/config/ConfigAssetSource.h"
 #include "game/foundation/config/ConfigTable.h"

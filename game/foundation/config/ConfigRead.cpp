@@ -4,7 +4,7 @@
 
 #include "framework/CLog.h"
 #include "framework/GameFrameworkException.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 
 namespace GameFramework {
 namespace {

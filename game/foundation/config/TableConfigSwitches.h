@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "game/foundation/config/IConfigSwitches.h"
 
 namespace Tolvane {

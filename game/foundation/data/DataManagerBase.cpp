@@ -1,7 +1,7 @@
 #include "game/foundation/data/DataManagerBase.h"
 
 #include "framework/CLog.h"
-#include "framework/util/MD5Utils.h"
+#include "framework/ciphers/MD5Utils.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/EncryptedFileHelper.h"
 

@@ -1,7 +1,7 @@
 #include "game/foundation/data/DataManagerPool.h"
 
 #include "framework/CLog.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 
 namespace GameFramework {
 namespace {

@@ -5,12 +5,12 @@
 #include <typeinfo>
 
 #include "framework/CLog.h"
-#include "framework/util/AppSetting.h"
-#include "framework/util/FileManager.h"
-#include "framework/util/FrameworkServices.h"
-#include "framework/util/FrameworkSettings.h"
-#include "framework/util/GamePath.h"
-#include "framework/util/XXTEAHelper.h"
+#include "framework/settings/AppSetting.h"
+#include "framework/files/FileManager.h"
+#include "framework/services/FrameworkServices.h"
+#include "framework/settings/FrameworkSettings.h"
+#include "framework/files/GamePath.h"
+#include "framework/ciphers/XXTEAHelper.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GlobalData.h"
 
@@ -27,14 +27,7 @@ std::set<std::string>& Damaged() {
 }  // namespace
 
 std::optional<std::string> EncryptedFileHelper::DataFolder(bool autoSyn) {
-  const std::string& app = AppSetting::MineGameName();
-  if (!GlobalData::IsSafePathName(app)) return std::nullopt;
-  std::string folder = GamePath::Instance().RootPath() + app + "/";
-  if (autoSyn) {
-    std::string user = GlobalData::LoginUserID();
-    if (GlobalData::IsSafePathName(user)) folder += user + "/";
-  }
-  return folder;
+  return GamePath::Instance().GameDataFolder(autoSyn ? GlobalData::LoginUserID() : std::string());
 }
 
 std::optional<std::string> EncryptedFileHelper::DataFilePath(const std::string& key, bool autoSyn) {
@@ -192,7 +185,7 @@ EncryptedFileHelper::Bytes EncryptedFileHelper::DecryptBytes(const Bytes& bytes,
 void EncryptedFileHelper::DeleteAllLocalData() {
   const std::string root = GamePath::Instance().RootPath();
   std::vector<std::string> folders = {root + "UserData"};
-  if (GlobalData::IsSafePathName(AppSetting::MineGameName())) folders.push_back(root + AppSetting::MineGameName());
+  if (auto game = GamePath::Instance().GameDataFolder("")) folders.push_back(*game);
   for (const auto& folder : folders) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) continue;

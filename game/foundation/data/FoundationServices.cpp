@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "framework/services/CoreServices.h"
-#include "framework/util/FrameworkServices.h"
+#include "framework/services/FrameworkServices.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GlobalData.h"

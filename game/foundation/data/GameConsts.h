@@ -3,6 +3,11 @@
 
 namespace Tolvane {
 
+// The game's own name: its save records and the start message name it.
+struct GameIdentity {
+  static constexpr const char* Name = "Tolvane";
+};
+
 struct ABPATH {
   static constexpr const char* CupItem = "ui/MainMenu/items/cupitem";
   static constexpr const char* StickItem = "ui/MainMenu/items/StickItem";

@@ -4,8 +4,8 @@
 
 #include "framework/GameFrameEntry.h"
 #include "framework/MsgDispatcher.h"
-#include "framework/util/AppSetting.h"
-#include "framework/util/SafeName.h"
+#include "framework/settings/AppSetting.h"
+#include "framework/files/SafeName.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "game/foundation/data/UserDataPrefs.h"
 

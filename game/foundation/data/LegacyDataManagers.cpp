@@ -1,17 +1,19 @@
 #include "game/foundation/data/LegacyDataManagers.h"
 
 #include "game/foundation/data/DataManagerPool.h"
+#include "game/foundation/data/GameConsts.h"
 
 namespace Tolvane {
 
 void RegisterLegacyDataManagers() {
   using GameFramework::DataManagerPool;
   using GameFramework::ModelRegister;
-  DataManagerPool::RegisterType<HomeLevelDataManager>("HomeLevelDataManager", ModelRegister("Tolvane", true));
-  DataManagerPool::RegisterType<PropManager>("PropManager", ModelRegister("Tolvane", true));
-  DataManagerPool::RegisterType<RaceManager>("RaceManager", ModelRegister("Tolvane", true));
-  DataManagerPool::RegisterType<SkinManager>("SkinManager", ModelRegister("Tolvane", true));
-  DataManagerPool::RegisterType<SkinUIManager>("SkinUIManager", ModelRegister("Tolvane", true));
+  const ModelRegister game(GameIdentity::Name, true);
+  DataManagerPool::RegisterType<HomeLevelDataManager>("HomeLevelDataManager", game);
+  DataManagerPool::RegisterType<PropManager>("PropManager", game);
+  DataManagerPool::RegisterType<RaceManager>("RaceManager", game);
+  DataManagerPool::RegisterType<SkinManager>("SkinManager", game);
+  DataManagerPool::RegisterType<SkinUIManager>("SkinUIManager", game);
 }
 
 }  // namespace Tolvane

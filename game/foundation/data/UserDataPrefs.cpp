@@ -9,10 +9,10 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/CLog.h"
-#include "framework/util/FileManager.h"
-#include "framework/util/FrameworkServices.h"
-#include "framework/util/GamePath.h"
-#include "framework/util/MD5Utils.h"
+#include "framework/files/FileManager.h"
+#include "framework/services/FrameworkServices.h"
+#include "framework/files/GamePath.h"
+#include "framework/ciphers/MD5Utils.h"
 #include "game/foundation/data/DataManagerPool.h"
 
 namespace GameFramework {

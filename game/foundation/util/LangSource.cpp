@@ -1,6 +1,6 @@
 #include "game/foundation/util/LangSource.h"
 
-#include "framework/util/FrameworkServices.h"
+#include "framework/services/FrameworkServices.h"
 
 namespace Tolvane {
 

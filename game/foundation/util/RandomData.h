@@ -5,7 +5,7 @@
 #include <stack>
 #include <vector>
 
-#include "framework/util/RandomObject.h"
+#include "framework/random/RandomObject.h"
 
 namespace Tolvane {
 

@@ -2,7 +2,7 @@
 // Release settings of this build and the engine's run-on-load hook that fixes
 // them, starts the SDK and creates the pause arbiter before the first scene.
 
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 
 #ifndef TOLVANE_RELEASE_AB
 #define TOLVANE_RELEASE_AB 1

@@ -5,7 +5,7 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/services/CoreServices.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/startup/seams/StartupServices.h"
 #include "ui/core/UIResourceRoad.h"
@@ -65,7 +65,6 @@ void GameFrameworkLoad::StartModules() {
     CLog::Error("GameFrameworkLoad: refused app name " + appName);
     return;
   }
-  CoreServices::Util().SetMineGameName(appName);
   GameFrameEntry::GetModule("VersionMondule");
   GameFrameEntry::GetModule("AssetbundleModule");
   GameFrameEntry::GetModule("ResourcesModule");

@@ -1,6 +1,6 @@
 #include "game/startup/boot/StartupFoundationServices.h"
 
-#include "game/startup/audio/AudioManager.h"
+#include "game/foundation/audio/AudioManager.h"
 
 namespace Tolvane {
 

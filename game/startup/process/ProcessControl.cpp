@@ -5,7 +5,7 @@
 #include "framework/GameFrameworkException.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/TableConfigSwitches.h"
-#include "game/startup/audio/AudioManager.h"
+#include "game/foundation/audio/AudioManager.h"
 #include "game/startup/seams/StartupServices.h"
 
 namespace Tolvane {

@@ -8,7 +8,7 @@
 
 #include "framework/ControlBase.h"
 #include "framework/IControl.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "game/foundation/config/IConfigSwitches.h"
 #include "game/startup/process/CurProcessData.h"
 #include "game/startup/process/ProcessConst.h"

@@ -1,8 +1,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "framework/GlobalEventType.h"
-#include "framework/util/FrameworkSettings.h"
-#include "framework/util/XXTEAHelper.h"
+#include "framework/settings/FrameworkSettings.h"
+#include "framework/ciphers/XXTEAHelper.h"
 #include "tests/framework/core/CoreFixture.h"
 
 using namespace GameFramework;

@@ -19,17 +19,18 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/TimeModule.h"
 #include "framework/services/CoreServices.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/UserDataPrefs.h"
 #include "game/startup/LogicControlList.h"
-#include "game/startup/audio/AudioCtrl.h"
-#include "game/startup/audio/AudioManager.h"
-#include "game/startup/audio/UIAudioManager.h"
+#include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/audio/AudioManager.h"
+#include "game/foundation/audio/UIAudioManager.h"
 #include "game/startup/boot/GameFrameworkLoad.h"
+#include "game/startup/boot/RoomServices.h"
 #include "game/startup/boot/SdkStartStandIn.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/startup/seams/StartupServices.h"
@@ -54,6 +55,7 @@ inline void ResetAll() {
   GameFramework::UserDataPrefs::ResetForTests();
   GameFramework::DataManagerPool::ResetForTests();
   Tolvane::StartupServices::Reset();
+  Tolvane::InstallRoomServices();
   Tolvane::SdkStartStandIn::ResetForTests();
   Tolvane::LogicControlList::ResetForTests();
   Tolvane::AudioManager::ResetForTests();

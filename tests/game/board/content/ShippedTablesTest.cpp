@@ -91,7 +91,7 @@ TEST(ShippedLevels, EveryLevelParsesAndHasAWay) {
     auto& solver = Tolvane::SortArithmetic::Instance();
     bool solved = false;
     solver.GetSolution(board, capacity, [&](Tolvane::IStep* step, bool s, int) { solved = s && step; }, false);
-    while (solver.IsPaused()) solver.ResumeAtFrameEnd();
+    solver.ResumeUntilDone();
     ASSERT_TRUE(solved);
   }
   EXPECT_TRUE(kinds.count(3)) << "hidden-layer levels are marked";

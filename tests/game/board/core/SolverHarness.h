@@ -33,10 +33,7 @@ inline SolverAnswer RunToEnd(Tolvane::SortArithmetic& solver, std::vector<std::v
         }
       },
       tap);
-  while (solver.IsPaused()) {
-    ++answer.pauses;
-    solver.ResumeAtFrameEnd();
-  }
+  answer.pauses = solver.ResumeUntilDone();
   return answer;
 }
 

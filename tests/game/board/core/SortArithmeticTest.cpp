@@ -124,13 +124,20 @@ TEST(SortArithmetic, PausesUntilEndOfFrameAfterEveryThousandSteps) {
   EXPECT_EQ(calls, 0);
   EXPECT_GT(solver.stepCount(), 1000);
   EXPECT_LE(solver.stepCount(), 1000 + 64);  // paused at the first level after passing 1000
-  int frames = 0;
-  while (solver.IsPaused()) {
-    solver.ResumeAtFrameEnd();
-    ++frames;
-  }
+  int frames = solver.ResumeUntilDone();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(frames, solver.pauseCount() - 1);
+}
+
+TEST(SortArithmetic, ResumeLimitCancelsARequestThatIsStillPaused) {
+  SortArithmetic solver;
+  Board board = SlowBoard();
+  int calls = 0;
+  solver.GetSolution(board, 5, [&](Tolvane::IStep*, bool, int) { ++calls; }, false);
+  ASSERT_TRUE(solver.IsPaused());
+  EXPECT_EQ(solver.ResumeUntilDone(1), 1);
+  EXPECT_FALSE(solver.IsPaused());
+  EXPECT_EQ(calls, 0);
 }
 
 TEST(SortArithmetic, SchedulerResumesAtFrameEnd) {

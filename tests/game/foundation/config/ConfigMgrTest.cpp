@@ -1,7 +1,7 @@
 #include <climits>
 
 #include "framework/GameFrameworkException.h"
-#include "framework/util/RandomHelper.h"
+#include "framework/random/RandomHelper.h"
 #include "game/foundation/config/TableConfigSwitches.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
 

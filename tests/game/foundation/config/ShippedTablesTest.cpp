@@ -209,8 +209,8 @@ TEST_F(ShippedTablesTest, EveryTextKeyTheGameReadsHasChineseAndEnglish) {
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/core/Debug.h"
-#include "framework/util/FrameworkSettings.h"
-#include "framework/util/XXTEAHelper.h"
+#include "framework/settings/FrameworkSettings.h"
+#include "framework/ciphers/XXTEAHelper.h"
 
 namespace foundation_test {
 namespace {

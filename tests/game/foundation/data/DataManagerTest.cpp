@@ -1,6 +1,8 @@
 #include <stdexcept>
 
-#include "framework/util/XXTEAHelper.h"
+#include "framework/ciphers/XXTEAHelper.h"
+#include "framework/files/GamePath.h"
+#include "framework/services/FrameworkServices.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "game/foundation/data/LegacyDataManagers.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
@@ -79,6 +81,18 @@ TEST_F(DataManagerTest, ManagersOfTheRunningGameAreCreatedAndSavedToTheirOwnFile
                                                           GameFramework::FrameworkSettings::Instance().cipherKey6);
   EXPECT_EQ(std::string(plain.begin(), plain.end()), "{\"level\":12}");
   EXPECT_EQ(Restart().GetModel<NoteManager>()->note, "{\"level\":12}");
+}
+
+TEST_F(DataManagerTest, RecordsSaveIntoTheFrameworksGameFolders) {
+  GameFramework::FrameworkServices::Instance().loginUserId = [] { return GlobalData::LoginUserID(); };
+  for (const std::string& id : {"u42", ""}) {
+    SCOPED_TRACE(id);
+    GlobalData::SetLoginUserID(id);
+    auto& paths = GameFramework::GamePath::Instance();
+    paths.ReshMineGameDataPath();
+    EXPECT_EQ(EncryptedFileHelper::DataFolder(true), paths.MineGameDataPath());
+    EXPECT_EQ(EncryptedFileHelper::DataFolder(false), paths.MineGameDataBasePath());
+  }
 }
 
 TEST_F(DataManagerTest, UnsafeLoginIdsAreTreatedAsAbsent) {

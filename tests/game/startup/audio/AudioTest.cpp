@@ -8,8 +8,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/foundation/config/ConfigAssetSource.h"
-#include "game/startup/audio/AudioCompositeBase.h"
-#include "game/startup/audio/AudioSpecialDeal.h"
+#include "game/foundation/audio/AudioCompositeBase.h"
+#include "game/foundation/audio/AudioSpecialDeal.h"
 #include "tests/game/startup/StartupFixture.h"
 
 using namespace Tolvane;

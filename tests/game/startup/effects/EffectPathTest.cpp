@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "game/startup/effects/EffectCtrl.h"
-#include "game/startup/path/PathSections.h"
+#include "game/foundation/effects/EffectCtrl.h"
+#include "game/foundation/path/PathSections.h"
 #include "tests/game/startup/StartupFixture.h"
 
 using namespace Tolvane;

@@ -5,7 +5,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
-#include "game/startup/pictures/LoadSpriteCtrl.h"
+#include "game/foundation/pictures/LoadSpriteCtrl.h"
 #include "tests/game/startup/StartupFixture.h"
 
 using namespace Tolvane;

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "game/startup/rewards/ComRewardData.h"
+#include "game/foundation/rewards/ComRewardData.h"
 #include "tests/game/startup/StartupFixture.h"
 
 using namespace Tolvane;

@@ -1,0 +1,389 @@
+#include "framework/files/FileManager.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "engine/core/Time.h"
+#include "framework/GameFrameworkException.h"
+#include "framework/files/FilePathHelper.h"
+#include "framework/services/FrameworkServices.h"
+#include "framework/logging/UtilLog.h"
+#include "framework/text/TextHelpers.h"
+
+namespace fs = std::filesystem;
+
+namespace GameFramework::Tools {
+namespace {
+
+std::unique_ptr<FileManager>& Holder() {
+  static std::unique_ptr<FileManager> instance;
+  return instance;
+}
+
+[[noreturn]] void ThrowErrno(const std::string& what, const std::string& path) {
+  throw fs::filesystem_error(what, fs::path(path), std::error_code(errno, std::generic_category()));
+}
+
+std::string ExceptionName(const std::error_code& ec) {
+  switch (ec.value()) {
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return "UnauthorizedAccessException";
+    case ENOENT:
+    case ENOTDIR:
+      return "DirectoryNotFoundException";
+    default:
+      return "IOException";
+  }
+}
+
+using GameFramework::Text::Lower;
+
+std::string Slashes(std::string s) {
+  std::replace(s.begin(), s.end(), '\\', '/');
+  return s;
+}
+
+std::string ExtOf(const std::string& file) { return FilePathHelper::GetExName(file).value_or(""); }
+
+void WalkFiles(const fs::path& dir, const std::function<bool(const std::string&)>& keep,
+               std::vector<std::string>& out) {
+  std::vector<fs::path> files, dirs;
+  for (const auto& e : fs::directory_iterator(dir)) {
+    if (e.is_directory()) dirs.push_back(e.path());
+    else files.push_back(e.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::sort(dirs.begin(), dirs.end());
+  for (auto& f : files)
+    if (keep(f.string())) out.push_back(f.string());
+  for (auto& d : dirs) WalkFiles(d, keep, out);
+}
+
+}  // namespace
+
+FileManager& FileManager::Instance() {
+  if (!Holder()) Holder().reset(new FileManager());
+  return *Holder();
+}
+
+void FileManager::Reset() { Holder().reset(); }
+
+FileManager::FileManager()
+    : clock_([] { return engine::Time::GameTime(); }), encrypted_(std::make_unique<DefaultEncryptedFiles>()) {}
+
+void FileManager::SetGameClock(std::function<float()> clock) { clock_ = std::move(clock); }
+void FileManager::SetEncryptedFiles(std::unique_ptr<IEncryptedFiles> files) {
+  encrypted_ = files ? std::move(files) : std::make_unique<DefaultEncryptedFiles>();
+}
+
+bool FileManager::IsFileExists(const std::string& path) const {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool FileManager::IsDirectoryExists(const std::string& path) const {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+std::optional<FileManager::Bytes> FileManager::ReadFileBytes(const std::string& path) const {
+  if (!IsFileExists(path)) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) ThrowErrno("cannot open", path);
+  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string FileManager::ReadFileText(const std::string& path, bool) const {
+  auto bytes = ReadFileBytes(path);
+  if (!bytes) return "";
+  size_t skip = (bytes->size() >= 3 && (*bytes)[0] == 0xEF && (*bytes)[1] == 0xBB && (*bytes)[2] == 0xBF) ? 3 : 0;
+  return std::string(bytes->begin() + static_cast<long>(skip), bytes->end());
+}
+
+std::optional<std::vector<std::string>> FileManager::ReadAllLines(const std::string& path) const {
+  if (!IsFileExists(path)) return std::nullopt;
+  std::string text = ReadFileText(path);
+  std::vector<std::string> lines;
+  std::string cur;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '\r' || c == '\n') {
+      lines.push_back(cur);
+      cur.clear();
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      cur.push_back(c);
+    }
+  }
+  if (!cur.empty()) lines.push_back(cur);
+  return lines;
+}
+
+int64_t FileManager::GetFileSize(const std::string& path) const {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return 0;
+  auto n = fs::file_size(path, ec);
+  return ec ? 0 : static_cast<int64_t>(n);
+}
+
+void FileManager::CheckDirection(const std::string& folder) {
+  if (folder.empty() || IsDirectoryExists(folder)) return;
+  fs::create_directories(folder);
+}
+
+void FileManager::CheckFileSavePath(const std::string& path, bool removeFileInTheWay) {
+  size_t cut = path.rfind('/');
+  if (cut == std::string::npos) cut = path.rfind('\\');
+  // A bare file name lies in the current folder: nothing to prepare.
+  if (cut == std::string::npos) return;
+  std::string folder = path.substr(0, cut);
+  if (folder.empty()) return;
+  if (removeFileInTheWay && IsFileExists(folder)) fs::remove(folder);
+  CheckDirection(folder);
+}
+
+void FileManager::ReplaceFile(const std::string& path, const void* data, size_t size) {
+  std::string temp = path + ".temp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) ThrowErrno("cannot write", temp);
+  const char* p = static_cast<const char*>(data);
+  size_t left = size;
+  while (left > 0) {
+    ssize_t n = ::write(fd, p, left);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      errno = err;
+      ThrowErrno("write failed", temp);
+    }
+    p += n;
+    left -= static_cast<size_t>(n);
+  }
+  if (::fsync(fd) != 0 || ::close(fd) != 0) ThrowErrno("flush failed", temp);
+  if (::rename(temp.c_str(), path.c_str()) != 0) ThrowErrno("replace failed", path);
+}
+
+void FileManager::ShowSaveErrorToast() {
+  float now = clock_ ? clock_() : 0.f;
+  if (toastShown_ && !(now > nextToastTime_)) return;
+  toastShown_ = true;
+  nextToastTime_ = now + 3.f;
+  FrameworkServices::ShowToast(FrameworkServices::LangText("GF.SaveDataError"));
+}
+
+void FileManager::SaveFile(const std::string& path, const std::string& text, bool) {
+  CheckFileSavePath(path, false);
+  try {
+    ReplaceFile(path, text.data(), text.size());
+  } catch (const fs::filesystem_error&) {
+    std::error_code ec;
+    fs::remove(path + ".temp", ec);
+    ShowSaveErrorToast();
+  }
+}
+
+void FileManager::SaveFileByCode(const std::string& path, const std::string& text) {
+  CheckFileSavePath(path, true);
+  ReplaceFile(path, text.data(), text.size());
+}
+
+void FileManager::SaveLine(const std::string& path, const std::string& text) {
+  CheckFileSavePath(path, true);
+  std::ofstream out(path, std::ios::binary | std::ios::app);
+  if (!out) ThrowErrno("cannot append", path);
+  out << text << '\n';
+  if (!out) ThrowErrno("append failed", path);
+}
+
+void FileManager::SaveAllLines(const std::string& path, const std::vector<std::string>& lines) {
+  CheckFileSavePath(path, true);
+  std::string text;
+  for (const auto& l : lines) {
+    text += l;
+    text += '\n';
+  }
+  ReplaceFile(path, text.data(), text.size());
+}
+
+void FileManager::SaveFileBytes(const std::string& path, const Bytes& bytes) {
+  CheckFileSavePath(path, false);
+  try {
+    ReplaceFile(path, bytes.data(), bytes.size());
+  } catch (const fs::filesystem_error&) {
+    std::error_code ec;
+    fs::remove(path + ".temp", ec);
+    ShowSaveErrorToast();
+  }
+}
+
+bool FileManager::SaveFileBytesSafe(const std::string& path, const Bytes& bytes) {
+  CheckFileSavePath(path, false);
+  std::string temp = path + ".temp";
+  try {
+    ReplaceFile(path, bytes.data(), bytes.size());
+    return true;
+  } catch (const fs::filesystem_error& e) {
+    UtilLog::Error(std::string("存储数据发生异常：") + e.what());
+    FrameworkServices::ReportClientError(
+        1005, "path=" + path + "  tempFilePath=" + temp + " exceptionName=" + ExceptionName(e.code()));
+    std::error_code ec;
+    if (fs::is_regular_file(temp, ec)) fs::remove(temp, ec);
+    return false;
+  }
+}
+
+void FileManager::CopyFile(const std::string& source, const std::string& target) {
+  if (!IsFileExists(source)) return;
+  CheckFileSavePath(target, true);
+  fs::copy_file(source, target, fs::copy_options::overwrite_existing);
+}
+
+void FileManager::MoveFile(const std::string& source, const std::string& target) {
+  if (!IsFileExists(source)) return;
+  if (IsFileExists(target)) fs::remove(target);
+  fs::rename(source, target);
+}
+
+void FileManager::MoveFolder(const std::string& source, const std::string& target) {
+  if (!IsDirectoryExists(source)) return;
+  CheckDirection(target);
+  fs::remove(target);
+  fs::rename(source, target);
+}
+
+void FileManager::DelFile(const std::string& path) {
+  if (IsFileExists(path)) fs::remove(path);
+}
+
+void FileManager::DelFolder(const std::string& folder) {
+  if (IsDirectoryExists(folder)) fs::remove_all(folder);
+}
+
+void FileManager::DelDir(const std::string& folder) {
+  if (!IsDirectoryExists(folder)) return;
+  for (const auto& e : fs::directory_iterator(folder)) {
+    if (e.is_directory()) {
+      DelDir(e.path().string());
+    } else {
+      fs::permissions(e.path(), fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add);
+      fs::remove(e.path());
+    }
+  }
+  fs::remove(folder);
+}
+
+void FileManager::DeletDir(const std::string& folder) {
+  if (!IsDirectoryExists(folder)) return;
+  try {
+    for (const auto& e : fs::directory_iterator(folder)) fs::remove_all(e.path());
+  } catch (const std::exception& e) {
+    UtilLog::Log(std::string("删除文件夹发生异常=") + e.what());
+  }
+}
+
+bool FileManager::RemoveEmptyDirectory(const std::string& folder) {
+  if (folder.empty()) throw GameFrameworkException("Directory name is invalid.");
+  try {
+    if (!IsDirectoryExists(folder)) return false;
+    std::vector<fs::path> subs;
+    for (const auto& e : fs::directory_iterator(folder))
+      if (e.is_directory()) subs.push_back(e.path());
+    for (auto& s : subs) RemoveEmptyDirectory(s.string());
+    if (!fs::is_empty(folder)) return false;
+    fs::remove(folder);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+std::vector<std::string> FileManager::GetSubFiles(const std::string& folder, const std::string& ext) const {
+  std::vector<std::string> out;
+  if (!IsDirectoryExists(folder)) return out;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (!e.is_directory() && ExtOf(e.path().string()) == ext) out.push_back(Slashes(e.path().string()));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<std::string> FileManager::GetSubFilesExcept(const std::string& folder, const std::string& ext) const {
+  std::vector<std::string> out;
+  if (!IsDirectoryExists(folder)) return out;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (!e.is_directory() && ExtOf(e.path().string()) != ext) out.push_back(Slashes(e.path().string()));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::optional<std::vector<std::string>> FileManager::GetSubFolders(const std::string& folder) const {
+  if (!IsDirectoryExists(folder)) return std::nullopt;
+  std::vector<std::string> out;
+  for (const auto& e : fs::directory_iterator(folder))
+    if (e.is_directory()) out.push_back(Slashes(e.path().string()));
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::optional<std::vector<std::string>> FileManager::GetAllFiles(const std::string& folder,
+                                                                const std::string& ext) const {
+  if (!IsDirectoryExists(folder)) return std::nullopt;
+  std::vector<std::string> out;
+  std::string want = Lower(ext);
+  WalkFiles(folder, [&](const std::string& f) { return want.empty() || Lower(ExtOf(f)) == want; }, out);
+  return out;
+}
+
+std::optional<std::vector<std::string>> FileManager::GetAllFilesExcept(const std::string& folder,
+                                                                      const std::string& ext) const {
+  if (!IsDirectoryExists(folder)) return std::nullopt;
+  std::vector<std::string> out;
+  WalkFiles(folder, [&](const std::string& f) { return ExtOf(f) != ext; }, out);
+  return out;
+}
+
+std::vector<std::string> FileManager::GetAllFilesExceptList(const std::string& folder,
+                                                           std::vector<std::string>& exts) const {
+  for (auto& e : exts) e = Lower(e);
+  std::vector<std::string> out;
+  WalkFiles(folder, [&](const std::string& f) {
+    return std::find(exts.begin(), exts.end(), Lower(ExtOf(f))) == exts.end();
+  }, out);
+  return out;
+}
+
+std::vector<std::string> FileManager::GetAllFilesIncludeList(const std::string& folder,
+                                                            std::vector<std::string>& exts) const {
+  for (auto& e : exts) e = Lower(e);
+  std::vector<std::string> out;
+  WalkFiles(folder, [&](const std::string& f) {
+    return std::find(exts.begin(), exts.end(), Lower(ExtOf(f))) != exts.end();
+  }, out);
+  return out;
+}
+
+void FileManager::SaveFileByEncrypt(const std::string& path, const std::string& text, bool flag) {
+  encrypted_->SaveEncryptedFileText(path, text, flag);
+}
+std::string FileManager::ReadFilByEncrypt(const std::string& path) { return encrypted_->ReadEncryptedFileText(path); }
+void FileManager::SaveGameData(const std::string& path, const std::string& text) {
+  encrypted_->SaveEncryptedText(path, text);
+}
+std::string FileManager::ReadGameData(const std::string& path) { return encrypted_->ReadEncryptedText(path); }
+void FileManager::EncryptFile(const std::string& path) { encrypted_->EncryptFileInPlace(path); }
+std::string FileManager::DecryptString(const Bytes& data) { return encrypted_->DecryptToString(data); }
+void FileManager::EncryptAssetBundle(const std::string& name, const std::string& path, const std::string& key) {
+  encrypted_->EncryptAssetBundleFile(name, path, key);
+}
+
+}  // namespace GameFramework::Tools

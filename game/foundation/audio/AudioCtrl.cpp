@@ -1,0 +1,52 @@
+#include "game/foundation/audio/AudioCtrl.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "game/foundation/audio/UIAudioManager.h"
+#include "game/foundation/audio/PlatformSound.h"
+
+namespace Tolvane {
+
+namespace {
+std::unique_ptr<AudioCtrl>& Slot() {
+  static std::unique_ptr<AudioCtrl> s;
+  return s;
+}
+}  // namespace
+
+AudioCtrl& AudioCtrl::Instance() {
+  if (!Slot()) Slot() = std::make_unique<AudioCtrl>();
+  return *Slot();
+}
+
+void AudioCtrl::ResetForTests() {
+  Slot().reset();
+  curPlayAudioID_Loop().clear();
+}
+
+std::vector<int>& AudioCtrl::curPlayAudioID_Loop() {
+  static std::vector<int> loops;
+  return loops;
+}
+
+int AudioCtrl::PlayAudio(int id) {
+  auto guids = UIAudioManager::Instance().Play(AudioCompositeType::Parallel, {id});
+  int guid = guids && !guids->empty() ? guids->front() : 0;
+  if (id == AudioDefine::bgMusic || id == AudioDefine::pushWaterMusic) curPlayAudioID_Loop().push_back(guid);
+  return guid;
+}
+
+void AudioCtrl::StopAudio(int guid) {
+  auto& loops = curPlayAudioID_Loop();
+  auto it = std::find(loops.begin(), loops.end(), guid);
+  if (it != loops.end()) loops.erase(it);
+  UIAudioManager::Instance().StopParallelAudioByGUID(guid);
+}
+
+void AudioCtrl::PlayVibrative(float ms, int level, bool guideBusy) {
+  if (guideBusy) return;
+  PlatformSound()->Vibrate(static_cast<long long>(ms), level);
+}
+
+}  // namespace Tolvane

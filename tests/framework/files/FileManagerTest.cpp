@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "TestDir.h"
+#include "framework/files/FileManager.h"
+#include "framework/services/FrameworkServices.h"
+#include "framework/settings/FrameworkSettings.h"
+#include "framework/ciphers/XXTEAHelper.h"
+
+using namespace GameFramework;
+using namespace GameFramework::Tools;
+namespace fs = std::filesystem;
+
+namespace {
+
+class FileManagerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FileManager::Reset();
+    FrameworkServices::Reset();
+    FrameworkSettings::Reset();
+    dir = FreshTestDir("fm");
+    FrameworkServices::Instance().showToast = [this](const std::string& t) { toasts.push_back(t); };
+    FrameworkServices::Instance().reportClientError = [this](int id, const std::string& m) {
+      reports.emplace_back(id, m);
+    };
+    FrameworkServices::Instance().langText = [](const std::string& k) { return "text:" + k; };
+    FileManager::Instance().SetGameClock([this] { return now; });
+  }
+  void TearDown() override {
+    FileManager::Reset();
+    FrameworkServices::Reset();
+  }
+  std::string P(const std::string& rel) { return dir + "/" + rel; }
+  static std::string Read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  // Makes writing "<path>.temp" fail: a non-empty folder stands there.
+  static void BlockTemp(const std::string& path) {
+    fs::create_directories(path + ".temp/x");
+  }
+
+  std::string dir;
+  float now = 10;
+  std::vector<std::string> toasts;
+  std::vector<std::pair<int, std::string>> reports;
+};
+
+}  // namespace
+
+TEST_F(FileManagerTest, SafeSaveCreatesFolderReplacesAndLeavesNoTemp) {
+  auto& fm = FileManager::Instance();
+  std::string path = P("new/deep/save.dat");
+  EXPECT_TRUE(fm.SaveFileBytesSafe(path, {1, 2, 3}));
+  EXPECT_EQ(Read(path), std::string("\x01\x02\x03", 3));
+  EXPECT_TRUE(fm.SaveFileBytesSafe(path, {9}));
+  EXPECT_EQ(Read(path), "\x09");
+  EXPECT_FALSE(fs::exists(path + ".temp"));
+}
+
+TEST_F(FileManagerTest, FailedSafeSaveKeepsOldFileReportsAndCleansUp) {
+  auto& fm = FileManager::Instance();
+  std::string path = P("save.dat");
+  ASSERT_TRUE(fm.SaveFileBytesSafe(path, {'o', 'l', 'd'}));
+  BlockTemp(path);
+  EXPECT_FALSE(fm.SaveFileBytesSafe(path, {'n', 'e', 'w'}));
+  EXPECT_EQ(Read(path), "old");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].first, 1005);
+  EXPECT_EQ(reports[0].second, "path=" + path + "  tempFilePath=" + path + ".temp exceptionName=IOException");
+  // The blocking folder is not a temp file: it is left alone.
+  EXPECT_TRUE(fs::is_directory(path + ".temp"));
+}
+
+TEST_F(FileManagerTest, PlainSaversAlsoReplaceInOneStepAndThrottleToast) {
+  auto& fm = FileManager::Instance();
+  std::string path = P("UserData.txt");
+  fm.SaveFile(path, "{\"a\":1}");
+  EXPECT_EQ(fm.ReadFileText(path), "{\"a\":1}");
+  BlockTemp(path);
+  fm.SaveFile(path, "{\"a\":2}");
+  EXPECT_EQ(fm.ReadFileText(path), "{\"a\":1}");  // old file intact
+  now += 1;
+  fm.SaveFileBytes(path, {'x'});
+  EXPECT_EQ(toasts, (std::vector<std::string>{"text:GF.SaveDataError"}));
+  now += 2.5f;  // 3.5 s after the first
+  fm.SaveFile(path, "z");
+  EXPECT_EQ(toasts.size(), 2u);
+  fm.SaveFile(path, "z");  // game clock stands still
+  EXPECT_EQ(toasts.size(), 2u);
+}
+
+TEST_F(FileManagerTest, KilledDuringSaveLeavesOldOrNewNeverCut) {
+  std::string path = P("big.sav");
+  const std::string a(300000, 'a'), b(300000, 'b');
+  FileManager::Instance().SaveFile(path, a);
+  for (int round = 0; round < 4; ++round) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      for (int i = 0;; ++i) {
+        FileManager::Instance().SaveFile(path, (i % 2) ? a : b);
+        if (i == 0) (void)!write(fds[1], "x", 1);
+      }
+    }
+    close(fds[1]);
+    char c;
+    ASSERT_EQ(read(fds[0], &c, 1), 1);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(fds[0]);
+    std::string now = Read(path);
+    EXPECT_TRUE(now == a || now == b) << "size " << now.size();
+  }
+}
+
+TEST_F(FileManagerTest, ReadsOfMissingFiles) {
+  auto& fm = FileManager::Instance();
+  EXPECT_EQ(fm.ReadFileText(P("none")), "");
+  EXPECT_FALSE(fm.ReadFileBytes(P("none")));
+  EXPECT_FALSE(fm.ReadAllLines(P("none")));
+  EXPECT_EQ(fm.GetFileSize(P("none")), 0);
+  fm.SaveFile(P("lines.txt"), "a\r\nb\n\nc");
+  EXPECT_EQ(*fm.ReadAllLines(P("lines.txt")), (std::vector<std::string>{"a", "b", "", "c"}));
+  EXPECT_EQ(fm.GetFileSize(P("lines.txt")), 7);
+  fm.SaveLine(P("log/l.txt"), "one");
+  fm.SaveLine(P("log/l.txt"), "two");
+  EXPECT_EQ(fm.ReadFileText(P("log/l.txt")), "one\ntwo\n");
+  fm.SaveAllLines(P("all.txt"), {"x", "y"});
+  EXPECT_EQ(fm.ReadFileText(P("all.txt")), "x\ny\n");
+}
+
+TEST_F(FileManagerTest, CopyMoveDelete) {
+  auto& fm = FileManager::Instance();
+  fm.SaveFile(P("src.txt"), "s");
+  fm.SaveFile(P("blocker"), "file where a folder should be");
+  fm.CopyFile(P("src.txt"), P("blocker/copy.txt"));
+  EXPECT_EQ(fm.ReadFileText(P("blocker/copy.txt")), "s");
+  fm.SaveFile(P("target.txt"), "old");
+  fm.MoveFile(P("src.txt"), P("target.txt"));
+  EXPECT_EQ(fm.ReadFileText(P("target.txt")), "s");
+  EXPECT_FALSE(fm.IsFileExists(P("src.txt")));
+  fs::create_directories(P("tree/a/b"));
+  fs::create_directories(P("tree/c"));
+  EXPECT_TRUE(fm.RemoveEmptyDirectory(P("tree")));
+  EXPECT_FALSE(fs::exists(P("tree")));
+  fs::create_directories(P("tree2/a/b"));
+  fs::create_directories(P("tree2/c"));
+  fm.SaveFile(P("tree2/a/b/keep.txt"), "k");
+  EXPECT_FALSE(fm.RemoveEmptyDirectory(P("tree2")));
+  EXPECT_TRUE(fs::exists(P("tree2/a/b/keep.txt")));
+  EXPECT_FALSE(fs::exists(P("tree2/c")));
+  fm.DeletDir(P("tree2"));
+  EXPECT_TRUE(fs::is_directory(P("tree2")));
+  EXPECT_TRUE(fs::is_empty(P("tree2")));
+}
+
+TEST_F(FileManagerTest, Listings) {
+  auto& fm = FileManager::Instance();
+  for (auto f : {"r/a.txt", "r/b.TXT", "r/c.json", "r/s/d.txt", "r/s/e.bin"}) fm.SaveFile(P(f), "x");
+  EXPECT_EQ(fm.GetSubFiles(P("r"), "txt"), (std::vector<std::string>{P("r/a.txt")}));
+  EXPECT_EQ(fm.GetSubFilesExcept(P("r"), "txt").size(), 2u);
+  EXPECT_EQ(*fm.GetSubFolders(P("r")), (std::vector<std::string>{P("r/s")}));
+  EXPECT_EQ(*fm.GetAllFiles(P("r"), "txt"), (std::vector<std::string>{P("r/a.txt"), P("r/b.TXT"), P("r/s/d.txt")}));
+  EXPECT_EQ(fm.GetAllFiles(P("r"), "")->size(), 5u);
+  EXPECT_FALSE(fm.GetAllFiles(P("missing"), "txt"));
+  std::vector<std::string> exts = {"TXT", "Json"};
+  EXPECT_EQ(fm.GetAllFilesExceptList(P("r"), exts), (std::vector<std::string>{P("r/s/e.bin")}));
+  EXPECT_EQ(exts, (std::vector<std::string>{"txt", "json"}));
+}
+
+TEST_F(FileManagerTest, EncipheredFilesUseSettingsKeysAndDamageReadsEmpty) {
+  auto& fm = FileManager::Instance();
+  fm.SaveGameData(P("LevelManager"), "{\"level\":3}");
+  EXPECT_NE(fm.ReadFileText(P("LevelManager")), "{\"level\":3}");
+  EXPECT_EQ(fm.ReadGameData(P("LevelManager")), "{\"level\":3}");
+  fm.SaveFileByEncrypt(P("list.txt"), "a|b", false);
+  EXPECT_EQ(fm.ReadFilByEncrypt(P("list.txt")), "a|b");
+  EXPECT_EQ(fm.DecryptString(*fm.ReadFileBytes(P("list.txt"))), "a|b");
+  FrameworkSettings::Instance().cipherKey8 = "otherkey";
+  try {
+    EXPECT_NE(fm.ReadFilByEncrypt(P("list.txt")), "a|b");
+  } catch (const CipherError&) {
+  }
+  fm.SaveFileBytes(P("damaged"), {0xFF, 0xFF, 0xFF, 0xFF});
+  EXPECT_EQ(fm.ReadGameData(P("damaged")), "");
+  EXPECT_EQ(fm.ReadGameData(P("missing")), "");
+}
