@@ -6,7 +6,7 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/GameFrameworkException.h"
 #include "framework/LogText.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "ui/core/UIModule.h"
 

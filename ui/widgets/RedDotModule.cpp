@@ -4,7 +4,7 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/GameFrameworkException.h"
 #include "framework/services/TestResets.h"
-#include "framework/util/AppSetting.h"
+#include "framework/settings/AppSetting.h"
 
 namespace GameFramework {
 
