@@ -14,14 +14,14 @@
 #include "app/Options.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/RenderBackend.h"
-#include "engine/render/RenderLoop.h"
+#include "engine/host/RenderLoop.h"
 #include "engine/render/Screen.h"
 
 #ifdef TOLVANE_APP_GAME
@@ -32,7 +32,7 @@
 #ifdef TOLVANE_APP_SDL
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioOutputSdl.h"
-#include "engine/render/SdlWindowApp.h"
+#include "engine/host/SdlWindowApp.h"
 #endif
 
 #ifndef TOLVANE_DEFAULT_CONTENT

@@ -10,7 +10,7 @@
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <new>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/core/Time.h"
 #include "framework/CLog.h"
 #include "framework/FsmManager.h"

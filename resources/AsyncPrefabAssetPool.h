@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector3.h"
+#include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 
 namespace Tolvane_Resource {

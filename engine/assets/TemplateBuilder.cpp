@@ -7,8 +7,8 @@
 #include "engine/assets/TemplateRect.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

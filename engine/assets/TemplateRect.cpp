@@ -3,7 +3,7 @@
 #include <array>
 #include <map>
 
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 namespace engine {
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Lifecycle.h"
-#include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
 
@@ -53,13 +52,5 @@ bool Behaviour::ReceiveMessage(const std::string& name, const std::any& arg) {
   }
   return true;
 }
-
-RoutineHandle Behaviour::StartCoroutine(Routine routine) {
-  return RoutineScheduler::Start(Ref<Object>(this), std::move(routine));
-}
-
-void Behaviour::StopCoroutine(const RoutineHandle& handle) { RoutineScheduler::Stop(handle); }
-
-void Behaviour::StopAllCoroutines() { RoutineScheduler::StopAll(Ref<Object>(this)); }
 
 }  // namespace engine

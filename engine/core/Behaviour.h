@@ -14,8 +14,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineHandle.h"
 
 namespace engine {
 
@@ -53,11 +51,6 @@ class Behaviour : public Component {
   // Calls the method registered under name; false when there is none.
   bool ReceiveMessage(const std::string& name, const std::any& arg);
   bool HasMessage(const std::string& name) const { return messages_.count(name) > 0; }
-
-  // Routines hosted on this behaviour: they end when it is destroyed.
-  RoutineHandle StartCoroutine(Routine routine);
-  void StopCoroutine(const RoutineHandle& handle);
-  void StopAllCoroutines();
 
   bool awoken() const { return awoken_; }
   bool started() const { return started_; }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/CoreSystems.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -29,7 +29,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
-  Engine::EnsureSystems();
+  CoreSystems::Ensure();
   if (!transform) transform = std::make_unique<Transform>();
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name)));
   GameObject* g = owned.get();

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/CoreSystems.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 
@@ -204,7 +204,7 @@ void SceneManager::LoadScene(const std::string& name, LoadSceneMode mode) {
 
 AsyncOperationPtr SceneManager::LoadSceneAsync(const std::string& name, LoadSceneMode mode) {
   EnsureRegistered();
-  Engine::EnsureSystems();
+  CoreSystems::Ensure();
   SceneBuilder builder = Resolve(name);
   if (!builder) {
     LogUnknown(name);

@@ -273,6 +273,7 @@ void Input::EnsureRegistered() {
   if (registered) return;
   registered = true;
   FrameLoop::Instance().AddSystem(FramePhase::Input, ApplyFrame, 0);
+  FrameLoop::Instance().AddResetHandler(Reset);
 }
 
 }  // namespace engine

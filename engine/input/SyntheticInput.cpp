@@ -1,6 +1,6 @@
 #include "engine/input/SyntheticInput.h"
 
-#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ InputEvent Make(InputEvent::Type t, float x, float y, int button = 0, KeyCode ke
 }  // namespace
 
 SyntheticInput& SyntheticInput::Schedule(const InputEvent& e, int framesLater) {
-  Engine::EnsureSystems();
+  Input::EnsureRegistered();
   pending_.push_back({framesLater < 0 ? 0 : framesLater, e});
   return *this;
 }

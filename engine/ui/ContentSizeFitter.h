@@ -2,7 +2,7 @@
 // Sizes its own element to its minimum or preferred size, per axis.
 
 #include "engine/core/Behaviour.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 namespace engine {
 

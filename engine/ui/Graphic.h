@@ -9,9 +9,9 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Color.h"
 #include "engine/core/Matrix4x4.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/Vector4.h"
 #include "engine/render/DrawList.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine {
 

@@ -4,8 +4,8 @@
 // inertia after release, normalised position and a value-changed event.
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/UIEvent.h"
 

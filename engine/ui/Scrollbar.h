@@ -2,7 +2,7 @@
 // A handle of `size` (a fraction of its track) moved along the track by value
 // 0..1, dragged, optionally in steps; scroll views bind one per axis.
 
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 

@@ -2,9 +2,9 @@
 // A value between min and max shown by a fill and a handle; dragged or
 // pressed along its direction.
 
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Selectable.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UIEvent.h"
 
 namespace engine {

@@ -30,11 +30,18 @@ class IFoundationServices {
   virtual std::string MineAppName() { return mineAppName_; }
   virtual void SetMineAppName(const std::string& name) { mineAppName_ = name; }
   virtual void SetOtherEngineGame(int engineType, const std::string& gameName) {}
-  virtual int LocalLangLibrary() { return 1; }   // ZH_CN
-  virtual int AppDefaultLangType() { return 0; }  // ZH_CN
+  virtual int LocalLangLibrary() { return langLibrary_; }
+  virtual int AppDefaultLangType() { return defaultLang_; }
+  // The start-up entry's language library and default language.
+  virtual void SetLocalLangLibrary(int library, int defaultLang) {
+    langLibrary_ = library;
+    defaultLang_ = defaultLang;
+  }
 
  private:
   std::string mineAppName_ = "-1";
+  int langLibrary_ = 1;  // ZH_CN
+  int defaultLang_ = 0;  // ZH_CN
 };
 
 }  // namespace GameFramework

@@ -11,6 +11,7 @@
 #include "game/foundation/audio/AudioSpecialDeal.h"
 #include "game/startup/boot/APPInfo.h"
 #include "game/startup/boot/GameFrameworkLoad.h"
+#include "game/startup/boot/GameLanguage.h"
 #include "game/startup/boot/RoomServices.h"
 #include "game/startup/boot/SdkStartStandIn.h"
 #include "game/startup/boot/StartupFoundationServices.h"
@@ -23,7 +24,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "ui/core/UIFrameworkTypes.h"
 #include "ui/core/UiServices.h"
 #include "game/startup/process/ProcessControl.h"
@@ -85,6 +86,7 @@ std::string StartupRoad::Install() {
   InstallFoundationServices(std::make_unique<StartupFoundationServices>());
   UseStoredSettings();
   InstallRoomServices();
+  FollowChosenLanguage();
   GameFramework::Standin::RegisterStandInModules();
   // The UI framework's own modules (registered last, they take the UI and
   // language roles from the stand-ins) and its services.

@@ -7,7 +7,7 @@
 
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/MsgDispatcher.h"

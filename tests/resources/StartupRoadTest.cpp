@@ -8,7 +8,7 @@
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/files/FileManager.h"

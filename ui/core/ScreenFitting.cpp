@@ -8,7 +8,7 @@
 #include "engine/routine/Wait.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "framework/CLog.h"
 #include "framework/settings/AppSetting.h"
 

@@ -1,22 +1,11 @@
 #pragma once
-// The 25 languages. The value is also the column of the text and image
-// tables and the bit of the language library (1 << value).
+// The languages' names for the UI framework: member names and table columns.
 
 #include <string>
 
+#include "framework/lang/ELangType.h"
+
 namespace GameFramework {
-
-enum class ELangType {
-  ZH_CN = 0, ZH_TW, EN, JA, KO, RU, SP, Fr, Po, Ge, AR, It, Ma, Vi, In, Th, PL, Tr, Sv, Ro, Nl, Nb, Fi, Hu, Cs
-};
-
-constexpr int kLangCount = 25;
-
-// The library: one bit per shipped language.
-using LocalELangLibrary = int;
-constexpr LocalELangLibrary LangBit(ELangType t) { return 1 << static_cast<int>(t); }
-
-inline bool IsValidLang(int v) { return v >= 0 && v < kLangCount; }
 
 // Member name ("ZH_CN") and table column ("zh_cn") of a language; "" outside 0..24.
 const char* LangName(ELangType t);

@@ -1,7 +1,7 @@
 #include "ui/lang/LangComponents.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "ui/input/UIExtension.h"

@@ -5,6 +5,7 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
+#include "framework/services/CoreServices.h"
 #include "framework/services/FrameworkServices.h"
 #include "ui/core/UIModule.h"
 #include "ui/lang/LangServices.h"
@@ -15,8 +16,6 @@ ELangType LangModule::LangTypeStatic = ELangType::ZH_CN;
 ELangType LangModule::DefaultLangStatic = ELangType::EN;
 LocalELangLibrary LangModule::LangLibraryStatic = 0;
 bool LangModule::IsChinaPhone = true;
-LocalELangLibrary LangModule::localELangLibrary = LangBit(ELangType::ZH_CN);
-ELangType LangModule::appDefaultLangType = ELangType::ZH_CN;
 
 LangServices& LangServices::Instance() {
   static LangServices s;
@@ -39,8 +38,6 @@ void LangModule::ResetStatics() {
   DefaultLangStatic = ELangType::EN;
   LangLibraryStatic = 0;
   IsChinaPhone = true;
-  localELangLibrary = LangBit(ELangType::ZH_CN);
-  appDefaultLangType = ELangType::ZH_CN;
 }
 
 std::string ReplaceLineBreaks(std::string text) {
@@ -178,8 +175,8 @@ void LangModule::SetLangType(ELangType value) {
 }
 
 void LangModule::SetLocalLangLibrary(LocalELangLibrary library, ELangType appDefaultLang) {
-  localELangLibrary = library;
-  appDefaultLangType = appDefaultLang;
+  // The global data keeps the start-up entry's two settings.
+  CoreServices::Foundation().SetLocalLangLibrary(library, static_cast<int>(appDefaultLang));
   langType_ = GetAPPLangType(library, appDefaultLang);
   CheckIsChinaPhone();
 }

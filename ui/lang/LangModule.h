@@ -19,9 +19,6 @@ class LangModule : public GameFrameModule {
   static ELangType DefaultLangStatic;
   static LocalELangLibrary LangLibraryStatic;
   static bool IsChinaPhone;
-  // The start-up entry's two settings as last given.
-  static LocalELangLibrary localELangLibrary;
-  static ELangType appDefaultLangType;
   static void ResetStatics();
 
   int Priority() const override { return 30; }

@@ -1,7 +1,9 @@
 #include "game/foundation/data/FoundationServices.h"
 
 #include <memory>
+#include <string>
 
+#include "framework/CLog.h"
 #include "framework/services/CoreServices.h"
 #include "framework/services/FrameworkServices.h"
 #include "game/foundation/config/ConfigRead.h"
@@ -32,6 +34,16 @@ void FoundationServices::SetOtherEngineGame(int engineType, const std::string& g
 }
 int FoundationServices::LocalLangLibrary() { return GlobalData::localELangLibrary; }
 int FoundationServices::AppDefaultLangType() { return static_cast<int>(GlobalData::appDefaultLangType); }
+
+void FoundationServices::SetLocalLangLibrary(int library, int defaultLang) {
+  GlobalData::localELangLibrary = library;
+  if (GameFramework::IsValidLang(defaultLang)) {
+    GlobalData::appDefaultLangType = static_cast<GameFramework::ELangType>(defaultLang);
+  } else {
+    GameFramework::CLog::Error("GlobalData: unknown default language " + std::to_string(defaultLang) + "; kept " +
+                               std::to_string(static_cast<int>(GlobalData::appDefaultLangType)));
+  }
+}
 
 void InstallFoundationServices(std::unique_ptr<FoundationServices> services) {
   if (!services) services = std::make_unique<FoundationServices>();

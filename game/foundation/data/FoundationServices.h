@@ -26,6 +26,7 @@ class FoundationServices : public GameFramework::IFoundationServices {
   void SetOtherEngineGame(int engineType, const std::string& gameName) override;
   int LocalLangLibrary() override;
   int AppDefaultLangType() override;
+  void SetLocalLangLibrary(int library, int defaultLang) override;
 };
 
 // Installs FoundationServices (or the given subclass) into the framework,

@@ -5,12 +5,9 @@
 #include <functional>
 #include <string>
 
-namespace GameFramework {
+#include "framework/lang/ELangType.h"
 
-// The languages in table-column order.
-enum class ELangType {
-  ZH_CN = 0, ZH_TW, EN, JA, KO, RU, SP, Fr, Po, Ge, AR, It, Ma, Vi, In, Th, PL, Tr, Sv, Ro, Nl, Nb, Fi, Hu, Cs
-};
+namespace GameFramework {
 
 class GlobalData {
  public:

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 
 #include "engine/core/Transform.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "framework/GameFrameworkException.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/util/LangSource.h"
@@ -172,7 +173,8 @@ std::vector<int> ExtesionMethod::Str_ToList(const std::string& text, char separa
 }
 
 void ExtesionMethod::AdjuestStrSort(std::vector<std::string>& items, int shift, int keepTail) {
-  if (shift == 0) return;
+  // A keep-tail outside the list leaves it as it is.
+  if (shift == 0 || keepTail < 0 || keepTail > static_cast<int>(items.size())) return;
   int count = static_cast<int>(items.size()) - keepTail;
   if (count <= 0) return;
   std::vector<std::string> old(items.begin(), items.begin() + count);
@@ -181,6 +183,42 @@ void ExtesionMethod::AdjuestStrSort(std::vector<std::string>& items, int shift, 
     if (from < 0) from += count;
     items[static_cast<size_t>(i)] = old[static_cast<size_t>(from)];
   }
+}
+
+namespace {
+
+// Enough steps for any float to become whole; stops values that never do (not finite).
+constexpr int kMaxWholeSteps = 40;
+
+// The whole part as an int, held inside int's range.
+int ToInt(float v) {
+  if (v >= 2147483647.0f) return 2147483647;
+  if (v <= -2147483648.0f) return -2147483647 - 1;
+  return static_cast<int>(v);
+}
+
+}  // namespace
+
+int ExtesionMethod::FloatToInt(float value, int& power) {
+  power = 0;
+  if (!std::isfinite(value)) return 0;
+  while (value != std::floor(value) && power < kMaxWholeSteps) {
+    value *= 10;
+    ++power;
+  }
+  return ToInt(value);
+}
+
+int ExtesionMethod::FloatToInt_Ratio(float value, int& power) {
+  power = 0;
+  // Zero and negative values never reach 1.
+  if (!std::isfinite(value)) return 0;
+  if (value <= 0) return ToInt(value);
+  while (value < 1 && power < kMaxWholeSteps) {
+    value *= 10;
+    ++power;
+  }
+  return ToInt(value);
 }
 
 std::string ExtesionMethod::ActivityTypeToStr(ActivityLevelType type) {

@@ -76,10 +76,15 @@ class ExtesionMethod {
 
   static std::vector<int> Str_ToList(const std::string& text, char separator);
   // Rotates the first (size - keepTail) entries left by shift; nothing when
-  // nothing is left to rotate.
+  // nothing is left to rotate or keepTail is outside 0..size.
   static void AdjuestStrSort(std::vector<std::string>& items, int shift, int keepTail);
 
   static std::string ActivityTypeToStr(ActivityLevelType type);
+
+  // Multiplies by 10 until whole; power counts the steps.
+  static int FloatToInt(float value, int& power);
+  // Multiplies by 10 while below 1; the whole part of the result.
+  static int FloatToInt_Ratio(float value, int& power);
 
   // Under the parent at local position zero, no rotation, scale one.
   static void ObjectInitSetV(engine::Transform* obj, engine::Transform* parent);

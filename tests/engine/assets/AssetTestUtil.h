@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/Engine.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/host/Engine.h"
 
 namespace assettest {
 

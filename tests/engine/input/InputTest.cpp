@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 

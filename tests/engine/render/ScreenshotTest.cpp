@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Screen.h"

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/host/Engine.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/tween/TransformTweens.h"
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/core/Time.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"

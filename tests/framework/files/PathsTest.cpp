@@ -5,7 +5,7 @@
 
 #include "TestDir.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/services/FrameworkServices.h"

@@ -8,7 +8,7 @@
 
 #include "MiniCollector.h"
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "framework/CLog.h"
 #include "framework/services/FrameworkServices.h"
 #include "framework/settings/FrameworkSettings.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/core/GameObject.h"
 #include "framework/pools/NormalPool.h"
 

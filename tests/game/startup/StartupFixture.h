@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Debug.h"
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/core/FrameLoop.h"
 #include "framework/CLog.h"
 #include "framework/ControlBase.h"

@@ -1,4 +1,4 @@
-// Screen fitting, number texts, the scene fade, the over-UI test, row
+// Screen fitting, the scene fade, the over-UI test, row
 // positions, list refresh and the generic helpers.
 
 #include "engine/core/Time.h"
@@ -10,7 +10,6 @@
 #include "tests/ui/UiTestFixture.h"
 #include "ui/core/ClickIsOverUI.h"
 #include "ui/core/GenericMembers.h"
-#include "ui/core/NumberTexts.h"
 #include "ui/core/ScreenFitting.h"
 #include "ui/core/TransitionAnima.h"
 #include "ui/core/UIUtils.h"
@@ -54,25 +53,6 @@ TEST_P(CanvasAdaptiveTest, WiderThanDesignMatchesHeight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasAdaptiveTest, testing::Values(AdaptCase{1080, 1920, 0}, AdaptCase{1200, 1600, 1}));
-
-TEST(UiNumberTexts, LargeNumbersAndWholeFloats) {
-  BigNumExtension_M::magnitudeOf = [](const std::string& unit) { return unit == "K" ? 3 : 0; };
-  const std::pair<const char*, const char*> cases[] = {
-      {"", "0"}, {"123", "12300"}, {"1.5K", "150000"}, {"12K", "1200000"}, {"7Q", "7Q00"}, {"1x5K", "0"}};
-  for (auto& [in, out] : cases) EXPECT_EQ(BigNumExtension_M::GetLargeNumStr(in), out) << in;
-  BigNumExtension_M::magnitudeOf = nullptr;
-  int power = -1;
-  EXPECT_EQ(ExtesionMethod::FloatToInt_Ratio(0.05f, power), 5);
-  EXPECT_EQ(power, 2);
-  EXPECT_EQ(ExtesionMethod::FloatToInt_Ratio(3.7f, power), 3);
-  EXPECT_EQ(power, 0);
-  EXPECT_EQ(ExtesionMethod::FloatToInt_Ratio(0.0f, power), 0);  // would never reach 1
-  EXPECT_EQ(ExtesionMethod::FloatToInt_Ratio(-0.5f, power), 0);
-  EXPECT_EQ(ExtesionMethod::FloatToInt(2.5f, power), 25);
-  EXPECT_EQ(power, 1);
-  EXPECT_EQ(ExtesionMethod::FloatToInt(7.0f, power), 7);
-  EXPECT_EQ(power, 0);
-}
 
 TEST_F(UifwTest, TransitionCoversOnHideAndUncoversOnShow) {
   TransitionAnima::ResetForTests();

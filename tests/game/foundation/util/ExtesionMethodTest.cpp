@@ -1,5 +1,8 @@
 #include "game/foundation/util/ExtesionMethod.h"
 
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/util/BigNumExtension_M.h"
+
 #include "tests/game/foundation/FoundationTestSupport.h"
 
 namespace foundation_test {
@@ -106,12 +109,38 @@ TEST_F(ExtesionMethodTest, RotationKeepsTheTailAndNeverDividesByZero) {
       {{"a", "b"}, 1, 5, {"a", "b"}},
       {{"a", "b", "c"}, -1, 0, {"c", "a", "b"}},
       {{}, 3, 0, {}},
+      {{"a", "b", "c"}, 1, -1, {"a", "b", "c"}},  // a keep-tail below zero leaves the list alone
+      {{"a", "b", "c"}, 1, -100000, {"a", "b", "c"}},
   };
   for (const auto& c : cases) {
     V items = c.items;
     ExtesionMethod::AdjuestStrSort(items, c.shift, c.keep);
     EXPECT_EQ(items, c.result) << c.shift << "/" << c.keep;
   }
+}
+
+TEST_F(ExtesionMethodTest, LargeNumberTextsTakeTheUnitSizeFromTheLargeNumberTable) {
+  Tolvane::LargeNumConfig k;
+  k.mag = 3;
+  k.magName = "K";
+  Tolvane::ConfigMgr::Instance().dicLargeNum.Add(k);
+  const std::pair<const char*, const char*> cases[] = {
+      {"", "0"}, {"123", "12300"}, {"1.5K", "150000"}, {"12K", "1200000"}, {"7Q", "7Q00"}, {"1x5K", "0"}};
+  for (auto& [in, out] : cases) EXPECT_EQ(Tolvane::BigNumExtension_M::GetLargeNumStr(in), out) << in;
+}
+
+TEST_F(ExtesionMethodTest, FloatsMadeWholeByPowersOfTen) {
+  int power = -1;
+  EXPECT_EQ(ExtesionMethod::FloatToInt_Ratio(0.05f, power), 5);
+  EXPECT_EQ(power, 2);
+  EXPECT_EQ(ExtesionMethod::FloatToInt_Ratio(3.7f, power), 3);
+  EXPECT_EQ(power, 0);
+  EXPECT_EQ(ExtesionMethod::FloatToInt_Ratio(0.0f, power), 0);  // would never reach 1
+  EXPECT_EQ(ExtesionMethod::FloatToInt_Ratio(-0.5f, power), 0);
+  EXPECT_EQ(ExtesionMethod::FloatToInt(2.5f, power), 25);
+  EXPECT_EQ(power, 1);
+  EXPECT_EQ(ExtesionMethod::FloatToInt(7.0f, power), 7);
+  EXPECT_EQ(power, 0);
 }
 
 TEST_F(ExtesionMethodTest, StackBottomAccessKeepsTheOrderOfTheRest) {

@@ -1,4 +1,4 @@
-#include "engine/core/Engine.h"
+#include "engine/host/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/foundation/util/ExtesionMethod.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/host/Engine.h"
 
 namespace {
 

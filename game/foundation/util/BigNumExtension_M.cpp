@@ -1,4 +1,4 @@
-#include "ui/core/NumberTexts.h"
+#include "game/foundation/util/BigNumExtension_M.h"
 
 #include <cctype>
 #include <cmath>
@@ -6,8 +6,9 @@
 #include <cstdlib>
 
 #include "framework/CLog.h"
+#include "game/foundation/config/ConfigMgr.h"
 
-namespace GameFramework {
+namespace Tolvane {
 namespace {
 
 // Enough steps for any float to become whole; stops values that never do (not finite).
@@ -19,30 +20,33 @@ std::string WholeText(double v) {
   return buf;
 }
 
-// The whole part as an int, held inside int's range.
-int ToInt(float v) {
-  if (v >= 2147483647.0f) return 2147483647;
-  if (v <= -2147483648.0f) return -2147483647 - 1;
-  return static_cast<int>(v);
+int MagnitudeOf(const std::string& unit) {
+  int mag = 0;
+  bool found = false;
+  ConfigMgr::Instance().dicLargeNum.ForEach([&](const LargeNumConfig& r) {
+    if (!found && r.magName == unit) {
+      mag = r.mag;
+      found = true;
+    }
+  });
+  return mag;
 }
 
 }  // namespace
-
-std::function<int(const std::string&)> BigNumExtension_M::magnitudeOf;
 
 std::string BigNumExtension_M::GetLargeNumStr(const std::string& text) {
   if (text.empty()) return "0";
   size_t end = text.size();
   while (end > 0 && !std::isdigit(static_cast<unsigned char>(text[end - 1]))) --end;
   std::string unit = text.substr(end), number = text.substr(0, end);
-  int magnitude = (!unit.empty() && magnitudeOf) ? magnitudeOf(unit) : 0;
+  int magnitude = unit.empty() ? 0 : MagnitudeOf(unit);
   if (magnitude < 0) magnitude = 0;
   std::string zeros(static_cast<size_t>(magnitude) + 2, '0');
   if (zeros.size() < 3) return text + zeros;
   char* stop = nullptr;
   float value = std::strtof(number.c_str(), &stop);
   if (number.empty() || stop != number.c_str() + number.size() || !std::isfinite(value)) {
-    CLog::Error("大数字格式错误:" + text);
+    GameFramework::CLog::Error("大数字格式错误:" + text);
     return "0";
   }
   int k = 0;
@@ -54,26 +58,4 @@ std::string BigNumExtension_M::GetLargeNumStr(const std::string& text) {
   return WholeText(value) + (keep > 0 ? zeros.substr(0, static_cast<size_t>(keep)) : std::string());
 }
 
-int ExtesionMethod::FloatToInt(float value, int& power) {
-  power = 0;
-  if (!std::isfinite(value)) return 0;
-  while (value != std::floor(value) && power < kMaxSteps) {
-    value *= 10;
-    ++power;
-  }
-  return ToInt(value);
-}
-
-int ExtesionMethod::FloatToInt_Ratio(float value, int& power) {
-  power = 0;
-  // Zero and negative values never reach 1.
-  if (!std::isfinite(value)) return 0;
-  if (value <= 0) return ToInt(value);
-  while (value < 1 && power < kMaxSteps) {
-    value *= 10;
-    ++power;
-  }
-  return ToInt(value);
-}
-
-}  // namespace GameFramework
+}  // namespace Tolvane

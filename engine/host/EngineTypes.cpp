@@ -1,4 +1,4 @@
-#include "engine/core/EngineTypes.h"
+#include "engine/host/EngineTypes.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"

@@ -2,13 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Application.h"
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
+#include "engine/host/RenderLoop.h"
+#include "engine/host/SdlWindowApp.h"
 #include "engine/input/Input.h"
 #include "engine/render/HeadlessRenderBackend.h"
-#include "engine/render/RenderLoop.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlWindowApp.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "engine/render/RenderLoop.h"
+#include "engine/host/RenderLoop.h"
 
 #include <vector>
 

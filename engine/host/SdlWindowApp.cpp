@@ -1,4 +1,4 @@
-#include "engine/render/SdlWindowApp.h"
+#include "engine/host/SdlWindowApp.h"
 
 #include <SDL2/SDL.h>
 
@@ -6,8 +6,8 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/host/RenderLoop.h"
 #include "engine/input/Input.h"
-#include "engine/render/RenderLoop.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/InputField.h"
 

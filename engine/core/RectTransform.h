@@ -6,8 +6,8 @@
 
 #include <array>
 
+#include "engine/core/RectMath.h"
 #include "engine/core/Transform.h"
-#include "engine/ui/RectMath.h"
 
 namespace engine {
 

@@ -1,17 +1,15 @@
-#include "engine/core/Engine.h"
-#include "engine/core/EngineTypes.h"
+#include "engine/host/Engine.h"
 
 #include <chrono>
 #include <thread>
 
-#include "engine/core/Behaviour.h"
+#include "engine/core/CoreSystems.h"
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
-#include "engine/core/Lifecycle.h"
 #include "engine/core/PlayerPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
-#include "engine/core/Time.h"
+#include "engine/host/EngineTypes.h"
 #include "engine/input/Input.h"
 
 namespace engine {
@@ -19,47 +17,17 @@ namespace engine {
 namespace {
 EngineSettings g_settings;
 bool g_systems = false;
-double g_fixedAccumulator = 0;
 using Clock = std::chrono::steady_clock;
 Clock::time_point g_lastStep{};
 bool g_haveLast = false;
-
-void FixedSteps() {
-  Lifecycle::RunStarts();
-  g_fixedAccumulator += Time::DeltaTime();
-  const double step = Time::FixedDeltaTime();
-  // A bounded number of steps per frame, so a slow frame cannot snowball.
-  for (int n = 0; g_fixedAccumulator + 1e-9 >= step && n < 8; ++n) {
-    g_fixedAccumulator -= step;
-    Lifecycle::Walk(&Behaviour::FixedUpdate);
-  }
-  if (g_fixedAccumulator > step) g_fixedAccumulator = 0;
-}
 }  // namespace
 
 void Engine::EnsureSystems() {
   if (g_systems) return;
   g_systems = true;
-  auto& loop = FrameLoop::Instance();
-  loop.AddSystem(FramePhase::FixedUpdate, FixedSteps, -100);
-  loop.AddSystem(FramePhase::Update, [] {
-    Lifecycle::RunStarts();
-    Lifecycle::Walk(&Behaviour::Update);
-  }, -100);
-  loop.AddSystem(FramePhase::LateUpdate, [] { Lifecycle::Walk(&Behaviour::LateUpdate); }, -100);
-  loop.AddSystem(FramePhase::Destroy, [] { Lifecycle::RunDueDestroys(); }, 0);
-  loop.AddSystem(FramePhase::EarlyUpdate, [] { Debug::DeliverQueued(); }, -1000);
-  loop.AddResetHandler([] {
-    SceneManager::Reset();
-    Lifecycle::Reset();
-    Application::Reset();
-    PlayerPrefs::Reset();
-    Random::Reset();
-    Input::Reset();
-    g_fixedAccumulator = 0;
-    g_haveLast = false;
-  });
+  CoreSystems::Ensure();
   Input::EnsureRegistered();
+  FrameLoop::Instance().AddResetHandler([] { g_haveLast = false; });
 }
 
 void Engine::Init(const EngineSettings& settings) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectMath.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectMath.h"
+#include "engine/core/RectTransform.h"
+#include "engine/host/Engine.h"
 
 using namespace engine;
 

@@ -1,4 +1,4 @@
-#include "engine/ui/RectMath.h"
+#include "engine/core/RectMath.h"
 
 namespace engine {
 
