@@ -1,7 +1,7 @@
 #include "ui/effects/EffectModule.h"
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/GameFrameworkException.h"

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "framework/GameFrameModule.h"
 #include "game/foundation/config/ConfigTable.h"
 #include "ui/effects/BaseEffect.h"

@@ -10,7 +10,7 @@
 #include "engine/assets/Material.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector4.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 
 namespace GameFramework {
 

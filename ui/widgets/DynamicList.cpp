@@ -6,6 +6,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/Wait.h"
 #include "framework/CLog.h"
 #include "ui/widgets/DynamicItemPool.h"
@@ -83,8 +84,6 @@ void DynamicRenderItem::SetItemRect(const DynamicItemRect* rect) {
 }
 
 // --- the list ---
-
-void DynamicList::Awake() { EnsureCreated(); }
 
 void DynamicList::EnsureCreated() {
   if (created_) return;
@@ -328,7 +327,8 @@ void DynamicList::MoveTo(float target, float duration) {
     content_->SetAnchoredPosition(goal);
     if (auto* scroll = mScrollRect.Get()) scroll->StopMovement();
   } else {
-    moveRoutine_ = StartCoroutine(MoveContent(engine::Ref<DynamicList>(this), content_, start, goal, duration));
+    moveRoutine_ = engine::RoutineScheduler::Start(engine::Ref<engine::Object>(this),
+                                                   MoveContent(engine::Ref<DynamicList>(this), content_, start, goal, duration));
   }
   isDirty_ = true;
 }

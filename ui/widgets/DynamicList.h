@@ -150,7 +150,9 @@ class DynamicList : public engine::Behaviour {
   // Runs the refresh now when the list is dirty (the frame does this in Update).
   void RefreshIfDirty();
 
-  void Awake() override;
+  // Set-up that reads the editor fields runs on first use or on the first
+  // frame, so lists built by code set their fields first.
+  void Start() override { EnsureCreated(); }
   void Update() override { RefreshIfDirty(); }
   void OnDestroy() override;
 

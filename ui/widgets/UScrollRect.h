@@ -11,7 +11,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/ui/EventInterfaces.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/core/RectTransform.h"
 #include "ui/core/BaseItem.h"
 
 namespace GameFramework {
