@@ -59,6 +59,8 @@ void BuildGameScene(engine::Scene&) {
   auto* entry = go->AddComponent<GameFramework::GameStartEntry>();
   entry->gameStart = start;
   entry->AppName = GameFramework::CoreServices::Foundation().MineAppName();
+  // The platform's number for this game (valid ids lie in 3000..5000).
+  entry->gameId = 3100;
   // The loop-sound sweep lives as long as the start object.
   go->AddComponent<AudioSpecialDeal>();
 }
