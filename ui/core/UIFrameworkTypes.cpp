@@ -6,6 +6,10 @@
 #include "ui/core/UIModule.h"
 #include "ui/core/ScreenFitting.h"
 #include "ui/core/UIOutlet.h"
+#include "ui/effects/EffectModule.h"
+#include "ui/graphics/ReverseMark.h"
+#include "ui/graphics/VFXClip_M.h"
+#include "ui/input/BtnChildGray.h"
 #include "ui/input/ButtonScale.h"
 #include "ui/input/DragEventListener.h"
 #include "ui/input/EventListener.h"
@@ -77,6 +81,12 @@ void RegisterUIFrameworkTypes() {
       .Field("fitWdith", &FitTextTool::fitWdith)
       .Field("fitHeight", &FitTextTool::fitHeight);
 
+  r.Register<ReverseMark, engine::Image>("ReverseMark");
+  r.Register<VFXClip_M, engine::Behaviour>("VFXClip_M");
+  r.Register<VFXClip, engine::Behaviour>("VFXClip");
+  r.Register<BtnChildGray, engine::Behaviour>("BtnChildGray")
+      .Field("isOpenGrayAnim", &BtnChildGray::isOpenGrayAnim)
+      .Field("isOpenScaleAnim", &BtnChildGray::isOpenScaleAnim);
   r.Register<ButtonScale, engine::Behaviour>("ButtonScale")
       .Field("tweenTarget", &ButtonScale::tweenTarget)
       .Field("showHover", &ButtonScale::showHover)
@@ -97,6 +107,7 @@ void RegisterUIFrameworkTypes() {
 
   GameFrameEntry::RegisterModuleType<UIModule>();
   GameFrameEntry::RegisterModuleType<LangModule>();
+  GameFrameEntry::RegisterModuleType<EffectModule>();
 }
 
 }  // namespace GameFramework

@@ -4,6 +4,7 @@
 
 #include "framework/GameFrameEntry.h"
 #include "ui/core/TransitionAnima.h"
+#include "ui/effects/EffectModulePlayer.h"
 #include "ui/lang/LangModule.h"
 
 namespace GameFramework {
@@ -15,6 +16,9 @@ void UiModuleServices::SetLocalLangLibrary(int library, int defaultLang) {
   GameFrameEntry::GetModule<LangModule>()->SetLocalLangLibrary(library, lang);
 }
 
-void InstallUiServices() { UiServices().Install(std::make_unique<UiModuleServices>()); }
+void InstallUiServices() {
+  UiServices().Install(std::make_unique<UiModuleServices>());
+  InstallEffectPlayer();
+}
 
 }  // namespace GameFramework

@@ -4,7 +4,7 @@
 
 #include "framework/random/RandomHelper.h"
 #include "framework/services/TestResets.h"
-#include "game/foundation/services/EffectServices.h"
+#include "game/foundation/effects/EffectPlayer.h"
 
 namespace Tolvane {
 
@@ -24,16 +24,16 @@ EffectCtrl& EffectCtrl::Instance() {
 void EffectCtrl::ResetForTests() { Slot().reset(); }
 
 int EffectCtrl::ShowEffect(int effectId, engine::Vector3 position, engine::GameObject* parent, int optA, int optB) {
-  return EffectServices()->Show(effectId, std::any(position), parent, optA, optB);
+  return EffectPlayer()->ShowEffect(effectId, std::any(position), parent, optA, optB);
 }
 
 int EffectCtrl::ShowEffect(int effectId, engine::Vector3 position, engine::Vector3 rotation, engine::GameObject* parent) {
   // The module is shown the second vector, with both options off.
   (void)position;
-  return EffectServices()->Show(effectId, rotation, parent, -1, -1);
+  return EffectPlayer()->ShowEffect(effectId, rotation, parent, -1, -1);
 }
 
-void EffectCtrl::CloseEffect(int uid) { EffectServices()->Close(uid); }
+void EffectCtrl::CloseEffect(int uid) { EffectPlayer()->CloseEffect(uid); }
 
 int EffectCtrl::GetRandomComEffectId() const {
   if (comEffectIds.empty()) return 1015;

@@ -41,7 +41,6 @@ void InstallStandInServices() {
   SkinServices().Install(std::make_unique<FreshPlayerSkinServices>());
   RewardServices().Install(std::make_unique<FreshPlayerRewardServices>());
   DebugServices().Install(std::make_unique<NoDebugOverlayServices>());
-  EffectServices().Install(std::make_unique<NoEffectModuleServices>());
 }
 
 }  // namespace Tolvane

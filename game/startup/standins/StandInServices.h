@@ -1,14 +1,13 @@
 #pragma once
 // The start-up road's answers for the subsystems that are not built yet: a
 // desktop without the SDK, a fresh player without level hub, home, skins or
-// rewards, no debugger overlay and no effect module. Each owner installs its
+// rewards, and no debugger overlay. Each owner installs its
 // own implementation over these when it arrives.
 
 #include <string>
 
 #include "framework/services/SdkServices.h"
 #include "game/foundation/services/DebugServices.h"
-#include "game/foundation/services/EffectServices.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/foundation/services/RewardServices.h"
@@ -114,16 +113,6 @@ class FreshPlayerRewardServices : public IRewardServices {
 class NoDebugOverlayServices : public IDebugServices {
  public:
   void AddDebugFunction(const std::string&, std::function<void(const std::string&)>) override {}
-};
-
-// Effects get uids but nothing is drawn.
-class NoEffectModuleServices : public IEffectServices {
- public:
-  int Show(int, const std::any&, engine::GameObject*, int, int) override { return ++lastUid_; }
-  void Close(int) override {}
-
- private:
-  int lastUid_ = 0;
 };
 
 // Installs every one of the above.

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/foundation/effects/EffectCtrl.h"
+#include "game/foundation/effects/EffectPlayer.h"
 #include "game/foundation/path/PathSections.h"
 #include "tests/game/startup/StartupFixture.h"
 
@@ -13,13 +14,13 @@ namespace {
 struct Recorded {
   std::vector<int> shown, closed;
 };
-struct FakeEffects : IEffectServices {
+struct FakeEffects : IEffectPlayer {
   explicit FakeEffects(Recorded& r) : rec(r) {}
-  int Show(int id, const std::any&, engine::GameObject*, int, int) override {
+  int ShowEffect(int id, const std::any&, engine::GameObject*, int, int) override {
     rec.shown.push_back(id);
     return static_cast<int>(rec.shown.size());
   }
-  void Close(int uid) override { rec.closed.push_back(uid); }
+  void CloseEffect(int uid) override { rec.closed.push_back(uid); }
   Recorded& rec;
 };
 
@@ -28,7 +29,7 @@ class Effects : public startuptest::StartupFixture {
   void SetUp() override {
     StartupFixture::SetUp();
     EffectCtrl::ResetForTests();
-    EffectServices().Install(std::make_unique<FakeEffects>(rec_));
+    EffectPlayer().Install(std::make_unique<FakeEffects>(rec_));
   }
   Recorded rec_;
 };
