@@ -8,6 +8,7 @@
 #include "ui/core/UIOutlet.h"
 #include "ui/effects/EffectModule.h"
 #include "ui/graphics/ReverseMark.h"
+#include "ui/graphics/UIPolygonImage.h"
 #include "ui/graphics/VFXClip_M.h"
 #include "ui/input/BtnChildGray.h"
 #include "ui/input/ButtonScale.h"
@@ -82,6 +83,10 @@ void RegisterUIFrameworkTypes() {
       .Field("fitHeight", &FitTextTool::fitHeight);
 
   r.Register<ReverseMark, engine::Image>("ReverseMark");
+  r.Register<UIPolygonImage, engine::Image>("UIPolygonImage");
+  r.Register<engine::PolygonCollider2D, engine::Behaviour>("PolygonCollider2D")
+      .Field("points", &engine::PolygonCollider2D::points)
+      .Field("offset", &engine::PolygonCollider2D::offset);
   r.Register<VFXClip_M, engine::Behaviour>("VFXClip_M");
   r.Register<VFXClip, engine::Behaviour>("VFXClip");
   r.Register<BtnChildGray, engine::Behaviour>("BtnChildGray")

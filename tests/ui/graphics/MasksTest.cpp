@@ -5,6 +5,7 @@
 #include "engine/ui/Mask.h"
 #include "tests/ui/widgets/WidgetFixture.h"
 #include "ui/graphics/ReverseMark.h"
+#include "ui/graphics/UIPolygonImage.h"
 #include "ui/graphics/VFXClip_M.h"
 
 #ifdef TOLVANE_WITH_SDL
@@ -157,6 +158,34 @@ TEST_F(MasksTest, TheHoleShowsInThePixels) {
   EXPECT_LT(got.At(360, 900)[0], 15);
 }
 #endif
+
+}  // namespace
+}  // namespace uitest
+
+namespace uitest {
+namespace {
+
+class PolygonHitTest : public WidgetTest {};
+
+TEST_F(PolygonHitTest, OnlyTouchesInsideThePolygonHitAndNothingIsDrawn) {
+  auto* under = Touchable(Box("Under", &canvas->transform(), {400, 400}));
+  auto* areaRt = Box("Area", &canvas->transform(), {400, 400});
+  auto* area = areaRt->gameObject().AddComponent<GameFramework::UIPolygonImage>();
+  auto* poly = areaRt->gameObject().AddComponent<engine::PolygonCollider2D>();
+  poly->points = {{-200, -200}, {200, -200}, {-200, 200}};  // the lower-left half
+  engine::UISystem::Instance().UpdateLayout();
+  auto top = [&](engine::Vector2 p) {
+    auto hits = engine::UISystem::Instance().RaycastAll(p);
+    return hits.empty() ? nullptr : hits.front().gameObject.Get();
+  };
+  EXPECT_EQ(top({260, 540}), &area->gameObject());   // inside the triangle
+  EXPECT_EQ(top({460, 740}), &under->gameObject());  // in the rectangle, outside the triangle
+  poly->points = {{-200, 200}, {200, 200}, {200, -200}};  // reshaped: the upper-right half
+  EXPECT_EQ(top({460, 740}), &area->gameObject());
+  engine::DrawList list;
+  engine::UISystem::Instance().BuildDrawList(list);
+  for (auto& q : list.Quads()) EXPECT_NE(q.sourceId, area->gameObject().GetInstanceID());
+}
 
 }  // namespace
 }  // namespace uitest
