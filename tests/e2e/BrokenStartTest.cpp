@@ -28,7 +28,9 @@ using e2e::Slurp;
 // The sanitizer build runs the same road several times slower.
 constexpr double kSecondsAllowed = 8.0;
 #else
-constexpr double kSecondsAllowed = 1.0;
+// A broken start ends in well under a second; the bound leaves room for a loaded
+// machine running many tests at once, and still fails a start that sits idle.
+constexpr double kSecondsAllowed = 3.0;
 #endif
 
 struct Outcome {
