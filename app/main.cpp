@@ -32,6 +32,9 @@
 #include "game/startup/StartupRoad.h"
 #include "platform/DesktopPlatform.h"
 #endif
+#ifdef TOLVANE_APP_SCREENS
+#include "game/screens/level/LevelScreens.h"
+#endif
 #ifdef TOLVANE_APP_SDK
 #include "sdk/core/SdkInstall.h"
 #endif
@@ -147,6 +150,9 @@ std::string StartScene(bool demo) {
   // start-game message, then "MineGameMain".
   GameFramework::InstallUtilServices();
   std::string boot = Tolvane::StartupRoad::Install();
+#ifdef TOLVANE_APP_SCREENS
+  Tolvane::LevelScreens::Install();
+#endif
 #ifdef TOLVANE_APP_SDK
   ZanthSDK::SdkInstall::Install();
 #endif
