@@ -30,6 +30,7 @@
 #include "game/screens/level/RestartScreens.h"
 #include "game/screens/level/TipUI.h"
 #include "tests/game/board/BoardStage.h"
+#include "tests/support/QuietCoreServices.h"
 #include "ui/core/UIAssetLoader.h"
 #include "ui/core/UIFrameworkTypes.h"
 #include "ui/core/UIModule.h"
@@ -113,6 +114,8 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
   void SetUp() override {
     Up();
     using namespace GameFramework;
+    // The language module keeps the start settings in the game's global data.
+    FoundationServices().Install(std::make_unique<testsupport::QuietFoundation>());
     SingleClassExit::AllSingleClassToNull();
     SortArithmetic::ResetInstance();
     MsgDispatcher::ClearEvent();
@@ -167,8 +170,6 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     LevelScreenAds().Install(std::move(a));
   }
   void TearDown() override {
-    if (std::getenv("SCREEN_TEST_LOG"))
-      for (auto& l : lines) std::printf("LOG %s\n", l.c_str());
     GameFramework::UpdateManager::RemoveHandleById(modulesHandle);
     if (ui) ui->CloseAllNow();
     UtilityHelper::ResetForTests();

@@ -235,6 +235,30 @@ TEST_F(LevelScreensTest, TheFloatingTipKeepsTheFirstTextAndClosesWhileTheGameIsP
   EXPECT_EQ(Open<TipUI>(), nullptr) << "closed after 1.5 s of real time";
 }
 
+TEST_F(LevelScreensTest, TheCountDownWarnsAtAMinuteAndFromTenSeconds) {
+  OpenLevel();
+  auto screen = StartLevel();
+  auto* text = screen->Get<engine::Text>("texEndlessTv");
+  ASSERT_NE(text, nullptr);
+  const engine::Color warn{212 / 255.0f, 62 / 255.0f, 62 / 255.0f, 1}, normal{64 / 255.0f, 55 / 255.0f, 72 / 255.0f, 1};
+  struct Step {
+    int seconds;
+    bool running;
+    engine::Color want;
+    const char* shown;
+  };
+  // 59 sounds and pulses but keeps the colour it had.
+  const Step steps[] = {{61, true, normal, "01:01"}, {60, true, warn, "01:00"}, {59, true, warn, "00:59"},
+                        {58, true, normal, "00:58"}, {11, true, normal, "00:11"}, {10, true, warn, "00:10"},
+                        {3, false, normal, "00:03"}};
+  for (const auto& st : steps) {
+    screen->RefreshEndlessTimeShow(st.seconds, st.running);
+    EXPECT_EQ(text->text(), st.shown);
+    EXPECT_NEAR(text->color().r, st.want.r, 1e-3) << st.seconds;
+    EXPECT_NEAR(text->color().g, st.want.g, 1e-3) << st.seconds;
+  }
+}
+
 TEST(ComCupProgress, SplitsAtTheThresholdAndNeverDividesByZero) {
   struct Case {
     int a, n, u;
