@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything and runs the whole test suite, the unit tests again under
+# Builds everything and runs the whole test suite, the tests again (the host end to end too) under
 # AddressSanitizer and UBSan, the benchmarks once each, and every fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -18,7 +18,7 @@ for b in build/default/bench/*_bench; do
   echo "ok $(basename "$b")"
 done
 
-echo "== sanitizer build and unit tests"
+echo "== sanitizer build and tests"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"

@@ -17,9 +17,11 @@ const char* HelpText() {
          "  --headless          run without a window (fixed 1/60 s frames)\n"
          "  --frames N          stop after N frames (default: a window runs until closed;\n"
          "                      headless runs 10 seconds past the end of the input script)\n"
-         "  --data-dir DIR      folder for saves and preferences\n"
+         "  --data-dir DIR      folder for saves and preferences (default: $XDG_DATA_HOME/tolvane,\n"
+         "                      else ~/.local/share/tolvane); one running game per folder\n"
          "  --content DIR       streaming assets to run on (default: the build's packed content)\n"
-         "  --window WxH        window (and screen) size in pixels, e.g. 720x1280\n"
+         "  --window WxH        window (and screen) size in pixels (default: 720x1280 headless,\n"
+         "                      540x960 in a window, to fit a 1080-pixel-high screen)\n"
          "  --input FILE        play an input script (taps and keys by frame)\n"
          "  --record FILE       write this session's input as an input script\n"
          "  --screenshot FILE   write the last frame as PNG when the run ends\n"
@@ -66,6 +68,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         r.error = "--window needs WIDTHxHEIGHT (16 to 16384 each), not '" + v + "'";
         break;
       }
+      o.sizeGiven = true;
     } else if (a == "--input") {
       if (!value(o.inputFile)) break;
     } else if (a == "--record") {

@@ -15,13 +15,19 @@ struct Options {
   int frames = -1;  // -1: not given
   std::string dataDir;
   std::string contentDir;  // streaming assets; empty: the build's packed content
+  // The canvas size; a window run without --window opens at kWindowWidth x
+  // kWindowHeight, which fits a 1080-pixel-high screen.
   int width = 720;
   int height = 1280;
+  bool sizeGiven = false;
   std::string inputFile;
   std::string recordFile;
   std::string screenshotFile;
   std::optional<std::uint32_t> seed;
 };
+
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
 
 struct ParseResult {
   Options options;

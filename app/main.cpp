@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "app/DataFolderLock.h"
 #include "app/DemoScene.h"
 #include "app/Options.h"
+#include "app/StartChecks.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/host/Engine.h"
@@ -26,10 +28,13 @@
 
 #ifdef TOLVANE_APP_GAME
 #include "framework/services/UtilServices.h"
+#include "framework/services/StartFailure.h"
 #include "game/startup/StartupRoad.h"
 #include "platform/DesktopPlatform.h"
 #endif
 #ifdef TOLVANE_APP_SDL
+#include <SDL.h>
+
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioOutputSdl.h"
 #include "engine/host/SdlWindowApp.h"
@@ -145,12 +150,24 @@ std::string StartScene(bool demo) {
   return tolvane_app::kDemoScene;
 }
 
-// The folder that holds platform/desktop-java.json: the packed content when it
-// has one, else the content folder in its source form.
-std::string PlatformContentRoot(const std::string& packed) {
+// The folder that holds platform/desktop-java.json: the content run on; the
+// build's own packed content may leave it in the source folder.
+std::string PlatformContentRoot(const std::string& content, bool given) {
   std::error_code ec;
-  if (!packed.empty() && std::filesystem::exists(packed + "/platform/desktop-java.json", ec)) return packed;
+  if (given || std::filesystem::exists(content + "/platform/desktop-java.json", ec)) return content;
   return TOLVANE_SOURCE_CONTENT;
+}
+
+// A start that cannot go on: the line on stderr and, for a window run, in a
+// message box; the program exits non-zero once it is closed.
+int RefuseStart(const std::string& line, bool window) {
+  std::fprintf(stderr, "tolvane: cannot start: %s\n", line.c_str());
+#ifdef TOLVANE_APP_SDL
+  if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tolvane cannot start", line.c_str(), nullptr);
+#else
+  (void)window;
+#endif
+  return 3;
 }
 
 }  // namespace
@@ -176,8 +193,25 @@ int main(int argc, char** argv) {
     std::puts("tolvane: no display found; running headless");
     o.headless = true;
   }
-  auto backend = MakeBackend(o);
-  if (!o.headless && backend->Kind() != engine::RenderBackendKind::Window) o.headless = true;
+
+  // The files the options name are checked before anything starts.
+  std::string text;
+  if (!o.inputFile.empty()) {
+    std::string why = tolvane_app::CheckInputFile(o.inputFile);
+    if (why.empty() && !ReadFile(o.inputFile, text)) why = "cannot read input script '" + o.inputFile + "'";
+    if (!why.empty()) {
+      std::fprintf(stderr, "tolvane: %s\n", why.c_str());
+      return 2;
+    }
+  }
+  for (auto [file, what] : {std::pair{o.screenshotFile, "screenshot"}, std::pair{o.recordFile, "recording"}}) {
+    if (file.empty()) continue;
+    std::string why = tolvane_app::CheckOutputFile(file, what);
+    if (!why.empty()) {
+      std::fprintf(stderr, "tolvane: %s\n", why.c_str());
+      return 2;
+    }
+  }
 
   engine::EngineSettings settings;
   settings.headless = o.headless;
@@ -186,18 +220,33 @@ int main(int argc, char** argv) {
   const std::string content =
       o.contentDir.empty() ? std::string(TOLVANE_DEFAULT_CONTENT) : std::filesystem::absolute(o.contentDir).string();
   settings.application.streamingAssetsPath = content;
+
+  // The data folder: usable, and this process's alone for its whole life.
+  engine::Application::Configure(settings.application);
+  const std::string dataDir = engine::Application::persistentDataPath();
+  tolvane_app::DataFolderLock lock;
+  std::string why = tolvane_app::PrepareDataFolder(dataDir);
+  if (why.empty()) why = lock.Acquire(dataDir);
+  if (why.empty()) why = tolvane_app::CheckContentFolder(content);
+#ifdef TOLVANE_APP_GAME
+  const std::string platformRoot = PlatformContentRoot(content, !o.contentDir.empty());
+  if (why.empty() && !o.demo) why = tolvane_app::CheckDesktopJava(platformRoot + "/platform/desktop-java.json");
+#endif
+  if (!why.empty()) return RefuseStart(why, !o.headless);
+
+  // A window opens at a size that fits a common screen; the canvas scales.
+  if (!o.headless && !o.sizeGiven) {
+    o.width = tolvane_app::kWindowWidth;
+    o.height = tolvane_app::kWindowHeight;
+  }
+  auto backend = MakeBackend(o);
+  if (!o.headless && backend->Kind() != engine::RenderBackendKind::Window) o.headless = true;
+  settings.headless = o.headless;
   engine::Engine::Init(settings);
   engine::Screen::SetResolution(o.width, o.height);
 
   std::unique_ptr<engine::InputScript> script;
-  if (!o.inputFile.empty()) {
-    std::string text;
-    if (!ReadFile(o.inputFile, text)) {
-      std::fprintf(stderr, "tolvane: cannot read input script '%s'\n", o.inputFile.c_str());
-      return 2;
-    }
-    script = std::make_unique<engine::InputScript>(engine::InputScript::Parse(text));
-  }
+  if (!o.inputFile.empty()) script = std::make_unique<engine::InputScript>(engine::InputScript::Parse(text));
   std::unique_ptr<engine::InputRecorder> recorder;
   if (!o.recordFile.empty()) recorder = std::make_unique<engine::InputRecorder>();
 
@@ -220,7 +269,7 @@ int main(int argc, char** argv) {
   std::string startScene = StartScene(o.demo);
 #ifdef TOLVANE_APP_GAME
   // The desktop Java layer sends the start-game message naming the game.
-  if (!o.demo) platform::DesktopPlatform::Start(PlatformContentRoot(content));
+  if (!o.demo) platform::DesktopPlatform::Start(platformRoot);
 #endif
   engine::SceneManager::LoadScene(startScene);
   engine::Engine::Run(frames);
@@ -228,6 +277,13 @@ int main(int argc, char** argv) {
   DetachBackend();
 
   int rc = engine::Application::exitCode();
+#ifdef TOLVANE_APP_GAME
+  // The road stopped on a file it could not use: a window shows why.
+  if (GameFramework::StartFailure::Failed()) {
+    if (!o.headless) RefuseStart(GameFramework::StartFailure::Message(), true);
+    rc = rc ? rc : GameFramework::StartFailure::kExitCode;
+  }
+#endif
   if (!o.screenshotFile.empty() && !backend->SaveScreenshot(o.screenshotFile)) {
     std::fprintf(stderr, "tolvane: could not write the screenshot '%s'\n", o.screenshotFile.c_str());
     rc = rc ? rc : 1;

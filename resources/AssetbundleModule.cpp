@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/routine/Wait.h"
 #include "framework/CLog.h"
+#include "framework/services/StartFailure.h"
 #include "framework/LogText.h"
 #include "framework/UpdateManager.h"
 #include "framework/settings/AppSetting.h"
@@ -54,6 +55,9 @@ engine::Routine AssetbundleModule::LoadManifestRoutine(std::weak_ptr<Assetbundle
   } else {
     while (op->MoveNext()) co_await engine::NextFrame();
   }
+  // Without the manifest no bundle can name its dependencies: the game cannot start.
+  if (!AssetBundleManager::AssetBundleManifestObject())
+    StartFailure::ReportFile(AppSetting::StreamingAssetsURL() + game, "the bundle manifest");
   auto lock = self.lock();
   if (!lock) co_return;
   (*lock)->SetInitialized(true);

@@ -5,6 +5,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/routine/Wait.h"
 #include "framework/CLog.h"
+#include "framework/services/StartFailure.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/UpdateManager.h"
 #include "framework/settings/AppSetting.h"
@@ -167,7 +168,10 @@ engine::Routine VersionMondule::LoadStreamingABFiles(std::weak_ptr<VersionMondul
   auto req = engine::WebRequest::Get(AsUrl(url));
   co_await engine::Await(req->SendWebRequest());
   if (req->Result() != engine::WebRequestResult::Success) {
-    CLog::Error("加载ABFileStreaming错误：" + req->Error());
+    // The request's own text ("Cannot connect ...") does not say the file is missing.
+    const std::string cause = StartFailure::FileCause(url, "the bundle list", req->Error());
+    CLog::Error("加载ABFileStreaming错误：" + cause);
+    StartFailure::Report(url, cause);
     co_return;
   }
   auto lock = self.lock();
@@ -188,6 +192,7 @@ engine::Routine VersionMondule::LoadStreamingABFiles(std::weak_ptr<VersionMondul
   } catch (const std::exception& e) {
     // A list that cannot be read stops start-up, with the reason in the log.
     CLog::Error(std::string("清单文件解析失败：") + e.what());
+    StartFailure::ReportFile(url, "the bundle list", e.what());
     co_return;
   }
   auto& cache = cachedServices();

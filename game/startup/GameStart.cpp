@@ -9,6 +9,9 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/procedure/ProcedureManager.h"
+#include "framework/services/StartFailure.h"
+#include "framework/settings/AppSetting.h"
+#include "resources/ResourcesInfo.h"
 #include "game/foundation/config/ConfigAssetSource.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/startup/LogicControlList.h"
@@ -39,12 +42,16 @@ void GameStart::InitPatchManager() {
 
 void GameStart::InitConfig(GameFramework::ResourcesInfo* info) {
   ConfigMgr& mgr = ConfigMgr::Instance();
+  // Without its tables the game cannot choose its flow: the start stops here.
+  const std::string bundleFile = GameFramework::AppSetting::StreamingAssetsURL() + "data/config" +
+                                 GameFramework::AppSetting::ExtName;
+  if (!info || !info->MyAssetBundle()) GameFramework::StartFailure::ReportFile(bundleFile, "the configuration bundle");
   mgr.SetConfigABRes(StartupServices::Get().configSource(info));
   try {
     mgr.Initialize();
   } catch (const std::exception& e) {
-    // A table that cannot choose the flow stops start-up here.
     engine::Debug::LogException(e);
+    GameFramework::StartFailure::ReportFile(bundleFile, "the configuration bundle", e.what());
     return;
   }
   InitConfigOver();

@@ -112,10 +112,17 @@ TEST_F(HostRun, BadCommandLinesAreRefusedWithUsage) {
       {{"--input"}, "--input needs a value"},
       {{"--fly"}, "unknown option '--fly'"},
       {{"--headless", "--input", "/nonexistent/script.txt"}, "cannot read input script"},
+      // The files a run ends with are checked before it starts, so a long recording is not lost.
+      {{"--headless", "--input", dir.string()}, "it is a folder"},
+      {{"--headless", "--screenshot", "/nonexistent/shot.png"},
+       "the folder of the screenshot '/nonexistent/shot.png' does not exist"},
+      {{"--headless", "--record", "/nonexistent/rec.txt"}, "the folder of the recording '/nonexistent/rec.txt' does not exist"},
+      {{"--headless", "--record", "/sys/kernel/rec.txt"}, "is not writable"},
+      {{"--headless", "--record", dir.string()}, "is a folder, not a file"},
   };
   for (auto& c : cases) {
     Outcome r = Start(c.args);
-    EXPECT_EQ(r.rc, 2) << c.args[0];
+    EXPECT_EQ(r.rc, 2) << c.args.back();
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
   Outcome help = Start({"--help"});

@@ -1,7 +1,8 @@
 // The game's start-up road, end to end: the host starts headless, the desktop
 // Java layer names the game, and the log shows each stage in order up to the
 // first screen request; a second start on the same data keeps what the first
-// one saved; damaged packed content stops the road with a clear line.
+// one saved; damaged packed content stops the road, and the host, with a
+// clear line.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -161,7 +162,8 @@ TEST_F(StartupRoad, DamagedContentStopsTheRoadWithAClearLine) {
     else
       fs::remove(target);
     std::string out;
-    ASSERT_EQ(Run(60, out, content), 0) << out;
+    // The host gives up at once with a failing exit code.
+    EXPECT_EQ(Run(600, out, content), 3) << out;
     EXPECT_NE(out.find(c.logged), std::string::npos) << out;
     EXPECT_NE(out.find(c.lastStage), std::string::npos) << out;
     EXPECT_EQ(out.find(c.notReached), std::string::npos) << out;

@@ -110,7 +110,7 @@ std::optional<std::vector<AllowedInclude>> ReadAllowList(const fs::path& file, s
 
 std::vector<std::string> CheckTree(const fs::path& root, const LayerOrder& order,
                                    const std::vector<AllowedInclude>& allowed) {
-  static const std::regex kInclude(R"re(^\s*#\s*include\s*"([^"]+)")re");
+  static const std::regex kInclude(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re");
   const fs::path base = root.lexically_normal();
   std::vector<std::string> problems;
   std::vector<bool> used(allowed.size(), false);
@@ -142,12 +142,18 @@ std::vector<std::string> CheckTree(const fs::path& root, const LayerOrder& order
       ++n;
       std::smatch m;
       if (!std::regex_search(line, m, kInclude)) continue;
-      const std::string written = m[1].str();
-      // Includes resolve next to the file first, then from the root.
+      // "…" resolves next to the file first, then from the root; <…> counts
+      // only when it names a file of the tree (the root is an include path).
+      const bool quoted = m[1].matched;
+      const std::string written = quoted ? m[1].str() : m[2].str();
       std::string target = written;
       std::error_code ec;
-      const fs::path local = (base / file).parent_path() / written;
-      if (fs::exists(local, ec)) target = Rel(local, base);
+      if (quoted) {
+        const fs::path local = (base / file).parent_path() / written;
+        if (fs::exists(local, ec)) target = Rel(local, base);
+      } else if (!fs::exists(base / written, ec)) {
+        continue;
+      }
 
       std::string why;
       const int theirs = OwnerOf(target, order.libraries);

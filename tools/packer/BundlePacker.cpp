@@ -10,6 +10,9 @@
 #include <sstream>
 
 #include "engine/assets/AssetBundleManifest.h"
+#include "tools/packer/ArtBaker.h"
+#include "tools/packer/ContentNames.h"
+#include "tools/soundgen/SoundSynth.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/Hash128.h"
 #include "engine/assets/TemplateBuilder.h"
@@ -80,6 +83,73 @@ void CollectStrings(const nlohmann::json& j, std::vector<std::string>& out) {
     out.push_back(j.get<std::string>());
   } else if (j.is_array() || j.is_object()) {
     for (const auto& v : j) CollectStrings(v, out);
+  }
+}
+
+
+// Adds the baked art and the synthesized sounds to the sources; a baked file
+// may not stand where a source file already is.
+void BakeSources(const fs::path& gameDir, const PackOptions& opt, std::map<std::string, Bytes>& sources,
+                 std::vector<std::string>& errors) {
+  ArtOptions art;
+  art.gameDir = gameDir.string();
+  if (!opt.cacheDir.empty()) art.cacheDir = (fs::path(opt.cacheDir) / "art").string();
+  BakedArt baked = BakeArt(art, errors);
+  for (auto& [rel, bytes] : baked.files) {
+    if (sources.count(rel)) {
+      errors.push_back((gameDir / rel).string() + ": also drawn under Art/; keep one");
+      continue;
+    }
+    sources[rel] = std::move(bytes);
+  }
+
+  Bytes b;
+  if (!ReadFile(gameDir / "Sound" / "Sounds.json", b)) return;
+  nlohmann::json recipes;
+  try {
+    recipes = nlohmann::json::parse(ToText(b)).at("sounds");
+    if (!recipes.is_object()) throw std::runtime_error("\"sounds\" is not an object");
+  } catch (const std::exception& e) {
+    errors.push_back((gameDir / "Sound" / "Sounds.json").string() + ": " + e.what());
+    return;
+  }
+  for (const auto& [path, recipe] : recipes.items()) {
+    const std::string where = (gameDir / "Sound" / "Sounds.json").string() + ": " + path;
+    if (!IsPackableName(path)) {
+      errors.push_back(where + ": name outside [A-Za-z0-9_.-/]");
+      continue;
+    }
+    if (sources.count(path)) {
+      errors.push_back(where + ": a file of that name is already in the content");
+      continue;
+    }
+    const std::string key = GameFramework::MD5Utils::MD5("sound-1\n" + path + "\n" + recipe.dump());
+    const fs::path cached = opt.cacheDir.empty() ? fs::path() : fs::path(opt.cacheDir) / "sound" / key;
+    Bytes clip;
+    if (!cached.empty() && ReadFile(cached, clip) && !clip.empty()) {
+      sources[path] = std::move(clip);
+      continue;
+    }
+    std::string why;
+    if (!soundgen::MakeSoundFile(path, recipe, clip, why)) {
+      errors.push_back(where + ": " + why);
+      continue;
+    }
+    if (!cached.empty()) WriteAtomically(cached.string(), clip);  // a cache that cannot be written only costs time
+    sources[path] = std::move(clip);
+  }
+}
+
+// The platform's sound engine plays "Audio/Once/" sounds from loose files at
+// <game folder>/<folder in lower case>/<file as written>.
+void WriteLooseSounds(const std::map<std::string, Bytes>& sources, const fs::path& target,
+                      std::vector<std::string>& errors) {
+  for (const auto& [rel, bytes] : sources) {
+    std::string lower = Lower(rel);
+    if (lower.find("audio/once") == std::string::npos) continue;
+    if (engine::AssetBundleWriter::TypeForFileName(rel) != "AudioClip") continue;
+    auto k = rel.rfind('/');
+    WriteFile(target / (lower.substr(0, k + 1) + rel.substr(k + 1)), bytes, errors);
   }
 }
 
@@ -199,6 +269,8 @@ PackResult Pack(const PackOptions& opt) {
       std::string rel = fs::relative(e.path(), gameDir).generic_string();
       std::string base = e.path().filename().string();
       if (base.front() == '.' || Lower(base).rfind("readme", 0) == 0) continue;
+      // Sources the packer turns into other files, not packed as they are.
+      if (rel.rfind("Art/", 0) == 0 || rel.rfind("Sound/", 0) == 0) continue;
       files.push_back(rel);
     }
     std::sort(files.begin(), files.end());
@@ -212,6 +284,16 @@ PackResult Pack(const PackOptions& opt) {
         continue;
       }
       if (!ReadFile(gameDir / rel, sources[rel])) errors.push_back((gameDir / rel).string() + ": cannot read");
+    }
+    BakeSources(gameDir, opt, sources, errors);
+    std::string required;
+    {
+      Bytes b;
+      if (ReadFile(gameDir / "Art" / "Required.json", b)) required = ToText(b);
+    }
+    {
+      auto missing = MissingNames(sources, required);
+      result.missingNames.insert(result.missingNames.end(), missing.begin(), missing.end());
     }
     // Sheets claim their textures first.
     for (const auto& [rel, bytes] : sources) {
@@ -378,6 +460,7 @@ PackResult Pack(const PackOptions& opt) {
     Bytes listBytes = ToBytes(list);
     if (opt.release) listBytes = GameFramework::Tools::XXTEAHelper::Encrypt(listBytes, keys.cipherKey8);
     WriteFile(target / "ABFiles.txt", listBytes, errors);
+    WriteLooseSounds(sources, target, errors);
     result.bundles.insert(result.bundles.end(), packed.begin(), packed.end());
   }
   result.ok = errors.empty();

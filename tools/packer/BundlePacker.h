@@ -10,6 +10,10 @@
 // ".json" dropped, + ".pak3d"; every folder under data/ is one bundle of text
 // tables; "*.scene.json" goes to "scene/" + path; a sprite-atlas sheet takes
 // its texture into its own bundle.
+// Art/ (SVG sources, see ArtBaker.h) is baked into UIAtlas/ sheets and
+// Textures/; Sound/Sounds.json holds the recipe of every sound the audio table
+// names, synthesized into its ResPath; sounds under "Audio/Once/" are also
+// written loose (folder lower-cased) for the platform's sound engine.
 
 #include <cstdint>
 #include <string>
@@ -28,6 +32,8 @@ struct PackOptions {
   std::string seed;
   int resourceVersion = 1;
   std::string versionData = "1.0.0";
+  // Baked art and synthesized sounds by source hash; empty: bake every run.
+  std::string cacheDir;
 };
 
 struct PackedBundle {
@@ -43,6 +49,9 @@ struct PackResult {
   // One line per fault, each naming the file.
   std::vector<std::string> errors;
   std::vector<PackedBundle> bundles;
+  // Names that tables, layouts or the art's list ask for and the content
+  // lacks (see ContentNames.h); they do not fail the run.
+  std::vector<std::string> missingNames;
 };
 
 // The bundle a source file (path relative to the game folder) belongs to,

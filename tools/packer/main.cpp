@@ -1,6 +1,6 @@
 // The bundle packer: content/ → streaming assets (see BundlePacker.h).
 //   tolvane_packer --content <dir> --out <dir> [--game Tolvane]... [--platform Android]
-//                  [--release] [--seed <text>] [--stamp <file>]
+//                  [--release] [--seed <text>] [--stamp <file>] [--cache <dir>]
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -30,6 +30,7 @@ int main(int argc, char** argv) {
     else if (a == "--release") opt.release = true;
     else if (a == "--seed") opt.seed = next();
     else if (a == "--stamp") stamp = next();
+    else if (a == "--cache") opt.cacheDir = next();
     else {
       std::cerr << "packer: unknown argument " << a << "\n";
       return 2;
@@ -41,6 +42,7 @@ int main(int argc, char** argv) {
   }
   auto r = packer::Pack(opt);
   for (const auto& e : r.errors) std::cerr << "packer: " << e << "\n";
+  for (const auto& m : r.missingNames) std::cerr << "packer: warning: " << m << "\n";
   if (!r.ok) return 1;
   std::cout << "packer: " << r.bundles.size() << " bundles written to " << opt.outDir << "\n";
   if (!stamp.empty()) std::ofstream(stamp) << r.bundles.size() << "\n";

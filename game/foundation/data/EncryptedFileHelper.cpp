@@ -11,6 +11,7 @@
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/files/GamePath.h"
 #include "framework/ciphers/XXTEAHelper.h"
+#include "game/foundation/data/DamagedCopy.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GlobalData.h"
 
@@ -48,14 +49,7 @@ std::string EncryptedFileHelper::DecryptText(const Bytes& bytes) {
 }
 
 void EncryptedFileHelper::KeepDamagedCopy(const std::string& path) {
-  if (!Damaged().erase(path)) return;
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return;
-  fs::copy_file(path, path + ".damaged", fs::copy_options::overwrite_existing, ec);
-  if (ec)
-    CLog::Error("保留损坏的存档副本失败：" + path + " " + ec.message());
-  else
-    CLog::Warning("无法读取的存档已保留副本：" + path + ".damaged");
+  if (Damaged().erase(path)) DamagedCopy::Keep(path);
 }
 
 bool EncryptedFileHelper::SaveDataFile(const std::string& key, const std::string& text, bool autoSyn) {

@@ -20,7 +20,7 @@ class EncryptedFileHelper {
   static std::optional<std::string> DataFilePath(const std::string& key, bool autoSyn);
 
   // True once the file holds the text. A file that could not be read earlier
-  // is first kept beside it as "<file>.damaged".
+  // is first kept beside it (DamagedCopy).
   static bool SaveDataFile(const std::string& key, const std::string& text, bool autoSyn);
   // Empty text when missing or unreadable (an unreadable file is remembered
   // as damaged).

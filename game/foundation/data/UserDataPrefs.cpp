@@ -13,6 +13,7 @@
 #include "framework/services/FrameworkServices.h"
 #include "framework/files/GamePath.h"
 #include "framework/ciphers/MD5Utils.h"
+#include "game/foundation/data/DamagedCopy.h"
 #include "game/foundation/data/DataManagerPool.h"
 
 namespace GameFramework {
@@ -58,9 +59,14 @@ std::function<void(const std::string&)>& UserDataPrefs::ReportSaveUserData() { r
 
 std::string UserDataPrefs::FilePath() { return GamePath::Instance().UserDataPath() + FileName; }
 
-std::optional<UserData> UserDataPrefs::ParseUserData(const std::string& text) {
+std::optional<UserData> UserDataPrefs::ParseUserData(const std::string& text, std::vector<std::string>* problems) {
   auto j = nlohmann::json::parse(text, nullptr, false);
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
+  auto problem = [&](const std::string& what) {
+    if (problems) problems->push_back(what);
+  };
+  for (const auto& [name, value] : j.items())
+    if (name != "UserDataList") problem("unknown key \"" + name + "\"");
   UserData data;
   auto list = j.find("UserDataList");
   if (list == j.end() || list->is_null()) return data;
@@ -70,21 +76,39 @@ std::optional<UserData> UserDataPrefs::ParseUserData(const std::string& text) {
     UserVariable v;
     auto key = e.find("Key");
     if (key != e.end() && key->is_string()) v.Key = key->get<std::string>();
+    const std::string who = "entry \"" + v.Key + "\"";
+    // A slot of the wrong kind drops its entry: the caller's default is a
+    // safer guess than 0 (a muted sound, a lost day).
+    bool wrong = false;
+    auto slot = [&](const char* name, const nlohmann::json& value, const char* kind) {
+      problem(who + ": " + name + " " + value.dump() + " is not " + kind);
+      wrong = true;
+    };
+    for (const auto& [name, value] : e.items())
+      if (name != "Key" && name != "StrVar" && name != "IntVar" && name != "FloatVar")
+        problem(who + ": unknown key \"" + name + "\"");
+    if (key != e.end() && !key->is_string() && !key->is_null()) slot("Key", *key, "a text");
     auto s = e.find("StrVar");
     if (s != e.end() && s->is_string()) v.StrVar = s->get<std::string>();
+    else if (s != e.end() && !s->is_null()) slot("StrVar", *s, "a text");
     auto i = e.find("IntVar");
     if (i != e.end() && i->is_number_integer()) {
       int64_t n = i->is_number_unsigned() ? static_cast<int64_t>(std::min<uint64_t>(i->get<uint64_t>(), INT64_MAX))
                                           : i->get<int64_t>();
-      v.IntVar = n < INT32_MIN || n > INT32_MAX ? 0 : static_cast<int>(n);
+      if (n < INT32_MIN || n > INT32_MAX) slot("IntVar", *i, "a whole number in range");
+      else v.IntVar = static_cast<int>(n);
+    } else if (i != e.end() && !i->is_null()) {
+      slot("IntVar", *i, "a whole number");
     }
     auto f = e.find("FloatVar");
     if (f != e.end() && f->is_number()) {
       double d = f->get<double>();
-      // Out of a float's range is not a stored volume: read it as 0.
-      v.FloatVar = std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max() ? static_cast<float>(d) : 0.0f;
+      if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max()) v.FloatVar = static_cast<float>(d);
+      else slot("FloatVar", *f, "a number in range");
+    } else if (f != e.end() && !f->is_null()) {
+      slot("FloatVar", *f, "a number");
     }
-    data.UserDataList.push_back(std::move(v));
+    if (!wrong) data.UserDataList.push_back(std::move(v));
   }
   return data;
 }
@@ -103,13 +127,18 @@ void UserDataPrefs::OnInit() {
     return;
   }
   std::string text = files.ReadFileText(path);
-  auto data = text.empty() ? std::nullopt : ParseUserData(text);
+  std::vector<std::string> problems;
+  auto data = text.empty() ? std::nullopt : ParseUserData(text, &problems);
   if (!data) {
     FrameworkServices::ReportClientError(1001, "数据解析失败");
     CLog::Error("UserData.txt无法解析，使用默认设置");
     S().fileUnreadable = true;
     return;
   }
+  // What the file holds beyond the record is logged and kept in a copy
+  // before the next save writes the record over it.
+  for (const auto& p : problems) CLog::Warning("UserData.txt: " + p);
+  if (!problems.empty()) S().fileUnreadable = true;
   for (auto& v : data->UserDataList) {
     if (v.Key.empty()) continue;
     if (UserVariable* old = FindEntry(v.Key))
@@ -181,11 +210,7 @@ bool UserDataPrefs::OnSave() {
     return true;
   }
   const std::string path = FilePath();
-  if (S().fileUnreadable) {
-    std::error_code ec;
-    std::filesystem::copy_file(path, path + ".damaged", std::filesystem::copy_options::overwrite_existing, ec);
-    if (ec) CLog::Error("保留损坏的UserData.txt副本失败：" + ec.message());
-  }
+  if (S().fileUnreadable) DamagedCopy::Keep(path);
   auto& files = Tools::FileManager::Instance();
   std::error_code dirError;
   std::filesystem::create_directories(GamePath::Instance().UserDataPath(), dirError);

@@ -50,8 +50,10 @@ class UserDataPrefs {
   static std::string FilePath();
   // The record as written to the file.
   static std::string ToJsonText();
-  // nullopt for a text that is not a UserData record.
-  static std::optional<UserData> ParseUserData(const std::string& text);
+  // nullopt for a text that is not a UserData record. Unknown keys and slots
+  // of the wrong kind go to problems, each naming its key; an entry with a
+  // slot of the wrong kind is left out.
+  static std::optional<UserData> ParseUserData(const std::string& text, std::vector<std::string>* problems = nullptr);
 
   // Analytics of a save: the login id, "userId空" or "空".
   static std::function<void(const std::string&)>& ReportSaveUserData();

@@ -55,6 +55,8 @@ TEST_F(IncludeLayersTest, AnUpwardIncludeFails) {
        "engine/host/Bad.h:1: includes base/Store.h: library engine stands below base\n"},
       {"base/deep/Bad.h", "#include \"../../app/Main.h\"\n",
        "base/deep/Bad.h:1: includes ../../app/Main.h: library base stands below app\n"},
+      {"engine/ui/Bad.h", "#include <engine/host/Host.h>\n",
+       "engine/ui/Bad.h:1: includes engine/host/Host.h: engine floor ui stands below host\n"},
       {"engine/extra/Thing.h", "#include \"engine/core/Object.h\"\n",
        "engine/extra: a folder the engine's floor order does not name\n"},
   };
@@ -64,8 +66,8 @@ TEST_F(IncludeLayersTest, AnUpwardIncludeFails) {
     EXPECT_EQ(Joined(layers::CheckProject(root_)), c.problem);
     fs::remove(root_ / c.file);
   }
-  // Commented-out and system includes are not includes of the tree.
-  Write("base/Quiet.h", "// #include \"app/Main.h\"\n#include <app/Main.h>\n");
+  // Commented-out includes and system headers are not includes of the tree.
+  Write("base/Quiet.h", "// #include \"app/Main.h\"\n#include <app/Missing.h>\n#include <vector>\n");
   EXPECT_EQ(Joined(layers::CheckProject(root_)), "");
 }
 

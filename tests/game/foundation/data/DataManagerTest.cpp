@@ -3,6 +3,7 @@
 #include "framework/ciphers/XXTEAHelper.h"
 #include "framework/files/GamePath.h"
 #include "framework/services/FrameworkServices.h"
+#include "game/foundation/data/DamagedCopy.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "game/foundation/data/LegacyDataManagers.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
@@ -178,6 +179,24 @@ TEST_F(DataManagerTest, AFileThatCannotBeDecipheredIsKeptBeforeItIsWrittenOver) 
   EXPECT_EQ(Restart().GetModel<NoteManager>()->note, "fresh");
 }
 
+TEST_F(DataManagerTest, LaterDamagedSavesNeverOverwriteTheFirstKeptCopy) {
+  const std::string path = GameDir() + "NoteManager.txt";
+  std::vector<std::string> damaged;
+  for (int n = 0; n < GameFramework::DamagedCopy::kMaxCopies + 2; ++n) {
+    damaged.push_back(std::string("\x13\x37\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\xFF\xFF\xFF", 15) +
+                      static_cast<char>('a' + n));
+    WriteFile(path, damaged.back());
+    auto& pool = Restart();
+    pool.GetModel<NoteManager>()->note = "fresh " + std::to_string(n);
+    pool.SaveData();
+  }
+  EXPECT_EQ(ReadFile(path + ".damaged"), damaged[0]);
+  for (int n = 1; n < GameFramework::DamagedCopy::kMaxCopies; ++n)
+    EXPECT_EQ(ReadFile(path + ".damaged." + std::to_string(n)), damaged[n]);
+  EXPECT_FALSE(fs::exists(path + ".damaged." + std::to_string(GameFramework::DamagedCopy::kMaxCopies)));
+  EXPECT_EQ(Restart().GetModel<NoteManager>()->note, "fresh " + std::to_string(damaged.size() - 1));
+}
+
 TEST_F(DataManagerTest, WithALoginFlowAFailedWriteIsNotTakenAsSaved) {
   DataManagerPool::Services().hasLoginFlow = [] { return true; };
   auto& pool = Restart();
@@ -249,6 +268,8 @@ TEST_F(LegacyRecordTest, OldRecordsAreHandedOverOnceAndTheFileIsEmptiedBySaving)
 
 TEST_F(LegacyRecordTest, AnOldFileThatDoesNotParseLeavesTheRecordAbsent) {
   const std::string bad[] = {"{\"CurGiftLevel\":", "[1,2,3]", "{\"CurGiftLevel\":\"twelve\"}"};
+  std::string copy = GameDir() + "HomeLevelDataManager.txt.damaged";
+  int n = 0;
   for (const auto& text : bad) {
     SCOPED_TRACE(text);
     errors_.clear();
@@ -257,8 +278,10 @@ TEST_F(LegacyRecordTest, AnOldFileThatDoesNotParseLeavesTheRecordAbsent) {
     EXPECT_EQ(pool.GetModel<Tolvane::HomeLevelDataManager>()->data(), nullptr);
     EXPECT_EQ(ErrorsWith("HomeLevelDataManager"), 1) << AllErrors();
     pool.SaveData();
-    auto kept = ReadFile(GameDir() + "HomeLevelDataManager.txt.damaged");
+    // Each damaged file gets a copy of its own beside the earlier ones.
+    auto kept = ReadFile(n ? copy + "." + std::to_string(n) : copy);
     EXPECT_EQ(EncryptedFileHelper::DecryptText(std::vector<uint8_t>(kept.begin(), kept.end())), text);
+    ++n;
   }
 }
 

@@ -104,6 +104,43 @@ TEST_F(UserDataPrefsTest, UnreadableFilesReportAndKeepACopyBeforeTheFirstWrite) 
   }
 }
 
+TEST_F(UserDataPrefsTest, WrongKindsAndUnknownKeysAreLoggedByKeyAndKeptBeforeTheRewrite) {
+  struct Case {
+    const char* what;
+    std::string file;
+    const char* logged;
+    float volume;  // what the sound plays at afterwards
+  };
+  const Case cases[] = {
+      {"a word for a volume", R"({"UserDataList":[{"Key":"SoundGameVolume","FloatVar":"loud"}]})",
+       R"(entry "SoundGameVolume": FloatVar "loud" is not a number)", 1.0f},
+      {"a fraction for a whole number", R"({"UserDataList":[{"Key":"Day","IntVar":2.5},{"Key":"SoundGameVolume","FloatVar":0.5}]})",
+       R"(entry "Day": IntVar 2.5 is not a whole number)", 0.5f},
+      {"an unknown slot", R"({"UserDataList":[{"Key":"SoundGameVolume","FloatVar":0.5,"Loudness":3}]})",
+       R"(entry "SoundGameVolume": unknown key "Loudness")", 0.5f},
+      {"an unknown record key", R"({"UserDataList":[],"Extra":{"a":1}})", R"(unknown key "Extra")", 1.0f},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(LocalFile() + "UserData");
+    WriteFile(Path(), c.file);
+    warnings_.clear();
+    Restart();
+    bool logged = false;
+    for (const auto& w : warnings_) logged |= w.find(c.logged) != std::string::npos;
+    EXPECT_TRUE(logged) << c.logged;
+    EXPECT_EQ(GlobalData::SoundGameVolume(), c.volume);
+    GlobalData::SetDay(2);
+    ASSERT_TRUE(UserDataPrefs::OnSave());
+    EXPECT_EQ(ReadFile(Path() + ".damaged"), c.file);
+    // The rewritten file is clean: the next start keeps no further copy.
+    Restart();
+    GlobalData::SetDay(3);
+    ASSERT_TRUE(UserDataPrefs::OnSave());
+    EXPECT_FALSE(fs::exists(Path() + ".damaged.1"));
+  }
+}
+
 TEST_F(UserDataPrefsTest, LaterEntriesReplaceEarlierOnesAndEmptyKeysAreDropped) {
   WriteFile(Path(), R"({"UserDataList":[{"Key":"Day","IntVar":1},null,{"Key":"","IntVar":9},{"Key":"Day","IntVar":2}]})");
   UserDataPrefs::OnInit();

@@ -1,0 +1,186 @@
+// Starts that cannot reach the first screen: each says which file or folder
+// is wrong and why in one line, and the host exits non-zero at once instead
+// of idling; one data folder serves one running game at a time.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "HostProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::Quote;
+using e2e::Slurp;
+
+#ifdef TOLVANE_SANITIZED
+// The sanitizer build runs the same road several times slower.
+constexpr double kSecondsAllowed = 8.0;
+#else
+constexpr double kSecondsAllowed = 1.0;
+#endif
+
+struct Outcome {
+  int rc = -1;
+  std::string out;  // stdout and stderr
+  double seconds = 0;
+};
+
+class BrokenStart : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::path(std::getenv("TOLVANE_TEST_TMP")) / "broken-start" /
+          ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    data = dir / "data";
+    content = dir / "content";
+  }
+
+  Outcome Run(const fs::path& dataDir, const fs::path& contentDir, int frames = 600) {
+    const fs::path o = dir / "out.txt", e = dir / "err.txt";
+    std::string cmd = Quote(TOLVANE_EXE) + " --headless --frames " + std::to_string(frames) + " --data-dir " +
+                      Quote(dataDir.string()) + " --content " + Quote(contentDir.string()) + " >" +
+                      Quote(o.string()) + " 2>" + Quote(e.string()) + " </dev/null";
+    Outcome r;
+    auto start = std::chrono::steady_clock::now();
+    int status = std::system(cmd.c_str());
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = Slurp(o) + Slurp(e);
+    return r;
+  }
+
+  // A fresh copy of the build's packed content.
+  void CopyContent() {
+    const fs::path packed = fs::path(TOLVANE_BINARY_DIR) / "content";
+    ASSERT_TRUE(fs::exists(packed / "Android/tolvane/ABFiles.txt")) << "the content is packed before the tests run";
+    fs::remove_all(content);
+    fs::copy(packed, content, fs::copy_options::recursive);
+  }
+
+  fs::path dir, data, content;
+};
+
+struct Fault {
+  const char* name;
+  const char* file;      // below the content folder; nullptr: a folder fault
+  const char* contents;  // nullptr: the file is removed
+  const char* cause;     // the line reads "<file>: <cause>"
+};
+
+TEST_F(BrokenStart, EachBrokenFileStopsAtOnceNamingTheFileAndTheCause) {
+  const Fault faults[] = {
+      {"no bundle list", "Android/tolvane/ABFiles.txt", nullptr, "the bundle list is missing"},
+      {"garbage bundle list", "Android/tolvane/ABFiles.txt", "not a list", "the bundle list is damaged"},
+      {"no bundle manifest", "Android/tolvane/Tolvane", nullptr, "the bundle manifest is missing"},
+      {"garbage bundle manifest", "Android/tolvane/Tolvane", "garbage, not a bundle", "the bundle manifest is damaged"},
+      {"no configuration bundle", "Android/tolvane/data/config.pak3d", nullptr, "the configuration bundle is missing"},
+      {"garbage configuration bundle", "Android/tolvane/data/config.pak3d", "garbage, not a bundle",
+       "the configuration bundle is damaged"},
+      {"no desktop Java settings", "platform/desktop-java.json", nullptr,
+       "the desktop Java layer's settings are missing"},
+      {"garbage desktop Java settings", "platform/desktop-java.json", "{not json",
+       "the desktop Java layer's settings are damaged"},
+  };
+  for (const auto& f : faults) {
+    SCOPED_TRACE(f.name);
+    CopyContent();
+    fs::remove_all(data);
+    const fs::path target = content / f.file;
+    if (f.contents)
+      std::ofstream(target, std::ios::binary | std::ios::trunc) << f.contents;
+    else
+      fs::remove(target);
+    Outcome r = Run(data, content);
+    EXPECT_NE(r.rc, 0) << r.out;
+    EXPECT_LT(r.seconds, kSecondsAllowed) << r.out;
+    const std::string line = "cannot start: " + target.string() + ": " + f.cause;
+    EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    EXPECT_EQ(r.out.find("Cannot connect to destination host"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Enter 'Tolvane.ProcedurePreLoad' procedure."), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(BrokenStart, UnusableFoldersStopBeforeTheGameStarts) {
+  CopyContent();
+  const fs::path dataFile = dir / "data-is-a-file";
+  std::ofstream(dataFile) << "not a folder";
+  // Root writes through permission bits: a read-only file system stands in.
+  fs::path readOnly = dir / "read-only";
+  if (::geteuid() == 0) {
+    readOnly = "/sys/kernel";
+  } else {
+    fs::create_directories(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  struct Case {
+    const char* name;
+    fs::path data, content;
+    std::string line;
+  } cases[] = {
+      {"data folder is a file", dataFile, content, "the data folder " + dataFile.string() + " is a file"},
+      {"data folder not writable", readOnly, content, "the data folder " + readOnly.string() + " is not writable"},
+      {"data folder below a file", dataFile / "saves", content, "cannot make the data folder " + (dataFile / "saves").string()},
+      {"content folder missing", data, dir / "no-content", "the content folder " + (dir / "no-content").string() + " is missing"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Outcome r = Run(c.data, c.content);
+    EXPECT_EQ(r.rc, 3) << r.out;
+    EXPECT_LT(r.seconds, kSecondsAllowed) << r.out;
+    EXPECT_NE(r.out.find("tolvane: cannot start: " + c.line), std::string::npos) << c.line << "\n" << r.out;
+  }
+  if (::geteuid() != 0) fs::permissions(readOnly, fs::perms::owner_all);
+}
+
+// Every regular file below a folder with its content, but the lock.
+std::map<std::string, std::string> Files(const fs::path& root) {
+  std::map<std::string, std::string> files;
+  for (auto& f : fs::recursive_directory_iterator(root))
+    if (f.is_regular_file() && f.path().filename() != "tolvane.lock")
+      files[fs::relative(f.path(), root).string()] = Slurp(f.path());
+  return files;
+}
+
+TEST_F(BrokenStart, ASecondGameOnOneDataFolderIsRefusedAndTheFirstKeepsItsSaves) {
+  const fs::path packed = fs::path(TOLVANE_BINARY_DIR) / "content";
+  // A player's saves from an earlier session.
+  ASSERT_EQ(Run(data, packed, 90).rc, 0);
+  const fs::path firstOut = dir / "first.txt";
+  e2e::BackgroundHost first({"--headless", "--frames", "100000000", "--data-dir", data.string()}, firstOut,
+                            dir / "first-err.txt");
+  ASSERT_TRUE(first.WaitForLine("Enter 'Tolvane.ProcedureStarGame' procedure.", std::chrono::seconds(30)))
+      << Slurp(firstOut);
+  const auto before = Files(data);
+  ASSERT_TRUE(before.count("LocalFile/UserData/UserData.txt")) << Slurp(firstOut);
+
+  Outcome second = Run(data, packed);
+  EXPECT_EQ(second.rc, 3) << second.out;
+  EXPECT_NE(second.out.find("tolvane: cannot start: the data folder " + data.string() +
+                            " is in use by another running game (process " + std::to_string(first.Pid()) + ")"),
+            std::string::npos)
+      << second.out;
+  EXPECT_EQ(second.out.find("Enter 'Tolvane.ProcedurePreLoad' procedure."), std::string::npos) << second.out;
+  EXPECT_EQ(Files(data), before) << "the refused start touched the first game's saves";
+
+  // The lock goes with its process, however it ends; the saves stay.
+  first.Kill();
+  EXPECT_EQ(Files(data), before);
+  Outcome third = Run(data, packed, 90);
+  EXPECT_EQ(third.rc, 0) << third.out;
+  EXPECT_NE(third.out.find("Enter 'Tolvane.ProcedureStarGame' procedure."), std::string::npos) << third.out;
+}
+
+}  // namespace

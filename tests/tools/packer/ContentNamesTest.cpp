@@ -1,0 +1,89 @@
+#include "tools/packer/ContentNames.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "tools/packer/BundlePacker.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Sources = std::map<std::string, std::vector<std::uint8_t>>;
+
+std::vector<std::uint8_t> B(const std::string& s) { return {s.begin(), s.end()}; }
+
+bool Has(const std::vector<std::string>& lines, const std::string& a, const std::string& b) {
+  for (const auto& l : lines)
+    if (l.find(a) != std::string::npos && l.find(b) != std::string::npos) return true;
+  return false;
+}
+
+Sources Base() {
+  return {
+      {"UIAtlas/Icons.spriteatlas.json", B(R"({"texture": "Icons.png", "sprites": [{"name": "star", "rect": [0,0,4,4]}]})")},
+      {"data/config/AudioConfig.json", B(R"({"Datas": [{"id": 1101, "ResPath": "Audio/Once/btn_click.wav"}]})")},
+      {"Audio/Once/btn_click.wav", B("RIFF")},
+  };
+}
+
+TEST(MissingNames, NothingMissingWhenEverythingIsThere) {
+  auto src = Base();
+  src["UI/Home.prefab.json"] = B(R"({"name": "Home", "components": [{"type": "Image", "sprite": "Icons/star"}]})");
+  EXPECT_TRUE(packer::MissingNames(src, R"({"atlases": {"Icons": ["star"]}})").empty());
+}
+
+TEST(MissingNames, EachAskerNamesWhatItLacks) {
+  struct Case {
+    const char* what;
+    Sources extra;
+    std::string required;
+    std::string a, b;  // both must appear in one line
+  };
+  const std::vector<Case> cases = {
+      {"layout sprite", {{"UI/Home.prefab.json", B(R"({"components": [{"type": "Image", "sprite": "Icons/moon"}]})")}}, "",
+       "UI/Home.prefab.json", "moon"},
+      {"layout atlas", {{"UI/Home.prefab.json", B(R"({"components": [{"type": "Image", "sprite": "Boosters/undo"}]})")}},
+       "", "atlas Boosters", "undo"},
+      {"required sprite", {}, R"({"atlases": {"Icons": ["sun"]}})", "Icons", "sun"},
+      {"required texture", {}, R"({"textures": ["SkinImgs/bg_01.jpg"]})", "texture", "Textures/SkinImgs/bg_01.jpg"},
+      {"table column",
+       {{"data/config/ItemConfig.json", B(R"({"Datas": [{"IconImgName": "qyx_yx_ch", "IconImgAtlasName": "Icons"}]})")}},
+       R"({"tableSprites": [{"table": "ItemConfig", "sprite": "IconImgName", "atlas": "IconImgAtlasName"}]})",
+       "ItemConfig", "qyx_yx_ch"},
+      {"language image",
+       {{"data/config/MLanguageImageConfig.json", B(R"({"Datas": [{"id": "title", "en": ["logo_en", "ComUI"]}]})")}}, "",
+       "ComUI", "logo_en"},
+      {"sound",
+       {{"data/config/AudioConfig.json",
+         B(R"({"Datas": [{"id": 1105, "ResPath": "Audio/Fade/pass_level.ogg"}]})")}},
+       "", "1105", "Audio/Fade/pass_level.ogg"},
+  };
+  for (const auto& c : cases) {
+    auto src = Base();
+    for (const auto& [k, v] : c.extra) src[k] = v;
+    auto missing = packer::MissingNames(src, c.required);
+    EXPECT_TRUE(Has(missing, c.a, c.b)) << c.what << ": " << (missing.empty() ? "nothing missing" : missing[0]);
+  }
+}
+
+// The shipped content: every atlas, sprite, texture and sound that the tables,
+// the layouts and the art's list name is drawn or synthesized.
+TEST(ShippedContent, PacksAndLacksNothingItNames) {
+  const char* base = std::getenv("TOLVANE_TEST_TMP");
+  packer::PackOptions opt;
+  opt.contentDir = std::string(TOLVANE_SOURCE_DIR) + "/content";
+  opt.outDir = (fs::path(base ? base : "/tmp") / "shipped").string();
+  opt.cacheDir = std::string(TOLVANE_BINARY_DIR) + "/content-cache";
+  auto r = packer::Pack(opt);
+  for (const auto& e : r.errors) ADD_FAILURE() << e;
+  for (const auto& m : r.missingNames) ADD_FAILURE() << m;
+  EXPECT_TRUE(r.ok);
+  // The platform's sound engine reads the one-shot sounds as loose files.
+  EXPECT_TRUE(fs::exists(fs::path(opt.outDir) / "Android/tolvane/audio/once/btn_click.wav"));
+}
+
+}  // namespace

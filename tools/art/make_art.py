@@ -1,0 +1,549 @@
+#!/usr/bin/env python3
+"""Writes the game's SVG art sources under content/Tolvane/Art/.
+
+Many sprites share a shape (buttons in five colours, sixteen water pieces,
+eight tube skins), so they are drawn here once and written out as plain SVG
+files; the packer rasterizes them. Colours are palette names (Art/Palette.json)
+written var(--name). Run it again after changing a shape:
+
+    python3 tools/art/make_art.py
+"""
+import json
+import math
+import os
+import shutil
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "Tolvane", "Art")
+ATLASES = os.path.join(ROOT, "Atlases")
+TEXTURES = os.path.join(ROOT, "Textures")
+SANS = "DejaVu Sans, WenQuanYi Micro Hei"
+CJK = "WenQuanYi Micro Hei, DejaVu Sans"
+
+atlas_settings = {}  # atlas -> sprite -> settings
+
+
+def c(name):
+    return "var(--%s)" % name
+
+
+def svg(w, h, body, defs=""):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" viewBox="0 0 %d %d">\n'
+            '<defs>%s</defs>\n%s\n</svg>\n' % (w, h, w, h, defs, body))
+
+
+def vgrad(gid, top, bottom, x1=0, y1=0, x2=0, y2=1):
+    return ('<linearGradient id="%s" x1="%s" y1="%s" x2="%s" y2="%s">'
+            '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient>'
+            % (gid, x1, y1, x2, y2, top, bottom))
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        f.write(text)
+
+
+def sprite(atlas, name, text, **settings):
+    write(os.path.join(ATLASES, atlas, name + ".svg"), text)
+    if settings:
+        atlas_settings.setdefault(atlas, {})[name] = settings
+
+
+def texture(path, text):
+    write(os.path.join(TEXTURES, path + ".svg"), text)
+
+
+# ---- shapes -----------------------------------------------------------------
+
+def button(w, h, colour, pressed=False, r=None):
+    """A rounded button with a darker lip under it; pressed sinks onto the lip."""
+    r = r or min(h // 2 - 4, 28)
+    lip = 4 if pressed else 10
+    top = 6 if pressed else 0
+    face_h = h - 10
+    defs = vgrad("face", c(colour + "Light"), c(colour))
+    body = ('<rect x="2" y="%d" width="%d" height="%d" rx="%d" fill="%s"/>'
+            '<rect x="2" y="%d" width="%d" height="%d" rx="%d" fill="url(#face)"/>'
+            '<rect x="%d" y="%d" width="%d" height="%d" rx="%d" fill="%s" opacity="0.35"/>'
+            % (top + lip, w - 4, face_h - top, r, c(colour + "Dark"),
+               top, w - 4, face_h - top, r, 
+               r // 2 + 4, top + 6, w - r - 8, max(6, (face_h - top) // 3), max(3, r // 2), c("white")))
+    if pressed:
+        body += '<rect x="2" y="%d" width="%d" height="%d" rx="%d" fill="%s" opacity="0.18"/>' % (
+            top, w - 4, face_h - top, r, c("shadow"))
+    return svg(w, h, body, defs), [r + 2, r + 12, r + 2, r + 8]
+
+
+def panel(w, h, fill, edge, r=30, inner=None):
+    body = ('<rect x="2" y="6" width="%d" height="%d" rx="%d" fill="%s" opacity="0.25"/>'
+            '<rect x="2" y="2" width="%d" height="%d" rx="%d" fill="%s"/>'
+            '<rect x="8" y="8" width="%d" height="%d" rx="%d" fill="%s"/>'
+            % (w - 4, h - 8, r, c("shadow"), w - 4, h - 8, r, c(edge), w - 16, h - 20, r - 6, c(fill)))
+    if inner:
+        body += '<rect x="8" y="8" width="%d" height="%d" rx="%d" fill="none" stroke="%s" stroke-width="2" opacity="0.6"/>' % (
+            w - 16, h - 20, r - 6, c(inner))
+    return svg(w, h, body), [r + 4, r + 4, r + 4, r + 4]
+
+
+def coin(size, shade="gold"):
+    s = size
+    defs = vgrad("cg", c(shade + "Light"), c(shade), 0, 0, 1, 1)
+    body = ('<circle cx="%g" cy="%g" r="%g" fill="%s"/>'
+            '<circle cx="%g" cy="%g" r="%g" fill="url(#cg)"/>'
+            '<circle cx="%g" cy="%g" r="%g" fill="none" stroke="%s" stroke-width="%g" opacity="0.8"/>'
+            '<text x="%g" y="%g" font-family="%s" font-weight="bold" font-size="%g" text-anchor="middle" fill="%s">$</text>'
+            '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" opacity="0.55"/>'
+            % (s / 2, s / 2 + s * 0.04, s * 0.46, c(shade + "Dark"),
+               s / 2, s / 2, s * 0.44, s / 2, s / 2, s * 0.33, c(shade + "Dark"), max(1.5, s * 0.04),
+               s / 2, s * 0.68, SANS, s * 0.46, c(shade + "Dark"),
+               s * 0.36, s * 0.3, s * 0.12, s * 0.07, c("white")))
+    return svg(size, size, body, defs)
+
+
+def diamond(size):
+    s = size
+    pts_outer = "%g,%g %g,%g %g,%g %g,%g %g,%g" % (s * .22, s * .18, s * .78, s * .18, s * .96, s * .4, s * .5, s * .94,
+                                                  s * .04, s * .4)
+    body = ('<polygon points="%s" fill="%s"/>' % (pts_outer, c("diamondDark")) +
+            '<polygon points="%g,%g %g,%g %g,%g %g,%g" fill="%s"/>' % (
+                s * .26, s * .22, s * .74, s * .22, s * .9, s * .4, s * .1, s * .4, c("diamondLight")) +
+            '<polygon points="%g,%g %g,%g %g,%g" fill="%s"/>' % (s * .1, s * .4, s * .9, s * .4, s * .5, s * .88,
+                                                                c("diamond")) +
+            '<polygon points="%g,%g %g,%g %g,%g" fill="%s" opacity="0.7"/>' % (s * .34, s * .4, s * .66, s * .4, s * .5,
+                                                                             s * .86, c("diamondLight")) +
+            '<polygon points="%g,%g %g,%g %g,%g" fill="%s" opacity="0.9"/>' % (s * .3, s * .26, s * .42, s * .26, s * .34,
+                                                                             s * .36, c("white")))
+    return svg(size, size, body)
+
+
+def star(size, on=True):
+    s = size
+    pts = []
+    for i in range(10):
+        a = -math.pi / 2 + i * math.pi / 5
+        rr = s * (0.46 if i % 2 == 0 else 0.2)
+        pts.append("%.1f,%.1f" % (s / 2 + rr * math.cos(a), s * 0.53 + rr * math.sin(a)))
+    fill, dark, light = ("gold", "goldDark", "goldLight") if on else ("greyLight", "grey", "white")
+    body = ('<polygon points="%s" fill="%s" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>'
+            % (" ".join(pts), c(fill), c(dark), max(2, s * 0.06)) +
+            '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="%s" opacity="0.7"/>' % (s * 0.42, s * 0.42, s * 0.1, s * 0.06,
+                                                                                  c(light)))
+    return svg(size, size, body)
+
+
+def icon_disc(size, colour, glyph):
+    """A round badge with a white pictogram (glyph: SVG drawn on a 100x100 grid)."""
+    k = size / 100.0
+    defs = vgrad("ig", c(colour + "Light"), c(colour))
+    body = ('<circle cx="50" cy="53" r="46" fill="%s"/><circle cx="50" cy="49" r="46" fill="url(#ig)"/>'
+            '<ellipse cx="38" cy="22" rx="20" ry="8" fill="%s" opacity="0.35"/>'
+            '<g fill="%s" stroke="%s">%s</g>' % (c(colour + "Dark"), c("white"), c("white"), c("white"), glyph))
+    return svg(size, size, '<g transform="scale(%g)">%s</g>' % (k, body), defs)
+
+
+# Pictograms on a 100x100 grid, white.
+GLYPH = {
+    "undo": '<path d="M30 42 L46 26 L46 36 C64 36 74 46 74 60 C74 70 68 76 62 80 C66 70 64 52 46 50 L46 60 Z" stroke-width="2" stroke-linejoin="round"/>',
+    "hint": '<path d="M50 20 C34 20 26 32 26 44 C26 54 34 60 38 66 L62 66 C66 60 74 54 74 44 C74 32 66 20 50 20 Z" stroke-width="0"/><rect x="39" y="70" width="22" height="6" rx="3"/><rect x="42" y="79" width="16" height="5" rx="2.5"/>',
+    "addtube": '<path d="M24 26 L24 70 A11 11 0 0 0 46 70 L46 26" fill="none" stroke-width="7" stroke-linejoin="round"/><rect x="27" y="50" width="16" height="20" rx="3" stroke-width="0"/><path d="M66 30 L66 58 M52 44 L80 44" fill="none" stroke-width="9" stroke-linecap="round"/>',
+    "shuffle": '<path d="M22 36 L40 36 L60 64 L72 64" fill="none" stroke-width="8" stroke-linecap="round"/><path d="M22 64 L40 64 L60 36 L72 36" fill="none" stroke-width="8" stroke-linecap="round"/><path d="M70 26 L84 36 L70 46 Z M70 54 L84 64 L70 74 Z" stroke-width="0"/>',
+    "restart": '<path d="M50 24 A26 26 0 1 0 76 50" fill="none" stroke-width="9" stroke-linecap="round"/><path d="M46 12 L62 24 L46 36 Z" stroke-width="0"/>',
+    "tap": '<path d="M44 30 C44 24 54 24 54 30 L54 50 L70 54 C76 56 78 60 76 66 L70 84 L44 84 L30 62 C28 58 34 54 38 58 L44 64 Z" stroke-width="0"/><circle cx="49" cy="20" r="4" stroke-width="0"/>',
+    "lock": '<rect x="28" y="46" width="44" height="36" rx="8" stroke-width="0"/><path d="M36 46 L36 36 C36 20 64 20 64 36 L64 46" fill="none" stroke-width="8"/>',
+    "gear": '<circle cx="50" cy="50" r="18" fill="none" stroke-width="12"/>' + "".join(
+        '<rect x="45" y="18" width="10" height="16" rx="3" stroke-width="0" transform="rotate(%d 50 50)"/>' % a
+        for a in range(0, 360, 45)),
+    "sound": '<path d="M26 40 L40 40 L56 26 L56 74 L40 60 L26 60 Z" stroke-width="0"/><path d="M64 38 C70 44 70 56 64 62 M70 30 C80 40 80 60 70 70" fill="none" stroke-width="6" stroke-linecap="round"/>',
+    "mute": '<path d="M26 40 L40 40 L56 26 L56 74 L40 60 L26 60 Z" stroke-width="0"/><path d="M64 40 L80 60 M80 40 L64 60" fill="none" stroke-width="7" stroke-linecap="round"/>',
+    "music": '<path d="M40 70 L40 30 L74 22 L74 62" fill="none" stroke-width="7" stroke-linejoin="round"/><circle cx="34" cy="70" r="10" stroke-width="0"/><circle cx="68" cy="62" r="10" stroke-width="0"/>',
+    "close": '<path d="M32 32 L68 68 M68 32 L32 68" stroke-width="12" stroke-linecap="round"/>',
+    "back": '<path d="M60 24 L34 50 L60 76" fill="none" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>',
+    "home": '<path d="M22 50 L50 24 L78 50 L70 50 L70 78 L56 78 L56 60 L44 60 L44 78 L30 78 L30 50 Z" stroke-width="0"/>',
+    "video": '<rect x="20" y="32" width="44" height="36" rx="8" stroke-width="0"/><path d="M66 44 L82 34 L82 66 L66 56 Z" stroke-width="0"/>',
+    "check": '<path d="M26 52 L42 68 L74 34" fill="none" stroke-width="12" stroke-linecap="round" stroke-linejoin="round"/>',
+    "gift": '<rect x="24" y="44" width="52" height="36" rx="4" stroke-width="0"/><rect x="20" y="34" width="60" height="12" rx="3" stroke-width="0"/><path d="M50 34 C40 18 26 24 36 34 M50 34 C60 18 74 24 64 34" fill="none" stroke-width="5"/>',
+    "noad": '<text x="50" y="62" font-family="DejaVu Sans" font-weight="bold" font-size="34" text-anchor="middle" stroke-width="0">AD</text><path d="M24 76 L76 24" stroke-width="8" stroke-linecap="round"/>',
+    "pot": '<ellipse cx="50" cy="58" rx="30" ry="24" stroke-width="0"/><rect x="40" y="26" width="20" height="8" rx="3" stroke-width="0"/><circle cx="66" cy="50" r="4" fill="#000" opacity="0.3" stroke-width="0"/>',
+    "trophy": '<path d="M32 24 L68 24 L66 48 C64 60 56 64 50 64 C44 64 36 60 34 48 Z" stroke-width="0"/><rect x="45" y="62" width="10" height="12" stroke-width="0"/><rect x="34" y="74" width="32" height="8" rx="3" stroke-width="0"/><path d="M32 30 C20 30 20 46 34 48 M68 30 C80 30 80 46 66 48" fill="none" stroke-width="5"/>',
+    "flag": '<rect x="28" y="20" width="6" height="62" rx="3" stroke-width="0"/><path d="M34 24 L74 24 L64 38 L74 52 L34 52 Z" stroke-width="0"/>',
+    "key": '<circle cx="36" cy="50" r="14" fill="none" stroke-width="8"/><path d="M50 50 L80 50 M70 50 L70 62 M78 50 L78 60" fill="none" stroke-width="8" stroke-linecap="round"/>',
+    "box": '<rect x="22" y="40" width="56" height="40" rx="5" stroke-width="0"/><rect x="18" y="30" width="64" height="14" rx="4" stroke-width="0"/><rect x="45" y="30" width="10" height="50" fill="#000" opacity="0.2" stroke-width="0"/>',
+    "clock": '<circle cx="50" cy="52" r="28" fill="none" stroke-width="8"/><path d="M50 36 L50 52 L62 60" fill="none" stroke-width="7" stroke-linecap="round"/>',
+    "question": '<text x="50" y="70" font-family="DejaVu Sans" font-weight="bold" font-size="56" text-anchor="middle" stroke-width="0">?</text>',
+    "bolt": '<path d="M56 16 L28 56 L48 56 L42 86 L72 42 L52 42 Z" stroke-width="0"/>',
+    "puzzle": '<path d="M28 30 L44 30 C42 20 58 20 56 30 L72 30 L72 46 C82 44 82 60 72 58 L72 74 L28 74 Z" stroke-width="0"/>',
+    "world": '<circle cx="50" cy="50" r="28" fill="none" stroke-width="6"/><path d="M22 50 L78 50 M50 22 C36 36 36 64 50 78 M50 22 C64 36 64 64 50 78" fill="none" stroke-width="5"/>',
+    "crown": '<path d="M22 70 L26 34 L40 50 L50 28 L60 50 L74 34 L78 70 Z" stroke-width="0"/>',
+    "heart": '<path d="M50 78 C20 58 20 30 38 28 C46 28 50 36 50 36 C50 36 54 28 62 28 C80 30 80 58 50 78 Z" stroke-width="0"/>',
+    "cup": '<path d="M34 22 L66 22 L62 80 C60 84 40 84 38 80 Z" fill="none" stroke-width="7" stroke-linejoin="round"/><path d="M38 56 L62 56 L61 78 L39 78 Z" stroke-width="0"/>',
+    "drop": '<path d="M50 18 C40 36 28 48 28 62 C28 76 38 84 50 84 C62 84 72 76 72 62 C72 48 60 36 50 18 Z" stroke-width="0"/>',
+    "rank": '<rect x="22" y="50" width="16" height="30" rx="3" stroke-width="0"/><rect x="42" y="30" width="16" height="50" rx="3" stroke-width="0"/><rect x="62" y="42" width="16" height="38" rx="3" stroke-width="0"/>',
+    "task": '<rect x="28" y="20" width="44" height="62" rx="6" fill="none" stroke-width="6"/><path d="M36 40 L44 48 L60 32 M38 64 L62 64" fill="none" stroke-width="6" stroke-linecap="round"/>',
+    "skin": '<path d="M30 26 L42 20 C44 28 56 28 58 20 L70 26 L78 42 L68 46 L68 80 L32 80 L32 46 L22 42 Z" stroke-width="0"/>',
+    "star": '<polygon points="50,18 59,40 82,41 64,56 70,80 50,66 30,80 36,56 18,41 41,40" stroke-width="0"/>',
+    "coinmark": '<circle cx="50" cy="50" r="24" fill="none" stroke-width="8"/><text x="50" y="62" font-family="DejaVu Sans" font-weight="bold" font-size="34" text-anchor="middle" stroke-width="0">$</text>',
+}
+
+
+def shape_mark(kind, cx, cy, r):
+    """A small shape per water colour, so colours can be told apart without hue."""
+    if kind == 0:
+        return '<circle cx="%g" cy="%g" r="%g"/>' % (cx, cy, r)
+    if kind == 1:
+        return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g"/>' % (cx - r, cy - r, 2 * r, 2 * r, r * 0.25)
+    if kind == 2:
+        return '<polygon points="%g,%g %g,%g %g,%g"/>' % (cx, cy - r * 1.1, cx + r * 1.1, cy + r * 0.8, cx - r * 1.1,
+                                                         cy + r * 0.8)
+    if kind == 3:
+        return '<polygon points="%g,%g %g,%g %g,%g %g,%g"/>' % (cx, cy - r * 1.2, cx + r, cy, cx, cy + r * 1.2, cx - r, cy)
+    if kind == 4:
+        pts = []
+        for i in range(10):
+            a = -math.pi / 2 + i * math.pi / 5
+            rr = r * (1.25 if i % 2 == 0 else 0.55)
+            pts.append("%.1f,%.1f" % (cx + rr * math.cos(a), cy + rr * math.sin(a)))
+        return '<polygon points="%s"/>' % " ".join(pts)
+    if kind == 5:
+        return '<path d="M%g %g L%g %g M%g %g L%g %g" stroke-width="%g" stroke-linecap="round" fill="none"/>' % (
+            cx - r, cy - r, cx + r, cy + r, cx + r, cy - r, cx - r, cy + r, r * 0.6)
+    if kind == 6:
+        return '<circle cx="%g" cy="%g" r="%g" fill="none" stroke-width="%g"/>' % (cx, cy, r * 0.8, r * 0.45)
+    return '<rect x="%g" y="%g" width="%g" height="%g" rx="%g"/>' % (cx - r * 1.2, cy - r * 0.45, r * 2.4, r * 0.9, r * 0.4)
+
+
+def pick_piece(colour_id, completed):
+    """A stick piece (a ring of one colour); completed pieces get a gold rim and a gleam."""
+    w, h = 120, 56
+    col = c("water%02d" % colour_id)
+    rim = c("goldDark") if completed else c("shadow")
+    defs = ('<linearGradient id="pg" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0.45"/>'
+            '<stop offset="0.45" stop-color="#FFFFFF" stop-opacity="0"/><stop offset="1" stop-color="#000000" stop-opacity="0.25"/></linearGradient>')
+    body = ('<rect x="3" y="3" width="114" height="50" rx="18" fill="%s" stroke="%s" stroke-width="%d" stroke-opacity="%s"/>'
+            '<rect x="3" y="3" width="114" height="50" rx="18" fill="url(#pg)"/>'
+            % (col, rim, 5 if completed else 3, "1" if completed else "0.35"))
+    mark = (colour_id - 1) % 8
+    body += '<g fill="#FFFFFF" stroke="#FFFFFF" opacity="0.85">%s</g>' % shape_mark(mark, 60, 28, 10)
+    if completed:
+        body += '<path d="M14 14 L34 14" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.9"/>'
+    return svg(w, h, body, defs)
+
+
+def tube_frame(w, h, rim_colour, dark=False):
+    """A glass tube seen from the front: open top with a rim lip, rounded bottom, side highlight."""
+    body_col = c("glassShade") if dark else c("glass")
+    edge = c("white") if dark else c("glassEdge")
+    x0, x1 = 10, w - 10
+    top = 26
+    r = (x1 - x0) / 2
+    path = "M%g %g L%g %g A%g %g 0 0 0 %g %g L%g %g" % (x0, top, x0, h - 6 - r, r, r, x1, h - 6 - r, x1, top)
+    body = ('<path d="%s Z" fill="%s" opacity="%s"/>' % (path, body_col, "0.22" if dark else "0.35") +
+            '<path d="%s" fill="none" stroke="%s" stroke-width="6" stroke-linejoin="round"/>' % (path, edge) +
+            # rim lip
+            '<rect x="2" y="12" width="%g" height="18" rx="9" fill="%s"/>' % (w - 4, c(rim_colour)) +
+            '<rect x="8" y="15" width="%g" height="5" rx="2.5" fill="#FFFFFF" opacity="0.6"/>' % (w - 30) +
+            # highlight streaks
+            '<rect x="%g" y="%g" width="9" height="%g" rx="4.5" fill="#FFFFFF" opacity="0.75"/>' % (x0 + 10, top + 24, h * 0.5) +
+            '<rect x="%g" y="%g" width="4" height="%g" rx="2" fill="#FFFFFF" opacity="0.5"/>' % (x0 + 24, top + 40, h * 0.22) +
+            '<circle cx="%g" cy="%g" r="4" fill="#FFFFFF" opacity="0.6"/>' % (x0 + 14, h - 6 - r * 0.9))
+    return svg(w, h, body)
+
+
+def tube_inside(w, h):
+    x0, x1 = 16, w - 16
+    top = 30
+    r = (x1 - x0) / 2
+    path = "M%g %g L%g %g A%g %g 0 0 0 %g %g L%g %g Z" % (x0, top, x0, h - 12 - r, r, r, x1, h - 12 - r, x1, top)
+    return svg(w, h, '<path d="%s" fill="#FFFFFF"/>' % path)
+
+
+def cap(w, h, colour, soft=False):
+    defs = vgrad("capg", c(colour + "Light"), c(colour))
+    rx = h / 2 if soft else 12
+    body = ('<rect x="2" y="6" width="%g" height="%g" rx="%g" fill="%s"/>' % (w - 4, h - 8, rx, c(colour + "Dark")) +
+            '<rect x="2" y="2" width="%g" height="%g" rx="%g" fill="url(#capg)"/>' % (w - 4, h - 10, rx) +
+            '<rect x="14" y="8" width="%g" height="6" rx="3" fill="#FFFFFF" opacity="0.55"/>' % (w * 0.45))
+    for i in range(1, 6):
+        x = w * i / 6
+        body += '<rect x="%g" y="%g" width="3" height="%g" fill="%s" opacity="0.35"/>' % (x, h * 0.45, h * 0.35,
+                                                                                       c(colour + "Dark"))
+    return svg(w, h, body, defs)
+
+
+def label(w, h, text, colour, font=SANS, size=None, bg=None):
+    size = size or h * 0.62
+    body = ""
+    if bg:
+        body += '<rect x="2" y="2" width="%g" height="%g" rx="%g" fill="%s"/>' % (w - 4, h - 4, (h - 4) / 2, c(bg))
+    body += ('<text x="%g" y="%g" font-family="%s" font-weight="bold" font-size="%g" text-anchor="middle" '
+             'fill="%s" stroke="%s" stroke-width="%g" paint-order="stroke">%s</text>'
+             % (w / 2, h / 2 + size * 0.36, font, size, c("white"), c(colour + "Dark"), size * 0.12, text))
+    return svg(w, h, body)
+
+
+def badge(w, h, colour, text=None):
+    body = ('<path d="M6 4 L%g 4 L%g %g L%g %g L6 %g L%g %g Z" fill="%s"/>'
+            % (w - 6, w - 18, h / 2, w - 6, h - 4, h - 4, 18, h / 2, c(colour + "Dark")) +
+            '<path d="M8 4 L%g 4 L%g %g L%g %g L8 %g L%g %g Z" fill="%s"/>'
+            % (w - 8, w - 20, h / 2 - 2, w - 8, h - 10, h - 10, 20, h / 2 - 2, c(colour)))
+    if text:
+        body += ('<text x="%g" y="%g" font-family="%s" font-weight="bold" font-size="%g" text-anchor="middle" fill="%s">%s</text>'
+                 % (w / 2, h * 0.58, SANS, h * 0.36, c("white"), text))
+    return svg(w, h, body)
+
+
+def level_node(size, colour, lock=False):
+    defs = vgrad("ln", c(colour + "Light"), c(colour))
+    s = size
+    body = ('<circle cx="%g" cy="%g" r="%g" fill="%s"/>' % (s / 2, s / 2 + 5, s / 2 - 6, c(colour + "Dark")) +
+            '<circle cx="%g" cy="%g" r="%g" fill="url(#ln)" stroke="%s" stroke-width="5"/>' % (s / 2, s / 2, s / 2 - 6,
+                                                                                              c("white")) +
+            '<ellipse cx="%g" cy="%g" rx="%g" ry="%g" fill="#FFFFFF" opacity="0.4"/>' % (s * 0.4, s * 0.28, s * 0.2, s * 0.08))
+    return svg(s, s, body, defs)
+
+
+def bubble(w, h, colour, arrow=False):
+    if arrow:
+        body = '<path d="M4 4 L%g 4 L%g %g Z" fill="%s" stroke="#FFFFFF" stroke-width="3" stroke-linejoin="round"/>' % (
+            w - 4, w / 2, h - 4, c(colour))
+        return svg(w, h, body), None
+    body = ('<rect x="2" y="2" width="%g" height="%g" rx="22" fill="%s" stroke="#FFFFFF" stroke-width="4"/>' % (w - 4, h - 4,
+                                                                                                             c(colour)))
+    return svg(w, h, body), [26, 26, 26, 26]
+
+
+def bar(w, h, colour, track=False):
+    body = ('<rect x="1" y="1" width="%g" height="%g" rx="%g" fill="%s"/>' % (w - 2, h - 2, (h - 2) / 2, c(colour + "Dark")) +
+            '<rect x="3" y="3" width="%g" height="%g" rx="%g" fill="%s"/>' % (w - 6, h - 8, (h - 8) / 2, c(colour)))
+    if not track:
+        body += '<rect x="%g" y="5" width="%g" height="%g" rx="%g" fill="#FFFFFF" opacity="0.45"/>' % (h / 2, w - h, h * 0.22,
+                                                                                                      h * 0.11)
+    r = h // 2
+    return svg(w, h, body), [r, r, r, r]
+
+
+def background(w, h, top, bottom, seed):
+    """A soft sky with large floating bubbles."""
+    import random
+    rnd = random.Random(seed)
+    defs = vgrad("sky", c(top), c(bottom))
+    body = '<rect width="%d" height="%d" fill="url(#sky)"/>' % (w, h)
+    for _ in range(14):
+        r = rnd.uniform(30, 140)
+        body += '<circle cx="%.0f" cy="%.0f" r="%.0f" fill="#FFFFFF" opacity="%.2f"/>' % (
+            rnd.uniform(0, w), rnd.uniform(0, h), r, rnd.uniform(0.06, 0.16))
+    for _ in range(20):
+        r = rnd.uniform(6, 18)
+        body += '<circle cx="%.0f" cy="%.0f" r="%.0f" fill="none" stroke="#FFFFFF" stroke-width="3" opacity="%.2f"/>' % (
+            rnd.uniform(0, w), rnd.uniform(0, h), r, rnd.uniform(0.25, 0.5))
+    # a soft floor glow where the tubes stand
+    body += '<ellipse cx="%d" cy="%d" rx="%d" ry="%d" fill="#FFFFFF" opacity="0.18"/>' % (w / 2, h * 0.62, w * 0.7, h * 0.22)
+    return svg(w, h, body, defs)
+
+
+# ---- the atlases -------------------------------------------------------------
+
+COLOURS = ["green", "blue", "orange", "red", "grey", "purple", "gold", "pink"]
+BOOSTERS = {
+    "qyx_yx_ch": ("blue", "undo"), "qyx_yx_slt": ("green", "tap"), "qyx_yx_ts": ("gold", "hint"),
+    "qyx_yx_yp1": ("purple", "addtube"), "qyx_yx_yp": ("orange", "addtube"), "qyx_yx_sk": ("pink", "addtube"),
+    "qyx_yx_zxpx01": ("blue", "shuffle"), "qyx_yx_zxpx02": ("purple", "shuffle"),
+    "qyx_yx_cz": ("orange", "restart"), "qyx_zz": ("green", "restart"),
+}
+
+
+def main_fun_ui(atlas, accent):
+    for name, (colour, glyph) in BOOSTERS.items():
+        sprite(atlas, name, icon_disc(96, colour, GLYPH[glyph]))
+    # Booster button backgrounds (one per background kind) and state tips.
+    for name, colour in (("anniu_4", "panel"), ("anniu_44", "grey"), ("anniu_5", accent)):
+        if colour == "panel":
+            text, border = panel(150, 150, "panel", "panelEdge", r=34)
+        else:
+            text, border = button(150, 150, colour, r=34)
+        sprite(atlas, name, text, border=border)
+    for name, colour, h in (("anniu_2", accent, 148), ("anniu_33", "purple", 148)):
+        text, border = button(300, h, colour, r=40)
+        sprite(atlas, name, text, border=border)
+    text, border = panel(300, 108, "panelInner", "panelEdge", r=30)
+    sprite(atlas, "qyx_dscp_jdtd", text, border=border)
+    # Tube caps of each skin; skins 2 and 6 have a soft cap for dark backgrounds.
+    for i in range(1, 9):
+        sprite(atlas, "cupCap_%02d" % i, cap(150, 56 if i != 2 else 64, COLOURS[(i - 1) % len(COLOURS)]))
+    for i in (2, 6):
+        sprite(atlas, "cupCap_%d" % (100 + i), cap(150, 56 if i != 2 else 64, COLOURS[(i - 1) % len(COLOURS)], soft=True))
+    # Booster tip-guide bubble and arrow, two variants.
+    for v, colour in ((1, "blue"), (2, "orange")):
+        text, border = bubble(200, 90, colour)
+        sprite(atlas, "qyx_yd_k%02d" % v, text, border=border)
+        sprite(atlas, "qyx_yd_jt%02d" % v, bubble(40, 26, colour, arrow=True)[0])
+    # Water layer pieces: a white fill tinted by the layer's colour, the cover of
+    # a hidden layer and its question mark.
+    sprite(atlas, "waterFill", svg(16, 16, '<rect width="16" height="16" fill="#FFFFFF"/>'), border=[4, 4, 4, 4])
+    sprite(atlas, "waterMask", svg(32, 32, '<rect width="32" height="32" rx="4" fill="%s"/>'
+                                   '<path d="M0 10 L32 10 M0 22 L32 22" stroke="#FFFFFF" stroke-width="2" opacity="0.25"/>'
+                                   % c("inkSoft")), border=[6, 6, 6, 6])
+    sprite(atlas, "waterMaskIcon", icon_disc(56, "grey", GLYPH["question"]))
+    sprite(atlas, "pourLine", svg(20, 64, '<rect x="4" width="12" height="64" rx="6" fill="#FFFFFF"/>'), border=[0, 8, 0, 8])
+    sprite(atlas, "selectGlow", svg(64, 64, '<rect x="4" y="4" width="56" height="56" rx="22" fill="none" stroke="%s" '
+                                    'stroke-width="6" opacity="0.9"/>' % c("goldLight")), border=[26, 26, 26, 26])
+
+
+def build():
+    if os.path.isdir(ATLASES):
+        shutil.rmtree(ATLASES)
+    if os.path.isdir(TEXTURES):
+        shutil.rmtree(TEXTURES)
+
+    main_fun_ui("MainFunUI", "green")
+    main_fun_ui("MainFunUI_IOS", "orange")
+
+    # Stick pieces: one per water colour, plain and completed.
+    for i in range(1, 17):
+        sprite("PickItem", "pickItem%02d" % i, pick_piece(i, False))
+        sprite("PickItem", "pickItemCom%02d" % i, pick_piece(i, True))
+
+    # Lipsticks of the lipstick mode.
+    for k in range(1, 7):
+        col = COLOURS[(k + 2) % len(COLOURS)]
+        body = ('<rect x="14" y="44" width="36" height="40" rx="6" fill="%s"/>' % c("goldDark") +
+                '<rect x="16" y="46" width="32" height="14" rx="4" fill="%s"/>' % c("goldLight") +
+                '<path d="M18 44 L18 18 L46 6 L46 44 Z" fill="%s"/>' % c(col) +
+                '<path d="M22 40 L22 20 L28 17 L28 40 Z" fill="#FFFFFF" opacity="0.45"/>')
+        sprite("Lipstick", "qyx_kh%d" % k, svg(64, 88, body))
+
+    # Shared buttons: five colours, each with its pressed look; short ones for lists.
+    for i, colour in enumerate(["green", "blue", "orange", "red", "grey"], start=1):
+        for pressed in (False, True):
+            text, border = button(240, 100, colour, pressed)
+            sprite("PublickBtn", "qyx_bth_%02d%s" % (i, "_press" if pressed else ""), text, border=border)
+    for i, colour in enumerate(["blue", "green", "purple"], start=1):
+        text, border = button(160, 80, colour)
+        sprite("PublickBtn", "anniuduan%d" % i, text, border=border)
+    sprite("PublickBtn", "btn_close", icon_disc(72, "red", GLYPH["close"]))
+    sprite("PublickBtn", "btn_back", icon_disc(72, "blue", GLYPH["back"]))
+
+    # Shared backgrounds: coins, panels, bars.
+    sprite("PublickBK", "jb_d", coin(64))
+    sprite("PublickBK", "jb_d2", coin(64, "grey"))
+    sprite("PublickBK", "jb_d3", coin(96))
+    for name, fill, edge in (("panel_main", "panel", "panelEdge"), ("panel_inner", "panelInner", "panelShade")):
+        text, border = panel(160, 160, fill, edge, r=36)
+        sprite("PublickBK", name, text, border=border)
+    text, border = bar(200, 36, "grey", track=True)
+    sprite("PublickBK", "bar_bg", text, border=border)
+    text, border = bar(200, 36, "green")
+    sprite("PublickBK", "bar_fill", text, border=border)
+    sprite("PublickBK", "title_ribbon", badge(360, 90, "red"), border=[40, 20, 40, 20])
+    sprite("PublickBK", "mask_dark", svg(8, 8, '<rect width="8" height="8" fill="#000000" opacity="0.6"/>'))
+
+    # Shared icons.
+    sprite("PublickIcon", "diamond", diamond(64))
+    sprite("PublickIcon", "coin", coin(64))
+    sprite("PublickIcon", "star_on", star(72, True))
+    sprite("PublickIcon", "star_off", star(72, False))
+    for name, colour, glyph in (("icon_lock", "grey", "lock"), ("icon_settings", "blue", "gear"),
+                                ("icon_sound_on", "green", "sound"), ("icon_sound_off", "grey", "mute"),
+                                ("icon_music_on", "green", "music"), ("icon_music_off", "grey", "music"),
+                                ("icon_home", "orange", "home"), ("icon_video", "purple", "video"),
+                                ("icon_check", "green", "check"), ("icon_gift", "red", "gift"),
+                                ("icon_rank", "blue", "rank"), ("icon_task", "orange", "task"),
+                                ("icon_skin", "pink", "skin"), ("icon_noad", "red", "noad"),
+                                ("icon_trophy", "gold", "trophy"), ("icon_clock", "blue", "clock")):
+        sprite("PublickIcon", name, icon_disc(80, colour, GLYPH[glyph]))
+
+    # Reward icons by item type.
+    sprite("ItemIcon", "item_0", coin(96))
+    sprite("ItemIcon", "item_1000", diamond(96))
+    sprite("ItemIcon", "item_1001", coin(96))
+    for t, (colour, glyph) in {1: ("blue", "undo"), 2: ("green", "tap"), 3: ("gold", "hint"), 4: ("purple", "addtube"),
+                               5: ("blue", "shuffle"), 6: ("red", "noad"), 7: ("pink", "skin")}.items():
+        sprite("ItemIcon", "item_%d" % t, icon_disc(96, colour, GLYPH[glyph]))
+
+    # Level nodes of the home line (states 1 passed, 2 locked, 3 current) and badges.
+    for atlas, accent in (("HomeLevelItem", "green"), ("HomeLevelItem_IOS", "orange")):
+        for d, colour in ((1, accent), (2, "grey"), (3, "gold")):
+            sprite(atlas, "qyx_gkll_gk%d" % d, level_node(120, colour))
+            sprite(atlas, "qyx_xg_ccskgk%d" % d, level_node(100, colour))
+        for d, colour, text in ((1, "orange", None), (2, "red", None), (5, "blue", None)):
+            sprite(atlas, "qyx_gkll_gknd%d" % d, badge(150, 56, colour), border=[24, 12, 24, 12])
+        for name, colour in (("qyx_xg_knd", "orange"), ("qyx_xg_cnd", "red"), ("qyx_xg_smd", "purple")):
+            sprite(atlas, name, badge(160, 96, colour), border=[26, 20, 26, 20])
+        sprite(atlas, "qyx_xg_dsgd", badge(180, 112, "blue"), border=[26, 20, 26, 20])
+        sprite(atlas, "icon_lock", icon_disc(56, "grey", GLYPH["lock"]))
+        sprite(atlas, "select_mark", svg(140, 140, '<circle cx="70" cy="70" r="64" fill="none" stroke="%s" '
+                                         'stroke-width="8" stroke-dasharray="18 10"/>' % c("gold")))
+        for name, colour, glyph in (("Img_box", "orange", "box"), ("Img_Key", "gold", "key"), ("Img_gift", "red", "gift"),
+                                    ("Img_flag", "green", "flag")):
+            sprite(atlas, name, icon_disc(64, colour, GLYPH[glyph]))
+
+    # Home screen buttons and entries.
+    for name, colour, glyph in (("home_settings", "blue", "gear"), ("home_skin", "pink", "skin"),
+                                ("home_task", "orange", "task"), ("home_rank", "purple", "rank"),
+                                ("home_gift", "red", "gift"), ("home_noad", "red", "noad"),
+                                ("home_trophy", "gold", "trophy"), ("home_world", "green", "world"),
+                                ("home_pot", "gold", "pot"), ("home_daily", "blue", "clock")):
+        sprite("HomeMenuUI", name, icon_disc(110, colour, GLYPH[glyph]))
+    text, border = button(420, 140, "green", r=50)
+    sprite("HomeMenuUI", "home_play", text, border=border)
+    text, border = button(420, 140, "green", True, r=50)
+    sprite("HomeMenuUI", "home_play_press", text, border=border)
+
+    # Text pictures of the language image table.
+    sprite("ComUI", "qyx_jb_d", coin(80))
+    sprite("ComUI", "qyx_start_en", label(320, 100, "PLAY", "green"))
+    sprite("ComUI", "qyx_start_zh", label(320, 100, "开始", "green", font=CJK))
+    sprite("ComUI", "qyx_title_en", label(560, 140, "Water Sort", "blue", size=84))
+    sprite("ComUI", "qyx_title_zh", label(560, 140, "排序水杯", "blue", font=CJK, size=92))
+    sprite("ComUI", "qyx_win_en", label(480, 130, "Well done!", "orange", size=70))
+    sprite("ComUI", "qyx_win_zh", label(420, 130, "过关啦！", "orange", font=CJK, size=86))
+
+    # Task icons by task type, title styles.
+    task_glyphs = ["star", "cup", "drop", "bolt", "clock", "coinmark", "undo", "hint", "addtube", "shuffle", "puzzle",
+                   "trophy", "crown"]
+    for i, glyph in enumerate(task_glyphs):
+        sprite("TaskUI", "task_icon_%d" % (100 + i), icon_disc(88, COLOURS[i % len(COLOURS)], GLYPH[glyph]))
+    for i, colour in enumerate(["blue", "green", "purple", "gold"], start=1):
+        sprite("TitleUI", "title_bg_%d" % i, badge(260, 64, colour), border=[28, 16, 28, 16])
+        sprite("TitleUI", "title_icon_%d" % i, icon_disc(64, colour, GLYPH[["star", "crown", "trophy", "heart"][i - 1]]))
+
+    # Loading screen.
+    text, border = bar(480, 40, "grey", track=True)
+    sprite("LoadingUI", "loading_bar_bg", text, border=border)
+    text, border = bar(480, 40, "blue")
+    sprite("LoadingUI", "loading_bar_fill", text, border=border)
+    sprite("LoadingUI", "loading_tube", tube_frame(80, 240, "blue"))
+    sprite("LoadingUI", "loading_water", svg(48, 160, '<rect width="48" height="160" rx="20" fill="#FFFFFF"/>'),
+           border=[20, 20, 20, 20])
+
+    # ---- loose textures (loaded by path under Textures/) ----
+    rims = ["blue", "green", "orange", "purple", "red", "gold", "pink", "grey"]
+    for i in range(1, 9):
+        texture("SkinImgs/cupFrame_%02d.png" % i, tube_frame(140, 520, rims[i - 1]))
+        texture("SkinImgs/cupFrame_%d.png" % (100 + i), tube_frame(140, 520, rims[i - 1], dark=True))
+        texture("SkinImgs/cupInside_%02d.png" % i, tube_inside(140, 520))
+        texture("SkinImgs/iconCup_%02d.png" % i, svg(120, 160, '<g transform="translate(35 10) scale(0.35 0.27)">%s</g>'
+                                                     % tube_frame(140, 520, rims[i - 1]).split("</defs>\n", 1)[1]
+                                                     .rsplit("</svg>", 1)[0]))
+    for i in range(1, 7):
+        texture("SkinImgs/bg_%02d.jpg" % i, background(720, 1280, "sky%dTop" % i, "sky%dBottom" % i, i))
+        texture("SkinImgs/iconBg_%02d.png" % i, svg(120, 160, '<rect x="4" y="4" width="112" height="152" rx="14" '
+                                                    'fill="%s" stroke="#FFFFFF" stroke-width="6"/>' % c("sky%dTop" % i)))
+    texture("qyx_skxf_sybg2048.jpg", background(720, 1280, "sky1Top", "sky3Bottom", 11))
+    texture("qyx_skxf_logo1.png", label(560, 160, "Water Sort", "blue", size=90))
+    texture("qyx_logo1.png", label(560, 160, "Water Sort", "blue", size=90))
+    for state in (1, 2):
+        texture("qyx_cqgsc_jz%d.png" % state, icon_disc(160, "gold" if state == 2 else "orange", GLYPH["pot"]))
+        texture("Textures_IOS/qyx_cqgsc_jz%d.png" % state, icon_disc(160, "gold" if state == 2 else "pink", GLYPH["pot"]))
+    texture("qyx_js_ccsk.png", icon_disc(96, "blue", GLYPH["cup"]))
+    texture("qyx_xg_ccsk2.png", icon_disc(96, "green", GLYPH["cup"]))
+    for m in range(1, 13):
+        texture("Trophy/%d.png" % m, icon_disc(128, COLOURS[m % len(COLOURS)], GLYPH["trophy"]))
+        texture("Trophy/%d_gray.png" % m, icon_disc(128, "grey", GLYPH["trophy"]))
+
+    for atlas, sprites in atlas_settings.items():
+        write(os.path.join(ATLASES, atlas, "Atlas.json"),
+              json.dumps({"padding": 2, "sprites": sprites}, indent=1, sort_keys=True) + "\n")
+
+
+if __name__ == "__main__":
+    build()
