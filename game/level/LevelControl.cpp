@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/TextAsset.h"
 #include "framework/CLog.h"
 #include "framework/random/RandomHelper.h"
 #include "framework/services/TestResets.h"
@@ -23,6 +24,7 @@
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
+#include "resources/ResLoadHelper.h"
 
 namespace Tolvane {
 
@@ -532,10 +534,25 @@ std::string LevelControl::GetLevelConfigABPath(int type) {
 void LevelControl::ReadLevelConfig(GameFramework::ConfigTable<LevelConfig>* target, const std::string& path,
                                    std::function<void()> done) {
   CLog::Log("ReadLevelConfig:" + path);
-  std::optional<std::string> text = levelTableSource ? levelTableSource(path) : std::nullopt;
-  if (!text) CLog::Warning("配置不存在" + path);
-  ReadConfig(target, text);
-  if (done) done();
+  auto arrived = [target, path, done](std::optional<std::string> text) {
+    if (!text) CLog::Warning("配置不存在" + path);
+    ReadConfig(target, text);
+    if (done) done();
+  };
+  if (levelTableSource) {
+    levelTableSource(path, arrived);
+  } else {
+    arrived(std::nullopt);
+  }
+}
+
+LevelControl::LevelTableSource LevelControl::BundleLevelTables() {
+  return [](const std::string& path, std::function<void(std::optional<std::string>)> done) {
+    GameFramework::ResLoadHelper::LoadAsset(path, [done](const GameFramework::ResourcesInfoPtr& info) {
+      auto* text = info ? dynamic_cast<engine::TextAsset*>(info->mainObject()) : nullptr;
+      done(text ? std::optional<std::string>(text->text()) : std::nullopt);
+    });
+  };
 }
 
 void LevelControl::ReadConfig(GameFramework::ConfigTable<LevelConfig>* target, const std::optional<std::string>& text) {

@@ -142,8 +142,13 @@ class LevelControl : public GameFramework::ControlBase<LevelControl>, public Gam
   void ReadLevelConfig(GameFramework::ConfigTable<LevelConfig>* target, const std::string& path,
                        std::function<void()> done);
   static void ReadConfig(GameFramework::ConfigTable<LevelConfig>* target, const std::optional<std::string>& text);
-  // Where level-table assets come from (the resource loader); path -> text.
-  std::function<std::optional<std::string>(const std::string& path)> levelTableSource;
+  // Where level-table assets come from: loads the text at path and hands it
+  // (or nullopt for a missing asset) to done, now or later.
+  using LevelTableSource =
+      std::function<void(const std::string& path, std::function<void(std::optional<std::string>)> done)>;
+  LevelTableSource levelTableSource;
+  // The resource loader's text assets.
+  static LevelTableSource BundleLevelTables();
 
   // --- record accessors ---
   LevelData& Data();

@@ -12,6 +12,7 @@
 #include "game/startup/boot/APPInfo.h"
 #include "game/startup/boot/GameFrameworkLoad.h"
 #include "game/startup/boot/GameLanguage.h"
+#include "game/startup/boot/LevelRoad.h"
 #include "game/startup/boot/RoomServices.h"
 #include "game/startup/boot/SdkStartStandIn.h"
 #include "game/startup/boot/StartupFoundationServices.h"
@@ -85,6 +86,7 @@ void UseStoredSettings() {
 std::string StartupRoad::Install() {
   InstallFoundationServices(std::make_unique<StartupFoundationServices>());
   UseStoredSettings();
+  InstallLevelControl();
   InstallRoomServices();
   FollowChosenLanguage();
   GameFramework::Standin::RegisterStandInModules();

@@ -105,10 +105,9 @@ class LevelTest : public foundation_test::FoundationTest {
     GameFramework::EncryptedFileHelper::ResetForTests();
     GameFramework::DataManagerPool::Instance().OnInit();
     LevelControl::I()->OnInit();
-    LevelControl::I()->levelTableSource = [](const std::string& path) -> std::optional<std::string> {
+    LevelControl::I()->levelTableSource = [](const std::string& path, auto done) {
       const std::string file = std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/" + path;
-      if (!fs::exists(file)) return std::nullopt;
-      return foundation_test::ReadFile(file);
+      done(fs::exists(file) ? std::optional<std::string>(foundation_test::ReadFile(file)) : std::nullopt);
     };
     NormalLevelControl::I()->OnInit();
     MainFunProps::Instance().CreateAll();

@@ -1,4 +1,5 @@
 #include "game/level/boosters/MainFunPropData.h"
+#include "game/level/boosters/MainFunPropItemOutlets.h"
 #include "tests/game/level/LevelTestSupport.h"
 
 namespace level_test {
@@ -226,6 +227,41 @@ TEST_F(BoosterTest, TheForcedGuideLookEndsTheGuideWhenTheUseStarts) {
   EXPECT_EQ(button.shown, ItemState::NormalBtnGray);
   EXPECT_FALSE(add.isStartForceGuide);
   add.RecycleItem();
+}
+
+}  // namespace
+}  // namespace level_test
+
+namespace level_test {
+namespace {
+
+TEST(BoosterContent, TheButtonLayoutHoldsEveryElementTheButtonBindsOnce) {
+  const std::string path = std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/" + kMainFunPropItemLayout + ".prefab.json";
+  const auto layout = nlohmann::json::parse(foundation_test::ReadFile(path));
+  std::map<std::string, int> seen;
+  std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& n) {
+    ++seen[n.value("name", "")];
+    for (const auto& c : n.value("children", nlohmann::json::array())) walk(c);
+  };
+  walk(layout);
+  for (const char* name : kMainFunPropItemOutlets) EXPECT_EQ(seen[name], 1) << name;
+}
+
+TEST(BoosterContent, EveryBoosterHasItsItemRowAndItsIconInTheAtlasList) {
+  const auto items = nlohmann::json::parse(
+      foundation_test::ReadFile(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/data/config/ItemConfig.json"));
+  const auto art = nlohmann::json::parse(
+      foundation_test::ReadFile(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/Art/Required.json"));
+  const auto& atlas = art["atlases"]["MainFunUI"];
+  for (int type = 1; type <= 5; ++type) {
+    const nlohmann::json* row = nullptr;
+    for (const auto& r : items["Datas"])
+      if (r["ItemType"] == type) row = &r;
+    ASSERT_NE(row, nullptr) << type;
+    EXPECT_NE(std::find(atlas.begin(), atlas.end(), (*row)["IconImgName"]), atlas.end()) << type;
+  }
+  for (const char* sprite : {"anniu_4", "anniu_5", "anniu_44", "qyx_yx_sk", "qyx_yx_zxpx02"})
+    EXPECT_NE(std::find(atlas.begin(), atlas.end(), sprite), atlas.end()) << sprite;
 }
 
 }  // namespace

@@ -100,9 +100,9 @@ TEST_F(NormalLineTest, AMissingLevelTableLeavesTheLineEmptyWithTheWarning) {
   hub().levelTableSource = nullptr;
   NormalLevelControl::I()->OnInit();
   EXPECT_TRUE(NormalLevelControl::I()->dicLevel.Empty());
-  hub().levelTableSource = [](const std::string& path) -> std::optional<std::string> {
-    if (path != "LeveConfigData/Config/LevelDConfig.bytes") return std::nullopt;
-    return std::string(R"(xx{"Datas":[{"id":1,"cups":[2],"cupWaterNum":2,"waters":["1/1","#"]},{"id":1},{"id":2}]})");
+  hub().levelTableSource = [](const std::string& path, auto done) {
+    if (path != "LeveConfigData/Config/LevelDConfig.bytes") return done(std::nullopt);
+    done(std::string(R"(xx{"Datas":[{"id":1,"cups":[2],"cupWaterNum":2,"waters":["1/1","#"]},{"id":1},{"id":2}]})"));
   };
   NormalLevelControl::I()->OnInit();
   EXPECT_EQ(NormalLevelControl::I()->dicLevel.Count(), 2u);
