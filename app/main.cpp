@@ -32,6 +32,9 @@
 #include "game/startup/StartupRoad.h"
 #include "platform/DesktopPlatform.h"
 #endif
+#ifdef TOLVANE_APP_SDK
+#include "sdk/core/SdkInstall.h"
+#endif
 #ifdef TOLVANE_APP_SDL
 #include <SDL.h>
 
@@ -144,6 +147,9 @@ std::string StartScene(bool demo) {
   // start-game message, then "MineGameMain".
   GameFramework::InstallUtilServices();
   std::string boot = Tolvane::StartupRoad::Install();
+#ifdef TOLVANE_APP_SDK
+  ZanthSDK::SdkInstall::Install();
+#endif
   if (engine::SceneManager::CanLoad(boot)) return boot;
 #endif
   tolvane_app::RegisterDemoScene();

@@ -7,7 +7,10 @@
 #include <sstream>
 
 #include "engine/core/Debug.h"
+#include "engine/core/Application.h"
 #include "platform/AssetPacks.h"
+#include "platform/FirstRun.h"
+#include "platform/UrlOpener.h"
 
 namespace platform {
 
@@ -127,6 +130,11 @@ std::optional<JavaMessage> ReadMessage(const json& m, const std::string& origin)
 
 }  // namespace
 
+std::string DesktopJavaLayer::FirstRunFile() const {
+  if (!firstRunFile_.empty()) return firstRunFile_;
+  return engine::Application::persistentDataPath() + "/desktop-java-first-run.txt";
+}
+
 std::string DesktopJavaLayer::DefaultPath(const std::string& contentRoot) {
   return contentRoot + "/platform/desktop-java.json";
 }
@@ -213,11 +221,16 @@ JavaValue DesktopJavaLayer::CallStatic(const std::string& className, const std::
                                        const std::vector<JavaValue>& args, JavaType result) {
   if (!KnowsClass(className)) throw JavaException("java.lang.ClassNotFoundException: " + className);
   SendMessagesFor(className, methodName, args);
-  if (result == JavaType::Void) return {};
 
   auto table = settings_.find("answers");
   const json* v = table == settings_.end() ? nullptr : Find(*table, className, methodName);
   if (v && v->is_object() && v->contains("builtin")) return Builtin(*v, args, result);
+  if (result == JavaType::Void) {
+    std::string line = origin_ + ": " + className + "." + methodName + "(";
+    for (std::size_t i = 0; i < args.size(); ++i) line += (i ? ", " : "") + args[i].ToText();
+    engine::Debug::Log(line + ")");
+    return {};
+  }
   if (v && v->is_object()) v = ByArgument(*v, args);
   if (v) {
     if (auto answer = Coerce(*v, result)) return *answer;
@@ -236,6 +249,11 @@ JavaValue DesktopJavaLayer::Builtin(const json& v, const std::vector<JavaValue>&
   if (name == "assetPackPath" && result == JavaType::String) return JavaValue::String(packs.PackPath(pack));
   if ((name == "assetPackTotalSize" || name == "assetPackDownloadSize") && result == JavaType::Long)
     return JavaValue::Long(packs.TotalSize(pack));  // a pack that is there is fully downloaded
+  if (name == "daysSinceFirstRun" && result == JavaType::Int) return JavaValue::Int(FirstRun::DaysSince(FirstRunFile()));
+  if (name == "openUrl" && result == JavaType::Void) {
+    UrlOpener::Open(FirstArgument(args), settings_.value("urlOpener", json::object()));
+    return {};
+  }
   engine::Debug::LogError(origin_ + ": unknown built-in answer \"" + name + "\" for a " + JavaTypeName(result));
   return JavaValue::Default(result);
 }

@@ -20,7 +20,10 @@
 // Built-in answers serve asset packs from platform::AssetPacks by the first
 // argument: {"builtin": "assetPackPath" | "assetPackTotalSize" |
 // "assetPackDownloadSize"}; a message may carry "when": "assetPackAvailable" or
-// "assetPackMissing".
+// "assetPackMissing". {"builtin": "daysSinceFirstRun"} counts whole days since
+// the first run stored in the data folder; {"builtin": "openUrl"} hands an
+// http(s) address to the opener of "urlOpener" ({"command": ..., "enabled":
+// bool}) or only logs it. Void calls without a built-in are logged.
 
 #include <map>
 #include <optional>
@@ -54,6 +57,10 @@ class DesktopJavaLayer : public JavaBridge {
   std::optional<JavaValue> Answer(const std::string& className, const std::string& methodName,
                                   JavaType result) const;
 
+  // Where the first-run date is kept (default: the persistent data folder).
+  void SetFirstRunFile(std::string path) { firstRunFile_ = std::move(path); }
+  std::string FirstRunFile() const;
+
   // The default location of the settings file below a content folder.
   static std::string DefaultPath(const std::string& contentRoot);
 
@@ -72,6 +79,7 @@ class DesktopJavaLayer : public JavaBridge {
   std::optional<std::set<std::string>> classes_;
   std::string origin_ = "desktop-java";
   std::set<std::string> warned_;
+  std::string firstRunFile_;
 };
 
 }  // namespace platform

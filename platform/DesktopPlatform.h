@@ -11,6 +11,10 @@ namespace platform {
 
 class DesktopPlatform {
  public:
+  // When set, the layer is wrapped in a recording bridge that appends each
+  // call (class.method signature [args]) to the named file.
+  static constexpr const char* kRecordVariable = "TOLVANE_JAVA_RECORD";
+
   // contentRoot holds platform/desktop-java.json; an empty assetPackRoot
   // leaves the asset packs as they are.
   static DesktopJavaLayer& Start(const std::string& contentRoot, const std::string& assetPackRoot = {});

@@ -18,6 +18,26 @@ const char* JavaTypeName(JavaType type) {
   return "?";
 }
 
+const char* JniDescriptor(JavaType type) {
+  switch (type) {
+    case JavaType::Void: return "V";
+    case JavaType::Bool: return "Z";
+    case JavaType::Int: return "I";
+    case JavaType::Long: return "J";
+    case JavaType::Float: return "F";
+    case JavaType::String: return "Ljava/lang/String;";
+    case JavaType::IntArray: return "[I";
+    case JavaType::StringArray: return "[Ljava/lang/String;";
+  }
+  return "?";
+}
+
+std::string JniSignature(const std::vector<JavaValue>& args, JavaType result) {
+  std::string s = "(";
+  for (const auto& a : args) s += JniDescriptor(a.Type());
+  return s + ")" + JniDescriptor(result);
+}
+
 JavaValue JavaValue::Bool(bool v) { return {JavaType::Bool, v}; }
 JavaValue JavaValue::Int(std::int32_t v) { return {JavaType::Int, v}; }
 JavaValue JavaValue::Long(std::int64_t v) { return {JavaType::Long, v}; }

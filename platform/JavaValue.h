@@ -13,6 +13,8 @@ namespace platform {
 enum class JavaType { Void, Bool, Int, Long, Float, String, IntArray, StringArray };
 
 const char* JavaTypeName(JavaType type);
+// The JNI type descriptor ("I", "Ljava/lang/String;", "[I", ...).
+const char* JniDescriptor(JavaType type);
 
 class JavaValue {
  public:
@@ -54,5 +56,9 @@ class JavaValue {
   Storage v_;
   bool null_ = false;
 };
+
+// The JNI signature of a static method taking these arguments and returning
+// the result type, as "(Ljava/lang/String;I)Z".
+std::string JniSignature(const std::vector<JavaValue>& args, JavaType result);
 
 }  // namespace platform

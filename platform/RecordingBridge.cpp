@@ -1,5 +1,7 @@
 #include "platform/RecordingBridge.h"
 
+#include <fstream>
+
 namespace platform {
 
 template <class Map>
@@ -10,13 +12,24 @@ auto RecordingBridge::Lookup(Map& map, const std::string& className, const std::
   return it;
 }
 
+std::string JavaCall::Line() const {
+  std::string line = className + "." + methodName + " " + Signature() + " ";
+  for (const auto& a : args) line += "[" + a.ToText() + "]";
+  return line;
+}
+
 JavaValue RecordingBridge::CallStatic(const std::string& className, const std::string& methodName,
                                       const std::vector<JavaValue>& args, JavaType result) {
   calls_.push_back(JavaCall{className, methodName, args, result});
+  if (!logFile_.empty()) {
+    std::ofstream out(logFile_, std::ios::binary | std::ios::app);
+    out << calls_.back().Line() << "\n";
+  }
   if (missing_.count(className)) throw JavaException("java.lang.ClassNotFoundException: " + className);
   if (auto f = Lookup(failures_, className, methodName); f != failures_.end()) throw JavaException(f->second);
   if (auto a = Lookup(answers_, className, methodName); a != answers_.end() && a->second.Type() == result)
     return a->second;
+  if (inner_) return inner_->CallStatic(className, methodName, args, result);
   return JavaValue::Default(result);
 }
 
@@ -44,6 +57,7 @@ void RecordingBridge::Clear() {
 
 bool RecordingBridge::CreateInstance(const std::string& className) {
   if (missing_.count(className)) return false;
+  if (inner_ && !inner_->NewObject(className)) return false;
   created_.push_back(className);
   return true;
 }

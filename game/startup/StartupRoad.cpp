@@ -10,6 +10,7 @@
 #include "game/startup/GameStart.h"
 #include "game/foundation/audio/AudioSpecialDeal.h"
 #include "game/startup/boot/APPInfo.h"
+#include "game/startup/boot/FreshPlayerBoard.h"
 #include "game/startup/boot/GameFrameworkLoad.h"
 #include "game/startup/boot/GameLanguage.h"
 #include "game/startup/boot/LevelRoad.h"
@@ -60,6 +61,8 @@ void BuildGameScene(engine::Scene&) {
   auto* entry = go->AddComponent<GameFramework::GameStartEntry>();
   entry->gameStart = start;
   entry->AppName = GameFramework::CoreServices::Foundation().MineAppName();
+  // The platform's number for this game (valid ids lie in 3000..5000).
+  entry->gameId = 3100;
   // The loop-sound sweep lives as long as the start object.
   go->AddComponent<AudioSpecialDeal>();
 }
@@ -88,6 +91,7 @@ std::string StartupRoad::Install() {
   UseStoredSettings();
   InstallLevelControl();
   InstallRoomServices();
+  InstallFreshPlayerBoard();
   FollowChosenLanguage();
   GameFramework::Standin::RegisterStandInModules();
   // The UI framework's own modules (registered last, they take the UI and

@@ -75,6 +75,7 @@ std::vector<std::string> MissingNames(const Sources& sources, const std::string&
   const nlohmann::json wantedAtlases = required.value("atlases", nlohmann::json::object());
   const nlohmann::json wantedTextures = required.value("textures", nlohmann::json::array());
   const nlohmann::json tableColumns = required.value("tableSprites", nlohmann::json::array());
+  const nlohmann::json tableTextures = required.value("tableTextures", nlohmann::json::array());
   for (const auto& [atlas, sprites] : wantedAtlases.items()) {
     if (sprites.empty()) need("Art/Required.json", atlas, "");
     for (const auto& s : sprites) need("Art/Required.json", atlas, s.get<std::string>());
@@ -95,6 +96,23 @@ std::vector<std::string> MissingNames(const Sources& sources, const std::string&
       if (r.is_object() && r.contains(sprite) && r.contains(atlas) && r[sprite].is_string() && r[atlas].is_string() &&
           !r[sprite].get<std::string>().empty())
         need("table " + table + " (" + sprite + ")", r[atlas].get<std::string>(), r[sprite].get<std::string>());
+  }
+  // Table columns that name a loose texture: "path" with {} for the value.
+  for (const auto& col : tableTextures) {
+    const std::string table = col.value("table", ""), column = col.value("column", ""), pattern = col.value("path", "{}");
+    auto rows = TableRows(sources, table);
+    if (!rows.is_array()) {
+      missing.push_back("Art/Required.json: table " + table + " is missing");
+      continue;
+    }
+    for (const auto& r : rows) {
+      if (!r.is_object() || !r.contains(column) || !r[column].is_string() || r[column].get<std::string>().empty()) continue;
+      std::string path = pattern;
+      auto at = path.find("{}");
+      if (at != std::string::npos) path.replace(at, 2, r[column].get<std::string>());
+      if (!sources.count("Textures/" + path))
+        missing.push_back("table " + table + " (" + column + "): texture Textures/" + path + " is missing");
+    }
   }
   // The language image table: every list of at least two entries is [sprite, atlas].
   if (auto rows = TableRows(sources, "MLanguageImageConfig"); rows.is_array()) {

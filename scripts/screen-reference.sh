@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Writes the reference picture of a screen listed in tests/screens/Screens.txt:
+#   scripts/screen-reference.sh <name>      (or --all)
+# Updating a reference is a deliberate step: look at the picture before you
+# commit it.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build/default}"
+list="$root/tests/screens/Screens.txt"
+[ $# -eq 1 ] || { echo "usage: $0 <screen name>|--all" >&2; exit 2; }
+cmake --build "$build" --target tolvane >/dev/null
+found=0
+while IFS='|' read -r name frames options; do
+  case "$name" in ''|'#'*) continue ;; esac
+  [ "$1" = "--all" ] || [ "$1" = "$name" ] || continue
+  found=1
+  data="$(mktemp -d)"
+  out="$root/tests/screens/reference/$name.png"
+  # shellcheck disable=SC2086  # the options are several words
+  SDL_VIDEODRIVER=offscreen "$build/app/tolvane" --headless --seed 1 --frames "$frames" --data-dir "$data" \
+    --screenshot "$out" $options >/dev/null
+  rm -rf "$data"
+  echo "$out"
+done < "$list"
+[ "$found" = 1 ] || { echo "no screen '$1' in $list" >&2; exit 1; }

@@ -1,0 +1,29 @@
+#pragma once
+// Loads and saves the SDK cache files in the user-data folder:
+// "<mini-game name>CashData.txt" per game and "GlobalCashData.txt" per device,
+// plain JSON. A damaged file is logged and read as the record in memory.
+
+#include <string>
+
+#include "sdk/core/cache/CashData.h"
+
+namespace ZanthSDK {
+
+class CashDataUtility {
+ public:
+  static constexpr const char* CashDataEnd = "CashData.txt";
+  static constexpr const char* GlobalCashDataName = "GlobalCashData.txt";
+
+  static void LoadCashData();
+  static void SaveCashData();
+  static void SaveGlobalCashData();
+  static CashData& SDKCashData();
+  static GlobalCashData& SDKGlobalCashData();
+
+  // The per-game file; empty while the game name is not a plain name.
+  static std::string CashDataPath();
+  static std::string GlobalCashDataPath();
+  static void ResetForTests();
+};
+
+}  // namespace ZanthSDK

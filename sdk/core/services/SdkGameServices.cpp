@@ -1,0 +1,18 @@
+#include "sdk/core/services/SdkGameServices.h"
+
+#include <memory>
+
+namespace ZanthSDK {
+
+namespace {
+struct Unset final : ISdkGameServices {
+  void ResetVideoBtnTable() override {}
+};
+}  // namespace
+
+GameFramework::Seam<ISdkGameServices>& SdkGameServices() {
+  static GameFramework::Seam<ISdkGameServices> s("SdkGameServices", [] { return std::make_unique<Unset>(); });
+  return s;
+}
+
+}  // namespace ZanthSDK

@@ -1,0 +1,16 @@
+#pragma once
+// Log lines of the SDK never show a secret: the values of the keys "password"
+// and "token" are written blank, in JSON ("password":"…") and in the
+// platform's key=value user text (password=…,). Only the logged copy changes.
+
+#include <string>
+
+namespace ZanthSDK {
+
+class SecretMask {
+ public:
+  static std::string Blank(const std::string& text);
+  static bool IsSecretKey(const std::string& key);
+};
+
+}  // namespace ZanthSDK

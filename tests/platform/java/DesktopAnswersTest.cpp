@@ -1,0 +1,80 @@
+// The desktop Java layer's own answers: days since the stored first run,
+// web addresses opened only as http(s) and never through a shell, void
+// calls written to the log, and a recording bridge that passes calls on.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/Debug.h"
+#include "platform/DesktopJavaLayer.h"
+#include "platform/FirstRun.h"
+#include "platform/RecordingBridge.h"
+#include "platform/UrlOpener.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::JavaType;
+using platform::JavaValue;
+
+fs::path Scratch(const std::string& name) {
+  const char* base = std::getenv("TOLVANE_TEST_TMP");
+  fs::path d = fs::path(base ? base : "/tmp/tolvane-platform") / name;
+  fs::remove_all(d);
+  fs::create_directories(d);
+  return d;
+}
+
+TEST(DesktopAnswers, DaysCountFromTheStoredFirstRun) {
+  const fs::path d = Scratch("first-run");
+  platform::DesktopJavaLayer layer;
+  layer.LoadText(R"({"answers": {"*.getDaysByFirstLaunch": {"builtin": "daysSinceFirstRun"}}})");
+  layer.SetFirstRunFile((d / "first-run.txt").string());
+  EXPECT_EQ(layer.CallStatic("c", "getDaysByFirstLaunch", {}, JavaType::Int).AsInt(), 0);
+  std::ofstream(d / "first-run.txt", std::ios::trunc) << platform::FirstRun::Today() - 3 << "\n";
+  EXPECT_EQ(layer.CallStatic("c", "getDaysByFirstLaunch", {}, JavaType::Int).AsInt(), 3);
+  std::ofstream(d / "first-run.txt", std::ios::trunc) << "garbage";
+  EXPECT_EQ(layer.CallStatic("c", "getDaysByFirstLaunch", {}, JavaType::Int).AsInt(), 0);
+  EXPECT_TRUE(fs::exists(d / "first-run.txt.bad"));
+}
+
+TEST(DesktopAnswers, OnlyWebAddressesAreHandedToTheOpener) {
+  struct Case {
+    const char* url;
+    bool ok;
+  } cases[] = {{"https://example.com/a?b=1", true}, {"HTTP://example.com", true}, {"file:///etc/passwd", false},
+               {"javascript:alert(1)", false}, {"https://a.com/ x", false}, {"https://a.com/\n;rm", false},
+               {"", false}};
+  for (auto& c : cases) EXPECT_EQ(platform::UrlOpener::IsWebAddress(c.url), c.ok) << c.url;
+  // The opener is one program given the address as its only argument; a
+  // shell would have run the second command.
+  const fs::path d = Scratch("opener");
+  const fs::path marker = d / "ran";
+  const std::string url = "https://x.example/;touch " + marker.string();
+  EXPECT_FALSE(platform::UrlOpener::Open(url, {{"command", "true"}, {"enabled", true}}));  // a blank: refused
+  EXPECT_TRUE(platform::UrlOpener::Open("https://x.example/$(touch%20" + marker.string() + ")",
+                                        {{"command", "true"}, {"enabled", true}}));
+  EXPECT_FALSE(platform::UrlOpener::Open("https://x.example/", {{"command", "true"}, {"enabled", false}}));
+  EXPECT_FALSE(fs::exists(marker));
+}
+
+TEST(DesktopAnswers, VoidCallsAreLoggedAndARecordingPassesCallsOn) {
+  std::vector<std::string> lines;
+  int id = engine::Debug::AddListener([&](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+  auto layer = std::make_unique<platform::DesktopJavaLayer>();
+  layer->LoadText(R"({"answers": {"*.getStartNum": 1}})");
+  layer->CallStaticVoid("com.x.Y", "showToast", {JavaValue::String("hi")});
+  platform::RecordingBridge recording(std::move(layer));
+  EXPECT_EQ(recording.CallStatic("com.x.Y", "getStartNum", {}, JavaType::Int).AsInt(), 1);
+  ASSERT_EQ(recording.Calls().size(), 1u);
+  EXPECT_EQ(recording.Calls()[0].Line(), "com.x.Y.getStartNum ()I ");
+  engine::Debug::RemoveListener(id);
+  bool logged = false;
+  for (auto& l : lines) logged |= l.find("com.x.Y.showToast(hi)") != std::string::npos;
+  EXPECT_TRUE(logged);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The tracking-consent entry on the Android route (no consent state there)
+// and the host adapter's once-only event.
+
+#include <gtest/gtest.h>
+
+#include "../SdkFixture.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/data/UserDataPrefs.h"
+#include "sdk/core/cache/CashDataUtility.h"
+#include "sdk/core/host/WXSdkManager.h"
+#include "sdk/core/permission/IDFAHelper.h"
+#include "sdk/core/root/ZanthSDKManager.h"
+
+namespace {
+
+using namespace ZanthSDK;
+using platform::JavaValue;
+
+class IDFAEntry : public sdktest::SdkFixture {
+ protected:
+  void SetUp() override {
+    SdkFixture::SetUp();
+    GameFramework::UserDataPrefs::ResetForTests();
+    GameFramework::UserDataPrefs::OnInit();
+    GameFramework::AppSetting::SetMineGameName("Tolvane");
+    ZanthSDKManager::InitSDK();
+  }
+  void TearDown() override {
+    GameFramework::UserDataPrefs::ResetForTests();
+    SdkFixture::TearDown();
+  }
+};
+
+TEST_F(IDFAEntry, OnAndroidTheEntryOffersTheOpenButtonWhichOpensThePreferences) {
+  bridge->SetAnswer("*", "getOnlineConfigParams", JavaValue::String("1"));
+  EXPECT_TRUE(IDFAHelper::RefreshIDFAEnterState());
+  EXPECT_EQ(IDFAHelper::iDFAState, IDFAEnterState::NoOpenIDFA);
+  IDFAHelper::OpenIDFAEntry();
+  EXPECT_EQ(bridge->CallsTo("showPreferences").size(), 1u);
+  EXPECT_EQ(services->reports, std::vector<std::string>{"IDFAreward:Click_Tolvane"});
+  IDFAHelper::ReceiveIDFAAward();
+  EXPECT_EQ(IDFAHelper::ReadIDFAState(), IDFAEnterState::ReceiveAward);
+  bridge->SetAnswer("*", "getOnlineConfigParams", JavaValue::String("0"));
+  EXPECT_FALSE(IDFAHelper::RefreshIDFAEnterState());
+}
+
+class RecordingHandler final : public WXSdkHandler {
+ public:
+  std::vector<std::string>* sent;
+  explicit RecordingHandler(std::vector<std::string>* s) : sent(s) {}
+  void Update() override {}
+  void CreateBanner(const std::vector<WXCreateBannerAdParam>&) override {}
+  void CreateInterstitial(const std::vector<WXCreateInterstitialAdParam>&) override {}
+  void CreateVideo(const std::vector<WXCreateRewardedVideoAdParam>&) override {}
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  void ShowInterstitial() override {}
+  void ShowVideo(std::function<void(const std::string&, bool)>) override {}
+  bool AdsIsReady() override { return true; }
+  void ReportEventNow(const std::string&, const std::string&) override {}
+  void ReportEventCount(const std::string&, const std::string&, WxReportType) override {}
+  void OnNewEvent(const std::string& id, const std::string&) override { sent->push_back(id); }
+  void ShareAppMessage(const std::string&, const std::string&) override {}
+  std::string GetOnlineConfigParams(const std::string&) override { return {}; }
+  void ShowToast(const std::string&) override {}
+  std::optional<WXAccountInfo> GetAccountInfoSync() override { return std::nullopt; }
+};
+
+TEST_F(IDFAEntry, AHostsOnceOnlyEventIsSentOnceAndKeptInTheCache) {
+  WXSdkManager wx;
+  EXPECT_FALSE(wx.AdsIsReady());
+  std::vector<std::string> sent;
+  wx.Init(std::make_unique<RecordingHandler>(&sent));
+  wx.OnNewEventOnlyOnce("first_open", "{}");
+  wx.OnNewEventOnlyOnce("first_open", "{}");
+  EXPECT_EQ(sent, std::vector<std::string>{"first_open"});
+  EXPECT_TRUE(Logged("WX：单次上报事件[first_open]已经上报过"));
+  CashDataUtility::ResetForTests();
+  CashDataUtility::LoadCashData();
+  EXPECT_EQ(CashDataUtility::SDKCashData().OnceReportKeys, std::vector<std::string>{"first_open"});
+}
+
+}  // namespace
