@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/TextAsset.h"
+#include "engine/input/Input.h"
 #include "framework/CLog.h"
 #include "framework/random/RandomHelper.h"
 #include "framework/services/TestResets.h"
@@ -53,6 +54,11 @@ LevelControl::LevelControl() {
   GameFramework::TestResets::Add("LevelControl", [] { ResetInstance(); });
 }
 
+// The pause listener must not outlive the hub.
+LevelControl::~LevelControl() {
+  if (pauseHandler_) GameFramework::MsgDispatcher::RemoveEventListener("GamePause", pauseHandler_);
+}
+
 // ---------------------------------------------------------------- lifecycle
 
 void LevelControl::OnInit() {
@@ -85,6 +91,7 @@ void LevelControl::OnInit() {
   levelComTypeV = s.levelComTypeV;
   curPlayAudioID_Loop.clear();
   timeTickLeft_ = -1;
+  if (pauseHandler_) GameFramework::MsgDispatcher::RemoveEventListener("GamePause", pauseHandler_);
   pauseHandler_ = GameFramework::MsgDispatcher::EventHandler::Bind(this, &LevelControl::OnGamePause);
   GameFramework::MsgDispatcher::AddEventListener("GamePause", pauseHandler_);
   levelUpUpAnimT = s.levelUpUpAnimT;
@@ -139,6 +146,7 @@ void LevelControl::Updata(float elapse, float) {
     tip->isStartUse = true;
     tip->UseTip(true);
   }
+  if (engine::Input::GetMouseButtonDown(0)) OnQuickPassPress();
 }
 
 void LevelControl::OnQuickPassPress() {

@@ -17,6 +17,11 @@
 #include "game/level/LevelManager.h"
 #include "game/level/LevelModelType.h"
 
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
 namespace Tolvane {
 
 class ILevelBoard;
@@ -24,6 +29,7 @@ class LevelModeBase;
 
 class LevelControl : public GameFramework::ControlBase<LevelControl>, public GameFramework::IControl {
  public:
+  ~LevelControl() override;
   bool ActiveUpdate() const override { return activeUpdate_; }
   void SetActiveUpdate(bool on) override { activeUpdate_ = on; }
   void OnInit() override;
@@ -66,6 +72,10 @@ class LevelControl : public GameFramework::ControlBase<LevelControl>, public Gam
   ILevelBoard* board = nullptr;
   // The ball board is active (CupStickControl.isInModel).
   bool stickInModel = false;
+  // The object pool "NormalPool" of the screens and the UI root (set on the start-up road).
+  std::function<void(const std::string& path, std::function<void(engine::GameObject*)> done)> poolSpawn;
+  std::function<void(engine::GameObject*)> poolUnSpawn;
+  std::function<engine::RectTransform*()> uiRootRect;
 
   // --- modes ---
   LevelModelType CurLevelModelType() const { return curLevelModelType_; }
@@ -228,7 +238,6 @@ class LevelControl : public GameFramework::ControlBase<LevelControl>, public Gam
   // Every-second tick of a time-limited level; -1 when stopped.
   float timeTickLeft_ = -1;
   GameFramework::MsgDispatcher::EventHandler pauseHandler_;
-  bool pointerWasDown_ = false;
 };
 
 }  // namespace Tolvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/level/LevelBoardServices.h"
 #include "game/level/LevelControl.h"
 #include "game/level/NormalLevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
@@ -76,11 +77,15 @@ void InstallLevelControl() {
   LogicControlList::SetControl("LevelControl", [] {
     auto* hub = LevelControl::I();
     hub->levelTableSource = LevelControl::BundleLevelTables();
+    auto& road = StartupServices::Get();
+    if (road.poolSpawn) hub->poolSpawn = road.poolSpawn;
+    if (road.poolUnSpawn) hub->poolUnSpawn = road.poolUnSpawn;
     return static_cast<GameFramework::IControl*>(hub);
   });
   LogicControlList::SetControl("NormalLevelControl",
                                [] { return static_cast<GameFramework::IControl*>(NormalLevelControl::I()); });
   LevelProcessSwitches().Install(std::make_unique<ProcessLevelSwitches>());
+  BoardLevelServices().Install(std::make_unique<LevelBoardServices>());
   // The subsystems above level control that are not built yet answer as a
   // fresh desktop player's game would; each owner replaces its own.
   InstallUnlessSet<ILevelUiServices, RoadLevelUi>(LevelUiServices());

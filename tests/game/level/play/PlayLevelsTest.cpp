@@ -110,3 +110,63 @@ TEST_F(PlayLevelsTest, TheCurrentLevelSurvivesAKillBetweenSaves) {
 
 }  // namespace
 }  // namespace level_test
+
+#include "game/level/LevelBoardServices.h"
+
+namespace level_test {
+namespace {
+
+TEST_F(LevelTest, TheBoardsQuestionsAreAnsweredByTheHubAndTheUndoBooster) {
+  BoardLevelServices().Install(std::make_unique<LevelBoardServices>());
+  auto& seam = BoardLevelServices().Get();
+  hub().SetCurLevelIndex(10);
+  hub().SetCurLevelModelType(LevelModelType::NormalModel);
+  props().OnLevelStart();
+  auto& b = Board({"1/1/2", "2", "#"});
+  hub().curStep = 4;
+  seam.RecodeCupStep(0, 1, 1, 2, 0, 0);
+  seam.StepOperate(-1);
+  EXPECT_EQ(seam.CupStepRecords(), std::vector<std::string>{"0_1_1_2_0_4_0"});
+  EXPECT_EQ(b.Recoder().curCupDatas()[1], (std::vector<int>{2, 2}));
+  EXPECT_EQ(hub().curStep, 3);
+  EXPECT_EQ(seam.CurModel(), LevelModelType::NormalModel);
+  EXPECT_EQ(seam.ExtraTubesInLastRow(), 0);
+  props().addCup->RecodeAddCupLevel();
+  hub().replayAddCupLvs().push_back(10);
+  EXPECT_EQ(seam.ExtraTubesInLastRow(), 2);
+  seam.ClearCupStepRecords();
+  EXPECT_TRUE(seam.CupStepRecords().empty());
+}
+
+}  // namespace
+}  // namespace level_test
+
+namespace level_test {
+namespace {
+
+TEST_F(LevelTest, QuickPassHintsForFreeAndRaisesThePourSpeedFromTheThirdPress) {
+  auto& b = Board({"1/2/1/2", "2/1/2/1", "#", "#"});
+  hub().SetCurLevelModelType(LevelModelType::NormalModel);
+  hub().curStep = 5;
+  hub().startQuickPass = true;
+  props().tip->SetCurHaveNum(1);
+  hub().Updata(0.016f, 0.016f);
+  SortArithmetic::Instance().ResumeUntilDone(100000);
+  EXPECT_TRUE(props().tip->isUsing);
+  EXPECT_GE(b.tipFrom, 0);
+  EXPECT_EQ(props().tip->curHaveNum(), 1);
+  hub().OnQuickPassPress();
+  hub().OnQuickPassPress();
+  EXPECT_EQ(b.pushSpRatio, 1);
+  const int raised = ConfigMgr::Instance().settingConfig->QuickPassAddRatio + 2;
+  hub().OnQuickPassPress();
+  EXPECT_EQ(b.pushSpRatio, raised);
+  hub().OnQuickPassPress();
+  EXPECT_EQ(b.pushSpRatio, raised);
+  hub().StopQuickPass();
+  EXPECT_EQ(b.pushSpRatio, 1);
+  EXPECT_FALSE(hub().startQuickPass);
+}
+
+}  // namespace
+}  // namespace level_test
