@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/level/LevelBoardServices.h"
 #include "game/level/LevelControl.h"
 #include "game/level/NormalLevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
@@ -85,7 +84,6 @@ void InstallLevelControl() {
   LogicControlList::SetControl("NormalLevelControl",
                                [] { return static_cast<GameFramework::IControl*>(NormalLevelControl::I()); });
   LevelProcessSwitches().Install(std::make_unique<ProcessLevelSwitches>());
-  BoardLevelServices().Install(std::make_unique<LevelBoardServices>());
   // The subsystems above level control that are not built yet answer as a
   // fresh desktop player's game would; each owner replaces its own.
   InstallUnlessSet<ILevelUiServices, RoadLevelUi>(LevelUiServices());
