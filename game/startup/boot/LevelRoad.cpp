@@ -13,7 +13,6 @@
 #include "game/level/services/LevelUiServices.h"
 #include "game/startup/LogicControlList.h"
 #include "game/startup/process/ProcessControl.h"
-#include "game/startup/seams/StartupServices.h"
 
 namespace Tolvane {
 
@@ -48,22 +47,6 @@ class ProcessLevelSwitches : public ILevelProcessSwitches {
   void CheckCurFixPushSp(int) override {}
 };
 
-// Screens open through the start-up road's UI entry; which ones are open is
-// remembered here until the level screens answer for themselves.
-class RoadLevelUi : public HeadlessLevelUi {
- public:
-  void Open(const std::string& ns, const std::string& cls, const std::vector<std::any>& args) override {
-    HeadlessLevelUi::Open(ns, cls, args);
-    auto& s = StartupServices::Get();
-    if (s.openScreen) s.openScreen(ns, cls, args);
-  }
-  void CloseAllNow() override {
-    HeadlessLevelUi::CloseAllNow();
-    auto& s = StartupServices::Get();
-    if (s.closeAllScreensNow) s.closeAllScreensNow();
-  }
-};
-
 template <class I, class Impl>
 void InstallUnlessSet(GameFramework::Seam<I>& seam) {
   if (!seam.IsInstalled()) seam.Install(std::make_unique<Impl>());
@@ -76,9 +59,6 @@ void InstallLevelControl() {
   LogicControlList::SetControl("LevelControl", [] {
     auto* hub = LevelControl::I();
     hub->levelTableSource = LevelControl::BundleLevelTables();
-    auto& road = StartupServices::Get();
-    if (road.poolSpawn) hub->poolSpawn = road.poolSpawn;
-    if (road.poolUnSpawn) hub->poolUnSpawn = road.poolUnSpawn;
     return static_cast<GameFramework::IControl*>(hub);
   });
   LogicControlList::SetControl("NormalLevelControl",
@@ -86,7 +66,7 @@ void InstallLevelControl() {
   LevelProcessSwitches().Install(std::make_unique<ProcessLevelSwitches>());
   // The subsystems above level control that are not built yet answer as a
   // fresh desktop player's game would; each owner replaces its own.
-  InstallUnlessSet<ILevelUiServices, RoadLevelUi>(LevelUiServices());
+  InstallUnlessSet<ILevelUiServices, HeadlessLevelUi>(LevelUiServices());
   InstallUnlessSet<ILevelScreenServices, NoLevelScreen>(LevelScreenServices());
   InstallUnlessSet<ILevelHomeServices, ClassicHomeQueue>(LevelHomeServices());
   InstallUnlessSet<ILevelAdServices, LoggedReports>(LevelAdServices());
