@@ -13,6 +13,7 @@
 #include "game/startup/boot/FreshPlayerBoard.h"
 #include "game/startup/boot/GameFrameworkLoad.h"
 #include "game/startup/boot/GameLanguage.h"
+#include "game/startup/boot/LevelRoad.h"
 #include "game/startup/boot/StartupFoundationServices.h"
 #include "game/startup/boot/StandInModules.h"
 #include "game/startup/standins/StandInServices.h"
@@ -75,6 +76,8 @@ std::string StartupRoad::Install() {
   GameFramework::RegisterResourceModules();
   // Answers for the subsystems not built yet (the SDK, level hub, home, skins, rewards, debugger, effects).
   InstallStandInServices();
+  // Level control: its records, logic controls and level tables.
+  InstallLevelControl();
   // The board's neighbours, and a normal line that shows its level on the board.
   InstallFreshPlayerBoard();
   ProcessControl::InstallAsConfigSwitches();

@@ -1,0 +1,128 @@
+#include "game/level/CupCtrlBoard.h"
+
+#include "framework/CLog.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/control/CupItemControl.h"
+#include "game/board/control/LevelLoader.h"
+#include "game/board/tube/CupItemCtrl.h"
+#include "game/board/water/WaterItemCtrl.h"
+
+namespace Tolvane {
+
+namespace {
+CupItemControl* Items() {
+  return CupCtrl::HasInstance() ? CupCtrl::Instance().itemControl.get() : nullptr;
+}
+CupItemCtrl* Tube(int t) {
+  auto* items = Items();
+  if (!items || t < 0 || t >= static_cast<int>(items->cupItemCtrls.size())) return nullptr;
+  return items->cupItemCtrls[static_cast<size_t>(t)].get();
+}
+WaterOpAccessor* Water(int t) {
+  auto* tube = Tube(t);
+  return tube && tube->waterItemCtrl ? tube->waterItemCtrl->waterOpAccessor.get() : nullptr;
+}
+}  // namespace
+
+CupCtrlBoard& CupCtrlBoard::Instance() {
+  static CupCtrlBoard board;
+  return board;
+}
+
+LevelDataRecoder& CupCtrlBoard::Recoder() {
+  if (CupCtrl::HasInstance() && CupCtrl::Instance().levelDataRecoder) return *CupCtrl::Instance().levelDataRecoder;
+  return spare_;
+}
+int CupCtrlBoard::CupCount() { return Items() ? static_cast<int>(Items()->cupItemCtrls.size()) : 0; }
+int CupCtrlBoard::CurCupWaterNum() {
+  return CupCtrl::HasInstance() && CupCtrl::Instance().levelLoader ? CupCtrl::Instance().levelLoader->CurCupWaterNum() : 4;
+}
+int CupCtrlBoard::CupWaterNum(int tube) { return Tube(tube) ? Tube(tube)->cupItemData.waterNum : CurCupWaterNum(); }
+bool CupCtrlBoard::WaitGetCupReward() { return CupCtrl::HasInstance() && CupCtrl::Instance().waitGetCupReward; }
+void CupCtrlBoard::SetWaitGetCupReward(bool wait) {
+  if (CupCtrl::HasInstance()) CupCtrl::Instance().waitGetCupReward = wait;
+}
+void CupCtrlBoard::SetCheckDrag(bool on) {
+  if (Items()) Items()->isCheckDrag = on;
+}
+bool CupCtrlBoard::CheckWaterOperateIsOver() { return Items() && Items()->CheckWaterOperateIsOver(); }
+bool CupCtrlBoard::CheckAllCupIsIdel() { return Items() && Items()->CheckAllCupIsIdel(); }
+bool CupCtrlBoard::HasInComingCups() { return CupCtrl::HasInstance() && !CupCtrl::Instance().curInComingCups.empty(); }
+void CupCtrlBoard::GetCurCupDatas(CupDatas& out) {
+  out.clear();
+  if (Items()) Items()->GetCurCupDatas(out);
+}
+std::vector<std::string> CupCtrlBoard::GetCurCupStrA() { return Items() ? Items()->GetCurCupStrA() : std::vector<std::string>{}; }
+bool CupCtrlBoard::GetNextStep(int& from, int& to) {
+  if (!Items()) return false;
+  bool found = false;
+  auto step = Items()->GetNextStep(found);
+  if (!found || !step) return false;
+  from = step->from();
+  to = step->to();
+  return true;
+}
+void CupCtrlBoard::CancelSelection() {
+  auto* items = Items();
+  if (!items || !items->CurSelectCupItem) return;
+  items->CurSelectCupItem->isResetCup = true;
+  items->CurSelectCupItem = nullptr;
+}
+void CupCtrlBoard::AddWater(int tube, int count, int colour, bool onTop) {
+  if (auto* w = Water(tube)) w->AddWater(count, colour, onTop);
+}
+void CupCtrlBoard::SubWater(int tube, int count) {
+  if (auto* w = Water(tube)) w->SubWater(count);
+}
+bool CupCtrlBoard::CheckCupIsCom(int tube) {
+  auto* t = Tube(tube);
+  if (!t) return false;
+  t->CheckCupIsCom(false);
+  return t->cupItemData.isFillCom;
+}
+void CupCtrlBoard::SetTipMarks(int from, int to) {
+  if (auto* f = Tube(from)) f->isOpenTipStep_push = true;
+  if (auto* t = Tube(to)) t->isOpenTipStep_recei = true;
+}
+void CupCtrlBoard::SetRecodeIndex(int tube, int index) {
+  if (auto* t = Tube(tube)) t->recodeIndex = index;
+}
+void CupCtrlBoard::RefreshData(int tube, const std::vector<int>& column) {
+  if (auto* t = Tube(tube)) t->RefreshData(column, true);
+}
+void CupCtrlBoard::RevocCup(int tube) {
+  // Inserted tubes come only from endless play, which is not built here yet.
+  GameFramework::CLog::Error("撤回插入的试管未实现：" + std::to_string(tube));
+}
+void CupCtrlBoard::ResetCup(int tube) {
+  if (auto* t = Tube(tube)) t->ResetCup(false, false);
+}
+void CupCtrlBoard::SetTapState() {
+  if (!Items()) return;
+  for (auto& t : Items()->cupItemCtrls) {
+    t->SetTapState(true, true);
+    if (t->waterItemCtrl && t->waterItemCtrl->waterOpAccessor) t->waterItemCtrl->waterOpAccessor->GetPareOperateColorID(false);
+  }
+}
+void CupCtrlBoard::AddEmptyCup() {
+  // Laying a new tube view needs the in-level screen's tube area.
+  GameFramework::CLog::Error("加一个空试管需要关卡界面的试管区域");
+}
+void CupCtrlBoard::PlayRearrAnim() {
+  if (!Items()) return;
+  for (auto& t : Items()->cupItemCtrls) t->PlayRearrAnima();
+}
+void CupCtrlBoard::ResetAllCups_Endless() {
+  if (Items()) Items()->ResetAllCups();
+}
+void CupCtrlBoard::StopAnim() {
+  if (Items()) Items()->StopAnim();
+}
+void CupCtrlBoard::AddCupPushSpRatio(int ratio) {
+  if (CupCtrl::HasInstance()) CupCtrl::Instance().AddCupPushSpRatio(ratio);
+}
+void CupCtrlBoard::ResetCupPushSpRatio() {
+  if (CupCtrl::HasInstance()) CupCtrl::Instance().ResetCupPushSpRatio();
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,48 @@
+#pragma once
+// The board with its views (CupCtrl and its tube controls) as level control
+// drives it.
+
+#include "game/level/ILevelBoard.h"
+
+namespace Tolvane {
+
+class CupCtrlBoard : public ILevelBoard {
+ public:
+  static CupCtrlBoard& Instance();
+
+  LevelDataRecoder& Recoder() override;
+  int CupCount() override;
+  int CurCupWaterNum() override;
+  int CupWaterNum(int tube) override;
+  bool WaitGetCupReward() override;
+  void SetWaitGetCupReward(bool wait) override;
+  void SetCheckDrag(bool on) override;
+  bool CheckWaterOperateIsOver() override;
+  bool CheckAllCupIsIdel() override;
+  bool HasInComingCups() override;
+  void GetCurCupDatas(CupDatas& out) override;
+  std::vector<std::string> GetCurCupStrA() override;
+  bool GetNextStep(int& from, int& to) override;
+  void CancelSelection() override;
+  void AddWater(int tube, int count, int colour, bool onTop) override;
+  void SubWater(int tube, int count) override;
+  bool CheckCupIsCom(int tube) override;
+  void SetTipMarks(int from, int to) override;
+  void SetRecodeIndex(int tube, int index) override;
+  void RefreshData(int tube, const std::vector<int>& column) override;
+  void RevocCup(int tube) override;
+  void ResetCup(int tube) override;
+  void SetTapState() override;
+  void AddEmptyCup() override;
+  void PlayRearrAnim() override;
+  void ResetAllCups_Endless() override;
+  void StopAnim() override;
+  bool IsReRanking() override { return false; }
+  void AddCupPushSpRatio(int ratio) override;
+  void ResetCupPushSpRatio() override;
+
+ private:
+  LevelDataRecoder spare_;
+};
+
+}  // namespace Tolvane

@@ -1,0 +1,98 @@
+#include "game/level/LevelBoardServices.h"
+
+#include <algorithm>
+
+#include "game/board/control/CupCtrl.h"
+#include "game/level/CupCtrlBoard.h"
+#include "game/level/LevelControl.h"
+#include "game/level/NormalLevelControl.h"
+#include "game/level/boosters/MainFunProps.h"
+
+namespace Tolvane {
+
+namespace {
+LevelControl& Hub() { return *LevelControl::I(); }
+bool Has(const std::vector<int>& l, int v) { return std::find(l.begin(), l.end(), v) != l.end(); }
+}  // namespace
+
+LevelModelType LevelBoardServices::CurModel() { return Hub().CurLevelModelType(); }
+const LevelConfig* LevelBoardServices::CurLevelRow() { return Hub().curLevelConfig; }
+int LevelBoardServices::CurModelLevelIndex() { return Hub().CurModelLevelIndex(); }
+
+void LevelBoardServices::InitLevel() {
+  // The board with views is the one being loaded.
+  Hub().board = &CupCtrlBoard::Instance();
+  Hub().InitLevel();
+  MainFunProps::Instance().OnLevelStart();
+  if (CupCtrl::HasInstance()) CupCtrl::Instance().cupItem_ABPath = Hub().cupItem_ABPath;
+}
+
+bool LevelBoardServices::LevelLoadCom() { return Hub().levelLoadCom; }
+void LevelBoardServices::SetLevelLoadCom(bool on) { Hub().levelLoadCom = on; }
+bool LevelBoardServices::NormalHaveRecord() { return NormalLevelControl::I()->haveRecord; }
+void LevelBoardServices::ClearNormalHaveRecord() { NormalLevelControl::I()->haveRecord = false; }
+std::vector<std::string> LevelBoardServices::NormalLevelDataStr() { return NormalLevelControl::I()->levelDataStr; }
+void LevelBoardServices::LevelDataMix(std::vector<std::string>& waters) { Hub().LevelDataMix(waters); }
+int LevelBoardServices::LevelColorMix(int colorId) { return Hub().LevelColorMix(colorId); }
+void LevelBoardServices::IsShinmingLevel(const std::vector<std::string>& waters) { Hub().IsShinmingLevel(waters); }
+void LevelBoardServices::CheckIsDiamondLevel() { Hub().CheckIsDiamondLevel(); }
+void LevelBoardServices::CheckIsGoldCoinLevel() { Hub().CheckIsGoldCoinLevel(); }
+bool LevelBoardServices::CurIsDiamondLevel() { return Hub().curIsDiamondLevel; }
+bool LevelBoardServices::CurIsGoldCoinLevel() { return Hub().curIsGoldCoinLevel; }
+bool LevelBoardServices::RewardAlreadyGot(int levelIndex) {
+  const auto& d = Hub().Data();
+  return Hub().curIsGoldCoinLevel ? Has(d.alGetGoldCoinLevelIndexs, levelIndex) : Has(d.alGetDiamongLevelIndexs, levelIndex);
+}
+void LevelBoardServices::RecordAlGetDiamond() { Hub().RecordAlGetDiamond(); }
+void LevelBoardServices::RecordAlGetGoldCoin() { Hub().RecordAlGetGoldCoin(); }
+bool LevelBoardServices::CurIsMaskLevel() { return Hub().CurIsMaskLevel(); }
+bool LevelBoardServices::CurIsBlindlessModel() { return Hub().CurIsBlindlessModel(); }
+std::vector<int> LevelBoardServices::CurShinmingColorIds() { return Hub().curShinmingColorIds; }
+
+int LevelBoardServices::ExtraTubesInLastRow() {
+  int extra = 0;
+  if (auto* add = MainFunProps::Instance().addCup.get(); add && add->UsedOnThisLevel()) ++extra;
+  if (Hub().IsReplayAddCup()) ++extra;
+  return extra;
+}
+
+void LevelBoardServices::StepOperate(int delta) { Hub().StepOperate(delta); }
+void LevelBoardServices::AddStepNoItem() {
+  auto* tip = MainFunProps::Instance().tip.get();
+  if (!(tip && tip->isUsing)) ++Hub().step_NoItemNum;
+}
+void LevelBoardServices::StopTimeLevelCount() { Hub().StopTimeLevelCount(); }
+std::string LevelBoardServices::GetComLevelFlg() { return Hub().GetComLevelFlg(); }
+bool LevelBoardServices::IsOpenQuickPassLv() { return Hub().IsOpenQuickPassLv(); }
+bool LevelBoardServices::StartQuickPass() { return Hub().startQuickPass; }
+void LevelBoardServices::SetStartQuickPass(bool on) { Hub().startQuickPass = on; }
+
+void LevelBoardServices::RecodeCupStep(int from, int to, int count, int colorId, int pourType, int flag) {
+  auto& props = MainFunProps::Instance();
+  props.CreateAll();
+  props.revo->RecodeCupStep(from, to, count, colorId, static_cast<PushWaterType>(pourType), flag);
+}
+
+const std::vector<std::string>& LevelBoardServices::CupStepRecords() {
+  auto& props = MainFunProps::Instance();
+  props.CreateAll();
+  return props.revo->cupStepRecoder();
+}
+
+void LevelBoardServices::ClearCupStepRecords() {
+  if (auto* revo = MainFunProps::Instance().revo.get()) revo->ClearSteps();
+}
+
+void LevelBoardServices::Spawn(const std::string& path, std::function<void(engine::GameObject*)> done) {
+  if (Hub().poolSpawn) {
+    Hub().poolSpawn(path, std::move(done));
+  } else if (done) {
+    done(nullptr);
+  }
+}
+void LevelBoardServices::UnSpawn(engine::GameObject* go) {
+  if (Hub().poolUnSpawn) Hub().poolUnSpawn(go);
+}
+engine::RectTransform* LevelBoardServices::UIRootRect() { return Hub().uiRootRect ? Hub().uiRootRect() : nullptr; }
+
+}  // namespace Tolvane

@@ -1,0 +1,60 @@
+#pragma once
+// The board's questions to level control, answered by the hub, its modes
+// and the undo booster.
+
+#include "game/board/services/BoardLevelServices.h"
+
+namespace Tolvane {
+
+class LevelBoardServices : public IBoardLevelServices {
+ public:
+  LevelModelType CurModel() override;
+  const LevelConfig* CurLevelRow() override;
+  int CurModelLevelIndex() override;
+  void InitLevel() override;
+  bool LevelLoadCom() override;
+  void SetLevelLoadCom(bool on) override;
+  bool NormalHaveRecord() override;
+  void ClearNormalHaveRecord() override;
+  std::vector<std::string> NormalLevelDataStr() override;
+  std::vector<std::string> LipstickLevelDataStr() override { return {}; }
+  void LevelDataMix(std::vector<std::string>& waters) override;
+  int LevelColorMix(int colorId) override;
+  void IsShinmingLevel(const std::vector<std::string>& waters) override;
+  void CheckIsDiamondLevel() override;
+  void CheckIsGoldCoinLevel() override;
+  bool CurIsDiamondLevel() override;
+  bool CurIsGoldCoinLevel() override;
+  bool RewardAlreadyGot(int levelIndex) override;
+  void RecordAlGetDiamond() override;
+  void RecordAlGetGoldCoin() override;
+  bool CurIsMaskLevel() override;
+  bool CurIsBlindlessModel() override;
+  std::vector<int> CurShinmingColorIds() override;
+  int ExtraTubesInLastRow() override;
+  void StepOperate(int delta) override;
+  void AddStepNoItem() override;
+  void StopTimeLevelCount() override;
+  std::string GetComLevelFlg() override;
+  bool IsOpenQuickPassLv() override;
+  bool StartQuickPass() override;
+  void SetStartQuickPass(bool on) override;
+  void RecodeCupStep(int from, int to, int count, int colorId, int pourType, int flag) override;
+  const std::vector<std::string>& CupStepRecords() override;
+  void ClearCupStepRecords() override;
+  // Endless and lipstick play are not built: the board plays as outside them.
+  bool EndlessInModelState() override { return false; }
+  bool EndlessCheckIsNeedRefreshDoub() override { return false; }
+  std::string EndlessGetNextLevelData() override { return "#"; }
+  int EndlessCupWaterNum() override { return 4; }
+  std::vector<int> EndlessCups() override { return {}; }
+  void EndlessSaveCurLevelCups() override {}
+  void EndlessAddComCupNum(int) override {}
+  void LipstickSaveCurLevelCups() override {}
+  bool LipstickIsInModelState() override { return false; }
+  void Spawn(const std::string& path, std::function<void(engine::GameObject*)> done) override;
+  void UnSpawn(engine::GameObject* go) override;
+  engine::RectTransform* UIRootRect() override;
+};
+
+}  // namespace Tolvane

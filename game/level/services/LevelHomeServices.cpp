@@ -1,0 +1,18 @@
+#include "game/level/services/LevelHomeServices.h"
+
+#include <algorithm>
+
+namespace Tolvane {
+
+bool ClassicHomeQueue::AddInPopUI(PopUIType type) {
+  if (std::find(queue.begin(), queue.end(), type) != queue.end()) return false;
+  queue.push_back(type);
+  return true;
+}
+
+GameFramework::Seam<ILevelHomeServices>& LevelHomeServices() {
+  static GameFramework::Seam<ILevelHomeServices> s("LevelHomeServices", [] { return std::make_unique<ClassicHomeQueue>(); });
+  return s;
+}
+
+}  // namespace Tolvane

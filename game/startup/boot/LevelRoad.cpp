@@ -1,0 +1,76 @@
+#include "game/startup/boot/LevelRoad.h"
+
+#include <algorithm>
+
+#include "game/level/LevelControl.h"
+#include "game/level/NormalLevelControl.h"
+#include "game/level/boosters/MainFunProps.h"
+#include "game/level/services/LevelAdServices.h"
+#include "game/level/services/LevelHomeServices.h"
+#include "game/level/services/LevelMetaServices.h"
+#include "game/level/services/LevelProcessSwitches.h"
+#include "game/level/services/LevelScreenServices.h"
+#include "game/level/services/LevelUiServices.h"
+#include "game/startup/LogicControlList.h"
+#include "game/startup/process/ProcessControl.h"
+
+namespace Tolvane {
+
+namespace {
+
+// The flow row's switches as the feature-switch control chose them.
+class ProcessLevelSwitches : public ILevelProcessSwitches {
+  static ProcessControl& P() { return *ProcessControl::I(); }
+  static const CurProcessData& D() { return P().curProcessData; }
+
+ public:
+  bool openQuickPassLv() override { return D().openQuickPassLv; }
+  bool isOpenSkipLevel() override { return D().isOpenSkipLevel; }
+  bool isOpenShinmingLevel() override { return D().isOpenShinmingLevel; }
+  bool isOpenWaterMask() override { return D().isOpenWaterMask; }
+  bool isOpenTrophyChall() override { return D().isOpenTrophyChall; }
+  bool isAddStickModelInL() override { return D().isAddStickModelInL; }
+  bool isUseReTap() override { return D().isUseReTap; }
+  bool isAddRearrItem() override { return D().isAddRearrItem; }
+  bool isUseNewResReaIcon() override { return D().isUseNewResReaIcon; }
+  bool isOpenDeadReplay() override { return D().isOpenDeadReplay; }
+  bool tipItemUsePop() override { return D().tipItemUsePop; }
+  bool isOpenBlindlessModel() override { return P().isOpenBlindlessModel; }
+  bool isVideoStickModel() override { return P().isVideoStickModel; }
+  bool isOpenIOS_CSK() override { return P().isOpenIOS_CSK; }
+  int curLevelConfigType() override { return P().curLevelConfigType(); }
+  int ShinmingShowGap() override { return P().ShinmingShowGap(); }
+  int ItemRawIndex() override { return P().curDyProcessConfig ? P().curDyProcessConfig->ItemRawIndex : 0; }
+  std::string homeMenuUI_NameSpace() override { return P().homeMenuUI_NameSpace(); }
+  std::string addItemIconName(bool stickOrNewHome) override { return P().addItemIconName(stickOrNewHome); }
+  std::string RearrIconName() override { return P().RearrIconName(); }
+  void CheckCurFixPushSp(int) override {}
+};
+
+template <class I, class Impl>
+void InstallUnlessSet(GameFramework::Seam<I>& seam) {
+  if (!seam.IsInstalled()) seam.Install(std::make_unique<Impl>());
+}
+
+}  // namespace
+
+void InstallLevelControl() {
+  RegisterLevelDataManagers();
+  LogicControlList::SetControl("LevelControl", [] {
+    auto* hub = LevelControl::I();
+    hub->levelTableSource = LevelControl::BundleLevelTables();
+    return static_cast<GameFramework::IControl*>(hub);
+  });
+  LogicControlList::SetControl("NormalLevelControl",
+                               [] { return static_cast<GameFramework::IControl*>(NormalLevelControl::I()); });
+  LevelProcessSwitches().Install(std::make_unique<ProcessLevelSwitches>());
+  // The subsystems above level control that are not built yet answer as a
+  // fresh desktop player's game would; each owner replaces its own.
+  InstallUnlessSet<ILevelUiServices, HeadlessLevelUi>(LevelUiServices());
+  InstallUnlessSet<ILevelScreenServices, NoLevelScreen>(LevelScreenServices());
+  InstallUnlessSet<ILevelHomeServices, ClassicHomeQueue>(LevelHomeServices());
+  InstallUnlessSet<ILevelAdServices, LoggedReports>(LevelAdServices());
+  InstallUnlessSet<ILevelMetaServices, FreshPlayerMeta>(LevelMetaServices());
+}
+
+}  // namespace Tolvane
