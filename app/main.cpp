@@ -27,10 +27,12 @@
 #include "engine/render/Screen.h"
 
 #ifdef TOLVANE_APP_GAME
-#include "framework/services/UtilServices.h"
 #include "framework/services/StartFailure.h"
 #include "game/startup/StartupRoad.h"
 #include "platform/DesktopPlatform.h"
+#endif
+#ifdef TOLVANE_APP_SCREENS
+#include "game/screens/level/LevelScreens.h"
 #endif
 #ifdef TOLVANE_APP_SDK
 #include "sdk/core/SdkInstall.h"
@@ -145,8 +147,10 @@ std::string StartScene(bool demo) {
   }
   // The game's road: the load hook, the boot scene waiting for the platform's
   // start-game message, then "MineGameMain".
-  GameFramework::InstallUtilServices();
   std::string boot = Tolvane::StartupRoad::Install();
+#ifdef TOLVANE_APP_SCREENS
+  Tolvane::LevelScreens::Install();
+#endif
 #ifdef TOLVANE_APP_SDK
   ZanthSDK::SdkInstall::Install();
 #endif

@@ -1,0 +1,17 @@
+#pragma once
+// The UI layer's answers to the framework core: the scene fade and the
+// language library. The start-up road installs them with InstallUiServices().
+
+#include "framework/services/UiServices.h"
+
+namespace GameFramework {
+
+class UiModuleServices : public IUiServices {
+ public:
+  void TransitionHide(std::function<void()> onOver) override;
+  void SetLocalLangLibrary(int library, int defaultLang) override;
+};
+
+void InstallUiServices();
+
+}  // namespace GameFramework
