@@ -9,6 +9,7 @@
 #include <map>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "engine/render/FontLibrary.h"
@@ -146,6 +147,118 @@ void SdlRenderBackend::Impl::SetClip(const DrawClip& c) {
   SDL_RenderSetClipRect(renderer, &r);
 }
 
+namespace {
+
+// A quad the renderer can copy as a (possibly rotated or mirrored) rectangle:
+// SDL's software renderer misdraws large textured triangles and crashes on
+// some sizes, while its copy path is exact at every size.
+struct CopyPlan {
+  SDL_FRect dst{};
+  SDL_Rect src{};
+  double angle = 0;  // degrees, clockwise on screen
+  int flip = SDL_FLIP_NONE;
+};
+
+constexpr double kPi = 3.14159265358979323846;
+
+bool Near(float a, float b, float tol) { return std::fabs(a - b) <= tol; }
+
+// Screen corners p (y down) in the order bottom-left, top-left, top-right,
+// bottom-right; uv as in the draw list. tex may be null (plain colour).
+bool PlanCopy(const SDL_FPoint p[4], const DrawVertex q[4], SDL_Texture* tex, CopyPlan& out) {
+  const float ex = p[3].x - p[0].x, ey = p[3].y - p[0].y;  // along the picture's bottom
+  const float fx = p[1].x - p[0].x, fy = p[1].y - p[0].y;  // up the picture's left side
+  const float w = std::hypot(ex, ey), h = std::hypot(fx, fy);
+  if (!(w > 0.01f && h > 0.01f) || !std::isfinite(w) || !std::isfinite(h)) return false;
+  // A rectangle: opposite corners meet in one centre and the sides are square.
+  const float tol = 0.01f + 1e-5f * (w + h);
+  if (!Near(p[0].x + p[2].x, p[1].x + p[3].x, 2 * tol) || !Near(p[0].y + p[2].y, p[1].y + p[3].y, 2 * tol))
+    return false;
+  if (std::fabs(ex * fx + ey * fy) > 1e-3f * w * h) return false;
+  out.angle = std::atan2(ey, ex) * 180.0 / kPi;
+  // Snap near-right angles so unrotated rectangles take the plain copy.
+  for (double a : {-180.0, -90.0, 0.0, 90.0, 180.0})
+    if (std::fabs(out.angle - a) < 1e-3) out.angle = a;
+  const float cx = (p[0].x + p[2].x) * 0.5f, cy = (p[0].y + p[2].y) * 0.5f;
+  out.dst = {cx - w * 0.5f, cy - h * 0.5f, w, h};
+  out.flip = SDL_FLIP_NONE;
+  // Rotated by the angle, the rectangle's up is (sin, -cos); the left side
+  // pointing the other way is a mirror image.
+  const double rad = out.angle * kPi / 180.0;
+  if (fx * std::sin(rad) - fy * std::cos(rad) < 0) out.flip |= SDL_FLIP_VERTICAL;
+  if (!tex) return true;
+  // The texture must lie square on the rectangle, inside its bounds.
+  const float ut = 1e-4f;
+  if (!Near(q[0].u, q[1].u, ut) || !Near(q[2].u, q[3].u, ut) || !Near(q[0].v, q[3].v, ut) || !Near(q[1].v, q[2].v, ut))
+    return false;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+  const float u0 = q[0].u, u1 = q[3].u, v0 = q[0].v, v1 = q[1].v;
+  for (float t : {u0, u1, v0, v1})
+    if (t < -ut || t > 1 + ut) return false;
+  // Copies take whole texels; a picture cut between texels keeps the triangles.
+  const float x0 = std::min(u0, u1) * tw, x1 = std::max(u0, u1) * tw;
+  const float y0 = (1 - std::max(v0, v1)) * th, y1 = (1 - std::min(v0, v1)) * th;
+  const float st = 0.02f;
+  for (float t : {x0, x1, y0, y1})
+    if (std::fabs(t - std::round(t)) > st) return false;
+  out.src.x = static_cast<int>(std::lround(x0));
+  out.src.y = static_cast<int>(std::lround(y0));
+  out.src.w = static_cast<int>(std::lround(x1)) - out.src.x;
+  out.src.h = static_cast<int>(std::lround(y1)) - out.src.y;
+  if (out.src.w <= 0 || out.src.h <= 0) return false;
+  if (u1 < u0) out.flip ^= SDL_FLIP_HORIZONTAL;
+  if (v1 < v0) out.flip ^= SDL_FLIP_VERTICAL;
+  return true;
+}
+
+// Triangles no larger than this a side draw correctly in the software renderer.
+constexpr float kMaxTile = 128.0f;
+
+// Draws the quad as triangles, cut into a grid of tiles when it is large.
+void DrawGeometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
+  auto len = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); };
+  const float w = std::max(len(v[0].position, v[3].position), len(v[1].position, v[2].position));
+  const float h = std::max(len(v[0].position, v[1].position), len(v[3].position, v[2].position));
+  if (!std::isfinite(w) || !std::isfinite(h)) return;
+  const int nx = std::clamp(static_cast<int>(std::ceil(w / kMaxTile)), 1, 64);
+  const int ny = std::clamp(static_cast<int>(std::ceil(h / kMaxTile)), 1, 64);
+  static const int idx[6] = {0, 1, 2, 0, 2, 3};
+  if (nx == 1 && ny == 1) {
+    SDL_RenderGeometry(r, tex, v, 4, idx, 6);
+    return;
+  }
+  auto mix = [](float a, float b, float t) { return a + (b - a) * t; };
+  // Bilinear over the corners: s along the bottom (0 -> 3), t up the side (0 -> 1).
+  auto at = [&](float s, float t) {
+    auto lerp2 = [&](const SDL_Vertex& a, const SDL_Vertex& b, float k) {
+      SDL_Vertex o;
+      o.position = {mix(a.position.x, b.position.x, k), mix(a.position.y, b.position.y, k)};
+      o.tex_coord = {mix(a.tex_coord.x, b.tex_coord.x, k), mix(a.tex_coord.y, b.tex_coord.y, k)};
+      o.color = {static_cast<Uint8>(std::lround(mix(a.color.r, b.color.r, k))),
+                 static_cast<Uint8>(std::lround(mix(a.color.g, b.color.g, k))),
+                 static_cast<Uint8>(std::lround(mix(a.color.b, b.color.b, k))),
+                 static_cast<Uint8>(std::lround(mix(a.color.a, b.color.a, k)))};
+      return o;
+    };
+    return lerp2(lerp2(v[0], v[3], s), lerp2(v[1], v[2], s), t);
+  };
+  std::vector<SDL_Vertex> grid;
+  grid.reserve(static_cast<size_t>(nx + 1) * (ny + 1));
+  for (int j = 0; j <= ny; ++j)
+    for (int i = 0; i <= nx; ++i) grid.push_back(at(static_cast<float>(i) / nx, static_cast<float>(j) / ny));
+  std::vector<int> ix;
+  ix.reserve(static_cast<size_t>(nx) * ny * 6);
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      int a = j * (nx + 1) + i, b = (j + 1) * (nx + 1) + i;  // a: lower-left, b: upper-left
+      ix.insert(ix.end(), {a, b, b + 1, a, b + 1, a + 1});
+    }
+  SDL_RenderGeometry(r, tex, grid.data(), static_cast<int>(grid.size()), ix.data(), static_cast<int>(ix.size()));
+}
+
+}  // namespace
+
 void SdlRenderBackend::Impl::PaintQuad(const DrawList& list, const engine::DrawQuad& q) {
   const DrawMaterial* mat = q.material >= 0 && q.material < static_cast<int>(list.Materials().size())
                                 ? &list.Materials()[q.material]
@@ -160,28 +273,63 @@ void SdlRenderBackend::Impl::PaintQuad(const DrawList& list, const engine::DrawQ
     col.r = col.g = col.b = l;
   }
   SDL_Vertex v[4];
+  SDL_FPoint p[4];
   for (int i = 0; i < 4; ++i) {
-    v[i].position = {q.v[i].x, height - q.v[i].y};
+    p[i] = {q.v[i].x, height - q.v[i].y};
+    v[i].position = p[i];
     v[i].tex_coord = {q.v[i].u, 1.0f - q.v[i].v};
     v[i].color = {ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a)};
   }
-  static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  Clipped(q.clip, [&] { SDL_RenderGeometry(renderer, tex, v, 4, idx, 6); });
-  if (tint == DrawTint::Light || tint == DrawTint::Flash) {
-    float amount = LightAmount(*mat);
-    if (tint == DrawTint::Light) {
-      for (auto& vx : v) vx.color = {ToByte(col.r * amount), ToByte(col.g * amount), ToByte(col.b * amount), vx.color.a};
+  CopyPlan plan;
+  const bool copy = PlanCopy(p, q.v, tex, plan);
+  // One pass of the quad in one colour and blend mode.
+  auto pass = [&](SDL_Color c, SDL_BlendMode blend) {
+    if (!copy) {
+      for (auto& vx : v) vx.color = c;
+      if (tex) SDL_SetTextureBlendMode(tex, blend);
+      SDL_SetRenderDrawBlendMode(renderer, blend);
+      Clipped(q.clip, [&] { DrawGeometry(renderer, tex, v); });
+    } else if (tex) {
+      SDL_SetTextureBlendMode(tex, blend);
+      SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(tex, c.a);
+      Clipped(q.clip, [&] {
+        if (plan.angle == 0 && plan.flip == SDL_FLIP_NONE)
+          SDL_RenderCopyF(renderer, tex, &plan.src, &plan.dst);
+        else
+          SDL_RenderCopyExF(renderer, tex, &plan.src, &plan.dst, plan.angle, nullptr,
+                            static_cast<SDL_RendererFlip>(plan.flip));
+      });
+      SDL_SetTextureColorMod(tex, 255, 255, 255);
+      SDL_SetTextureAlphaMod(tex, 255);
+    } else if (plan.angle == 0) {
+      SDL_SetRenderDrawBlendMode(renderer, blend);
+      SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+      Clipped(q.clip, [&] { SDL_RenderFillRectF(renderer, &plan.dst); });
     } else {
-      // White added, strongest at the upper-left corner and gone at the lower-right.
-      const float sheen[4] = {0.45f, 0.9f, 0.45f, 0.0f};
-      for (int i = 0; i < 4; ++i) {
-        Uint8 w = ToByte(sheen[i] * col.a);
-        v[i].color = {w, w, w, 255};
-      }
+      for (auto& vx : v) vx.color = c;
+      SDL_SetRenderDrawBlendMode(renderer, blend);
+      Clipped(q.clip, [&] { DrawGeometry(renderer, nullptr, v); });
+    }
+    if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+  };
+  const SDL_Color base{ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a)};
+  pass(base, SDL_BLENDMODE_BLEND);
+  if (tint == DrawTint::Light) {
+    float amount = LightAmount(*mat);
+    pass({ToByte(col.r * amount), ToByte(col.g * amount), ToByte(col.b * amount), base.a}, SDL_BLENDMODE_ADD);
+  } else if (tint == DrawTint::Flash) {
+    // White added, strongest at the upper-left corner and gone at the
+    // lower-right: a gradient only the triangles can draw.
+    const float sheen[4] = {0.45f, 0.9f, 0.45f, 0.0f};
+    for (int i = 0; i < 4; ++i) {
+      Uint8 w = ToByte(sheen[i] * col.a);
+      v[i].color = {w, w, w, 255};
     }
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
-    Clipped(q.clip, [&] { SDL_RenderGeometry(renderer, tex, v, 4, idx, 6); });
+    Clipped(q.clip, [&] { DrawGeometry(renderer, tex, v); });
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   }

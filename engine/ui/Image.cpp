@@ -18,6 +18,15 @@ Vector4 SpriteUv(const Sprite& s) {
 
 float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
+// Sprite pixels to canvas units for borders, as for the native size: a 1.5x
+// sprite's frame is as thick on screen as the 1x one's.
+float BorderScale(const Image& img) {
+  Sprite* s = img.overrideSprite();
+  float k = 1.0f;
+  if (s && s->size().x > 0) k = img.NativeSize().x / s->size().x;
+  return k / img.pixelsPerUnitMultiplier();
+}
+
 }  // namespace
 
 void Image::SetFillAmount(float v) { fillAmount_ = std::clamp(v, 0.0f, 1.0f); }
@@ -43,14 +52,14 @@ void Image::SetNativeSize() {
 float Image::preferredWidth() const {
   Sprite* s = overrideSprite();
   if (!s) return 0;
-  if (type_ == Type::Sliced || type_ == Type::Tiled) return (s->border().x + s->border().z) / ppuMultiplier_;
+  if (type_ == Type::Sliced || type_ == Type::Tiled) return (s->border().x + s->border().z) * BorderScale(*this);
   return NativeSize().x;
 }
 
 float Image::preferredHeight() const {
   Sprite* s = overrideSprite();
   if (!s) return 0;
-  if (type_ == Type::Sliced || type_ == Type::Tiled) return (s->border().y + s->border().w) / ppuMultiplier_;
+  if (type_ == Type::Sliced || type_ == Type::Tiled) return (s->border().y + s->border().w) * BorderScale(*this);
   return NativeSize().y;
 }
 
@@ -99,7 +108,7 @@ void Image::PopulateSliced(UIDrawContext& ctx, int tex, const Rect& r, const Vec
   Vector4 b = s->border();  // left, bottom, right, top in sprite pixels
   Vector2 size = s->size();
   Color c = color() * tint();
-  float k = 1.0f / ppuMultiplier_;
+  float k = BorderScale(*this);
   float l = b.x * k, bo = b.y * k, ri = b.z * k, t = b.w * k;
   // Borders larger than the rectangle shrink in proportion.
   if (l + ri > r.width && l + ri > 0) {

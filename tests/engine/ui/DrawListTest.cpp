@@ -84,6 +84,23 @@ TEST_F(UiFixture, SlicedImageKeepsBordersUnscaled) {
   EXPECT_EQ(Build().Quads().size(), 8u);
 }
 
+TEST_F(UiFixture, SlicedBordersFollowTheSpritesPixelsPerUnit) {
+  // The same 10-pixel frame from a 1.5x atlas: 15 texels, 150 pixels per unit.
+  Texture2D tex(60, 60, "sheet@1.5x");
+  Sprite sprite("panel", Ref<Texture2D>(&tex), Rect(0, 0, 60, 60), {0.5f, 0.5f}, 150, {15, 15, 15, 15});
+  auto* canvas = MakeCanvas("canvas");
+  auto* img = MakeImage("panel", canvas, 0, 0, 200, 100);
+  img->SetSprite(&sprite);
+  img->SetType(Image::Type::Sliced);
+  DrawList list = Build();
+  ASSERT_EQ(list.Quads().size(), 9u);
+  const DrawQuad& corner = list.Quads()[0];
+  EXPECT_FLOAT_EQ(corner.v[2].x - corner.v[0].x, 10);
+  EXPECT_FLOAT_EQ(corner.v[2].y - corner.v[0].y, 10);
+  EXPECT_FLOAT_EQ(corner.v[2].u, 0.25f);
+  EXPECT_FLOAT_EQ(img->preferredWidth(), 20);
+}
+
 TEST_F(UiFixture, TiledImageRepeatsAtNativeSizeAndCutsTheLastTiles) {
   Texture2D tex(40, 20, "tile");
   Sprite sprite("tile", Ref<Texture2D>(&tex), Rect(0, 0, 40, 20), {0.5f, 0.5f}, 100);
