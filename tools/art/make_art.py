@@ -259,6 +259,42 @@ def tube_inside(w, h):
     return svg(w, h, '<path d="%s" fill="#FFFFFF"/>' % path)
 
 
+def glass_path(x0, x1, top, bottom, r):
+    """Open-topped outline with rounded bottom corners (board tubes)."""
+    return ("M%g %g L%g %g Q%g %g %g %g L%g %g Q%g %g %g %g L%g %g"
+            % (x0, top, x0, bottom - r, x0, bottom, x0 + r, bottom, x1 - r, bottom, x1, bottom, x1, bottom - r, x1, top))
+
+
+def board_tube_frame(w, h, rim_colour, dark=False):
+    """The board's glass tube over the water: the tube's own picture, wall to wall
+    and top to the glass floor, leaving the bottom gap (28 of 640) free. The water
+    is clipped square to the inner walls, so the bottom corners stay tight."""
+    body_col = c("glassShade") if dark else c("glass")
+    edge = c("white") if dark else c("glassEdge")
+    wall = 5.0
+    x0, x1 = wall / 2, w - wall / 2
+    floor = h - 28 - wall / 2
+    path = glass_path(x0, x1, 14, floor, 14)
+    body = ('<path d="%s Z" fill="%s" opacity="%s"/>' % (path, body_col, "0.12" if dark else "0.07") +
+            '<path d="%s" fill="none" stroke="%s" stroke-width="%g" stroke-linejoin="round"/>' % (path, edge, wall) +
+            # rim lip
+            '<rect x="0" y="4" width="%g" height="16" rx="8" fill="%s"/>' % (w, c(rim_colour)) +
+            '<rect x="8" y="7" width="%g" height="4" rx="2" fill="#FFFFFF" opacity="0.6"/>' % (w - 40) +
+            # highlight streaks on the left, a soft shade on the right
+            '<rect x="12" y="64" width="8" height="%g" rx="4" fill="#FFFFFF" opacity="0.55"/>' % (h * 0.42) +
+            '<rect x="25" y="84" width="3.5" height="%g" rx="1.75" fill="#FFFFFF" opacity="0.4"/>' % (h * 0.16) +
+            '<rect x="%g" y="40" width="5" height="%g" rx="2.5" fill="#FFFFFF" opacity="0.18"/>' % (w - 15, h * 0.7) +
+            '<circle cx="16" cy="%g" r="3.5" fill="#FFFFFF" opacity="0.55"/>' % (floor - 22))
+    return svg(w, h, body)
+
+
+def board_tube_inside(w, h):
+    """The glass inside behind the water, tinted by the background's alpha."""
+    wall = 5.0
+    path = glass_path(wall / 2, w - wall / 2, 14, h - 28 - wall / 2, 14)
+    return svg(w, h, '<path d="%s Z" fill="#FFFFFF"/>' % path)
+
+
 def cap(w, h, colour, soft=False):
     defs = vgrad("capg", c(colour + "Light"), c(colour))
     rx = h / 2 if soft else 12
@@ -547,9 +583,10 @@ def build():
     # ---- loose textures (loaded by path under Textures/) ----
     rims = ["blue", "green", "orange", "purple", "red", "gold", "pink", "grey"]
     for i in range(1, 9):
-        texture("SkinImgs/cupFrame_%02d.png" % i, tube_frame(140, 520, rims[i - 1]))
-        texture("SkinImgs/cupFrame_%d.png" % (100 + i), tube_frame(140, 520, rims[i - 1], dark=True))
-        texture("SkinImgs/cupInside_%02d.png" % i, tube_inside(140, 520))
+        # The board stretches these over the tube's glass: 140 x 640 at the reference tube.
+        texture("SkinImgs/cupFrame_%02d.png" % i, board_tube_frame(140, 640, rims[i - 1]))
+        texture("SkinImgs/cupFrame_%d.png" % (100 + i), board_tube_frame(140, 640, rims[i - 1], dark=True))
+        texture("SkinImgs/cupInside_%02d.png" % i, board_tube_inside(140, 640))
         texture("SkinImgs/cupTask_%02d.png" % i, icon_disc(96, rims[i - 1], GLYPH["cup"]))
         texture("SkinImgs/cupEffIcon_%02d.png" % i, icon_disc(96, rims[i - 1], GLYPH["star"]))
         texture("SkinImgs/iconCup_%02d.png" % i, svg(120, 160, '<g transform="translate(35 10) scale(0.35 0.27)">%s</g>'

@@ -8,8 +8,8 @@ namespace {
 // The first tube skin with the skins' documented defaults.
 struct Unset final : IBoardSkinServices {
   int CurUseSkinId() override { return 1; }
-  std::string CurCupFrameSprite() override { return {}; }
-  std::string CurCupInsideSprite() override { return {}; }
+  void SetCurCupFrameSprite(std::function<void(engine::Sprite*)>) override {}
+  void SetCurCupInsideSprite(std::function<void(engine::Sprite*)>) override {}
   std::string GetCurCapName() override { return {}; }
   int GetCupComEffID() override { return 1002; }
   std::string GetReceiveWaveEffABPath() override { return "effect/ui/qyx_effect_shuihua"; }

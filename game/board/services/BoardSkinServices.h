@@ -7,15 +7,22 @@
 
 #include "framework/services/Seam.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace Tolvane {
 
 class IBoardSkinServices {
  public:
   virtual ~IBoardSkinServices() = default;
   virtual int CurUseSkinId() = 0;
-  // Sprite names of the tube skin in use, in the atlas "MainFunUI".
-  virtual std::string CurCupFrameSprite() = 0;
-  virtual std::string CurCupInsideSprite() = 0;
+  // Load the glass frame and the inside of the tube skin in use (loose
+  // pictures) and hand each over once loaded; a picture that cannot be had is
+  // never handed over.
+  virtual void SetCurCupFrameSprite(std::function<void(engine::Sprite*)> done) = 0;
+  virtual void SetCurCupInsideSprite(std::function<void(engine::Sprite*)> done) = 0;
+  // Sprite name of the cap in the atlas "MainFunUI".
   virtual std::string GetCurCapName() = 0;
   virtual int GetCupComEffID() = 0;
   virtual std::string GetReceiveWaveEffABPath() = 0;

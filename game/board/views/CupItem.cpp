@@ -159,17 +159,13 @@ std::unique_ptr<CupItemCtrl> CupItem::SetData(const CupItemData& data) {
 void CupItem::RefreshCupSkin() {
   auto& skins = BoardSkinServices().Get();
   std::weak_ptr<bool> alive = alive_;
-  const std::string frame = skins.CurCupFrameSprite();
-  const std::string inside = skins.CurCupInsideSprite();
+  skins.SetCurCupFrameSprite([this, alive](engine::Sprite* s) {
+    if (alive.lock()) SetFrameSprite(s);
+  });
+  skins.SetCurCupInsideSprite([this, alive](engine::Sprite* s) {
+    if (alive.lock()) SetInsideSprite(s);
+  });
   const std::string cap = skins.GetCurCapName();
-  if (!frame.empty())
-    BoardUiServices()->LoadAtlasSprite("MainFunUI", frame, [this, alive](engine::Sprite* s) {
-      if (alive.lock()) SetFrameSprite(s);
-    });
-  if (!inside.empty())
-    BoardUiServices()->LoadAtlasSprite("MainFunUI", inside, [this, alive](engine::Sprite* s) {
-      if (alive.lock()) SetInsideSprite(s);
-    });
   if (!cap.empty())
     BoardUiServices()->LoadAtlasSprite("MainFunUI", cap, [this, alive](engine::Sprite* s) {
       if (!alive.lock() || !s) return;
@@ -180,7 +176,15 @@ void CupItem::RefreshCupSkin() {
   SetCupSize();
 }
 
-void CupItem::RefreshBgSkin() { SetAlpha(imgInside_.Get(), BoardSkinServices()->GetCupInsideAph()); }
+// The frame is loaded again: a dark background wears the dark glass.
+void CupItem::RefreshBgSkin() {
+  auto& skins = BoardSkinServices().Get();
+  SetAlpha(imgInside_.Get(), skins.GetCupInsideAph());
+  std::weak_ptr<bool> alive = alive_;
+  skins.SetCurCupFrameSprite([this, alive](engine::Sprite* s) {
+    if (alive.lock()) SetFrameSprite(s);
+  });
+}
 
 void CupItem::SetFrameSprite(engine::Sprite* s) {
   auto* img = imgFrame_.Get();
@@ -214,6 +218,11 @@ void CupItem::SetCupSize() {
       r->SetOffsetMin({side, r->offsetMin().y});
       r->SetOffsetMax({-side, r->offsetMax().y});
     }
+  // The water is clipped in the middle of the glass walls, under the frame's stroke.
+  if (auto* r = Child("waterMask")) {
+    r->SetOffsetMin({side + 0.5f * frame, r->offsetMin().y});
+    r->SetOffsetMax({-side - 0.5f * frame, r->offsetMax().y});
+  }
   const float watersH = down + 0.9f * frame;
   if (auto* r = waters_.Get()) r->SetSizeDelta({W, watersH});
   if (auto* r = RectOf(imgReceiWave_.Get())) {

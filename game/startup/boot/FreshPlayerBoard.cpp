@@ -1,5 +1,6 @@
 #include "game/startup/boot/FreshPlayerBoard.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "game/board/services/BoardUiServices.h"
 #include "game/foundation/config/BoardTables.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/pictures/LoadSpriteCtrl.h"
+#include "game/foundation/util/ExtesionMethod.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/startup/standins/StandInServices.h"
 #include "ui/core/UIResourceRoad.h"
@@ -150,16 +153,46 @@ struct FreshUi final : IBoardUiServices {
   GameFramework::ResourceRoadUIAssetLoader loader;
 };
 
-// The first tube skin with its shipped looks.
+// A player who has chosen nothing wears the first tube skin on the first
+// background. Frames and insides are loose pictures under "SkinImgs/".
 struct FreshSkins final : IBoardSkinServices {
-  int CurUseSkinId() override { return 1; }
-  std::string CurCupFrameSprite() override { return {}; }
-  std::string CurCupInsideSprite() override { return {}; }
-  std::string GetCurCapName() override { return "cupCap_01"; }
+  static const NewSkinConfig* First(const std::map<int, const NewSkinConfig*>& rows) {
+    return rows.empty() ? nullptr : rows.begin()->second;
+  }
+  static int CupResIndex() {
+    const NewSkinConfig* row = First(ConfigMgr::Instance().cupSkinConfig);
+    return row ? row->resIndex : 1;
+  }
+  // Soft 0, Dark 1.
+  static int BgAdjustType() {
+    const NewSkinConfig* row = First(ConfigMgr::Instance().bgSkinConfig);
+    return row ? row->typeParam : 0;
+  }
+  static std::string SkinPath(const char* prefix, int n) {
+    return std::string("SkinImgs/") + prefix + ExtesionMethod::IntToString(n, true) + ".png";
+  }
+
+  int CurUseSkinId() override { return CupResIndex(); }
+  void SetCurCupFrameSprite(std::function<void(engine::Sprite*)> done) override {
+    const int adjust = BgAdjustType();
+    if (adjust != 0 && adjust != 1) return;
+    pictures.SetSprite(SkinPath("cupFrame_", CupResIndex() + (adjust == 1 ? 100 : 0)), std::move(done));
+  }
+  void SetCurCupInsideSprite(std::function<void(engine::Sprite*)> done) override {
+    pictures.SetSprite(SkinPath("cupInside_", CupResIndex()), std::move(done));
+  }
+  std::string GetCurCapName() override { return "cupCap_" + ExtesionMethod::IntToString(CupResIndex(), true); }
   int GetCupComEffID() override { return 1002; }
   std::string GetReceiveWaveEffABPath() override { return "effect/ui/qyx_effect_shuihua"; }
-  float GetCupInsideAph() override { return 1.0f; }
+  float GetCupInsideAph() override {
+    const auto* settings = ConfigMgr::Instance().settingConfig.get();
+    const int adjust = BgAdjustType();
+    if (!settings || adjust < 0 || adjust >= static_cast<int>(settings->cupInsideAlphs.size())) return 1.0f;
+    return static_cast<float>(settings->cupInsideAlphs[static_cast<std::size_t>(adjust)]) / 255.0f;
+  }
   int ComEffectSkinResId() override { return 1002; }
+
+  LoadSpriteCtrl pictures;
 };
 
 // A fresh player sees no interstitials.

@@ -8,6 +8,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -224,22 +225,38 @@ struct FakeScreens final : IBoardScreenServices {
 struct FakeUi final : IBoardUiServices {
   std::vector<std::string> opened;
   std::vector<std::string> tips;
+  // Sprites of atlases by name when set; none otherwise.
+  std::function<engine::Sprite*(const std::string& atlas, const std::string& name)> atlasSprite;
   void OpenScreen(const std::string& ns, const std::string& cls) override { opened.push_back(cls); }
   void ShowTips(const std::string& text, bool) override { tips.push_back(text); }
-  void LoadAtlasSprite(const std::string&, const std::string&, std::function<void(engine::Sprite*)> done) override {
-    if (done) done(nullptr);
+  void LoadAtlasSprite(const std::string& atlas, const std::string& name,
+                       std::function<void(engine::Sprite*)> done) override {
+    if (done) done(atlasSprite ? atlasSprite(atlas, name) : nullptr);
   }
 };
 
+// The first tube skin; its loose pictures come from `picture` when set.
 struct FakeSkins final : IBoardSkinServices {
+  std::function<engine::Sprite*(const std::string& path)> picture;
+  float insideAlpha = 1.0f;
   int CurUseSkinId() override { return 1; }
-  std::string CurCupFrameSprite() override { return {}; }
-  std::string CurCupInsideSprite() override { return {}; }
-  std::string GetCurCapName() override { return {}; }
+  void SetCurCupFrameSprite(std::function<void(engine::Sprite*)> done) override {
+    Hand("SkinImgs/cupFrame_01.png", done);
+  }
+  void SetCurCupInsideSprite(std::function<void(engine::Sprite*)> done) override {
+    Hand("SkinImgs/cupInside_01.png", done);
+  }
+  std::string GetCurCapName() override { return "cupCap_01"; }
   int GetCupComEffID() override { return 1002; }
   std::string GetReceiveWaveEffABPath() override { return "effect/ui/qyx_effect_shuihua"; }
-  float GetCupInsideAph() override { return 1.0f; }
+  float GetCupInsideAph() override { return insideAlpha; }
   int ComEffectSkinResId() override { return 1002; }
+
+ private:
+  void Hand(const std::string& path, const std::function<void(engine::Sprite*)>& done) {
+    if (!picture || !done) return;
+    if (engine::Sprite* s = picture(path)) done(s);
+  }
 };
 
 struct FakeAds final : IBoardAdServices {
@@ -307,7 +324,9 @@ class BoardStage {
     auto u = std::make_unique<FakeUi>();
     ui = u.get();
     BoardUiServices().Install(std::move(u));
-    BoardSkinServices().Install(std::make_unique<FakeSkins>());
+    auto sk = std::make_unique<FakeSkins>();
+    skins = sk.get();
+    BoardSkinServices().Install(std::move(sk));
     clipSource = std::make_unique<FakeClips>();
     clips = clipSource.get();
     AudioHelper::SetClipSource([c = clips](const std::string& path, std::function<void(engine::AudioClip*)> done) {
@@ -417,6 +436,7 @@ class BoardStage {
   FakeLevel* level = nullptr;
   FakeScreens* screens = nullptr;
   FakeUi* ui = nullptr;
+  FakeSkins* skins = nullptr;
   FakeAds* ads = nullptr;
   std::unique_ptr<FakeClips> clipSource;
   FakeClips* clips = nullptr;

@@ -1,5 +1,6 @@
-// A loaded twelve-colour level in the headless renderer, compared with
-// tests/game/board/reference/Level427.png (TOLVANE_UPDATE_REFERENCE=1 rewrites it).
+// A loaded twelve-colour level in the headless renderer, wearing the first
+// tube skin's packed art, compared with tests/game/board/reference/Level427.png
+// (TOLVANE_UPDATE_REFERENCE=1 rewrites it).
 
 #include "tests/game/board/BoardFixture.h"
 
@@ -8,6 +9,13 @@
 #define STB_IMAGE_STATIC
 #include <stb_image.h>
 
+#include <fstream>
+
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/BundleFile.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
 #endif
@@ -18,6 +26,49 @@ namespace {
 class BoardPictureTest : public BoardFixture {};
 
 #ifdef TOLVANE_WITH_SDL
+// The art as the build packed it: loose textures and atlases, read from their
+// bundles (a release pack puts a header before each).
+class PackedArt {
+ public:
+  engine::AssetBundle* Bundle(const std::string& name) {
+    const std::string path = std::string(TOLVANE_BINARY_DIR) + "/content/Android/tolvane/" + name + ".pak3d";
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+    auto magicAt = [&](std::size_t at) {
+      return bytes.size() > at + 4 && std::equal(std::begin(engine::BundleFile::kMagic),
+                                                 std::end(engine::BundleFile::kMagic), bytes.begin() + static_cast<long>(at));
+    };
+    if (!magicAt(0) && magicAt(512)) bytes.erase(bytes.begin(), bytes.begin() + 512);
+    if (!magicAt(0)) {
+      missing.push_back(path);
+      return nullptr;
+    }
+    return engine::AssetBundle::LoadFromMemory(std::move(bytes));
+  }
+  engine::Sprite* Picture(const std::string& path) {
+    auto& slot = pictures[path];
+    if (slot) return slot.get();
+    auto* bundle = Bundle(Lower("Textures/" + path));
+    auto* t = bundle ? bundle->LoadAsset<engine::Texture2D>("Textures/" + path) : nullptr;
+    if (!t) return nullptr;
+    slot = engine::Sprite::Create(t, engine::Rect(0, 0, float(t->width()), float(t->height())), {0, 0});
+    return slot.get();
+  }
+  engine::Sprite* AtlasSprite(const std::string& atlas, const std::string& name) {
+    auto& a = atlases[atlas];
+    if (!a) {
+      auto* bundle = Bundle(Lower("UIAtlas/" + atlas + ".spriteatlas"));
+      a = bundle ? bundle->LoadAsset<engine::SpriteAtlas>("UIAtlas/" + atlas + ".spriteatlas.json") : nullptr;
+    }
+    return a ? a->GetSprite(name) : nullptr;
+  }
+  std::vector<std::string> missing;
+
+ private:
+  std::map<std::string, std::unique_ptr<engine::Sprite>> pictures;
+  std::map<std::string, engine::SpriteAtlas*> atlases;
+};
+
 struct Picture {
   int w = 0, h = 0;
   std::vector<unsigned char> rgba;
@@ -33,8 +84,13 @@ Picture LoadPng(const std::string& path) {
 }
 
 TEST_F(BoardPictureTest, TwelveColourLevelMatchesTheReference) {
+  PackedArt art;
+  skins->picture = [&](const std::string& path) { return art.Picture(path); };
+  skins->insideAlpha = static_cast<float>(ConfigMgr::Instance().settingConfig->cupInsideAlphs.at(0)) / 255.0f;
+  ui->atlasSprite = [&](const std::string& atlas, const std::string& name) { return art.AtlasSprite(atlas, name); };
   UseShippedLevel(427);
   Load();
+  ASSERT_TRUE(art.missing.empty()) << "art not packed: " << art.missing.front();
   ASSERT_TRUE(Settle());
   auto backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
   engine::RenderSettings settings;
@@ -68,18 +124,36 @@ TEST_F(BoardPictureTest, TwelveColourLevelMatchesTheReference) {
       }
   EXPECT_LE(off, 720 * 1280 / 200) << "pixels off: " << off << " (see " << shot << ")";
 
-  // Independent of the reference: the bottom layer of the first tube shows its table colour.
-  const engine::Color want0 = ConfigHelper::Instance().NameToColor(RecordOf(0).front());
+  // Independent of the reference: the bottom layer of the first tube shows its
+  // table colour, and just outside the glass wall beside it the background shows.
+  const float scale = 720.0f / static_cast<float>(engine::Screen::width());
+  auto pixel = [&](float x, float y) {
+    const int px = static_cast<int>(x * scale), py = static_cast<int>(y * scale);
+    EXPECT_TRUE(px >= 0 && px < 720 && py >= 0 && py < 1280) << px << "," << py;
+    return &got.rgba[(static_cast<size_t>(1280 - 1 - std::clamp(py, 0, 1279)) * 720 + std::clamp(px, 0, 719)) * 4];
+  };
+  auto expectNear = [](const unsigned char* at, engine::Color c, const char* what) {
+    EXPECT_NEAR(at[0], c.r * 255, 30) << what;
+    EXPECT_NEAR(at[1], c.g * 255, 30) << what;
+    EXPECT_NEAR(at[2], c.b * 255, 30) << what;
+  };
   auto* layer = Tube(0).waterItemCtrl->At(0)->WaterImg();
   auto corners = static_cast<engine::RectTransform&>(layer->transform()).GetWorldCorners();
-  const float cx = (corners[0].x + corners[2].x) / 2.0f, cy = (corners[0].y + corners[2].y) / 2.0f;
-  const float scale = 720.0f / static_cast<float>(engine::Screen::width());
-  const int px = static_cast<int>(cx * scale), py = static_cast<int>(cy * scale);
-  ASSERT_TRUE(px >= 0 && px < 720 && py >= 0 && py < 1280) << px << "," << py;
-  const unsigned char* at = &got.rgba[(static_cast<size_t>(1280 - 1 - py) * 720 + px) * 4];
-  EXPECT_NEAR(at[0], want0.r * 255, 30);
-  EXPECT_NEAR(at[1], want0.g * 255, 30);
-  EXPECT_NEAR(at[2], want0.b * 255, 30);
+  const float cy = (corners[0].y + corners[2].y) / 2.0f;
+  expectNear(pixel((corners[0].x + corners[2].x) / 2.0f, cy), ConfigHelper::Instance().NameToColor(RecordOf(0).front()),
+             "bottom layer");
+  auto* frame = Tube(0).m_cupItem->Child("imgFrame");
+  ASSERT_NE(frame, nullptr);
+  auto glass = frame->GetWorldCorners();
+  expectNear(pixel(glass[0].x - 2.0f / scale, cy), engine::Color(0.16f, 0.2f, 0.3f, 1.0f), "beside the glass");
+  // Every tube wears the glass and its inside.
+  for (auto& c : Items().cupItemCtrls) {
+    auto* f = c->m_cupItem->Child("imgFrame");
+    auto* in = c->m_cupItem->Child("imgInside");
+    ASSERT_TRUE(f && in);
+    EXPECT_NE(f->gameObject().GetComponent<engine::Image>()->sprite(), nullptr);
+    EXPECT_TRUE(in->gameObject().activeInHierarchy());
+  }
 }
 #endif
 
