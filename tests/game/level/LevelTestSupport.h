@@ -52,8 +52,7 @@ class FakeMeta : public FreshPlayerMeta {
 class LevelTest : public foundation_test::FoundationTest {
  protected:
   void SetUp() override {
-    FoundationTest::SetUp();
-    GameFramework::TestResets::RunAll();
+    FoundationTest::SetUp();  // resets the process first, then names the game and its folder
     GameFramework::SeamRegistry::ResetAll();
     GameFramework::SeamRegistry::SetStrict(true);
     GameFramework::RandomHelper::Seed(7);
