@@ -7,6 +7,8 @@ namespace engine {
 DrawClip DrawClip::Intersect(const DrawClip& o) const {
   if (!enabled) return o;
   if (!o.enabled) return *this;
+  if (inverted) return *this;
+  if (o.inverted) return o;
   DrawClip c;
   c.enabled = true;
   c.xMin = std::max(xMin, o.xMin);

@@ -21,19 +21,27 @@ struct DrawColor {
   friend bool operator==(const DrawColor&, const DrawColor&) = default;
 };
 
-// Axis-aligned clip area in screen pixels; nothing outside it is drawn.
+// Axis-aligned clip area in screen pixels; nothing outside it is drawn. An
+// inverted clip draws only outside the area (a hole cut by the masks above).
 struct DrawClip {
   bool enabled = false;
   float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+  bool inverted = false;
 
-  bool Contains(float x, float y) const { return !enabled || (x >= xMin && x <= xMax && y >= yMin && y <= yMax); }
+  bool Contains(float x, float y) const {
+    if (!enabled) return true;
+    bool in = x >= xMin && x <= xMax && y >= yMin && y <= yMax;
+    return inverted ? !in : in;
+  }
+  // An inverted clip is kept as it is (a hole is not narrowed further).
   DrawClip Intersect(const DrawClip& o) const;
   friend bool operator==(const DrawClip&, const DrawClip&) = default;
 };
 
-// How a material changes the picture. Grey and light are the tints the game's
-// grey and light materials ask for; anything else draws as plain colour.
-enum class DrawTint : std::uint8_t { None, Grey, Light };
+// How a material changes the picture. Grey, light and flash are the tints the
+// game's grey, light and flash materials ask for (flash: a white sheen falling
+// off from the upper-left corner); anything else draws as plain colour.
+enum class DrawTint : std::uint8_t { None, Grey, Light, Flash };
 
 struct DrawMaterial {
   std::string shader;

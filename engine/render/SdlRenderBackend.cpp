@@ -69,6 +69,24 @@ struct SdlRenderBackend::Impl {
   void PaintQuad(const DrawList& list, const engine::DrawQuad& q);
   void PaintText(const DrawList& list, const DrawText& t);
   void SetClip(const DrawClip& c);
+  // Runs draw once per band of the clip: once for a plain clip, once for each
+  // of the four bands around the hole of an inverted one.
+  template <class F>
+  void Clipped(const DrawClip& c, F&& draw) {
+    if (!c.enabled || !c.inverted) {
+      SetClip(c);
+      draw();
+      return;
+    }
+    const float big = 1e6f;
+    const DrawClip bands[4] = {{true, -big, -big, c.xMin, big}, {true, c.xMax, -big, big, big},
+                               {true, c.xMin, c.yMax, c.xMax, big}, {true, c.xMin, -big, c.xMax, c.yMin}};
+    for (const auto& b : bands) {
+      if (b.xMax <= b.xMin || b.yMax <= b.yMin) continue;
+      SetClip(b);
+      draw();
+    }
+  }
   void ReleaseAll();
 };
 
@@ -148,14 +166,22 @@ void SdlRenderBackend::Impl::PaintQuad(const DrawList& list, const engine::DrawQ
     v[i].color = {ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a)};
   }
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SetClip(q.clip);
-  SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
-  if (tint == DrawTint::Light) {
+  Clipped(q.clip, [&] { SDL_RenderGeometry(renderer, tex, v, 4, idx, 6); });
+  if (tint == DrawTint::Light || tint == DrawTint::Flash) {
     float amount = LightAmount(*mat);
-    for (auto& vx : v) vx.color = {ToByte(col.r * amount), ToByte(col.g * amount), ToByte(col.b * amount), vx.color.a};
+    if (tint == DrawTint::Light) {
+      for (auto& vx : v) vx.color = {ToByte(col.r * amount), ToByte(col.g * amount), ToByte(col.b * amount), vx.color.a};
+    } else {
+      // White added, strongest at the upper-left corner and gone at the lower-right.
+      const float sheen[4] = {0.45f, 0.9f, 0.45f, 0.0f};
+      for (int i = 0; i < 4; ++i) {
+        Uint8 w = ToByte(sheen[i] * col.a);
+        v[i].color = {w, w, w, 255};
+      }
+    }
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
-    SDL_RenderGeometry(renderer, tex, v, 4, idx, 6);
+    Clipped(q.clip, [&] { SDL_RenderGeometry(renderer, tex, v, 4, idx, 6); });
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   }
@@ -197,8 +223,7 @@ void SdlRenderBackend::Impl::PaintText(const DrawList& list, const DrawText& t) 
   float s = screenSize / static_cast<float>(size);
   SDL_FRect dst{t.x, height - t.y - c.ascent * s, c.w * s, c.h * s};
   SDL_FPoint center{0, c.ascent * s};
-  SetClip(t.clip);
-  SDL_RenderCopyExF(renderer, c.texture, nullptr, &dst, -t.angle, &center, SDL_FLIP_NONE);
+  Clipped(t.clip, [&] { SDL_RenderCopyExF(renderer, c.texture, nullptr, &dst, -t.angle, &center, SDL_FLIP_NONE); });
 }
 
 void SdlRenderBackend::Impl::Draw(const DrawList& list) {

@@ -20,6 +20,8 @@ DrawMaterial ToDrawMaterial(const Material& m) {
     d.tint = DrawTint::Grey;
   else if (lower.find("light") != std::string::npos || lower.find("bright") != std::string::npos)
     d.tint = DrawTint::Light;
+  else if (lower.find("flash") != std::string::npos)
+    d.tint = DrawTint::Flash;
   for (auto& [name, v] : m.properties())
     if (auto* f = std::get_if<float>(&v)) d.floats.emplace_back(name, *f);
   return d;

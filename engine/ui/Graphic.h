@@ -48,7 +48,8 @@ struct UIDrawContext {
 
 DrawColor ToDrawColor(Color c, float alpha = 1);
 // The draw form of a material: shader, properties and the tint it stands for
-// (grey for shaders named like "Gray"/"Grey", light for "Light"/"Bright").
+// (grey for shaders named like "Gray"/"Grey", light for "Light"/"Bright",
+// flash for "Flash").
 DrawMaterial ToDrawMaterial(const Material& m);
 
 class Graphic : public Behaviour, public IRectTransformListener {
@@ -84,6 +85,8 @@ class Graphic : public Behaviour, public IRectTransformListener {
   // True when a screen point (inside the rectangle) hits this graphic; images
   // with an alpha threshold look at the sprite's pixel.
   virtual bool HitTest(Vector2 localPoint) const;
+  // Drawn only outside the masks above it (an inverted mask).
+  virtual bool InvertsMask() const { return false; }
   bool ContainsScreenPoint(Vector2 screen, const Matrix4x4& worldToLocal) const;
 
   virtual void SetAllDirty() { SetLayoutDirty(); }

@@ -41,6 +41,16 @@ DrawClip BoxOf(const Matrix4x4& world, const Rect& r) {
   return clip;
 }
 
+// A mask stands on an ancestor below the nearest canvas that sorts on its own.
+bool UnderMask(const Transform& t) {
+  for (const Transform* p = t.parent(); p; p = p->parent()) {
+    const GameObject& go = p->gameObject();
+    if (auto* m = go.GetComponent<Mask>(); m && m->enabled() && go.activeInHierarchy()) return true;
+    if (auto* c = go.GetComponent<Canvas>(); c && c->overrideSorting()) return false;
+  }
+  return false;
+}
+
 struct Layer {
   Canvas* canvas;
   int sortingOrder;
@@ -81,6 +91,7 @@ struct Walker {
     if (mask && !mask->enabled()) mask = nullptr;
     if (g && g->enabled()) {
       DrawClip own = g->maskable() ? clip : DrawClip{};
+      if (g->InvertsMask()) own.inverted = own.enabled && !mask && UnderMask(t);
       // Index the layer afresh: the vector may have grown.
       layers[layerIndex].entries.push_back(
           UISystem::Entry{g, layers[layerIndex].canvas, world, own, alpha, !(mask && !mask->showMaskGraphic()),

@@ -10,6 +10,7 @@
 #include "game/startup/GameStart.h"
 #include "game/foundation/audio/AudioSpecialDeal.h"
 #include "game/startup/boot/APPInfo.h"
+#include "game/startup/boot/FreshPlayerBoard.h"
 #include "game/startup/boot/GameFrameworkLoad.h"
 #include "game/startup/boot/GameLanguage.h"
 #include "game/startup/boot/RoomServices.h"
@@ -88,6 +89,7 @@ std::string StartupRoad::Install() {
   InstallFoundationServices(std::make_unique<StartupFoundationServices>());
   UseStoredSettings();
   InstallRoomServices();
+  InstallFreshPlayerBoard();
   FollowChosenLanguage();
   GameFramework::Standin::RegisterStandInModules();
   // The UI framework's own modules (registered last, they take the UI and

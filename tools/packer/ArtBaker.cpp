@@ -10,6 +10,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <regex>
+#include <set>
 
 #include "framework/ciphers/MD5Utils.h"
 
@@ -308,6 +309,7 @@ void BakeAtlas(const fs::path& dir, const std::string& atlas, const std::map<std
   for (const auto& s : sources) names.push_back(s.name);
 
   const std::string key = GameFramework::MD5Utils::MD5(hashInput);
+  baked.cacheKeys.push_back(key);
   const std::string texRel = "UIAtlas/" + atlas + ".png", sheetRel = "UIAtlas/" + atlas + ".spriteatlas.json";
   Bytes png;
   std::string sheetText;
@@ -382,6 +384,7 @@ void BakeTextures(const fs::path& root, const std::map<std::string, std::string>
     }
     std::string svg = ApplyPalette(raw, palette, where, errors);
     const std::string key = GameFramework::MD5Utils::MD5(std::string(kBakeVersion) + "\ntexture\n" + target + "\n" + svg);
+    baked.cacheKeys.push_back(key);
     Bytes bytes;
     std::string unused;
     if (!LoadCache(opt.cacheDir, key, bytes, unused) || bytes.empty()) {
@@ -400,6 +403,16 @@ void WriteAtomically(const std::string& path, const std::vector<std::uint8_t>& b
   std::error_code ec;
   fs::create_directories(fs::path(path).parent_path(), ec);
   WriteFileAtomically(path, std::string(bytes.begin(), bytes.end()));
+}
+
+void PruneCache(const std::string& dir, const std::vector<std::string>& keep) {
+  std::error_code ec;
+  if (dir.empty() || !fs::is_directory(dir, ec)) return;
+  std::set<std::string> wanted(keep.begin(), keep.end());
+  for (auto& e : fs::directory_iterator(dir, ec)) {
+    std::string name = e.path().filename().string();
+    if (!wanted.count(name.substr(0, name.find('.')))) fs::remove(e.path(), ec);
+  }
 }
 
 std::string ApplyPalette(const std::string& svg, const std::map<std::string, std::string>& palette,

@@ -21,12 +21,17 @@ struct BakedArt {
   std::map<std::string, std::vector<std::uint8_t>> files;
   // Atlas name → its sprite names, in sheet order.
   std::map<std::string, std::vector<std::string>> atlases;
+  // Cache entries this bake read or wrote (the rest are stale).
+  std::vector<std::string> cacheKeys;
 };
 
 struct ArtOptions {
   std::string gameDir;   // content/<Game>
   std::string cacheDir;  // baked results by source hash; empty: no cache
 };
+
+// Removes the files of `dir` whose name, up to its first dot, is not in `keep`.
+void PruneCache(const std::string& dir, const std::vector<std::string>& keep);
 
 // Writes a file beside its place and renames it there, so packers running at
 // once never read half a file.

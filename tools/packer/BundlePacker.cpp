@@ -95,6 +95,9 @@ void BakeSources(const fs::path& gameDir, const PackOptions& opt, std::map<std::
   art.gameDir = gameDir.string();
   if (!opt.cacheDir.empty()) art.cacheDir = (fs::path(opt.cacheDir) / "art").string();
   BakedArt baked = BakeArt(art, errors);
+  // Only a bake without faults knows every entry still in use.
+  const bool prune = errors.empty();
+  if (prune) PruneCache(art.cacheDir, baked.cacheKeys);
   for (auto& [rel, bytes] : baked.files) {
     if (sources.count(rel)) {
       errors.push_back((gameDir / rel).string() + ": also drawn under Art/; keep one");
@@ -113,6 +116,7 @@ void BakeSources(const fs::path& gameDir, const PackOptions& opt, std::map<std::
     errors.push_back((gameDir / "Sound" / "Sounds.json").string() + ": " + e.what());
     return;
   }
+  std::vector<std::string> soundKeys;
   for (const auto& [path, recipe] : recipes.items()) {
     const std::string where = (gameDir / "Sound" / "Sounds.json").string() + ": " + path;
     if (!IsPackableName(path)) {
@@ -124,6 +128,7 @@ void BakeSources(const fs::path& gameDir, const PackOptions& opt, std::map<std::
       continue;
     }
     const std::string key = GameFramework::MD5Utils::MD5("sound-1\n" + path + "\n" + recipe.dump());
+    soundKeys.push_back(key);
     const fs::path cached = opt.cacheDir.empty() ? fs::path() : fs::path(opt.cacheDir) / "sound" / key;
     Bytes clip;
     if (!cached.empty() && ReadFile(cached, clip) && !clip.empty()) {
@@ -138,6 +143,7 @@ void BakeSources(const fs::path& gameDir, const PackOptions& opt, std::map<std::
     if (!cached.empty()) WriteAtomically(cached.string(), clip);  // a cache that cannot be written only costs time
     sources[path] = std::move(clip);
   }
+  if (prune && !opt.cacheDir.empty()) PruneCache((fs::path(opt.cacheDir) / "sound").string(), soundKeys);
 }
 
 // The platform's sound engine plays "Audio/Once/" sounds from loose files at

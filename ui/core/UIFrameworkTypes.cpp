@@ -6,6 +6,11 @@
 #include "ui/core/UIModule.h"
 #include "ui/core/ScreenFitting.h"
 #include "ui/core/UIOutlet.h"
+#include "ui/effects/EffectModule.h"
+#include "ui/graphics/ReverseMark.h"
+#include "ui/graphics/UIPolygonImage.h"
+#include "ui/graphics/VFXClip_M.h"
+#include "ui/input/BtnChildGray.h"
 #include "ui/input/ButtonScale.h"
 #include "ui/input/DragEventListener.h"
 #include "ui/input/EventListener.h"
@@ -77,6 +82,16 @@ void RegisterUIFrameworkTypes() {
       .Field("fitWdith", &FitTextTool::fitWdith)
       .Field("fitHeight", &FitTextTool::fitHeight);
 
+  r.Register<ReverseMark, engine::Image>("ReverseMark");
+  r.Register<UIPolygonImage, engine::Image>("UIPolygonImage");
+  r.Register<engine::PolygonCollider2D, engine::Behaviour>("PolygonCollider2D")
+      .Field("points", &engine::PolygonCollider2D::points)
+      .Field("offset", &engine::PolygonCollider2D::offset);
+  r.Register<VFXClip_M, engine::Behaviour>("VFXClip_M");
+  r.Register<VFXClip, engine::Behaviour>("VFXClip");
+  r.Register<BtnChildGray, engine::Behaviour>("BtnChildGray")
+      .Field("isOpenGrayAnim", &BtnChildGray::isOpenGrayAnim)
+      .Field("isOpenScaleAnim", &BtnChildGray::isOpenScaleAnim);
   r.Register<ButtonScale, engine::Behaviour>("ButtonScale")
       .Field("tweenTarget", &ButtonScale::tweenTarget)
       .Field("showHover", &ButtonScale::showHover)
@@ -97,6 +112,7 @@ void RegisterUIFrameworkTypes() {
 
   GameFrameEntry::RegisterModuleType<UIModule>();
   GameFrameEntry::RegisterModuleType<LangModule>();
+  GameFrameEntry::RegisterModuleType<EffectModule>();
 }
 
 }  // namespace GameFramework

@@ -5,6 +5,7 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/services/CoreServices.h"
 #include "ui/core/TransitionAnima.h"
+#include "ui/effects/EffectModulePlayer.h"
 #include "ui/lang/LangModule.h"
 
 namespace GameFramework {
@@ -16,6 +17,9 @@ void UiServices::SetLocalLangLibrary(int library, int defaultLang) {
   GameFrameEntry::GetModule<LangModule>()->SetLocalLangLibrary(library, lang);
 }
 
-void InstallUiServices() { CoreServices::InstallUi(std::make_unique<UiServices>()); }
+void InstallUiServices() {
+  CoreServices::InstallUi(std::make_unique<UiServices>());
+  InstallEffectPlayer();
+}
 
 }  // namespace GameFramework

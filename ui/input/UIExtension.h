@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/PointerEventData.h"
@@ -21,6 +22,12 @@ class ScrollRect;
 class InputField;
 class Image;
 class RawImage;
+class Graphic;
+class Text;
+class Material;
+class Font;
+class RectTransform;
+class Transform;
 }  // namespace engine
 
 namespace GameFramework {
@@ -85,6 +92,41 @@ class UIExtension {
   // Single textures by name.
   static void SetTexturesSprite(engine::Image* image, const std::string& assetBundleName, bool autoSetSize = false);
   static void SetTextures(engine::RawImage* rawImage, const std::string& imgName);
+
+  // Shared special materials (ui/graphics/UIExtensionGraphics.cpp): true
+  // applies the material, false sets none.
+  static void SetGray(engine::Image* image, bool gray);
+  static void SetGray(engine::GameObject* go, bool gray);
+  static void SetGray(engine::Button* button, bool gray);
+  static void SetGrayButton(engine::Button*, bool) {}
+  static void SetGrayByUIMark(engine::Image* image, bool gray);
+  static void SetGrayByUIMark(engine::GameObject* go, bool gray);
+  static void SetLight(engine::Image* image, bool light, float bright = 1.5f);
+  static void SetLight(engine::Button* button, bool light);
+  static void Setflash(engine::Image* image, bool flash);
+  static void Setflash(engine::Button* button, bool flash);
+  static void CloseAllLight(engine::Image* image);
+  // Only the alpha of the graphic's colour changes.
+  static void SetAlpha(engine::Graphic* graphic, float alpha);
+  static void AlphaUnClick(engine::Button* button);
+  static void SetDefultFont(engine::Text* text);
+  static std::vector<engine::Transform*> GetChildrenTransform(engine::GameObject* go);
+  // Corners top-left, bottom-left, top-right, bottom-right of a rectangle of
+  // the same size centred on the pivot, on the screen.
+  static std::vector<engine::Vector2> GetRect4ScreenPointPoint(engine::RectTransform* rect);
+  template <class T>
+  static void Dispose(std::vector<T>& list) {
+    for (auto& e : list)
+      if (e) e->Dispose();
+    list.clear();
+  }
+  // The cached materials and font (loaded on first need from the built-in resources).
+  static engine::Material* grayMaterial();
+  static engine::Material* markGrayMaterial();
+  static engine::Material* lightMaterial();
+  static engine::Material* flashMaterial();
+  static engine::Font* defaultFont();
+  static void ResetCaches();
 
  private:
   static engine::GameObject* ObjectOf(engine::Component* c) { return c ? &c->gameObject() : nullptr; }

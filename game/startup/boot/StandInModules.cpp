@@ -19,12 +19,10 @@ class Least : public GameFrameModule {
 
 class UIModule : public Least<40> {};
 class LangModule : public Least<30> {};
-class EffectModule : public Least<20> {};
 
 void RegisterStandInModules() {
   GameFrameEntry::RegisterModuleType<UIModule>();
   GameFrameEntry::RegisterModuleType<LangModule>();
-  GameFrameEntry::RegisterModuleType<EffectModule>();
 }
 
 }  // namespace GameFramework::Standin

@@ -18,6 +18,7 @@
 #include "sdk/core/root/SdkRoute.h"
 #include "sdk/core/root/ZanthSDKManager.h"
 #include "sdk/core/services/SdkServiceManagers.h"
+#include "sdk/core/util/PlainName.h"
 #include "sdk/core/util/SdkDefine.h"
 #include "sdk/core/util/Util.h"
 
@@ -417,7 +418,17 @@ void SDKToolManager::redeemOffCodeCallback(const std::string& data) {
 
 // ---------------------------------------------------------------- asset packs
 
+namespace {
+// A game's pack is addressed by the game's name, which becomes a folder.
+bool PackNameRefused(const std::string& name) {
+  if (PlainName::Is(name)) return false;
+  CLog::Warning("资源包名不是普通文件名，不处理：" + name);
+  return true;
+}
+}  // namespace
+
 int SDKToolManager::GetGameAssetState(const std::string& GameName) {
+  if (PackNameRefused(GameName)) return 0;
   if (!dicGameInfo) {
     CLog::Warning("GameInfo集合未null");
     return 0;
@@ -434,6 +445,7 @@ int SDKToolManager::GetGameAssetState(const std::string& GameName) {
 }
 
 void SDKToolManager::DownGameAsset(const std::string& GameName) {
+  if (PackNameRefused(GameName)) return;
   if (GetGameAssetType(GameName) == GPAssetPackType::Disable) {
     CLog::FrameworkLog("[" + GameName + "]不进行资源分包,不触发下载");
     return;

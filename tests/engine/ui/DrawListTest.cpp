@@ -271,7 +271,7 @@ TEST_P(MaterialTintTest, ShaderNamePicksTheTint) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MaterialTintTest,
                          testing::Values(MaterialCase{"UI/Gray", DrawTint::Grey}, MaterialCase{"UIMarkGrey", DrawTint::Grey},
-                                         MaterialCase{"UI/Light", DrawTint::Light}, MaterialCase{"UI/Flash", DrawTint::None}));
+                                         MaterialCase{"UI/Light", DrawTint::Light}, MaterialCase{"UI/Flash", DrawTint::Flash}, MaterialCase{"UI/Default", DrawTint::None}));
 
 }  // namespace
 }  // namespace uitest

@@ -11,6 +11,7 @@
 #include "engine/core/Debug.h"
 #include "platform/DesktopJavaLayer.h"
 #include "platform/FirstRun.h"
+#include "platform/JavaMessageQueue.h"
 #include "platform/RecordingBridge.h"
 #include "platform/UrlOpener.h"
 
@@ -75,6 +76,36 @@ TEST(DesktopAnswers, VoidCallsAreLoggedAndARecordingPassesCallsOn) {
   bool logged = false;
   for (auto& l : lines) logged |= l.find("com.x.Y.showToast(hi)") != std::string::npos;
   EXPECT_TRUE(logged);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped settings answer as a phone does on a fresh install.
+TEST(DesktopAnswers, TheShippedLayerPlaysVideosAndInterstitialsAndAnswersTheTestModeCheck) {
+  platform::DesktopJavaLayer layer;
+  ASSERT_TRUE(layer.LoadFile(platform::DesktopJavaLayer::DefaultPath(TOLVANE_SOURCE_DIR "/content")));
+  auto& queue = platform::JavaMessageQueue::Instance();
+  queue.Reset();
+  std::vector<platform::JavaMessage> got;
+  queue.SetDeliverer([&](const platform::JavaMessage& m) { got.push_back(m); return true; });
+  const std::string helper = "com.common.game.GameActHelper";
+  EXPECT_TRUE(layer.CallStatic(helper, "isInstallVersion", {}, JavaType::Bool).AsBool());
+  EXPECT_TRUE(layer.CallStatic(helper, "isVideoReadyStatic", {}, JavaType::Bool).AsBool());
+  EXPECT_EQ(layer.CallStatic(helper, "getNetworkingStateStatic", {}, JavaType::Int).AsInt(), 1);
+  layer.CallStaticVoid(helper, "showVideoStatic", {JavaValue::Int(2)});
+  layer.CallStaticVoid(helper, "showInterstitialStatic", {JavaValue::String("Tolvane,None")});
+  layer.CallStaticVoid(helper, "checkTestModeStatic");
+  for (int frame = 0; frame < 200; ++frame) queue.DeliverDue();
+  std::vector<std::string> methods;
+  for (auto& m : got) methods.push_back(m.methodName);
+  EXPECT_EQ(methods, (std::vector<std::string>{"checkTestModeCallback", "showInterstitialResult",
+                                               "showInterstitialClose", "afterVideo"}));
+  ASSERT_EQ(got.size(), 4u);
+  EXPECT_EQ(got[3].message, "{\"videoFlag\":\"2\",\"result\":\"0\"}");
+  queue.SetDeliverer(nullptr);
+  queue.Reset();
 }
 
 }  // namespace

@@ -169,3 +169,18 @@ TEST(BakeArt, CachedBakeGivesTheSameBytes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PruneCache, RemovesOnlyEntriesNotInUse) {
+  auto dir = Scratch("prune");
+  for (const char* f : {"aaa.img", "aaa.json", "bbb.img", "bbb.json", "ccc"}) Write(dir / f, "x");
+  packer::PruneCache(dir.string(), {"aaa", "ccc"});
+  EXPECT_TRUE(fs::exists(dir / "aaa.img"));
+  EXPECT_TRUE(fs::exists(dir / "aaa.json"));
+  EXPECT_TRUE(fs::exists(dir / "ccc"));
+  EXPECT_FALSE(fs::exists(dir / "bbb.img"));
+  EXPECT_FALSE(fs::exists(dir / "bbb.json"));
+}
+
+}  // namespace

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/assets/AssetBundle.h"
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "tools/packer/BundlePacker.h"
 
 namespace fs = std::filesystem;
@@ -88,6 +91,49 @@ TEST(ShippedContent, PacksAndLacksNothingItNames) {
   EXPECT_TRUE(r.ok);
   // The platform's sound engine reads the one-shot sounds as loose files.
   EXPECT_TRUE(fs::exists(fs::path(opt.outDir) / "Android/tolvane/audio/once/btn_click.wav"));
+}
+
+}  // namespace
+
+namespace {
+
+// What the loaders ask for, read back from the packed bundles as the game's
+// road reads them: a clip by the asset name of its ResPath, an atlas with its
+// nine-slice borders.
+TEST(ShippedContent, BundlesAnswerWithClipsAndAtlases) {
+  const char* base = std::getenv("TOLVANE_TEST_TMP");
+  packer::PackOptions opt;
+  opt.contentDir = std::string(TOLVANE_SOURCE_DIR) + "/content";
+  opt.outDir = (fs::path(base ? base : "/tmp") / "shipped-plain").string();
+  opt.cacheDir = std::string(TOLVANE_BINARY_DIR) + "/content-cache";
+  ASSERT_TRUE(packer::Pack(opt).ok);
+  const fs::path game = fs::path(opt.outDir) / "Android/tolvane";
+  engine::AssetBundle::UnloadAllAssetBundles(true);
+
+  struct Clip {
+    const char* bundle;
+    const char* asset;
+  };
+  for (const Clip& c : {Clip{"audio/once/btn_click.wav.pak3d", "btn_click"},
+                        Clip{"audio/music/bg_music.ogg.pak3d", "bg_music"},
+                        Clip{"audio/fade/pass_level.ogg.pak3d", "pass_level"}}) {
+    auto* bundle = engine::AssetBundle::LoadFromFile((game / c.bundle).string());
+    ASSERT_TRUE(bundle) << c.bundle;
+    auto* clip = bundle->LoadAsset<engine::AudioClip>(c.asset);
+    ASSERT_TRUE(clip) << c.asset;
+    EXPECT_GT(clip->length(), 0.05f) << c.asset;
+  }
+  auto* bundle = engine::AssetBundle::LoadFromFile((game / "uiatlas/mainfunui.spriteatlas.pak3d").string());
+  ASSERT_TRUE(bundle);
+  auto* atlas = bundle->LoadAsset<engine::SpriteAtlas>("MainFunUI");
+  ASSERT_TRUE(atlas);
+  auto* button = atlas->GetSprite("anniu_4");
+  ASSERT_TRUE(button);
+  EXPECT_GT(button->border().x, 0);
+  const int w = atlas->texture()->width(), h = atlas->texture()->height();
+  EXPECT_EQ(w & (w - 1), 0);
+  EXPECT_EQ(h & (h - 1), 0);
+  engine::AssetBundle::UnloadAllAssetBundles(true);
 }
 
 }  // namespace

@@ -74,6 +74,14 @@ TEST_F(Tools, AssetPacksMoveFromMissingToStartedToUsable) {
   EXPECT_EQ(progress, (std::vector<std::int64_t>{40, 100}));
 }
 
+TEST_F(Tools, APackNameThatIsNoPlainNameIsRefused) {
+  Start(R"([{"GameName":"../up","GPAssetPackType":3}])");
+  tool->DownGameAsset("../up");
+  EXPECT_EQ(tool->GetGameAssetState("../up"), 0);
+  EXPECT_TRUE(bridge->CallsTo("downloadGoogleAsset").empty());
+  EXPECT_TRUE(bridge->CallsTo("getGoogleAssetPath").empty());
+}
+
 TEST_F(Tools, TestDomainsNeedTheDomainParameter) {
   bridge->SetAnswer("*", "getGameBizDomainStatic", JavaValue::String("release.example"));
   Start("[]");

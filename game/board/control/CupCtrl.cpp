@@ -1,0 +1,257 @@
+#include "game/board/control/CupCtrl.h"
+
+#include <algorithm>
+
+#include "engine/routine/Wait.h"
+#include "framework/CLog.h"
+#include "framework/UpdateManager.h"
+#include "framework/services/TestResets.h"
+#include "game/board/control/BoardRecordBridge.h"
+#include "game/board/control/CupItemControl.h"
+#include "game/board/control/LevelLoader.h"
+#include "game/board/control/SolverFrames.h"
+#include "game/board/core/BoardLog.h"
+#include "game/board/services/BoardAdServices.h"
+#include "game/board/services/BoardLevelServices.h"
+#include "game/board/services/BoardScreenServices.h"
+#include "game/board/services/BoardSkinServices.h"
+#include "game/board/services/BoardUiServices.h"
+#include "game/board/tube/CupItemCtrl.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/util/SingleClass.h"
+
+namespace Tolvane {
+namespace {
+
+std::unique_ptr<CupCtrl>& Slot() {
+  static std::unique_ptr<CupCtrl> instance;
+  return instance;
+}
+
+std::optional<CupSizeSkin> SkinRow() {
+  const int id = BoardSkinServices()->CurUseSkinId();
+  const CupSizeVConfig* found = ConfigMgr::Instance().dicCupSizeV.Find(id);
+  if (!found) return std::nullopt;
+  const CupSizeVConfig& row = *found;
+  CupSizeSkin s;
+  s.id = row.id;
+  s.topGap = row.topGap;
+  s.bottomGap = row.bottomGap;
+  s.horMinGap = row.horMinGap;
+  s.tapBotomGap = row.tapBotomGap;
+  s.leftTopGap = row.leftTopGap;
+  s.rightTopGap = row.rightTopGap;
+  s.capTopDisGap = row.capTopDisGap;
+  s.capTopEmpGap = row.capTopEmpGap;
+  s.capW = row.capW;
+  s.capH = row.capH;
+  s.pushLineW = row.pushLineW;
+  s.capInitPos = row.capInitPos;
+  for (const auto& pair : row.cupOffsetSp)
+    if (pair.datas.size() >= 2) s.cupOffsetSp.emplace_back(pair.datas[0], pair.datas[1]);
+  s.fourWaterAngle = row.fourWaterAngle;
+  s.fifWaterAngle = row.fifWaterAngle;
+  s.sideSpace = row.sideSpace;
+  return s;
+}
+
+float LiftRatio() {
+  auto* s = ConfigMgr::Instance().settingConfig.get();
+  if (s && s->cupUpRatio.size() >= 2 && s->cupUpRatio[1] != 0)
+    return static_cast<float>(s->cupUpRatio[0]) / static_cast<float>(s->cupUpRatio[1]);
+  return 0.2f;
+}
+
+}  // namespace
+
+CupCtrl& CupCtrl::Instance() {
+  auto& slot = Slot();
+  if (!slot) {
+    slot = std::make_unique<CupCtrl>();
+    SingleClassExit::Add([] { ResetInstance(); });
+    GameFramework::TestResets::Add("CupCtrl", [] { ResetInstance(); });
+  }
+  return *slot;
+}
+
+bool CupCtrl::HasInstance() { return Slot() != nullptr; }
+
+void CupCtrl::ResetInstance() {
+  auto& slot = Slot();
+  if (!slot) return;
+  std::unique_ptr<CupCtrl> old = std::move(slot);
+  old->RecycleCups();
+  Switches() = BoardFeatureSwitches{};
+}
+
+BoardFeatureSwitches& CupCtrl::Switches() {
+  static BoardFeatureSwitches switches;
+  return switches;
+}
+
+CupCtrl::CupCtrl() {
+  itemControl = std::make_unique<CupItemControl>();
+  InitOperateSettings();
+  recordHost = std::make_unique<BoardRecordBridge>(this);
+  cupSizeAdpatSystem = std::make_unique<CupSizeAdpatSystem>(SkinRow, LiftRatio());
+  levelLoader = std::make_unique<LevelLoader>();
+  levelDataRecoder = std::make_unique<LevelDataRecoder>(recordHost.get());
+  BoardLog::SetSink([](BoardLog::Level level, std::string_view text) {
+    if (level == BoardLog::Level::Error) GameFramework::CLog::Error(std::string(text));
+    else if (level == BoardLog::Level::Warning) GameFramework::CLog::Warning(std::string(text));
+    else GameFramework::CLog::Log(std::string(text));
+  });
+  retireHandle_ = GameFramework::UpdateManager::AddHandle([this] { retired_.clear(); });
+  SolverFrames::Install();
+}
+
+CupCtrl::~CupCtrl() {
+  if (retireHandle_) GameFramework::UpdateManager::RemoveHandleById(retireHandle_);
+  checkComRoutine_.Stop();
+  itemControl.reset();
+  retired_.clear();
+}
+
+void CupCtrl::Retire(std::shared_ptr<void> holder) {
+  if (holder) retired_.push_back(std::move(holder));
+}
+
+void CupCtrl::InitOperateSettings() {
+  initSpRatio = Switches().cupSpeeaRatioBase;
+  cupCurOperateSpRatio = CupInitOperateSpRatio();
+  auto* s = ConfigMgr::Instance().settingConfig.get();
+  if (!s) return;
+  if (s->cupUpT > 0) cupUpT = static_cast<float>(s->cupUpT) / 1000.0f;
+  if (s->cupDownT > 0) cupDownT = static_cast<float>(s->cupDownT) / 1000.0f;
+  cubeRotInitAngle = static_cast<float>(s->cubeRotInitAngle);
+  if (s->cupMoveToCupT > 0) cupMoveToCupT = static_cast<float>(s->cupMoveToCupT) / 1000.0f;
+  if (s->cupResetPosT > 0) cupResetPosT = static_cast<float>(s->cupResetPosT) / 1000.0f;
+  // A zero pour time would mean an endless speed; keep one layer per second.
+  waterOriFlowSp = s->perFlowWaterT > 0 ? 1.0f / (static_cast<float>(s->perFlowWaterT) / 1000.0f) : 1.0f;
+  vibrativeType = s->vibrativeType;
+  vibrativeT = static_cast<float>(s->vibrativeT);
+  clickAddRatio = static_cast<float>(s->addSpeedRatio);
+}
+
+float CupCtrl::CupInitOperateSpRatio() const {
+  const auto& sw = Switches();
+  if (sw.fixPushSpeedOn) return sw.curFixPushSp / 100.0f;
+  return initSpRatio;
+}
+
+void CupCtrl::LoadLevelCups(engine::RectTransform* parent, std::function<void()> onLoaded) {
+  BoardScreenServices()->ItemUseOver();
+  levelDataRecoder->ClearCupDatas();
+  curInComingCups.clear();
+  pendingCheckCom = false;
+  RecycleCups();
+  levelLoader->LoadLevelCups(parent, std::move(onLoaded));
+}
+
+void CupCtrl::RecycleCups() {
+  if (levelLoader) levelLoader->StopLoadCupItemCor();
+  if (itemControl) itemControl->RecycleCups();
+}
+
+void CupCtrl::ResetAllCups() {
+  itemControl->ResetAllCups();
+  BoardLevelServices()->EndlessSaveCurLevelCups();
+  BoardLevelServices()->LipstickSaveCurLevelCups();
+}
+
+void CupCtrl::ResetCupPushSpRatio() {
+  cupCurOperateSpRatio = CupInitOperateSpRatio();
+  itemControl->SetAudioSpRatio(cupCurOperateSpRatio);
+}
+
+void CupCtrl::AddCupPushSpRatio(int factor) {
+  cupCurOperateSpRatio = CupInitOperateSpRatio() * static_cast<float>(factor);
+  itemControl->SetAudioSpRatio(cupCurOperateSpRatio);
+}
+
+void CupCtrl::AddInComingCups(int index) {
+  if (BoardScreenServices()->GuideIsAniming()) return;
+  if (std::find(curInComingCups.begin(), curInComingCups.end(), index) == curInComingCups.end())
+    curInComingCups.push_back(index);
+}
+
+void CupCtrl::RemoveCoimingCups(int index) {
+  if (BoardScreenServices()->GuideIsAniming()) return;
+  auto it = std::find(curInComingCups.begin(), curInComingCups.end(), index);
+  if (it != curInComingCups.end()) curInComingCups.erase(it);
+}
+
+int CupCtrl::remainNoComCupNum() const { return levelLoader->curNeedComCups - itemControl->GetCurComFillCup(); }
+
+void CupCtrl::StartCheckLvComAfterComCup(int index) {
+  if (BoardScreenServices()->GuideIsAniming() || !BoardLevelServices()->LevelLoadCom()) return;
+  RemoveCoimingCups(index);
+  if (itemControl->CheckWaterOperateIsOver()) {
+    pendingCheckCom = false;
+    // A second start replaces the handle but leaves a running routine alone.
+    checkComRoutine_ = GameFramework::UpdateManager::StartRoutine(CheckLevelCom());
+  } else {
+    // A pour is still on its way back: check when the last tube is idle again.
+    pendingCheckCom = true;
+  }
+}
+
+void CupCtrl::OnTubeBecameIdle() {
+  if (!pendingCheckCom || !itemControl->CheckWaterOperateIsOver()) return;
+  pendingCheckCom = false;
+  checkComRoutine_ = GameFramework::UpdateManager::StartRoutine(CheckLevelCom());
+}
+
+void CupCtrl::StopCheckComCor() {
+  checkComRoutine_.Stop();
+  checkComRoutine_ = {};
+}
+
+engine::Routine CupCtrl::CheckLevelCom() {
+  if (!levelDataRecoder->levelCom()) {
+    BoardScreenServices()->CheckCurLevelIsHaveWay();
+    BoardAdServices()->ShowCupComInsertADByTime();
+    co_return;
+  }
+  BoardLevelServices()->StopTimeLevelCount();
+  if (isHaveComing) co_return;
+  isHaveComing = true;
+  itemControl->PauseAllWaterAudio(true);
+  GameFramework::CLog::GameModelLog("CheckLevelCom:关卡完成");
+  if (!Switches().isVideoStickModel) {
+    if (Switches().isOpenWorldTraActivity || Switches().isDragonYearRunning) {
+      co_await engine::NextFrame();
+      co_await engine::WaitWhile([] { return BoardScreenServices()->RewardScreenOpen(); });
+    }
+    BoardUiServices()->ShowTips(BoardLevelServices()->GetComLevelFlg(), false);
+    co_await engine::WaitForSecondsRealtime(0.9f);
+    co_await engine::NextFrame();
+    BoardAdServices()->ShowInsertAD();
+    co_await engine::WaitForSecondsRealtime(0.5f);
+    co_await engine::NextFrame();
+  } else {
+    co_await engine::NextFrame();
+  }
+  OpenSettleScreen();
+}
+
+void CupCtrl::OpenSettleScreen() {
+  const char* screen = nullptr;
+  switch (BoardLevelServices()->CurModel()) {
+    case LevelModelType::DairlyChallLevel:
+    case LevelModelType::EveryChallLevel: screen = "GameSettle_DairlyModeUI"; break;
+    case LevelModelType::NewYearLevel: screen = "NewYearLvGameSucUI"; break;
+    case LevelModelType::ValentineLevel: screen = "ValentineGameSucUI"; break;
+    case LevelModelType::EndgameLevel: screen = "Endgame_GameSettleUI"; break;
+    case LevelModelType::LipstickLevel: screen = "GameSettle_LipstickUI"; break;
+    case LevelModelType::NormalModel:
+    case LevelModelType::OnlineTimeLevel:
+    case LevelModelType::TrophyChallLevel:
+    case LevelModelType::StickLevel:
+    case LevelModelType::SpuzzleLevel: screen = "GameSettleUI"; break;
+    default: break;
+  }
+  if (screen) BoardUiServices()->OpenScreen("Tolvane.UI.MainMenu", screen);
+}
+
+}  // namespace Tolvane

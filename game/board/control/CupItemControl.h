@@ -1,0 +1,59 @@
+#pragma once
+// The tube controllers of the board in index order and the operations over
+// all of them.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/board/core/IStep.h"
+
+namespace Tolvane {
+
+class CupItemCtrl;
+
+// A move between two tubes (the first possible pour).
+class StepTempClass : public IStep {
+ public:
+  StepTempClass(int f, int t) : from_(f), to_(t) {}
+  int from() const override { return from_; }
+  void SetFrom(int v) override { from_ = v; }
+  int to() const override { return to_; }
+  void SetTo(int v) override { to_ = v; }
+
+ private:
+  int from_;
+  int to_;
+};
+
+class CupItemControl {
+ public:
+  CupItemControl();
+  ~CupItemControl();
+
+  std::vector<std::unique_ptr<CupItemCtrl>> cupItemCtrls;
+  CupItemCtrl* CurSelectCupItem = nullptr;
+  CupItemCtrl* CurEnterCupItem = nullptr;
+  bool isCheckDrag = false;
+
+  void ResetAllCups();
+  void RecycleCups();
+  int GetCurComFillCup() const;
+  bool CheckWaterOperateIsOver() const;
+  bool CheckAllCupIsIdel() const;
+  bool CheckHaveEmptyCup() const;
+  bool CheckAllCupIsInInitPos() const;
+  CupItemCtrl* GetCupItemCtrlByIndex(int index) const;
+  std::vector<std::string> GetCurCupStrA() const;
+  void GetCurCupDatas(std::vector<std::vector<int>>& dest) const;
+  std::unique_ptr<StepTempClass> GetNextStep(bool& found) const;
+  void RefreshCupState();
+  void RandomDiamondCup(bool checkGot);
+  void SetAudioSpRatio(float ratio);
+  void PauseAllWaterAudio(bool keep);
+  void ContinueAllWaterAudio();
+  void StopAnim();
+  void RefreshBlindlessModel();
+};
+
+}  // namespace Tolvane

@@ -1,0 +1,59 @@
+#include "game/board/control/CupStepUndo.h"
+
+#include "framework/CLog.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/control/CupItemControl.h"
+#include "game/board/core/CupStepRecord.h"
+#include "game/board/tube/CupItemCtrl.h"
+#include "game/board/water/WaterItemCtrl.h"
+
+namespace Tolvane {
+
+int CupStepUndo::Record(std::vector<std::string>& steps, int from, int to, int count, int colorId, int pourType,
+                        int flag) {
+  auto& board = CupCtrl::Instance();
+  board.levelDataRecoder->PushWater(from, to, count, colorId, pourType);
+  CupStepRecord step;
+  step.from = from;
+  step.to = to;
+  step.count = count;
+  step.colorId = colorId;
+  step.pourType = pourType;
+  auto* target = board.itemControl->GetCupItemCtrlByIndex(to);
+  step.capacity = target ? target->cupItemData.waterNum : board.levelDataRecoder->GetCurWaterNum(to);
+  step.kind = flag;
+  steps.push_back(step.ToString());
+  const int index = static_cast<int>(steps.size()) - 1;
+  if (flag == 2 && target) target->recodeIndex = index;
+  return index;
+}
+
+bool CupStepUndo::UndoLast(std::vector<std::string>& steps) {
+  auto& board = CupCtrl::Instance();
+  auto& items = *board.itemControl;
+  if (steps.empty() || !items.CheckAllCupIsIdel() || !board.curInComingCups.empty()) return false;
+  CupStepRecord step;
+  CupStepRecord::Error error;
+  const int tubes = static_cast<int>(board.levelDataRecoder->curCupDatas().size());
+  if (!CupStepRecord::TryParse(steps.back(), tubes, step, &error, true)) {
+    GameFramework::CLog::Error(error.Message());
+    return false;
+  }
+  auto* source = items.GetCupItemCtrlByIndex(step.from);
+  auto* target = items.GetCupItemCtrlByIndex(step.to);
+  if (!source || !target || !source->waterItemCtrl->waterOpAccessor || !target->waterItemCtrl->waterOpAccessor)
+    return false;
+  steps.pop_back();
+  board.levelDataRecoder->RevocaWater(step.from, step.to, step.count, step.colorId, step.pourType, true);
+  target->waterItemCtrl->waterOpAccessor->SubWater(step.count);
+  source->waterItemCtrl->waterOpAccessor->AddWater(step.count, step.colorId, step.pourType == 0);
+  for (CupItemCtrl* c : {target, source}) {
+    c->CheckCupIsCom(false);
+    CupCtrl::Instance().levelDataRecoder->SyncCupData(
+        c->cupItemData, true, [c](const std::vector<int>& colours) { c->waterItemCtrl->SyncData(colours); });
+    if (c->waterItemCtrl->waterOpAccessor) c->waterItemCtrl->waterOpAccessor->GetPareOperateColorID(true);
+  }
+  return true;
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,50 @@
+#pragma once
+// Puts the tubes of a level on the board: chooses the tube strings by mode,
+// builds one row container per row, fits the tube size and requests one tube
+// view per frame from the level hub's pool.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
+#include "game/board/core/CupSizeAdpatSystem.h"
+#include "game/board/services/BoardLevelServices.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace Tolvane {
+
+class LevelLoader {
+ public:
+  std::vector<std::string> waters;
+  std::vector<int> rows;
+  std::vector<std::vector<SizeVec2>> targetInitPos;
+  int curNeedComCups = 0;
+  LevelModelType lastLevelModel = LevelModelType::None;
+  int tubeTotal = 0;
+
+  void LoadLevelCups(engine::RectTransform* parent, std::function<void()> onLoaded);
+  engine::Routine LoadCupByDatas(engine::RectTransform* parent, std::vector<int> cups,
+                                 std::function<void(engine::GameObject*)> onView);
+  void StopLoadCupItemCor();
+  std::vector<int> Cups() const;
+  int CurCupWaterNum() const;
+  int GetCurCupLinesMaxCupNum() const;
+  void OnCupItemLoaded(engine::GameObject* view);
+  engine::RectTransform* parentRect() const { return parent_.Get(); }
+
+ private:
+  void PrepareCupLines(engine::RectTransform* parent, int rowCount);
+
+  engine::Ref<engine::RectTransform> parent_;
+  std::function<void()> onLoaded_;
+  engine::RoutineHandle loadRoutine_;
+};
+
+}  // namespace Tolvane

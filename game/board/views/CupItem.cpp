@@ -1,0 +1,601 @@
+#include "game/board/views/CupItem.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/routine/Wait.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/GraphicTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/core/RectTransform.h"
+#include "framework/UpdateManager.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/control/CupItemControl.h"
+#include "game/board/pour/PushWaterStrategyBase.h"
+#include "game/board/services/BoardAdServices.h"
+#include "game/board/services/BoardLevelServices.h"
+#include "game/board/services/BoardScreenServices.h"
+#include "game/board/services/BoardSkinServices.h"
+#include "game/board/services/BoardUiServices.h"
+#include "game/board/tube/CupItemCtrl.h"
+#include "game/board/tube/CupStateCtrl.h"
+#include "game/board/views/BoardFind.h"
+#include "game/board/views/BoardSound.h"
+#include "game/board/views/CupItemPointer.h"
+#include "game/board/water/WaterItemCtrl.h"
+#include "game/foundation/config/ConfigHelper.h"
+
+namespace Tolvane {
+namespace {
+
+CupSizeAdpatSystem& Size() { return *CupCtrl::Instance().cupSizeAdpatSystem; }
+engine::RectTransform* RectOf(engine::Component* c) {
+  return c ? dynamic_cast<engine::RectTransform*>(&c->transform()) : nullptr;
+}
+engine::RectTransform* RectOf(engine::GameObject* g) {
+  return g ? dynamic_cast<engine::RectTransform*>(&g->transform()) : nullptr;
+}
+void SetActive(engine::GameObject* g, bool on) {
+  if (g) g->SetActive(on);
+}
+template <class T>
+T* GetOrAdd(engine::GameObject* g) {
+  if (!g) return nullptr;
+  if (T* t = g->GetComponent<T>()) return t;
+  return g->AddComponent<T>();
+}
+void SetAlpha(engine::Graphic* g, float a) {
+  if (!g) return;
+  engine::Color c = g->color();
+  c.a = a;
+  g->SetColor(c);
+}
+
+engine::Routine AfterSeconds(float seconds, std::function<void()> fn) {
+  co_await engine::WaitForSeconds(seconds);
+  fn();
+}
+
+}  // namespace
+
+void CupItemPointer::OnPointerClick(engine::PointerEventData&) {
+  if (view) view->OnItemClick();
+}
+void CupItemPointer::OnPointerDown(engine::PointerEventData&) {
+  if (view) view->OnPressDown();
+}
+void CupItemPointer::OnPointerUp(engine::PointerEventData&) {
+  if (view) view->OnPressUp();
+}
+void CupItemPointer::OnPointerEnter(engine::PointerEventData&) {
+  if (view) view->OnCupEnter();
+}
+void CupItemPointer::OnPointerExit(engine::PointerEventData&) {
+  if (view) view->OnCupExit();
+}
+
+CupItem::CupItem(engine::GameObject* go) : go_(go) {
+  if (!go) return;
+  auto* root = &go->transform();
+  rect_ = dynamic_cast<engine::RectTransform*>(root);
+  if (auto* t = FindDeep(root, "objCup")) objCup_ = dynamic_cast<engine::RectTransform*>(t);
+  if (auto* t = FindDeep(root, "waters")) waters_ = dynamic_cast<engine::RectTransform*>(t);
+  if (auto* t = FindDeep(root, "downRect")) downRect_ = dynamic_cast<engine::RectTransform*>(t);
+  imgReceiWave_ = FindDeepComponent<engine::Image>(root, "imgReceiWave");
+  imgPushWave_ = FindDeepComponent<engine::Image>(root, "imgPushWave");
+  imgMidLine_ = FindDeepComponent<engine::Image>(root, "imgMidLine");
+  imgCap_ = FindDeepComponent<engine::Image>(root, "imgCap");
+  imgInside_ = FindDeepComponent<engine::Image>(root, "imgInside");
+  imgFrame_ = FindDeepComponent<engine::Image>(root, "imgFrame");
+  imgDiamond_ = FindDeepComponent<engine::Image>(root, "imgDiamond");
+  auto* pointer = GetOrAdd<CupItemPointer>(go);
+  pointer->view = this;
+  if (objCup_) pushAudio_ = objCup_->gameObject().GetComponent<engine::AudioSource>();
+  if (auto* a = pushAudio_.Get()) a->Stop();
+}
+
+CupItem::~CupItem() {
+  *alive_ = false;
+  moveTween_.Kill();
+  diamondTween_.Kill();
+  shakeTween_.Kill();
+  capTimer_.Stop();
+  if (auto* go = go_.Get())
+    if (auto* p = go->GetComponent<CupItemPointer>(); p && p->view == this) p->view = nullptr;
+}
+
+engine::GameObject* CupItem::Obj(const std::string& name) const {
+  auto* t = go_ ? FindDeep(&go_->transform(), name) : nullptr;
+  return t ? &t->gameObject() : nullptr;
+}
+
+engine::RectTransform* CupItem::Child(const std::string& name) const { return RectOf(Obj(name)); }
+
+void CupItem::InitItem() {
+  StopPushAudio();
+  isClickCup = false;
+  capTimer_.Stop();
+  auto* go = go_.Get();
+  if (!go) return;
+  canvasGroup_ = go->GetComponent<engine::CanvasGroup>();
+  if (auto* cap = imgCap_.Get(); cap && cap->transform().childCount() > 0)
+    objComEffCanvas_ = cap->transform().GetChild(0)->gameObject().GetComponent<engine::Canvas>();
+  GetOrAdd<engine::GraphicRaycaster>(go);
+  canvas_ = GetOrAdd<engine::Canvas>(go);
+  canvas_->SetOverrideSorting(true);
+  canvas_->SetSortingLayerName("UIWindow");
+  canvas_->SetSortingOrder(originSortingOrder);
+  if (auto* line = imgMidLine_.Get()) {
+    imgMidCanves_ = GetOrAdd<engine::Canvas>(&line->gameObject());
+    imgMidCanves_->SetOverrideSorting(true);
+    imgMidCanves_->SetSortingLayerName("UIWindow");
+  }
+  SetReceiveParShow(false, engine::Color::white());
+  SetPushWaterPar(false, engine::Color::white(), {}, {});
+  SetMidLineShow(false);
+}
+
+std::unique_ptr<CupItemCtrl> CupItem::SetData(const CupItemData& data) {
+  if (auto* go = go_.Get()) go->SetName("CupItem" + std::to_string(data.index));
+  InitItem();
+  if (auto* inside = imgInside_.Get()) SetActive(&inside->gameObject(), false);
+  CupItemData d = data;
+  if (auto* row = RectOf(rect_ ? rect_->parent() : nullptr)) d.parentRectY = row->anchoredPosition().y;
+  auto ctrl = std::make_unique<CupItemCtrl>(this, d);
+  itemCtrl = ctrl.get();
+  RefreshCupSkin();
+  RefreshBgSkin();
+  SetTapSwift(false, false);
+  if (!itemCtrl->isInitComState) ShowCap(false);
+  SetActive(Obj("objFlag"), false);
+  if (d.isNeedInitShowEff) SetCupAph(1.0f);
+  return ctrl;
+}
+
+void CupItem::RefreshCupSkin() {
+  auto& skins = BoardSkinServices().Get();
+  std::weak_ptr<bool> alive = alive_;
+  const std::string frame = skins.CurCupFrameSprite();
+  const std::string inside = skins.CurCupInsideSprite();
+  const std::string cap = skins.GetCurCapName();
+  if (!frame.empty())
+    BoardUiServices()->LoadAtlasSprite("MainFunUI", frame, [this, alive](engine::Sprite* s) {
+      if (alive.lock()) SetFrameSprite(s);
+    });
+  if (!inside.empty())
+    BoardUiServices()->LoadAtlasSprite("MainFunUI", inside, [this, alive](engine::Sprite* s) {
+      if (alive.lock()) SetInsideSprite(s);
+    });
+  if (!cap.empty())
+    BoardUiServices()->LoadAtlasSprite("MainFunUI", cap, [this, alive](engine::Sprite* s) {
+      if (!alive.lock() || !s) return;
+      if (auto* img = imgCap_.Get()) img->SetSprite(s);
+    });
+  Size().RefreshCupSkin();
+  Size().SetCurCupSizeVByCupH(Size().CupH());
+  SetCupSize();
+}
+
+void CupItem::RefreshBgSkin() { SetAlpha(imgInside_.Get(), BoardSkinServices()->GetCupInsideAph()); }
+
+void CupItem::SetFrameSprite(engine::Sprite* s) {
+  auto* img = imgFrame_.Get();
+  if (!s || !img) return;
+  img->SetSprite(s);
+  img->SetEnabled(true);
+  if (auto* inside = imgInside_.Get()) SetActive(&inside->gameObject(), inside->enabled() && img->enabled() && inside->sprite());
+}
+
+void CupItem::SetInsideSprite(engine::Sprite* s) {
+  auto* img = imgInside_.Get();
+  if (!s || !img) return;
+  img->SetSprite(s);
+  img->SetEnabled(true);
+  auto* frame = imgFrame_.Get();
+  SetActive(&img->gameObject(), frame && frame->enabled());
+}
+
+void CupItem::SetCupSize() {
+  auto& s = Size();
+  const float W = s.CupW(), H = s.CupH();
+  const float frame = s.cupFrameWcupW_value.CurValue01;
+  const float down = s.cupDownGapWcupH_value.CurValue01;
+  if (auto* r = downRect_.Get()) r->SetSizeDelta({r->sizeDelta().x, down});  // its sides follow below
+  if (auto* r = rect_.Get()) r->SetSizeDelta({W, H});
+  if (auto* r = objCup_.Get()) r->SetSizeDelta({W, H});
+  // The glass stands inside the tube's side gaps.
+  const float side = s.cupHorMinGapWcupW_value.CurValue01;
+  for (engine::RectTransform* r : {RectOf(imgFrame_.Get()), RectOf(imgInside_.Get()), downRect_.Get()})
+    if (r) {
+      r->SetOffsetMin({side, r->offsetMin().y});
+      r->SetOffsetMax({-side, r->offsetMax().y});
+    }
+  const float watersH = down + 0.9f * frame;
+  if (auto* r = waters_.Get()) r->SetSizeDelta({W, watersH});
+  if (auto* r = RectOf(imgReceiWave_.Get())) {
+    r->SetSizeDelta({s.CurCupWRemoveMinGap(), s.cupWaterWaveHcupH_value.CurValue01});
+    r->SetAnchoredPosition({0, 0});
+    SetActive(&r->gameObject(), false);
+  }
+  if (auto* r = RectOf(imgPushWave_.Get())) {
+    SetActive(&r->gameObject(), false);
+    r->SetSizeDelta({s.CurPushWaveW(), r->sizeDelta().y});
+  }
+  if (auto* r = RectOf(imgMidLine_.Get()))
+    r->SetSizeDelta({s.cupMidLineWcupW_value.CurValue01, H - down - 0.5f * frame});
+  if (!BoardLevelServices()->LipstickIsInModelState()) {
+    if (auto* tap = Child("objTap")) {
+      tap->SetSizeDelta({s.cupTapWH_value.CurValue01, s.cupTapWH_value.CurValue02});
+      tap->SetAnchoredPosition({0, s.cupTapBottonGcupH_value.CurValue01 + s.cupTapWH_value.CurValue02 / 2.0f});
+      for (const char* n : {"imgSwiftOn", "imgSwiftOff"})
+        if (auto* sw = Child(n)) {
+          sw->SetSizeDelta({s.cupTapSwiftWH_value.CurValue01, s.cupTapSwiftWH_value.CurValue02});
+          sw->SetAnchoredPosition({0, s.cupTapSwiftPosYtapH_value.CurValue01});
+        }
+    }
+  }
+  if (auto* cap = RectOf(imgCap_.Get())) {
+    cap->SetSizeDelta({s.cupCapWH_value.CurValue01, s.cupCapWH_value.CurValue02});
+    capTargetPos = {0.0f, s.cupCapTopHcapH_value.CurValue01 - s.cupCapTopCupGcupH_value.CurValue01};
+    const bool full = itemCtrl && itemCtrl->cupItemData.isFillCom && itemCtrl->CheckIsPure();
+    cap->SetAnchoredPosition(full ? capTargetPos : capTargetPos + engine::Vector2{0.0f, s.CupCapInitUpOff()});
+  }
+  if (auto* c = objComEffCanvas_.Get()) {
+    const float k = s.cupWaterWavePar02ScupW_value.CurValue01;
+    c->transform().SetLocalScale({k, k, k});
+  }
+  s.SetDiamondSize();
+  if (auto* d = Child("objDiamond")) {
+    d->SetSizeDelta({s.diamondWH.CurValue01, s.diamondWH.CurValue02});
+    diamondBaseY = watersH + s.diamondWH.CurValue01 / 2.0f;
+    d->SetAnchoredPosition({0.0f, diamondBaseY});
+  }
+  SetDiamondShow(itemCtrl && itemCtrl->isHaveRewardCup);
+}
+
+void CupItem::Recycle() {
+  diamondTween_.Kill();
+  ResetCup();
+  onClick = nullptr;
+  onClickDown = nullptr;
+  onClickUp = nullptr;
+  if (auto* go = go_.Get()) {
+    if (auto* p = go->GetComponent<CupItemPointer>(); p && p->view == this) p->view = nullptr;
+    BoardLevelServices()->UnSpawn(go);
+  }
+  itemCtrl = nullptr;
+}
+
+void CupItem::OnItemClick() {
+  if (!BoardLevelServices()->LevelLoadCom() || isClickCup || !itemCtrl) return;
+  isClickCup = true;
+  std::weak_ptr<bool> alive = alive_;
+  if (auto click = itemCtrl->OnClick) click();
+  if (alive.lock()) isClickCup = false;
+}
+
+void CupItem::OnPressDown() {
+  if (!itemCtrl) return;
+  if (auto f = itemCtrl->OnClickDown) f();
+}
+
+void CupItem::OnPressUp() {
+  if (!itemCtrl) return;
+  if (auto f = itemCtrl->OnClickUp) f();
+}
+
+void CupItem::OnCupEnter() {
+  if (CupCtrl::Switches().isOpenDragPush && itemCtrl) CupCtrl::Instance().itemControl->CurEnterCupItem = itemCtrl;
+}
+
+void CupItem::OnCupExit() {
+  if (!CupCtrl::Switches().isOpenDragPush) return;
+  auto& items = *CupCtrl::Instance().itemControl;
+  if (items.CurEnterCupItem == itemCtrl) items.CurEnterCupItem = nullptr;
+}
+
+void CupItem::KillMoveTween() { moveTween_.Kill(); }
+
+void CupItem::CupUp(std::function<void()> onComplete) {
+  auto& board = CupCtrl::Instance();
+  board.curCupUpH = Size().CupUpH();
+  moveTween_.Kill();
+  if (!itemCtrl || !rect_) return;
+  const engine::Vector2 up = itemCtrl->CurUpPos();
+  moveTween_ = engine::TweenAnchorPos(rect_.Get(), {itemCtrl->initPos().x, up.y}, itemCtrl->cupUpT())
+                   .SetEase(board.CupUpEaseType)
+                   .OnComplete(std::move(onComplete));
+}
+
+void CupItem::CupDown(std::function<void()> onComplete) {
+  moveTween_.Kill();
+  if (!itemCtrl || !rect_) return;
+  moveTween_ = engine::TweenAnchorPos(rect_.Get(), itemCtrl->initPos(), itemCtrl->cupDownT())
+                   .SetEase(CupCtrl::Instance().CupDownEaseType)
+                   .OnComplete(std::move(onComplete));
+}
+
+void CupItem::SetInitPos(engine::Vector2 pos, bool immediate) {
+  if (itemCtrl && (!itemCtrl->cupStateCtrl || !itemCtrl->cupStateCtrl->CurCupIsInitPos())) return;
+  if (!immediate || !rect_) return;
+  rect_->SetAnchoredPosition(pos);
+  if (itemCtrl) itemCtrl->SetCupLocalEulerAng({0, 0, 0});
+  else rect_->SetLocalEulerAngles({0, 0, 0});
+  SetSetDiamondRot();
+}
+
+void CupItem::SetCupPivot(engine::Vector2 pivot) {
+  auto* r = rect_.Get();
+  if (!r) return;
+  const engine::Vector2 old = r->pivot();
+  r->SetPivot(pivot);
+  pivotOffset = {(pivot.x - old.x) * Size().CupW(), (pivot.y - old.y) * Size().CupH()};
+  r->SetAnchoredPosition(r->anchoredPosition() + pivotOffset);
+  if (itemCtrl)
+    itemCtrl->cupRotResetPos = r->anchoredPosition() - engine::Vector2{0.0f, CupCtrl::Instance().curCupUpH};
+}
+
+void CupItem::ResetCupPivotPos() {
+  if (itemCtrl) itemCtrl->cupRotResetPos = itemCtrl->initPos() + pivotOffset;
+}
+
+void CupItem::RestAinimaPos() {
+  shakeTween_.Kill();
+  if (auto* c = objCup_.Get()) {
+    c->SetAnchoredPosition({0, 0});
+    c->SetLocalEulerAngles({0, 0, 0});
+  }
+  SetSetDiamondRot();
+}
+
+void CupItem::SetSetDiamondRot() {
+  auto* d = Child("objDiamond");
+  if (!d || !itemCtrl) return;
+  d->SetLocalEulerAngles({0, 0, diamondBaseRot - itemCtrl->CupSignedZ()});
+}
+
+void CupItem::AddSortingOrder(int order) {
+  auto& board = CupCtrl::Instance();
+  if (auto* c = canvas_.Get()) {
+    c->SetOverrideSorting(true);
+    if (order == -1) {
+      board.cupMaxSort += 3;
+      board.cupMaxSort = std::max(board.cupMaxSort, c->sortingOrder() + 3);
+      order = board.cupMaxSort;
+    }
+    c->SetSortingOrder(order);
+    if (itemCtrl) itemCtrl->waterItemCtrl->SetTexColorIDCanvas(order + 1, c->sortingLayerName());
+  }
+  if (auto* e = objComEffCanvas_.Get()) e->SetSortingOrder(board.cupMaxSort + 1);
+}
+
+void CupItem::ResetSortingOrder(bool resetMax) {
+  if (auto* c = canvas_.Get()) {
+    c->SetSortingOrder(originSortingOrder);
+    if (itemCtrl) itemCtrl->waterItemCtrl->SetTexColorIDCanvas(originSortingOrder + 1, c->sortingLayerName());
+  }
+  if (resetMax) CupCtrl::Instance().cupMaxSort = 0;
+}
+
+void CupItem::SetMidLineSortOrder(int order) {
+  if (auto* c = imgMidCanves_.Get()) c->SetSortingOrder(order);
+}
+
+void CupItem::SetMidLineShow(bool show) {
+  auto* line = imgMidLine_.Get();
+  if (!line) return;
+  if (show && itemCtrl) {
+    SizeVec2 amin, amax, pos;
+    Size().SetMidLinePivot(itemCtrl->cupItemData.curPushDir, amin, amax, pos);
+    if (auto* r = RectOf(line)) {
+      r->SetAnchors({amin.x, amin.y}, {amax.x, amax.y});
+      r->SetAnchoredPosition({pos.x, pos.y});
+    }
+    const int id = itemCtrl->pushWaterStrategy ? itemCtrl->pushWaterStrategy->ParePushColorID() : 0;
+    line->SetColor(ConfigHelper::Instance().NameToColor(id));
+    SetMidLineRot();
+  }
+  SetAlpha(line, show ? 1.0f : 0.0f);
+}
+
+void CupItem::SetMidLineRot() {
+  if (auto* line = imgMidLine_.Get()) line->transform().SetRotation(engine::Quaternion::identity());
+}
+
+void CupItem::SetPushWaterPar(bool show, engine::Color colour, engine::Vector2 position, engine::Vector3 angles) {
+  auto* wave = imgPushWave_.Get();
+  if (!wave) return;
+  wave->SetColor(colour);
+  if (auto* r = RectOf(wave)) {
+    r->SetLocalEulerAngles(angles);
+    r->SetAnchoredPosition(position);
+  }
+  SetActive(&wave->gameObject(), show);
+}
+
+void CupItem::SetReceiveParShow(bool show, engine::Color colour) {
+  auto* wave = imgReceiWave_.Get();
+  if (!wave) return;
+  wave->SetColor(colour);
+  SetActive(&wave->gameObject(), show);
+}
+
+void CupItem::SetReceiveWavePos(float ratio, int capacity, float layerHeight) {
+  if (auto* r = RectOf(imgReceiWave_.Get()))
+    r->SetAnchoredPosition({r->anchoredPosition().x, ratio * layerHeight * static_cast<float>(capacity) - static_cast<float>(capacity)});
+}
+
+void CupItem::PlayPushAudio() {
+  auto* a = pushAudio_.Get();
+  if (!a || a->isPlaying()) return;
+  a->SetEnabled(true);
+  a->Play();
+}
+void CupItem::StopPushAudio() {
+  auto* a = pushAudio_.Get();
+  if (!a || !a->enabled()) return;
+  a->Stop();
+  a->SetEnabled(false);
+}
+void CupItem::PausePushAudio() {
+  if (auto* a = pushAudio_.Get(); a && a->isPlaying()) a->Pause();
+}
+void CupItem::UnPausePushAudio() {
+  if (auto* a = pushAudio_.Get(); a && a->enabled()) a->UnPause();
+}
+void CupItem::CheckAudioIsStop() {
+  if (auto* a = pushAudio_.Get(); a && a->isPlaying()) a->Stop();
+}
+void CupItem::SetPushAudioSp(float ratio) {
+  if (auto* a = pushAudio_.Get())
+    a->SetPitch((ratio - 1.0f) * (static_cast<float>(CupCtrl::Instance().audioSpAddRatio) / 100.0f) + 1.0f);
+}
+bool CupItem::PushAudioPlaying() const { return pushAudio_ && pushAudio_->isPlaying(); }
+
+void CupItem::SetTapSwift(bool on, bool show) {
+  if (BoardLevelServices()->LipstickIsInModelState()) return;
+  auto* tap = Obj("objTap");
+  if (!tap) return;
+  SetActive(tap, show);
+  SetActive(Obj("imgSwiftOn"), on);
+  SetActive(Obj("imgSwiftOff"), !on);
+}
+
+void CupItem::ShowFlag(bool show, bool canReceive) {
+  if (BoardScreenServices()->GuideIsAniming()) {
+    SetActive(Obj("objFlag"), false);
+    return;
+  }
+  SetActive(Obj("imgCan"), canReceive);
+  SetActive(Obj("imgNoCan"), !canReceive);
+  SetActive(Obj("objFlag"), show);
+}
+
+void CupItem::SetDiamondShow(bool show) {
+  SetAlpha(imgDiamond_.Get(), show ? 1.0f : 0.0f);
+  SetActive(Obj("diamondLig"), show);
+  diamondTween_.Kill();
+  auto* d = Child("objDiamond");
+  if (!d) return;
+  d->SetAnchoredPosition({d->anchoredPosition().x, diamondBaseY});
+  if (!show) return;
+  SetSetDiamondRot();
+  diamondTween_ = engine::TweenAnchorPosY(d, diamondBaseY + Size().curDiamondUpValue(), 1.4f)
+                      .SetLoops(-1, engine::LoopType::Yoyo)
+                      .SetEase(engine::Ease::Linear);
+}
+
+void CupItem::SetCupAph(float alpha) {
+  if (auto* g = canvasGroup_.Get()) g->SetAlpha(alpha);
+  else moveTween_.Kill();
+}
+
+void CupItem::ShowCap(bool show) {
+  if (auto* cap = imgCap_.Get()) SetActive(&cap->gameObject(), show);
+  if (show) return;
+  capTimer_.Stop();
+  if (itemCtrl && !BoardLevelServices()->EndlessInModelState())
+    CupCtrl::Instance().RemoveCoimingCups(itemCtrl->index());
+}
+
+bool CupItem::capShown() const { return imgCap_ && imgCap_->gameObject().activeSelf(); }
+
+void CupItem::ShowComState() {
+  if (auto* cap = imgCap_.Get()) {
+    SetActive(&cap->gameObject(), true);
+    if (auto* r = RectOf(cap)) r->SetAnchoredPosition(capTargetPos);
+  }
+}
+
+void CupItem::ResetCup() {
+  moveTween_.Kill();
+  capTimer_.Stop();
+  SetCupAph(1.0f);
+  if (auto* cap = imgCap_.Get()) SetActive(&cap->gameObject(), false);
+  if (!BoardScreenServices()->TapIsUsing()) SetTapSwift(false, false);
+  SetActive(Obj("objFlag"), false);
+  SetReceiveParShow(false, engine::Color::white());
+  SetPushWaterPar(false, engine::Color::white(), {}, {});
+  SetMidLineShow(false);
+  SetDiamondShow(false);
+}
+
+void CupItem::PlayComAnim(bool levelCom) {
+  if (!itemCtrl) return;
+  itemCtrl->haveComAnimOver = true;
+  moveTween_.Kill();
+  auto* cap = RectOf(imgCap_.Get());
+  if (cap) {
+    SetActive(&cap->gameObject(), true);
+    cap->SetAnchoredPosition(capTargetPos + engine::Vector2{0.0f, Size().CupCapInitUpOff()});
+  }
+  auto& screens = BoardScreenServices().Get();
+  if (!screens.GuideLoadLving() || screens.GuideIsAniming()) {
+    BoardSound::Vibrate();
+    BoardSound::Play(BoardSound::comOneCupSound);
+  } else {
+    itemCtrl->haveComAnimOver = false;
+  }
+  std::weak_ptr<bool> alive = alive_;
+  auto done = [this, alive] {
+    if (alive.lock()) OnCapAnimOver();
+  };
+  if (!cap) {
+    done();
+    return;
+  }
+  moveTween_ = engine::TweenAnchorPos(cap, capTargetPos, 0.25f).OnComplete(done);
+}
+
+void CupItem::OnCapAnimOver() {
+  if (!itemCtrl) return;
+  ShowComState();
+  auto& hub = BoardLevelServices().Get();
+  if ((hub.CurIsDiamondLevel() || hub.CurIsGoldCoinLevel()) && itemCtrl->isHaveRewardCup) {
+    itemCtrl->SetDiamond(false);
+    if (hub.CurIsDiamondLevel()) hub.RecordAlGetDiamond();
+    else hub.RecordAlGetGoldCoin();
+  }
+  std::weak_ptr<bool> alive = alive_;
+  capTimer_.Stop();
+  capTimer_ = GameFramework::UpdateManager::StartRoutine(AfterSeconds(0.6f, [this, alive] {
+    if (alive.lock()) AfterCapEffect();
+  }));
+  BoardAdServices()->ShowQyxGamingInsertControlInsertAD();
+}
+
+void CupItem::AfterCapEffect() {
+  capTimer_ = {};
+  if (!itemCtrl) return;
+  if (BoardLevelServices()->CurModel() == LevelModelType::EndlessTimeLevel && !BoardScreenServices()->GuideIsAniming()) {
+    // The endless refill follows the fade-out.
+    moveTween_.Kill();
+    if (auto* g = canvasGroup_.Get()) moveTween_ = engine::TweenFade(g, 0.0f, 0.5f);
+    return;
+  }
+  CupCtrl::Instance().StartCheckLvComAfterComCup(itemCtrl->index());
+}
+
+int CupItem::GetComEffectId() {
+  const int rule = CupCtrl::Switches().comEffSetRule;
+  int id = BoardSkinServices()->GetCupComEffID();
+  if (rule == 3) id = BoardSkinServices()->ComEffectSkinResId();
+  else if (rule == 1) id = 1015;
+  return id;
+}
+
+void CupItem::PlayShake(const std::string& clip) {
+  auto* body = objCup_.Get();
+  if (!body) return;
+  shakeTween_.Kill();
+  body->SetLocalEulerAngles({0, 0, 0});
+  const float strength = clip == "qyx_animation_huangdong02" ? 8.0f : 4.0f;
+  shakeTween_ = engine::TweenPunchRotation(body, {0.0f, 0.0f, strength}, 0.4f);
+  if (clip == "qyx_animation_huangdong02") BoardSound::Vibrate();
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,148 @@
+#pragma once
+// The on-screen tube: body, water parent, cap, pour line, receive wave,
+// stream, tap switch, flags and diamond. It draws and animates; its pointer
+// events run the actions its tube's current state has set.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/tween/Tween.h"
+#include "game/board/core/CupItemData.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Image;
+class Canvas;
+class CanvasGroup;
+class AudioSource;
+class Sprite;
+}  // namespace engine
+
+namespace Tolvane {
+
+class CupItemCtrl;
+
+class CupItem {
+ public:
+  explicit CupItem(engine::GameObject* go);
+  ~CupItem();
+  CupItem(const CupItem&) = delete;
+  CupItem& operator=(const CupItem&) = delete;
+
+  engine::GameObject* gameObject() const { return go_.Get(); }
+  engine::RectTransform* rect() const { return rect_.Get(); }
+  engine::RectTransform* WatersParent() const { return waters_.Get(); }
+  engine::Image* imgReceiveWave() const { return imgReceiWave_.Get(); }
+  engine::RectTransform* Child(const std::string& name) const;
+  engine::Canvas* canvas() const { return canvas_.Get(); }
+
+  CupItemCtrl* itemCtrl = nullptr;
+  int originSortingOrder = 50;
+  engine::Vector2 cupOriginPivot{0.5f, 1.0f};
+  engine::Vector2 capTargetPos;
+  engine::Vector2 pivotOffset;
+  float diamondBaseY = 0.0f;
+  float diamondBaseRot = 14.0f;
+  bool isClickCup = false;
+  std::function<void()> onClick;
+  std::function<void()> onClickDown;
+  std::function<void()> onClickUp;
+
+  void InitItem();
+  std::unique_ptr<CupItemCtrl> SetData(const CupItemData& data);
+  void RefreshCupSkin();
+  void RefreshBgSkin();
+  void SetCupSize();
+  void Recycle();
+
+  // Pointer handlers.
+  void OnItemClick();
+  void OnPressDown();
+  void OnPressUp();
+  void OnCupEnter();
+  void OnCupExit();
+
+  // Movement and pivot.
+  void CupUp(std::function<void()> onComplete);
+  void CupDown(std::function<void()> onComplete);
+  void SetInitPos(engine::Vector2 pos, bool immediate);
+  void SetCupPivot(engine::Vector2 pivot);
+  void ResetCupPivotPos();
+  void RestAinimaPos();
+  void SetSetDiamondRot();
+  void KillMoveTween();
+
+  // Drawing order.
+  void AddSortingOrder(int order);
+  void ResetSortingOrder(bool resetMax);
+  void SetMidLineSortOrder(int order);
+
+  // Pour and receive visuals.
+  void SetMidLineShow(bool show);
+  void SetMidLineRot();
+  void SetPushWaterPar(bool show, engine::Color colour, engine::Vector2 position, engine::Vector3 angles);
+  void SetReceiveParShow(bool show, engine::Color colour);
+  void SetReceiveWavePos(float ratio, int capacity, float layerHeight);
+
+  // Sound.
+  void PlayPushAudio();
+  void StopPushAudio();
+  void PausePushAudio();
+  void UnPausePushAudio();
+  void CheckAudioIsStop();
+  void SetPushAudioSp(float ratio);
+  bool PushAudioPlaying() const;
+
+  // Marks and looks.
+  void SetTapSwift(bool on, bool show);
+  void ShowFlag(bool show, bool canReceive);
+  void SetDiamondShow(bool show);
+  void SetCupAph(float alpha);
+  void ShowCap(bool show);
+  void ShowComState();
+  void ResetCup();
+  void PlayComAnim(bool levelCom);
+  void AfterCapEffect();
+  int GetComEffectId();
+  // The refusal and rearrange shakes of the body.
+  void PlayShake(const std::string& clip);
+  bool capShown() const;
+
+ private:
+  void OnCapAnimOver();
+  void SetFrameSprite(engine::Sprite* s);
+  void SetInsideSprite(engine::Sprite* s);
+  engine::GameObject* Obj(const std::string& name) const;
+
+  engine::Ref<engine::GameObject> go_;
+  engine::Ref<engine::RectTransform> rect_;
+  engine::Ref<engine::RectTransform> objCup_;
+  engine::Ref<engine::RectTransform> waters_;
+  engine::Ref<engine::RectTransform> downRect_;
+  engine::Ref<engine::Image> imgReceiWave_;
+  engine::Ref<engine::Image> imgPushWave_;
+  engine::Ref<engine::Image> imgMidLine_;
+  engine::Ref<engine::Image> imgCap_;
+  engine::Ref<engine::Image> imgInside_;
+  engine::Ref<engine::Image> imgFrame_;
+  engine::Ref<engine::Image> imgDiamond_;
+  engine::Ref<engine::Canvas> canvas_;
+  engine::Ref<engine::Canvas> imgMidCanves_;
+  engine::Ref<engine::Canvas> objComEffCanvas_;
+  engine::Ref<engine::CanvasGroup> canvasGroup_;
+  engine::Ref<engine::AudioSource> pushAudio_;
+  engine::Tween moveTween_;
+  engine::Tween diamondTween_;
+  engine::Tween shakeTween_;
+  engine::RoutineHandle capTimer_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace Tolvane

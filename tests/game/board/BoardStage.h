@@ -1,0 +1,436 @@
+#pragma once
+// A board on a 720x1280 canvas with the shipped tables and layouts: the level
+// hub, the play screen, the UI, the skins and the ad pacing are fakes that a
+// test sets as it needs; the board itself is the real one.
+
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/Debug.h"
+#include "engine/host/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "framework/CLog.h"
+#include "framework/FsmManager.h"
+#include "framework/GameFrameEntry.h"
+#include "framework/UpdateManager.h"
+#include "framework/services/Seam.h"
+#include "framework/services/TestResets.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/control/CupItemControl.h"
+#include "game/board/control/CupStepUndo.h"
+#include "game/board/control/LevelLoader.h"
+#include "game/board/core/SortArithmetic.h"
+#include "game/board/services/BoardAdServices.h"
+#include "game/board/services/BoardLevelServices.h"
+#include "game/board/services/BoardScreenServices.h"
+#include "game/board/services/BoardSkinServices.h"
+#include "game/board/services/BoardUiServices.h"
+#include "game/board/tube/CupItemCtrl.h"
+#include "game/board/tube/CupStateCtrl.h"
+#include "game/board/views/CupItem.h"
+#include "game/board/water/WaterItem.h"
+#include "game/board/water/WaterItemCtrl.h"
+#include "game/board/water/WaterMaskFsm.h"
+#include "game/foundation/audio/AudioClipSource.h"
+#include "game/foundation/audio/PlatformSound.h"
+#include "game/foundation/audio/SoundSettings.h"
+#include "game/foundation/config/ConfigAssetSource.h"
+#include "game/foundation/config/ConfigHelper.h"
+#include "game/foundation/config/ConfigMgr.h"
+
+namespace boardtest {
+
+using namespace Tolvane;
+
+inline std::string Lower(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// The shipped layouts, found by their lower-cased path under content/Tolvane.
+class LayoutPool {
+ public:
+  engine::GameObject* Spawn(const std::string& path) {
+    auto& idle = idle_[Lower(path)];
+    if (!idle.empty()) {
+      auto ref = idle.back();
+      idle.pop_back();
+      if (auto* go = ref.Get()) {
+        go->SetActive(true);
+        return go;
+      }
+    }
+    const engine::ObjectTemplate* t = Template(path);
+    if (!t) return nullptr;
+    engine::GameObject* go = t->Instantiate(root());
+    owner_[go] = Lower(path);
+    ++created;
+    return go;
+  }
+  void UnSpawn(engine::GameObject* go) {
+    auto it = owner_.find(go);
+    if (it == owner_.end()) return;
+    go->SetActive(false);
+    go->transform().SetParent(root(), false);
+    idle_[it->second].push_back(go);
+    ++returned;
+  }
+  int created = 0;
+  int returned = 0;
+
+ private:
+  engine::Transform* root() {
+    if (!root_) root_ = engine::GameObject::CreateWith<engine::RectTransform>("BoardPool");
+    return &root_->transform();
+  }
+  const engine::ObjectTemplate* Template(const std::string& path) {
+    const std::string key = Lower(path);
+    auto it = templates_.find(key);
+    if (it != templates_.end()) return it->second.get();
+    namespace fs = std::filesystem;
+    const fs::path base = fs::path(TOLVANE_SOURCE_DIR) / "content/Tolvane";
+    for (auto& f : fs::recursive_directory_iterator(base)) {
+      std::string rel = Lower(fs::relative(f.path(), base).string());
+      if (rel != key + ".prefab.json") continue;
+      std::ifstream in(f.path());
+      std::string text((std::istreambuf_iterator<char>(in)), {});
+      auto t = engine::ObjectTemplate::FromJson(key, text, rel);
+      return (templates_[key] = std::move(t)).get();
+    }
+    templates_[key] = nullptr;
+    return nullptr;
+  }
+  std::map<std::string, std::unique_ptr<engine::ObjectTemplate>> templates_;
+  std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> idle_;
+  std::map<engine::GameObject*, std::string> owner_;
+  engine::GameObject* root_ = nullptr;
+};
+
+struct FakeLevel : IBoardLevelServices {
+  LevelConfig row;
+  bool hasRow = true;
+  LevelModelType model = LevelModelType::NormalModel;
+  int levelIndex = 1;
+  bool loadCom = false;
+  bool mask = false;
+  bool blind = false;
+  bool haveRecord = false;
+  std::vector<std::string> savedBoard;
+  int mixShift = 0;
+  int steps = 0;
+  int stepsNoItem = 0;
+  bool mixRotates = false;
+  std::vector<std::string> records;
+  LayoutPool* pool = nullptr;
+  engine::RectTransform* uiRoot = nullptr;
+
+  LevelModelType CurModel() override { return model; }
+  const LevelConfig* CurLevelRow() override { return hasRow ? &row : nullptr; }
+  int CurModelLevelIndex() override { return levelIndex; }
+  void InitLevel() override { loadCom = false; }
+  bool LevelLoadCom() override { return loadCom; }
+  void SetLevelLoadCom(bool on) override { loadCom = on; }
+  bool NormalHaveRecord() override { return haveRecord; }
+  void ClearNormalHaveRecord() override { haveRecord = false; }
+  std::vector<std::string> NormalLevelDataStr() override { return savedBoard; }
+  std::vector<std::string> LipstickLevelDataStr() override { return savedBoard; }
+  // A mode that rotates its tubes by one place.
+  void LevelDataMix(std::vector<std::string>& waters) override {
+    if (mixRotates && !waters.empty()) std::rotate(waters.begin(), waters.begin() + 1, waters.end());
+  }
+  int LevelColorMix(int colorId) override { return colorId + mixShift; }
+  void IsShinmingLevel(const std::vector<std::string>&) override {}
+  void CheckIsDiamondLevel() override {}
+  void CheckIsGoldCoinLevel() override {}
+  bool CurIsDiamondLevel() override { return false; }
+  bool CurIsGoldCoinLevel() override { return false; }
+  bool RewardAlreadyGot(int) override { return false; }
+  void RecordAlGetDiamond() override {}
+  void RecordAlGetGoldCoin() override {}
+  bool CurIsMaskLevel() override { return mask; }
+  bool CurIsBlindlessModel() override { return blind; }
+  std::vector<int> CurShinmingColorIds() override { return {}; }
+  int ExtraTubesInLastRow() override { return 0; }
+  void StepOperate(int delta) override { steps += delta; }
+  void AddStepNoItem() override { ++stepsNoItem; }
+  void StopTimeLevelCount() override {}
+  std::string GetComLevelFlg() override { return "Great!"; }
+  bool IsOpenQuickPassLv() override { return false; }
+  bool StartQuickPass() override { return false; }
+  void SetStartQuickPass(bool) override {}
+  void RecodeCupStep(int from, int to, int count, int colorId, int type, int flag) override {
+    CupStepUndo::Record(records, from, to, count, colorId, type, flag);
+  }
+  const std::vector<std::string>& CupStepRecords() override { return records; }
+  void ClearCupStepRecords() override { records.clear(); }
+  bool EndlessInModelState() override { return false; }
+  bool EndlessCheckIsNeedRefreshDoub() override { return false; }
+  std::string EndlessGetNextLevelData() override { return "#"; }
+  int EndlessCupWaterNum() override { return 4; }
+  std::vector<int> EndlessCups() override { return {}; }
+  void EndlessSaveCurLevelCups() override {}
+  void EndlessAddComCupNum(int) override {}
+  void LipstickSaveCurLevelCups() override {}
+  bool LipstickIsInModelState() override { return false; }
+  void Spawn(const std::string& path, std::function<void(engine::GameObject*)> done) override {
+    engine::GameObject* go = pool ? pool->Spawn(path) : nullptr;
+    if (done) done(go);
+  }
+  void UnSpawn(engine::GameObject* go) override {
+    if (pool) pool->UnSpawn(go);
+  }
+  engine::RectTransform* UIRootRect() override { return uiRoot; }
+};
+
+struct FakeScreens final : IBoardScreenServices {
+  int haveWayChecks = 0;
+  bool tapUsing = false;
+  bool tapOpera = false;
+  bool tipStart = false;
+  bool putTip = false;
+  void CheckCurLevelIsHaveWay() override { ++haveWayChecks; }
+  bool IsShowPutTip() override { return putTip; }
+  void ItemUseOver() override {}
+  bool HasUndoControl() override { return true; }
+  bool TapIsUsing() override { return tapUsing; }
+  bool TapHaveOpera() override { return tapOpera; }
+  void SetTapHaveOpera(bool on) override { tapOpera = on; }
+  void TapUseOver() override {
+    tapUsing = false;
+    tapOpera = false;
+  }
+  bool TipIsStartUse() override { return tipStart; }
+  void TipUseOver() override { tipStart = false; }
+  bool GuideIsAniming() override { return false; }
+  bool GuideLoadLving() override { return false; }
+  bool RewardScreenOpen() override { return false; }
+};
+
+struct FakeUi final : IBoardUiServices {
+  std::vector<std::string> opened;
+  std::vector<std::string> tips;
+  void OpenScreen(const std::string& ns, const std::string& cls) override { opened.push_back(cls); }
+  void ShowTips(const std::string& text, bool) override { tips.push_back(text); }
+  void LoadAtlasSprite(const std::string&, const std::string&, std::function<void(engine::Sprite*)> done) override {
+    if (done) done(nullptr);
+  }
+};
+
+struct FakeSkins final : IBoardSkinServices {
+  int CurUseSkinId() override { return 1; }
+  std::string CurCupFrameSprite() override { return {}; }
+  std::string CurCupInsideSprite() override { return {}; }
+  std::string GetCurCapName() override { return {}; }
+  int GetCupComEffID() override { return 1002; }
+  std::string GetReceiveWaveEffABPath() override { return "effect/ui/qyx_effect_shuihua"; }
+  float GetCupInsideAph() override { return 1.0f; }
+  int ComEffectSkinResId() override { return 1002; }
+};
+
+struct FakeAds final : IBoardAdServices {
+  int interstitials = 0;
+  void ShowCupComInsertADByTime() override {}
+  void ShowInsertAD() override { ++interstitials; }
+  void ShowQyxGamingInsertControlInsertAD() override {}
+};
+
+struct FakeClips final : IAudioClipSource {
+  std::vector<std::string> asked;
+  void LoadAudioClip(const std::string& path, std::function<void(engine::AudioClip*)> done) override {
+    asked.push_back(path);
+    if (done) done(nullptr);
+  }
+  void UnloadAudioClip(const std::string&) override {}
+};
+
+struct FakePlatformSound final : IPlatformSound {
+  int vibrations = 0;
+  int PlayEffect(const std::string&, float) override { return 0; }
+  void StopEffect(int) override {}
+  void SetEffectsVolume(float) override {}
+  void PreloadEffect(const std::string&) override {}
+  void EndEffects() override {}
+  void Vibrate(long long, int) override { ++vibrations; }
+};
+
+struct FakeSoundSettings final : ISoundSettings {
+  float SoundVolume() override { return 1.0f; }
+  void SetSoundVolume(float) override {}
+  float MusicVolume() override { return 1.0f; }
+  void SetMusicVolume(float) override {}
+};
+
+// The stage without the test framework (the benchmarks use it too).
+class BoardStage {
+ public:
+  void Up() {
+    engine::ResetForTests();
+    engine::Debug::SetConsoleEnabled(false);
+    const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+    engine::EngineSettings settings;
+    settings.application.persistentDataPath =
+        (std::filesystem::path(tmp ? tmp : "/tmp/board-test") / "persist").string();
+    engine::Engine::Init(settings);
+    engine::Screen::SetResolution(720, 1280);
+    GameFramework::GameFrameEntry::ResetForTests();
+    GameFramework::CLog::ResetForTests();
+    GameFramework::TestResets::RunAll();
+    GameFramework::SeamRegistry::ResetAll();
+    GameFramework::SeamRegistry::SetStrict(true);
+    engine::Debug::AddListener([this](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+    ConfigMgr::ResetForTests();
+    ConfigMgr::Instance().SetConfigABRes(std::make_unique<GameFramework::FolderConfigSource>(
+        std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/data/config"));
+    ConfigMgr::Instance().Initialize();
+
+    fsm = std::make_unique<GameFramework::FsmManager>();
+    ComFsmManager<CupStateCtrl>::managerSource = [this] { return static_cast<GameFramework::IFsmManager*>(fsm.get()); };
+    ComFsmManager<WaterMaskFsm>::managerSource = [this] { return static_cast<GameFramework::IFsmManager*>(fsm.get()); };
+    fsmHandle = GameFramework::UpdateManager::AddHandle([this] { fsm->Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime()); });
+
+    auto l = std::make_unique<FakeLevel>();
+    level = l.get();
+    level->pool = &pool;
+    BoardLevelServices().Install(std::move(l));
+    auto s = std::make_unique<FakeScreens>();
+    screens = s.get();
+    BoardScreenServices().Install(std::move(s));
+    auto u = std::make_unique<FakeUi>();
+    ui = u.get();
+    BoardUiServices().Install(std::move(u));
+    BoardSkinServices().Install(std::make_unique<FakeSkins>());
+    auto clipSource = std::make_unique<FakeClips>();
+    clips = clipSource.get();
+    AudioClipSource().Install(std::move(clipSource));
+    auto ps = std::make_unique<FakePlatformSound>();
+    platformSound = ps.get();
+    PlatformSound().Install(std::move(ps));
+    SoundSettings().Install(std::make_unique<FakeSoundSettings>());
+    auto a = std::make_unique<FakeAds>();
+    ads = a.get();
+    BoardAdServices().Install(std::move(a));
+
+    canvas = engine::GameObject::CreateWith<engine::RectTransform>("GFUICanvas");
+    canvas->AddComponent<engine::Canvas>();
+    auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
+    scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {720, 1280};
+    canvas->AddComponent<engine::GraphicRaycaster>();
+    eventSystem = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    auto* bg = engine::GameObject::CreateWith<engine::RectTransform>("Background", &canvas->transform());
+    static_cast<engine::RectTransform&>(bg->transform()).SetAnchors({0, 0}, {1, 1});
+    static_cast<engine::RectTransform&>(bg->transform()).SetSizeDelta({0, 0});
+    bg->AddComponent<engine::Image>()->SetColor(engine::Color(0.16f, 0.2f, 0.3f, 1.0f));
+    auto* areaGo = engine::GameObject::CreateWith<engine::RectTransform>("cupArea", &canvas->transform());
+    area = static_cast<engine::RectTransform*>(&areaGo->transform());
+    area->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    area->SetSizeDelta({720, 900});
+    area->SetAnchoredPosition({0, -60});
+    level->uiRoot = static_cast<engine::RectTransform*>(&canvas->transform());
+  }
+
+  void Down() {
+    if (CupCtrl::HasInstance()) CupCtrl::ResetInstance();
+    GameFramework::UpdateManager::RemoveHandleById(fsmHandle);
+    ComFsmManager<CupStateCtrl>::managerSource = nullptr;
+    ComFsmManager<WaterMaskFsm>::managerSource = nullptr;
+    fsm.reset();
+    GameFramework::SeamRegistry::ResetAll();
+    GameFramework::TestResets::RunAll();
+    ConfigMgr::ResetForTests();
+    engine::ResetForTests();
+    engine::Screen::Reset();
+  }
+
+  void SetLevel(std::vector<int> cups, int capacity, std::vector<std::string> waters) {
+    level->row = LevelConfig{};
+    level->row.id = 1;
+    level->row.cups = std::move(cups);
+    level->row.cupWaterNum = capacity;
+    level->row.waters = std::move(waters);
+  }
+  void UseShippedLevel(int id) {
+    const LevelConfig* row = ConfigMgr::Instance().dicLevel.Find(id);
+    if (!row) return;
+    level->row = *row;
+    level->levelIndex = id;
+  }
+
+  // Loads the level and runs frames until it has loaded and every layer view is in.
+  int LoadFrames(int maxFrames = 400) {
+    CupCtrl::Instance().LoadLevelCups(area, [this] { ++loadedCalls; });
+    int frames = 0;
+    for (; frames < maxFrames && !(level->loadCom && AllLoaded()); ++frames) Frames(1);
+    return frames;
+  }
+  bool AllLoaded() const {
+    for (auto& c : Items().cupItemCtrls)
+      if (!c || !c->cupStateCtrl) return false;
+    return true;
+  }
+  static void Frames(int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::Step(1.0 / 60.0);
+  }
+  static CupItemControl& Items() { return *CupCtrl::Instance().itemControl; }
+  static CupItemCtrl& Tube(int i) { return *Items().cupItemCtrls.at(static_cast<std::size_t>(i)); }
+  static const std::vector<int>& RecordOf(int i) {
+    return CupCtrl::Instance().levelDataRecoder->curCupDatas().at(static_cast<std::size_t>(i));
+  }
+  static CupState StateOf(int i) { return Tube(i).cupStateCtrl->curCupState(); }
+  // The tap a player makes on a tube.
+  static void Tap(int i) { Tube(i).m_cupItem->OnItemClick(); }
+  // Runs frames until every tube is idle again.
+  static bool Settle(int maxFrames = 600) {
+    for (int i = 0; i < maxFrames; ++i) {
+      Frames(1);
+      bool idle = true;
+      for (auto& c : Items().cupItemCtrls) idle = idle && c->cupStateCtrl && c->cupStateCtrl->CurCupIsIdelState();
+      if (idle) return true;
+    }
+    return false;
+  }
+  // The colours the layer views show, full views bottom first.
+  static std::vector<int> ViewsOf(int i) {
+    std::vector<int> out;
+    auto& col = *Tube(i).waterItemCtrl;
+    for (int k = 0; k < col.Count(); ++k)
+      if (col.At(k) && col.At(k)->IsFill()) out.push_back(col.At(k)->ColorId());
+    return out;
+  }
+  bool Logged(const std::string& part) const {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+  }
+
+  std::vector<std::string> lines;
+  LayoutPool pool;
+  FakeLevel* level = nullptr;
+  FakeScreens* screens = nullptr;
+  FakeUi* ui = nullptr;
+  FakeAds* ads = nullptr;
+  FakeClips* clips = nullptr;
+  FakePlatformSound* platformSound = nullptr;
+  engine::GameObject* canvas = nullptr;
+  engine::EventSystem* eventSystem = nullptr;
+  engine::RectTransform* area = nullptr;
+  std::unique_ptr<GameFramework::FsmManager> fsm;
+  int fsmHandle = 0;
+  int loadedCalls = 0;
+};
+
+}  // namespace boardtest
