@@ -5,6 +5,7 @@
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeUI.h"
 #include "game/screens/home/LoadingUI.h"
+#include "game/screens/home/NewSettingUI.h"
 #include "game/startup/seams/StartupServices.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -18,6 +19,7 @@ void HomeScreens::RegisterScreens() {
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::LoadingUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::HomeUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::HomeMenuUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::NewSettingUI>();
 }
 
 void HomeScreens::Install() {
