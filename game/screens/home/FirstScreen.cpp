@@ -4,7 +4,11 @@
 
 #include "engine/core/Debug.h"
 #include "game/startup/process/ProcessControl.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/data/UserDataPrefs.h"
 
 namespace Tolvane {
 
@@ -14,35 +18,32 @@ constexpr int kNHomePage = 3;  // NPageType.HomePage
 }  // namespace
 
 void FirstScreen::OpenHomeHub() {
-  auto& s = StartupServices::Get();
   ProcessControl* pc = ProcessControl::I();
-  if (s.nHomeMenuIsOpen())
-    s.openScreen(pc->homeMenuUI_NameSpace(), "HomeMenu_StickModelUI", {false, kNHomePage});
+  if (HomeServices()->NHomeMenuIsOpen())
+    HomeServices()->OpenHomeScreen(pc->homeMenuUI_NameSpace(), "HomeMenu_StickModelUI", {false, kNHomePage});
   else
-    s.openScreen(pc->homeMenuUI_NameSpace(), "HomeMenuUI", {false, kHomePage});
+    HomeServices()->OpenHomeScreen(pc->homeMenuUI_NameSpace(), "HomeMenuUI", {false, kHomePage});
 }
 
 void FirstScreen::OpenTitle() {
-  auto& s = StartupServices::Get();
-  s.openScreen(s.homeUINamespace(), "HomeUI", {true});
+  HomeServices()->OpenHomeScreen(HomeServices()->GetHomeUINamespace(), "HomeUI", {true});
 }
 
 bool FirstScreen::Open() {
-  auto& s = StartupServices::Get();
   ProcessControl* pc = ProcessControl::I();
   const CurProcessData& d = pc->curProcessData;
-  const bool newPlayer = s.isFirstEnterGame() && s.isInstallVersion();
-  if (newPlayer) s.setFirstEnterGame(false);
+  const bool newPlayer = LevelHubServices()->IsFirstEnterGame() && SdkCoreServices()->IsInstallVersion();
+  if (newPlayer) LevelHubServices()->SetFirstEnterGame(false);
   engine::Debug::Log(std::string("GlobalData.Vibration 是否是新用户:") + (newPlayer ? "True" : "False"));
   if (newPlayer) {
     pc->SetVibration(0);
     pc->SetSoundGameVolume(1.0f);
     pc->SetMusicGameVolume(1.0f);
   }
-  if (!d.isAddMusicCtrl) pc->SetMusicGameVolume(s.soundVolume());
+  if (!d.isAddMusicCtrl) pc->SetMusicGameVolume(GameFramework::GlobalData::SoundGameVolume());
   if (d.isRemoveHome) {
     if (newPlayer && d.isOpenNewUserFirstEnter)
-      s.enterNormalLevel();
+      LevelHubServices()->EnterNormalLevel();
     else
       OpenHomeHub();
     return false;

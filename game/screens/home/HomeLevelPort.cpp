@@ -4,7 +4,11 @@
 
 #include "framework/CLog.h"
 #include "framework/services/TestResets.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/data/UserDataPrefs.h"
 
 namespace Tolvane {
 
@@ -22,7 +26,7 @@ void FillFreshPlayer(HomeLevelPort& p) {
   p.CurMaxLevelIndex = [level] { return level->max; };
   p.SetCurMaxLevelIndex = [level](int v) { level->max = v; };
   p.CoinNum = [] { return 0; };
-  p.EnterNormalModel = [] { StartupServices::Get().enterNormalLevel(); };
+  p.EnterNormalModel = [] { LevelHubServices()->EnterNormalLevel(); };
 }
 
 }  // namespace

@@ -8,7 +8,11 @@
 #include "game/screens/home/HomeLevelPort.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/data/UserDataPrefs.h"
 #include "ui/input/UIExtension.h"
 #include "ui/lang/LangModule.h"
 
@@ -98,7 +102,7 @@ void HomeMenuUI::OnStart() {
 
 void HomeMenuUI::OnSetting() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
-  StartupServices::Get().openScreen(ProcessControl::I()->curProcessData.settingUIName, "NewSettingUI",
+  HomeServices()->OpenHomeScreen(ProcessControl::I()->curProcessData.settingUIName, "NewSettingUI",
                                     {kUINameHomeMenuUI});
 }
 

@@ -1,12 +1,18 @@
 #include "game/screens/home/HomeScreens.h"
 
+#include <memory>
+
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeUI.h"
 #include "game/screens/home/LoadingUI.h"
 #include "game/screens/home/NewSettingUI.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/data/UserDataPrefs.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UIScreenRegistry.h"
 
@@ -22,10 +28,14 @@ void HomeScreens::RegisterScreens() {
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::NewSettingUI>();
 }
 
-void HomeScreens::Install() {
-  RegisterScreens();
-  auto& s = StartupServices::Get();
-  s.openScreen = [](const std::string& ns, const std::string& cls, const std::vector<std::any>& args) {
+namespace {
+
+// The home's own screens open through the UI module.
+class HomeScreenServices final : public IHomeServices {
+ public:
+  bool NHomeMenuIsOpen() override { return false; }  // the alternative home is never in use
+  std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
+  void OpenHomeScreen(const std::string& ns, const std::string& cls, const std::vector<std::any>& args) override {
     auto* ui = GameFrameEntry::HaveModule<UIModule>();
     if (!ui) {
       GameFramework::CLog::Error("UIModule.Open without a UI module: " + ns + "." + cls);
@@ -33,11 +43,14 @@ void HomeScreens::Install() {
     }
     GameFramework::CLog::UILog("UIModule.Open: " + ns + "." + cls);
     ui->Open(ns, cls, GameFramework::ArgList(args.begin(), args.end()));
-  };
-  s.hasUIModule = [] { return GameFrameEntry::HaveModule<UIModule>() != nullptr; };
-  s.closeAllScreensNow = [] {
-    if (auto* ui = GameFrameEntry::HaveModule<UIModule>()) ui->CloseAllNow();
-  };
+  }
+};
+
+}  // namespace
+
+void HomeScreens::Install() {
+  RegisterScreens();
+  HomeServices().Install(std::make_unique<HomeScreenServices>());
 }
 
 }  // namespace Tolvane

@@ -5,7 +5,11 @@
 #include "game/screens/home/FirstScreen.h"
 #include "game/screens/home/LoadingUI.h"
 #include "game/startup/process/ProcessControl.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/data/UserDataPrefs.h"
 #include "ui/core/UIModule.h"
 #include "ui/input/UIExtension.h"
 
@@ -64,7 +68,7 @@ void HomeUI::OnStart() {
 
 void HomeUI::OnSetting() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
-  StartupServices::Get().openScreen(ProcessControl::I()->curProcessData.settingUIName, "NewSettingUI", {kUINameHomeUI});
+  HomeServices()->OpenHomeScreen(ProcessControl::I()->curProcessData.settingUIName, "NewSettingUI", {kUINameHomeUI});
 }
 
 }  // namespace Tolvane::UI::MainMenu

@@ -10,7 +10,11 @@
 #include "game/foundation/data/GlobalData.h"
 #include "game/screens/home/FirstScreen.h"
 #include "game/startup/process/ProcessControl.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/data/UserDataPrefs.h"
 #include "ui/core/UIModule.h"
 #include "ui/input/UIExtension.h"
 
@@ -78,21 +82,21 @@ void NewSettingUI::ClickSound() {
   GameFramework::CLog::Log("GlobalData.SoundGameVolume:" + std::to_string(GlobalData::SoundGameVolume()));
   DrawSwitches();
   AudioCtrl::Instance().PlayAudio(kClickSound);
-  StartupServices::Get().savePrefs();
+  GameFramework::UserDataPrefs::OnSave();
 }
 
 void NewSettingUI::ClickMusic() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
   ProcessControl::I()->SetMusicGameVolume(Toggled(GlobalData::MusicGameVolume()));
   DrawSwitches();
-  StartupServices::Get().savePrefs();
+  GameFramework::UserDataPrefs::OnSave();
 }
 
 void NewSettingUI::ClickVibration() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
   ProcessControl::I()->SetVibration(GlobalData::Vibration() == 1 ? 0 : 1);
   DrawSwitches();
-  StartupServices::Get().savePrefs();
+  GameFramework::UserDataPrefs::OnSave();
 }
 
 void NewSettingUI::OnContinue() {
