@@ -31,6 +31,9 @@
 #include "game/startup/StartupRoad.h"
 #include "platform/DesktopPlatform.h"
 #endif
+#ifdef TOLVANE_APP_SCREENS
+#include "game/screens/level/LevelScreens.h"
+#endif
 #ifdef TOLVANE_APP_SDK
 #include "sdk/core/SdkInstall.h"
 #endif
@@ -148,6 +151,9 @@ std::string StartScene(bool demo) {
   // The game's road: the load hook, the boot scene waiting for the platform's
   // start-game message, then "MineGameMain".
   std::string boot = Tolvane::StartupRoad::Install();
+#ifdef TOLVANE_APP_SCREENS
+  Tolvane::LevelScreens::Install();
+#endif
 #ifdef TOLVANE_APP_SDK
   ZanthSDK::SdkInstall::Install();
 #endif

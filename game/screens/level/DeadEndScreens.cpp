@@ -1,0 +1,170 @@
+#include "game/screens/level/DeadEndScreens.h"
+
+#include <random>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/CLog.h"
+#include "framework/MsgDispatcher.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/config/LangConfigHelper.h"
+#include "game/screens/level/LevelPopIn.h"
+#include "game/screens/level/LevelScreenAds.h"
+#include "game/screens/level/MainFunUI.h"
+#include "game/screens/level/MainFunUICtrl.h"
+#include "game/screens/level/RestartScreens.h"
+#include "ui/core/UtilityHelper.h"
+#include "ui/input/UIExtension.h"
+
+namespace Tolvane::UI::MainMenu {
+
+using GameFramework::UIExtension;
+
+void ShowDeadEndTip() {
+  GameFramework::CLog::Log("显示无解提示");
+  if (auto ui = MainFunUICtrl::Instance().mainFunUI())
+    ui->RefreshLvStateTip(true, LangConfigHelper::Instance().NoWayTip(), false);
+}
+
+GameFailUI::GameFailUI() { UINode = GameFramework::EUINode::UIAlert; }
+
+void GameFailUI::Awake() {
+  BaseUI::Awake();
+  UtilityHelper::ChangeFont(gameObject());
+  if (auto* body = Get("obj")) body->SetActive(false);
+}
+
+void GameFailUI::OpenLater() {
+  BaseUI::OpenLater();
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  popIn_ = LevelPopIn(Get("obj"), false, [weak] {
+    if (auto s = std::static_pointer_cast<GameFailUI>(weak.lock())) s->BindButtons();
+  });
+}
+
+void GameFailUI::BindButtons() {
+  if (!Get("btnExit")) return;
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  UIExtension::AddClick(Get<engine::Button>("btnExit"), [weak] {
+    PlayClick();
+    LevelPlayServices()->ExitModel(true, false, false);
+    LevelScreenAds()->HideBanner();
+    if (auto s = weak.lock()) s->CloseSelf();
+  });
+  UIExtension::AddClick(Get<engine::Button>("btnRestart"), [weak] {
+    PlayClick();
+    if (auto s = weak.lock()) s->CloseSelf();
+    LevelPlayServices()->ExitModel(false, false, false);
+    GameFramework::MsgDispatcher::SendMessage("RefreshEndlessTimeCountShow",
+                                              {LevelPlayServices()->curTimeLevelCount(), false});
+  });
+}
+
+void GameFailUI::CloseBefore() {
+  popIn_.Kill();
+  BaseUI::CloseBefore();
+}
+
+GameEndPopUI::GameEndPopUI() { UINode = GameFramework::EUINode::UIAlert; }
+
+void GameEndPopUI::Awake() {
+  obj = Get("obj");
+  UtilityPopUIBase::Awake();
+  LevelScreenAds()->ReportLevelPause();
+}
+
+void GameEndPopUI::OnShowAnimOver() {
+  UtilityPopUIBase::OnShowAnimOver();
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  auto dismiss = [weak] {
+    if (auto s = std::static_pointer_cast<GameEndPopUI>(weak.lock())) s->Dismiss();
+  };
+  UIExtension::AddClick(Get<engine::Button>("btnExit"), dismiss);
+  UIExtension::AddClick(Get<engine::Button>("btnBack"), dismiss);
+  UIExtension::AddClick(Get<engine::Button>("btnRestart"), [] {
+    PlayClick();
+    if (auto* m = UtilityHelper::UIModule()) m->Show<GameRestartUI>();
+  });
+}
+
+void GameEndPopUI::Dismiss() {
+  PlayClick();
+  ShowDeadEndTip();
+  LevelScreenAds()->ReportLevelContinue(true);
+  CloseSelf();
+}
+
+DeadReplayUI::DeadReplayUI() { UINode = GameFramework::EUINode::UITip; }
+
+void DeadReplayUI::Awake() {
+  BaseUI::Awake();
+  UtilityHelper::ChangeFont(gameObject());
+  if (auto* body = Get("obj")) body->SetActive(false);
+}
+
+void DeadReplayUI::OpenLater() {
+  BaseUI::OpenLater();
+  if (const auto* s = ConfigMgr::Instance().settingConfig.get()) price_ = s->replayAddPropCoinPrice;
+  const int coins = LevelPlayServices()->CurCoinNum();
+  if (auto* t = Get<engine::Text>("texCoinNum")) t->SetText(std::to_string(coins));
+  if (auto* t = Get<engine::Text>("coinNum")) t->SetText(std::to_string(price_));
+  static std::mt19937 rng{std::random_device{}()};
+  offeredProp = (rng() & 1) ? 2 : 4;
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  popIn_ = LevelPopIn(Get("obj"), false, [weak] {
+    if (auto s = std::static_pointer_cast<DeadReplayUI>(weak.lock())) s->BindButtons();
+  });
+}
+
+void DeadReplayUI::BindButtons() {
+  if (!Get("btnExit")) return;
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  auto self = [weak] { return std::static_pointer_cast<DeadReplayUI>(weak.lock()); };
+  UIExtension::AddClick(Get<engine::Button>("btnCoinGet"), [self] {
+    if (auto s = self()) s->OnCoinGet();
+  });
+  UIExtension::AddClick(Get<engine::Button>("btnAdGet"), [self] {
+    PlayClick();
+    LevelScreenAds()->PlayVideo("dead_replay", [self](bool ok) {
+      if (auto s = self(); s && ok) s->GrantProp();
+    });
+  });
+  UIExtension::AddClick(Get("replayText"), [self] {
+    PlayClick();
+    MainFunUICtrl::Instance().RestartLevel(
+        [self] {
+          if (auto s = self()) s->CloseSelf();
+          if (auto* m = UtilityHelper::UIModule()) m->Show<ContinueGameUI>();
+        },
+        true);
+  });
+  UIExtension::AddClick(Get<engine::Button>("btnExit"), [self] {
+    PlayClick();
+    ShowDeadEndTip();
+    if (auto s = self()) s->CloseSelf();
+  });
+}
+
+void DeadReplayUI::OnCoinGet() {
+  PlayClick();
+  if (LevelPlayServices()->CurCoinNum() < price_) return;
+  if (!LevelPlayServices()->UseCoin(price_)) return;
+  if (auto* t = Get<engine::Text>("texCoinNum")) t->SetText(std::to_string(LevelPlayServices()->CurCoinNum()));
+  GrantProp();
+}
+
+void DeadReplayUI::GrantProp() {
+  if (offeredProp == 2)
+    LevelPlayServices()->TapUseDirect();
+  else
+    LevelPlayServices()->AddOneCup(true);
+  CloseSelf();
+}
+
+void DeadReplayUI::CloseBefore() {
+  popIn_.Kill();
+  BaseUI::CloseBefore();
+}
+
+}  // namespace Tolvane::UI::MainMenu

@@ -1,0 +1,48 @@
+#pragma once
+// What the level screens ask of the level hub and its boosters.
+// The level control installs its own; until then the host installs the fresh
+// player's answers.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/services/Seam.h"
+#include "game/board/services/BoardLevelServices.h"
+
+namespace Tolvane {
+
+
+class ILevelPlayServices {
+ public:
+  virtual ~ILevelPlayServices() = default;
+  // LevelControl
+  virtual int curStep() = 0;
+  virtual void SetCurStep(int steps) = 0;
+  virtual bool levelLoadCom() = 0;
+  virtual LevelModelType levelModel() = 0;
+  virtual void GameRelive() = 0;
+  virtual void GameFail() = 0;
+  virtual int CurCoinNum() = 0;
+  virtual bool UseCoin(int coins) = 0;
+  virtual void StartTimeLevelCount(int seconds) = 0;
+  virtual void StopTimeLevelCount() = 0;
+  virtual int curTimeLevelCount() = 0;
+  virtual void InitStepData() = 0;
+  virtual void ResetTimeLevelCount() = 0;
+  virtual void ExitModel(bool backHome, bool levelUp, bool third) = 0;
+  virtual std::string GetStepTexShow() = 0;
+  virtual int CurLevelIndex() = 0;
+  virtual bool isEndlessActive() = 0;
+  // The time-limited endless type (any type other than NoLimit).
+  virtual bool endlessTimeLimit() = 0;
+  virtual void ResetRank() = 0;
+  // The add-tube and tap boosters of a dead-end offer.
+  virtual void AddOneCup(bool deadReplay) = 0;
+  virtual void TapUseDirect() = 0;
+};
+
+GameFramework::Seam<ILevelPlayServices>& LevelPlayServices();
+
+}  // namespace Tolvane

@@ -1,0 +1,45 @@
+#pragma once
+// What the level screens ask of the ad pacing and the SDK: pause and resume
+// reports, interstitials, the banner and the revive report.
+
+#include <functional>
+
+#include "framework/services/Seam.h"
+
+namespace Tolvane {
+
+class ILevelScreenAds {
+ public:
+  virtual ~ILevelScreenAds() = default;
+  virtual void ReportLevelPause() = 0;
+  virtual void ReportLevelContinue(bool resume) = 0;
+  virtual void ReportGameQuit() = 0;
+  virtual void ReportStartLeve(bool first) = 0;
+  virtual void ReportLevelRelive() = 0;
+  virtual void ShowInsertAD(bool restart, bool other) = 0;
+  virtual void ShowQyxTimingInsertControlInsertAD() = 0;
+  virtual void ShowBanner() = 0;
+  virtual void HideBanner() = 0;
+  // A rewarded video; the answer comes through the callback.
+  virtual void PlayVideo(const char* label, std::function<void(bool)> onResult) = 0;
+};
+
+// A desktop without ads: no interstitial or banner exists, pause and resume
+// move the time scale, a video counts as watched.
+class DesktopLevelScreenAds : public ILevelScreenAds {
+ public:
+  void ReportLevelPause() override;
+  void ReportLevelContinue(bool resume) override;
+  void ReportGameQuit() override;
+  void ReportStartLeve(bool) override {}
+  void ReportLevelRelive() override {}
+  void ShowInsertAD(bool, bool) override {}
+  void ShowQyxTimingInsertControlInsertAD() override {}
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  void PlayVideo(const char* label, std::function<void(bool)> onResult) override;
+};
+
+GameFramework::Seam<ILevelScreenAds>& LevelScreenAds();
+
+}  // namespace Tolvane

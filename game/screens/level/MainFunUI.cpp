@@ -1,0 +1,246 @@
+#include "game/screens/level/MainFunUI.h"
+
+#include <cstdio>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/CLog.h"
+#include "game/foundation/audio/AudioCtrl.h"
+#include "game/screens/level/LevelPlayServices.h"
+#include "game/screens/level/PlayBoard.h"
+#include "game/screens/level/LevelScreenAds.h"
+#include "game/screens/level/MainFunUICtrl.h"
+#include "game/screens/level/RestartScreens.h"
+#include "ui/core/UtilityHelper.h"
+#include "ui/input/UIExtension.h"
+
+namespace Tolvane::UI::MainMenu {
+
+using GameFramework::UIExtension;
+
+namespace {
+void SetAlpha(engine::Image* img, float a) {
+  if (!img) return;
+  engine::Color c = img->color();
+  c.a = a;
+  img->SetColor(c);
+}
+}  // namespace
+
+const std::vector<std::string>& MainFunUI::OutletNames() {
+  static const std::vector<std::string> names = {
+      "objTop", "objMid", "objBottom", "texLevel", "btnSetting", "btnRestart", "objDownTempRect", "imgFullMask",
+      "texPushTip", "objStateTip", "texStateTip", "imgBg", "objThreeRatio", "btnThreeRatio", "objThreeTimeCount",
+      "texThreeRatTimeCount", "btnExit", "texDownStep", "texComCupNumAfter", "objShowComCupNum",
+      "objChampionCupNum ", "texChampionshipGNum", "texEndlessT", "texEndlessTv", "objRestartTip",
+      "texComCupNumBefore", "AddText", "breakRecordText", "maxRecordText", "clockImg", "breakRecordImg",
+      "imgReRankMask", "texQutoPass", "imgQuickPassMask", "objSettingGuide", "btnOpenTestTool", "objSkip", "btnSkip",
+      "imgRestartIcon", "objRestartGuideTip", "objComPro_timeInsert", "imgComProV", "imgInsertCupNumLig",
+      "texInsertCupNum", "imgAllCupNumLig", "texAllCupNum", "objStickModelTip", "texStickModel", "btnEnterLipModel",
+      "btnExitLipModel", "objLipstickPro", "imgComLipstickProV", "texLipstickLevelPro", "imgEnterLipE",
+      "imgEnterLipS", "objLevelUpUp", "texLevelUpTop", "texLevelUpDown", "imgLevelUpUpBg"};
+  return names;
+}
+
+MainFunUI::MainFunUI() {
+  UINode = GameFramework::EUINode::UIMain;
+  OpenAnim = GameFramework::EUIAnim::None;
+  CloseAnim = GameFramework::EUIAnim::None;
+}
+
+void MainFunUI::InitializeComponent() {
+  BaseUI::InitializeComponent();
+  texLevel_ = Get<engine::Text>("texLevel");
+  texDownStep_ = Get<engine::Text>("texDownStep");
+  texStateTip_ = Get<engine::Text>("texStateTip");
+  texEndlessTv_ = Get<engine::Text>("texEndlessTv");
+  texPushTip_ = Get<engine::Text>("texPushTip");
+  objStateTip_ = Get("objStateTip");
+  objTop_ = Get("objTop");
+  objComPro_ = Get("objComPro_timeInsert");
+  imgFullMask_ = Get("imgFullMask");
+  objMid_ = Get<engine::RectTransform>("objMid");
+  imgComProV_ = Get<engine::RectTransform>("imgComProV");
+}
+
+void MainFunUI::Awake() {
+  BaseUI::Awake();
+  auto& ctrl = MainFunUICtrl::Instance();
+  ctrl.startAnimaCom = false;
+  UtilityHelper::ChangeFont(gameObject());
+  LevelScreenAds()->ShowBanner();
+  ctrl.objReRankEff = Get("imgReRankMask");
+  if (auto* eff = ctrl.objReRankEff.Get()) eff->SetActive(false);
+}
+
+void MainFunUI::Refresh() { BaseUI::Refresh(); }
+
+void MainFunUI::OpenLater() {
+  BaseUI::OpenLater();
+  MainFunUICtrl::Instance().cupAreaRect = objMid_.Get();
+  LoadLevelShow(true);
+  if (auto* mask = imgFullMask_.Get()) UIExtension::AddClick(mask, [] { GameFramework::CLog::Log("点击了遮罩！！！"); });
+}
+
+void MainFunUI::LoadLevelShow(bool first) {
+  auto& ctrl = MainFunUICtrl::Instance();
+  ctrl.isStartGame = false;
+  ctrl.isStartRestart = false;
+  firstLoad = first;
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  PlayBoard::LoadLevelCups(objMid_.Get(), [weak] {
+    if (auto self = std::static_pointer_cast<MainFunUI>(weak.lock()); self && !self->IsDisposed()) self->OnTubesLoaded();
+  });
+}
+
+void MainFunUI::OnTubesLoaded() {
+  auto& ctrl = MainFunUICtrl::Instance();
+  RefreshInitComCupShow();
+  ctrl.InitMainFunProItem();
+  if (auto* top = objTop_.Get()) top->SetActive(true);
+  if (firstLoad && !buttonsBound) BindButtons();
+  RefreshLevelIndexShow(false);
+  auto& play = LevelPlayServices().Get();
+  if (play.curTimeLevelCount() > 0) play.StartTimeLevelCount(0);
+  ctrl.isStartGame = true;
+  ctrl.CheckFullMask();
+}
+
+void MainFunUI::BindButtons() {
+  buttonsBound = true;
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  auto self = [weak] { return std::static_pointer_cast<MainFunUI>(weak.lock()); };
+  UIExtension::AddClick(Get<engine::Button>("btnRestart"), [self] {
+    if (auto s = self()) s->btnRestart_Click();
+  });
+  UIExtension::AddClick(Get<engine::Button>("btnSetting"), [] {
+    AudioCtrl::Instance().PlayAudio(AudioDefine::btnSound);
+    if (auto* m = UtilityHelper::UIModule()) m->Open("Tolvane.UI.MainMenu", "NewSettingUI", {1});
+  });
+  MainFunUICtrl::Instance().startAnimaCom = true;
+}
+
+void MainFunUI::RefreshLevelIndexShow(bool showTop) {
+  auto& play = LevelPlayServices().Get();
+  const bool timed = play.curTimeLevelCount() > 0;
+  if (auto* t = texLevel_.Get()) {
+    t->gameObject().SetActive(!timed);
+    t->SetText(play.GetStepTexShow());
+  }
+  if (auto* tv = texEndlessTv_.Get()) {
+    if (auto* holder = Get("texEndlessT")) holder->SetActive(timed);
+    if (timed) RefreshEndlessTimeShow(play.curTimeLevelCount(), false);
+  }
+  if (showTop || MainFunUICtrl::Instance().isStartRestart)
+    if (auto* top = objTop_.Get()) top->SetActive(true);
+}
+
+void MainFunUI::RefreshStepShow() {
+  if (auto* t = texLevel_.Get()) t->SetText(LevelPlayServices()->GetStepTexShow());
+}
+
+void MainFunUI::RefreshLvStateTip(bool show, const std::string& text, bool timed) {
+  auto& ctrl = MainFunUICtrl::Instance();
+  if (text == stateTipText && ctrl.tipShowTime.timeId() != -1) return;
+  tipPulse_.Kill();
+  stateTipText = text;
+  if (auto* t = texStateTip_.Get()) {
+    t->transform().SetLocalScale({1, 1, 1});
+    t->SetText(text);
+  }
+  if (auto* tip = objStateTip_.Get()) tip->SetActive(show);
+  if (!timed) {
+    if (show) StartTipPulse();
+    return;
+  }
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  ctrl.tipShowTime.AddTimeCount(nullptr, nullptr, [weak] {
+    // Removed here so that the next timed tip starts its own timer.
+    MainFunUICtrl::Instance().tipShowTime.RemoveTimeCount();
+    if (auto s = std::static_pointer_cast<MainFunUI>(weak.lock())) s->RefreshLvStateTip(false, "", false);
+    MainFunUICtrl::Instance().CheckCurLevelIsHaveWay();
+  });
+}
+
+void MainFunUI::StartTipPulse() {
+  auto* t = texStateTip_.Get();
+  if (!t) return;
+  tipPulse_ = engine::TweenScale(&t->transform(), 1.1f, 0.5f).SetEase(engine::Ease::Linear).SetLoops(6, engine::LoopType::Yoyo);
+}
+
+void MainFunUI::SetFullMask(bool on) {
+  if (auto* m = imgFullMask_.Get()) m->SetActive(on);
+}
+
+void MainFunUI::RefreshInitComCupShow() {
+  auto& ctrl = MainFunUICtrl::Instance();
+  if (auto* p = objComPro_.Get()) p->SetActive(ctrl.CheckIsShowPro());
+  if (!ctrl.CheckIsShowPro()) return;
+  if (auto* t = Get<engine::Text>("texInsertCupNum")) t->SetText("X" + std::to_string(ctrl.comCupPro.needInlvComCupNum));
+  if (auto* t = Get<engine::Text>("texAllCupNum")) t->SetText("X" + std::to_string(ctrl.neededCups));
+  RefreshComCupShow(0, false, false);
+}
+
+void MainFunUI::RefreshComCupShow(float progress, bool thresholdReached, bool allReached) {
+  fillTween_.Kill();
+  if (auto* fill = imgComProV_.Get()) fill->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, progress * 482.0f);
+  SetAlpha(Get<engine::Image>("imgAllCupNumLig"), allReached ? 1.0f : 0.0f);
+  SetAlpha(Get<engine::Image>("imgInsertCupNumLig"), thresholdReached ? 1.0f : 0.0f);
+}
+
+void MainFunUI::RefreshEndlessTimeShow(int s, bool running) {
+  auto* tv = texEndlessTv_.Get();
+  if (!tv) return;
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", s / 60, s % 60);
+  tv->SetText(buf);
+  const engine::Color normal{64 / 255.0f, 55 / 255.0f, 72 / 255.0f, 1};
+  const engine::Color warn{212 / 255.0f, 62 / 255.0f, 62 / 255.0f, 1};
+  if (!running) {
+    tv->SetColor(normal);
+    return;
+  }
+  if (s == 59) {
+    AudioCtrl::Instance().PlayAudio(AudioDefine::countDownSound);
+  } else if (s == 60 || s <= 10) {
+    AudioCtrl::Instance().PlayAudio(AudioDefine::countDownSound);
+    tv->SetColor(warn);
+  } else {
+    tv->SetColor(normal);
+  }
+}
+
+void MainFunUI::btnRestart_Click() {
+  AudioCtrl::Instance().PlayAudio(AudioDefine::btnSound);
+  auto& play = LevelPlayServices().Get();
+  play.StopTimeLevelCount();
+  auto& ctrl = MainFunUICtrl::Instance();
+  auto again = [] { LevelPlayServices()->StartTimeLevelCount(0); };
+  if (ctrl.switches.isOpenRestartPop && play.levelModel() != LevelModelType::EndlessTimeLevel) {
+    if (ctrl.switches.isOpenRestartInsertAD) {
+      if (auto* m = UtilityHelper::UIModule()) m->Show<GameRestartUI>();
+      return;
+    }
+    ctrl.RestartLevel(again, false);
+    return;
+  }
+  if (play.isEndlessActive()) {
+    if (!PlayBoard::waterOperateIsOver()) return;
+    play.ResetRank();
+    return;
+  }
+  ctrl.RestartLevel(again, true);
+}
+
+void MainFunUI::CloseBefore() {
+  BaseUI::CloseBefore();
+  tipPulse_.Kill();
+  fillTween_.Kill();
+  MainFunUICtrl::Instance().CloseMainFunUIBefore();
+}
+
+}  // namespace Tolvane::UI::MainMenu

@@ -1,0 +1,60 @@
+#pragma once
+// The screen in which every level is played: the board in its middle area,
+// the moves or time left, the booster strip, restart and settings, the state
+// tip, the input mask and the completion bar.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/tween/Tween.h"
+#include "ui/core/BaseUI.h"
+
+namespace engine {
+class Button;
+class Image;
+class RectTransform;
+class Text;
+}  // namespace engine
+
+namespace Tolvane::UI::MainMenu {
+
+class MainFunUI : public GameFramework::BaseUI {
+ public:
+  // Every outlet the screen binds, in layout order.
+  static const std::vector<std::string>& OutletNames();
+
+  MainFunUI();
+  void Awake() override;
+  void InitializeComponent() override;
+  void Refresh() override;
+  void OpenLater() override;
+  void CloseBefore() override;
+
+  void LoadLevelShow(bool firstLoad);
+  void RefreshLevelIndexShow(bool showTop);
+  void RefreshStepShow();
+  void RefreshLvStateTip(bool show, const std::string& text, bool timed);
+  void SetFullMask(bool on);
+  void RefreshInitComCupShow();
+  void RefreshComCupShow(float progress, bool thresholdReached, bool allReached);
+  virtual void RefreshEndlessTimeShow(int seconds, bool running);
+  void btnRestart_Click();
+
+  bool firstLoad = false;
+  bool buttonsBound = false;
+  std::string stateTipText;
+
+ private:
+  void BindButtons();
+  void OnTubesLoaded();
+  void StartTipPulse();
+
+  engine::Ref<engine::Text> texLevel_, texDownStep_, texStateTip_, texEndlessTv_, texPushTip_;
+  engine::Ref<engine::GameObject> objStateTip_, objTop_, objComPro_, imgFullMask_;
+  engine::Ref<engine::RectTransform> objMid_, imgComProV_;
+  engine::Tween tipPulse_;
+  engine::Tween fillTween_;
+};
+
+}  // namespace Tolvane::UI::MainMenu

@@ -1,0 +1,202 @@
+#include "game/screens/level/MainFunUICtrl.h"
+
+#include "engine/core/GameObject.h"
+#include "framework/CLog.h"
+#include "game/board/core/SortArithmetic.h"
+#include "game/foundation/config/LangConfigHelper.h"
+#include "game/screens/level/DeadEndScreens.h"
+#include "game/screens/level/LevelScreenAds.h"
+#include "game/screens/level/MainFunUI.h"
+#include "ui/core/UtilityHelper.h"
+
+namespace Tolvane {
+
+using GameFramework::CLog;
+using UI::MainMenu::MainFunUI;
+
+MainFunUICtrl::MainFunUICtrl() = default;
+
+std::shared_ptr<MainFunUI> MainFunUICtrl::mainFunUI() const {
+  auto* m = UtilityHelper::UIModule();
+  return m ? m->GetUI<MainFunUI>() : nullptr;
+}
+
+namespace {
+bool IsOpen(const std::string& name) {
+  auto* m = UtilityHelper::UIModule();
+  return m && m->GetUI(name) != nullptr;
+}
+}  // namespace
+
+void MainFunUICtrl::CheckCurLevelIsHaveWay() {
+  auto& play = LevelPlayServices().Get();
+  if (IsOpen("GameSettleUI") || IsOpen("HomeMenuUI") || IsOpen("HomeMenu_StickModelUI") || !mainFunUI() ||
+      PlayBoard::levelCom() || isItemStartUsing || !play.levelLoadCom() || !PlayBoard::waterOperateIsOver())
+    return;
+  if (PlayBoard::remainNoComCupNum() < 1 || isStartRestart || (guideBusy && guideBusy()) || PlayBoard::haveCupInRev()) return;
+  CLog::Log("开始检查当前是否有解");
+  curLevelDatas = PlayBoard::levelDatas();
+  useSolver = play.levelModel() != LevelModelType::EndlessTimeLevel;
+  if (play.curStep() == 0) {
+    CLog::Log("GameRelive!!!");
+    play.GameRelive();
+    return;
+  }
+  LevelScreenAds()->ShowQyxTimingInsertControlInsertAD();
+  if (useSolver) {
+    SortArithmetic::Instance().GetSolution(
+        curLevelDatas, PlayBoard::cupWaterNum(),
+        [](IStep* step, bool solved, int) {
+          if (!HasInstance()) return;
+          if (solved && step) {
+            PlayStep s{step->from(), step->to()};
+            Instance().OnHaveWayResult(&s);
+          } else {
+            Instance().OnHaveWayResult(nullptr);
+          }
+        },
+        false);
+  } else {
+    CLog::Log("关卡数据不正确，显示无解提示");
+    PlayStep s;
+    bool found = PlayBoard::nextStep(s);
+    OnHaveWayResult(found ? &s : nullptr);
+  }
+}
+
+void MainFunUICtrl::OnHaveWayResult(const PlayStep* step) {
+  auto ui = mainFunUI();
+  if (!ui) return;
+  if (step) {
+    CLog::Log("有可走步骤：" + std::to_string(step->from) + "->" + std::to_string(step->to));
+    ui->RefreshLvStateTip(false, "", false);
+    return;
+  }
+  auto& play = LevelPlayServices().Get();
+  if (PlayBoard::haveEmptyCup()) return;
+  auto* m = UtilityHelper::UIModule();
+  if (canPopEndUI && !play.isEndlessActive()) {
+    canPopEndUI = false;
+    if (switches.isOpenNewPop) {
+      if (m) m->Show<UI::MainMenu::GameEndPopUI>();
+    } else if (switches.isOpenDeadReplay) {
+      if (m) m->Show<UI::MainMenu::DeadReplayUI>();
+    }
+  } else if (play.isEndlessActive()) {
+    if (play.endlessTimeLimit()) PlayReRankEff([] { LevelPlayServices()->ResetRank(); });
+  }
+  ShowNoWayTip();
+}
+
+void MainFunUICtrl::ShowNoWayTip() {
+  CLog::Log("显示无解提示");
+  if (auto ui = mainFunUI()) ui->RefreshLvStateTip(true, LangConfigHelper::Instance().NoWayTip(), false);
+}
+
+bool MainFunUICtrl::CheckIsShowPro() const {
+  auto& play = LevelPlayServices().Get();
+  return play.levelModel() == LevelModelType::NormalModel && play.CurLevelIndex() >= comCupPro.showProConLv &&
+         comCupPro.isOpen && comCupPro.needInlvComCupNum < neededCups;
+}
+
+float MainFunUICtrl::ComCupProgress(int u) const {
+  const float a = static_cast<float>(comCupPro.needInlvComCupNum), n = static_cast<float>(neededCups);
+  if (a >= n) return -1.0f;
+  const float fu = static_cast<float>(u);
+  // A threshold of 0 (an online value) would divide 0 by 0: the first half is then full.
+  if (fu <= a) return a > 0 ? fu / a * 0.5f : 0.5f;
+  return 0.5f + 0.5f * (fu - a) / (n - a);
+}
+
+void MainFunUICtrl::ShowComCupPro(int u) {
+  if (!CheckIsShowPro()) return;
+  curShowNum = u;
+  const float p = ComCupProgress(u);
+  if (p < 0) return;
+  if (auto ui = mainFunUI()) ui->RefreshComCupShow(p, u >= comCupPro.needInlvComCupNum, u >= neededCups);
+}
+
+void MainFunUICtrl::CheckFullMask() {
+  auto& play = LevelPlayServices().Get();
+  const bool on = PlayBoard::levelCom() || isItemStartUsing ||
+                  (play.curStep() == 0 && play.levelModel() != LevelModelType::EndlessTimeLevel) || !startAnimaCom;
+  if (auto ui = mainFunUI()) ui->SetFullMask(on);
+}
+
+void MainFunUICtrl::InitMainFunProItem() {}
+
+void MainFunUICtrl::RestartLevel(std::function<void()> onOver, bool withInsert) {
+  if (isStartRestart) return;
+  restartOverAction = std::move(onOver);
+  isStartRestart = true;
+  if (withInsert) {
+    LevelScreenAds()->ShowInsertAD(true, false);
+    restartDelayTime.AddTimeCount(nullptr, nullptr, [] {
+      if (HasInstance()) Instance().DoRestartLevel();
+    });
+  } else {
+    DoRestartLevel();
+  }
+}
+
+void MainFunUICtrl::DoRestartLevel() {
+  LevelScreenAds()->ReportGameQuit();
+  LevelScreenAds()->ReportStartLeve(false);
+  restartDelayTime.RemoveTimeCount();
+  auto ui = mainFunUI();
+  if (!ui) return;
+  CLog::Log("开始重置:" + std::string(isStartRestart ? "True" : "False"));
+  auto& play = LevelPlayServices().Get();
+  play.InitStepData();
+  play.ResetTimeLevelCount();
+  ui->RefreshLvStateTip(false, "", false);
+  ui->RefreshInitComCupShow();
+  if (play.isEndlessActive()) {
+    if (!play.endlessTimeLimit()) PlayReRankEff([] {
+        if (HasInstance()) Instance().ResetCupsAndNotify();
+      });
+    return;
+  }
+  CLog::Log("清除步骤：AfterRestartTimeCount！！！");
+  ResetCupsAndNotify();
+}
+
+void MainFunUICtrl::ResetCupsAndNotify() {
+  PlayBoard::ResetAllCups();
+  isStartRestart = false;
+  if (restartOverAction) {
+    auto action = restartOverAction;  // it stays stored
+    action();
+  }
+}
+
+void MainFunUICtrl::PlayReRankEff(std::function<void()> action) {
+  auto* eff = objReRankEff.Get();
+  if (!eff) return;
+  eff->SetActive(true);
+  reRankEffTime.AddTimeCount(nullptr, nullptr, [] {
+    if (HasInstance()) Instance().OnReRankEffOver();
+  });
+  reRankActionTime.AddTimeCount(nullptr, nullptr, [action] {
+    if (HasInstance()) Instance().reRankActionTime.RemoveTimeCount();
+    if (action) action();
+  });
+}
+
+void MainFunUICtrl::OnReRankEffOver() {
+  if (auto* eff = objReRankEff.Get()) eff->SetActive(false);
+  reRankEffTime.RemoveTimeCount();
+  reRankActionTime.RemoveTimeCount();
+  if (auto ui = mainFunUI()) ui->RefreshLvStateTip(false, "", false);
+}
+
+void MainFunUICtrl::CloseMainFunUIBefore() {
+  isStartGame = false;
+  reRankEffTime.RemoveTimeCount();
+  restartDelayTime.RemoveTimeCount();
+  reRankActionTime.RemoveTimeCount();
+  tipShowTime.RemoveTimeCount();
+  PlayBoard::RecycleCups();
+}
+
+}  // namespace Tolvane

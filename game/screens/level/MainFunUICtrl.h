@@ -1,0 +1,95 @@
+#pragma once
+// The logic behind the play screen; it outlives the screens. It checks after
+// every settled move whether the board still has a way, opens the relive and
+// dead-end screens, drives the completion bar, the input mask and restarts.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "game/foundation/util/NormalTimeHelper.h"
+#include "game/foundation/util/SingleClass.h"
+#include "game/screens/level/LevelPlayServices.h"
+#include "game/screens/level/PlayBoard.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
+namespace Tolvane {
+
+namespace UI::MainMenu {
+class MainFunUI;
+}
+
+// The process switches the play screen reads (curProcessData).
+struct MainFunSwitches {
+  bool isOpenNewPop = true;
+  bool isOpenDeadReplay = false;
+  bool isOpenRestartPop = true;
+  bool isOpenRestartInsertAD = false;
+};
+
+// The tube-count interstitial parameter the completion bar is split at.
+struct ComCupProSettings {
+  bool isOpen = false;
+  int needInlvComCupNum = 0;
+  int showProConLv = 0;
+};
+
+class MainFunUICtrl : public SingleClass<MainFunUICtrl> {
+ public:
+  MainFunUICtrl();
+
+  // The open play screen, or none.
+  std::shared_ptr<UI::MainMenu::MainFunUI> mainFunUI() const;
+
+  void CheckCurLevelIsHaveWay();
+  void OnHaveWayResult(const PlayStep* step);
+  bool CheckIsShowPro() const;
+  void ShowComCupPro(int comCups);
+  // The progress for u completed tubes; negative when the bar does not apply.
+  float ComCupProgress(int u) const;
+  void CheckFullMask();
+  void InitMainFunProItem();
+  void ItemUseOver() {}
+  void RestartLevel(std::function<void()> onOver, bool withInsert);
+  void PlayReRankEff(std::function<void()> action);
+  void CloseMainFunUIBefore();
+
+  MainFunSwitches switches;
+  ComCupProSettings comCupPro;
+  int neededCups = 0;  // LevelLoader.curNeedComCups
+
+  bool isItemStartUsing = false;
+  bool isStartRestart = false;
+  bool startAnimaCom = false;
+  bool isStartGame = false;
+  bool canPopEndUI = false;
+  bool useSolver = true;
+  int curShowNum = 0;
+  // The booster guide's scripted board is animating or loading.
+  std::function<bool()> guideBusy;
+  engine::Ref<engine::GameObject> objReRankEff;
+  engine::RectTransform* cupAreaRect = nullptr;
+  std::function<void()> restartOverAction;
+  NormalTimeHelper tipShowTime{TimeType::SecTimeCount_Engine, 1.0f, true};
+  std::vector<std::vector<int>> curLevelDatas;
+
+  // The restart delay after its interstitial runs on real time: the prompt
+  // stops the game's clock before it.
+  NormalTimeHelper restartDelayTime{TimeType::SecTimeCount_Engine, 0.5f, false};
+  NormalTimeHelper reRankEffTime{TimeType::SecTimeCount_Engine, 2.0f, true};
+  NormalTimeHelper reRankActionTime{TimeType::SecTimeCount_Engine, 0.5f, true};
+
+ private:
+  void DoRestartLevel();
+  void ResetCupsAndNotify();
+  void OnReRankEffOver();
+  void ShowNoWayTip();
+};
+
+}  // namespace Tolvane

@@ -1,0 +1,37 @@
+#pragma once
+// The board as the level screens see it: what is left to do, whether a pour
+// is running, the copy the way check hands to the solver, and the reset.
+
+#include <functional>
+#include <vector>
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Tolvane {
+
+struct PlayStep {
+  int from = -1;
+  int to = -1;
+};
+
+class PlayBoard {
+ public:
+  // Tubes still to be completed; 0 without a board.
+  static int remainNoComCupNum();
+  static bool levelCom();
+  static bool waterOperateIsOver();
+  // A tube plays its undo animation.
+  static bool haveCupInRev();
+  static bool haveEmptyCup();
+  static std::vector<std::vector<int>> levelDatas();
+  static int cupWaterNum();
+  // The first possible pour, or false.
+  static bool nextStep(PlayStep& step);
+  static void ResetAllCups();
+  static void LoadLevelCups(engine::RectTransform* parent, std::function<void()> onLoaded);
+  static void RecycleCups();
+};
+
+}  // namespace Tolvane

@@ -1,0 +1,232 @@
+#pragma once
+// A real board under the real play screen: the board stage's tables and
+// tubes, the UI module with the shipped layouts and language table, the play
+// screen's controller answering the board, and a level hub and ad layer that
+// record what the screens ask of them.
+
+#include <gtest/gtest.h>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/MsgDispatcher.h"
+#include "framework/TimeModule.h"
+#include "framework/UpdateManager.h"
+#include "framework/settings/AppSetting.h"
+#include "framework/services/FrameworkServices.h"
+#include "game/board/core/SortArithmetic.h"
+#include "game/foundation/util/LangSource.h"
+#include "game/foundation/util/SingleClass.h"
+#include "game/screens/level/DeadEndScreens.h"
+#include "game/screens/level/GameReliveUI.h"
+#include "game/screens/level/LevelPlayServices.h"
+#include "game/screens/level/LevelPopIn.h"
+#include "game/screens/level/LevelScreenAds.h"
+#include "game/screens/level/LevelScreens.h"
+#include "game/screens/level/MainFunUI.h"
+#include "game/screens/level/MainFunUICtrl.h"
+#include "game/screens/level/PlayScreenBoardServices.h"
+#include "game/screens/level/RestartScreens.h"
+#include "game/screens/level/TipUI.h"
+#include "tests/game/board/BoardStage.h"
+#include "tests/support/QuietCoreServices.h"
+#include "ui/core/UIAssetLoader.h"
+#include "ui/core/UIFrameworkTypes.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UIScreenRegistry.h"
+#include "ui/core/UtilityHelper.h"
+#include "ui/lang/ELangType.h"
+#include "ui/lang/GameFrameWorkLang.h"
+#include "ui/lang/LangModule.h"
+#include "ui/lang/LangServices.h"
+
+namespace screentest {
+
+using namespace Tolvane;
+using namespace Tolvane::UI::MainMenu;
+
+// The level hub as a fresh player meets it, counting moves off the board.
+struct TestLevelHub final : ILevelPlayServices {
+  boardtest::FakeLevel* board = nullptr;
+  int base = 20;
+  int coins = 0;
+  int failCalls = 0;
+  int timeStarts = 0;
+  int exits = 0;
+  int curStep() override { return base + board->steps; }
+  void SetCurStep(int steps) override { base = steps - board->steps; }
+  bool levelLoadCom() override { return board->loadCom; }
+  LevelModelType levelModel() override { return LevelModelType::NormalModel; }
+  // Out of moves: the level hub opens the revive offer.
+  void GameRelive() override {
+    SetCurStep(-1);
+    UtilityHelper::UIModule()->Show<GameReliveUI>({false});
+  }
+  void GameFail() override {
+    ++failCalls;
+    UtilityHelper::UIModule()->Show<GameFailUI>();
+  }
+  int CurCoinNum() override { return coins; }
+  bool UseCoin(int n) override {
+    if (coins < n) return false;
+    coins -= n;
+    return true;
+  }
+  void StartTimeLevelCount(int) override { ++timeStarts; }
+  void StopTimeLevelCount() override {}
+  int curTimeLevelCount() override { return 0; }
+  void InitStepData() override { SetCurStep(20); }
+  void ResetTimeLevelCount() override {}
+  void ExitModel(bool, bool, bool) override { ++exits; }
+  std::string GetStepTexShow() override { return LangFormat("mainFUNUI_Step", std::to_string(curStep())); }
+  int CurLevelIndex() override { return 12; }
+  bool isEndlessActive() override { return false; }
+  bool endlessTimeLimit() override { return false; }
+  void ResetRank() override {}
+  void AddOneCup(bool) override {}
+  void TapUseDirect() override {}
+};
+
+struct RecordingAds final : ILevelScreenAds {
+  int pauses = 0, continues = 0, inserts = 0, relives = 0;
+  bool videoResult = true;
+  void ReportLevelPause() override {
+    ++pauses;
+    engine::Time::SetTimeScale(0);
+  }
+  void ReportLevelContinue(bool) override {
+    ++continues;
+    engine::Time::SetTimeScale(1);
+  }
+  void ReportGameQuit() override { engine::Time::SetTimeScale(1); }
+  void ReportStartLeve(bool) override {}
+  void ReportLevelRelive() override { ++relives; }
+  void ShowInsertAD(bool, bool) override { ++inserts; }
+  void ShowQyxTimingInsertControlInsertAD() override {}
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  void PlayVideo(const char*, std::function<void(bool)> onResult) override { onResult(videoResult); }
+};
+
+class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
+ protected:
+  void SetUp() override {
+    Up();
+    using namespace GameFramework;
+    // The language module keeps the start settings in the game's global data.
+    FoundationServices().Install(std::make_unique<testsupport::QuietFoundation>());
+    SingleClassExit::AllSingleClassToNull();
+    SortArithmetic::ResetInstance();
+    MsgDispatcher::ClearEvent();
+    FrameworkServices::Reset();
+    AppSetting::ResetForTests();
+    UIAssets::Reset();
+    UIScreenRegistry::Reset();
+    UIModule::OpenUIStack.clear();
+    LangServices::Reset();
+    LangModule::ResetStatics();
+    GameFrameWorkLang::Reset();
+    LangSource::ResetForTests();
+    engine::Resources::SetRoot(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane");
+    RegisterUIFrameworkTypes();
+    LevelScreens::Register();
+    canvas->SetTag("GFUICanvas");
+    engine::GameObject::Create("UICamera", &canvas->transform());
+    LangServices::Instance().readTable = [](const std::string& name) -> std::optional<std::string> {
+      auto* a = engine::Resources::Load<engine::TextAsset>("data/config/" + name);
+      if (!a) return std::nullopt;
+      return a->text();
+    };
+    GameFrameWorkLang::tableSource = []() -> std::optional<std::string> {
+      auto* a = engine::Resources::Load<engine::TextAsset>("Lang/GFLanguageConfig");
+      if (!a) return std::nullopt;
+      return a->text();
+    };
+    ui = GameFrameEntry::GetModule<UIModule>();
+    bool done = false;
+    GameFrameEntry::Initialize(ui, [&done] { done = true; });
+    for (int i = 0; i < 10 && !done; ++i) Frames(1);
+    ASSERT_TRUE(done) << "UI root did not load";
+    lang = GameFrameEntry::GetModule<LangModule>();
+    GameFrameEntry::Initialize(lang, [] {});
+    UseLanguage(ELangType::ZH_CN);
+    LangSource::Instance().get = [this](const std::string& key) { return lang->Get(key); };
+    LangSource::Instance().currentLang = [this] { return lang->LangType(); };
+    UtilityHelper::SetUIModule(ui);
+    // The time module's timers advance with the frames.
+    modulesHandle = GameFramework::UpdateManager::AddHandle([] {
+      GameFramework::GameFrameEntry::GetModule<GameFramework::TimeModule>()->Update(engine::Time::DeltaTime(),
+                                                                                     engine::Time::UnscaledDeltaTime());
+    });
+
+    BoardScreenServices().Install(std::make_unique<PlayScreenBoardServices>());
+    auto h = std::make_unique<TestLevelHub>();
+    hub = h.get();
+    hub->board = level;
+    LevelPlayServices().Install(std::move(h));
+    auto a = std::make_unique<RecordingAds>();
+    ads = a.get();
+    LevelScreenAds().Install(std::move(a));
+  }
+  void TearDown() override {
+    GameFramework::UpdateManager::RemoveHandleById(modulesHandle);
+    if (ui) ui->CloseAllNow();
+    UtilityHelper::ResetForTests();
+    SingleClassExit::AllSingleClassToNull();
+    SortArithmetic::ResetInstance();
+    engine::Time::SetTimeScale(1);
+    Down();
+  }
+  void UseLanguage(GameFramework::ELangType t) {
+    using namespace GameFramework;
+    LangServices::Instance().localeLanguageCode = [] { return 0; };
+    lang->SetLocalLangLibrary(LangBit(ELangType::ZH_CN) | LangBit(ELangType::EN), t);
+    lang->SetLangType(t);
+  }
+
+  // A level started as a mode's entry starts it: the play screen opens and
+  // loads the level's tubes into its board area.
+  std::shared_ptr<MainFunUI> StartLevel(int maxFrames = 400) {
+    auto screen = std::dynamic_pointer_cast<MainFunUI>(ui->Open("Tolvane.UI.MainMenu", "MainFunUI"));
+    EXPECT_NE(screen, nullptr);
+    for (int i = 0; i < maxFrames && !(level->loadCom && AllLoaded() && MainFunUICtrl::Instance().isStartGame); ++i)
+      Frames(1);
+    EXPECT_TRUE(MainFunUICtrl::Instance().isStartGame) << "the level did not start";
+    return screen;
+  }
+  // One pour as the player makes it: tap the source, tap the target, wait
+  // until the board and the solver have answered.
+  void Pour(int from, int to) {
+    Tap(from);
+    Frames(12);
+    Tap(to);
+    Settle();
+    Frames(30);
+    for (int i = 0; i < 50 && SortArithmetic::Instance().IsPaused(); ++i) Frames(1);
+  }
+  // Runs a button's click as the event system would.
+  static void Click(GameFramework::BaseUI& screen, const std::string& outlet) {
+    auto* go = screen.Get(outlet);
+    ASSERT_NE(go, nullptr) << outlet;
+    auto* b = go->GetComponent<engine::Button>();
+    ASSERT_NE(b, nullptr) << outlet;
+    b->onClick.Invoke();
+  }
+  static std::string TextOf(GameFramework::BaseUI& screen, const std::string& outlet) {
+    auto* t = screen.Get<engine::Text>(outlet);
+    return t ? t->text() : "<none>";
+  }
+  template <class T>
+  std::shared_ptr<T> Open() const {
+    return ui->GetUI<T>();
+  }
+
+  int modulesHandle = 0;
+  GameFramework::UIModule* ui = nullptr;
+  GameFramework::LangModule* lang = nullptr;
+  TestLevelHub* hub = nullptr;
+  RecordingAds* ads = nullptr;
+};
+
+}  // namespace screentest

@@ -1,0 +1,280 @@
+// The play screen over a real board: the way check after settled moves, the
+// dead-end and revive screens, restarts, the state tip and the floating tip.
+
+#include <cmath>
+
+#include "framework/services/Seam.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "tests/game/screens/level/LevelScreenStage.h"
+
+namespace screentest {
+namespace {
+
+class LevelScreensTest : public LevelScreenStage {
+ protected:
+  // Two colours crossed in two full tubes, a third colour split so that one
+  // pour completes it and leaves no empty tube: a dead end after that pour.
+  void DeadEndLevel() { SetLevel({4}, 4, {"1/2/1/2", "2/1/2/1", "3/3/3", "4/4/4/3"}); }
+  void OpenLevel() { SetLevel({3}, 4, {"1/1/2/2", "2/2/1/1", "#"}); }
+  // A recorded move lets the next no-way answer offer its pop-up, as the level hub's record does.
+  void PlayerPour(int from, int to) {
+    MainFunUICtrl::Instance().canPopEndUI = true;
+    Pour(from, to);
+  }
+  void PopIn() { Frames(20); }
+  int Setting(int SettingConfig::*field) { return ConfigMgr::Instance().settingConfig.get()->*field; }
+};
+
+TEST_F(LevelScreensTest, TheLayoutBindsEveryOutletOfThePlayScreen) {
+  OpenLevel();
+  auto screen = StartLevel();
+  ASSERT_TRUE(screen);
+  for (const auto& name : MainFunUI::OutletNames()) EXPECT_NE(screen->Get(name), nullptr) << "[" << name << "]";
+  EXPECT_NE(screen->Get("objChampionCupNum "), nullptr);
+  EXPECT_EQ(MainFunUICtrl::Instance().mainFunUI(), screen);
+  EXPECT_TRUE(MainFunUICtrl::Instance().startAnimaCom);
+  EXPECT_EQ(TextOf(*screen, "texLevel"), "剩余步数：20");
+}
+
+TEST_F(LevelScreensTest, PlayedToADeadEndTheDeadEndPopUpOpensAndPausesTheGame) {
+  DeadEndLevel();
+  auto screen = StartLevel();
+  EXPECT_EQ(Open<GameEndPopUI>(), nullptr) << "no move was made yet";
+  PlayerPour(3, 2);
+  ASSERT_EQ(RecordOf(2), (std::vector<int>{3, 3, 3, 3}));
+  auto pop = Open<GameEndPopUI>();
+  ASSERT_NE(pop, nullptr) << "no pour has a way: the dead-end pop-up opens";
+  EXPECT_TRUE(Logged("显示无解提示"));
+  EXPECT_EQ(screen->stateTipText, "没有可以移动的步骤了");
+  EXPECT_TRUE(screen->Get("objStateTip")->activeSelf());
+  EXPECT_EQ(ads->pauses, 1);
+  EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+  EXPECT_FALSE(MainFunUICtrl::Instance().canPopEndUI) << "offered once between two moves";
+
+  // The pop-in runs on real time while the game is paused; then "keep looking" resumes.
+  PopIn();
+  Click(*pop, "btnBack");
+  Frames(2);
+  EXPECT_EQ(Open<GameEndPopUI>(), nullptr);
+  EXPECT_EQ(ads->continues, 1);
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(LevelScreensTest, WithTheReplayOfferADeadEndOpensIt) {
+  DeadEndLevel();
+  StartLevel();
+  MainFunUICtrl::Instance().switches.isOpenNewPop = false;
+  MainFunUICtrl::Instance().switches.isOpenDeadReplay = true;
+  PlayerPour(3, 2);
+  EXPECT_EQ(Open<GameEndPopUI>(), nullptr);
+  ASSERT_NE(Open<DeadReplayUI>(), nullptr);
+}
+
+TEST_F(LevelScreensTest, TheLastMoveOpensTheReviveOfferAndAPaidReviveGivesExactlyTheExtraMoves) {
+  OpenLevel();
+  auto screen = StartLevel();
+  hub->SetCurStep(1);
+  PlayerPour(0, 2);
+  auto relive = Open<GameReliveUI>();
+  ASSERT_NE(relive, nullptr) << "the last move was spent";
+  EXPECT_TRUE(Logged("GameRelive!!!"));
+  EXPECT_EQ(hub->curStep(), -1);
+  const int price = Setting(&SettingConfig::reliveStepCoinNum);
+  const int extra = Setting(&SettingConfig::reliveAddStep);
+  ASSERT_GT(extra, 0);
+  EXPECT_EQ(relive->addStep, extra);
+  PopIn();
+
+  // Short of coins: the no-coin button shows, and a refused payment revives nothing.
+  hub->coins = price - 1;
+  relive->RefreshCoinShow();
+  EXPECT_FALSE(relive->Get("btnRelive")->activeSelf());
+  EXPECT_TRUE(relive->Get("btnReliveNoCoin")->activeSelf());
+  relive->OnReliveCoin();
+  EXPECT_NE(Open<GameReliveUI>(), nullptr);
+  EXPECT_EQ(hub->curStep(), -1);
+  EXPECT_EQ(hub->coins, price - 1);
+
+  // Exactly the price: the coin button shows and pays.
+  hub->coins = price;
+  relive->RefreshCoinShow();
+  EXPECT_TRUE(relive->Get("btnRelive")->activeSelf());
+  Click(*relive, "btnRelive");
+  Frames(2);
+  EXPECT_EQ(Open<GameReliveUI>(), nullptr);
+  EXPECT_EQ(hub->curStep(), extra);
+  EXPECT_EQ(hub->coins, 0);
+  EXPECT_EQ(ads->relives, 1);
+  EXPECT_EQ(TextOf(*screen, "texLevel"), "剩余步数：" + std::to_string(extra));
+}
+
+TEST_F(LevelScreensTest, AWatchedVideoRevivesAndAFailedOneLeavesTheOfferOpen) {
+  OpenLevel();
+  StartLevel();
+  hub->SetCurStep(1);
+  PlayerPour(0, 2);
+  auto relive = Open<GameReliveUI>();
+  ASSERT_NE(relive, nullptr);
+  PopIn();
+  ads->videoResult = false;
+  Click(*relive, "btnReliveAD");
+  EXPECT_NE(Open<GameReliveUI>(), nullptr);
+  EXPECT_EQ(hub->curStep(), -1);
+  ads->videoResult = true;
+  Click(*relive, "btnReliveAD");
+  Frames(2);
+  EXPECT_EQ(Open<GameReliveUI>(), nullptr);
+  EXPECT_EQ(hub->curStep(), Setting(&SettingConfig::reliveAddStep));
+}
+
+TEST_F(LevelScreensTest, GivingUpOpensTheFailScreen) {
+  OpenLevel();
+  StartLevel();
+  hub->SetCurStep(1);
+  PlayerPour(0, 2);
+  auto relive = Open<GameReliveUI>();
+  ASSERT_NE(relive, nullptr);
+  PopIn();
+  Click(*relive, "btnExit");
+  Frames(2);
+  EXPECT_EQ(hub->failCalls, 1);
+  auto fail = Open<GameFailUI>();
+  ASSERT_NE(fail, nullptr);
+  PopIn();
+  Click(*fail, "btnExit");
+  Frames(2);
+  EXPECT_EQ(hub->exits, 1);
+  EXPECT_EQ(Open<GameFailUI>(), nullptr);
+}
+
+TEST_F(LevelScreensTest, ARestartIgnoresASecondRequestAndFinishesWhileThePromptPausedTheGame) {
+  OpenLevel();
+  StartLevel();
+  PlayerPour(0, 2);
+  ASSERT_EQ(RecordOf(2), (std::vector<int>{2, 2}));
+  auto& ctrl = MainFunUICtrl::Instance();
+  int first = 0, second = 0;
+  engine::Time::SetTimeScale(0);  // as the restart prompt leaves the game
+  ctrl.RestartLevel([&] { ++first; }, true);
+  ctrl.RestartLevel([&] { ++second; }, false);
+  EXPECT_TRUE(ctrl.isStartRestart);
+  Frames(45);
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_FALSE(ctrl.isStartRestart);
+  EXPECT_EQ(ads->inserts, 1);
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << "the restart resumes the game";
+  Settle();
+  EXPECT_TRUE(RecordOf(2).empty()) << "the board is back at its start";
+  EXPECT_EQ(hub->curStep(), 20);
+}
+
+TEST_F(LevelScreensTest, TheRestartButtonAsksFirstThenRestartsAndOffersToContinue) {
+  OpenLevel();
+  auto screen = StartLevel();
+  MainFunUICtrl::Instance().switches.isOpenRestartInsertAD = true;
+  PlayerPour(0, 2);
+  Click(*screen, "btnRestart");
+  Frames(3);
+  auto prompt = Open<GameRestartUI>();
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+  PopIn();
+  Click(*prompt, "btnRestart");
+  Frames(45);
+  EXPECT_EQ(Open<GameRestartUI>(), nullptr);
+  ASSERT_NE(Open<GameContinueUI>(), nullptr);
+  Settle();
+  EXPECT_TRUE(RecordOf(2).empty());
+}
+
+TEST_F(LevelScreensTest, CancellingTheRestartFromTheDeadEndClosesBothAndShowsTheTip) {
+  DeadEndLevel();
+  auto screen = StartLevel();
+  PlayerPour(3, 2);
+  auto pop = Open<GameEndPopUI>();
+  ASSERT_NE(pop, nullptr);
+  PopIn();
+  Click(*pop, "btnRestart");
+  auto prompt = Open<GameRestartUI>();
+  ASSERT_NE(prompt, nullptr);
+  PopIn();
+  screen->RefreshLvStateTip(false, "", false);
+  Click(*prompt, "btnBack");
+  Frames(2);
+  EXPECT_EQ(Open<GameRestartUI>(), nullptr);
+  EXPECT_EQ(Open<GameEndPopUI>(), nullptr);
+  EXPECT_EQ(screen->stateTipText, "没有可以移动的步骤了");
+  EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(LevelScreensTest, ASecondTimedStateTipHidesAndChecksAgainAsTheFirstDid) {
+  OpenLevel();
+  auto screen = StartLevel();
+  auto* tip = screen->Get("objStateTip");
+  for (const char* text : {"first", "second"}) {
+    screen->RefreshLvStateTip(true, text, true);
+    EXPECT_TRUE(tip->activeSelf()) << text;
+    Frames(70);
+    EXPECT_FALSE(tip->activeSelf()) << text << " stays after its second";
+  }
+}
+
+TEST_F(LevelScreensTest, TheFloatingTipKeepsTheFirstTextAndClosesWhileTheGameIsPaused) {
+  engine::Time::SetTimeScale(0);
+  UtilityHelper::ShowTips<TipUI>("第一条", false);
+  Frames(3);
+  UtilityHelper::ShowTips<TipUI>("second", false);
+  Frames(3);
+  auto tip = Open<TipUI>();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(TextOf(*tip, "texTipContent01"), "第一条");
+  EXPECT_TRUE(tip->Get("texTipContent01")->activeSelf());
+  EXPECT_FALSE(tip->Get("texTipCom")->activeSelf());
+  Frames(100);
+  EXPECT_EQ(Open<TipUI>(), nullptr) << "closed after 1.5 s of real time";
+}
+
+TEST_F(LevelScreensTest, TheCountDownWarnsAtAMinuteAndFromTenSeconds) {
+  OpenLevel();
+  auto screen = StartLevel();
+  auto* text = screen->Get<engine::Text>("texEndlessTv");
+  ASSERT_NE(text, nullptr);
+  const engine::Color warn{212 / 255.0f, 62 / 255.0f, 62 / 255.0f, 1}, normal{64 / 255.0f, 55 / 255.0f, 72 / 255.0f, 1};
+  struct Step {
+    int seconds;
+    bool running;
+    engine::Color want;
+    const char* shown;
+  };
+  // 59 sounds and pulses but keeps the colour it had.
+  const Step steps[] = {{61, true, normal, "01:01"}, {60, true, warn, "01:00"}, {59, true, warn, "00:59"},
+                        {58, true, normal, "00:58"}, {11, true, normal, "00:11"}, {10, true, warn, "00:10"},
+                        {3, false, normal, "00:03"}};
+  for (const auto& st : steps) {
+    screen->RefreshEndlessTimeShow(st.seconds, st.running);
+    EXPECT_EQ(text->text(), st.shown);
+    EXPECT_NEAR(text->color().r, st.want.r, 1e-3) << st.seconds;
+    EXPECT_NEAR(text->color().g, st.want.g, 1e-3) << st.seconds;
+  }
+}
+
+TEST(ComCupProgress, SplitsAtTheThresholdAndNeverDividesByZero) {
+  struct Case {
+    int a, n, u;
+    float want;
+  };
+  const Case cases[] = {{2, 6, 0, 0.0f}, {2, 6, 2, 0.5f}, {2, 6, 4, 0.75f}, {2, 6, 6, 1.0f},
+                        {0, 6, 0, 0.5f}, {0, 6, 3, 0.75f}, {6, 6, 3, -1.0f}};
+  for (const auto& c : cases) {
+    MainFunUICtrl ctrl;
+    ctrl.comCupPro.needInlvComCupNum = c.a;
+    ctrl.neededCups = c.n;
+    const float p = ctrl.ComCupProgress(c.u);
+    EXPECT_FALSE(std::isnan(p));
+    EXPECT_FLOAT_EQ(p, c.want) << c.a << "/" << c.n << " at " << c.u;
+  }
+}
+
+}  // namespace
+}  // namespace screentest
