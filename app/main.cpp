@@ -37,6 +37,9 @@
 #ifdef TOLVANE_APP_SDK
 #include "sdk/core/SdkInstall.h"
 #endif
+#ifdef TOLVANE_APP_SCREENS
+#include "game/screens/home/HomeScreens.h"
+#endif
 #ifdef TOLVANE_APP_SDL
 #include <SDL.h>
 
@@ -153,6 +156,9 @@ std::string StartScene(bool demo) {
 #endif
 #ifdef TOLVANE_APP_SDK
   ZanthSDK::SdkInstall::Install();
+#endif
+#ifdef TOLVANE_APP_SCREENS
+  Tolvane::HomeScreens::Install();
 #endif
   if (engine::SceneManager::CanLoad(boot)) return boot;
 #endif

@@ -14,6 +14,7 @@ while IFS='|' read -r name frames options; do
   case "$name" in ''|'#'*) continue ;; esac
   [ "$1" = "--all" ] || [ "$1" = "$name" ] || continue
   found=1
+  options="${options//@SRC@/$root}"  # the source tree (input scripts)
   data="$(mktemp -d)"
   out="$root/tests/screens/reference/$name.png"
   # shellcheck disable=SC2086  # the options are several words

@@ -28,6 +28,9 @@ std::vector<Screen> ReadScreens() {
     std::getline(ss, s.name, '|');
     std::getline(ss, s.frames, '|');
     std::getline(ss, s.options);
+    // "@SRC@" in the options stands for the source tree (input scripts).
+    for (size_t at; (at = s.options.find("@SRC@")) != std::string::npos;)
+      s.options.replace(at, 5, TOLVANE_SOURCE_DIR);
     out.push_back(s);
   }
   return out;

@@ -1,0 +1,42 @@
+#include "game/screens/home/HomeEntryButtons.h"
+
+#include "framework/CLog.h"
+#include "game/foundation/audio/AudioCtrl.h"
+#include "game/startup/process/CurProcessData.h"
+
+namespace Tolvane {
+
+const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
+  // Unlock levels stand in for the features' own checks until they are built.
+  static const std::vector<HomeEntry> kEntries = {
+      {"btnDairlyModel", "daily activity", &CurProcessData::isOpenDairlyModel, 5, {}},
+      {"btnTreasureBox", "treasure box", &CurProcessData::isOpenNTreasure, 8, {}},
+      {"btnEndLessLevelModel", "endless mode", &CurProcessData::isOpenEndlessModel, 15, {}},
+      {"btnSpecialGift", "special gift", &CurProcessData::isOpenSpecialGift, 10, {}},
+      {"btnChampionship", "championship", &CurProcessData::isOpenChampionship, 20, {}},
+      {"btnNEveryChallModel", "every-day challenge", &CurProcessData::isOpenNEveryChall, 12, {}},
+      {"btnNThropyChallModel", "trophy challenge", &CurProcessData::isOpenTrophyChall_N, 18, {}},
+      {"btnEndgameLevelModel", "endgame levels", &CurProcessData::isOpenEndgameLevelModel, 25, {}},
+      {"btnStickLevelModel", "ball line", &CurProcessData::isOpenStickLevelModel, 30, {}},
+      {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward, 3, {}},
+      {"btnDiamondSpuzzle", "picture puzzle", nullptr, 16, {}},
+      {"btnSavePort", "savings pot", nullptr, 6, {}},
+  };
+  return kEntries;
+}
+
+bool HomeEntryButtons::Shown(const HomeEntry& e, const CurProcessData& d, int maxLevel) {
+  if (e.switchOn && !(d.*e.switchOn)) return false;
+  return maxLevel >= e.unlockLevel;
+}
+
+void HomeEntryButtons::Click(const HomeEntry& e) {
+  AudioCtrl::Instance().PlayAudio(1101);
+  if (e.click) {
+    e.click();
+    return;
+  }
+  GameFramework::CLog::UILog("HomeMenuUI: " + e.outlet + " (" + e.feature + ") is not in the game yet");
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,115 @@
+#include "game/screens/home/NewSettingUI.h"
+
+#include <string>
+
+#include "engine/ui/Button.h"
+#include "framework/CLog.h"
+#include "framework/GameFrameEntry.h"
+#include "framework/UpdateManager.h"
+#include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/screens/home/FirstScreen.h"
+#include "game/startup/process/ProcessControl.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/data/UserDataPrefs.h"
+#include "ui/core/UIModule.h"
+#include "ui/input/UIExtension.h"
+
+namespace Tolvane::UI::MainMenu {
+
+using GameFramework::GlobalData;
+using GameFramework::UIExtension;
+
+namespace {
+constexpr int kClickSound = 1101;
+
+// Full on goes off, off goes full on; a value in between is left alone.
+float Toggled(float v) {
+  if (v > 0.99f) return 0.0f;
+  if (v < 0.01f) return 1.0f;
+  return v;
+}
+}  // namespace
+
+NewSettingUI::NewSettingUI() {
+  UINode = GameFramework::EUINode::UIAlert;
+  OpenAnim = CloseAnim = GameFramework::EUIAnim::None;
+}
+
+void NewSettingUI::InitializeComponent() { placement = static_cast<UI_Name>(GetArg<int>(0)); }
+
+void NewSettingUI::Refresh() {
+  const CurProcessData& d = ProcessControl::I()->curProcessData;
+  if (auto* music = Get("objMusic")) music->SetActive(d.isAddMusicCtrl);
+  if (auto* home = Get("btnHome")) home->SetActive(placement == UI_Name::HomeMenuUI && !d.isRemoveHome);
+  for (const char* name : {"btnExitGame", "btnReplay"})
+    if (auto* go = Get(name)) go->SetActive(false);
+  DrawSwitches();
+}
+
+void NewSettingUI::DrawSwitches() {
+  if (auto* off = Get("imgSoundOff")) off->SetActive(GlobalData::SoundGameVolume() < 0.01f);
+  if (auto* off = Get("imgMusicOff")) off->SetActive(GlobalData::MusicGameVolume() < 0.01f);
+  if (auto* off = Get("imgVibraOff")) off->SetActive(GlobalData::Vibration() != 1);
+}
+
+void NewSettingUI::OpenLater() {
+  BaseUI::OpenLater();
+  if (bound_) return;
+  bound_ = true;
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  auto bind = [&](const char* name, void (NewSettingUI::*act)()) {
+    if (auto* b = Get<engine::Button>(name))
+      UIExtension::AddClick(b, [weak, act] {
+        if (auto self = std::static_pointer_cast<NewSettingUI>(weak.lock())) (self.get()->*act)();
+      });
+  };
+  bind("btnContinue", &NewSettingUI::OnContinue);
+  bind("btnSoundSwift", &NewSettingUI::ClickSound);
+  bind("btnMusicSwift", &NewSettingUI::ClickMusic);
+  bind("btnVibraSwift", &NewSettingUI::ClickVibration);
+  bind("btnHome", &NewSettingUI::OnHome);
+}
+
+void NewSettingUI::ClickSound() {
+  ProcessControl* pc = ProcessControl::I();
+  const float v = Toggled(GlobalData::SoundGameVolume());
+  pc->SetSoundGameVolume(v);
+  if (!pc->curProcessData.isAddMusicCtrl) pc->SetMusicGameVolume(v);
+  GameFramework::CLog::Log("GlobalData.SoundGameVolume:" + std::to_string(GlobalData::SoundGameVolume()));
+  DrawSwitches();
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  GameFramework::UserDataPrefs::OnSave();
+}
+
+void NewSettingUI::ClickMusic() {
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  ProcessControl::I()->SetMusicGameVolume(Toggled(GlobalData::MusicGameVolume()));
+  DrawSwitches();
+  GameFramework::UserDataPrefs::OnSave();
+}
+
+void NewSettingUI::ClickVibration() {
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  ProcessControl::I()->SetVibration(GlobalData::Vibration() == 1 ? 0 : 1);
+  DrawSwitches();
+  GameFramework::UserDataPrefs::OnSave();
+}
+
+void NewSettingUI::OnContinue() {
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  CloseSelf();
+}
+
+void NewSettingUI::OnHome() {
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  GameFramework::UpdateManager::StopAllRoutines();
+  auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
+  if (ui) ui->CloseAllNow();
+  if (!ui || !ui->GetUI("HomeUI")) FirstScreen::OpenTitle();
+}
+
+}  // namespace Tolvane::UI::MainMenu

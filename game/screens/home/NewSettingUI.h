@@ -1,0 +1,33 @@
+#pragma once
+// The settings pop-up of the title screen, the home hub and the level: sound,
+// music and vibration switches, each change applied and saved at once;
+// continue, and back to the title from the hub.
+
+#include "engine/core/Object.h"
+#include "ui/core/BaseUI.h"
+
+namespace Tolvane::UI::MainMenu {
+
+enum class UI_Name { HomeUI = 0, MainFun_2UI = 1, HomeMenuUI = 2 };
+
+class NewSettingUI : public GameFramework::BaseUI {
+ public:
+  NewSettingUI();
+  void InitializeComponent() override;
+  void Refresh() override;
+  void OpenLater() override;
+
+  UI_Name placement = UI_Name::HomeUI;
+
+  void ClickSound();
+  void ClickMusic();
+  void ClickVibration();
+
+ private:
+  void DrawSwitches();
+  void OnHome();
+  void OnContinue();
+  bool bound_ = false;
+};
+
+}  // namespace Tolvane::UI::MainMenu

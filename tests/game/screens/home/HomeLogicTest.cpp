@@ -1,0 +1,106 @@
+// The home's logic without its views: which level the start button enters,
+// which entries show, and the loading text of each language.
+#include <gtest/gtest.h>
+
+#include "framework/services/Seam.h"
+#include "framework/services/TestResets.h"
+#include "game/screens/home/HomeEntryButtons.h"
+#include "game/screens/home/HomeLevelPort.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/LoadingUI.h"
+#include "game/startup/process/CurProcessData.h"
+
+namespace Tolvane {
+namespace {
+
+class HomeLogic : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GameFramework::SeamRegistry::SetStrict(true);
+    GameFramework::TestResets::RunAll();
+    auto& p = HomeLevelPort::Get();
+    p.CurLevelIndex = [this] { return cur; };
+    p.SetCurLevelIndex = [this](int v) { cur = v; };
+    p.CurMaxLevelIndex = [this] { return max; };
+    p.SetCurMaxLevelIndex = [this](int v) { max = v; };
+    p.EnterNormalModel = [this] { entered.push_back(cur); };
+  }
+  void TearDown() override { GameFramework::TestResets::RunAll(); }
+  int cur = 1, max = 1;
+  std::vector<int> entered;
+};
+
+TEST_F(HomeLogic, StartEntersTheSelectedLevelAndRaisesTheHighestReached) {
+  cur = 7;
+  max = 5;
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  ctrl.isPassLevelBack = false;
+  ctrl.OnInit();
+  EXPECT_EQ(ctrl.curSelectLevelIndex, 7);
+  ctrl.StartGame();
+  EXPECT_EQ(entered, std::vector<int>{7});
+  EXPECT_EQ(max, 7);
+}
+
+TEST_F(HomeLogic, BackFromAWonLevelShowsThePreviousLevelButStartWhileWaterRisesPlaysTheNewOne) {
+  cur = 4;
+  max = 4;
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  ctrl.isPassLevelBack = true;
+  ctrl.OnInit();
+  EXPECT_EQ(ctrl.curSelectLevelIndex, 3);
+  EXPECT_EQ(ctrl.curShowIndex, 3);
+  ctrl.levelUpAnimCom = false;  // the level-up animation is still running
+  ctrl.StartGame();
+  EXPECT_EQ(entered, std::vector<int>{4});
+}
+
+TEST_F(HomeLogic, FirstLevelBackFromAWinNeverSelectsLevelZero) {
+  cur = 1;
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  ctrl.isPassLevelBack = true;
+  ctrl.OnInit();
+  EXPECT_EQ(ctrl.curSelectLevelIndex, 1);
+}
+
+TEST(HomeEntries, ShownOnlyWithTheirSwitchOnAndTheirLevelReached) {
+  const auto& entries = HomeEntryButtons::Entries();
+  auto find = [&](const std::string& outlet) -> const HomeEntry& {
+    for (const auto& e : entries)
+      if (e.outlet == outlet) return e;
+    ADD_FAILURE() << outlet;
+    return entries.front();
+  };
+  CurProcessData on, off;
+  on.isOpenEndlessModel = true;
+  const HomeEntry& endless = find("btnEndLessLevelModel");
+  const HomeEntry& pot = find("btnSavePort");  // no switch
+  struct Case {
+    const HomeEntry* e;
+    const CurProcessData* d;
+    int level;
+    bool shown;
+  } cases[] = {
+      {&endless, &off, 100, false},
+      {&endless, &on, endless.unlockLevel - 1, false},
+      {&endless, &on, endless.unlockLevel, true},
+      {&pot, &off, pot.unlockLevel - 1, false},
+      {&pot, &off, pot.unlockLevel, true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(HomeEntryButtons::Shown(*c.e, *c.d, c.level), c.shown) << c.e->outlet << " at level " << c.level;
+  // A fresh player sees no feature entry.
+  for (const auto& e : entries) EXPECT_FALSE(HomeEntryButtons::Shown(e, on, 1)) << e.outlet;
+}
+
+TEST(LoadingText, EachLanguageHasItsTextAndUnknownOnesReadLoading) {
+  EXPECT_EQ(UI::MainMenu::LoadingUI::LoadingText(0), "加载中...");
+  EXPECT_EQ(UI::MainMenu::LoadingUI::LoadingText(2), "LOADING");
+  EXPECT_EQ(UI::MainMenu::LoadingUI::LoadingText(15), "กำลังโหลด…");
+  EXPECT_FALSE(UI::MainMenu::LoadingUI::LoadingText(10).empty());
+  EXPECT_EQ(UI::MainMenu::LoadingUI::LoadingText(16), "Loading");
+  EXPECT_EQ(UI::MainMenu::LoadingUI::LoadingText(-1), "Loading");
+}
+
+}  // namespace
+}  // namespace Tolvane
