@@ -27,7 +27,6 @@
 #include "engine/render/Screen.h"
 
 #ifdef TOLVANE_APP_GAME
-#include "framework/services/UtilServices.h"
 #include "framework/services/StartFailure.h"
 #include "game/startup/StartupRoad.h"
 #include "platform/DesktopPlatform.h"
@@ -145,7 +144,6 @@ std::string StartScene(bool demo) {
   }
   // The game's road: the load hook, the boot scene waiting for the platform's
   // start-game message, then "MineGameMain".
-  GameFramework::InstallUtilServices();
   std::string boot = Tolvane::StartupRoad::Install();
 #ifdef TOLVANE_APP_SDK
   ZanthSDK::SdkInstall::Install();

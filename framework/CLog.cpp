@@ -10,6 +10,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
 #include "framework/LocalClock.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -23,6 +24,7 @@ struct MainThread {
 };
 MainThread& Main() {
   static MainThread m;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("CLog", [] { CLog::ResetForTests(); });
   return m;
 }
 

@@ -5,6 +5,9 @@
 // next access. No virtual operations.
 
 #include <memory>
+#include <typeinfo>
+
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -13,7 +16,13 @@ class ControlBase {
  public:
   static T* I() {
     auto& slot = Slot();
-    if (!slot) slot.reset(new T());
+    if (!slot) {
+      TestResets::Add(std::string("ControlBase:") + typeid(T).name(), [] {
+        Slot().reset();
+        Retired().reset();
+      });
+      slot.reset(new T());
+    }
     return slot.get();
   }
   static bool HasInstance() { return Slot() != nullptr; }

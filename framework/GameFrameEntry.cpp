@@ -8,11 +8,19 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/Time.h"
+#include "engine/render/Screen.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameWorkMono.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
-#include "framework/services/CoreServices.h"
+#include "framework/services/FoundationServices.h"
+#include "framework/services/ResourceServices.h"
+#include "framework/services/SdkServices.h"
+#include "framework/services/UiServices.h"
+#include "framework/settings/AppSetting.h"
+#include "framework/input/InputManager.h"
+#include "framework/text/Utility.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -53,6 +61,7 @@ struct State {
 };
 State& S() {
   static State& s = *new State();
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GameFrameEntry", [] { GameFrameEntry::ResetForTests(); });
   return s;
 }
 
@@ -213,7 +222,7 @@ void GameFrameEntry::LateUpdate() {
 }
 
 void GameFrameEntry::ResourcesModuleUpdate(float elapseSeconds, float realElapseSeconds) {
-  if (CoreServices::Util().UseNewRes() || !S().started) return;
+  if (AppSetting::UseNewRes() || !S().started) return;
   GetModule("ResourcesModule")->Update(elapseSeconds, realElapseSeconds);
 }
 
@@ -238,9 +247,9 @@ void GameFrameEntry::Shutdown() {
   for (auto& m : modules) s.removed.push_back(std::move(m));
   FreeRemoved();
 
-  CoreServices::Util().ShutdownInput();
-  CoreServices::Sdk().ClearPermissions();
-  CoreServices::Foundation().ResetConfigReadJsonUtility();
+  InputManager::Shutdown();
+  SdkServices().Get().ClearPermissions();
+  FoundationServices().Get().ResetConfigReadJsonUtility();
   disposableActions.Invoke();
 }
 
@@ -258,32 +267,31 @@ bool GameFrameEntry::IsPauseGame() {
 }
 
 void GameFrameEntry::CommonSettings() {
-  auto& sdk = CoreServices::Sdk();
-  auto& util = CoreServices::Util();
+  auto& sdk = SdkServices().Get();
   sdk.InitSDK();
-  float dpi = util.ReadScreenDpi();
-  util.SetScreenDpi(dpi <= 0 ? 96.0f : dpi);
+  float dpi = engine::Screen::dpi();
+  Utility::Converter::SetScreenDpi(dpi <= 0 ? 96.0f : dpi);
   engine::Application::SetTargetFrameRate(60);
-  if (sdk.HasAdsManager()) sdk.SetAdsGameName(util.MineGameName() + "," + util.MineGameModelName());
-  bool release = CoreServices::Foundation().IsReleaseVersion();
+  if (sdk.HasAdsManager()) sdk.SetAdsGameName(AppSetting::MineGameName() + "," + AppSetting::mineGameModelName);
+  bool release = FoundationServices().Get().IsReleaseVersion();
   bool logOn = release ? sdk.IsSupportLog() : true;
   CLog::SetIsShowLog(logOn);
   if (release && logOn) {
     sdk.ShowToast("警告：正式包开启了日志");
     sdk.ReportGMLogOpen();
   }
-  CoreServices::Resources().CheckResourceCollection();
+  ResourceServices().Get().CheckResourceCollection();
 }
 
 void GameFrameEntry::StartGame(const std::string& appName, const std::string& gameMenuScene) {
-  CoreServices::Ui().TransitionHide([appName, gameMenuScene] {
+  UiServices().Get().TransitionHide([appName, gameMenuScene] {
     if (!gameMenuScene.empty()) GameMenuSceneName = gameMenuScene;
     MsgDispatcher::SendMessage(GlobalEventType::ReadyExitGame);
-    auto& sdk = CoreServices::Sdk();
+    auto& sdk = SdkServices().Get();
     if (sdk.HasAdsManager()) sdk.HideBanner();
     IsGoGameMenu = false;
-    CoreServices::Foundation().SetMineAppName(appName);
-    CoreServices::Resources().LoadScene("GameFrameworkLoad");
+    FoundationServices().Get().SetMineAppName(appName);
+    ResourceServices().Get().LoadScene("GameFrameworkLoad");
   });
 }
 
@@ -294,27 +302,27 @@ void GameFrameEntry::StartOtherEngineGame(int engineType, const std::string& gam
   }
   MsgDispatcher::SendMessage(GlobalEventType::ReadyExitGame);
   IsGoGameMenu = false;
-  auto& foundation = CoreServices::Foundation();
+  auto& foundation = FoundationServices().Get();
   foundation.SetMineAppName("-1");
   foundation.SetOtherEngineGame(engineType, gameName);
-  CoreServices::Resources().LoadScene("GameFrameworkLoad");
+  ResourceServices().Get().LoadScene("GameFrameworkLoad");
 }
 
 void GameFrameEntry::BackToGameGameMenu() {
-  CoreServices::Ui().TransitionHide([] {
-    auto& sdk = CoreServices::Sdk();
+  UiServices().Get().TransitionHide([] {
+    auto& sdk = SdkServices().Get();
     if (sdk.HasAdsManager()) sdk.HideBanner();
     MsgDispatcher::SendMessage(GlobalEventType::ReadyExitGame);
     IsGoGameMenu = true;
-    CoreServices::Foundation().SetMineAppName(sdk.IsGameHomeEngineGame() ? "0" : "-1");
-    CoreServices::Resources().LoadScene("GameFrameworkLoad");
+    FoundationServices().Get().SetMineAppName(sdk.IsGameHomeEngineGame() ? "0" : "-1");
+    ResourceServices().Get().LoadScene("GameFrameworkLoad");
   });
 }
 
 void GameFrameEntry::EnterHomeUI() {
   int count = ++S().homeEntries;
-  CoreServices::Sdk().TryRequestPermission(count, engine::Time::GameTime());
-  CoreServices::Sdk().ShowUpdateDialog();
+  SdkServices().Get().TryRequestPermission(count, engine::Time::GameTime());
+  SdkServices().Get().ShowUpdateDialog();
 }
 
 int GameFrameEntry::HomeEntryCount() { return S().homeEntries; }

@@ -11,12 +11,14 @@
 #include "framework/files/FileManager.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/ciphers/XXTEAHelper.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
 namespace {
 engine::Ref<GameFrameWorkMono>& Cached() {
   static engine::Ref<GameFrameWorkMono> ref;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GameFrameWorkMono", [] { GameFrameWorkMono::ResetForTests(); });
   return ref;
 }
 }  // namespace

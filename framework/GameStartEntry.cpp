@@ -11,9 +11,20 @@
 #include "framework/TimeModule.h"
 #include "framework/UpdateManager.h"
 #include "framework/procedure/ProcedureManager.h"
-#include "framework/services/CoreServices.h"
+#include "framework/services/FoundationServices.h"
+#include "framework/services/ResourceServices.h"
+#include "framework/services/SdkServices.h"
+#include "framework/services/UiServices.h"
+#include "framework/settings/AppSetting.h"
+#include "framework/files/GamePath.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
+
+namespace {
+// Process-wide statics: their reset is registered when the program starts.
+[[maybe_unused]] const bool kReset = GameFramework::TestResets::Add("GameStartEntry", [] { GameStartEntry::EnterGame = false; });
+}  // namespace
 
 bool GameStartEntry::EnterGame = false;
 
@@ -62,14 +73,13 @@ void GameStartEntry::Awake() {
     return;
   }
   gameStart->entry_ = this;
-  auto& util = CoreServices::Util();
-  auto& foundation = CoreServices::Foundation();
-  if (util.IsGameColletion()) {
+  auto& foundation = FoundationServices().Get();
+  if (AppSetting::IsGameColletion()) {
     AppName = foundation.MineAppName();
     langLibrary = foundation.LocalLangLibrary();
     appDefaultLangType = foundation.AppDefaultLangType();
   }
-  util.SetMineGameName(AppName);
+  AppSetting::SetMineGameName(AppName);
   engine::Object::DontDestroyOnLoad(&gameObject());
   foundation.UserDataPrefsOnInit();
   Logged([this] {
@@ -79,7 +89,7 @@ void GameStartEntry::Awake() {
 
 void GameStartEntry::StepA() {
   StartupLog("VersionMondule初始化完成");
-  if (CoreServices::Util().UseNewRes()) {
+  if (AppSetting::UseNewRes()) {
     GameFrameEntry::Initialize(GameFrameEntry::GetModule("YOResourcesModule"), Guarded(this, &GameStartEntry::StepB),
                                {3, 0});
   } else {
@@ -89,7 +99,7 @@ void GameStartEntry::StepA() {
 
 void GameStartEntry::StepB() {
   StartupLog("资源模块初始化完成");
-  if (!CoreServices::Util().UseNewRes())
+  if (!AppSetting::UseNewRes())
     GameFrameEntry::Initialize(GameFrameEntry::GetModule("ResourcesModule"), nullptr);
   GameFrameEntry::Initialize(GameFrameEntry::GetModule("UIModule"), Guarded(this, &GameStartEntry::StepC));
 }
@@ -109,21 +119,21 @@ void GameStartEntry::StepC() {
 void GameStartEntry::StepD() {
   GameFrameEntry::Start();
   StartupLog("核心模块初始化完成");
-  CoreServices::Util().FindMineGamePath();
+  GamePath::Instance().FindMineGamePath();
   resourceTick_ = true;
-  CoreServices::Ui().SetLocalLangLibrary(langLibrary, appDefaultLangType);
+  UiServices().Get().SetLocalLangLibrary(langLibrary, appDefaultLangType);
   gameStart->InitPatchManager();
 }
 
 void GameStartEntry::LoadingUIShow() {
   StartupLog("LoadingUIOpen");
-  CoreServices::Sdk().NotifyGameStarted();
-  if (CoreServices::Util().UseNewRes()) {
+  SdkServices().Get().NotifyGameStarted();
+  if (AppSetting::UseNewRes()) {
     gameStart->InitConfig_newRes();
     return;
   }
   engine::Ref<GameStartEntry> ref(this);
-  CoreServices::Resources().LoadAsset("data/config", [ref](ResourcesInfo* info) {
+  ResourceServices().Get().LoadAsset("data/config", [ref](ResourcesInfo* info) {
     if (GameStartEntry* e = ref.Get()) e->ConfigLoaded(info);
   });
 }
@@ -135,7 +145,7 @@ void GameStartEntry::ConfigLoaded(ResourcesInfo* info) {
 
 void GameStartEntry::InitConfigOver() {
   StartupLog("开始初始化进游戏前的逻辑");
-  if (CoreServices::Util().IsGameColletion()) {
+  if (AppSetting::IsGameColletion()) {
     // The physics and quality defaults of a hosting app; the engine layer has the fixed step only.
     engine::Time::SetFixedDeltaTime(0.02f);
   }
@@ -143,14 +153,14 @@ void GameStartEntry::InitConfigOver() {
   gameStart->MnieGameProjectSetting();
   gameStart->RegisterProcedure();
   gameStart->RegisterLogicCtr();
-  CoreServices::Foundation().AudioManagerInit();
+  FoundationServices().Get().AudioManagerInit();
   GameFrameEntry::GetModule<MineGameLogicModule>()->InitCtrl(!m_Fastmode);
   started_ = true;
   resourceTick_ = false;
   StartupLog("开始游戏");
-  CoreServices::Sdk().SetGameId(gameId);
+  SdkServices().Get().SetGameId(gameId);
   GameFrameEntry::CommonSettings();
-  CoreServices::Sdk().StartMineGame();
+  SdkServices().Get().StartMineGame();
   MsgDispatcher::AddEventListener(GlobalEventType::ExitGame, exitHandler_);
   gameStart->StartGame();
 }
@@ -166,7 +176,7 @@ void GameStartEntry::Update() {
 void GameStartEntry::OnDestroy() { MsgDispatcher::RemoveEventListener(GlobalEventType::ExitGame, exitHandler_); }
 
 void GameStartEntry::SaveAll() {
-  auto& foundation = CoreServices::Foundation();
+  auto& foundation = FoundationServices().Get();
   foundation.UserDataPrefsOnSave();
   foundation.DataManagerPoolSaveData();
 }
@@ -174,7 +184,7 @@ void GameStartEntry::SaveAll() {
 void GameStartEntry::OnApplicationFocus(bool hasFocus) {
   CLog::Log(std::string("OnApplicationFocus：") + (hasFocus ? "True" : "False"));
   if (!EnterGame) return;
-  if (!CoreServices::Foundation().IsLookVideo())
+  if (!FoundationServices().Get().IsLookVideo())
     MsgDispatcher::SendMessage(GlobalEventType::GamePause, {!hasFocus});
   if (!hasFocus) {
     SaveAll();
@@ -186,11 +196,11 @@ void GameStartEntry::OnApplicationQuit() { SaveAll(); }
 
 void GameStartEntry::OnExitGame(const ArgList&) {
   CLog::Log("客户端逻辑退出完成，开始释放资源");
-  CoreServices::Foundation().AudioManagerDestroy();
+  FoundationServices().Get().AudioManagerDestroy();
   exiting_ = true;
   engine::Object::Destroy(&gameObject());
   if (UpdateManager* host = UpdateManager::Existing()) engine::Object::Destroy(&host->gameObject());
-  CoreServices::Foundation().UserDataPrefsOnSave();
+  FoundationServices().Get().UserDataPrefsOnSave();
   MsgDispatcher::ClearEvent();
   EnterGame = false;
 }

@@ -6,7 +6,7 @@
 #include "engine/core/Debug.h"
 #include "framework/CLog.h"
 #include "framework/TypeName.h"
-#include "framework/services/CoreServices.h"
+#include "framework/services/FoundationServices.h"
 
 namespace GameFramework {
 
@@ -30,7 +30,7 @@ void MineGameLogicModule::RegisterLogicCtr(IControl* control, bool initNow) {
 }
 
 void MineGameLogicModule::InitCtrl(bool initControls) {
-  auto& pool = CoreServices::Foundation();
+  auto& pool = FoundationServices().Get();
   pool.DataManagerPoolSetAutoCreate(initControls);
   pool.DataManagerPoolOnInit();
   if (!initControls) {
@@ -57,7 +57,7 @@ void MineGameLogicModule::Update(float elapseSeconds, float realElapseSeconds) {
 }
 
 void MineGameLogicModule::Shutdown() {
-  CoreServices::Foundation().DataManagerPoolOnRelease();
+  FoundationServices().Get().DataManagerPoolOnRelease();
   std::vector<IControl*> all = controls_;
   all.insert(all.end(), late_.begin(), late_.end());
   for (IControl* c : all) c->OnDispose();

@@ -1,6 +1,7 @@
 #include "framework/MsgDispatcher.h"
 
 #include <memory>
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -8,6 +9,7 @@ namespace {
 // Never destroyed: handlers leave the bus from destructors that may run at process exit.
 std::unique_ptr<MsgDispatcher>& Slot() {
   static auto* bus = new std::unique_ptr<MsgDispatcher>();
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("MsgDispatcher", [] { MsgDispatcher::ClearEvent(); });
   return *bus;
 }
 }  // namespace

@@ -10,6 +10,7 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameworkException.h"
 #include "framework/GlobalEventType.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -23,6 +24,7 @@ struct Statics {
 };
 Statics& G() {
   static Statics s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("TimeModule", [] { TimeModule::ResetStatics(); });
   return s;
 }
 

@@ -15,6 +15,7 @@
 #include "resources/AssetPackBundleServices.h"
 #include "resources/BundleDebugReport.h"
 #include "resources/ResourcesModule.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -43,6 +44,7 @@ struct State {
 
 State& S() {
   static State s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AssetBundleManager", [] { AssetBundleManager::ResetForTests(); });
   return s;
 }
 

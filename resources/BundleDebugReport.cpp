@@ -7,6 +7,7 @@
 #include "framework/CLog.h"
 #include "framework/LogText.h"
 #include "resources/AssetBundleManager.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -30,6 +31,7 @@ struct Helper2 {
 };
 Helper2& H() {
   static Helper2 h;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("StreamingAssetsHelper2", [] { StreamingAssetsHelper2::Reset(); });
   return h;
 }
 }  // namespace

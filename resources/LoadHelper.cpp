@@ -3,6 +3,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "framework/GameFrameEntry.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -10,6 +11,7 @@ AssetbundleModule* LoadHelper::Module() { return GameFrameEntry::GetModule<Asset
 
 int& LoadHelper::lastLoadId() {
   static int id = 0;
+  [[maybe_unused]] static const bool reset = TestResets::Add("LoadHelper::lastLoadId", [] { id = 0; });
   return id;
 }
 

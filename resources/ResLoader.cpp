@@ -9,11 +9,13 @@
 #include "framework/LogText.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourcesModule.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
 int& ResLoader::nextId() {
   static int id = 0;
+  [[maybe_unused]] static const bool reset = TestResets::Add("ResLoader::nextId", [] { id = 0; });
   return id;
 }
 

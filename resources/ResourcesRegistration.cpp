@@ -1,7 +1,8 @@
 #include "resources/ResourcesRegistration.h"
 
 #include "framework/GameFrameEntry.h"
-#include "framework/services/CoreServices.h"
+#include "engine/core/SceneManager.h"
+#include "framework/services/ResourceServices.h"
 #include "resources/AssetbundleModule.h"
 #include "resources/ResLoadHelper.h"
 #include "resources/ResourcesModule.h"
@@ -12,13 +13,16 @@ namespace GameFramework {
 
 namespace {
 
-class ResourceServices : public IResourceServices {
+class ResLoadHelperServices : public IResourceServices {
  public:
   void LoadAsset(const std::string& path, std::function<void(ResourcesInfo*)> onLoaded) override {
     ResLoadHelper::LoadAsset(path, [onLoaded](const ResourcesInfoPtr& info) {
       if (onLoaded) onLoaded(info.get());
     });
   }
+  void LoadScene(const std::string& sceneName) override { engine::SceneManager::LoadScene(sceneName); }
+  // The engine layer ships no "ResourceCollection" asset: there is no domain group to check.
+  void CheckResourceCollection() override {}
 };
 
 }  // namespace
@@ -28,7 +32,7 @@ void RegisterResourceModules() {
   GameFrameEntry::RegisterModuleType<AssetbundleModule>();
   GameFrameEntry::RegisterModuleType<ResourcesModule>();
   GameFrameEntry::RegisterModuleType<YOResourcesModule>();
-  CoreServices::InstallResources(std::make_unique<ResourceServices>());
+  ResourceServices().Install(std::make_unique<ResLoadHelperServices>());
 }
 
 }  // namespace GameFramework

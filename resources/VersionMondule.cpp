@@ -15,6 +15,7 @@
 #include "resources/ResourceSdkServices.h"
 #include "resources/ResourcesModule.h"
 #include "resources/StreamingBundleServices.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -44,6 +45,7 @@ VersionMondule::~VersionMondule() = default;
 
 std::map<std::string, std::shared_ptr<IBundleServices>>& VersionMondule::cachedServices() {
   static std::map<std::string, std::shared_ptr<IBundleServices>> cache;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("VersionMondule", [] { VersionMondule::ResetForTests(); });
   return cache;
 }
 

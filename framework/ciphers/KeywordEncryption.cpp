@@ -8,12 +8,14 @@
 #include "framework/settings/GameConst.h"
 #include "framework/text/StringTools.h"
 #include "framework/logging/UtilLog.h"
+#include "framework/services/TestResets.h"
 #include "framework/text/TextHelpers.h"
 
 namespace GameFramework {
 namespace {
 std::map<std::string, std::string>& Map() {
   static std::map<std::string, std::string> m;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("KeywordEncryption", [] { KeywordEncryption::ResetForTests(); });
   return m;
 }
 using GameFramework::Text::Trim;

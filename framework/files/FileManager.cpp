@@ -16,6 +16,7 @@
 #include "framework/files/FilePathHelper.h"
 #include "framework/services/FrameworkServices.h"
 #include "framework/logging/UtilLog.h"
+#include "framework/services/TestResets.h"
 #include "framework/text/TextHelpers.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +26,7 @@ namespace {
 
 std::unique_ptr<FileManager>& Holder() {
   static std::unique_ptr<FileManager> instance;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("FileManager", [] { FileManager::Reset(); });
   return instance;
 }
 

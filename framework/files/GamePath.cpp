@@ -7,11 +7,13 @@
 #include "framework/services/FrameworkServices.h"
 #include "framework/files/SafeName.h"
 #include "framework/logging/UtilLog.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace {
 std::unique_ptr<GamePath>& Holder() {
   static std::unique_ptr<GamePath> p;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GamePath", [] { GamePath::ResetForTests(); });
   return p;
 }
 }  // namespace

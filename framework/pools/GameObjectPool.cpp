@@ -5,11 +5,13 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Transform.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace {
 std::unique_ptr<GameObjectPool>& Holder() {
   static std::unique_ptr<GameObjectPool> p;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GameObjectPool", [] { GameObjectPool::ResetForTests(); });
   return p;
 }
 }  // namespace

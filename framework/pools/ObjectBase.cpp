@@ -1,9 +1,11 @@
 #include "framework/pools/ObjectBase.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace {
 std::function<PoolDateTime()>& Clock() {
   static std::function<PoolDateTime()> clock;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ObjectPoolClock", [] { ObjectPoolClock::Reset(); });
   return clock;
 }
 }  // namespace

@@ -1,10 +1,12 @@
 #include "framework/services/FrameworkServices.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
 namespace {
 FrameworkServices& Storage() {
   static FrameworkServices services;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("FrameworkServices", [] { FrameworkServices::Reset(); });
   return services;
 }
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Debug.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -13,7 +14,10 @@ struct State {
   bool strict = false;
 };
 State& S() {
-  static State s;
+  static State s = [] {
+    TestResets::Add("SeamRegistry", [] { SeamRegistry::ResetAll(); });
+    return State{};
+  }();
   return s;
 }
 }  // namespace

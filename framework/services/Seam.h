@@ -22,6 +22,9 @@
 //   }
 //
 // and have the owner call BoardLevelServices().Install(...) on the start-up road.
+// Touch the accessor once at static initialisation in that .cpp
+// (`const bool kListed = (BoardLevelServices(), true);`) so the seam is listed
+// from the program's start. docs/seams.md has the whole pattern.
 
 #include <functional>
 #include <memory>

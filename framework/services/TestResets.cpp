@@ -16,10 +16,11 @@ std::vector<Entry>& Entries() {
 }
 }  // namespace
 
-void TestResets::Add(const std::string& name, std::function<void()> reset) {
+bool TestResets::Add(const std::string& name, std::function<void()> reset) {
   for (auto& e : Entries())
-    if (e.name == name) return;
+    if (e.name == name) return true;
   Entries().push_back({name, std::move(reset)});
+  return true;
 }
 
 void TestResets::RunAll() {

@@ -11,7 +11,9 @@ namespace GameFramework {
 
 class TestResets {
  public:
-  static void Add(const std::string& name, std::function<void()> reset);
+  // Returns true, so a storage accessor can register once with
+  // `[[maybe_unused]] static const bool reset = TestResets::Add(...);`.
+  static bool Add(const std::string& name, std::function<void()> reset);
   // Runs every reset, newest first (what was created last may hold on to what
   // was created before it), and keeps them registered for the next run.
   static void RunAll();

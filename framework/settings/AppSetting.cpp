@@ -10,6 +10,7 @@
 #include "framework/files/SafeName.h"
 #include "framework/text/StringTools.h"
 #include "framework/logging/UtilLog.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace {
@@ -29,6 +30,7 @@ struct State {
 };
 State& S() {
   static State s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AppSetting", [] { AppSetting::ResetForTests(); });
   return s;
 }
 

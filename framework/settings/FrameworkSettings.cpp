@@ -1,10 +1,12 @@
 #include "framework/settings/FrameworkSettings.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
 namespace {
 FrameworkSettings& Storage() {
   static FrameworkSettings settings;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("FrameworkSettings", [] { FrameworkSettings::Reset(); });
   return settings;
 }
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "framework/text/NumberText.h"
 #include "framework/logging/UtilLog.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace {
@@ -22,6 +23,7 @@ struct UnitTable {
 };
 UnitTable& Table() {
   static UnitTable t;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("BigNumExtension", [] { BigNumExtension::ResetForTests(); });
   return t;
 }
 

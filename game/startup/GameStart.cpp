@@ -1,6 +1,7 @@
 #include "game/startup/GameStart.h"
 
 #include <exception>
+#include <memory>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -19,7 +20,10 @@
 #include "game/startup/procedures/ProcedurePreLoad.h"
 #include "game/startup/procedures/ProcedureStarGame.h"
 #include "game/startup/process/ProcessControl.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/SdkToolServices.h"
+#include "ui/core/UtilityHelper.h"
 
 namespace Tolvane {
 
@@ -35,7 +39,7 @@ void GameStart::InitPatchManager() {
   // The loading routine: a loading screen only when the switch asks for one.
   if (ProcessControl::I()->IsHaveLoadingUI) {
     engine::Debug::Log("OpenLoadingUI");
-    StartupServices::Get().openScreen("Tolvane.UI", "LoadingUI", {});
+    HomeServices()->OpenHomeScreen("Tolvane.UI", "LoadingUI", {});
   }
   LoadingUIShow();
 }
@@ -45,8 +49,12 @@ void GameStart::InitConfig(GameFramework::ResourcesInfo* info) {
   // Without its tables the game cannot choose its flow: the start stops here.
   const std::string bundleFile = GameFramework::AppSetting::StreamingAssetsURL() + "data/config" +
                                  GameFramework::AppSetting::ExtName;
-  if (!info || !info->MyAssetBundle()) GameFramework::StartFailure::ReportFile(bundleFile, "the configuration bundle");
-  mgr.SetConfigABRes(StartupServices::Get().configSource(info));
+  engine::AssetBundle* bundle = info ? info->MyAssetBundle() : nullptr;
+  if (!bundle) GameFramework::StartFailure::ReportFile(bundleFile, "the configuration bundle");
+  // The tables are the text assets of the loaded configuration bundle, each
+  // named after its row class; without the bundle every table is absent.
+  if (!bundle) CLog::Error("data/config: the configuration bundle did not load; the tables stay empty");
+  mgr.SetConfigABRes(std::make_unique<GameFramework::BundleConfigSource>(bundle));
   try {
     mgr.Initialize();
   } catch (const std::exception& e) {
@@ -58,7 +66,7 @@ void GameStart::InitConfig(GameFramework::ResourcesInfo* info) {
 }
 
 void GameStart::MnieGameProjectSetting() {
-  StartupServices::Get().setReportStyle(kReportStyleAll);
+  SdkToolServices()->SetReportStyle(kReportStyleAll);
   engine::Application::SetTargetFrameRate(60);
   engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   engine::Input::SetMultiTouchEnabled(false);
@@ -70,7 +78,9 @@ void GameStart::RegisterProcedure() {
 }
 
 void GameStart::RegisterLogicCtr() {
-  StartupServices::Get().clearRestartCaches();
+  // Caches that would outlive a restart inside one process.
+  UtilityHelper::SetUIModule(nullptr);
+  LevelHubServices()->ClearExitGameAction();
   LogicControlList::RegisterAll();
 }
 

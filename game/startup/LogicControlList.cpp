@@ -3,7 +3,8 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/MineGameLogicModule.h"
 #include "game/startup/process/ProcessControl.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "framework/services/TestResets.h"
 
 namespace Tolvane {
 
@@ -15,7 +16,7 @@ std::vector<LogicControlEntry> MakeEntries() {
   auto always = std::function<bool()>();
   auto evday = [](int model) { return [model] { return ProcessControl::I()->evdayRewardModel() == model; }; };
   auto endless = [](int type) {
-    return [type] { return Switches().isOpenEndlessModel && StartupServices::Get().endlessType() == type; };
+    return [type] { return Switches().isOpenEndlessModel && LevelHubServices()->CurEndlessType() == type; };
   };
   return {
       {"LevelControl", always, {}},
@@ -55,6 +56,7 @@ std::vector<LogicControlEntry> MakeEntries() {
 
 std::vector<LogicControlEntry>& LogicControlList::Entries() {
   static std::vector<LogicControlEntry> entries = MakeEntries();
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("LogicControlList", [] { LogicControlList::ResetForTests(); });
   return entries;
 }
 

@@ -6,28 +6,23 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "framework/GameStartEntry.h"
-#include "framework/services/CoreServices.h"
+#include "game/foundation/data/GlobalData.h"
 #include "game/startup/GameStart.h"
 #include "game/foundation/audio/AudioSpecialDeal.h"
 #include "game/startup/boot/APPInfo.h"
 #include "game/startup/boot/FreshPlayerBoard.h"
 #include "game/startup/boot/GameFrameworkLoad.h"
 #include "game/startup/boot/GameLanguage.h"
-#include "game/startup/boot/RoomServices.h"
-#include "game/startup/boot/SdkStartStandIn.h"
 #include "game/startup/boot/StartupFoundationServices.h"
-#include "game/foundation/data/GlobalData.h"
-#include "game/foundation/data/UserDataKey.h"
-#include "game/foundation/data/UserDataPrefs.h"
-#include "game/startup/seams/StartupServices.h"
 #include "game/startup/boot/StandInModules.h"
+#include "game/startup/standins/StandInServices.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/core/RectTransform.h"
 #include "ui/core/UIFrameworkTypes.h"
-#include "ui/core/UiServices.h"
+#include "ui/core/UiModuleServices.h"
 #include "game/startup/process/ProcessControl.h"
 #include "resources/ResourcesRegistration.h"
 
@@ -59,7 +54,7 @@ void BuildGameScene(engine::Scene&) {
   auto* start = go->AddComponent<GameStart>();
   auto* entry = go->AddComponent<GameFramework::GameStartEntry>();
   entry->gameStart = start;
-  entry->AppName = GameFramework::CoreServices::Foundation().MineAppName();
+  entry->AppName = GameFramework::GlobalData::MineAppName;
   // The platform's number for this game (valid ids lie in 3000..5000).
   entry->gameId = 3100;
   // The loop-sound sweep lives as long as the start object.
@@ -68,28 +63,8 @@ void BuildGameScene(engine::Scene&) {
 
 }  // namespace
 
-// The stored settings of the road are the foundation's global data.
-void UseStoredSettings() {
-  using GameFramework::GlobalData;
-  auto& s = StartupServices::Get();
-  s.checkNewDay = [] { GlobalData::CheckNewDay(); };
-  s.soundVolume = [] { return GlobalData::SoundGameVolume(); };
-  s.setSoundVolume = [](float v) { GlobalData::SetSoundGameVolume(v); };
-  s.musicVolume = [] { return GlobalData::MusicGameVolume(); };
-  s.setMusicVolume = [](float v) { GlobalData::SetMusicGameVolume(v); };
-  s.vibration = [] { return GlobalData::Vibration(); };
-  s.setVibration = [](int v) { GlobalData::SetVibration(v); };
-  // Until the level record keeps its first-entry flag, a player is new while
-  // no sound volume has ever been stored; the first-install defaults store one.
-  s.isFirstEnterGame = [] { return !GameFramework::UserDataPrefs::HasKey(GameFramework::UserDataKey::SoundGameVolume); };
-  s.setFirstEnterGame = [](bool) {};
-}
-
 std::string StartupRoad::Install() {
   InstallFoundationServices(std::make_unique<StartupFoundationServices>());
-  UseStoredSettings();
-  InstallRoomServices();
-  InstallFreshPlayerBoard();
   FollowChosenLanguage();
   GameFramework::Standin::RegisterStandInModules();
   // The UI framework's own modules (registered last, they take the UI and
@@ -98,7 +73,10 @@ std::string StartupRoad::Install() {
   GameFramework::InstallUiServices();
   // The bundle road: version list, bundle manager and loader over the streaming assets.
   GameFramework::RegisterResourceModules();
-  SdkStartStandIn::Install();
+  // Answers for the subsystems not built yet (the SDK, level hub, home, skins, rewards, debugger, effects).
+  InstallStandInServices();
+  // The board's neighbours, and a normal line that shows its level on the board.
+  InstallFreshPlayerBoard();
   ProcessControl::InstallAsConfigSwitches();
   engine::SceneManager::RegisterScene(BootScene, BuildBootScene);
   engine::SceneManager::RegisterScene(GameScene, BuildGameScene);

@@ -11,6 +11,7 @@
 #include "engine/routine/Wait.h"
 #include "framework/CLog.h"
 #include "resources/package/BundleStream.h"
+#include "framework/services/TestResets.h"
 #include "framework/text/TextHelpers.h"
 
 namespace fs = std::filesystem;
@@ -38,6 +39,7 @@ struct Registry {
 };
 Registry& R() {
   static Registry r;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("PackageRegistry", [] { PackageRegistry::Reset(); });
   return r;
 }
 

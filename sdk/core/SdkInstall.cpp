@@ -2,8 +2,9 @@
 
 #include <memory>
 
-#include "framework/services/CoreServices.h"
-#include "game/startup/seams/StartupServices.h"
+#include "framework/services/SdkServices.h"
+#include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/services/SdkToolServices.h"
 #include "sdk/core/appinfo/AppInfoManager.h"
 #include "sdk/core/cache/CashDataUtility.h"
 #include "sdk/core/permission/PermissionMgr.h"
@@ -45,46 +46,61 @@ class FrameworkSdk final : public GameFramework::ISdkServices {
   bool IsGameHomeEngineGame() override { return Tool() && Tool()->IsGameHomeEngine(); }
 };
 
+// What the game's start-up and sound front ask of the SDK core.
+class GameSdkCore final : public Tolvane::ISdkCoreServices {
+ public:
+  void InitSDK() override { ZanthSDKManager::InitSDK(); }
+  void AdddStartGameAction(std::function<void(const std::string&)> cb) override {
+    ZanthSDKManager::Instance().AdddStartGameAction(std::move(cb));
+  }
+  bool IsInstallVersion() override { return AppInfoManager::Instance && AppInfoManager::Instance->IsInstallVersion(); }
+  std::pair<int, int> GetAppChannel_Override() override {
+    return AppInfoManager::Instance ? AppInfoManager::Instance->GetAppChannel_Override() : std::pair<int, int>{0, 0};
+  }
+};
+
+// What the game asks of the SDK's tools: the hosting lobby, platform sounds
+// and vibration. The report manager is not part of the SDK yet: its calls
+// (report style, play time, game model) report nothing.
+class GameSdkTools final : public Tolvane::ISdkToolServices {
+ public:
+  void GoUnionGameHomeStatic() override {
+    if (Tool()) Tool()->GoUnionGameHomeStatic();
+  }
+  void ShowUnionGameStatic(int type, const std::string& name) override {
+    if (Tool()) Tool()->ShowUnionGameStatic(type, name);
+  }
+  void SetReportStyle(int) override {}
+  void ReportGamePlayTime(int) override {}
+  void StartGameModel(int) override {}
+  void PreloadEffect(const std::string& paths) override {
+    if (Tool()) Tool()->PreloadEffect(paths);
+  }
+  void End() override {
+    if (Tool()) Tool()->End();
+  }
+  int PlayEffect(const std::string& path, float gain) override {
+    return Tool() ? Tool()->PlayEffect(path, false, 1.0f, 0.0f, gain) : 0;
+  }
+  void StopEffect(int id) override {
+    if (Tool()) Tool()->StopEffect(id);
+  }
+  void SetEffectsVolume(float v) override {
+    if (Tool()) Tool()->SetEffectsVolume(v);
+  }
+  void VibrateStatic_Override(long long ms, int level) override {
+    if (Tool()) Tool()->VibrateStatic_Override(ms, level);
+  }
+};
+
 }  // namespace
 
 void SdkInstall::Install() {
   if (!SdkServiceManagers().IsInstalled()) SdkServiceManagers().Install(std::make_unique<RoutedServiceCalls>());
   if (!SdkGameServices().IsInstalled()) SdkGameServices().Install(std::make_unique<NoVideoBtnTable>());
-  GameFramework::CoreServices::InstallSdk(std::make_unique<FrameworkSdk>());
-
-  auto& s = Tolvane::StartupServices::Get();
-  s.initSDK = [] { ZanthSDKManager::InitSDK(); };
-  s.addStartGameAction = [](std::function<void(const std::string&)> cb) {
-    ZanthSDKManager::Instance().AdddStartGameAction(std::move(cb));
-  };
-  s.goUnionGameHome = [] {
-    if (Tool()) Tool()->GoUnionGameHomeStatic();
-  };
-  s.showUnionGame = [](int type, const std::string& name) {
-    if (Tool()) Tool()->ShowUnionGameStatic(type, name);
-  };
-  s.isInstallVersion = [] { return AppInfoManager::Instance && AppInfoManager::Instance->IsInstallVersion(); };
-  s.appChannel = [] {
-    return AppInfoManager::Instance ? AppInfoManager::Instance->GetAppChannel_Override() : std::pair<int, int>{0, 0};
-  };
-  s.preloadEffect = [](const std::string& paths) {
-    if (Tool()) Tool()->PreloadEffect(paths);
-  };
-  s.endEffects = [] {
-    if (Tool()) Tool()->End();
-  };
-  s.vibrate = [](long long ms, int level) {
-    if (Tool()) Tool()->VibrateStatic_Override(ms, level);
-  };
-  s.playPlatformEffect = [](const std::string& path, float gain) {
-    return Tool() ? Tool()->PlayEffect(path, false, 1.0f, 0.0f, gain) : 0;
-  };
-  s.stopPlatformEffect = [](int id) {
-    if (Tool()) Tool()->StopEffect(id);
-  };
-  s.setPlatformEffectsVolume = [](float v) {
-    if (Tool()) Tool()->SetEffectsVolume(v);
-  };
+  GameFramework::SdkServices().Install(std::make_unique<FrameworkSdk>());
+  Tolvane::SdkCoreServices().Install(std::make_unique<GameSdkCore>());
+  Tolvane::SdkToolServices().Install(std::make_unique<GameSdkTools>());
 }
 
 }  // namespace ZanthSDK

@@ -12,13 +12,14 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/UpdateManager.h"
-#include "framework/services/CoreServices.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/files/FileManager.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/ciphers/KeywordEncryption.h"
 #include "framework/ciphers/MD5Utils.h"
 #include "framework/ciphers/XXTEAHelper.h"
+#include "framework/services/Seam.h"
+#include "tests/support/ProcessReset.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/LoadHelper.h"
 #include "resources/ResourceSdkServices.h"
@@ -56,21 +57,7 @@ void ResFixture::SetUp() {
   rm = nullptr;
   entries.clear();
   deps.clear();
-  engine::ResetForTests();
-  engine::Debug::SetConsoleEnabled(false);
-  GameFrameEntry::ResetForTests();
-  MsgDispatcher::ClearEvent();
-  CLog::ResetForTests();
-  CoreServices::Reset();
-  AppSetting::ResetForTests();
-  KeywordEncryption::ResetForTests();
-  FrameworkSettings::Reset();
-  Tools::FileManager::Reset();
-  AssetBundleManager::ResetForTests();
-  VersionMondule::ResetForTests();
-  ResourceSdkServices::Reset();
-  ResLoader::nextId() = 0;
-  LoadHelper::lastLoadId() = 0;
+  testsupport::ResetProcess();
   RegisterResourceModules();
 
   const char* base = std::getenv("TOLVANE_TEST_TMP");
@@ -94,14 +81,8 @@ void ResFixture::SetUp() {
 
 void ResFixture::TearDown() {
   engine::Debug::RemoveThreadedListener(listener_);
-  AssetBundleManager::ResetForTests();
-  GameFrameEntry::ResetForTests();
-  CoreServices::Reset();
-  ResourceSdkServices::Reset();
-  engine::ResetForTests();
+  testsupport::ResetProcess();
   manifest.reset();
-  AppSetting::ResetForTests();
-  CLog::ResetForTests();
 }
 
 fs::path ResFixture::GameDir() const { return streaming / "Android" / "Tolvane"; }

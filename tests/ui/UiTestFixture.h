@@ -37,6 +37,8 @@
 #include "ui/lang/GameFrameWorkLang.h"
 #include "ui/lang/LangModule.h"
 #include "ui/lang/LangServices.h"
+#include "tests/support/ProcessReset.h"
+#include "tests/support/QuietCoreServices.h"
 
 namespace uitest {
 
@@ -45,8 +47,9 @@ using namespace GameFramework;
 class UifwTest : public testing::Test {
  protected:
   void SetUp() override {
-    engine::ResetForTests();
-    engine::Debug::SetConsoleEnabled(false);
+    testsupport::ResetProcess();
+    // The language module keeps the start settings in the game's global data.
+    FoundationServices().Install(std::make_unique<testsupport::QuietFoundation>());
     engine::Debug::AddListener(
         [this](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
     const char* tmp = std::getenv("TOLVANE_TEST_TMP");
@@ -58,28 +61,12 @@ class UifwTest : public testing::Test {
     s.application.persistentDataPath = (dir / "persist").string();
     engine::Engine::Init(s);
     engine::Screen::SetResolution(720, 1280);
-    GameFrameEntry::ResetForTests();
-    MsgDispatcher::ClearEvent();
-    CLog::ResetForTests();
-    FrameworkServices::Reset();
-    AppSetting::ResetForTests();
-    UIAssets::Reset();
-    UIScreenRegistry::Reset();
-    UIModule::OpenUIStack.clear();
-    LangServices::Reset();
-    LangModule::ResetStatics();
-    GameFrameWorkLang::Reset();
     engine::Resources::SetRoot(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane");
     RegisterUIFrameworkTypes();
   }
 
   void TearDown() override {
-    GameFrameEntry::ResetForTests();
-    MsgDispatcher::ClearEvent();
-    UIAssets::Reset();
-    GameFrameWorkLang::Reset();
-    LangServices::Reset();
-    engine::ResetForTests();
+    testsupport::ResetProcess();
     engine::Screen::Reset();
   }
 

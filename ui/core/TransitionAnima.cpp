@@ -6,11 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
 #include "engine/core/RectTransform.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace {
 engine::Ref<TransitionAnima>& Slot() {
   static engine::Ref<TransitionAnima> instance;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("TransitionAnima", [] { TransitionAnima::ResetForTests(); });
   return instance;
 }
 }  // namespace

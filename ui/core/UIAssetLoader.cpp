@@ -5,6 +5,7 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture2D.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace {
@@ -28,6 +29,7 @@ void LoadLater(const std::string& path, std::function<void(T*)> done) {
 
 std::unique_ptr<IUIAssetLoader>& Slot() {
   static std::unique_ptr<IUIAssetLoader> loader;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("UIAssets", [] { UIAssets::Reset(); });
   return loader;
 }
 

@@ -12,10 +12,14 @@
 #include "ui/core/UIAssetLoader.h"
 #include "ui/core/UIUtils.h"
 #include "ui/lang/IUILang.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
 std::vector<std::shared_ptr<BaseUI>> UIModule::OpenUIStack;
+namespace {
+[[maybe_unused]] const bool kReset = TestResets::Add("UIModule::OpenUIStack", [] { UIModule::OpenUIStack.clear(); });
+}  // namespace
 
 namespace {
 void Stretch(engine::RectTransform* rt) {

@@ -1,11 +1,13 @@
 #include "ui/core/UIScreenRegistry.h"
 
 #include <map>
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace {
 std::map<std::string, UIScreenRegistry::Factory>& Table() {
   static std::map<std::string, UIScreenRegistry::Factory> table;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("UIScreenRegistry", [] { UIScreenRegistry::Reset(); });
   return table;
 }
 }  // namespace

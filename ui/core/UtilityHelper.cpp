@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/GameFrameEntry.h"
 #include "ui/lang/LangModule.h"
+#include "framework/services/TestResets.h"
 
 namespace Tolvane {
 
@@ -13,6 +14,11 @@ using GameFramework::ELangType;
 
 GameFramework::UIModule* UtilityHelper::uiModule_ = nullptr;
 std::function<engine::Font*()> UtilityHelper::defaultFont;
+
+namespace {
+// Process-wide statics: their reset is registered when the program starts.
+[[maybe_unused]] const bool kReset = GameFramework::TestResets::Add("UtilityHelper", [] { UtilityHelper::ResetForTests(); });
+}  // namespace
 
 GameFramework::UIModule* UtilityHelper::UIModule() {
   if (!uiModule_) uiModule_ = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();

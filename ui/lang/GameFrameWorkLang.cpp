@@ -8,6 +8,7 @@
 #include "engine/assets/TextAsset.h"
 #include "framework/CLog.h"
 #include "ui/lang/LangModule.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace {
@@ -72,6 +73,7 @@ std::optional<std::string> BuiltInSource() {
 
 std::unique_ptr<std::map<std::string, std::map<std::string, std::string>>>& Loaded() {
   static std::unique_ptr<std::map<std::string, std::map<std::string, std::string>>> table;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GameFrameWorkLang", [] { GameFrameWorkLang::Reset(); });
   return table;
 }
 

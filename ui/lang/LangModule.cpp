@@ -5,10 +5,11 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
-#include "framework/services/CoreServices.h"
+#include "framework/services/FoundationServices.h"
 #include "framework/services/FrameworkServices.h"
 #include "ui/core/UIModule.h"
 #include "ui/lang/LangServices.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -19,6 +20,7 @@ bool LangModule::IsChinaPhone = true;
 
 LangServices& LangServices::Instance() {
   static LangServices s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("LangServices", [] { LangServices::Reset(); });
   return s;
 }
 void LangServices::Reset() { Instance() = LangServices(); }
@@ -31,6 +33,11 @@ void LangServices::UseTables(TableReader reader, std::function<bool()> ready) {
 
 namespace {
 bool TablesReadable(const LangServices& s) { return s.readTable && (!s.tablesReady || s.tablesReady()); }
+}  // namespace
+
+namespace {
+// The language statics live from the program's start: so does their reset.
+[[maybe_unused]] const bool kReset = TestResets::Add("LangModule", [] { LangModule::ResetStatics(); });
 }  // namespace
 
 void LangModule::ResetStatics() {
@@ -176,7 +183,7 @@ void LangModule::SetLangType(ELangType value) {
 
 void LangModule::SetLocalLangLibrary(LocalELangLibrary library, ELangType appDefaultLang) {
   // The global data keeps the start-up entry's two settings.
-  CoreServices::Foundation().SetLocalLangLibrary(library, static_cast<int>(appDefaultLang));
+  FoundationServices()->SetLocalLangLibrary(library, static_cast<int>(appDefaultLang));
   langType_ = GetAPPLangType(library, appDefaultLang);
   CheckIsChinaPhone();
 }

@@ -6,9 +6,9 @@
 #include "framework/GlobalEventType.h"
 #include "framework/UpdateManager.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/foundation/audio/AudioClipSource.h"
-#include "game/foundation/audio/PlatformSound.h"
-#include "game/foundation/audio/SoundSettings.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/services/SdkToolServices.h"
+#include "game/foundation/audio/AudioHelper.h"
 
 namespace Tolvane {
 
@@ -57,7 +57,7 @@ void AudioActionBase::Play() {
   s_Vol = row->Volume();
   s_VoiceType = row->VoiceType;
   std::weak_ptr<AudioActionBase> weak = weak_from_this();
-  AudioClipSource()->LoadAudioClip(row->ResPath, [weak](engine::AudioClip* clip) {
+  AudioHelper::LoadAudioClip(row->ResPath, [weak](engine::AudioClip* clip) {
     if (auto a = weak.lock()) a->Loaded(clip);
   });
 }
@@ -105,7 +105,7 @@ void AudioActionBase::Dispose() {
   MsgDispatcher::RemoveEventListener(GameFramework::GlobalEventType::GlobalVolumeChange, volumeHandler_);
   OnDispose();
   if (audioConfig) {
-    AudioClipSource()->UnloadAudioClip(audioConfig->ResPath);
+    AudioHelper::UnLoadAudioClip(audioConfig->ResPath);
     audioConfig.reset();
   }
 }
@@ -146,9 +146,8 @@ void AudioActionBase::RefreshAudioVolume(int type, float volume) {
 }
 
 float AudioActionBase::GetSettingVolume() const {
-  auto& s = SoundSettings().Get();
-  if (s_VoiceType == static_cast<int>(VoiceType::Sound)) return s.SoundVolume();
-  if (s_VoiceType == static_cast<int>(VoiceType::Music)) return s.MusicVolume();
+  if (s_VoiceType == static_cast<int>(VoiceType::Sound)) return GameFramework::GlobalData::SoundGameVolume();
+  if (s_VoiceType == static_cast<int>(VoiceType::Music)) return GameFramework::GlobalData::MusicGameVolume();
   return 1.0f;
 }
 
@@ -184,7 +183,7 @@ void AudioActionBase::DestroySource() {
 
 void AudioOnceAction::RefreshAudioVolume(int type, float volume) {
   if (platformSoundId != 0) {
-    PlatformSound()->SetEffectsVolume(s_Vol * volume);
+    SdkToolServices()->SetEffectsVolume(s_Vol * volume);
     return;
   }
   AudioActionBase::RefreshAudioVolume(type, volume);
@@ -195,13 +194,13 @@ engine::AudioSource* AudioOnceAction::OnPlay(const AudioData& row, engine::Audio
   endTime = static_cast<float>(row.EndTime);
   float volume = row.Volume() * GetSettingVolume();
   std::string path = AudioManager::Instance().GetAndroidAudioID(row.id);
-  if (!path.empty()) platformSoundId = PlatformSound()->PlayEffect(path, volume);
+  if (!path.empty()) platformSoundId = SdkToolServices()->PlayEffect(path, volume);
   return MakeSource("once_", row, clip, platformSoundId != 0 ? 0.0f : volume, false);
 }
 
 void AudioOnceAction::OnStop() {
   if (s_audioSource) {
-    if (platformSoundId != 0) PlatformSound()->StopEffect(platformSoundId);
+    if (platformSoundId != 0) SdkToolServices()->StopEffect(platformSoundId);
     s_audioSource->Stop();
   }
   platformSoundId = 0;

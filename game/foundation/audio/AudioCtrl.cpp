@@ -4,13 +4,15 @@
 #include <memory>
 
 #include "game/foundation/audio/UIAudioManager.h"
-#include "game/foundation/audio/PlatformSound.h"
+#include "game/foundation/services/SdkToolServices.h"
+#include "framework/services/TestResets.h"
 
 namespace Tolvane {
 
 namespace {
 std::unique_ptr<AudioCtrl>& Slot() {
   static std::unique_ptr<AudioCtrl> s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AudioCtrl", [] { AudioCtrl::ResetForTests(); });
   return s;
 }
 }  // namespace
@@ -46,7 +48,7 @@ void AudioCtrl::StopAudio(int guid) {
 
 void AudioCtrl::PlayVibrative(float ms, int level, bool guideBusy) {
   if (guideBusy) return;
-  PlatformSound()->Vibrate(static_cast<long long>(ms), level);
+  SdkToolServices()->VibrateStatic_Override(static_cast<long long>(ms), level);
 }
 
 }  // namespace Tolvane

@@ -15,8 +15,9 @@
 #include "game/foundation/config/ConfigRead.h"
 #include "game/foundation/audio/AudioCompositeBase.h"
 #include "game/foundation/audio/UIAudioManager.h"
-#include "game/foundation/audio/PlatformSound.h"
-#include "game/foundation/audio/SoundSettings.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/services/SdkToolServices.h"
+#include "framework/services/TestResets.h"
 #include "framework/text/TextHelpers.h"
 
 namespace Tolvane {
@@ -26,6 +27,7 @@ using GameFramework::CLog;
 namespace {
 std::unique_ptr<AudioManager>& Slot() {
   static std::unique_ptr<AudioManager> s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AudioManager", [] { AudioManager::ResetForTests(); });
   return s;
 }
 using GameFramework::Text::Lower;
@@ -88,7 +90,7 @@ void AudioManager::Preload() {
     preloadPaths_ += path + ",";
     platformSoundPaths_[id] = path;
   }
-  PlatformSound()->PreloadEffect(preloadPaths_);
+  SdkToolServices()->PreloadEffect(preloadPaths_);
   EnsureRoot();
   MoveAudioListen(AudioMode::A2D);
 }
@@ -106,9 +108,8 @@ std::string AudioManager::GetAndroidAudioID(int id) const {
 void AudioManager::SetMusicGameVolume(VoiceType type, float volume) { SetMusicGameVolume(static_cast<int>(type), volume); }
 
 void AudioManager::SetMusicGameVolume(int type, float volume) {
-  auto& s = SoundSettings().Get();
-  if (type == static_cast<int>(VoiceType::Sound)) s.SetSoundVolume(volume);
-  if (type == static_cast<int>(VoiceType::Music)) s.SetMusicVolume(volume);
+  if (type == static_cast<int>(VoiceType::Sound)) GameFramework::GlobalData::SetSoundGameVolume(volume);
+  if (type == static_cast<int>(VoiceType::Music)) GameFramework::GlobalData::SetMusicGameVolume(volume);
   GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::GlobalVolumeChange, {type, volume});
 }
 
@@ -191,7 +192,7 @@ void AudioManager::MoveAudioListen(AudioMode mode) {
 }
 
 void AudioManager::Destroy() {
-  PlatformSound()->EndEffects();
+  SdkToolServices()->End();
   ClearNode();
   if (engine::GameObject* go = audioRoot_.Get()) engine::Object::Destroy(go);
   audioRoot_ = {};

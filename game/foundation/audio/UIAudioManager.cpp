@@ -5,16 +5,19 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCompositeBase.h"
 #include "game/foundation/audio/AudioManager.h"
+#include "framework/services/TestResets.h"
 
 namespace Tolvane {
 
 namespace {
 std::unique_ptr<UIAudioManager>& UiSlot() {
   static std::unique_ptr<UIAudioManager> s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("UIAudioManager", [] { UIAudioManager::Destroy(); });
   return s;
 }
 std::unique_ptr<SceneAudioManager>& SceneSlot() {
   static std::unique_ptr<SceneAudioManager> s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("SceneAudioManager", [] { SceneAudioManager::ResetForTests(); });
   return s;
 }
 AudioCompositeBase* Find(int id) { return id ? AudioManager::Instance().FindNode(id) : nullptr; }

@@ -6,6 +6,7 @@
 #include "framework/GameFrameworkException.h"
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/config/LangConfigHelper.h"
+#include "framework/services/TestResets.h"
 #include "framework/text/TextHelpers.h"
 
 namespace Tolvane {
@@ -17,6 +18,7 @@ namespace {
 ConfigMgr& Mgr() { return ConfigMgr::Instance(); }
 ConfigHelperServices& ServicesHolder() {
   static ConfigHelperServices s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ConfigHelper", [] { ConfigHelper::ResetServicesForTests(); });
   return s;
 }
 using GameFramework::Text::EndsWith;

@@ -11,6 +11,7 @@
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "game/foundation/config/TableConfigSwitches.h"
+#include "framework/services/TestResets.h"
 
 namespace Tolvane {
 
@@ -23,6 +24,7 @@ using GameFramework::RandomHelper;
 namespace {
 std::unique_ptr<ConfigMgr>& Holder() {
   static std::unique_ptr<ConfigMgr> p;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ConfigMgr", [] { ConfigMgr::ResetForTests(); });
   return p;
 }
 ConfigMgrServices& ServicesHolder() {

@@ -5,6 +5,7 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameworkException.h"
 #include "framework/settings/AppSetting.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace {
@@ -15,6 +16,7 @@ struct ReaderState {
 };
 ReaderState& S() {
   static ReaderState s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ConfigRead", [] { ConfigRead::ResetForTests(); });
   return s;
 }
 }  // namespace

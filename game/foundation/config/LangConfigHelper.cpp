@@ -2,6 +2,7 @@
 
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/util/ExtesionMethod.h"
+#include "framework/services/TestResets.h"
 
 namespace Tolvane {
 
@@ -10,6 +11,7 @@ using GameFramework::ELangType;
 namespace {
 LangConfigHelperServices& ServicesHolder() {
   static LangConfigHelperServices s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("LangConfigHelper", [] { LangConfigHelper::ResetServicesForTests(); });
   return s;
 }
 bool Ask(const std::function<bool()>& f) { return f && f(); }

@@ -2,6 +2,7 @@
 
 #include "framework/CLog.h"
 #include "framework/settings/AppSetting.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace {
@@ -17,6 +18,7 @@ std::vector<TypeEntry>& Types() {
 }
 std::unique_ptr<DataManagerPool>& Holder() {
   static std::unique_ptr<DataManagerPool> p;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("DataManagerPool", [] { DataManagerPool::ResetForTests(); });
   return p;
 }
 bool& SaveDisabled() {

@@ -14,6 +14,7 @@
 #include "game/foundation/data/DamagedCopy.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GlobalData.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace fs = std::filesystem;
@@ -23,6 +24,7 @@ using Tools::XXTEAHelper;
 namespace {
 std::set<std::string>& Damaged() {
   static std::set<std::string> s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("EncryptedFileHelper", [] { EncryptedFileHelper::ResetForTests(); });
   return s;
 }
 }  // namespace

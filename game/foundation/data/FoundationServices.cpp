@@ -4,7 +4,6 @@
 #include <string>
 
 #include "framework/CLog.h"
-#include "framework/services/CoreServices.h"
 #include "framework/services/FrameworkServices.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "game/foundation/data/DataManagerPool.h"
@@ -47,7 +46,7 @@ void FoundationServices::SetLocalLangLibrary(int library, int defaultLang) {
 
 void InstallFoundationServices(std::unique_ptr<FoundationServices> services) {
   if (!services) services = std::make_unique<FoundationServices>();
-  GameFramework::CoreServices::InstallFoundation(std::move(services));
+  GameFramework::FoundationServices().Install(std::move(services));
   GameFramework::FrameworkServices::Instance().loginUserId = [] { return GlobalData::LoginUserID(); };
   RegisterLegacyDataManagers();
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "framework/services/IFoundationServices.h"
+#include "framework/services/FoundationServices.h"
 
 namespace Tolvane {
 
@@ -18,6 +18,9 @@ class FoundationServices : public GameFramework::IFoundationServices {
   void DataManagerPoolOnInit() override;
   void DataManagerPoolSaveData() override;
   void DataManagerPoolOnRelease() override;
+  // The foundation alone plays no sound; the start-up road's subclass runs the audio manager.
+  void AudioManagerInit() override {}
+  void AudioManagerDestroy() override {}
   void ResetConfigReadJsonUtility() override;
   bool IsLookVideo() override;
   bool IsReleaseVersion() override;

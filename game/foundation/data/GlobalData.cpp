@@ -8,14 +8,21 @@
 #include "framework/files/SafeName.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "game/foundation/data/UserDataPrefs.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
+
+namespace {
+// Process-wide statics: their reset is registered when the program starts.
+[[maybe_unused]] const bool kReset = GameFramework::TestResets::Add("GlobalData", [] { GlobalData::ResetForTests(); });
+}  // namespace
 
 using P = UserDataPrefs;
 using K = UserDataKey;
 
 GlobalData::Services& GlobalData::Hooks() {
   static Services s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GlobalData", [] { GlobalData::ResetForTests(); });
   return s;
 }
 

@@ -15,6 +15,7 @@
 #include "framework/ciphers/MD5Utils.h"
 #include "game/foundation/data/DamagedCopy.h"
 #include "game/foundation/data/DataManagerPool.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 namespace {
@@ -28,6 +29,7 @@ struct PrefsState {
 };
 PrefsState& S() {
   static PrefsState s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("UserDataPrefs", [] { UserDataPrefs::ResetForTests(); });
   return s;
 }
 UserVariable* FindEntry(const std::string& key) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/random/RandomHelper.h"
+#include "framework/services/TestResets.h"
 #include "game/foundation/effects/EffectPlayer.h"
 
 namespace Tolvane {
@@ -10,6 +11,7 @@ namespace Tolvane {
 namespace {
 std::unique_ptr<EffectCtrl>& Slot() {
   static std::unique_ptr<EffectCtrl> s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("EffectCtrl", [] { EffectCtrl::ResetForTests(); });
   return s;
 }
 }  // namespace

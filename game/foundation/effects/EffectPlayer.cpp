@@ -16,4 +16,9 @@ GameFramework::Seam<IEffectPlayer>& EffectPlayer() {
   return s;
 }
 
+namespace {
+// Listed from the program's start, so the start-up check sees every seam.
+[[maybe_unused]] const bool kListed = (EffectPlayer(), true);
+}  // namespace
+
 }  // namespace Tolvane

@@ -3,9 +3,25 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
-#include "game/foundation/pictures/PictureSource.h"
+#include "resources/ResLoadHelper.h"
 
 namespace Tolvane {
+
+namespace {
+GameFramework::LoadAssetCompleteHandler MainObjectTo(std::function<void(engine::Object*)> done) {
+  return [done](const GameFramework::ResourcesInfoPtr& info) {
+    if (done) done(info ? info->mainObject() : nullptr);
+  };
+}
+}  // namespace
+
+void LoadSpriteCtrl::LoadTexture(const std::string& path, std::function<void(engine::Object*)> done) {
+  GameFramework::ResLoadHelper::LoadTexture(path, MainObjectTo(std::move(done)));
+}
+
+void LoadSpriteCtrl::LoadMaterial(const std::string& path, std::function<void(engine::Object*)> done) {
+  GameFramework::ResLoadHelper::LoadMaterial(path, MainObjectTo(std::move(done)));
+}
 
 LoadSpriteCtrl::LoadSpriteCtrl() : alive_(std::make_shared<LoadSpriteCtrl*>(this)) {}
 LoadSpriteCtrl::~LoadSpriteCtrl() = default;
@@ -17,7 +33,7 @@ void LoadSpriteCtrl::SetSprite(const std::string& path, std::function<void(engin
     return;
   }
   std::weak_ptr<LoadSpriteCtrl*> weak = alive_;
-  PictureSource()->LoadTexture(path, [weak, path, callback](engine::Object* asset) {
+  loadTexture(path, [weak, path, callback](engine::Object* asset) {
     auto* texture = dynamic_cast<engine::Texture2D*>(asset);
     auto self = weak.lock();
     if (!texture || !self) return;
@@ -60,18 +76,12 @@ void CachedLoad(const std::string& path, std::map<std::string, engine::Ref<T>> L
 }  // namespace
 
 void LoadSpriteCtrl::SetTexture(const std::string& path, std::function<void(engine::Texture2D*)> callback) {
-  CachedLoad<engine::Texture2D>(path, &LoadSpriteCtrl::textures_, alive_, *this,
-                                [](const std::string& p, std::function<void(engine::Object*)> done) {
-                                  PictureSource()->LoadTexture(p, std::move(done));
-                                },
+  CachedLoad<engine::Texture2D>(path, &LoadSpriteCtrl::textures_, alive_, *this, loadTexture,
                                 std::move(callback));
 }
 
 void LoadSpriteCtrl::SetMaterial(const std::string& path, std::function<void(engine::Material*)> callback) {
-  CachedLoad<engine::Material>(path, &LoadSpriteCtrl::materials_, alive_, *this,
-                               [](const std::string& p, std::function<void(engine::Object*)> done) {
-                                 PictureSource()->LoadMaterial(p, std::move(done));
-                               },
+  CachedLoad<engine::Material>(path, &LoadSpriteCtrl::materials_, alive_, *this, loadMaterial,
                                std::move(callback));
 }
 

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Material;
+class Object;
 class Sprite;
 class Texture2D;
 }  // namespace engine
@@ -20,8 +21,18 @@ namespace Tolvane {
 
 class LoadSpriteCtrl {
  public:
+  // Loads the main object of a path, calling back with it or with nullptr.
+  using Loader = std::function<void(const std::string& path, std::function<void(engine::Object*)>)>;
+  // ResLoadHelper.LoadTexture ("Textures/" + path) and LoadMaterial ("Materials/" + path + ".mat").
+  static void LoadTexture(const std::string& path, std::function<void(engine::Object*)> done);
+  static void LoadMaterial(const std::string& path, std::function<void(engine::Object*)> done);
+
   LoadSpriteCtrl();
   ~LoadSpriteCtrl();
+
+  // The resource road by default; a test may load from elsewhere.
+  Loader loadTexture = &LoadSpriteCtrl::LoadTexture;
+  Loader loadMaterial = &LoadSpriteCtrl::LoadMaterial;
 
   void SetSprite(const std::string& path, std::function<void(engine::Sprite*)> callback);
   void SetTexture(const std::string& path, std::function<void(engine::Texture2D*)> callback);

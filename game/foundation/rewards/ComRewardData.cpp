@@ -5,7 +5,9 @@
 #include "framework/MsgDispatcher.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/events/GlobalEventType.h"
-#include "game/foundation/rewards/RewardGrants.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "framework/text/TextHelpers.h"
 
 namespace Tolvane {
@@ -54,10 +56,9 @@ void ComRewardData::GetReward(const RewardArgs& args) {
   if (RewardNum < 1) return;
   const bool refresh = Flag(args, 0), show = Flag(args, 1), queue = Flag(args, 2);
   auto& pops = RewardSystem<ComRewardData>::rewardGetPops();
-  auto& s = RewardGrants().Get();
   switch (static_cast<ItemType>(RewardType)) {
     case ItemType::Coin:
-      s.AddCoin(RewardNum);
+      LevelHubServices()->AddCoin(RewardNum);
       if (show || queue) pops.push({ItemType::Coin, RewardNum, 0, isTaskFly});
       if (refresh) GameFramework::MsgDispatcher::SendMessage(GlobalEventType::RefreshCoinShow);
       break;
@@ -66,7 +67,7 @@ void ComRewardData::GetReward(const RewardArgs& args) {
     case ItemType::TipItem:
     case ItemType::AddCup:
     case ItemType::RearrItem:
-      s.AddBoosterItems(RewardType, RewardNum);
+      LevelHubServices()->AddBoosterItems(RewardType, RewardNum);
       if (show || queue) pops.push({static_cast<ItemType>(RewardType), RewardNum, 0, isTaskFly});
       break;
     case ItemType::Skin: {
@@ -78,9 +79,9 @@ void ComRewardData::GetReward(const RewardArgs& args) {
         };
       }
       if (const NewSkinConfig* row = ConfigMgr::Instance().dicNewSkin.Find(RewardId))
-        s.UnlockSkinById(row->skinType, row->id, cb);
+        SkinServices()->UnlockSkinBySkinID(row->skinType, row->id, cb);
       else
-        s.RandomUnlockCoinSkin(RewardId, cb);
+        SkinServices()->RandomUnlockOneCoinSkin(RewardId, cb);
       break;
     }
     default:
@@ -105,7 +106,7 @@ void ShowNextRewardPop(std::stack<RewardGetPop>& pops) {
   if (pops.empty()) return;
   RewardGetPop p = pops.top();
   pops.pop();
-  RewardGrants()->OpenRewardScreen(static_cast<int>(p.itemType), p.param01, p.param02, p.isNeedFlyAnim);
+  RewardServices()->OpenTaskRewardUI(static_cast<int>(p.itemType), p.param01, p.param02, p.isNeedFlyAnim);
 }
 
 }  // namespace Tolvane

@@ -3,6 +3,7 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameworkException.h"
 #include "game/foundation/data/UserDataPrefs.h"
+#include "framework/services/TestResets.h"
 
 namespace Tolvane {
 
@@ -23,10 +24,12 @@ ABData::ABData() {
 namespace {
 std::unique_ptr<ABTestManager>& ManagerHolder() {
   static std::unique_ptr<ABTestManager> m;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ABTestManager", [] { ABTestManager::ResetForTests(); });
   return m;
 }
 std::unique_ptr<ABTestRunTime>& RunTimeHolder() {
   static std::unique_ptr<ABTestRunTime> r;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ABTestRunTime", [] { ABTestRunTime::ResetForTests(); });
   return r;
 }
 ABTestServices& ServicesHolder() {

@@ -1,11 +1,13 @@
 #include "game/foundation/util/LangSource.h"
 
 #include "framework/services/FrameworkServices.h"
+#include "framework/services/TestResets.h"
 
 namespace Tolvane {
 
 LangSource& LangSource::Instance() {
   static LangSource s;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("LangSource", [] { LangSource::ResetForTests(); });
   return s;
 }
 

@@ -1,9 +1,11 @@
 #include "game/foundation/util/SingleClass.h"
+#include "framework/services/TestResets.h"
 
 namespace Tolvane {
 namespace {
 std::vector<std::function<void()>>& Resets() {
   static std::vector<std::function<void()>> r;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("SingleClassExit", [] { SingleClassExit::AllSingleClassToNull(); });
   return r;
 }
 }  // namespace

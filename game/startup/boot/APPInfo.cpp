@@ -2,14 +2,14 @@
 
 #include "framework/CLog.h"
 #include "framework/GameFrameWorkMono.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/services/SdkCoreServices.h"
 
 namespace GameFramework {
 
 void APPInfo::InitializeApp() {
   CLog::FrameworkLog("InitAppInfo");
   SetReleaseSettings();
-  Tolvane::StartupServices::Get().initSDK();
+  Tolvane::SdkCoreServices()->InitSDK();
   GameFrameWorkMono::Init();
 }
 

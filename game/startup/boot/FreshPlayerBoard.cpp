@@ -20,7 +20,7 @@
 #include "game/foundation/config/BoardTables.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/startup/process/ProcessControl.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/startup/standins/StandInServices.h"
 #include "ui/core/UIResourceRoad.h"
 
 namespace Tolvane {
@@ -138,8 +138,9 @@ struct FreshScreens final : IBoardScreenServices {
 };
 
 struct FreshUi final : IBoardUiServices {
+  // Until the level screens exist a request for one is only written down.
   void OpenScreen(const std::string& ns, const std::string& cls) override {
-    StartupServices::Get().openScreen(ns, cls, {});
+    GameFramework::CLog::UILog("UIModule.Open: " + ns + "." + cls);
   }
   void ShowTips(const std::string& text, bool) override { GameFramework::CLog::UILog("ShowTips: " + text); }
   void LoadAtlasSprite(const std::string& atlas, const std::string& sprite,
@@ -196,6 +197,15 @@ engine::RectTransform* CupArea() {
   return r;
 }
 
+// Entering the normal line shows its level on the board.
+struct BoardNormalLine final : FreshPlayerLevelServices {
+  void EnterNormalLevel() override {
+    FreshPlayerLevelServices::EnterNormalLevel();
+    CopySwitches();
+    if (auto* area = CupArea()) CupCtrl::Instance().LoadLevelCups(area, nullptr);
+  }
+};
+
 }  // namespace
 
 void InstallFreshPlayerBoard() {
@@ -204,12 +214,7 @@ void InstallFreshPlayerBoard() {
   BoardUiServices().Install(std::make_unique<FreshUi>());
   BoardSkinServices().Install(std::make_unique<FreshSkins>());
   BoardAdServices().Install(std::make_unique<FreshAds>());
-  // Entering the normal line shows its level on the board.
-  StartupServices::Get().enterNormalLevel = [] {
-    GameFramework::CLog::GameModelLog("NormalLevelControl.EnterModel");
-    CopySwitches();
-    if (auto* area = CupArea()) CupCtrl::Instance().LoadLevelCups(area, nullptr);
-  };
+  LevelHubServices().Install(std::make_unique<BoardNormalLine>());
 }
 
 }  // namespace Tolvane

@@ -1,46 +1,48 @@
 #include "game/startup/boot/GameFrameworkLoad.h"
 
 #include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
-#include "framework/services/CoreServices.h"
 #include "framework/settings/AppSetting.h"
+#include "framework/services/TestResets.h"
 #include "game/foundation/data/GlobalData.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/services/SdkToolServices.h"
+#include "ui/core/UIModule.h"
 #include "ui/core/UIResourceRoad.h"
 
 namespace GameFramework {
 
 namespace {
 constexpr const char* kNoGame = "-1";
+[[maybe_unused]] const bool kReset =
+    TestResets::Add("GameFrameworkLoad", [] { GameFrameworkLoad::firstEntry = true; });
 }
 
 void GameFrameworkLoad::Awake() {
-  auto& s = Tolvane::StartupServices::Get();
-  if (s.hasUIModule()) s.closeAllScreensNow();
+  if (auto* ui = GameFrameEntry::HaveModule<UIModule>()) ui->CloseAllNow();
 }
 
 void GameFrameworkLoad::Start() {
-  auto& s = Tolvane::StartupServices::Get();
-  auto& foundation = CoreServices::Foundation();
   engine::Ref<GameFrameworkLoad> self(this);
-  s.addStartGameAction([self](const std::string& appName) {
+  Tolvane::SdkCoreServices()->AdddStartGameAction([self](const std::string& appName) {
     GameFrameworkLoad* load = self.Get();
     if (!load) return;  // a boot scene that has gone since
-    CoreServices::Foundation().SetMineAppName(appName);
+    GlobalData::MineAppName = appName;
     load->StartModules();
   });
 
   CLog::Log("进入到GameFrameworkLoad场景");
   GameFrameEntry::Shutdown();
 
-  const std::string appName = foundation.MineAppName();
+  const std::string appName = GlobalData::MineAppName;
   if (GameFrameEntry::IsGoGameMenu) {
     if (appName == kNoGame) {
-      s.goUnionGameHome();
+      Tolvane::SdkToolServices()->GoUnionGameHomeStatic();
     } else if (!GameFrameEntry::GameMenuSceneName.empty()) {
-      CoreServices::Resources().LoadScene(GameFrameEntry::GameMenuSceneName);
+      engine::SceneManager::LoadScene(GameFrameEntry::GameMenuSceneName);
     } else {
       CLog::Error("游戏菜单场景是空的");
     }
@@ -53,13 +55,13 @@ void GameFrameworkLoad::Start() {
   if (firstEntry) {
     firstEntry = false;  // wait for the start-game message
   } else {
-    s.showUnionGame(GlobalData::EngineType, GlobalData::GameName);
+    Tolvane::SdkToolServices()->ShowUnionGameStatic(GlobalData::EngineType, GlobalData::GameName);
   }
 }
 
 void GameFrameworkLoad::StartModules() {
   isInitialisingModules = false;
-  const std::string appName = CoreServices::Foundation().MineAppName();
+  const std::string appName = GlobalData::MineAppName;
   if (!AppSetting::SetMineGameName(appName)) {
     // An app name that cannot name a folder starts nothing.
     CLog::Error("GameFrameworkLoad: refused app name " + appName);
@@ -94,7 +96,7 @@ void GameFrameworkLoad::Update() {
     isInitialisingModules = false;
     CLog::Log("模块Initialize完成");
     GameFrameEntry::Start();
-    CoreServices::Resources().LoadScene("MineGameMain");
+    engine::SceneManager::LoadScene("MineGameMain");
     GameFrameEntry::ResourcesModuleUpdate(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
     return;
   }

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "framework/CLog.h"
-#include "game/startup/seams/StartupServices.h"
+#include "framework/services/TestResets.h"
 
 namespace Tolvane {
 
@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kObjectName = "ZanthSDKManager";
 engine::Ref<engine::GameObject>& Root() {
   static engine::Ref<engine::GameObject> root;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("SdkStartStandIn", [] { SdkStartStandIn::ResetForTests(); });
   return root;
 }
 }  // namespace
@@ -41,11 +42,13 @@ void SdkStartReceiver::OnShowEngineGame(const std::string& message) {
 
 std::string& SdkStartStandIn::Pending() {
   static std::string pending;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("SdkStartStandIn", [] { SdkStartStandIn::ResetForTests(); });
   return pending;
 }
 
 std::vector<std::function<void(const std::string&)>>& SdkStartStandIn::Actions() {
   static std::vector<std::function<void(const std::string&)>> actions;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("SdkStartStandIn", [] { SdkStartStandIn::ResetForTests(); });
   return actions;
 }
 
@@ -77,12 +80,6 @@ void SdkStartStandIn::Deliver(const std::string& gameName) {
   // A callback may register another one; walk a copy.
   auto actions = Actions();
   for (auto& a : actions) a(gameName);
-}
-
-void SdkStartStandIn::Install() {
-  auto& s = StartupServices::Get();
-  s.initSDK = [] { InitSDK(); };
-  s.addStartGameAction = [](std::function<void(const std::string&)> cb) { AdddStartGameAction(std::move(cb)); };
 }
 
 void SdkStartStandIn::ResetForTests() {

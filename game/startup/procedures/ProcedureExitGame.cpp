@@ -2,13 +2,13 @@
 
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/data/UserDataPrefs.h"
 
 namespace Tolvane {
 
 void ProcedureExitGame::OnEnter(GameFramework::Procedure::ProcedureOwner* fsm) {
   ProcedureBase::OnEnter(fsm);
-  StartupServices::Get().savePrefs();
+  GameFramework::UserDataPrefs::OnSave();
   GameFramework::MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ExitGame);
 }
 

@@ -7,7 +7,8 @@
 #include "framework/TimeModule.h"
 #include "game/startup/procedures/ProcedureStarGame.h"
 #include "game/startup/process/ProcessControl.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/SkinServices.h"
 
 namespace Tolvane {
 
@@ -25,19 +26,19 @@ void ProcedurePreLoad::OnEnter(GameFramework::Procedure::ProcedureOwner* fsm) {
   switched_ = false;
   engine::Debug::Log("预加载完成");
 
-  auto& s = StartupServices::Get();
+  auto& pool = LevelHubServices().Get();
   auto returnToPool = [](engine::GameObject* go) {
-    if (go) StartupServices::Get().poolUnSpawn(go);
+    if (go) LevelHubServices()->PoolUnSpawn(go);
   };
   const CurProcessData& d = ProcessControl::I()->curProcessData;
   if (d.isOpenArchieve) {
-    s.poolSpawn("ui/mainmenu/items/TaskItem", returnToPool);
-    s.poolSpawn("ui/mainmenu/items/AchievementBoxItem", returnToPool);
+    pool.PoolSpawn("ui/mainmenu/items/TaskItem", returnToPool);
+    pool.PoolSpawn("ui/mainmenu/items/AchievementBoxItem", returnToPool);
   }
-  s.poolSpawn("ui/MainMenu/items/RankItem", returnToPool);
-  if (d.isOpenWorldTraActivity && s.hasPool()) {
-    s.poolSpawn("ui/MainMenu/items/TolvaneItem", returnToPool);
-    s.poolSpawn("ui/MainMenu/items/DiamondSpSelectItem", returnToPool);
+  pool.PoolSpawn("ui/MainMenu/items/RankItem", returnToPool);
+  if (d.isOpenWorldTraActivity && pool.HasPool()) {
+    pool.PoolSpawn("ui/MainMenu/items/TolvaneItem", returnToPool);
+    pool.PoolSpawn("ui/MainMenu/items/DiamondSpSelectItem", returnToPool);
   }
 
   // The background callback may come after this state has gone; it only acts
@@ -45,7 +46,7 @@ void ProcedurePreLoad::OnEnter(GameFramework::Procedure::ProcedureOwner* fsm) {
   auto token = std::make_shared<ProcedurePreLoad*>(this);
   token_ = token;
   std::weak_ptr<ProcedurePreLoad*> weak = token;
-  s.setCurBgSprite([weak](engine::Texture2D*) {
+  SkinServices()->SetCurBgSprite([weak](engine::Texture2D*) {
     if (auto t = weak.lock()) (*t)->SwitchOnce();
   });
   if (switched_) return;

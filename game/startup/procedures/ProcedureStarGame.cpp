@@ -7,7 +7,14 @@
 #include "framework/TimeModule.h"
 #include "game/startup/procedures/ProcedureExitGame.h"
 #include "game/startup/process/ProcessControl.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/services/DebugServices.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/services/SdkToolServices.h"
+#include "game/foundation/services/SkinServices.h"
 
 namespace Tolvane {
 
@@ -39,48 +46,49 @@ void ProcedureStarGame::OnEnter(GameFramework::Procedure::ProcedureOwner* fsm) {
   fsm_ = fsm;
   MsgDispatcher::AddEventListener(GameFramework::GlobalEventType::ReadyExitGame, readyExit_);
   playTimeTimerId_ = GameFrameEntry::GetModule<TimeModule>()->AddLoopTimer(
-      kPlayTimeStep, true, [](int steps) { StartupServices::Get().reportGamePlayTime(steps); }, true, false);
+      kPlayTimeStep, true, [](int steps) { SdkToolServices()->ReportGamePlayTime(steps); }, true, false);
   GameFramework::GameStartEntry::EnterGame = true;
-  StartupServices::Get().startGameModel(0);
-  StartupServices::Get().checkNewDay();
+  SdkToolServices()->StartGameModel(0);
+  GameFramework::GlobalData::CheckNewDay();
   EnterHome();
 }
 
 void ProcedureStarGame::EnterHome() {
-  auto& s = StartupServices::Get();
+  auto& level = LevelHubServices().Get();
+  auto& home = HomeServices().Get();
   ProcessControl* pc = ProcessControl::I();
   const CurProcessData& d = pc->curProcessData;
 
-  s.addDebugFunction("打开全屏GM", [](const std::string&) {});
+  DebugServices()->AddDebugFunction("打开全屏GM", [](const std::string&) {});
   if (pc->evdayRewardModel() == 2)
-    s.checkWheelEvDayReward();
+    RewardServices()->CheckOpenWheelEvDayRewardUI();
   else if (pc->evdayRewardModel() == 1)
-    s.checkEvDayReward();
-  s.checkEvDayRankRefresh();
+    RewardServices()->CheckOpenEvDayRewardUI();
+  SkinServices()->CheckOpenEvDayRankRefreshUI();
   if (pc->IsHaveLoadingUI) return;
 
   bool newPlayer = false;
-  if (s.isFirstEnterGame() && s.isInstallVersion()) {
-    s.setFirstEnterGame(false);
+  if (level.IsFirstEnterGame() && SdkCoreServices()->IsInstallVersion()) {
+    level.SetFirstEnterGame(false);
     pc->SetVibration(0);
     pc->SetSoundGameVolume(1.0f);
     pc->SetMusicGameVolume(1.0f);
     newPlayer = true;
   }
-  if (!d.isAddMusicCtrl) pc->SetMusicGameVolume(s.soundVolume());
+  if (!d.isAddMusicCtrl) pc->SetMusicGameVolume(GameFramework::GlobalData::SoundGameVolume());
 
   if (d.isRemoveHome) {
     if (newPlayer && d.isOpenNewUserFirstEnter) {
-      s.enterNormalLevel();
-    } else if (s.nHomeMenuIsOpen()) {
-      s.openScreen(pc->homeMenuUI_NameSpace(), "HomeMenu_StickModelUI", {false, kNHomePage});
+      level.EnterNormalLevel();
+    } else if (home.NHomeMenuIsOpen()) {
+      home.OpenHomeScreen(pc->homeMenuUI_NameSpace(), "HomeMenu_StickModelUI", {false, kNHomePage});
     } else {
-      s.openScreen(pc->homeMenuUI_NameSpace(), "HomeMenuUI", {false, kHomePage});
+      home.OpenHomeScreen(pc->homeMenuUI_NameSpace(), "HomeMenuUI", {false, kHomePage});
     }
     return;
   }
   engine::Debug::Log("显示主UI");
-  s.openScreen(s.homeUINamespace(), "HomeUI", {true});
+  home.OpenHomeScreen(home.GetHomeUINamespace(), "HomeUI", {true});
 }
 
 void ProcedureStarGame::OnReadyExitGame(const GameFramework::ArgList&) {

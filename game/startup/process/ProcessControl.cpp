@@ -6,7 +6,9 @@
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/TableConfigSwitches.h"
 #include "game/foundation/audio/AudioManager.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/SdkCoreServices.h"
 
 namespace Tolvane {
 
@@ -42,7 +44,7 @@ void ProcessControl::OnDispose() {
 }
 
 void ProcessControl::InitChannelData() {
-  channelInfo = StartupServices::Get().appChannel();
+  channelInfo = SdkCoreServices()->GetAppChannel_Override();
   CLog::Log("当前渠道:" + std::to_string(channelInfo.first) + "：" + std::to_string(channelInfo.second));
   platform = GameFramework::AppSetting::EPlatformType();
   if (platform == EReleasePlatform::None) platform = EReleasePlatform::RPGoogle;
@@ -56,7 +58,7 @@ void ProcessControl::InitChannelData() {
 
 ProcessDyConfig& ProcessControl::GetProcessConfig(EReleasePlatform p, ProcessConst::ChannelType channel) {
   ConfigMgr& mgr = ConfigMgr::Instance();
-  if (StartupServices::Get().nHomeMenuIsOpen()) {
+  if (HomeServices()->NHomeMenuIsOpen()) {
     if (ProcessDyConfig* row = mgr.dicProcessDy.FindMutable(kAlternativeHomeFlow)) return *row;
     std::string message = "流程[" + std::to_string(kAlternativeHomeFlow) + "]在ProcessDyConfig中不存在";
     CLog::Error(message);
@@ -72,21 +74,21 @@ void ProcessControl::DebugData(EReleasePlatform p, ProcessConst::ChannelType cha
                                                   " 流程为：" + std::to_string(row.ProcessID));
   curProcessData = CurProcessData{};
   raceModelNeedFrame = row.isShowRank != 1;
-  curProcessData = CurProcessData::From(row, StartupServices::Get().nHomeMenuIsOpen());
+  curProcessData = CurProcessData::From(row, HomeServices()->NHomeMenuIsOpen());
   fixPushSpeedConfigData.isOpen = row.isOpenPushSpFixChange == 1;
 }
 
 void ProcessControl::SetSoundGameVolume(float volume) {
-  StartupServices::Get().setSoundVolume(volume);
-  AudioManager::Instance().SetMusicGameVolume(VoiceType::Sound, StartupServices::Get().soundVolume());
+  GameFramework::GlobalData::SetSoundGameVolume(volume);
+  AudioManager::Instance().SetMusicGameVolume(VoiceType::Sound, GameFramework::GlobalData::SoundGameVolume());
 }
 
 void ProcessControl::SetMusicGameVolume(float volume) {
-  StartupServices::Get().setMusicVolume(volume);
-  AudioManager::Instance().SetMusicGameVolume(VoiceType::Music, StartupServices::Get().musicVolume());
+  GameFramework::GlobalData::SetMusicGameVolume(volume);
+  AudioManager::Instance().SetMusicGameVolume(VoiceType::Music, GameFramework::GlobalData::MusicGameVolume());
 }
 
-void ProcessControl::SetVibration(int on) { StartupServices::Get().setVibration(on); }
+void ProcessControl::SetVibration(int on) { GameFramework::GlobalData::SetVibration(on); }
 
 bool ProcessControl::IsAndroidPlatform() const {
   return platform == EReleasePlatform::RPAndroid || GameFramework::AppSetting::EPlatformType() == EReleasePlatform::RPAndroid;
@@ -108,7 +110,7 @@ std::string ProcessControl::RearrIconName() const {
 std::string ProcessControl::RestartIconName() const { return curProcessData.isUseNewResReaIcon ? "qyx_zz" : "qyx_yx_cz"; }
 std::string ProcessControl::addItemIconName(bool stickModeInPlay) const {
   if (isOpenIOS_CSK) return "qyx_yx_yp";
-  if (stickModeInPlay || StartupServices::Get().nHomeMenuIsOpen()) return "qyx_yx_sk";
+  if (stickModeInPlay || HomeServices()->NHomeMenuIsOpen()) return "qyx_yx_sk";
   return "qyx_yx_yp1";
 }
 

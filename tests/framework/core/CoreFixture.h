@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -20,7 +21,8 @@
 #include "framework/LocalClock.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/TimeModule.h"
-#include "framework/services/CoreServices.h"
+#include "tests/support/ProcessReset.h"
+#include "tests/support/QuietCoreServices.h"
 
 namespace fwtest {
 
@@ -32,14 +34,12 @@ struct LogLine {
 class CoreFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::ResetForTests();
-    engine::Debug::SetConsoleEnabled(false);
-    GameFramework::GameFrameEntry::ResetForTests();
-    GameFramework::MsgDispatcher::ClearEvent();
-    GameFramework::CLog::ResetForTests();
-    GameFramework::TimeModule::ResetStatics();
-    GameFramework::CoreServices::Reset();
-    GameFramework::GameFrameWorkMono::ResetForTests();
+    testsupport::ResetProcess();
+    // The core's seams answer quietly; a test installs its own fake over one it watches.
+    GameFramework::FoundationServices().Install(std::make_unique<testsupport::QuietFoundation>());
+    GameFramework::SdkServices().Install(std::make_unique<testsupport::QuietSdk>());
+    GameFramework::ResourceServices().Install(std::make_unique<testsupport::QuietResources>());
+    GameFramework::UiServices().Install(std::make_unique<testsupport::QuietUi>());
     clockMs_ = GameFramework::LocalDateTime::FromCivil(2026, 12, 30, 10, 20, 30, 456).ms;
     GameFramework::LocalClock::SetSource([this] { return GameFramework::LocalDateTime{clockMs_.load()}; });
     listener_ = engine::Debug::AddThreadedListener([this](const std::string& m, const std::string&, engine::LogType t) {
@@ -49,13 +49,8 @@ class CoreFixture : public ::testing::Test {
   }
   void TearDown() override {
     engine::Debug::RemoveThreadedListener(listener_);
-    GameFramework::GameFrameEntry::ResetForTests();
-    GameFramework::MsgDispatcher::ClearEvent();
     GameFramework::LocalClock::SetSource(nullptr);
-    GameFramework::CoreServices::Reset();
-    GameFramework::GameFrameWorkMono::ResetForTests();
-    GameFramework::CLog::ResetForTests();
-    engine::ResetForTests();
+    testsupport::ResetProcess();
   }
 
   std::vector<LogLine> Lines() {

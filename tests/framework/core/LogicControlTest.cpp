@@ -1,6 +1,7 @@
 #include "framework/ControlBase.h"
 #include "framework/MineGameLogicModule.h"
 #include "tests/framework/core/CoreFixture.h"
+#include "tests/support/QuietCoreServices.h"
 
 using namespace GameFramework;
 
@@ -36,7 +37,7 @@ using ctrltest::A;
 using ctrltest::B;
 using ctrltest::Calls;
 
-struct PoolRecorder : IFoundationServices {
+struct PoolRecorder : testsupport::QuietFoundation {
   std::vector<std::string>* log;
   void DataManagerPoolSetAutoCreate(bool on) override { log->push_back(on ? "pool.auto" : "pool.manual"); }
   void DataManagerPoolOnInit() override { log->push_back("pool.init"); }
@@ -49,7 +50,7 @@ class LogicControlTest : public fwtest::CoreFixture {
     CoreFixture::SetUp();
     auto pool = std::make_unique<PoolRecorder>();
     pool->log = &Calls();
-    CoreServices::InstallFoundation(std::move(pool));
+    FoundationServices().Install(std::move(pool));
     m = GameFrameEntry::GetModule<MineGameLogicModule>();
     GameFrameEntry::Initialize(m, nullptr);
     Calls().clear();

@@ -1,5 +1,9 @@
 #include "framework/GlobalEventType.h"
+#include "engine/render/Screen.h"
+#include "framework/settings/AppSetting.h"
+#include "framework/text/Utility.h"
 #include "tests/framework/core/CoreFixture.h"
+#include "tests/support/QuietCoreServices.h"
 
 using namespace GameFramework;
 
@@ -12,7 +16,7 @@ struct Record {
 };
 Record* rec = nullptr;
 
-struct Foundation : IFoundationServices {
+struct Foundation : testsupport::QuietFoundation {
   std::string MineAppName() override { return rec->appName; }
   void SetMineAppName(const std::string& n) override { rec->appName = n; }
   void SetOtherEngineGame(int type, const std::string& name) override {
@@ -20,7 +24,7 @@ struct Foundation : IFoundationServices {
   }
   bool IsReleaseVersion() override { return rec->release; }
 };
-struct Sdk : ISdkServices {
+struct Sdk : testsupport::QuietSdk {
   void InitSDK() override { rec->calls.push_back("InitSDK"); }
   bool HasAdsManager() override { return true; }
   void SetAdsGameName(const std::string& n) override { rec->calls.push_back("ads:" + n); }
@@ -32,19 +36,14 @@ struct Sdk : ISdkServices {
   void TryRequestPermission(int n, float) override { rec->calls.push_back("permission:" + std::to_string(n)); }
   void ShowUpdateDialog() override { rec->calls.push_back("UpdateDialog"); }
 };
-struct Resources : IResourceServices {
+struct Resources : testsupport::QuietResources {
   void LoadScene(const std::string& s) override { rec->calls.push_back("scene:" + s); }
 };
-struct Ui : IUiServices {
+struct Ui : testsupport::QuietUi {
   void TransitionHide(std::function<void()> onOver) override {
     rec->calls.push_back("transition");
     onOver();
   }
-};
-struct Util : IUtilServices {
-  std::string MineGameName() override { return "water"; }
-  float ReadScreenDpi() override { return 0; }
-  void SetScreenDpi(float dpi) override { rec->calls.push_back("dpi:" + std::to_string(static_cast<int>(dpi))); }
 };
 
 class SceneSwitchTest : public fwtest::CoreFixture {
@@ -52,16 +51,18 @@ class SceneSwitchTest : public fwtest::CoreFixture {
   void SetUp() override {
     CoreFixture::SetUp();
     rec = &record;
-    CoreServices::InstallFoundation(std::make_unique<Foundation>());
-    CoreServices::InstallSdk(std::make_unique<Sdk>());
-    CoreServices::InstallResources(std::make_unique<Resources>());
-    CoreServices::InstallUi(std::make_unique<Ui>());
-    CoreServices::InstallUtil(std::make_unique<Util>());
+    FoundationServices().Install(std::make_unique<Foundation>());
+    SdkServices().Install(std::make_unique<Sdk>());
+    ResourceServices().Install(std::make_unique<Resources>());
+    UiServices().Install(std::make_unique<Ui>());
+    AppSetting::SetMineGameName("water");
+    engine::Screen::SetDpi(0);  // a screen that reports no DPI
     MsgDispatcher::AddEventListener(GlobalEventType::ReadyExitGame,
                                     [](const ArgList&) { rec->calls.push_back("ReadyExitGame"); });
   }
   void TearDown() override {
     CoreFixture::TearDown();
+    AppSetting::ResetForTests();
     rec = nullptr;
   }
   Record record;
@@ -104,12 +105,13 @@ TEST_F(SceneSwitchTest, CommonSettingsAndHomeEntries) {
     record.supportLog = c.supportLog;
     GameFrameEntry::CommonSettings();
     EXPECT_EQ(CLog::IsShowLog(), c.logOn);
-    std::vector<std::string> want{"InitSDK", "dpi:96", "ads:water,None"};
+    std::vector<std::string> want{"InitSDK", "ads:water,None"};
     if (c.warned) {
       want.push_back("toast:警告：正式包开启了日志");
       want.push_back("ReportGMLogOpen");
     }
     EXPECT_EQ(record.calls, want);
+    EXPECT_FLOAT_EQ(Utility::Converter::ScreenDpi(), 96.0f);
   }
   record.calls.clear();
   GameFrameEntry::EnterHomeUI();

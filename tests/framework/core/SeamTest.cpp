@@ -30,9 +30,14 @@ class SeamTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameFramework::SeamRegistry::ResetAll();
+    strict_ = GameFramework::SeamRegistry::Strict();
     GameFramework::SeamRegistry::SetStrict(false);
   }
-  void TearDown() override { GameFramework::SeamRegistry::ResetAll(); }
+  void TearDown() override {
+    GameFramework::SeamRegistry::ResetAll();
+    GameFramework::SeamRegistry::SetStrict(strict_);  // test binaries run strict
+  }
+  bool strict_ = true;
 };
 
 TEST_F(SeamTest, UnsetSeamIsListedAndItsUseRecorded) {

@@ -5,8 +5,10 @@
 #include "framework/GlobalEventType.h"
 #include "framework/MineGameLogicModule.h"
 #include "framework/procedure/ProcedureManager.h"
+#include "framework/settings/AppSetting.h"
 #include "tests/framework/core/CoreFixture.h"
 #include "tests/framework/core/FakeModules.h"
+#include "tests/support/QuietCoreServices.h"
 
 using namespace GameFramework;
 
@@ -61,7 +63,7 @@ struct Services {
 };
 Services* svc = nullptr;
 
-class FakeResources : public IResourceServices {
+class FakeResources : public testsupport::QuietResources {
  public:
   void LoadAsset(const std::string& path, std::function<void(ResourcesInfo*)> onLoaded) override {
     svc->configPath = path;
@@ -69,13 +71,13 @@ class FakeResources : public IResourceServices {
   }
   void LoadScene(const std::string&) override {}
 };
-class FakeFoundation : public IFoundationServices {
+class FakeFoundation : public testsupport::QuietFoundation {
  public:
   void UserDataPrefsOnSave() override { ++svc->prefsSaves; }
   void DataManagerPoolSaveData() override { ++svc->poolSaves; }
   bool IsLookVideo() override { return svc->lookVideo; }
 };
-class FakeSdk : public ISdkServices {
+class FakeSdk : public testsupport::QuietSdk {
  public:
   void SetGameId(int id) override { svc->gameId = id; }
 };
@@ -94,9 +96,9 @@ class StartupEntryTest : public fwtest::CoreFixture {
     GameFrameEntry::RegisterModuleType<ObjectPoolManager>();
     UIModule::hold = false;
     svc = &services;
-    CoreServices::InstallResources(std::make_unique<FakeResources>());
-    CoreServices::InstallFoundation(std::make_unique<FakeFoundation>());
-    CoreServices::InstallSdk(std::make_unique<FakeSdk>());
+    ResourceServices().Install(std::make_unique<FakeResources>());
+    FoundationServices().Install(std::make_unique<FakeFoundation>());
+    SdkServices().Install(std::make_unique<FakeSdk>());
     engine::Engine::EnsureSystems();
     GameStartEntry::EnterGame = false;
     J().clear();
@@ -136,7 +138,7 @@ class StartupEntryTest : public fwtest::CoreFixture {
 
 TEST_F(StartupEntryTest, ChainRunsStepByStepThroughCompletionCallbacks) {
   auto* entry = Create();
-  EXPECT_EQ(CoreServices::Util().MineGameName(), "water");
+  EXPECT_EQ(AppSetting::MineGameName(), "water");
   EXPECT_EQ(services.configPath, "data/config");
   EXPECT_TRUE(entry->IsResourceTick());
   EXPECT_FALSE(entry->IsStarted());

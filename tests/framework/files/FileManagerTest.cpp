@@ -12,6 +12,7 @@
 #include "framework/services/FrameworkServices.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/ciphers/XXTEAHelper.h"
+#include "tests/support/ProcessReset.h"
 
 using namespace GameFramework;
 using namespace GameFramework::Tools;
@@ -22,9 +23,7 @@ namespace {
 class FileManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    FileManager::Reset();
-    FrameworkServices::Reset();
-    FrameworkSettings::Reset();
+    GameFramework::TestResets::RunAll();
     dir = FreshTestDir("fm");
     FrameworkServices::Instance().showToast = [this](const std::string& t) { toasts.push_back(t); };
     FrameworkServices::Instance().reportClientError = [this](int id, const std::string& m) {
@@ -34,8 +33,7 @@ class FileManagerTest : public ::testing::Test {
     FileManager::Instance().SetGameClock([this] { return now; });
   }
   void TearDown() override {
-    FileManager::Reset();
-    FrameworkServices::Reset();
+    GameFramework::TestResets::RunAll();
   }
   std::string P(const std::string& rel) { return dir + "/" + rel; }
   static std::string Read(const std::string& path) {

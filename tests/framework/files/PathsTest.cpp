@@ -14,6 +14,7 @@
 #include "framework/ciphers/KeywordEncryption.h"
 #include "framework/settings/ResourceCollection.h"
 #include "framework/ciphers/XXTEAHelper.h"
+#include "tests/support/ProcessReset.h"
 
 using namespace GameFramework;
 namespace fs = std::filesystem;
@@ -23,26 +24,16 @@ namespace {
 class PathsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::ResetForTests();
-    engine::Debug::SetConsoleEnabled(false);
+    testsupport::ResetProcess();
     engine::Debug::AddListener([this](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
     dir = FreshTestDir("paths");
     engine::EngineSettings s;
     s.application.persistentDataPath = dir + "/persist";
     s.application.streamingAssetsPath = dir + "/streaming";
     engine::Engine::Init(s);
-    AppSetting::ResetForTests();
-    GamePath::ResetForTests();
-    KeywordEncryption::ResetForTests();
-    FrameworkServices::Reset();
-    FrameworkSettings::Reset();
   }
   void TearDown() override {
-    AppSetting::ResetForTests();
-    GamePath::ResetForTests();
-    KeywordEncryption::ResetForTests();
-    FrameworkServices::Reset();
-    engine::ResetForTests();
+    testsupport::ResetProcess();
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::Step(1.0 / 60.0);

@@ -13,6 +13,7 @@
 #include "framework/services/FrameworkServices.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/logging/RemoteLogManager.h"
+#include "tests/support/ProcessReset.h"
 
 using namespace GameFramework;
 
@@ -21,12 +22,8 @@ namespace {
 class RemoteLogTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::ResetForTests();
-    engine::Debug::SetConsoleEnabled(false);
+    testsupport::ResetProcess();
     engine::Engine::Init(engine::EngineSettings{});
-    CLog::ResetForTests();
-    FrameworkSettings::Reset();
-    FrameworkServices::Reset();
     auto& s = FrameworkServices::Instance();
     s.appVersion = [] { return std::string("1.2.3"); };
     s.packageName = [] { return std::string("com.test.sort"); };
@@ -34,10 +31,7 @@ class RemoteLogTest : public ::testing::Test {
     s.deviceId = [this] { return deviceId; };
   }
   void TearDown() override {
-    engine::ResetForTests();
-    FrameworkServices::Reset();
-    FrameworkSettings::Reset();
-    CLog::ResetForTests();
+    testsupport::ResetProcess();
   }
   RemoteLogManager* Start(const std::string& host) {
     FrameworkSettings::Instance().logCollectorHost = host;

@@ -47,9 +47,8 @@
 #include "game/board/water/WaterItem.h"
 #include "game/board/water/WaterItemCtrl.h"
 #include "game/board/water/WaterMaskFsm.h"
-#include "game/foundation/audio/AudioClipSource.h"
-#include "game/foundation/audio/PlatformSound.h"
-#include "game/foundation/audio/SoundSettings.h"
+#include "game/foundation/audio/AudioHelper.h"
+#include "game/foundation/services/SdkToolServices.h"
 #include "game/foundation/config/ConfigAssetSource.h"
 #include "game/foundation/config/ConfigHelper.h"
 #include "game/foundation/config/ConfigMgr.h"
@@ -250,30 +249,24 @@ struct FakeAds final : IBoardAdServices {
   void ShowQyxGamingInsertControlInsertAD() override {}
 };
 
-struct FakeClips final : IAudioClipSource {
+// The sounds asked for; none of them has a clip here.
+struct FakeClips {
   std::vector<std::string> asked;
-  void LoadAudioClip(const std::string& path, std::function<void(engine::AudioClip*)> done) override {
-    asked.push_back(path);
-    if (done) done(nullptr);
-  }
-  void UnloadAudioClip(const std::string&) override {}
 };
 
-struct FakePlatformSound final : IPlatformSound {
+struct FakePlatformSound final : ISdkToolServices {
   int vibrations = 0;
+  void GoUnionGameHomeStatic() override {}
+  void ShowUnionGameStatic(int, const std::string&) override {}
+  void SetReportStyle(int) override {}
+  void ReportGamePlayTime(int) override {}
+  void StartGameModel(int) override {}
+  void PreloadEffect(const std::string&) override {}
+  void End() override {}
   int PlayEffect(const std::string&, float) override { return 0; }
   void StopEffect(int) override {}
   void SetEffectsVolume(float) override {}
-  void PreloadEffect(const std::string&) override {}
-  void EndEffects() override {}
-  void Vibrate(long long, int) override { ++vibrations; }
-};
-
-struct FakeSoundSettings final : ISoundSettings {
-  float SoundVolume() override { return 1.0f; }
-  void SetSoundVolume(float) override {}
-  float MusicVolume() override { return 1.0f; }
-  void SetMusicVolume(float) override {}
+  void VibrateStatic_Override(long long, int) override { ++vibrations; }
 };
 
 // The stage without the test framework (the benchmarks use it too).
@@ -315,13 +308,15 @@ class BoardStage {
     ui = u.get();
     BoardUiServices().Install(std::move(u));
     BoardSkinServices().Install(std::make_unique<FakeSkins>());
-    auto clipSource = std::make_unique<FakeClips>();
+    clipSource = std::make_unique<FakeClips>();
     clips = clipSource.get();
-    AudioClipSource().Install(std::move(clipSource));
+    AudioHelper::SetClipSource([c = clips](const std::string& path, std::function<void(engine::AudioClip*)> done) {
+      c->asked.push_back(path);
+      if (done) done(nullptr);
+    });
     auto ps = std::make_unique<FakePlatformSound>();
     platformSound = ps.get();
-    PlatformSound().Install(std::move(ps));
-    SoundSettings().Install(std::make_unique<FakeSoundSettings>());
+    SdkToolServices().Install(std::move(ps));
     auto a = std::make_unique<FakeAds>();
     ads = a.get();
     BoardAdServices().Install(std::move(a));
@@ -423,6 +418,7 @@ class BoardStage {
   FakeScreens* screens = nullptr;
   FakeUi* ui = nullptr;
   FakeAds* ads = nullptr;
+  std::unique_ptr<FakeClips> clipSource;
   FakeClips* clips = nullptr;
   FakePlatformSound* platformSound = nullptr;
   engine::GameObject* canvas = nullptr;

@@ -32,6 +32,7 @@
 #include "game/foundation/data/UserDataPrefs.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/foundation/util/SingleClass.h"
+#include "tests/support/ProcessReset.h"
 
 namespace foundation_test {
 
@@ -93,25 +94,7 @@ class FoundationTest : public ::testing::Test {
     engine::Debug::RemoveListener(listener_);
     ResetAll();
   }
-  static void ResetAll() {
-    GameFramework::ConfigRead::ResetForTests();
-    Tolvane::ConfigMgr::ResetForTests();
-    Tolvane::SingleClassExit::AllSingleClassToNull();
-    Tolvane::ConfigHelper::ResetServicesForTests();
-    Tolvane::LangConfigHelper::ResetServicesForTests();
-    Tolvane::LangSource::ResetForTests();
-    GameFramework::DataManagerPool::ResetForTests();
-    GameFramework::UserDataPrefs::ResetForTests();
-    GameFramework::GlobalData::ResetForTests();
-    GameFramework::EncryptedFileHelper::ResetForTests();
-    GameFramework::FrameworkServices::Reset();
-    GameFramework::FrameworkSettings::Reset();
-    GameFramework::AppSetting::ResetForTests();
-    GameFramework::GamePath::ResetForTests();
-    GameFramework::Tools::FileManager::Reset();
-    GameFramework::MsgDispatcher::ClearEvent();
-    GameFramework::CLog::ResetForTests();
-  }
+  static void ResetAll() { testsupport::ResetProcess(); }
 
   // Every error line that contains the text.
   int ErrorsWith(const std::string& text) const {

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/host/Engine.h"
 #include "engine/core/FrameLoop.h"
@@ -18,8 +21,8 @@
 #include "framework/LocalClock.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/TimeModule.h"
-#include "framework/services/CoreServices.h"
 #include "framework/settings/AppSetting.h"
+#include "tests/support/ProcessReset.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "game/foundation/data/GlobalData.h"
@@ -30,45 +33,31 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/audio/UIAudioManager.h"
 #include "game/startup/boot/GameFrameworkLoad.h"
-#include "game/startup/boot/RoomServices.h"
 #include "game/startup/boot/SdkStartStandIn.h"
 #include "game/startup/process/ProcessControl.h"
-#include "game/startup/seams/StartupServices.h"
+#include "game/startup/standins/StandInServices.h"
 
 namespace startuptest {
 
-inline void ResetAll() {
-  engine::ResetForTests();
-  engine::Debug::SetConsoleEnabled(false);
-  GameFramework::GameFrameEntry::ResetForTests();
-  GameFramework::MsgDispatcher::ClearEvent();
-  GameFramework::CLog::ResetForTests();
-  GameFramework::TimeModule::ResetStatics();
-  GameFramework::CoreServices::Reset();
-  GameFramework::GameFrameWorkMono::ResetForTests();
-  GameFramework::AppSetting::ResetForTests();
-  GameFramework::ConfigRead::ResetForTests();
-  GameFramework::GameStartEntry::EnterGame = false;
-  GameFramework::GameFrameworkLoad::firstEntry = true;
-  Tolvane::ConfigMgr::ResetForTests();
-  GameFramework::GlobalData::ResetForTests();
-  GameFramework::UserDataPrefs::ResetForTests();
-  GameFramework::DataManagerPool::ResetForTests();
-  Tolvane::StartupServices::Reset();
-  Tolvane::InstallRoomServices();
-  Tolvane::SdkStartStandIn::ResetForTests();
-  Tolvane::LogicControlList::ResetForTests();
-  Tolvane::AudioManager::ResetForTests();
-  Tolvane::UIAudioManager::Destroy();
-  Tolvane::SceneAudioManager::ResetForTests();
-  Tolvane::AudioCtrl::ResetForTests();
-  GameFramework::ControlBase<Tolvane::ProcessControl>::ResetInstance();
-}
+inline void ResetAll() { testsupport::ResetProcess(); }
 
 class StartupFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetAll();
+    // The start-up road's answers for what is not built yet; a test installs
+    // its own fake over one it watches.
+    Tolvane::InstallStandInServices();
+    // Saves go to this test's scratch folder.
+    const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    engine::ApplicationSettings app;
+    app.persistentDataPath = (std::filesystem::path(tmp ? tmp : "/tmp/tolvane-startup-test") /
+                              (std::string(info->test_suite_name()) + "." + info->name()) / "persist")
+                                 .string();
+    engine::Application::Configure(app);
+    // The stored settings are open, as the start entry leaves them.
+    GameFramework::UserDataPrefs::OnInit();
     clockMs_ = GameFramework::LocalDateTime::FromCivil(2026, 12, 30, 10, 0, 0).ms;
     GameFramework::LocalClock::SetSource([this] { return GameFramework::LocalDateTime{clockMs_}; });
     listener_ = engine::Debug::AddListener(

@@ -37,6 +37,7 @@
 #include "ui/lang/GameFrameWorkLang.h"
 #include "ui/lang/LangModule.h"
 #include "ui/lang/LangServices.h"
+#include "tests/support/QuietCoreServices.h"
 
 namespace {
 
@@ -49,23 +50,14 @@ class UIResourceRoadTest : public restest::ResFixture {
   void SetUp() override {
     ResFixture::SetUp();
     engine::Screen::SetResolution(720, 1280);
-    FrameworkServices::Reset();
-    UIAssets::Reset();
-    UIScreenRegistry::Reset();
-    UIModule::OpenUIStack.clear();
-    LangServices::Reset();
-    LangModule::ResetStatics();
-    GameFrameWorkLang::Reset();
     RegisterUIFrameworkTypes();
+    // The language module keeps the start settings in the game's global data.
+    FoundationServices().Install(std::make_unique<testsupport::QuietFoundation>());
     // Nothing may come from the built-in folder: it is empty here.
     fs::create_directories(root / "builtin");
     engine::Resources::SetRoot((root / "builtin").string());
   }
   void TearDown() override {
-    UIAssets::Reset();
-    LangServices::Reset();
-    GameFrameWorkLang::Reset();
-    UIModule::OpenUIStack.clear();
     ResFixture::TearDown();
     engine::Screen::Reset();
   }

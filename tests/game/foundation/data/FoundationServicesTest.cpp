@@ -1,4 +1,4 @@
-#include "framework/services/CoreServices.h"
+#include "framework/services/FoundationServices.h"
 #include "game/foundation/data/FoundationServices.h"
 #include "game/foundation/data/LegacyDataManagers.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
@@ -9,7 +9,7 @@ namespace {
 class FoundationServicesTest : public FoundationTest {
  protected:
   void TearDown() override {
-    GameFramework::CoreServices::Reset();
+    GameFramework::SeamRegistry::ResetAll();
     GameFramework::DataManagerPool::ClearTypes();
     FoundationTest::TearDown();
   }
@@ -17,7 +17,7 @@ class FoundationServicesTest : public FoundationTest {
 
 TEST_F(FoundationServicesTest, FrameworkCallsReachTheStoredSettingsAndThePool) {
   Tolvane::InstallFoundationServices();
-  auto& f = GameFramework::CoreServices::Foundation();
+  auto& f = GameFramework::FoundationServices().Get();
   f.UserDataPrefsOnInit();
   GameFramework::GlobalData::SetLoginUserID("player9");
   f.UserDataPrefsOnSave();

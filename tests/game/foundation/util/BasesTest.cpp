@@ -125,8 +125,6 @@ class ABTestTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    ABTestRunTime::ResetForTests();
-    ABTestManager::ResetForTests();
     GameFramework::UserDataPrefs::OnInit();
     InstallServices();
   }
@@ -136,11 +134,6 @@ class ABTestTest : public FoundationTest {
     s.setAppChannelId = [this](int c) { sdkWrites.push_back(c); };
     s.getVersionName = [] { return std::string("2.1.0"); };
     s.isInstallVersion = [this] { return firstVersion; };
-  }
-  void TearDown() override {
-    ABTestRunTime::ResetForTests();
-    ABTestManager::ResetForTests();
-    FoundationTest::TearDown();
   }
   static AbElement E(int c) { return {static_cast<ChannelID>(c)}; }
   int sdkChannel = 1;

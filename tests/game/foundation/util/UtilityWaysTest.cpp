@@ -10,18 +10,7 @@ namespace {
 
 using namespace engine;
 
-class UtilityWaysTest : public FoundationTest {
- protected:
-  void SetUp() override {
-    FoundationTest::SetUp();
-    engine::ResetForTests();
-  }
-  void TearDown() override {
-    Tolvane::SingleClassExit::AllSingleClassToNull();
-    engine::ResetForTests();
-    FoundationTest::TearDown();
-  }
-};
+class UtilityWaysTest : public FoundationTest {};
 
 TEST_F(UtilityWaysTest, PlacingUnderAParentResetsTheLocalFrame) {
   GameObject* parent = GameObject::Create("parent");

@@ -10,6 +10,7 @@
 #include "game/foundation/config/ConfigAssetSource.h"
 #include "game/foundation/audio/AudioCompositeBase.h"
 #include "game/foundation/audio/AudioSpecialDeal.h"
+#include "game/foundation/audio/AudioHelper.h"
 #include "tests/game/startup/StartupFixture.h"
 
 using namespace Tolvane;
@@ -49,11 +50,10 @@ class Audio : public startuptest::StartupFixture {
     StartupFixture::SetUp();
     GameFrameEntry::Initialize(GameFrameEntry::GetModule<GameFramework::TimeModule>(), nullptr);
     GameFrameEntry::Start();
-    auto& s = StartupServices::Get();
     // Clips arrive when the test hands them over, each of the length set per path.
-    s.loadAudioClip = [this](const std::string& path, std::function<void(engine::AudioClip*)> cb) {
+    AudioHelper::SetClipSource([this](const std::string& path, std::function<void(engine::AudioClip*)> cb) {
       waiting_.push_back({path, std::move(cb)});
-    };
+    });
     for (const char* e : {"AudioPlayStart", "AudioPlayEnd"})
       MsgDispatcher::AddEventListener(e, [this, e](const GameFramework::ArgList& a) {
         events_.push_back(std::string(e) + " " + std::to_string(std::any_cast<int>(a[0])));
@@ -94,8 +94,13 @@ class Audio : public startuptest::StartupFixture {
 
 TEST_F(Audio, TheTableKeepsTheFirstOfTwoRowsAndHandsOnceSoundsToThePlatform) {
   AudioManager::ResetForTests();
+  struct Preloads : DesktopWithoutSdkToolServices {
+    explicit Preloads(std::string& p) : paths(p) {}
+    void PreloadEffect(const std::string& p) override { paths = p; }
+    std::string& paths;
+  };
   std::string preloaded = "unset";
-  StartupServices::Get().preloadEffect = [&](const std::string& p) { preloaded = p; };
+  SdkToolServices().Install(std::make_unique<Preloads>(preloaded));
   AudioManager::Instance().InitAudioManager();
   EXPECT_FALSE(AudioManager::Instance().isInit());
   EXPECT_EQ(Count("Audio:配置文件AB资源为null"), 1);

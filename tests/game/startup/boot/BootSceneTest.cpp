@@ -46,6 +46,13 @@ class ResourcesModule : public Rec<119> {};
 
 namespace {
 
+struct LobbyRecorder : Tolvane::DesktopWithoutSdkToolServices {
+  explicit LobbyRecorder(std::vector<std::string>& c) : calls(c) {}
+  void ShowUnionGameStatic(int, const std::string& name) override { calls.push_back("list:" + name); }
+  void GoUnionGameHomeStatic() override { calls.push_back("lobby"); }
+  std::vector<std::string>& calls;
+};
+
 class BootScene : public startuptest::StartupFixture {
  protected:
   void SetUp() override {
@@ -56,9 +63,7 @@ class BootScene : public startuptest::StartupFixture {
     GameFrameEntry::RegisterModuleType<BootTest::VersionMondule>();
     GameFrameEntry::RegisterModuleType<BootTest::AssetbundleModule>();
     GameFrameEntry::RegisterModuleType<BootTest::ResourcesModule>();
-    auto& s = Tolvane::StartupServices::Get();
-    s.showUnionGame = [this](int type, const std::string& name) { calls_.push_back("list:" + name); };
-    s.goUnionGameHome = [this] { calls_.push_back("lobby"); };
+    Tolvane::SdkToolServices().Install(std::make_unique<LobbyRecorder>(calls_));
   }
   void Name(const std::string& message) {
     platform::JavaMessageQueue::Instance().Post("ZanthSDKManager", "showEngineGame", message);
@@ -130,7 +135,7 @@ TEST_F(BootScene, GoToGameMenuReturnsToTheLobbyOrTheMenuScene) {
   Frames(2);
   EXPECT_EQ(calls_, std::vector<std::string>{"lobby"});
 
-  CoreServices::Foundation().SetMineAppName("Tolvane");
+  GlobalData::MineAppName = "Tolvane";
   GameFrameEntry::GameMenuSceneName.clear();
   engine::SceneManager::LoadScene(boot_);
   Frames(2);
@@ -139,7 +144,7 @@ TEST_F(BootScene, GoToGameMenuReturnsToTheLobbyOrTheMenuScene) {
 }
 
 TEST_F(BootScene, ANamedAppStartsAtOnceWithoutWaiting) {
-  CoreServices::Foundation().SetMineAppName("Tolvane");
+  GlobalData::MineAppName = "Tolvane";
   engine::SceneManager::LoadScene(boot_);
   Frames(4);
   ASSERT_EQ(Inits().size(), 3u);

@@ -3,6 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/foundation/effects/EffectCtrl.h"
+#include "game/foundation/effects/EffectPlayer.h"
 #include "game/foundation/path/PathSections.h"
 #include "tests/game/startup/StartupFixture.h"
 
@@ -10,35 +11,43 @@ using namespace Tolvane;
 
 namespace {
 
+struct Recorded {
+  std::vector<int> shown, closed;
+};
+struct FakeEffects : IEffectPlayer {
+  explicit FakeEffects(Recorded& r) : rec(r) {}
+  int ShowEffect(int id, const std::any&, engine::GameObject*, int, int) override {
+    rec.shown.push_back(id);
+    return static_cast<int>(rec.shown.size());
+  }
+  void CloseEffect(int uid) override { rec.closed.push_back(uid); }
+  Recorded& rec;
+};
+
 class Effects : public startuptest::StartupFixture {
  protected:
   void SetUp() override {
     StartupFixture::SetUp();
     EffectCtrl::ResetForTests();
-    auto& s = StartupServices::Get();
-    s.showEffect = [this](int id, const std::any&, engine::GameObject*, int, int) {
-      shown_.push_back(id);
-      return static_cast<int>(shown_.size());
-    };
-    s.closeEffect = [this](int uid) { closed_.push_back(uid); };
+    EffectPlayer().Install(std::make_unique<FakeEffects>(rec_));
   }
-  std::vector<int> shown_, closed_;
+  Recorded rec_;
 };
 
 TEST_F(Effects, AHandlePlaysOneEffectOfItsKindUntilClosed) {
   NormalEffect none;
   none.PlayEffect(nullptr);
-  EXPECT_TRUE(shown_.empty());
+  EXPECT_TRUE(rec_.shown.empty());
 
   NormalEffect cap(1104);
   cap.PlayEffect(nullptr);
   cap.PlayEffect(nullptr);
-  EXPECT_EQ(shown_, std::vector<int>{1104});
+  EXPECT_EQ(rec_.shown, std::vector<int>{1104});
   cap.CloseEffect();
   cap.CloseEffect();
-  EXPECT_EQ(closed_, std::vector<int>{1});
+  EXPECT_EQ(rec_.closed, std::vector<int>{1});
   cap.PlayEffect(1200, nullptr);
-  EXPECT_EQ(shown_, (std::vector<int>{1104, 1200}));
+  EXPECT_EQ(rec_.shown, (std::vector<int>{1104, 1200}));
   EXPECT_EQ(cap.uid(), 2);
 }
 

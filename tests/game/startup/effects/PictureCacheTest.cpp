@@ -14,16 +14,15 @@ namespace {
 
 class PictureCache : public startuptest::StartupFixture {
  protected:
-  void SetUp() override {
-    StartupFixture::SetUp();
-    auto& s = StartupServices::Get();
-    s.loadTexture = [this](const std::string& path, std::function<void(engine::Object*)> cb) {
+  // Pictures from memory in place of the resource road.
+  void Fake(LoadSpriteCtrl& c) {
+    c.loadTexture = [this](const std::string& path, std::function<void(engine::Object*)> cb) {
       loads_.push_back(path);
       if (path == "missing") return cb(nullptr);
       textures_.push_back(std::make_unique<engine::Texture2D>(8, 4, path));
       cb(textures_.back().get());
     };
-    s.loadMaterial = [this](const std::string& path, std::function<void(engine::Object*)> cb) {
+    c.loadMaterial = [this](const std::string& path, std::function<void(engine::Object*)> cb) {
       loads_.push_back("mat:" + path);
       textures_.push_back(std::make_unique<engine::Texture2D>(2, 2, path));  // the wrong kind
       cb(textures_.back().get());
@@ -35,6 +34,7 @@ class PictureCache : public startuptest::StartupFixture {
 
 TEST_F(PictureCache, ASecondRequestIsAnsweredAtOnceFromTheCache) {
   LoadSpriteCtrl c;
+  Fake(c);
   engine::Sprite* first = nullptr;
   c.SetSprite("home/icon", [&](engine::Sprite* s) { first = s; });
   ASSERT_NE(first, nullptr);
@@ -49,6 +49,7 @@ TEST_F(PictureCache, ASecondRequestIsAnsweredAtOnceFromTheCache) {
 
 TEST_F(PictureCache, AGoneTextureLoadsAgainAndMissingOrWrongAssetsGiveNoCallback) {
   LoadSpriteCtrl c;
+  Fake(c);
   int calls = 0;
   c.SetTexture<int>("bg", [&](engine::Texture2D* t, int extra) { calls += extra; }, 5);
   EXPECT_EQ(calls, 5);

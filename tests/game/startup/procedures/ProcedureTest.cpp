@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +17,44 @@ using GameFramework::Procedure::ProcedureManager;
 
 namespace {
 
+// What the procedures ask of the subsystems around them, in order.
+struct Journal {
+  std::vector<std::string> lines;
+  std::function<void(engine::Texture2D*)> background;
+  bool firstEnter = false, installVersion = true;
+};
+struct JournalSkins : FreshPlayerSkinServices {
+  explicit JournalSkins(Journal& j) : j(j) {}
+  void SetCurBgSprite(std::function<void(engine::Texture2D*)> cb) override { j.background = std::move(cb); }
+  void CheckOpenEvDayRankRefreshUI() override { j.lines.push_back("rank"); }
+  Journal& j;
+};
+struct JournalRewards : FreshPlayerRewardServices {
+  explicit JournalRewards(Journal& j) : j(j) {}
+  void CheckOpenWheelEvDayRewardUI() override { j.lines.push_back("wheel"); }
+  void CheckOpenEvDayRewardUI() override { j.lines.push_back("card"); }
+  Journal& j;
+};
+struct JournalHome : FreshPlayerHomeServices {
+  explicit JournalHome(Journal& j) : j(j) {}
+  void OpenHomeScreen(const std::string& ns, const std::string& cls, const std::vector<std::any>&) override {
+    j.lines.push_back("open " + ns + "." + cls);
+  }
+  Journal& j;
+};
+struct JournalLevel : FreshPlayerLevelServices {
+  explicit JournalLevel(Journal& j) : j(j) {}
+  bool IsFirstEnterGame() override { return j.firstEnter; }
+  void SetFirstEnterGame(bool on) override { j.firstEnter = on; }
+  void EnterNormalLevel() override { j.lines.push_back("level"); }
+  Journal& j;
+};
+struct JournalSdk : DesktopWithoutSdkCoreServices {
+  explicit JournalSdk(Journal& j) : j(j) {}
+  bool IsInstallVersion() override { return j.installVersion; }
+  Journal& j;
+};
+
 class Procedures : public startuptest::StartupFixture {
  protected:
   void SetUp() override {
@@ -29,17 +68,17 @@ class Procedures : public startuptest::StartupFixture {
     row_.evdayRewardModel = 2;
     ProcessControl::I()->curDyProcessConfig = &row_;
     ProcessControl::I()->curProcessData.isRemoveHome = true;
-    auto& s = StartupServices::Get();
-    s.setCurBgSprite = [this](std::function<void(engine::Texture2D*)> cb) { background_ = std::move(cb); };
-    s.checkNewDay = [this] { journal_.push_back("newDay"); };
-    s.checkWheelEvDayReward = [this] { journal_.push_back("wheel"); };
-    s.checkEvDayReward = [this] { journal_.push_back("card"); };
-    s.checkEvDayRankRefresh = [this] { journal_.push_back("rank"); };
-    s.openScreen = [this](const std::string& ns, const std::string& cls, const std::vector<std::any>&) {
-      journal_.push_back("open " + ns + "." + cls);
-    };
-    s.enterNormalLevel = [this] { journal_.push_back("level"); };
-    s.savePrefs = [this] { journal_.push_back("save"); };
+    SkinServices().Install(std::make_unique<JournalSkins>(j_));
+    RewardServices().Install(std::make_unique<JournalRewards>(j_));
+    HomeServices().Install(std::make_unique<JournalHome>(j_));
+    LevelHubServices().Install(std::make_unique<JournalLevel>(j_));
+    SdkCoreServices().Install(std::make_unique<JournalSdk>(j_));
+    // The day check and the stored settings' save are the foundation's own.
+    GameFramework::MsgDispatcher::AddEventListener("GameEnterNewDay",
+                                                   [this](const GameFramework::ArgList&) { j_.lines.push_back("newDay"); });
+    GameFramework::MsgDispatcher::AddEventListener("ExitGame", [this](const GameFramework::ArgList&) {
+      if (std::filesystem::exists(GameFramework::UserDataPrefs::FilePath())) j_.lines.push_back("save");
+    });
     auto* pm = GameFrameEntry::GetModule<ProcedureManager>();
     pm->Register(std::make_unique<ProcedurePreLoad>(), std::make_unique<ProcedureStarGame>(),
                  std::make_unique<ProcedureExitGame>());
@@ -60,17 +99,16 @@ class Procedures : public startuptest::StartupFixture {
   }
 
   ProcessDyConfig row_;
-  std::function<void(engine::Texture2D*)> background_;
-  std::vector<std::string> journal_;
+  Journal j_;
 };
 
 TEST_F(Procedures, TheBackgroundSwitchesAtOnceAndStopsTheTimer) {
   Start();
   Tick(30, 1.0f / 60.0f);
   ASSERT_TRUE(In<ProcedurePreLoad>());
-  ASSERT_TRUE(background_);
-  auto late = background_;
-  background_(nullptr);
+  ASSERT_TRUE(j_.background);
+  auto late = j_.background;
+  j_.background(nullptr);
   EXPECT_TRUE(In<ProcedureStarGame>());
   Tick(1, 1.0f / 60.0f);  // a removal takes effect at the timer module's next update
   EXPECT_EQ(GameFrameEntry::GetModule<GameFramework::TimeModule>()->EngineTimerCount(), 0);
@@ -88,8 +126,8 @@ TEST_F(Procedures, WithoutTheBackgroundOneSecondOfGameTimeSwitches) {
   EXPECT_TRUE(In<ProcedurePreLoad>());
   Tick(10, 1.0f / 60.0f);
   EXPECT_TRUE(In<ProcedureStarGame>());
-  ASSERT_TRUE(background_);
-  background_(nullptr);  // the picture after the timer: nothing more
+  ASSERT_TRUE(j_.background);
+  j_.background(nullptr);  // the picture after the timer: nothing more
   EXPECT_EQ(Count("Enter 'Tolvane.ProcedureStarGame' procedure."), 1);
 }
 
@@ -105,54 +143,51 @@ TEST_F(Procedures, TheDayCheckRunsBeforeTheFirstScreen) {
       {0, false, false, false, {"newDay", "rank", "open Tolvane.UI.MainMenu.HomeUI"}},
   };
   for (auto& c : cases) {
-    journal_.clear();
+    j_.lines.clear();
+    GameFramework::GlobalData::SetDay(-1);  // each case is a new day
     row_.evdayRewardModel = c.evday;
     auto& d = ProcessControl::I()->curProcessData;
     d.isRemoveHome = c.removeHome;
     d.isOpenNewUserFirstEnter = c.newPlayerEntersLevel;
-    bool first = c.firstEnter;
-    StartupServices::Get().isFirstEnterGame = [first] { return first; };
-    StartupServices::Get().setFirstEnterGame = [](bool) {};
+    j_.firstEnter = c.firstEnter;
     ProcedureStarGame p;
     p.OnEnter(nullptr);
-    EXPECT_EQ(journal_, c.want) << c.evday;
+    EXPECT_EQ(j_.lines, c.want) << c.evday;
     p.OnLeave(nullptr, false);
   }
 }
 
 TEST_F(Procedures, FirstInstallSetsAudioDefaultsUnlessUpdatedFromAnOlderVersion) {
   for (bool installVersion : {true, false}) {
-    auto& s = StartupServices::Get();
-    bool firstEnter = true;
-    s.isFirstEnterGame = [&] { return firstEnter; };
-    s.setFirstEnterGame = [&](bool on) { firstEnter = on; };
-    s.isInstallVersion = [installVersion] { return installVersion; };
-    s.setSoundVolume(0.3f);
-    s.setMusicVolume(0.4f);
-    s.setVibration(1);
+    using GameFramework::GlobalData;
+    j_.firstEnter = true;
+    j_.installVersion = installVersion;
+    GlobalData::SetSoundGameVolume(0.3f);
+    GlobalData::SetMusicGameVolume(0.4f);
+    GlobalData::SetVibration(1);
     ProcessControl::I()->curProcessData.isAddMusicCtrl = true;
     ProcedureStarGame p;
     p.OnEnter(nullptr);
     p.OnLeave(nullptr, false);
     if (installVersion) {
-      EXPECT_FALSE(firstEnter);
-      EXPECT_EQ(s.vibration(), 0);
-      EXPECT_FLOAT_EQ(s.soundVolume(), 1.0f);
-      EXPECT_FLOAT_EQ(s.musicVolume(), 1.0f);
+      EXPECT_FALSE(j_.firstEnter);
+      EXPECT_EQ(GlobalData::Vibration(), 0);
+      EXPECT_FLOAT_EQ(GlobalData::SoundGameVolume(), 1.0f);
+      EXPECT_FLOAT_EQ(GlobalData::MusicGameVolume(), 1.0f);
     } else {
-      EXPECT_TRUE(firstEnter);
-      EXPECT_EQ(s.vibration(), 1);
-      EXPECT_FLOAT_EQ(s.soundVolume(), 0.3f);
-      EXPECT_FLOAT_EQ(s.musicVolume(), 0.4f);
+      EXPECT_TRUE(j_.firstEnter);
+      EXPECT_EQ(GlobalData::Vibration(), 1);
+      EXPECT_FLOAT_EQ(GlobalData::SoundGameVolume(), 0.3f);
+      EXPECT_FLOAT_EQ(GlobalData::MusicGameVolume(), 0.4f);
     }
   }
   // Without its own music control the music follows the sound volume.
-  StartupServices::Get().isFirstEnterGame = [] { return false; };
+  j_.firstEnter = false;
   ProcessControl::I()->curProcessData.isAddMusicCtrl = false;
   ProcedureStarGame p;
   p.OnEnter(nullptr);
   p.OnLeave(nullptr, false);
-  EXPECT_FLOAT_EQ(StartupServices::Get().musicVolume(), 0.3f);
+  EXPECT_FLOAT_EQ(GameFramework::GlobalData::MusicGameVolume(), 0.3f);
 }
 
 TEST_F(Procedures, ReadyExitGameLeadsToExitGame) {
@@ -160,14 +195,14 @@ TEST_F(Procedures, ReadyExitGameLeadsToExitGame) {
   for (const char* e : {"MineGameExitLogic", "ExitGame"})
     GameFramework::MsgDispatcher::AddEventListener(e, [&events, e](const GameFramework::ArgList&) { events.push_back(e); });
   Start();
-  background_(nullptr);
+  j_.background(nullptr);
   auto* time = GameFrameEntry::GetModule<GameFramework::TimeModule>();
   Tick(1, 1.0f / 60.0f);
   EXPECT_EQ(time->LoopTimerCount(), 1);
   GameFramework::MsgDispatcher::SendMessage("ReadyExitGame");
   EXPECT_TRUE(In<ProcedureExitGame>());
   EXPECT_EQ(events, (std::vector<std::string>{"MineGameExitLogic", "ExitGame"}));
-  EXPECT_EQ(journal_.back(), "save");
+  EXPECT_EQ(j_.lines.back(), "save");
   Tick(1, 1.0f / 60.0f);
   EXPECT_EQ(time->LoopTimerCount(), 0);
   GameFramework::MsgDispatcher::SendMessage("ReadyExitGame");  // no longer heard

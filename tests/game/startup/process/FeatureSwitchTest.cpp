@@ -108,9 +108,8 @@ TEST_F(FeatureSwitches, VolumesAreStoredAndBroadcast) {
   ProcessControl::I()->SetSoundGameVolume(0.25f);
   ProcessControl::I()->SetMusicGameVolume(0.5f);
   AudioManager::Instance().SetMusicGameVolume(0, 0.75f);  // stores nothing, still broadcast
-  auto& s = StartupServices::Get();
-  EXPECT_FLOAT_EQ(s.soundVolume(), 0.25f);
-  EXPECT_FLOAT_EQ(s.musicVolume(), 0.5f);
+  EXPECT_FLOAT_EQ(GameFramework::GlobalData::SoundGameVolume(), 0.25f);
+  EXPECT_FLOAT_EQ(GameFramework::GlobalData::MusicGameVolume(), 0.5f);
   std::vector<std::pair<int, float>> want = {{2, 0.25f}, {1, 0.5f}, {0, 0.75f}};
   EXPECT_EQ(events, want);
 }
@@ -158,7 +157,12 @@ TEST_F(FeatureSwitches, TheControlListFollowsTheSwitches) {
     Ship(flow);
     ProcessControl::I()->InitChannelData();
     int type = c.factoryType;
-    StartupServices::Get().endlessType = [type] { return type; };
+    struct Endless : FreshPlayerLevelServices {
+      explicit Endless(int t) : type(t) {}
+      int CurEndlessType() override { return type; }
+      int type;
+    };
+    LevelHubServices().Install(std::make_unique<Endless>(type));
     auto names = LogicControlList::ActiveNames();
     for (auto& p : c.present) EXPECT_NE(std::find(names.begin(), names.end(), p), names.end()) << p;
     for (auto& a : c.absent) EXPECT_EQ(std::find(names.begin(), names.end(), a), names.end()) << a;

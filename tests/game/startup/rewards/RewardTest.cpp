@@ -8,25 +8,47 @@ using namespace Tolvane;
 
 namespace {
 
+struct Log {
+  int coins = 0;
+  std::vector<std::string> lines, screens;
+};
+
+struct FakeLevel : FreshPlayerLevelServices {
+  explicit FakeLevel(Log& l) : log(l) {}
+  void AddCoin(int n) override { log.coins += n; }
+  void AddBoosterItems(int type, int n) override {
+    log.lines.push_back("item " + std::to_string(type) + " " + std::to_string(n));
+  }
+  Log& log;
+};
+struct FakeSkins : FreshPlayerSkinServices {
+  explicit FakeSkins(Log& l) : log(l) {}
+  void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> cb) override {
+    log.lines.push_back("skin " + std::to_string(kind) + " " + std::to_string(id));
+    if (cb) cb(kind, id);
+  }
+  void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> cb) override {
+    log.lines.push_back("random " + std::to_string(kind));
+    if (cb) cb(kind, 77);
+  }
+  Log& log;
+};
+struct FakeRewards : FreshPlayerRewardServices {
+  explicit FakeRewards(Log& l) : log(l) {}
+  void OpenTaskRewardUI(int type, int p1, int p2, bool) override {
+    log.screens.push_back(std::to_string(type) + ":" + std::to_string(p1) + ":" + std::to_string(p2));
+  }
+  Log& log;
+};
+
 class Rewards : public startuptest::StartupFixture {
  protected:
   void SetUp() override {
     StartupFixture::SetUp();
     while (!Pops().empty()) Pops().pop();
-    auto& s = StartupServices::Get();
-    s.addCoin = [this](int n) { coins_ += n; };
-    s.addBoosterItems = [this](int type, int n) { log_.push_back("item " + std::to_string(type) + " " + std::to_string(n)); };
-    s.unlockSkinById = [this](int kind, int id, std::function<void(int, int)> cb) {
-      log_.push_back("skin " + std::to_string(kind) + " " + std::to_string(id));
-      if (cb) cb(kind, id);
-    };
-    s.randomUnlockCoinSkin = [this](int kind, std::function<void(int, int)> cb) {
-      log_.push_back("random " + std::to_string(kind));
-      if (cb) cb(kind, 77);
-    };
-    s.openRewardScreen = [this](int type, int p1, int p2, bool) {
-      screens_.push_back(std::to_string(type) + ":" + std::to_string(p1) + ":" + std::to_string(p2));
-    };
+    LevelHubServices().Install(std::make_unique<FakeLevel>(log));
+    SkinServices().Install(std::make_unique<FakeSkins>(log));
+    RewardServices().Install(std::make_unique<FakeRewards>(log));
   }
   static std::stack<RewardGetPop>& Pops() { return RewardSystem<ComRewardData>::rewardGetPops(); }
   static ComRewardData Reward(int type, int id, int num) {
@@ -37,8 +59,7 @@ class Rewards : public startuptest::StartupFixture {
     return r;
   }
 
-  int coins_ = 0;
-  std::vector<std::string> log_, screens_;
+  Log log;
 };
 
 TEST(RewardTexts, RecordsParseFromTheirShortTexts) {
@@ -66,20 +87,20 @@ TEST(RewardTexts, RecordsParseFromTheirShortTexts) {
 
 TEST_F(Rewards, GrantingFollowsTheTypeAndAZeroCountGrantsNothing) {
   Reward(0, 0, 0).GetReward({true, true, true});
-  EXPECT_EQ(coins_, 0);
+  EXPECT_EQ(log.coins, 0);
   EXPECT_TRUE(Pops().empty());
-  EXPECT_TRUE(screens_.empty());
+  EXPECT_TRUE(log.screens.empty());
 
   int refreshes = 0;
   GameFramework::MsgDispatcher::AddEventListener("RefreshCoinShow", [&](const GameFramework::ArgList&) { ++refreshes; });
   Reward(0, 0, 50).GetReward({true, false, true});
-  EXPECT_EQ(coins_, 50);
+  EXPECT_EQ(log.coins, 50);
   EXPECT_EQ(refreshes, 1);
   EXPECT_EQ(Pops().size(), 1u);
   Reward(4, 0, 2).GetReward({});
   Reward(6, 0, 1).GetReward({false, true});  // remove-ads grants nothing here, but the show flag still shows the queue
-  EXPECT_EQ(log_, std::vector<std::string>{"item 4 2"});
-  EXPECT_EQ(screens_, std::vector<std::string>{"0:50:0"});
+  EXPECT_EQ(log.lines, std::vector<std::string>{"item 4 2"});
+  EXPECT_EQ(log.screens, std::vector<std::string>{"0:50:0"});
 }
 
 TEST_F(Rewards, SkinRewardsUnlockTheRowOrARandomSkinOfTheKind) {
@@ -89,7 +110,7 @@ TEST_F(Rewards, SkinRewardsUnlockTheRowOrARandomSkinOfTheKind) {
   ConfigMgr::Instance().dicNewSkin.Add(skin);
   Reward(7, 1001, 1).GetReward({false, false, true});
   Reward(7, 3, 1).GetReward({false, false, false});  // not a skin id: kind 3, no pop-up
-  EXPECT_EQ(log_, (std::vector<std::string>{"skin 2 1001", "random 3"}));
+  EXPECT_EQ(log.lines, (std::vector<std::string>{"skin 2 1001", "random 3"}));
   ASSERT_EQ(Pops().size(), 1u);
   EXPECT_EQ(Pops().top().param01, 2);
   EXPECT_EQ(Pops().top().param02, 1001);
@@ -98,17 +119,17 @@ TEST_F(Rewards, SkinRewardsUnlockTheRowOrARandomSkinOfTheKind) {
 TEST_F(Rewards, AListQueuesEveryPopUpAndShowsTheNewestFirstOneAtATime) {
   std::vector<ComRewardData> list = {Reward(0, 0, 10), Reward(0, 0, 20), Reward(0, 0, 30)};
   RewardSystem<ComRewardData>::GetRewards(list, {false, true});
-  EXPECT_EQ(coins_, 60);
-  EXPECT_EQ(screens_, std::vector<std::string>{"0:30:0"});
+  EXPECT_EQ(log.coins, 60);
+  EXPECT_EQ(log.screens, std::vector<std::string>{"0:30:0"});
   RewardSystem<ComRewardData>::ShowRewardPopStatic();  // the screen closed
   RewardSystem<ComRewardData>::ShowRewardPopStatic();
   RewardSystem<ComRewardData>::ShowRewardPopStatic();  // nothing left
-  EXPECT_EQ(screens_, (std::vector<std::string>{"0:30:0", "0:20:0", "0:10:0"}));
+  EXPECT_EQ(log.screens, (std::vector<std::string>{"0:30:0", "0:20:0", "0:10:0"}));
 
-  screens_.clear();
+  log.screens.clear();
   RewardSystem<ComRewardData>::GetRewards(list, {false, false});
   EXPECT_TRUE(Pops().empty());
-  EXPECT_TRUE(screens_.empty());
+  EXPECT_TRUE(log.screens.empty());
 }
 
 }  // namespace

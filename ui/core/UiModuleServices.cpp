@@ -1,24 +1,23 @@
-#include "ui/core/UiServices.h"
+#include "ui/core/UiModuleServices.h"
 
 #include <memory>
 
 #include "framework/GameFrameEntry.h"
-#include "framework/services/CoreServices.h"
 #include "ui/core/TransitionAnima.h"
 #include "ui/effects/EffectModulePlayer.h"
 #include "ui/lang/LangModule.h"
 
 namespace GameFramework {
 
-void UiServices::TransitionHide(std::function<void()> onOver) { TransitionAnima::I()->Hide(std::move(onOver)); }
+void UiModuleServices::TransitionHide(std::function<void()> onOver) { TransitionAnima::I()->Hide(std::move(onOver)); }
 
-void UiServices::SetLocalLangLibrary(int library, int defaultLang) {
+void UiModuleServices::SetLocalLangLibrary(int library, int defaultLang) {
   ELangType lang = IsValidLang(defaultLang) ? static_cast<ELangType>(defaultLang) : ELangType::ZH_CN;
   GameFrameEntry::GetModule<LangModule>()->SetLocalLangLibrary(library, lang);
 }
 
 void InstallUiServices() {
-  CoreServices::InstallUi(std::make_unique<UiServices>());
+  UiServices().Install(std::make_unique<UiModuleServices>());
   InstallEffectPlayer();
 }
 

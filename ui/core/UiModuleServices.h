@@ -1,12 +1,12 @@
 #pragma once
-// What the framework core calls in the UI: the scene fade and the language
-// library. The start-up code installs it with InstallUiServices().
+// The UI layer's answers to the framework core: the scene fade and the
+// language library. The start-up road installs them with InstallUiServices().
 
-#include "framework/services/IUiServices.h"
+#include "framework/services/UiServices.h"
 
 namespace GameFramework {
 
-class UiServices : public IUiServices {
+class UiModuleServices : public IUiServices {
  public:
   void TransitionHide(std::function<void()> onOver) override;
   void SetLocalLangLibrary(int library, int defaultLang) override;

@@ -1,0 +1,27 @@
+#include "framework/services/UiServices.h"
+
+#include <memory>
+
+namespace GameFramework {
+
+namespace {
+// Before the UI layer is installed: no transition to play, no language to set.
+struct Unset final : IUiServices {
+  void TransitionHide(std::function<void()> onOver) override {
+    if (onOver) onOver();
+  }
+  void SetLocalLangLibrary(int, int) override {}
+};
+}  // namespace
+
+Seam<IUiServices>& UiServices() {
+  static Seam<IUiServices> s("UiServices", [] { return std::make_unique<Unset>(); });
+  return s;
+}
+
+namespace {
+// Listed from the program's start, so the start-up check sees every seam.
+[[maybe_unused]] const bool kListed = (UiServices(), true);
+}  // namespace
+
+}  // namespace GameFramework

@@ -1,0 +1,30 @@
+#pragma once
+// What the game needs of the SDK services: the hosting lobby, reports, and
+// the platform's own sound-effect engine and vibration.
+
+#include <string>
+
+#include "framework/services/Seam.h"
+
+namespace Tolvane {
+
+class ISdkToolServices {
+ public:
+  virtual ~ISdkToolServices() = default;
+  virtual void GoUnionGameHomeStatic() = 0;
+  virtual void ShowUnionGameStatic(int engineType, const std::string& gameName) = 0;
+  virtual void SetReportStyle(int style) = 0;  // ReportManager.useReportType
+  virtual void ReportGamePlayTime(int steps) = 0;
+  virtual void StartGameModel(int model) = 0;
+  virtual void PreloadEffect(const std::string& paths) = 0;
+  virtual void End() = 0;  // ends the platform sound-effect engine
+  // The platform sound's id; 0 while SDK calls are switched off.
+  virtual int PlayEffect(const std::string& path, float gain) = 0;
+  virtual void StopEffect(int soundId) = 0;
+  virtual void SetEffectsVolume(float volume) = 0;
+  virtual void VibrateStatic_Override(long long milliseconds, int shakeLevel) = 0;
+};
+
+GameFramework::Seam<ISdkToolServices>& SdkToolServices();
+
+}  // namespace Tolvane

@@ -1,0 +1,26 @@
+#pragma once
+// What the game needs of skins, titles and ranking.
+
+#include <functional>
+
+#include "framework/services/Seam.h"
+
+namespace engine {
+class Texture2D;
+}
+
+namespace Tolvane {
+
+class ISkinServices {
+ public:
+  virtual ~ISkinServices() = default;
+  // NewSkinUIControl.bgSkinControl.SetCurBgSprite: loads the background in use, then calls back.
+  virtual void SetCurBgSprite(std::function<void(engine::Texture2D*)> done) = 0;
+  virtual void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) = 0;
+  virtual void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) = 0;
+  virtual void CheckOpenEvDayRankRefreshUI() = 0;  // RankControl
+};
+
+GameFramework::Seam<ISkinServices>& SkinServices();
+
+}  // namespace Tolvane

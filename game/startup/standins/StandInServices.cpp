@@ -1,0 +1,46 @@
+#include "game/startup/standins/StandInServices.h"
+
+#include <memory>
+
+#include "framework/CLog.h"
+#include "game/foundation/data/UserDataKey.h"
+#include "game/foundation/data/UserDataPrefs.h"
+#include "game/startup/boot/SdkStartStandIn.h"
+
+namespace Tolvane {
+
+void DesktopWithoutSdkServices::InitSDK() { SdkStartStandIn::InitSDK(); }
+void DesktopWithoutSdkServices::ShowToast(const std::string& msg) { GameFramework::CLog::SDKLog("toast: " + msg); }
+
+void DesktopWithoutSdkCoreServices::InitSDK() { SdkStartStandIn::InitSDK(); }
+void DesktopWithoutSdkCoreServices::AdddStartGameAction(std::function<void(const std::string&)> callback) {
+  SdkStartStandIn::AdddStartGameAction(std::move(callback));
+}
+
+bool FreshPlayerLevelServices::IsFirstEnterGame() {
+  return !GameFramework::UserDataPrefs::HasKey(GameFramework::UserDataKey::SoundGameVolume);
+}
+void FreshPlayerLevelServices::EnterNormalLevel() { GameFramework::CLog::GameModelLog("NormalLevelControl.EnterModel"); }
+
+void FreshPlayerHomeServices::OpenHomeScreen(const std::string& nameSpace, const std::string& className,
+                                             const std::vector<std::any>&) {
+  GameFramework::CLog::UILog("UIModule.Open: " + nameSpace + "." + className);
+}
+
+void FreshPlayerRewardServices::OpenTaskRewardUI(int itemType, int param01, int param02, bool) {
+  GameFramework::CLog::UILog("UIModule.Open: GetTaskRewardUI " + std::to_string(itemType) + " " +
+                             std::to_string(param01) + " " + std::to_string(param02));
+}
+
+void InstallStandInServices() {
+  GameFramework::SdkServices().Install(std::make_unique<DesktopWithoutSdkServices>());
+  SdkCoreServices().Install(std::make_unique<DesktopWithoutSdkCoreServices>());
+  SdkToolServices().Install(std::make_unique<DesktopWithoutSdkToolServices>());
+  LevelHubServices().Install(std::make_unique<FreshPlayerLevelServices>());
+  HomeServices().Install(std::make_unique<FreshPlayerHomeServices>());
+  SkinServices().Install(std::make_unique<FreshPlayerSkinServices>());
+  RewardServices().Install(std::make_unique<FreshPlayerRewardServices>());
+  DebugServices().Install(std::make_unique<NoDebugOverlayServices>());
+}
+
+}  // namespace Tolvane

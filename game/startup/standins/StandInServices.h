@@ -1,0 +1,121 @@
+#pragma once
+// The start-up road's answers for the subsystems that are not built yet: a
+// desktop without the SDK, a fresh player without level hub, home, skins or
+// rewards, and no debugger overlay. Each owner installs its
+// own implementation over these when it arrives.
+
+#include <string>
+
+#include "framework/services/SdkServices.h"
+#include "game/foundation/services/DebugServices.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/services/SdkToolServices.h"
+#include "game/foundation/services/SkinServices.h"
+
+namespace Tolvane {
+
+// The framework's SDK needs: no ads, reports or permissions; logging allowed;
+// toasts written to the log.
+class DesktopWithoutSdkServices : public GameFramework::ISdkServices {
+ public:
+  void InitSDK() override;
+  void SetGameId(int) override {}
+  void TryRequestPermission(int, float) override {}
+  void ClearPermissions() override {}
+  bool HasAdsManager() override { return false; }
+  void SetAdsGameName(const std::string&) override {}
+  void HideBanner() override {}
+  void ShowUpdateDialog() override {}
+  void ReportGMLogOpen() override {}
+  void StartMineGame() override {}
+  bool IsSupportLog() override { return true; }
+  void ShowToast(const std::string& msg) override;
+  void NotifyGameStarted() override {}
+  bool IsGameHomeEngineGame() override { return false; }
+};
+
+// The desktop's start road stands in for the SDK's manager object.
+class DesktopWithoutSdkCoreServices : public ISdkCoreServices {
+ public:
+  void InitSDK() override;
+  void AdddStartGameAction(std::function<void(const std::string&)> callback) override;
+  bool IsInstallVersion() override { return true; }
+  std::pair<int, int> GetAppChannel_Override() override { return {0, 0}; }
+};
+
+// SDK calls are switched off on a desktop: no lobby, no reports, no platform
+// sounds (id 0), no vibration.
+class DesktopWithoutSdkToolServices : public ISdkToolServices {
+ public:
+  void GoUnionGameHomeStatic() override {}
+  void ShowUnionGameStatic(int, const std::string&) override {}
+  void SetReportStyle(int) override {}
+  void ReportGamePlayTime(int) override {}
+  void StartGameModel(int) override {}
+  void PreloadEffect(const std::string&) override {}
+  void End() override {}
+  int PlayEffect(const std::string&, float) override { return 0; }
+  void StopEffect(int) override {}
+  void SetEffectsVolume(float) override {}
+  void VibrateStatic_Override(long long, int) override {}
+};
+
+// A player is new while no sound volume has ever been stored (the first-install
+// defaults store one); there is no level line, pool or coin balance yet.
+class FreshPlayerLevelServices : public ILevelHubServices {
+ public:
+  bool IsFirstEnterGame() override;
+  void SetFirstEnterGame(bool) override {}
+  void EnterNormalLevel() override;
+  int CurEndlessType() override { return 0; }
+  void AddCoin(int) override {}
+  void AddBoosterItems(int, int) override {}
+  bool HasPool() override { return false; }
+  void PoolSpawn(const std::string&, std::function<void(engine::GameObject*)> done) override {
+    if (done) done(nullptr);
+  }
+  void PoolUnSpawn(engine::GameObject*) override {}
+  void ClearExitGameAction() override {}
+};
+
+// The usual home; until its screens exist a request for one is only written down.
+class FreshPlayerHomeServices : public IHomeServices {
+ public:
+  bool NHomeMenuIsOpen() override { return false; }
+  std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
+  void OpenHomeScreen(const std::string& nameSpace, const std::string& className,
+                      const std::vector<std::any>& args) override;
+};
+
+// The default skins: no background picture to load (the pre-load moves on
+// after its one second), every unlock granted as asked.
+class FreshPlayerSkinServices : public ISkinServices {
+ public:
+  void SetCurBgSprite(std::function<void(engine::Texture2D*)>) override {}
+  void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override {
+    if (done) done(kind, id);
+  }
+  void RandomUnlockOneCoinSkin(int, std::function<void(int, int)>) override {}
+  void CheckOpenEvDayRankRefreshUI() override {}
+};
+
+// No day rewards are due; the reward screen is only written down.
+class FreshPlayerRewardServices : public IRewardServices {
+ public:
+  void CheckOpenWheelEvDayRewardUI() override {}
+  void CheckOpenEvDayRewardUI() override {}
+  void OpenTaskRewardUI(int itemType, int param01, int param02, bool isNeedFlyAnim) override;
+};
+
+class NoDebugOverlayServices : public IDebugServices {
+ public:
+  void AddDebugFunction(const std::string&, std::function<void(const std::string&)>) override {}
+};
+
+// Installs every one of the above.
+void InstallStandInServices();
+
+}  // namespace Tolvane

@@ -1,0 +1,21 @@
+#pragma once
+// One clean start for every test: the engine's own state and the framework's
+// modules (their teardown may still write into other singletons), then every
+// reset that the framework's and the game's singletons and registries
+// registered when they were created (seams included).
+
+#include "engine/core/Debug.h"
+#include "engine/host/Engine.h"
+#include "framework/GameFrameEntry.h"
+#include "framework/services/TestResets.h"
+
+namespace testsupport {
+
+inline void ResetProcess() {
+  engine::ResetForTests();
+  engine::Debug::SetConsoleEnabled(false);
+  GameFramework::GameFrameEntry::ResetForTests();
+  GameFramework::TestResets::RunAll();
+}
+
+}  // namespace testsupport
