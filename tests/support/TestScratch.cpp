@@ -43,3 +43,12 @@ struct Scratch {
 Scratch g_scratch;
 
 }  // namespace
+
+#ifdef __SANITIZE_ADDRESS__
+// The font and SVG libraries that the content tools load keep caches for the
+// life of the process; their "leaks" are not ours (tests/support/lsan.supp).
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libfontconfig.so\nleak:libglib-2.0.so\nleak:libgobject-2.0.so\nleak:libpango-1.0.so\n"
+         "leak:libpangocairo-1.0.so\nleak:libpangoft2-1.0.so\nleak:librsvg-2.so\nleak:libcairo.so\n";
+}
+#endif
