@@ -52,7 +52,7 @@ Board Deal(std::mt19937& rng, int colours, int capacity, int empties) {
 const std::vector<Level>& ShippedLevels() {
   static const std::vector<Level> levels = [] {
     std::vector<Level> out;
-    const auto path = std::filesystem::path(__FILE__).parent_path().parent_path() /
+    const auto path = std::filesystem::path(TOLVANE_BENCH_SOURCE_DIR) /
                       "content/Tolvane/data/config/LevelConfig.json";
     std::ifstream file(path);
     std::stringstream text;

@@ -17,9 +17,9 @@
 
 namespace {
 
-// The repository root, from this file's place in bench/.
+// The shipped configuration tables.
 const std::string kConfigDir =
-    (std::filesystem::path(__FILE__).parent_path().parent_path() / "content/Tolvane/data/config").string();
+    (std::filesystem::path(TOLVANE_BENCH_SOURCE_DIR) / "content/Tolvane/data/config").string();
 
 // Every shipped table into a fresh manager, as at start-up.
 void BM_LoadShippedTables(benchmark::State& state) {

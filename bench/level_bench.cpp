@@ -25,7 +25,7 @@ namespace {
 using namespace Tolvane;
 
 const std::string kConfigDir =
-    (std::filesystem::path(__FILE__).parent_path().parent_path() / "content/Tolvane/data/config").string();
+    (std::filesystem::path(TOLVANE_BENCH_SOURCE_DIR) / "content/Tolvane/data/config").string();
 
 struct Button : IPropButtonView {
   void RefreshCurItemState(ItemState s) override { benchmark::DoNotOptimize(s); }
