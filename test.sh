@@ -17,11 +17,14 @@ for b in build/default/bench/*_bench; do
   "$b" --benchmark_min_time=0.01 >/dev/null
   echo "ok $(basename "$b")"
 done
+# A CI machine shares its disk: each stage's build goes once its results are in.
+[ "${TOLVANE_FRUGAL_DISK:-0}" = 1 ] && rm -rf build/default
 
 echo "== sanitizer build and tests"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
 ctest --preset asan -j "$jobs"
+[ "${TOLVANE_FRUGAL_DISK:-0}" = 1 ] && rm -rf build/asan
 
 echo "== fuzz targets"
 cmake --preset fuzz

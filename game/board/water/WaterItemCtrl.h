@@ -84,7 +84,7 @@ class WaterItemCtrl {
 
 class WaterOpAccessor {
  public:
-  WaterOpAccessor(WaterItemCtrl* column, int cupIndex) : column_(column), cupIndex(cupIndex) {}
+  WaterOpAccessor(WaterItemCtrl* column, int cupIndex) : cupIndex(cupIndex), column_(column) {}
   int cupIndex;
   std::vector<int> maskHideList;
 

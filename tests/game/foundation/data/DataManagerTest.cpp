@@ -86,7 +86,7 @@ TEST_F(DataManagerTest, ManagersOfTheRunningGameAreCreatedAndSavedToTheirOwnFile
 
 TEST_F(DataManagerTest, RecordsSaveIntoTheFrameworksGameFolders) {
   GameFramework::FrameworkServices::Instance().loginUserId = [] { return GlobalData::LoginUserID(); };
-  for (const std::string& id : {"u42", ""}) {
+  for (const std::string id : {"u42", ""}) {
     SCOPED_TRACE(id);
     GlobalData::SetLoginUserID(id);
     auto& paths = GameFramework::GamePath::Instance();
