@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "engine/core/Time.h"
+
 #include <nlohmann/json.hpp>
 
 #include "game/board/stick/StickStepUndo.h"
@@ -230,6 +232,34 @@ TEST_F(StickPlayTest, RestartRedealsThePiecesKeepingEachOnesLook) {
     }
   }
   EXPECT_FALSE(S(1).m_cupItem->capCount() > 0 && S(1).m_cupItem->capAlpha() > 0.0f);
+}
+
+TEST_F(StickPlayTest, TheLastLegOfAMoveIsCappedInTime) {
+  auto* parent = engine::GameObject::CreateWith<engine::RectTransform>("picks", &canvas->transform());
+  auto* go = engine::GameObject::CreateWith<engine::RectTransform>("piece", &parent->transform());
+  auto* mover = go->AddComponent<BallMoveReader>();
+  int over = 0;
+  mover->AddMoveDatas({0, 600}, false);
+  mover->StartReadMove(100.0f, 0.25f, [&] { ++over; });
+  EXPECT_FLOAT_EQ(mover->curSpeed, 2400.0f) << "600 units at 100 would take 6 s; the leg takes 0.25 s";
+  Frames(13);
+  EXPECT_TRUE(mover->isStartRead);
+  Frames(3);
+  EXPECT_FALSE(mover->isStartRead);
+  EXPECT_EQ(over, 1);
+  EXPECT_FLOAT_EQ(go->transform().localPosition().y, 600.0f);
+  // A short leg keeps the base speed; a paused game freezes it.
+  mover->AddMoveDatas({0, 610}, false);
+  mover->StartReadMove(100.0f, 0.25f, nullptr);
+  EXPECT_FLOAT_EQ(mover->curSpeed, 100.0f);
+  engine::Time::SetTimeScale(0.0f);
+  Frames(30);
+  EXPECT_TRUE(mover->isStartRead);
+  EXPECT_FLOAT_EQ(go->transform().localPosition().y, 600.0f);
+  engine::Time::SetTimeScale(1.0f);
+  Frames(8);
+  EXPECT_FALSE(mover->isStartRead);
+  EXPECT_FLOAT_EQ(go->transform().localPosition().y, 610.0f);
 }
 
 }  // namespace
