@@ -17,6 +17,9 @@
 #ifdef TOLVANE_APP_SDK
 #include "sdk/core/SdkInstall.h"
 #endif
+#ifdef TOLVANE_APP_ADS
+#include "game/ads/AdsInstall.h"
+#endif
 
 #ifndef TOLVANE_DEFAULT_CONTENT
 #define TOLVANE_DEFAULT_CONTENT ""
@@ -54,6 +57,9 @@ std::string InstallGame(bool demo) {
 #endif
 #ifdef TOLVANE_APP_SCREENS
   Tolvane::HomeScreens::Install();
+#endif
+#ifdef TOLVANE_APP_ADS
+  Tolvane::AdsInstall::Install();
 #endif
   if (engine::SceneManager::CanLoad(boot)) return boot;
 #endif
