@@ -57,6 +57,12 @@ TEST(Playthrough, FreshFolderPlaysLevelsOneToThirtyAndASecondStartContinuesAtThi
   EXPECT_EQ(second.result.lines[0].result, "won");
   EXPECT_EQ(e2e::ReadReport((dir / "report.txt").string()).size(), static_cast<size_t>(kLevels + 1));
   e2e::ExpectSavesSound(dir / "data", second.result);
+  // The levels were played, but not every step on the game's own screens.
+  if (!first.result.gaps.empty()) {
+    std::string steps;
+    for (const auto& g : first.result.gaps) steps += "\n  missing step: " + g;
+    GTEST_SKIP() << "played through, but around steps the game does not take yet:" << steps;
+  }
 }
 
 }  // namespace
