@@ -39,6 +39,7 @@
 #endif
 #ifdef TOLVANE_APP_SCREENS
 #include "game/screens/home/HomeScreens.h"
+#include "game/screens/widgets/BannerTest.h"
 #endif
 #ifdef TOLVANE_APP_SDL
 #include <SDL.h>
@@ -159,6 +160,7 @@ std::string StartScene(bool demo) {
 #endif
 #ifdef TOLVANE_APP_SCREENS
   Tolvane::HomeScreens::Install();
+  Tolvane::RegisterScreenWidgetTypes();
 #endif
   if (engine::SceneManager::CanLoad(boot)) return boot;
 #endif
