@@ -41,6 +41,9 @@
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/widgets/BannerTest.h"
 #endif
+#ifdef TOLVANE_APP_ADS
+#include "game/ads/AdsInstall.h"
+#endif
 #ifdef TOLVANE_APP_SDL
 #include <SDL.h>
 
@@ -161,6 +164,9 @@ std::string StartScene(bool demo) {
 #ifdef TOLVANE_APP_SCREENS
   Tolvane::HomeScreens::Install();
   Tolvane::RegisterScreenWidgetTypes();
+#endif
+#ifdef TOLVANE_APP_ADS
+  Tolvane::AdsInstall::Install();
 #endif
   if (engine::SceneManager::CanLoad(boot)) return boot;
 #endif
