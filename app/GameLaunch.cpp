@@ -13,6 +13,7 @@
 #ifdef TOLVANE_APP_SCREENS
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/level/LevelScreens.h"
+#include "game/screens/widgets/BannerTest.h"
 #endif
 #ifdef TOLVANE_APP_SDK
 #include "sdk/core/SdkInstall.h"
@@ -57,6 +58,7 @@ std::string InstallGame(bool demo) {
 #endif
 #ifdef TOLVANE_APP_SCREENS
   Tolvane::HomeScreens::Install();
+  Tolvane::RegisterScreenWidgetTypes();
 #endif
 #ifdef TOLVANE_APP_ADS
   Tolvane::AdsInstall::Install();
