@@ -232,6 +232,7 @@ engine::Routine CupCtrl::CheckLevelCom() {
   } else {
     co_await engine::NextFrame();
   }
+  BoardLevelServices()->LevelComplete();
   OpenSettleScreen();
 }
 
