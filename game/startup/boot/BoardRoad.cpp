@@ -114,6 +114,7 @@ void CopySwitches() {
   sw.isOpenShinmingLevel = d.isOpenShinmingLevel;
   sw.isNumBlindlessModel = pc->isNumBlindlessModel;
   sw.isVideoStickModel = pc->isVideoStickModel;
+  sw.stickModelOpenTip = pc->stickModelOpenTip;
   sw.comEffSetRule = pc->comEffSetRule();
   sw.cupSpeeaRatioBase = pc->cupSpeeaRatioBase();
 }
@@ -225,6 +226,7 @@ struct NoBoardAds final : IBoardAdServices {
   void ShowCupComInsertADByTime() override {}
   void ShowInsertAD() override {}
   void ShowQyxGamingInsertControlInsertAD() override {}
+  void CheckShowQyxGamingInsertControlInsertAD() override {}
 };
 
 template <class I, class Impl>
