@@ -551,6 +551,15 @@ def build():
                                 ("home_trophy", "gold", "trophy"), ("home_world", "green", "world"),
                                 ("home_pot", "gold", "pot"), ("home_daily", "blue", "clock")):
         sprite("HomeMenuUI", name, icon_disc(110, colour, GLYPH[glyph]))
+    # The level line's glass tube and its water (sliced: they stretch with the map).
+    sprite("HomeMenuUI", "home_tube", svg(96, 160,
+           '<rect x="4" y="4" width="88" height="152" rx="40" fill="%s" fill-opacity="0.35" stroke="%s" '
+           'stroke-width="6"/><rect x="16" y="40" width="12" height="80" rx="6" fill="#FFFFFF" opacity="0.5"/>'
+           % (c("glass"), c("glassEdge"))), border=[44, 44, 44, 44])
+    sprite("HomeMenuUI", "home_tube_water", svg(68, 120,
+           '<defs>%s</defs><rect x="0" y="0" width="68" height="120" rx="30" fill="url(#tw)"/>'
+           '<rect x="8" y="6" width="52" height="10" rx="5" fill="#FFFFFF" opacity="0.35"/>'
+           % vgrad("tw", c("blueLight"), c("blue"))), border=[32, 32, 32, 32])
     text, border = button(420, 140, "green", r=50)
     sprite("HomeMenuUI", "home_play", text, border=border)
     text, border = button(420, 140, "green", True, r=50)

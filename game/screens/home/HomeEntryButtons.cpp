@@ -2,6 +2,7 @@
 
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/services/HomeServices.h"
 #include "game/startup/process/CurProcessData.h"
 
 namespace Tolvane {
@@ -9,7 +10,8 @@ namespace Tolvane {
 const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
   // Unlock levels stand in for the features' own checks until they are built.
   static const std::vector<HomeEntry> kEntries = {
-      {"btnDairlyModel", "daily activity", &CurProcessData::isOpenDairlyModel, 5, {}},
+      {"btnDairlyModel", "daily activity", &CurProcessData::isOpenDairlyModel, 5,
+       [] { HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "DairlyChallLevelUI", {}); }},
       {"btnTreasureBox", "treasure box", &CurProcessData::isOpenNTreasure, 8, {}},
       {"btnEndLessLevelModel", "endless mode", &CurProcessData::isOpenEndlessModel, 15, {}},
       {"btnSpecialGift", "special gift", &CurProcessData::isOpenSpecialGift, 10, {}},

@@ -1,18 +1,25 @@
 #include "game/screens/home/HomeMenuUI.h"
 
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
+#include "framework/UpdateManager.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeEntryButtons.h"
+#include "game/screens/home/HomeFeatures.h"
+#include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/HomeLevelPort.h"
+#include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
-#include "game/foundation/services/HomeServices.h"
-#include "game/foundation/services/LevelHubServices.h"
-#include "game/foundation/services/SdkCoreServices.h"
-#include "game/foundation/data/GlobalData.h"
-#include "game/foundation/data/UserDataPrefs.h"
+#include "ui/core/UIModule.h"
 #include "ui/input/UIExtension.h"
 #include "ui/lang/LangModule.h"
 
@@ -24,6 +31,20 @@ using GameFramework::UIExtension;
 namespace {
 constexpr int kClickSound = 1101;
 constexpr int kUINameHomeMenuUI = 2;  // UI_Name.HomeMenuUI
+
+engine::RectTransform* RectOf(engine::GameObject* go) {
+  return go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr;
+}
+
+std::string LangText(const std::string& key) {
+  auto* lang = GameFramework::GameFrameEntry::HaveModule<GameFramework::LangModule>();
+  return lang ? lang->Get(key) : key;
+}
+
+bool ScreenOpen(const char* name) {
+  auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
+  return ui && ui->GetUI(name);
+}
 }  // namespace
 
 HomeMenuUI::HomeMenuUI() {
@@ -35,13 +56,24 @@ HomeMenuUI::HomeMenuUI() {
 HomeMenuUI::~HomeMenuUI() { MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_); }
 
 void HomeMenuUI::InitializeComponent() {
+  isLeaving = false;
   auto& ctrl = HomeMenuUICtrl::Instance();
   ctrl.isPassLevelBack = GetArg<bool>(0);
   const int page = GetArg<int>(1);
   ctrl.directOpenPage = page == 3 || page == 4 ? static_cast<PageType>(page) : PageType::HomePage;
-  ctrl.OnInit();
+  GameFramework::CLog::UILog("HomeMenuUI page:" + std::to_string(static_cast<int>(ctrl.directOpenPage)));
   coinText_ = Get<engine::Text>("texCoinNum");
   levelText_ = Get<engine::Text>("texLevelNum");
+  ctrl.OnInit();
+  ctrl.levelItemContent = RectOf(Get("levelItemContent"));
+  // The tube and its water stretch with the map.
+  for (const char* name : {"objCup", "imgCupV"})
+    if (auto* image = objectList_.count(name) ? Get<engine::Image>(name) : nullptr)
+      image->SetType(engine::Image::Type::Sliced);
+  if (auto* list = Get("objLevelItems")) {
+    auto* scroll = list->GetComponent<GameFramework::UScrollRect>();
+    ctrl.homeLevelItemScroll = scroll ? scroll : list->AddComponent<GameFramework::UScrollRect>();
+  }
 }
 
 void HomeMenuUI::Refresh() {
@@ -68,6 +100,7 @@ void HomeMenuUI::RefreshEntries() {
 void HomeMenuUI::OpenLater() {
   BaseUI::OpenLater();
   BindButtons();
+  StartLevelList();
 }
 
 void HomeMenuUI::BindButtons() {
@@ -85,8 +118,12 @@ void HomeMenuUI::BindButtons() {
   bind("btnSkin", [](HomeMenuUI& s) { s.OnNotBuilt("btnSkin (skin page)"); });
   bind("btnRank", [](HomeMenuUI& s) { s.OnNotBuilt("btnRank (rank page)"); });
   bind("btnTroChall", [](HomeMenuUI& s) { s.OnNotBuilt("btnTroChall (trophy page)"); });
-  bind("btnHome", [](HomeMenuUI&) { AudioCtrl::Instance().PlayAudio(kClickSound); });
+  bind("btnHome", [](HomeMenuUI& s) {
+    AudioCtrl::Instance().PlayAudio(kClickSound);
+    s.CheckShowPopUI(true);
+  });
   bind("btnStart", [](HomeMenuUI& s) { s.OnStart(); });
+  bind("btnGoto", [](HomeMenuUI& s) { s.OnGoto(); });
   for (const HomeEntry& e : HomeEntryButtons::Entries())
     if (auto* b = Get<engine::Button>(e.outlet)) UIExtension::AddClick(b, [&e] { HomeEntryButtons::Click(e); });
   MsgDispatcher::AddEventListener("RefreshCoinShow", coinHandler_);
@@ -103,7 +140,7 @@ void HomeMenuUI::OnStart() {
 void HomeMenuUI::OnSetting() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
   HomeServices()->OpenHomeScreen(ProcessControl::I()->curProcessData.settingUIName, "NewSettingUI",
-                                    {kUINameHomeMenuUI});
+                                 {kUINameHomeMenuUI});
 }
 
 void HomeMenuUI::OnNotBuilt(const std::string& what) {
@@ -114,10 +151,317 @@ void HomeMenuUI::OnNotBuilt(const std::string& what) {
 
 void HomeMenuUI::OnRefreshCoin(const GameFramework::ArgList&) { RefreshCoinShow(); }
 
+// --- level map ---
+
+void HomeMenuUI::StartLevelList() {
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  auto* content = ctrl.levelItemContent.Get();
+  if (auto* view = RectOf(Get("objLevelItems")); view && content)
+    content->SetSizeDelta({content->sizeDelta().x, view->rect().height});
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  auto onItem = [weak](engine::GameObject* go) {
+    auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock());
+    auto* parent = HomeMenuUICtrl::Instance().levelItemContent.Get();
+    if (!self || self->IsDisposed() || !parent) {
+      HomeMenuUICtrl::Instance().ReturnToPool(go);
+      return;
+    }
+    go->transform().SetParent(parent, false);
+    go->transform().SetLocalPosition({0, 0, 0});
+    go->transform().SetLocalScale({1, 1, 1});
+  };
+  auto onLoaded = [weak] {
+    if (auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock())) self->OnLevelListLoaded();
+  };
+  auto onEdge = [weak](std::pair<GameFramework::IUScrollRectItem*, GameFramework::IUScrollRectItem*> e) {
+    if (auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock())) self->OnLevelListEdgeChanged(e);
+  };
+  listRoutine_ = GameFramework::UpdateManager::StartRoutine(ctrl.LoadHomeLevelItems(onItem, onLoaded, onEdge));
+}
+
+void HomeMenuUI::OnLevelListLoaded() {
+  listLoaded_ = true;
+  if (HomeMenuUICtrl::Instance().directOpenPage == PageType::HomePage) CheckShowPopUI(false);
+  if (HomeMenuUICtrl::Instance().isPassLevelBack)
+    PlayLevelUpSequence();
+  else
+    RefreshImgSliderMask(false);
+}
+
+void HomeMenuUI::PlayLevelUpSequence() {
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  ctrl.levelUpAnimCom = false;
+  if (!HomeMapPort::Get().IsLevelUp()) {
+    RefreshImgSliderMask(false);
+    AfterWaterRise();
+    return;
+  }
+  RefreshImgSliderMask(true);
+  if (HomeMapPort::Get().NeedOnceFlagAnim()) {
+    FlyOnceFlag();
+  } else {
+    PlayWaterRise();
+    ctrl.onceFlgAnimIsCom = true;
+  }
+}
+
+void HomeMenuUI::FlyOnceFlag() {
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  auto* flag = RectOf(objectList_.count("objOnceEffect") ? Get("objOnceEffect") : nullptr);
+  auto* item = ctrl.GetHomeLevelItemCtrlByIndex(HomeLevelPort::Get().CurMaxLevelIndex());
+  auto* anchor = item ? item->oncePassFlagRect() : nullptr;
+  if (!flag || !anchor || flagSeq_.IsActive()) {
+    PlayWaterRise();
+    ctrl.onceFlgAnimIsCom = true;
+    return;
+  }
+  if (auto* born = RectOf(objectList_.count("objOnceEffBorn") ? Get("objOnceEffBorn") : nullptr))
+    flag->SetPosition(born->position());
+  flag->gameObject().SetActive(true);
+  flag->SetParent(anchor, true);
+  flag->SetLocalScale({1, 1, 1});
+  engine::Ref<engine::RectTransform> f = flag;
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  auto scale = [f](float to, float t) {
+    return engine::Tweens::To<float>([f] { return f ? f->localScale().x : 1.0f; },
+                                     [f](const float& s) {
+                                       if (f) f->SetLocalScale({s, s, 1});
+                                     },
+                                     to, t);
+  };
+  flagSeq_ = engine::Tweens::NewSequence();
+  flagSeq_.Append(scale(ctrl.onceComFlagSV, ctrl.onceComFlagScaleUT))
+      .Append(scale(1.0f, ctrl.onceComFlagScaleDT))
+      .AppendCallback([weak] {
+        if (auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock())) self->PlayWaterRise();
+      })
+      .Append(engine::Tweens::To<engine::Vector2>([f] { return f ? f->anchoredPosition() : engine::Vector2{}; },
+                                                  [f](const engine::Vector2& p) {
+                                                    if (f) f->SetAnchoredPosition(p);
+                                                  },
+                                                  engine::Vector2{0, 0}, ctrl.onceComFlagMoveT))
+      .AppendCallback([f] {
+        HomeMenuUICtrl::Instance().AfterOnceFlgMoveCom();
+        if (f) f->gameObject().SetActive(false);
+        HomeMenuUICtrl::Instance().onceFlgAnimIsCom = true;
+      });
+}
+
+void HomeMenuUI::PlayWaterRise() {
+  if (waterTween_.IsActive()) return;
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  const float to = waterH_ + HomeMenuUICtrl::Instance().perHomeItemSpace;
+  waterTween_ = engine::Tweens::To<float>(
+                    [weak] {
+                      auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock());
+                      return self ? self->waterH_ : 0.0f;
+                    },
+                    [weak](const float& h) {
+                      if (auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock())) self->SetWaterHeight(h);
+                    },
+                    to, HomeMenuUICtrl::Instance().waveUpT)
+                    .OnComplete([weak] {
+                      if (auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock())) self->AfterWaterRise();
+                    });
+}
+
+void HomeMenuUI::AfterWaterRise() { HomeMenuUICtrl::Instance().AfterWaveUpAnim(); }
+
+void HomeMenuUI::CompleteWaterRise() { waterTween_.Kill(true); }
+
+void HomeMenuUI::StopWaterRise() { waterTween_.Kill(false); }
+
+void HomeMenuUI::SetWaterHeight(float h) {
+  waterH_ = h;
+  if (auto* water = RectOf(objectList_.count("imgCupV") ? Get("imgCupV") : nullptr))
+    water->SetSizeDelta({water->sizeDelta().x, h});
+  if (auto* wave = RectOf(objectList_.count("objWaveEff_p") ? Get("objWaveEff_p") : nullptr))
+    wave->SetAnchoredPosition({0, WaveY(h)});
+}
+
+void HomeMenuUI::OnLevelListEdgeChanged(
+    std::pair<GameFramework::IUScrollRectItem*, GameFramework::IUScrollRectItem*> e) {
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  ctrl.UpdateCurShowLevel();
+  if (!e.first || !e.first->RectTrans()) return;
+  const float y = e.first->RectTrans()->anchoredPosition().y;
+  const int low = e.first->ShowIndex();
+  if (auto* cup = RectOf(objectList_.count("objCup") ? Get("objCup") : nullptr)) {
+    cup->SetSizeDelta({cup->sizeDelta().x, std::fabs(y) + ctrl.homeItemH + 200 + 60});
+    if (!cup->gameObject().activeSelf()) cup->gameObject().SetActive(true);
+  }
+  if (!waterTween_.IsActive()) {
+    float h = 0;
+    if (ctrl.curShowIndex == low)
+      h = ctrl.homeItemH * 0.5f + 60;
+    else if (ctrl.curShowIndex > low)
+      h = ctrl.homeItemH * 0.5f + ctrl.perHomeItemSpace * static_cast<float>(ctrl.curShowIndex - low) + 60;
+    SetWaterHeight(h);
+  }
+  RefreshGotoBtn();
+}
+
+void HomeMenuUI::RefreshGotoBtn() {
+  auto* img = Get<engine::Image>("btnGoto");
+  if (!img) return;
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  auto& level = HomeLevelPort::Get();
+  auto* item = ctrl.GetHomeLevelItemCtrlByIndex(std::max(level.CurLevelIndex(), level.CurMaxLevelIndex()));
+  auto* content = ctrl.levelItemContent.Get();
+  bool inView = false;
+  if (item && item->RectTrans() && content) {
+    const float y = item->RectTrans()->anchoredPosition().y;
+    inView = y > -content->rect().height && y < 0;
+  }
+  const bool on = !inView && !ctrl.isShowLevelPro;
+  img->SetEnabled(on);
+  img->gameObject().SetActive(true);
+}
+
+void HomeMenuUI::OnGoto() {
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  const bool started = ctrl.ShowLevelPro(HomeLevelPort::Get().CurMaxLevelIndex(), 10000, [] {
+    auto& c = HomeMenuUICtrl::Instance();
+    c.isShowLevelPro = false;
+    c.curSelectLevelIndex = HomeLevelPort::Get().CurMaxLevelIndex();
+  });
+  if (auto* img = Get<engine::Image>("btnGoto")) img->SetEnabled(!started);
+}
+
+void HomeMenuUI::ForceStopWaterUpAnim() {
+  if (!objectList_.count("imgSliderMask")) return;
+  RefreshImgSliderMask(false);
+  flagSeq_.Kill(true);
+  CompleteWaterRise();
+  if (auto* scroll = HomeMenuUICtrl::Instance().homeLevelItemScroll.Get()) scroll->ForceStopAutoGoto();
+}
+
+void HomeMenuUI::RefreshImgSliderMask(bool on) {
+  if (auto* mask = Get<engine::Image>("imgSliderMask")) {
+    mask->gameObject().SetActive(true);
+    mask->SetEnabled(on);
+  }
+}
+
+// --- pop-up gate ---
+
+void HomeMenuUI::SetImgFillMask(bool on) {
+  if (objectList_.count("imgfullMask"))
+    if (auto* mask = Get("imgfullMask")) mask->SetActive(on);
+}
+
+void HomeMenuUI::RefreshImgFullMask() {
+  if (!objectList_.count("imgfullMask")) return;
+  if (auto* mask = Get("imgfullMask")) mask->SetActive(!HomeMenuUICtrl::Instance().popUITypes.empty());
+}
+
+void HomeMenuUI::CheckShowPopUI(bool force) {
+  if (!objectList_.count("imgfullMask") || ScreenOpen("StickModelLevelUI")) return;
+  auto& features = HomeFeatures::Get();
+  if (features.TrophyIsInGuiding()) {
+    StartTrophyChallGuide();
+    return;
+  }
+  if (features.EndgameIsInGuiding()) {
+    StartEndgameGuide();
+    return;
+  }
+  const bool stick = features.StickIsInGuiding();
+  GameFramework::CLog::Log(std::string("CheckShowPopUI开始引导:") + (stick ? "True" : "False"));
+  if (stick) {
+    StartStickLevelGuide();
+    return;
+  }
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  auto* mask = Get("imgfullMask");
+  const bool masked = mask && mask->activeSelf();
+  GameFramework::CLog::LogByColor(engine::Color{0, 1, 1, 1}, std::string("CheckShowPopUI：") +
+                                                                 (masked ? "True" : "False") + ":" +
+                                                                 std::to_string(ctrl.popUITypes.size()));
+  if (!masked && !ctrl.popUITypes.empty() && !ScreenOpen("TreasureTipUI") && !ScreenOpen("GiftGetUI")) {
+    // The pager keeps the home page in this build, so every check is made on it.
+    ctrl.ShowPopUI();
+    (void)force;
+  }
+}
+
+// --- forced guides ---
+
+void HomeMenuUI::StartCircleGuide(const std::string& outlet, const std::string& text, engine::Vector2 hand,
+                                  bool stickTip) {
+  if (!objectList_.count(outlet)) return;
+  auto* target = RectOf(Get(outlet));
+  if (!target) return;
+  auto& guide = ForceGuideCtrl::I();
+  guide.SetClickAreaRect([](engine::RectTransform* area) { ForceGuideCtrl::ShrinkClickArea(area); });
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  guide.ShowGuiCircleView(
+      target,
+      [weak, stickTip] {
+        ForceGuideCtrl::I().CloseForceGuideUI();
+        if (!stickTip) return;
+        if (auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock())) self->EndStickModelGuideAnim();
+      },
+      CircleMask{target->rect().width / 2, 0.8f});
+  if (!text.empty() && !stickTip) guide.SetGuideTexShow(LangText(text), {20, -280});
+  if (stickTip) StartStickModelGuideAnim(LangText(text));
+  guide.SetHandRectPos(hand);
+}
+
+void HomeMenuUI::StartTrophyChallGuide() {
+  const CurProcessData& d = ProcessControl::I()->curProcessData;
+  if (d.isOpenTrophyChall && objectList_.count("btnTroChall")) {
+    if (auto* tab = RectOf(Get("btnTroChall"))) {
+      ForceGuideCtrl::I().SetClickAreaRect(nullptr);
+      ForceGuideCtrl::I().ShowGuiRectView(tab, [] { ForceGuideCtrl::I().CloseForceGuideUI(); },
+                                          RectMask{tab->rect().width, tab->rect().height, 0.8f});
+      ForceGuideCtrl::I().SetHandRectPos({0, -100});
+    }
+    return;
+  }
+  StartCircleGuide("btnNThropyChallModel", "", {0, -100}, false);
+}
+
+void HomeMenuUI::StartEndgameGuide() { StartCircleGuide("btnEndgameLevelModel", "EndgameGuideT", {0, -100}, false); }
+
+void HomeMenuUI::StartStickLevelGuide() { StartCircleGuide("btnStickLevelModel", "StickModel_GuiTip01", {23, -110}, true); }
+
+void HomeMenuUI::StartStickModelGuideAnim(const std::string& text) {
+  if (!objectList_.count("texStickTip") || !objectList_.count("objStickTipGuide")) return;
+  auto* tip = RectOf(Get("objStickTipGuide"));
+  if (!tip) return;
+  stickTipTween_.Kill();
+  tip->SetAnchoredPosition({0, 0});
+  if (auto* t = Get<engine::Text>("texStickTip")) t->SetText(text);
+  tip->gameObject().SetActive(true);
+  engine::Ref<engine::RectTransform> r = tip;
+  stickTipTween_ = engine::Tweens::To<float>([r] { return r ? r->anchoredPosition().x : 0.0f; },
+                                             [r](const float& x) {
+                                               if (r) r->SetAnchoredPosition({x, 0});
+                                             },
+                                             -30.0f, 0.6f)
+                       .SetEase(engine::Ease::Linear)
+                       .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void HomeMenuUI::EndStickModelGuideAnim() {
+  if (!objectList_.count("objStickTipGuide")) return;
+  stickTipTween_.Kill();
+  if (auto* tip = RectOf(Get("objStickTipGuide"))) {
+    tip->SetAnchoredPosition({0, 0});
+    tip->gameObject().SetActive(false);
+  }
+}
+
 void HomeMenuUI::CloseBefore() {
-  MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
-  HomeMenuUICtrl::Instance().CloseUIBefore();
   BaseUI::CloseBefore();
+  flagSeq_.Kill(false);
+  waterTween_.Kill(false);
+  stickTipTween_.Kill();
+  MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
+  listRoutine_.Stop();
+  HomeMenuUICtrl::Instance().CloseUIBefore();
 }
 
 }  // namespace Tolvane::UI::MainMenu

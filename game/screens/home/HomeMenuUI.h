@@ -1,14 +1,21 @@
 #pragma once
 // The home hub between levels: the top bar with settings, coin count and
-// add-coin, the start button that enters the current level, the tab bar and
-// the mode and feature entries. Its logic lives in HomeMenuUICtrl.
+// add-coin, the level map with its tube of water, the start button that
+// enters the current level, the tab bar and the mode and feature entries,
+// the pop-up gate and the forced guides to newly unlocked modes. Its logic
+// lives in HomeMenuUICtrl.
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Object.h"
+#include "engine/routine/RoutineHandle.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgDispatcher.h"
 #include "ui/core/BaseUI.h"
+#include "ui/widgets/UScrollRect.h"
 
 namespace Tolvane::UI::MainMenu {
 
@@ -25,16 +32,52 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void RefreshEntries();
   bool isLeaving = false;
 
+  // --- level map (the water tube behind the list, the level-up sequence) ---
+  virtual void CompleteWaterRise();
+  virtual void PlayWaterRise();
+  virtual void StopWaterRise();
+  virtual void OnLevelListEdgeChanged(std::pair<GameFramework::IUScrollRectItem*, GameFramework::IUScrollRectItem*> e);
+  void ForceStopWaterUpAnim();
+  void RefreshImgSliderMask(bool on);
+  void RefreshGotoBtn();
+  void SetWaterHeight(float h);
+  // The wave's height above the tube's foot for a water height.
+  static float WaveY(float h) { return h > 1200 ? -1000 : 600 - h; }
+  bool levelListLoaded() const { return listLoaded_; }
+
+  // --- pop-up gate and guides ---
+  void CheckShowPopUI(bool force);
+  void SetImgFillMask(bool on);
+  void RefreshImgFullMask();
+  void StartTrophyChallGuide();
+  void StartEndgameGuide();
+  void StartStickLevelGuide();
+  void StartStickModelGuideAnim(const std::string& text);
+  void EndStickModelGuideAnim();
+
  private:
   void BindButtons();
   void OnStart();
   void OnSetting();
+  void OnGoto();
   void OnNotBuilt(const std::string& what);
   void OnRefreshCoin(const GameFramework::ArgList& args);
+  void StartLevelList();
+  void OnLevelListLoaded();
+  void PlayLevelUpSequence();
+  void FlyOnceFlag();
+  void AfterWaterRise();
+  void StartCircleGuide(const std::string& outlet, const std::string& text, engine::Vector2 hand, bool stickTip);
 
   engine::Ref<engine::Text> coinText_;
   engine::Ref<engine::Text> levelText_;
   bool bound_ = false;
+  bool listLoaded_ = false;
+  float waterH_ = 0;
+  engine::Tween waterTween_;
+  engine::Sequence flagSeq_;
+  engine::Tween stickTipTween_;
+  engine::RoutineHandle listRoutine_;
   GameFramework::MsgDispatcher::EventHandler coinHandler_;
 };
 

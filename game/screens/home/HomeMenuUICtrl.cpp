@@ -1,13 +1,31 @@
 #include "game/screens/home/HomeMenuUICtrl.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "engine/core/GameObject.h"
+#include "engine/routine/Wait.h"
+#include "engine/tween/Tweens.h"
+#include "framework/CLog.h"
+#include "framework/GameFrameEntry.h"
+#include "framework/UpdateManager.h"
 #include "framework/services/TestResets.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/HomeLevelPort.h"
+#include "game/screens/home/HomeMapPort.h"
+#include "game/screens/home/HomeScreenPool.h"
+#include "game/screens/home/HomeFeatures.h"
+#include "game/screens/home/HomeMenuUI.h"
+#include "game/startup/process/ProcessControl.h"
+#include "ui/core/UIModule.h"
 
 namespace Tolvane {
 
 namespace {
+constexpr const char* kHomeItemPath = "ui/MainMenu/items/homelevelItem";
+
 HomeMenuUICtrl*& Slot() {
   static HomeMenuUICtrl* ctrl = nullptr;
   return ctrl;
@@ -27,7 +45,31 @@ void HomeMenuUICtrl::ResetForTests() {
   Slot() = nullptr;
 }
 
-HomeMenuUICtrl::HomeMenuUICtrl() { curSelectLevelIndex = HomeLevelPort::Get().CurLevelIndex(); }
+HomeMenuUICtrl::HomeMenuUICtrl() {
+  // Layout sizes are drawn for a 1080-unit wide canvas; ours is as wide as the window.
+  const float scale = std::max(0.25f, HomeMapPort::Get().UIScreenWidth() / 1080.0f);
+  homeItemH = 280 * scale;
+  perHomeItemSpace = homeItemH + 196 * scale;
+  ReadSettingParams();
+  curSelectLevelIndex = HomeLevelPort::Get().CurLevelIndex();
+}
+
+void HomeMenuUICtrl::ReadSettingParams() {
+  const SettingConfig* s = ConfigMgr::Instance().settingConfig.get();
+  if (!s) {
+    GameFramework::CLog::Warning("HomeMenuUICtrl: no settings row; the map uses its built-in timings");
+    return;
+  }
+  topShowLevelNum = s->TopShowLevelNum;
+  waveUpT = s->CupWaterUpT / 1000.0f;
+  onceComFlagScaleUT = s->FlagShowScaleUT / 1000.0f;
+  onceComFlagScaleDT = s->FlagShowScaleDT / 1000.0f;
+  onceComFlagMoveT = s->FlagMoveT / 1000.0f;
+  onceComFlagSV = s->FlagShowSV / 100.0f;
+  sliderMoveDisRatio = s->sliderMoveDisRatio / 100.0f;
+  inertiaSliderSensitivity = s->inertiaSliderSensitivity / 100.0f;
+  scrollSlideInMoveP = s->scrollSlideInMoveP / 100.0f;
+}
 
 void HomeMenuUICtrl::StartGame() {
   auto& level = HomeLevelPort::Get();
@@ -45,12 +87,269 @@ void HomeMenuUICtrl::OnInit() {
   const int cur = HomeLevelPort::Get().CurLevelIndex();
   curSelectLevelIndex = curShowIndex = isPassLevelBack ? cur - 1 : cur;
   if (curSelectLevelIndex < 1) curSelectLevelIndex = curShowIndex = 1;
+  if (directOpenPage == PageType::HomePage) ShowPopUI(false);
 }
 
 void HomeMenuUICtrl::CloseUIBefore() {
   isSkinUIOpening = isLeftLabelUIOpened = isTrophyInsertOpened = false;
+  levelProTimer_.Kill();
+  levelProTimer_ = {};
+  // The home's own routines are stopped by the screen; every other routine
+  // shares the host with the screen's closing and the level just entered.
+  if (homeLevelItemScroll) homeLevelItemScroll->DisableScroll();
+  RecycleItems();
   auto& level = HomeLevelPort::Get();
   level.SetCurMaxLevelIndex(std::max(level.CurMaxLevelIndex(), level.CurLevelIndex()));
+}
+
+// --- level map ---
+
+int HomeMenuUICtrl::ItemCountFor(float screenH, float step) {
+  if (step <= 0) return 2;
+  const float whole = std::floor(screenH / step);
+  return 2 * (static_cast<int>(whole) + (screenH - whole * step > 0.001f ? 1 : 0));
+}
+
+int HomeMenuUICtrl::curShowMaxLevelIndex() const { return HomeLevelPort::Get().CurMaxLevelIndex() + topShowLevelNum; }
+
+float HomeMenuUICtrl::GetShowLevelPos(float levelIndex, float height) const {
+  return levelIndex > 1 ? homeItemH + perHomeItemSpace + 60 - height : homeItemH + 60 - height;
+}
+
+void HomeMenuUICtrl::SpawnItem(std::function<void(engine::GameObject*)> done) {
+  if (LevelHubServices()->HasPool())
+    LevelHubServices()->PoolSpawn(kHomeItemPath, std::move(done));
+  else
+    HomeScreenPool::Instance().Spawn(kHomeItemPath, std::move(done));
+}
+
+void HomeMenuUICtrl::ReturnToPool(engine::GameObject* go) {
+  if (!go) return;
+  if (LevelHubServices()->HasPool())
+    LevelHubServices()->PoolUnSpawn(go);
+  else
+    HomeScreenPool::Instance().UnSpawn(go);
+}
+
+engine::Routine HomeMenuUICtrl::LoadHomeLevelItems(ItemAction loadComaction, std::function<void()> loadOverAction,
+                                                   GameFramework::UScrollRect::EdgeAction sliderCallBack) {
+  onceFlgAnimIsCom = !isPassLevelBack;
+  loadComaction_ = std::move(loadComaction);
+  loadOverAction_ = std::move(loadOverAction);
+  needLoadHomeItemNum = ItemCountFor(HomeMapPort::Get().UIScreenHeight(), perHomeItemSpace);
+  loadMinLevelIndex = LoadMinLevelFor(HomeLevelPort::Get().CurLevelIndex());
+  requested_ = 0;
+  InitLevelScroll(std::move(sliderCallBack));
+  while (requested_ < needLoadHomeItemNum && HomeOpen()) {
+    ++requested_;
+    SpawnItem([](engine::GameObject* go) { HomeMenuUICtrl::Instance().OnHomeLevelItemSpawned(go); });
+    co_await engine::EndOfFrame();
+  }
+}
+
+void HomeMenuUICtrl::InitLevelScroll(GameFramework::UScrollRect::EdgeAction sliderCallBack) {
+  auto* scroll = homeLevelItemScroll.Get();
+  if (!scroll) return;
+  const float h = levelItemContent ? levelItemContent->rect().height : HomeMapPort::Get().UIScreenHeight();
+  scroll->perItemH = perHomeItemSpace;
+  scroll->itemGapH = 0;
+  scroll->indexSortType = GameFramework::IndexSortType::BigToSmall;
+  scroll->legMinIndex = 1;
+  scroll->legMaxIndex = curShowMaxLevelIndex();
+  scroll->SetShowContent(perHomeItemSpace, -h - perHomeItemSpace);
+  scroll->InitData(needLoadHomeItemNum, curShowIndex, GetShowLevelPos(static_cast<float>(curShowIndex), h), 1,
+                   curShowMaxLevelIndex(), std::move(sliderCallBack));
+  scroll->SetBoundComPos(0, homeItemH - h + 60);
+}
+
+void HomeMenuUICtrl::OnHomeLevelItemSpawned(engine::GameObject* go) {
+  if (!go) return;
+  if (!homeLevelItemScroll || !HomeOpen() ||
+      static_cast<int>(homeLevelItems.size()) >= needLoadHomeItemNum) {
+    ReturnToPool(go);
+    return;
+  }
+  auto view = std::make_unique<HomeLevelItem>();
+  view->InstantiateNoNewItem(go);
+  const int slot = static_cast<int>(homeLevelItems.size());
+  view->SetData(loadMinLevelIndex + slot);
+  HomeLevelItemCtrl* ctrl = view->itemCtrl();
+  homeLevelItems.push_back(ctrl);
+  views_.push_back(std::move(view));
+  if (loadComaction_) loadComaction_(go);
+  homeLevelItemScroll->InitChildRect(ctrl, slot);
+  if (static_cast<int>(homeLevelItems.size()) == needLoadHomeItemNum) {
+    homeLevelItemScroll->StartRun();
+    UpdateSlideParam();
+    if (loadOverAction_) {
+      auto done = std::move(loadOverAction_);
+      loadOverAction_ = nullptr;
+      done();
+    }
+  }
+}
+
+void HomeMenuUICtrl::UpdateSlideParam() {
+  if (!homeLevelItemScroll) return;
+  homeLevelItemScroll->moveDisRatio = sliderMoveDisRatio;
+  homeLevelItemScroll->isOpenInertia = true;
+  homeLevelItemScroll->inertiaSliderSensitivity = inertiaSliderSensitivity;
+  homeLevelItemScroll->scrollSlideInMoveP = scrollSlideInMoveP;
+}
+
+HomeLevelItemCtrl* HomeMenuUICtrl::GetHomeLevelItemCtrlByIndex(int levelIndex) const {
+  for (auto* c : homeLevelItems)
+    if (c && c->ShowIndex() == levelIndex) return c;
+  return nullptr;
+}
+
+void HomeMenuUICtrl::UpdateCurShowLevel() {
+  auto& level = HomeLevelPort::Get();
+  auto& map = HomeMapPort::Get();
+  curShowIndex = map.IsLevelUp() || map.IsSkipLevel() ? std::min(level.CurMaxLevelIndex(), level.CurLevelIndex())
+                                                      : level.CurMaxLevelIndex();
+}
+
+void HomeMenuUICtrl::RecycleItems() {
+  for (auto* c : homeLevelItems)
+    if (c) c->Recycle();
+  homeLevelItems.clear();
+  views_.clear();
+}
+
+bool HomeMenuUICtrl::ShowLevelPro(int levelIndex, float speed, std::function<void()> onOver) {
+  auto* scroll = homeLevelItemScroll.Get();
+  if (!scroll) return false;
+  isShowLevelPro = static_cast<bool>(onOver);
+  const float h = levelItemContent ? levelItemContent->rect().height : HomeMapPort::Get().UIScreenHeight();
+  return scroll->SetStartGoto(levelIndex, GetShowLevelPos(static_cast<float>(levelIndex), h), speed, std::move(onOver));
+}
+
+void HomeMenuUICtrl::PlayWaveUpAnim(std::function<void()> onDone) {
+  if (auto* item = GetHomeLevelItemCtrlByIndex(HomeLevelPort::Get().CurLevelIndex())) item->FillLinePro(onDone);
+}
+
+void HomeMenuUICtrl::ForeceStopWaveUpAnim() {
+  if (auto* item = GetHomeLevelItemCtrlByIndex(HomeLevelPort::Get().CurLevelIndex())) item->ForceComFillLinePro();
+}
+
+void HomeMenuUICtrl::AfterWaveUpAnim() {
+  auto& map = HomeMapPort::Get();
+  const int cur = HomeLevelPort::Get().CurLevelIndex();
+  if (map.IsLevelUp() || map.IsSkipLevel())
+    if (auto* item = GetHomeLevelItemCtrlByIndex(cur)) item->PlayUnlockEffect();
+  if (cur < 3 || !ShowLevelPro(cur, 500, [] { HomeMenuUICtrl::Instance().AfterUpOver(); })) AfterUpOver();
+}
+
+void HomeMenuUICtrl::AfterUpOver() {
+  if (auto home = homeMenuUI()) home->RefreshImgSliderMask(false);
+  isShowLevelPro = false;
+  curSelectLevelIndex = HomeLevelPort::Get().CurLevelIndex();
+  levelUpAnimCom = true;
+}
+
+void HomeMenuUICtrl::AfterOnceFlgMoveCom() {
+  if (auto* item = GetHomeLevelItemCtrlByIndex(HomeLevelPort::Get().CurMaxLevelIndex())) item->ShowOnceFlg(true);
+}
+
+void HomeMenuUICtrl::ScrollBackToCurLevel() {
+  levelProTimer_.Kill();
+  // The timer forgets itself when it fires, so a second journey in the same
+  // home visit starts a new one.
+  levelProTimer_ = engine::Tweens::DelayedCall(1.0f, [] {
+    auto& ctrl = HomeMenuUICtrl::Instance();
+    ctrl.levelProTimer_ = {};
+    ctrl.ShowLevelPro(HomeLevelPort::Get().CurLevelIndex(), 10000,
+                      [] { HomeMenuUICtrl::Instance().isShowLevelPro = false; });
+  });
+}
+
+// --- pop-up queue ---
+
+std::shared_ptr<UI::MainMenu::HomeMenuUI> HomeMenuUICtrl::homeMenuUI() const {
+  auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
+  return ui ? std::dynamic_pointer_cast<UI::MainMenu::HomeMenuUI>(ui->GetUI("HomeMenuUI")) : nullptr;
+}
+
+bool HomeMenuUICtrl::HomeOpen() const {
+  if (homeIsOpen) return homeIsOpen();
+  return homeMenuUI() != nullptr;
+}
+
+bool HomeMenuUICtrl::AddInPopUI(int type) {
+  if (std::find(popUITypes.begin(), popUITypes.end(), type) != popUITypes.end()) return false;
+  popUITypes.push_back(type);
+  return true;
+}
+
+void HomeMenuUICtrl::RemoveInPopUI(int type) {
+  auto it = std::find(popUITypes.begin(), popUITypes.end(), type);
+  if (it != popUITypes.end()) popUITypes.erase(it);
+}
+
+void HomeMenuUICtrl::SortShowPopUI() {
+  for (size_t i = 1; i < popUITypes.size(); ++i) {
+    const int v = popUITypes[i];
+    size_t j = i;
+    while (j > 0 && popUITypes[j - 1] > v) {
+      popUITypes[j] = popUITypes[j - 1];
+      --j;
+    }
+    popUITypes[j] = v;
+  }
+}
+
+void HomeMenuUICtrl::OpenPopScreen(const std::string& className, const std::vector<std::any>& args) {
+  if (openScreen) {
+    openScreen(className, args);
+    return;
+  }
+  auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
+  if (!ui) return;
+  ui->Open("Tolvane.UI.MainMenu", className, GameFramework::ArgList(args.begin(), args.end()));
+}
+
+void HomeMenuUICtrl::ShowPopUI() {
+  if (!HomeOpen()) return;
+  SortShowPopUI();
+  if (auto home = homeMenuUI()) home->RefreshImgFullMask();
+  while (!popUITypes.empty()) {
+    const int type = popUITypes.front();
+    popUITypes.erase(popUITypes.begin());
+    if (type < 0 || type > kLastPopUI) continue;  // not a known entry: dropped
+    GameFramework::CLog::LogByColor(engine::Color{0, 1, 0, 1}, std::string("ShowPopUI:") + PopUIName(type));
+    if (type == static_cast<int>(HomePopUI::TrophyChallUI)) {
+      OpenTrophyChallUI(nullptr, -1, -1, false);
+      return;
+    }
+    const PopUIScreen& screen = PopUIScreenOf(type);
+    if (!screen.className || !*screen.className) return;  // taken out and dropped
+    OpenPopScreen(screen.className, screen.args);
+    return;
+  }
+}
+
+void HomeMenuUICtrl::ShowPopUI(bool) {
+  for (HomePopUI t : {HomePopUI::EvDayReward, HomePopUI::WheelEvDayReward, HomePopUI::GetGiftUI}) {
+    const int type = static_cast<int>(t);
+    if (std::find(popUITypes.begin(), popUITypes.end(), type) == popUITypes.end()) continue;
+    RemoveInPopUI(type);
+    const PopUIScreen& screen = PopUIScreenOf(type);
+    OpenPopScreen(screen.className, screen.args);
+    if (auto home = homeMenuUI()) home->SetImgFillMask(true);
+    return;
+  }
+}
+
+void HomeMenuUICtrl::OpenTrophyChallUI(engine::RectTransform* anchor, int year, int month, bool flag) {
+  if (!HomeFeatures::Get().TrophyIsAreadyUnlock()) return;
+  const CurProcessData& d = ProcessControl::I()->curProcessData;
+  if (d.isOpenTrophyChall && !isTrophyInsertOpened) {
+    isTrophyInsertOpened = true;
+    OpenPopScreen("TrophyChall_insertUI", {anchor, year, month});
+  } else if (d.isOpenTrophyChall_N) {
+    OpenPopScreen("TrophyChallUI", {std::any(), year, month, flag});
+  }
 }
 
 }  // namespace Tolvane

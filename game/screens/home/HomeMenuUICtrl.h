@@ -1,19 +1,76 @@
 #pragma once
 // The logic behind the home hub: the level the start button enters, the open
-// arguments kept between home visits, and the entry into the normal line.
-// Created on first use and kept for the whole run.
+// arguments kept between home visits, the level map it builds from pooled
+// nodes and scrolls, the level-up steps after a won level, and the queue of
+// pop-ups the home shows one after the other. Created on first use and kept
+// for the whole run.
+
+#include <functional>
+#include <memory>
+#include <any>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Ref.h"
+#include "engine/core/RectTransform.h"
+#include "engine/routine/Routine.h"
+#include "engine/tween/Tween.h"
+#include "game/level/services/LevelHomeServices.h"
+#include "ui/widgets/UScrollRect.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Tolvane {
 
-enum class PageType { SkinPage = 1, HomePage = 2, TrophyPage = 3, RankPage = 4 };
+namespace UI::MainMenu {
+class HomeMenuUI;
+}
+class HomeLevelItem;
+class HomeLevelItemCtrl;
+
+// Every value the home queue knows; the lowest shows first.
+enum class HomePopUI {
+  NTreasureOpenBoxUI = 0, WheelEvDayReward, DiamondSpuzzleUnlockUI, EvDayReward, FirstPassFlagUI, UnlockDairlyModel,
+  EndgameLevelSelectUI, TrophyChallUI, EndgameLevelUnlockPopUI, StickLevelUnlockPopUI, SavePortUnlockUI, RaceStartUI,
+  RaceSucUI, RaceFailUI, GetTreaseBoxUI, GetTreaseKeyUI, LoseKeyUI, GetGiftUI, DairlyGiftGetUI, DairlyLevelUI,
+  ValentineNoticeUI, NewYearNoticeUI, NewYearActivityUI, ValentineActivityUI, EndlessLevelUnlockUI, EndlessEndUI,
+  SpecialGiftUI, ChampionshipStartUI, ChampionshipSucUI, ChampionshipFailUI, NTreasureFindBoxUI,
+  NEveryChallUnlockPopUI, EnterH5UnlockPopUI, TrophyChallUnlockPopUI, OnlineLevelStartUI, OnlineLevelPuzzleUI,
+  DragonActivityUnlockUI,
+};
+constexpr int kLastPopUI = 36;
+
+// The screen a queue entry opens: class name and open arguments; an empty
+// name opens nothing.
+struct PopUIScreen {
+  const char* className;
+  std::vector<std::any> args;
+};
+const PopUIScreen& PopUIScreenOf(int type);
+const char* PopUIName(int type);
 
 class HomeMenuUICtrl {
  public:
   static HomeMenuUICtrl& Instance();
   static void ResetForTests();
+  static inline const engine::Color lockColor{0.55f, 0.6f, 0.7f, 1.0f};
+
+  // Map geometry in canvas units (the design's 280 and 196 at a 1080-unit width).
+  float homeItemH = 280;
+  float perHomeItemSpace = 476;
+  int topShowLevelNum = 3;
+  float waveUpT = 0.4f;
+  float onceComFlagScaleUT = 0.2f, onceComFlagScaleDT = 0.15f, onceComFlagMoveT = 0.5f, onceComFlagSV = 1.2f;
+  float sliderMoveDisRatio = 1, inertiaSliderSensitivity = 8, scrollSlideInMoveP = 1;
 
   int curSelectLevelIndex = 1;
   int curShowIndex = 1;
+  int needLoadHomeItemNum = 0;
+  int loadMinLevelIndex = 1;
   bool isPassLevelBack = false;
   PageType directOpenPage = PageType::HomePage;
   bool levelUpAnimCom = true;
@@ -23,6 +80,12 @@ class HomeMenuUICtrl {
   bool isSkinUIOpening = false;
   bool isLeftLabelUIOpened = false;
   bool isTrophyInsertOpened = false;
+  int tempNameIndex = 0;
+
+  engine::Ref<GameFramework::UScrollRect> homeLevelItemScroll;
+  engine::Ref<engine::RectTransform> levelItemContent;
+  std::vector<HomeLevelItemCtrl*> homeLevelItems;
+  std::vector<int> popUITypes;
 
   // Enters the selected level of the normal line.
   void StartGame();
@@ -30,8 +93,59 @@ class HomeMenuUICtrl {
   void OnInit();
   void CloseUIBefore();
 
+  // --- level map ---
+  using ItemAction = std::function<void(engine::GameObject*)>;
+  engine::Routine LoadHomeLevelItems(ItemAction loadComaction, std::function<void()> loadOverAction,
+                                     GameFramework::UScrollRect::EdgeAction sliderCallBack);
+  void OnHomeLevelItemSpawned(engine::GameObject* go);
+  HomeLevelItemCtrl* GetHomeLevelItemCtrlByIndex(int levelIndex) const;
+  float GetShowLevelPos(float levelIndex, float height) const;
+  int curShowMaxLevelIndex() const;
+  static int ItemCountFor(float screenH, float step);
+  static int LoadMinLevelFor(int curLevelIndex) { return curLevelIndex - 4 > 1 ? curLevelIndex - 4 : 1; }
+  void UpdateCurShowLevel();
+  void UpdateSlideParam();
+  void RecycleItems();
+  bool ShowLevelPro(int levelIndex, float speed, std::function<void()> onOver);
+  bool ScrollStarted() const { return homeLevelItemScroll && homeLevelItemScroll->isStartRun(); }
+  void PlayWaveUpAnim(std::function<void()> onDone);
+  void ForeceStopWaveUpAnim();
+  void AfterWaveUpAnim();
+  void AfterUpOver();
+  void AfterOnceFlgMoveCom();
+  // Waits a second, then scrolls back to the current level.
+  void ScrollBackToCurLevel();
+  bool levelProTimerRunning() const { return levelProTimer_.IsActive(); }
+  // Pooled nodes go back where they came from.
+  void ReturnToPool(engine::GameObject* go);
+  void SpawnItem(std::function<void(engine::GameObject*)> done);
+
+  // --- pop-up queue ---
+  bool AddInPopUI(int type);
+  void RemoveInPopUI(int type);
+  void SortShowPopUI();
+  void ShowPopUI();
+  void ShowPopUI(bool);
+  void OpenTrophyChallUI(engine::RectTransform* anchor, int year, int month, bool flag);
+  // Opens a queue entry's screen (the UI module unless a test replaces it).
+  std::function<void(const std::string& className, const std::vector<std::any>& args)> openScreen;
+  // The home hub is open (the UI module's answer unless a test replaces it).
+  std::function<bool()> homeIsOpen;
+  // The open home hub, or none.
+  std::shared_ptr<UI::MainMenu::HomeMenuUI> homeMenuUI() const;
+
  private:
   HomeMenuUICtrl();
+  void ReadSettingParams();
+  void InitLevelScroll(GameFramework::UScrollRect::EdgeAction sliderCallBack);
+  void OpenPopScreen(const std::string& className, const std::vector<std::any>& args);
+  bool HomeOpen() const;
+
+  ItemAction loadComaction_;
+  std::function<void()> loadOverAction_;
+  std::vector<std::unique_ptr<HomeLevelItem>> views_;
+  int requested_ = 0;
+  engine::Tween levelProTimer_;
 };
 
 }  // namespace Tolvane

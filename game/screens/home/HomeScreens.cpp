@@ -4,7 +4,21 @@
 
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
+#include "game/level/services/LevelHomeServices.h"
+#include "game/foundation/data/DataManagerPool.h"
+#include "game/foundation/data/GameConsts.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/control/CupItemControl.h"
+#include "game/board/tube/CupItemCtrl.h"
+#include "game/screens/home/ForceGuideUI.h"
+#include "game/screens/home/GuideControl.h"
+#include "game/screens/home/GuideUI.h"
+#include "game/screens/level/MainFunUICtrl.h"
+#include "game/startup/LogicControlList.h"
 #include "game/screens/home/HomeMenuUI.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/DairlyChallLevelUI.h"
+#include "game/screens/home/ModeUnlockPopUI.h"
 #include "game/screens/home/HomeUI.h"
 #include "game/screens/home/LoadingUI.h"
 #include "game/screens/home/NewSettingUI.h"
@@ -26,6 +40,29 @@ void HomeScreens::RegisterScreens() {
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::HomeUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::HomeMenuUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::NewSettingUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::ForceGuideUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::GuideUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::DairlyModelUnlockPopUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::EveryChallUnlockPopUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::EndgameLevelUnlockPopUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::EndLessUnlockPopUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::EnterH5UnlockPopUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::DairlyChallLevelUI>();
+}
+
+void HomeScreens::InstallGuide() {
+  GameFramework::DataManagerPool::RegisterType<GuideManager>("GuideManager",
+                                                             GameFramework::ModelRegister(GameIdentity::Name, true));
+  LogicControlList::SetControl("GuideControl", [] {
+    auto* guide = GuideControl::I();
+    guide->targets.levelRunning = [] { return MainFunUICtrl::Instance().isStartGame; };
+    guide->targets.cupRect = [](int index) -> engine::RectTransform* {
+      if (!CupCtrl::HasInstance() || !CupCtrl::Instance().itemControl) return nullptr;
+      auto* cup = CupCtrl::Instance().itemControl->GetCupItemCtrlByIndex(index);
+      return cup ? cup->itemRect() : nullptr;
+    };
+    return static_cast<GameFramework::IControl*>(guide);
+  });
 }
 
 namespace {
@@ -41,16 +78,32 @@ class HomeScreenServices final : public IHomeServices {
       GameFramework::CLog::Error("UIModule.Open without a UI module: " + ns + "." + cls);
       return;
     }
-    GameFramework::CLog::UILog("UIModule.Open: " + ns + "." + cls);
-    ui->Open(ns, cls, GameFramework::ArgList(args.begin(), args.end()));
+    // The start-up road names the loading screen without the home's namespace.
+    const std::string where = cls == "LoadingUI" ? std::string("Tolvane.UI.MainMenu") : ns;
+    GameFramework::CLog::UILog("UIModule.Open: " + where + "." + cls);
+    ui->Open(where, cls, GameFramework::ArgList(args.begin(), args.end()));
   }
+};
+
+// The level modes queue their home pop-ups with the classic home; the ball
+// home is never in use, so its queue stays empty.
+class HomeQueueServices final : public ILevelHomeServices {
+ public:
+  bool AddInPopUI(PopUIType type) override { return HomeMenuUICtrl::Instance().AddInPopUI(static_cast<int>(type)); }
+  void AddInPopUI_NHome(PopUIType) override {}
+  bool IsNewHomeOpen() override { return false; }
+  bool IsForceGuide() override { return GuideControl::I()->IsForceGuide(); }
+  void GuideOver(int type, bool chain) override { GuideControl::I()->GuideOver(type, chain); }
+  void RestartGuide(int startType) override { GuideControl::I()->RestartGuide(startType); }
 };
 
 }  // namespace
 
 void HomeScreens::Install() {
   RegisterScreens();
+  InstallGuide();
   HomeServices().Install(std::make_unique<HomeScreenServices>());
+  LevelHomeServices().Install(std::make_unique<HomeQueueServices>());
 }
 
 }  // namespace Tolvane

@@ -8,6 +8,8 @@ struct HomeScreens {
   static void Install();
   // Registers the screen classes only (tests that drive the UI module).
   static void RegisterScreens();
+  // The in-level guide control and its saved record.
+  static void InstallGuide();
 };
 
 }  // namespace Tolvane

@@ -1,0 +1,76 @@
+#pragma once
+// The daily challenge's entry screen: phase, countdown, the progress along
+// the cycle's levels with a marker per reward stage, and the start button.
+// The markers are made and recycled by DarilyChallLevelUICtrl, which the
+// other challenge screens share.
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "ui/core/BaseItem.h"
+#include "ui/core/BaseUI.h"
+
+namespace Tolvane {
+
+// One reward stage on the progress bar: its level number, reached or not.
+class DairlyLevelItem : public GameFramework::BaseItem {
+ public:
+  void SetData(int stage, bool isGameSettle, int position);
+  void RefreshProShow();
+  void ShowRewardInfo(bool on);
+  void Recycle();
+  int levelIndex = 0;
+};
+
+class DarilyChallLevelUICtrl {
+ public:
+  static DarilyChallLevelUICtrl& Instance();
+  static void ResetForTests();
+
+  using ItemLoaded = std::function<void(engine::GameObject*, int stage)>;
+  void LoadLevelItem(ItemLoaded onLoaded);
+  void RefreshProShow();
+  void RefreshOtherPreShow(int levelIndex);
+  void RecycleItems();
+  // Where a stage's marker sits on a bar of width w, and how full the bar is.
+  static float MarkerX(float w, int stage, int levelNum);
+  static float ProgressFill(int cur, int levelNum, float w, float x, float fillWidth);
+
+  bool isGameSettle = false;
+  std::vector<std::unique_ptr<DairlyLevelItem>> levelItems;
+  ItemLoaded onItemLoaded;
+  int loadedCount = 0;
+
+ private:
+  void OnLevelItemSpawned(engine::GameObject* go);
+};
+
+}  // namespace Tolvane
+
+namespace Tolvane::UI::MainMenu {
+
+class DairlyChallLevelUI : public GameFramework::BaseUI {
+ public:
+  DairlyChallLevelUI();
+  void InitializeComponent() override;
+  void OpenLater() override;
+  void Refresh() override;
+  void CloseBefore() override;
+  void Dispose() override;
+
+  void RefreshDairlyTimeDown();
+  bool startClicked = false;
+
+ private:
+  void RefreshStateShow();
+  void RefreshProgressShow();
+  void OnLevelItemLoaded(engine::GameObject* go, int stage);
+  void OnShowAnimOver();
+  void OnStartClick();
+  void OnCloseClick();
+  bool bound_ = false;
+};
+
+}  // namespace Tolvane::UI::MainMenu

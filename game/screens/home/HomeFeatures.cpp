@@ -1,0 +1,42 @@
+#include "game/screens/home/HomeFeatures.h"
+
+#include <array>
+#include <memory>
+
+#include "framework/CLog.h"
+#include "framework/services/TestResets.h"
+
+namespace Tolvane {
+
+namespace {
+void FillFreshPlayer(HomeFeatures& f) {
+  f.TrophyIsAreadyUnlock = [] { return false; };
+  f.DragonIsInAct = [] { return false; };
+  // The guide flags live here until the mode controls keep them.
+  auto guiding = std::make_shared<std::array<bool, 3>>();
+  f.TrophyIsInGuiding = [guiding] { return (*guiding)[0]; };
+  f.EndgameIsInGuiding = [guiding] { return (*guiding)[1]; };
+  f.StickIsInGuiding = [guiding] { return (*guiding)[2]; };
+  f.SetTrophyInGuiding = [guiding](bool on) { (*guiding)[0] = on; };
+  f.SetEndgameInGuiding = [guiding](bool on) { (*guiding)[1] = on; };
+  f.SetStickInGuiding = [guiding](bool on) { (*guiding)[2] = on; };
+  f.EndgameIsComGuide = [] { return false; };
+  f.ModeUnlockShown = [](const std::string& mode) {
+    GameFramework::CLog::UILog("HomeFeatures: the " + mode + " unlock was shown; its mode is not in the game yet");
+  };
+}
+}  // namespace
+
+HomeFeatures& HomeFeatures::Get() {
+  static HomeFeatures* features = [] {
+    auto* f = new HomeFeatures();
+    FillFreshPlayer(*f);
+    GameFramework::TestResets::Add("HomeFeatures", [] { HomeFeatures::Reset(); });
+    return f;
+  }();
+  return *features;
+}
+
+void HomeFeatures::Reset() { FillFreshPlayer(Get()); }
+
+}  // namespace Tolvane

@@ -1,0 +1,100 @@
+#include "game/screens/home/ModeUnlockPopUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "framework/CLog.h"
+#include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/effects/EffectCtrl.h"
+#include "game/foundation/util/UtilityWays.h"
+#include "game/screens/home/HomeFeatures.h"
+#include "game/screens/home/HomeMenuUI.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
+#include "ui/input/UIExtension.h"
+
+namespace Tolvane::UI::MainMenu {
+
+using GameFramework::UIExtension;
+
+namespace {
+constexpr int kClickSound = 1101;
+constexpr int kEndlessUnlockEffect = 1006;
+}  // namespace
+
+ModeUnlockPopUI::ModeUnlockPopUI(std::string mode, bool maskCloses) : mode_(std::move(mode)), maskCloses_(maskCloses) {
+  UINode = GameFramework::EUINode::UITip;
+  OpenAnim = CloseAnim = GameFramework::EUIAnim::None;
+}
+
+void ModeUnlockPopUI::InitializeComponent() {
+  if (objectList_.count("obj"))
+    if (auto* obj = Get("obj")) obj->SetActive(false);
+}
+
+void ModeUnlockPopUI::OpenLater() {
+  BaseUI::OpenLater();
+  HomeFeatures::Get().ModeUnlockShown(mode_);
+  auto* obj = objectList_.count("obj") ? Get("obj") : nullptr;
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  auto over = [weak] {
+    if (auto self = std::static_pointer_cast<ModeUnlockPopUI>(weak.lock())) self->OnShowAnimOver();
+  };
+  if (obj)
+    UtilityWays::Instance().UI_scaleShow(&obj->transform(), over, true);
+  else
+    over();
+}
+
+void ModeUnlockPopUI::OnShowAnimOver() {
+  if (bound_) return;
+  bound_ = true;
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  auto close = [weak] {
+    if (auto self = std::static_pointer_cast<ModeUnlockPopUI>(weak.lock())) self->OnCloseClick();
+  };
+  for (const char* name : {"btnExit", "btnOK"})
+    if (auto* b = objectList_.count(name) ? Get<engine::Button>(name) : nullptr) UIExtension::AddClick(b, close);
+  if (maskCloses_ && objectList_.count("imgMask"))
+    UIExtension::AddClick(Get("imgMask"), [weak] {
+      if (auto self = weak.lock()) self->CloseSelf();
+    });
+}
+
+void ModeUnlockPopUI::OnCloseClick() {
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  CloseSelf();
+}
+
+void ModeUnlockPopUI::CloseBefore() {
+  BaseUI::CloseBefore();
+  HomeMenuUICtrl::Instance().ShowPopUI();
+  AfterClose();
+}
+
+void EndLessUnlockPopUI::OpenLater() {
+  ModeUnlockPopUI::OpenLater();
+  if (unlockEffectId == -1 && gameObject())
+    unlockEffectId = EffectCtrl::Instance().ShowEffect(kEndlessUnlockEffect, {0, 0, 0}, gameObject(), 0, 15);
+}
+
+void EndLessUnlockPopUI::CloseBefore() {
+  if (unlockEffectId != -1) {
+    EffectCtrl::Instance().CloseEffect(unlockEffectId);
+    unlockEffectId = -1;
+  }
+  ModeUnlockPopUI::CloseBefore();
+}
+
+void EndgameLevelUnlockPopUI::AfterClose() {
+  auto& features = HomeFeatures::Get();
+  if (features.EndgameIsComGuide()) {
+    HomeMenuUICtrl::Instance().ShowPopUI();
+    return;
+  }
+  features.SetEndgameInGuiding(true);
+  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) {
+    home->StartEndgameGuide();
+    home->SetImgFillMask(false);
+  }
+}
+
+}  // namespace Tolvane::UI::MainMenu

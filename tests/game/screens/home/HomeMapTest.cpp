@@ -1,0 +1,133 @@
+// The hub's level map: its geometry, the nodes' looks following the highest
+// reached level, the back-to-level button, and the hub's taps.
+#include "tests/game/screens/home/HomeStage.h"
+
+#include "engine/ui/Image.h"
+#include "game/screens/home/HomeMapPort.h"
+#include "game/startup/process/ProcessControl.h"
+
+namespace hometest {
+namespace {
+
+TEST(HomeMapGeometry, ItemCountFirstLevelScrollPositionAndWave) {
+  struct Count {
+    float h, step;
+    int items;
+  } counts[] = {{1280, 476, 6}, {952, 476, 4}, {953, 476, 6}, {1280, 317.33f, 10}, {1920, 476, 10}};
+  for (const auto& c : counts) EXPECT_EQ(HomeMenuUICtrl::ItemCountFor(c.h, c.step), c.items) << c.h << "/" << c.step;
+  for (int cur : {0, 1, 2, 3, 4, 5}) EXPECT_EQ(HomeMenuUICtrl::LoadMinLevelFor(cur), 1) << cur;
+  EXPECT_EQ(HomeMenuUICtrl::LoadMinLevelFor(9), 5);
+  EXPECT_FLOAT_EQ(UI::MainMenu::HomeMenuUI::WaveY(1200), -600);
+  EXPECT_FLOAT_EQ(UI::MainMenu::HomeMenuUI::WaveY(1201), -1000);
+}
+
+class HomeMap : public HomeStage {};
+
+TEST_F(HomeMap, NodesBelowTheHighestLevelArePassedItIsCurrentAndAboveAreLockedAndFollowARaise) {
+  cur = max = 10;
+  auto home = OpenHub();
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  ASSERT_EQ(static_cast<int>(ctrl.homeLevelItems.size()), ctrl.needLoadHomeItemNum);
+  EXPECT_EQ(ctrl.loadMinLevelIndex, 6);
+  for (auto* item : ctrl.homeLevelItems) {
+    const int i = item->ShowIndex();
+    const LevelShowState want = i < 10 ? LevelShowState::Com : i == 10 ? LevelShowState::UnlockNoCom : LevelShowState::Lock;
+    EXPECT_EQ(item->showState(), want) << "level " << i;
+    EXPECT_EQ(item->view()->Shown("imgLock"), i > 10) << "level " << i;
+    EXPECT_EQ(item->IsSelect(), i == 10) << "level " << i;
+  }
+  // The unlock effect after a won level raises the highest level; the nodes follow a frame later.
+  cur = 11;
+  auto* node10 = ctrl.GetHomeLevelItemCtrlByIndex(10);
+  auto* node11 = ctrl.GetHomeLevelItemCtrlByIndex(11);
+  ASSERT_NE(node11, nullptr);
+  node11->PlayUnlockEffect();
+  EXPECT_EQ(max, 11);
+  EXPECT_EQ(effects->shown, std::vector<int>{1004});
+  Frames(2);
+  EXPECT_EQ(node10->showState(), LevelShowState::Com);
+  EXPECT_EQ(node11->showState(), LevelShowState::UnlockNoCom);
+}
+
+TEST_F(HomeMap, TheWaterReachesTheCurrentLevelsNodeAndTheStartButtonEntersIt) {
+  cur = max = 3;
+  auto home = OpenHub();
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  auto* node = ctrl.GetHomeLevelItemCtrlByIndex(3);
+  ASSERT_NE(node, nullptr);
+  auto* water = home->Get<engine::Image>("imgCupV");
+  ASSERT_NE(water, nullptr);
+  // The water's top stands at the middle of the current level's node.
+  auto* wr = water->rectTransform();
+  const engine::Vector3 top = wr->TransformPoint({0, wr->rect().yMax(), 0});
+  const engine::Vector2 mid = CenterOf(&node->RectTrans()->gameObject());
+  EXPECT_NEAR(top.y, mid.y, 2.0f);
+  TapOutlet(*home, "btnStart");
+  EXPECT_EQ(entered, std::vector<int>{3});
+}
+
+TEST_F(HomeMap, ALevelPickedOnTheMapIsTheOneStartedWhenLevelSelectionIsOn) {
+  ProcessControl::I()->curProcessData.isOpenSelectLevel = true;
+  cur = max = 4;
+  auto home = OpenHub();
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  auto* passed = ctrl.GetHomeLevelItemCtrlByIndex(3);
+  auto* locked = ctrl.GetHomeLevelItemCtrlByIndex(5);
+  ASSERT_NE(passed, nullptr);
+  ASSERT_NE(locked, nullptr);
+  TapAt(CenterOf(locked->view()->Get("Img_LevelBG")));
+  EXPECT_EQ(ctrl.curSelectLevelIndex, 4) << "a locked level is not selectable";
+  TapAt(CenterOf(passed->view()->Get("Img_LevelBG")));
+  EXPECT_EQ(ctrl.curSelectLevelIndex, 3);
+  Frames(2);
+  EXPECT_TRUE(passed->IsSelect());
+  TapOutlet(*home, "btnStart");
+  EXPECT_EQ(entered, std::vector<int>{3});
+  ProcessControl::I()->curProcessData.isOpenSelectLevel = false;
+}
+
+TEST_F(HomeMap, TheSettingsButtonOpensTheSettingsScreen) {
+  ProcessControl::I()->curProcessData.settingUIName = "Tolvane.UI.MainMenu";
+  auto home = OpenHub();
+  TapOutlet(*home, "btnSetting");
+  Frames(3);
+  EXPECT_EQ(homeServices->opened, std::vector<std::string>{"NewSettingUI"});
+  EXPECT_NE(ui->GetUI("NewSettingUI"), nullptr);
+}
+
+TEST_F(HomeMap, AQueuedPopUpOpensWhenTheMapHasLoadedAndTheMaskFollowsTheQueue) {
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  std::vector<std::string> opened;
+  ctrl.openScreen = [&](const std::string& cls, const std::vector<std::any>&) { opened.push_back(cls); };
+  ctrl.AddInPopUI(static_cast<int>(HomePopUI::EndgameLevelUnlockPopUI));
+  ctrl.AddInPopUI(static_cast<int>(HomePopUI::StickLevelUnlockPopUI));
+  auto home = OpenHub();
+  EXPECT_EQ(opened, std::vector<std::string>{"EndgameLevelUnlockPopUI"});
+  EXPECT_TRUE(home->Get("imgfullMask")->activeSelf()) << "one entry still waits";
+  // With the mask up, the gate opens nothing.
+  home->CheckShowPopUI(false);
+  EXPECT_EQ(opened.size(), 1u);
+  // The pop-up closing asks for the next one.
+  ctrl.ShowPopUI();
+  EXPECT_EQ(opened.back(), "StickModelUnlockPopUI");
+  ctrl.ShowPopUI();
+  EXPECT_FALSE(home->Get("imgfullMask")->activeSelf()) << "the queue is empty";
+  EXPECT_EQ(opened.size(), 2u);
+}
+
+TEST_F(HomeMap, ABackToLevelTripEndsAndASecondOneInTheSameVisitScrollsBackToo) {
+  cur = max = 8;
+  auto home = OpenHub();
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  for (int trip = 0; trip < 2; ++trip) {
+    ctrl.ScrollBackToCurLevel();
+    EXPECT_TRUE(ctrl.levelProTimerRunning());
+    Frames(90);
+    EXPECT_FALSE(ctrl.levelProTimerRunning()) << "trip " << trip;
+    Frames(30);
+    EXPECT_FALSE(ctrl.isShowLevelPro) << "trip " << trip;
+  }
+}
+
+}  // namespace
+}  // namespace hometest

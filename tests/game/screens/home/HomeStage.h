@@ -1,0 +1,136 @@
+#pragma once
+// The home hub on the real UI module with the shipped layouts: the level
+// screens' stage plus the home's screens, a level line the test sets, a pool
+// that copies the shipped node layout, and taps sent through the event system.
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/EventSystem.h"
+#include "game/foundation/effects/EffectPlayer.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/screens/home/HomeLevelItem.h"
+#include "game/screens/home/HomeLevelPort.h"
+#include "game/screens/home/HomeMenuUI.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/HomeScreens.h"
+#include "tests/game/screens/level/LevelScreenStage.h"
+#include "ui/core/UIAssetLoader.h"
+
+namespace hometest {
+
+using namespace Tolvane;
+
+// The level hub's pool: copies of the shipped layouts.
+struct LayoutPoolHub final : ILevelHubServices {
+  boardtest::LayoutPool* pool = nullptr;
+  int entered = 0;
+  bool IsFirstEnterGame() override { return false; }
+  void SetFirstEnterGame(bool) override {}
+  void EnterNormalLevel() override { ++entered; }
+  int CurEndlessType() override { return 0; }
+  void AddCoin(int) override {}
+  void AddBoosterItems(int, int) override {}
+  bool HasPool() override { return true; }
+  void PoolSpawn(const std::string& path, std::function<void(engine::GameObject*)> done) override {
+    if (done) done(pool->Spawn(path));
+  }
+  void PoolUnSpawn(engine::GameObject* go) override { pool->UnSpawn(go); }
+  void ClearExitGameAction() override {}
+};
+
+struct CountingEffects final : IEffectPlayer {
+  std::vector<int> shown;
+  int ShowEffect(int effectId, const std::any&, engine::GameObject*, int, int) override {
+    shown.push_back(effectId);
+    return static_cast<int>(shown.size());
+  }
+  void CloseEffect(int) override {}
+};
+
+// Screens the home opens by name go through the UI module.
+struct UiHomeServices final : IHomeServices {
+  bool NHomeMenuIsOpen() override { return false; }
+  std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
+  void OpenHomeScreen(const std::string& ns, const std::string& cls, const std::vector<std::any>& args) override {
+    opened.push_back(cls);
+    if (auto* ui = Tolvane::UtilityHelper::UIModule())
+      ui->Open(ns, cls, GameFramework::ArgList(args.begin(), args.end()));
+  }
+  std::vector<std::string> opened;
+};
+
+class HomeStage : public screentest::LevelScreenStage {
+ protected:
+  void SetUp() override {
+    LevelScreenStage::SetUp();
+    HomeScreens::RegisterScreens();
+    ComFsmManager<HomeLevelItemCtrl>::managerSource = [this] { return static_cast<GameFramework::IFsmManager*>(fsm.get()); };
+    auto h = std::make_unique<LayoutPoolHub>();
+    levelHub = h.get();
+    levelHub->pool = &pool;
+    LevelHubServices().Install(std::move(h));
+    auto e = std::make_unique<CountingEffects>();
+    effects = e.get();
+    EffectPlayer().Install(std::move(e));
+    auto hs = std::make_unique<UiHomeServices>();
+    homeServices = hs.get();
+    HomeServices().Install(std::move(hs));
+    auto& p = HomeLevelPort::Get();
+    p.CurLevelIndex = [this] { return cur; };
+    p.SetCurLevelIndex = [this](int v) { cur = v; };
+    p.CurMaxLevelIndex = [this] { return max; };
+    p.SetCurMaxLevelIndex = [this](int v) { max = v; };
+    p.CoinNum = [] { return 120; };
+    p.EnterNormalModel = [this] { entered.push_back(cur); };
+  }
+  void TearDown() override {
+    if (ui) ui->CloseAllNow();
+    ComFsmManager<HomeLevelItemCtrl>::managerSource = nullptr;
+    LevelScreenStage::TearDown();
+  }
+
+  // Opens the hub and waits until its level map is built.
+  std::shared_ptr<UI::MainMenu::HomeMenuUI> OpenHub(bool back = false) {
+    auto home = std::dynamic_pointer_cast<UI::MainMenu::HomeMenuUI>(
+        ui->Open("Tolvane.UI.MainMenu", "HomeMenuUI", {back, 2}));
+    EXPECT_NE(home, nullptr);
+    for (int i = 0; i < 120 && home && !home->levelListLoaded(); ++i) Frames(1);
+    if (!home || !home->levelListLoaded())
+      for (const auto& l : lines) ADD_FAILURE() << "log: " << l;
+    EXPECT_TRUE(home && home->levelListLoaded()) << "the level map did not load";
+    Frames(2);
+    return home;
+  }
+
+  // A finger down and up at a screen point, as the event system reads it.
+  void TapAt(engine::Vector2 p) {
+    auto* es = engine::EventSystem::current();
+    ASSERT_NE(es, nullptr);
+    es->ProcessPointer(0, p, engine::EventSystem::PointerPhase::Began);
+    Frames(1);
+    es->ProcessPointer(0, p, engine::EventSystem::PointerPhase::Ended);
+    Frames(1);
+  }
+  // The screen point of an object's centre.
+  static engine::Vector2 CenterOf(engine::GameObject* go) {
+    auto* rt = go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr;
+    if (!rt) return {};
+    const engine::Rect r = rt->rect();
+    const engine::Vector3 w = rt->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+    return {w.x, w.y};
+  }
+  void TapOutlet(GameFramework::BaseUI& screen, const std::string& outlet) {
+    auto* go = screen.Get(outlet);
+    ASSERT_NE(go, nullptr) << outlet;
+    TapAt(CenterOf(go));
+  }
+
+  int cur = 1, max = 1;
+  std::vector<int> entered;
+  LayoutPoolHub* levelHub = nullptr;
+  CountingEffects* effects = nullptr;
+  UiHomeServices* homeServices = nullptr;
+};
+
+}  // namespace hometest
