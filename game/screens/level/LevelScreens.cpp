@@ -6,6 +6,7 @@
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/RestartScreens.h"
 #include "game/screens/level/TipUI.h"
+#include "game/screens/level/settle/SettleScreens.h"
 #include "ui/core/UIScreenRegistry.h"
 
 namespace Tolvane {
@@ -22,11 +23,13 @@ void LevelScreens::Register() {
   UIScreenRegistry::Register<GameContinueUI>();
   UIScreenRegistry::Register<ContinueGameUI>();
   UIScreenRegistry::Register<TipUI>();
+  SettleScreens::Register();
 }
 
 void LevelScreens::Install() {
   Register();
   if (!LevelScreenAds().IsInstalled()) LevelScreenAds().Install(std::make_unique<DesktopLevelScreenAds>());
+  SettleScreens::InstallFreshPlayer();
 }
 
 }  // namespace Tolvane
