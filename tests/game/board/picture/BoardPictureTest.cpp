@@ -9,14 +9,7 @@
 #define STB_IMAGE_STATIC
 #include <stb_image.h>
 
-#include <fstream>
-
-#include "tests/support/PackedArt.h"
-#include "engine/assets/Sprite.h"
-#include "engine/assets/SpriteAtlas.h"
-#include "engine/assets/Texture2D.h"
-#include "engine/render/DrawList.h"
-#include "engine/render/RenderBackend.h"
+#include "tests/game/board/picture/PackedArt.h"
 #endif
 
 namespace boardtest {
@@ -25,22 +18,8 @@ namespace {
 class BoardPictureTest : public BoardFixture {};
 
 #ifdef TOLVANE_WITH_SDL
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgba;
-};
-Picture LoadPng(const std::string& path) {
-  Picture p;
-  int n = 0;
-  if (unsigned char* data = stbi_load(path.c_str(), &p.w, &p.h, &n, 4)) {
-    p.rgba.assign(data, data + static_cast<size_t>(p.w) * p.h * 4);
-    stbi_image_free(data);
-  }
-  return p;
-}
-
 TEST_F(BoardPictureTest, TwelveColourLevelMatchesTheReference) {
-  testsupport::PackedArt art;
+  PackedArt art;
   skins->picture = [&](const std::string& path) { return art.Picture(path); };
   skins->insideAlpha = static_cast<float>(ConfigMgr::Instance().settingConfig->cupInsideAlphs.at(0)) / 255.0f;
   ui->atlasSprite = [&](const std::string& atlas, const std::string& name) { return art.AtlasSprite(atlas, name); };

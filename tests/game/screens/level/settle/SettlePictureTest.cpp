@@ -4,14 +4,14 @@
 
 #include "framework/random/RandomHelper.h"
 #include "tests/game/screens/level/settle/SettleStage.h"
-#include "tests/support/PackedArt.h"
+#include "tests/game/board/picture/PackedArt.h"
 
 namespace settletest {
 namespace {
 
 class SettlePictureTest : public SettleStage, public ::testing::WithParamInterface<GameFramework::ELangType> {
  protected:
-  testsupport::PackedArt art;
+  boardtest::PackedArt art;
   std::string Suffix() const { return GetParam() == GameFramework::ELangType::EN ? "_en" : "_zh"; }
   void WonLevelBehind() {
     // The layouts name their sprites by atlas: the packed atlases are loaded first.

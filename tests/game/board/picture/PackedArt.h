@@ -1,11 +1,11 @@
 #pragma once
-// The art as the build packed it, for picture tests: loose textures and
-// sprite atlases read from their bundles in the build's content folder.
+// The art as the build packed it, and PNG reading for the board's pictures.
+
+// The including file includes <stb_image.h> (with its implementation, static) first.
 
 #include <algorithm>
-#include <cctype>
+#include <cstdint>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,16 +16,16 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
+#include "tests/game/board/BoardStage.h"
 
-namespace testsupport {
+namespace boardtest {
 
-// A release pack puts a header before each bundle.
+// The art as the build packed it: loose textures and atlases, read from their
+// bundles (a release pack puts a header before each).
 class PackedArt {
  public:
-  static std::string LowerName(std::string s) {
-    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return s;
-  }
   engine::AssetBundle* Bundle(const std::string& name) {
     const std::string path = std::string(TOLVANE_BINARY_DIR) + "/content/Android/tolvane/" + name + ".pak3d";
     std::ifstream in(path, std::ios::binary);
@@ -44,7 +44,7 @@ class PackedArt {
   engine::Sprite* Picture(const std::string& path) {
     auto& slot = pictures[path];
     if (slot) return slot.get();
-    auto* bundle = Bundle(LowerName("Textures/" + path));
+    auto* bundle = Bundle(Lower("Textures/" + path));
     auto* t = bundle ? bundle->LoadAsset<engine::Texture2D>("Textures/" + path) : nullptr;
     if (!t) return nullptr;
     slot = engine::Sprite::Create(t, engine::Rect(0, 0, float(t->width()), float(t->height())), {0, 0});
@@ -53,7 +53,7 @@ class PackedArt {
   engine::Sprite* AtlasSprite(const std::string& atlas, const std::string& name) {
     auto& a = atlases[atlas];
     if (!a) {
-      auto* bundle = Bundle(LowerName("UIAtlas/" + atlas + ".spriteatlas"));
+      auto* bundle = Bundle(Lower("UIAtlas/" + atlas + ".spriteatlas"));
       a = bundle ? bundle->LoadAsset<engine::SpriteAtlas>("UIAtlas/" + atlas + ".spriteatlas.json") : nullptr;
     }
     return a ? a->GetSprite(name) : nullptr;
@@ -65,5 +65,20 @@ class PackedArt {
   std::map<std::string, engine::SpriteAtlas*> atlases;
 };
 
+struct Picture {
+  int w = 0, h = 0;
+  std::vector<unsigned char> rgba;
+};
+// Each test file includes its own static copy of the PNG reader.
+static Picture LoadPng(const std::string& path) {
+  Picture p;
+  int n = 0;
+  if (unsigned char* data = stbi_load(path.c_str(), &p.w, &p.h, &n, 4)) {
+    p.rgba.assign(data, data + static_cast<size_t>(p.w) * p.h * 4);
+    stbi_image_free(data);
+  }
+  return p;
+}
 
-}  // namespace testsupport
+
+}  // namespace boardtest
