@@ -4,6 +4,7 @@
 
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/config/ConfigHelper.h"
+#include "game/foundation/effects/EffectPlayer.h"
 #include "tests/game/screens/level/settle/SettleStage.h"
 
 namespace settletest {
@@ -354,6 +355,12 @@ struct ModeCase {
   const char* screen;
 };
 
+// Completion effects shown on the board, none drawn.
+struct NoEffects final : IEffectPlayer {
+  int ShowEffect(int, const std::any&, engine::GameObject*, int, int) override { return 1; }
+  void CloseEffect(int) override {}
+};
+
 class FinishedLevelTest : public SettleStage, public ::testing::WithParamInterface<ModeCase> {};
 
 TEST_P(FinishedLevelTest, OpensTheSettleScreenOfItsMode) {
@@ -362,6 +369,7 @@ TEST_P(FinishedLevelTest, OpensTheSettleScreenOfItsMode) {
   Hub().SetCurLevelModelType(c.mode);
   SetLevel({3}, 4, {"1/1/1", "1", "#"});
   level->savedBoard = level->row.waters;  // a lipstick run plays its saved tubes
+  if (!EffectPlayer().IsInstalled()) EffectPlayer().Install(std::make_unique<NoEffects>());
   StartLevel();
   Pour(1, 0);
   for (int i = 0; i < 300 && boardUi->opened.empty(); ++i) Frames(1);
