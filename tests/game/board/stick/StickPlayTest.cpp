@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/board/stick/StickStepUndo.h"
+#include "game/board/views/BoardFind.h"
 #include "game/foundation/config/LangConfigHelper.h"
 #include "tests/game/board/SolverPath.h"
 #include "tests/game/board/StickFixture.h"
@@ -232,6 +233,62 @@ TEST_F(StickPlayTest, RestartRedealsThePiecesKeepingEachOnesLook) {
     }
   }
   EXPECT_FALSE(S(1).m_cupItem->capCount() > 0 && S(1).m_cupItem->capAlpha() > 0.0f);
+}
+
+TEST_F(StickPlayTest, PutFlagsSayWhichSticksCanTakeTheLiftedRun) {
+  screens->putTip = true;
+  SetLevel({4}, 4, {"1/2", "3/2", "2/1", "#"});
+  LoadSticks();
+  ASSERT_TRUE(SettleSticks());
+  TapStick(0);
+  Frames(30);
+  ASSERT_EQ(StateOfStick(0), CupState::WaitPush);
+  EXPECT_FALSE(S(0).m_cupItem->flagShown()) << "the lifted stick shows no flag";
+  for (int i : {1, 3}) {
+    EXPECT_TRUE(S(i).m_cupItem->flagShown()) << i;
+    EXPECT_TRUE(S(i).m_cupItem->flagCan()) << i;
+  }
+  EXPECT_TRUE(S(2).m_cupItem->flagShown());
+  EXPECT_FALSE(S(2).m_cupItem->flagCan()) << "another colour on top";
+  TapStick(0);
+  ASSERT_TRUE(SettleSticks());
+  for (int i = 0; i < 4; ++i) EXPECT_FALSE(S(i).m_cupItem->flagShown()) << i;
+}
+
+TEST_F(StickPlayTest, TheHintLiftsItsSourceAndMovesOntoItsTarget) {
+  SetLevel({3}, 4, {"1/2", "3/2", "#"});
+  LoadSticks();
+  ASSERT_TRUE(SettleSticks());
+  screens->tipStart = true;
+  S(1).isOpenTipStep_push = true;
+  S(2).isOpenTipStep_recei = true;
+  ASSERT_TRUE(SettleSticks());
+  Frames(30);
+  ASSERT_TRUE(SettleSticks());
+  EXPECT_EQ(PiecesOf(2), (std::vector<int>{2}));
+  EXPECT_EQ(PiecesOf(1), (std::vector<int>{3}));
+  EXPECT_FALSE(screens->tipStart) << "the hint's use ends with its move";
+  EXPECT_FALSE(S(1).isOpenTipStep_push);
+  EXPECT_FALSE(S(2).isOpenTipStep_recei);
+  EXPECT_EQ(level->records.size(), 1u);
+}
+
+TEST_F(StickPlayTest, MaskLevelsShowOnlyTheTopRun) {
+  level->mask = true;
+  SetLevel({2}, 4, {"1/3/2/2", "#"});
+  LoadSticks();
+  ASSERT_TRUE(SettleSticks());
+  auto masked = [](PickItem* p) {
+    auto* m = Tolvane::FindDeep(&p->transform(), "imgMask");
+    return m && m->gameObject().activeSelf();
+  };
+  EXPECT_FALSE(masked(S(0).m_BallItems[0]));
+  EXPECT_FALSE(masked(S(0).m_BallItems[1]));
+  EXPECT_TRUE(masked(S(0).m_BallItems[2]));
+  EXPECT_TRUE(masked(S(0).m_BallItems[3]));
+  Move(0, 1);
+  EXPECT_FALSE(masked(S(0).m_BallItems[0])) << "the colour under the moved run shows";
+  EXPECT_TRUE(masked(S(0).m_BallItems[1]));
 }
 
 TEST_F(StickPlayTest, TheLastLegOfAMoveIsCappedInTime) {
