@@ -574,6 +574,26 @@ def build():
     sprite("ComUI", "qyx_win_en", label(480, 130, "Well done!", "orange", size=70))
     sprite("ComUI", "qyx_win_zh", label(420, 130, "过关啦！", "orange", font=CJK, size=86))
 
+    # Level results: multiplier cells and their pointer, rank rows, the savings pot, the celebration.
+    for i, colour in enumerate(["green", "orange", "purple"], start=1):
+        text, border = bubble(150, 64, colour)
+        sprite("GameSettleUI", "ratio_cell_%d" % i, text, border=border)
+    sprite("GameSettleUI", "ratio_flag", svg(40, 96, '<path d="M4 4 L36 4 L20 30 Z" fill="%s" stroke="#FFFFFF" '
+                                          'stroke-width="3" stroke-linejoin="round"/><rect x="17" y="28" width="6" '
+                                          'height="64" rx="3" fill="%s"/>' % (c("red"), c("redDark"))))
+    for name, fill, edge in (("rank_row", "white", "panelShade"), ("rank_row_me", "orangeLight", "orange")):
+        text, border = panel(120, 64, fill, edge, r=18)
+        sprite("GameSettleUI", name, text, border=border)
+    sprite("GameSettleUI", "pot", icon_disc(110, "orange", GLYPH["pot"]))
+    sprite("GameSettleUI", "pot_full", icon_disc(110, "gold", GLYPH["pot"]))
+    rays = "".join('<path d="M160 160 L%.1f %.1f L%.1f %.1f Z" fill="%s" opacity="0.55"/>'
+                   % (160 + 170 * math.cos(a - 0.13), 160 + 170 * math.sin(a - 0.13), 160 + 170 * math.cos(a + 0.13),
+                      160 + 170 * math.sin(a + 0.13), c("goldLight")) for a in [k * math.pi / 6 for k in range(12)])
+    sprite("GameSettleUI", "settle_burst", svg(320, 320, rays + '<circle cx="160" cy="160" r="70" fill="%s" '
+                                              'opacity="0.5"/>' % c("goldLight")))
+    sprite("GameSettleUI", "lipstick_box", panel(160, 160, "pinkLight", "pinkDark", r=30)[0], border=[34, 34, 34, 34])
+    sprite("GameSettleUI", "stage_mark", icon_disc(64, "orange", GLYPH["gift"]))
+
     # Task icons by task type, title styles.
     task_glyphs = ["star", "cup", "drop", "bolt", "clock", "coinmark", "undo", "hint", "addtube", "shuffle", "puzzle",
                    "trophy", "crown"]

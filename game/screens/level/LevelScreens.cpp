@@ -9,6 +9,7 @@
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/RestartScreens.h"
 #include "game/screens/level/TipUI.h"
+#include "game/screens/level/settle/SettleScreens.h"
 #include "ui/core/UIScreenRegistry.h"
 
 namespace Tolvane {
@@ -25,6 +26,7 @@ void LevelScreens::Register() {
   UIScreenRegistry::Register<GameContinueUI>();
   UIScreenRegistry::Register<ContinueGameUI>();
   UIScreenRegistry::Register<TipUI>();
+  SettleScreens::Register();
 }
 
 void LevelScreens::Install() {
@@ -34,6 +36,7 @@ void LevelScreens::Install() {
   LevelPlayServices().Install(std::make_unique<HubLevelPlayServices>());
   LevelScreenServices().Install(std::make_unique<PlayScreenLevelServices>());
   BoardScreenServices().Install(std::make_unique<PlayScreenBoardServices>());
+  SettleScreens::InstallFreshPlayer();
 }
 
 }  // namespace Tolvane

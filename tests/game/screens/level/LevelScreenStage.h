@@ -36,6 +36,7 @@
 #include "game/screens/level/RestartScreens.h"
 #include "game/screens/level/TipUI.h"
 #include "tests/game/board/BoardStage.h"
+#include "tests/support/ScreenCompare.h"
 #include "tests/support/QuietCoreServices.h"
 #include "ui/core/UIAssetLoader.h"
 #include "ui/core/UIFrameworkTypes.h"
@@ -46,6 +47,11 @@
 #include "ui/lang/GameFrameWorkLang.h"
 #include "ui/lang/LangModule.h"
 #include "ui/lang/LangServices.h"
+
+#ifdef TOLVANE_WITH_SDL
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
+#endif
 
 namespace screentest {
 
@@ -234,6 +240,31 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
   std::shared_ptr<T> Open() const {
     return ui->GetUI<T>();
   }
+
+#ifdef TOLVANE_WITH_SDL
+  // Draws the screen at 720x1280 and compares it with its reference picture.
+  void Shoot(const std::string& name) {
+    auto backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
+    engine::RenderSettings settings;
+    settings.width = 720;
+    settings.height = 1280;
+    if (!backend->Init(settings)) GTEST_SKIP() << "SDL offscreen video could not start";
+    engine::UISystem::Instance().UpdateLayout();
+    engine::DrawList list;
+    engine::UISystem::Instance().BuildDrawList(list);
+    backend->Present(list);
+    const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+    std::filesystem::path dir = std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().string()) / "level-shots";
+    std::filesystem::create_directories(dir);
+    const std::string shot = (dir / (name + ".png")).string();
+    ASSERT_TRUE(backend->SaveScreenshot(shot));
+    backend->Shutdown();
+    if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")
+      std::filesystem::copy_file(shot, testsupport::ReferencePath(name),
+                                 std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(testsupport::MatchesReference(shot, name));
+  }
+#endif
 
   int modulesHandle = 0;
   GameFramework::UIModule* ui = nullptr;

@@ -1,0 +1,281 @@
+#include "game/screens/level/settle/GameSettleUICtrl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Text.h"
+#include "framework/CLog.h"
+#include "framework/random/RandomHelper.h"
+#include "game/foundation/config/ConfigHelper.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/config/LangConfigHelper.h"
+#include "game/foundation/util/LangSource.h"
+#include "game/level/LevelControl.h"
+#include "game/level/services/LevelHomeServices.h"
+#include "game/screens/level/settle/GameSettleUI.h"
+#include "game/screens/level/settle/GameSettle_DairlyModeUI.h"
+#include "game/screens/level/settle/SettleFeatures.h"
+#include "game/screens/level/settle/SettleHome.h"
+#include "game/screens/level/settle/SettleModes.h"
+#include "game/startup/process/ProcessControl.h"
+#include "ui/core/UtilityHelper.h"
+
+namespace Tolvane {
+
+using M = LevelModelType;
+using GameFramework::CLog;
+
+namespace {
+LevelControl& Hub() { return *LevelControl::I(); }
+M Mode() { return Hub().CurLevelModelType(); }
+}  // namespace
+
+GameSettleUICtrl::GameSettleUICtrl() {
+  const auto& cfg = ConfigMgr::Instance();
+  if (const auto* r = cfg.newRankSettingConfig.get()) {
+    if (r->GM_RankGapRe.size() >= 2) {
+      rankGapLow = r->GM_RankGapRe[0];
+      rankGapHigh = r->GM_RankGapRe[1];
+    }
+    rankAnimUpMaxNum = r->rankAnimUpMaxNum;
+    sliderMaxT = r->rankSliderT / 1000.0f;
+    perSliderT = r->perItemSliderT / 1000.0f;
+    moveDownOneT = r->moveDownOneT / 1000.0f;
+    playerItemScaleT = r->playerItemScaleT / 1000.0f;
+    playerItemScaleV = r->playerItemscaleV / 10.0f;
+    upInfoHideT = r->upInfoHidT / 1000.0f;
+  } else {
+    CLog::Error("GameSettleUICtrl: NewRankSettingConfig 缺失，排名动画使用默认值");
+  }
+  if (const auto* s = cfg.settingConfig.get()) {
+    ratioV = s->ratioAnimV_f;
+    if (s->GSRatioAnimT > 0) ratioAnimT = s->GSRatioAnimT / 1000.0f;
+    taskAnimTime.SetTimeV(s->taskBannerAutoHidT / 1000.0f);
+  } else {
+    CLog::Error("GameSettleUICtrl: SettingConfig 缺失，没有倍数奖励");
+  }
+}
+
+std::shared_ptr<UI::MainMenu::GameSettleUI> GameSettleUICtrl::gameSettleUI() const {
+  auto* m = UtilityHelper::UIModule();
+  if (!m) return nullptr;
+  if (auto s = m->GetUI<UI::MainMenu::GameSettleUI>()) return s;
+  return m->GetUI<UI::MainMenu::GameSettle_DairlyModeUI>();
+}
+
+void GameSettleUICtrl::GameSettleInit() {
+  auto& hub = Hub();
+  auto& rank = SettleRankServices().Get();
+  auto& rewards = SettleRewardServices().Get();
+  auto& acts = SettleActivityServices().Get();
+  auto& puzzles = SettlePuzzleServices().Get();
+  auto& modes = SettleModeServices().Get();
+  const M mode = Mode();
+  const bool newHome = LevelHomeServices()->IsNewHomeOpen();
+
+  acts.CheckEndActivityLevel();
+  initCoinNum = 0;
+  lastScore = rank.CurPlayerScore();
+  puzzles.H5CheckIsNeedPopUI();
+
+  if (mode == M::OnlineTimeLevel) puzzles.OnlineComOneLevel();
+  if (mode == M::SpuzzleLevel) puzzles.SpuzzleComOneLevel();
+  if (mode == M::TrophyChallLevel) acts.TrophyComOneLevel();
+  if (mode == M::StickLevel || (mode == M::NormalModel && newHome)) modes.StickComOneLevel();
+  if (mode == M::NormalModel) modes.LipstickAddLevelGap();
+
+  if (!IsLevelUp && !isSkipLevel) return;
+
+  acts.DragonYearAfterNewLevel();
+  rewards.CheckOnlineRewardUnlock();
+  puzzles.CheckPuzzleUnlocks();
+  hub.AddShinmingLevelGap();
+  hub.AddDiamondLevelGap();
+  hub.AddGoldCoinLevelGap();
+  hub.CheckShinmingIsUnlock();
+  modes.EndgameCheckAlreadyUnlockLv();
+
+  rewards.ResetSpecialGiftReplay();
+  CheckDailyModeUnlock();
+  CheckOnlineLevelUnlock();
+
+  hub.CheckUnlockSavePort();
+  acts.TrophyCheckUnlock();
+  modes.EndlessCheckIsUnlock();
+  acts.CheckCompetitionUnlocks();
+  acts.EveryChallCheckModelUnlock();
+  modes.EndgameCheckModelUnlock();
+  modes.StickCheckModelUnlock();
+
+  if (!isSkipLevel) {
+    if (hub.shouldShowOnceFlag()) {
+      const int level = hub.CurLevelIndex() - 1;
+      hub.AddInOnceComLv(level);
+      CLog::Log("InstanceLevelItems!!!:" + std::to_string(level));
+      if (!hub.IsHaveShowOncePassPop()) {
+        LevelHomeServices()->AddInPopUI(PopUIType::FirstPassFlagUI);
+        LevelHomeServices()->AddInPopUI_NHome(PopUIType::FirstPassFlagUI);
+      }
+    }
+    hub.SetIsOncePassLv(true);
+    rank.AddPlayerScore(hub.curLvGetScore());
+  }
+
+  if (const auto* row = hub.curLevelConfig; row && row->Difficult != 0) {
+    if (row->Difficult == 8) rewards.AddComTimeLmitLevelNum();
+    rewards.AddComSpecialLvNum();
+  }
+  if (newHome) UnlockLevelFoods();
+}
+
+void GameSettleUICtrl::CheckDailyModeUnlock() {
+  const auto* s = ConfigMgr::Instance().settingConfig.get();
+  if (!s || !ProcessControl::I()->curProcessData.isOpenDairlyModel) return;
+  if (SettleActivityServices()->DairlyIsAlreadyUnlock()) return;
+  if (s->DailyLevelUnlockLv < Hub().CurLevelIndex()) LevelHomeServices()->AddInPopUI(SettlePopUI::UnlockDairlyModel);
+}
+
+void GameSettleUICtrl::CheckOnlineLevelUnlock() {
+  const auto* s = ConfigMgr::Instance().settingConfig.get();
+  auto& puzzles = SettlePuzzleServices().Get();
+  if (!s || !puzzles.OnlineIsOpenModel() || puzzles.OnlineIsUnlocked()) return;
+  if (s->OnlineLevelUnlockLv < Hub().CurLevelIndex()) puzzles.OnlineUnlockDairlyModel();
+}
+
+void GameSettleUICtrl::ComputeRankChange() {
+  auto& rank = SettleRankServices().Get();
+  lastRank = rank.CurPlayerRank();
+  if (!IsLevelUp) return;
+  const int up = ConfigHelper::GetRandomRankDownNum(rank.CurPlayerRank());
+  if (rank.CurPlayerRank() - up < 1) {
+    rank.SetCurPlayerRank(1);
+    lastRank = up + 1;
+  } else {
+    rank.SetCurPlayerRank(rank.CurPlayerRank() - up);
+  }
+  rank.OnSave();
+  SettleRewardServices()->SetMaxTopRank(rank.CurPlayerRank());
+  const char* c = "00FF00";
+  CLog::LogByColor(GameFramework::LogTAG::GameModel, c, "lastRank:" + std::to_string(lastRank));
+  CLog::LogByColor(GameFramework::LogTAG::GameModel, c, "lastScore:" + std::to_string(lastScore));
+  CLog::LogByColor(GameFramework::LogTAG::GameModel, c, "curRank:" + std::to_string(rank.CurPlayerRank()));
+  CLog::LogByColor(GameFramework::LogTAG::GameModel, c, "curScore:" + std::to_string(rank.CurPlayerScore()));
+  CLog::LogByColor(GameFramework::LogTAG::GameModel, c, "upRank:" + std::to_string(up));
+}
+
+// Generated opponents around the player's new place: higher ranks score more.
+std::vector<SettleRankRow> GameSettleUICtrl::InitRankRows() {
+  ComputeRankChange();
+  auto& rank = SettleRankServices().Get();
+  const int cur = std::max(1, rank.CurPlayerRank());
+  const std::int64_t score = rank.CurPlayerScore();
+  const int first = std::max(1, cur - listCanShowNum / 2);
+  const auto& names = ConfigMgr::Instance().dicAIName_M();
+  std::vector<const AINameConfig*> pool;
+  names.ForEach([&pool](const AINameConfig& r) { pool.push_back(&r); });
+  const int lang = static_cast<int>(LangSource::CurrentLang());
+  std::vector<SettleRankRow> rows(static_cast<size_t>(listCanShowNum));
+  // Scores rise row by row above the player and fall below.
+  std::int64_t above = score, below = score;
+  for (int r = cur - 1; r >= first; --r) rows[static_cast<size_t>(r - first)].score = above += GameFramework::RandomHelper::Random(1, 12);
+  for (int r = cur + 1; r < first + listCanShowNum; ++r)
+    rows[static_cast<size_t>(r - first)].score = below = std::max<std::int64_t>(0, below - GameFramework::RandomHelper::Random(1, 12));
+  for (int r = first; r < first + listCanShowNum; ++r) {
+    SettleRankRow& row = rows[static_cast<size_t>(r - first)];
+    row.rank = r;
+    row.isPlayer = r == cur;
+    if (row.isPlayer) {
+      row.score = score;
+      row.name = LangConfigHelper::Instance().PlayerName();
+      if (row.name.empty()) row.name = LangSource::Get("RankUI_PlayerN");
+    } else if (!pool.empty()) {
+      const auto* n = pool[static_cast<size_t>(GameFramework::RandomHelper::Random(0, static_cast<int>(pool.size()) - 1))];
+      row.name = ConfigHelper::NameInLanguage(*n, lang);
+      if (row.name.empty()) row.name = n->en;
+    }
+  }
+  CLog::Log("InitRankList:" + std::to_string(rows.size()));
+  return rows;
+}
+
+void GameSettleUICtrl::RatioAnimVInit(engine::RectTransform* cellsRoot, engine::RectTransform* pointer,
+                                      std::function<void(int)> onRatio) {
+  // A ratio from an earlier settle must not pay for this one.
+  curRatio = 0;
+  ratioCells.clear();
+  for (size_t i = 0; i < ratioV.size(); ++i) {
+    engine::Transform* child =
+        cellsRoot && static_cast<int>(i) < cellsRoot->childCount() ? cellsRoot->GetChild(static_cast<int>(i)) : nullptr;
+    auto* cell = child ? dynamic_cast<engine::RectTransform*>(child) : nullptr;
+    ratioCells.emplace_back(cell);
+    if (!cell) continue;
+    if (auto* t = cell->gameObject().GetComponentInChildren<engine::Text>(true)) {
+      t->SetText("×" + std::to_string(ratioV[i]));
+      t->gameObject().SetActive(true);
+    }
+    cell->gameObject().SetActive(true);
+  }
+  onRatioChanged = std::move(onRatio);
+  StartRatioPointer(pointer);
+}
+
+void GameSettleUICtrl::StartRatioPointer(engine::RectTransform* pointer) {
+  ratioAnimTw.Kill();
+  ratioPointer = pointer;
+  if (ratioCells.empty() || !ratioCells.front() || !ratioCells.back()) {
+    UpdateRatioByPointer();
+    return;
+  }
+  auto* first = ratioCells.front().Get();
+  auto* last = ratioCells.back().Get();
+  SetPointerX(first->anchoredPosition().x - first->rect().width / 2);
+  const float end = last->anchoredPosition().x + last->rect().width / 2;
+  if (!pointer) return;
+  ratioAnimTw = engine::Tweens::To<float>(engine::Ref<engine::Object>(pointer), [this] { return GetPointerX(); },
+                                          [this](float x) { SetPointerX(x); }, end, ratioAnimT)
+                    .SetEase(engine::Ease::Linear)
+                    .SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void GameSettleUICtrl::SetPointerX(float x) {
+  auto* p = ratioPointer.Get();
+  if (!p) return;
+  p->SetAnchoredPosition({x, p->anchoredPosition().y});
+  UpdateRatioByPointer();
+}
+
+float GameSettleUICtrl::GetPointerX() const {
+  auto* p = ratioPointer.Get();
+  return p ? p->anchoredPosition().x : 0.0f;
+}
+
+void GameSettleUICtrl::UpdateRatioByPointer() {
+  const float x = GetPointerX();
+  for (size_t i = 0; i < ratioCells.size() && i < ratioV.size(); ++i) {
+    auto* cell = ratioCells[i].Get();
+    if (!cell) return;
+    if (std::abs(cell->anchoredPosition().x - x) <= cell->rect().width / 2) {
+      curRatio = ratioV[i];
+      break;
+    }
+  }
+  if (onRatioChanged) onRatioChanged(curRatio);
+}
+
+void GameSettleUICtrl::GetRatioAdd() {
+  // The base reward is already paid: only the part above one time, never less.
+  const int extra = Hub().curPassLvCoin() * std::max(0, curRatio - 1);
+  if (extra > 0) Hub().AddCoin(extra);
+}
+
+void GameSettleUICtrl::CloseUIBefore() {
+  taskAnimTime.RemoveTimeCount();
+  isSkipLevel = false;
+  ratioAnimTw.Kill();
+  ratioAnimTw = {};
+  onRatioChanged = nullptr;
+}
+
+}  // namespace Tolvane

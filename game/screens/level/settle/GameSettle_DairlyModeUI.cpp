@@ -1,0 +1,107 @@
+#include "game/screens/level/settle/GameSettle_DairlyModeUI.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/audio/AudioCtrl.h"
+#include "game/level/LevelControl.h"
+#include "game/screens/level/settle/GameSettleUICtrl.h"
+#include "game/screens/level/settle/SettleFeatures.h"
+#include "game/screens/level/settle/SettleHome.h"
+#include "ui/input/UIExtension.h"
+
+namespace Tolvane::UI::MainMenu {
+
+GameSettle_DairlyModeUI::GameSettle_DairlyModeUI() { UINode = GameFramework::EUINode::UIPopup; }
+
+// Replaces the level settle screen's creation: no settle step, no rank list,
+// the level index and IsLevelUp stay as they are.
+void GameSettle_DairlyModeUI::Awake() {
+  BaseUI::Awake();
+  CreateCommon();
+  auto& hub = *LevelControl::I();
+  if (hub.bgMusicAudioID > 0) AudioCtrl::Instance().StopAudio(hub.bgMusicAudioID);
+  hub.bgMusicAudioID = -1;
+  AudioCtrl::Instance().PlayAudio(AudioDefine::passLevelSound);
+  if (auto* body = Get("obj")) body->SetActive(false);
+  isLeaving = false;
+  auto& acts = SettleActivityServices().Get();
+  acts.EveryChallLevelCom();
+  const int p = acts.GetCurShowLevelPro(), m = acts.maxShowPro();
+  if (auto* bar = Get<engine::Image>("imgProValue")) {
+    bar->SetType(engine::Image::Type::Filled);
+    bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    bar->SetFillAmount(m <= 0 || p >= m ? 1.0f : static_cast<float>(p) / m);
+  }
+}
+
+void GameSettle_DairlyModeUI::Refresh() {
+  BaseUI::Refresh();
+  auto& acts = SettleActivityServices().Get();
+  acts.CheckCurBoxIsGet_GameSettle();
+  // One marker per reward stage: the row's children, in stage order.
+  auto* row = Get<engine::RectTransform>("objItems");
+  const auto stages = acts.StageProgress();
+  for (int i = 0; row && i < row->childCount(); ++i) {
+    engine::GameObject& marker = row->GetChild(i)->gameObject();
+    const bool used = i < static_cast<int>(stages.size());
+    marker.SetActive(used);
+    if (used) OnStageItemLoaded(&marker, stages[static_cast<size_t>(i)]);
+  }
+  LevelHomeServices()->AddInPopUI(SettlePopUI::DairlyLevelUI);
+}
+
+void GameSettle_DairlyModeUI::OnStageItemLoaded(engine::GameObject* marker, int progress) {
+  if (!marker) return;
+  auto* row = Get<engine::RectTransform>("objItems");
+  if (!row) return;
+  auto* rt = dynamic_cast<engine::RectTransform*>(&marker->transform());
+  if (!rt) return;
+  const int m = std::max(1, SettleActivityServices()->maxShowPro());
+  rt->SetLocalScale({1, 1, 1});
+  rt->SetAnchorMin({0, 0.5f});
+  rt->SetAnchorMax({0, 0.5f});
+  rt->SetAnchoredPosition({static_cast<float>(progress) / m * row->rect().width - 32, 0});
+  // A reached stage shows its reward as taken.
+  if (engine::Transform* done = marker->transform().Find("imgGot"))
+    done->gameObject().SetActive(SettleActivityServices()->GetCurShowLevelPro() >= progress);
+}
+
+void GameSettle_DairlyModeUI::ShowCoinReward() { PayLevelCoins(); }
+void GameSettle_DairlyModeUI::ShowRatioOffer() { InitRatioOffer(); }
+
+void GameSettle_DairlyModeUI::OpenLater() {
+  GameSettleUI::OpenLater();
+  auto weak = Weak();
+  GameFramework::UIExtension::AddClick(Get("imgMask"), [weak] {
+    if (auto s = std::static_pointer_cast<GameSettle_DairlyModeUI>(weak.lock())) s->OnMaskClick();
+  });
+}
+
+// Hides every stage marker's reward preview.
+void GameSettle_DairlyModeUI::OnMaskClick() {
+  auto* row = Get<engine::RectTransform>("objItems");
+  for (int i = 0; row && i < row->childCount(); ++i)
+    if (engine::Transform* pre = row->GetChild(i)->Find("objPreview")) pre->gameObject().SetActive(false);
+}
+
+void GameSettle_DairlyModeUI::LeaveSettle() {
+  LevelControl::I()->ExitModel(true, false, false);
+  CloseSelf();
+}
+
+void GameSettle_DairlyModeUI::CloseBefore() {
+  BaseUI::CloseBefore();
+  isLeaving = true;
+  buttonUnlockTimer.RemoveTimeCount();
+  popIn_.Kill();
+  // The pointer stops with its screen.
+  auto& ctrl = GameSettleUICtrl::Instance();
+  ctrl.ratioAnimTw.Kill();
+  ctrl.ratioAnimTw = {};
+  ctrl.onRatioChanged = nullptr;
+}
+
+}  // namespace Tolvane::UI::MainMenu

@@ -1,0 +1,59 @@
+#include "game/screens/level/settle/SettleModes.h"
+
+#include <memory>
+
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/level/LevelControl.h"
+#include "game/level/LevelModeBase.h"
+
+namespace Tolvane {
+
+namespace {
+const SettingConfig* Settings() { return ConfigMgr::Instance().settingConfig.get(); }
+}  // namespace
+
+bool FreshPlayerModes::LipstickComOneLevel() {
+  const bool complete = lipstickIndex >= LipstickNeedLevelNum();
+  lipstickIndex = complete ? 1 : lipstickIndex + 1;
+  return complete;
+}
+int FreshPlayerModes::LipstickNeedLevelNum() {
+  const auto* s = Settings();
+  return s && s->lipstickLevelNum > 0 ? s->lipstickLevelNum : 5;
+}
+int FreshPlayerModes::LipstickCurLevelCoinNum() { return LevelControl::I()->curPassLvCoin(); }
+int FreshPlayerModes::LipstickComCoinNum() {
+  const auto* s = Settings();
+  return s ? s->lipsticklevelComCoin : 0;
+}
+int FreshPlayerModes::LipstickLevelCoinRatio() {
+  const auto* s = Settings();
+  return s && s->lipstickLevelCoinR > 0 ? s->lipstickLevelCoinR : 2;
+}
+float FreshPlayerModes::LipstickNormalBtnDelayShowT() {
+  const auto* s = Settings();
+  return s && s->lipstickNormalBtnS > 0 ? static_cast<float>(s->lipstickNormalBtnS) : 1.0f;  // seconds
+}
+void FreshPlayerModes::LipstickEnterModel() {
+  if (auto* m = LevelControl::I()->Mode(LevelModelType::LipstickLevel)) m->EnterModel();
+}
+void FreshPlayerModes::LipstickExitModel(bool backHome, bool levelUp) {
+  if (auto* m = LevelControl::I()->Mode(LevelModelType::LipstickLevel)) m->ExitModel(backHome, levelUp);
+}
+void FreshPlayerModes::EndlessExitModel(bool backHome, bool levelUp) {
+  if (auto* m = LevelControl::I()->Mode(LevelModelType::EndlessTimeLevel)) m->ExitModel(backHome, levelUp);
+}
+void FreshPlayerModes::EndgameExitModel(bool backHome, bool levelUp) {
+  if (auto* m = LevelControl::I()->Mode(LevelModelType::EndgameLevel)) m->ExitModel(backHome, levelUp);
+}
+
+GameFramework::Seam<ISettleModeServices>& SettleModeServices() {
+  static GameFramework::Seam<ISettleModeServices> s("SettleModeServices", [] { return std::make_unique<FreshPlayerModes>(); });
+  return s;
+}
+
+namespace {
+const bool kListed = (SettleModeServices(), true);
+}
+
+}  // namespace Tolvane

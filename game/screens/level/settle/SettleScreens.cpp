@@ -1,0 +1,45 @@
+#include "game/screens/level/settle/SettleScreens.h"
+
+#include <memory>
+
+#include "game/screens/level/settle/EndgameSettleScreens.h"
+#include "game/screens/level/settle/EndlessSettleScreens.h"
+#include "game/screens/level/settle/GameSettleUI.h"
+#include "game/screens/level/settle/GameSettle_DairlyModeUI.h"
+#include "game/screens/level/settle/GameSettle_LipstickUI.h"
+#include "game/screens/level/settle/SettleFeatures.h"
+#include "game/screens/level/settle/SettleModes.h"
+#include "ui/core/UIScreenRegistry.h"
+
+namespace Tolvane {
+
+void SettleScreens::Register() {
+  using namespace UI::MainMenu;
+  using GameFramework::UIScreenRegistry;
+  UIScreenRegistry::Register<GameSettleUI>();
+  UIScreenRegistry::Register<GameSettle_DairlyModeUI>();
+  UIScreenRegistry::Register<GameSettle_LipstickUI>();
+  UIScreenRegistry::Register<GameSettle_EndLessUI>();
+  UIScreenRegistry::Register<EndLessEndUI>();
+  UIScreenRegistry::Register<EndlessRestartPopUI>();
+  UIScreenRegistry::Register<Endgame_GameSettleUI>();
+  UIScreenRegistry::Register<FirstPassLevelUI>();
+}
+
+namespace {
+template <class I, class Impl>
+void InstallUnlessSet(GameFramework::Seam<I>& seam) {
+  if (!seam.IsInstalled()) seam.Install(std::make_unique<Impl>());
+}
+}  // namespace
+
+void SettleScreens::InstallFreshPlayer() {
+  InstallUnlessSet<ISettleAdServices, LoggedSettleReports>(SettleAdServices());
+  InstallUnlessSet<ISettleRankServices, FreshPlayerRank>(SettleRankServices());
+  InstallUnlessSet<ISettleRewardServices, FreshPlayerRewards>(SettleRewardServices());
+  InstallUnlessSet<ISettleActivityServices, NoActivitiesRunning>(SettleActivityServices());
+  InstallUnlessSet<ISettlePuzzleServices, NoPuzzlesOpen>(SettlePuzzleServices());
+  InstallUnlessSet<ISettleModeServices, FreshPlayerModes>(SettleModeServices());
+}
+
+}  // namespace Tolvane

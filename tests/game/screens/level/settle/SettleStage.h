@@ -1,0 +1,183 @@
+#pragma once
+// The level screens' stage with the level hub behind the settle screens: its
+// record held by a manager that counts saves, the hub's seams answered as a
+// fresh player's, the settle features recording what they were asked, and
+// the board's end-of-level screen opened through the UI module.
+
+#include <any>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/level/LevelControl.h"
+#include "game/level/LevelManager.h"
+#include "game/level/NormalLevelControl.h"
+#include "game/level/services/LevelAdServices.h"
+#include "game/level/services/LevelHomeServices.h"
+#include "game/level/services/LevelMetaServices.h"
+#include "game/level/services/LevelProcessSwitches.h"
+#include "game/level/services/LevelScreenServices.h"
+#include "game/level/services/LevelUiServices.h"
+#include "game/screens/level/settle/EndgameSettleScreens.h"
+#include "game/screens/level/settle/EndlessSettleScreens.h"
+#include "game/screens/level/settle/GameSettleUI.h"
+#include "game/screens/level/settle/GameSettleUICtrl.h"
+#include "game/screens/level/settle/GameSettle_DairlyModeUI.h"
+#include "game/screens/level/settle/GameSettle_LipstickUI.h"
+#include "game/screens/level/settle/SettleFeatures.h"
+#include "game/screens/level/settle/SettleHome.h"
+#include "game/screens/level/settle/SettleModes.h"
+#include "game/startup/process/ProcessControl.h"
+#include "tests/game/screens/level/LevelScreenStage.h"
+
+namespace settletest {
+
+using namespace Tolvane;
+using namespace Tolvane::UI::MainMenu;
+
+// Saves are counted, never written.
+struct CountingLevelManager : LevelManager {
+  int saves = 0;
+  void OnSave() override { ++saves; }
+};
+
+// The screens the level hub opens, with their arguments.
+struct RecordingLevelUi : HeadlessLevelUi {
+  std::vector<std::pair<std::string, std::vector<std::any>>> opened;
+  void Open(const std::string& ns, const std::string& cls, const std::vector<std::any>& args) override {
+    opened.emplace_back(cls, args);
+    HeadlessLevelUi::Open(ns, cls, args);
+  }
+  // The level-up flag the home was opened with; -1 when it was not opened.
+  int HomeLevelUp() const {
+    for (auto& [cls, args] : opened)
+      if (cls == "HomeMenuUI" && !args.empty()) return std::any_cast<bool>(args[0]) ? 1 : 0;
+    return -1;
+  }
+};
+
+// The board's end-of-level screen opens through the UI module, as in the game.
+struct UiModuleBoardUi final : IBoardUiServices {
+  GameFramework::UIModule* ui = nullptr;
+  std::vector<std::string> opened;
+  void OpenScreen(const std::string& ns, const std::string& cls) override {
+    opened.push_back(cls);
+    ui->Open(ns, cls);
+  }
+  void ShowTips(const std::string&, bool) override {}
+  void LoadAtlasSprite(const std::string&, const std::string&, std::function<void(engine::Sprite*)> done) override {
+    if (done) done(nullptr);
+  }
+};
+
+// An endless run and a lipstick run the tests set up.
+struct FakeModes final : FreshPlayerModes {
+  int tubeCoins = 0, ratio = 0, tubes = 0, potCoins = 0, restarts = 0, extraPaid = 0;
+  CurEndlessType type = CurEndlessType::TimeLimit;
+  int endgameDone = 0, endgameExits = 0, lipstickEnters = 0, lipstickExits = 0;
+  int CurCulSavePortCoin() override { return potCoins; }
+  int GetInitRewardCoin(bool) override {
+    LevelControl::I()->AddCoin(tubeCoins);
+    return tubeCoins;
+  }
+  int GetRewardCoinRatio(bool) override { return ratio; }
+  void GetRewardRationCoin(bool) override {
+    extraPaid += tubeCoins * (ratio - 1);
+    LevelControl::I()->AddCoin(tubeCoins * (ratio - 1));
+  }
+  int curComCupNum() override { return tubes; }
+  int CulComCupNum() override { return tubes; }
+  CurEndlessType curEndlessType() override { return type; }
+  int CurRestartTimes() override { return restarts; }
+  void SetCurRestartTimes(int n) override { restarts = n; }
+  void EndgameComLevel() override { ++endgameDone; }
+  void EndgameExitModel(bool, bool) override { ++endgameExits; }
+  void LipstickEnterModel() override { ++lipstickEnters; }
+  void LipstickExitModel(bool, bool) override { ++lipstickExits; }
+};
+
+class SettleStage : public screentest::LevelScreenStage {
+ protected:
+  void SetUp() override {
+    LevelScreenStage::SetUp();
+    using GameFramework::SeamRegistry;
+    ASSERT_TRUE(SeamRegistry::Strict());
+    LevelProcessSwitches().Install(std::make_unique<DefaultFlowSwitches>());
+    auto lu = std::make_unique<RecordingLevelUi>();
+    levelUi = lu.get();
+    LevelUiServices().Install(std::move(lu));
+    LevelScreenServices().Install(std::make_unique<NoLevelScreen>());
+    auto home = std::make_unique<ClassicHomeQueue>();
+    homeQueue = home.get();
+    LevelHomeServices().Install(std::move(home));
+    LevelAdServices().Install(std::make_unique<LoggedReports>());
+    LevelMetaServices().Install(std::make_unique<FreshPlayerMeta>());
+    auto bu = std::make_unique<UiModuleBoardUi>();
+    bu->ui = ui;
+    boardUi = bu.get();
+    BoardUiServices().Install(std::move(bu));
+
+    auto r = std::make_unique<LoggedSettleReports>();
+    reports = r.get();
+    SettleAdServices().Install(std::move(r));
+    auto rk = std::make_unique<FreshPlayerRank>();
+    rank = rk.get();
+    SettleRankServices().Install(std::move(rk));
+    auto rw = std::make_unique<FreshPlayerRewards>();
+    rewards = rw.get();
+    SettleRewardServices().Install(std::move(rw));
+    SettleActivityServices().Install(std::make_unique<NoActivitiesRunning>());
+    SettlePuzzleServices().Install(std::make_unique<NoPuzzlesOpen>());
+    auto m = std::make_unique<FakeModes>();
+    modes = m.get();
+    SettleModeServices().Install(std::move(m));
+
+    auto& pd = ProcessControl::I()->curProcessData;
+    pd.isShowRank = true;
+    pd.isOpenArchieve = false;
+    pd.isOpenDairlyModel = true;
+
+    manager = std::make_unique<CountingLevelManager>();
+    manager->levelData = LevelData::Fresh(0);
+    auto& h = *LevelControl::I();
+    h.levelManager = manager.get();
+    row.id = 12;
+    row.passCoinNum = 50;
+    row.savePortCoin = 5;
+    h.curLevelConfig = &row;
+    h.SetCurLevelModelType(LevelModelType::NormalModel);
+    // A new level: the player stands on the highest level reached.
+    h.SetCurLevelIndex(12);
+    h.SetCurMaxLevelIndex(12);
+  }
+  void TearDown() override {
+    if (ui) ui->CloseAllNow();
+    LevelControl::I()->levelManager = nullptr;
+    LevelControl::ResetInstance();
+    NormalLevelControl::ResetInstance();
+    ProcessControl::ResetInstance();
+    GameFramework::TestResets::RunAll();
+    LevelScreenStage::TearDown();
+  }
+  LevelControl& Hub() { return *LevelControl::I(); }
+
+  // Opens a settle screen as the board does and waits for its pop-in.
+  template <class T>
+  std::shared_ptr<T> OpenSettle(int frames = 40) {
+    ui->Open("Tolvane.UI.MainMenu", GameFramework::TypeName::Of<T>().substr(std::string("Tolvane.UI.MainMenu.").size()));
+    Frames(frames);
+    return ui->GetUI<T>();
+  }
+
+  RecordingLevelUi* levelUi = nullptr;
+  ClassicHomeQueue* homeQueue = nullptr;
+  UiModuleBoardUi* boardUi = nullptr;
+  LoggedSettleReports* reports = nullptr;
+  FreshPlayerRank* rank = nullptr;
+  FreshPlayerRewards* rewards = nullptr;
+  FakeModes* modes = nullptr;
+  std::unique_ptr<CountingLevelManager> manager;
+  LevelConfig row;
+};
+
+}  // namespace settletest
