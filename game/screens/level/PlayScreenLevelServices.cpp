@@ -2,6 +2,7 @@
 
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
+#include "game/screens/level/settle/GameSettleUICtrl.h"
 
 namespace Tolvane {
 
@@ -29,6 +30,8 @@ bool PlayScreenLevelServices::HasCupArea() { return Ctrl().cupAreaRect != nullpt
 void PlayScreenLevelServices::CheckCurLevelIsHaveWay() { Ctrl().CheckCurLevelIsHaveWay(); }
 void PlayScreenLevelServices::PlayReRankEff(std::function<void()> onOver) { Ctrl().PlayReRankEff(std::move(onOver)); }
 void PlayScreenLevelServices::SetCanPopEndUI(bool on) { Ctrl().canPopEndUI = on; }
+void PlayScreenLevelServices::SetIsLevelUp(bool on) { GameSettleUICtrl::Instance().IsLevelUp = on; }
+void PlayScreenLevelServices::SetIsSkipLevel(bool on) { GameSettleUICtrl::Instance().isSkipLevel = on; }
 void PlayScreenLevelServices::CheckPropItemIsLoadOver() { Ctrl().CheckPropItemIsLoadOver(); }
 bool PlayScreenLevelServices::IsGuideAniming() { return Ctrl().guideBusy && Ctrl().guideBusy(); }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The play screen's answers to level control: the open in-level screen and
-// its controller. The settle controller's two flags are kept here until the
-// settle screens hold them.
+// its controller; the settle flags go to the settle controller.
 
 #include "game/level/services/LevelScreenServices.h"
 
@@ -24,14 +23,11 @@ class PlayScreenLevelServices final : public ILevelScreenServices {
   void PlayReRankEff(std::function<void()> onOver) override;
   void SetCanPopEndUI(bool on) override;
   void CheckPropItemIsLoadOver() override;
-  void SetIsLevelUp(bool on) override { isLevelUp = on; }
-  void SetIsSkipLevel(bool on) override { isSkipLevel = on; }
+  void SetIsLevelUp(bool on) override;
+  void SetIsSkipLevel(bool on) override;
   // The booster guide screen is not built.
   bool IsItemUseGuideOpen() override { return false; }
   bool IsGuideAniming() override;
-
-  bool isLevelUp = false;
-  bool isSkipLevel = false;
 };
 
 }  // namespace Tolvane

@@ -6,6 +6,7 @@
 
 #include "tests/game/screens/level/HubStage.h"
 #include "tests/support/ScreenCompare.h"
+#include "game/screens/level/settle/GameSettleUICtrl.h"
 
 #include <algorithm>
 
@@ -177,7 +178,7 @@ TEST_F(HubRoadTest, AFinishedLevelIsPassedAndNextPlaysTheNewCurrentLevel) {
   EXPECT_EQ(hub.CurLevelIndex(), 2);
   EXPECT_EQ(hub.CurCoinNum(), coins + reward);
   EXPECT_TRUE(hub.lastPass().isNew);
-  EXPECT_TRUE(playScreen->isLevelUp);
+  EXPECT_TRUE(Tolvane::GameSettleUICtrl::Instance().IsLevelUp);
   const auto& asked = boardtest::BoardStage::ui->opened;
   EXPECT_NE(std::find(asked.begin(), asked.end(), "GameSettleUI"), asked.end()) << "the settle screen is asked for by class name";
   EXPECT_NE(Saved("LevelManager").find("\"curleveIndex\":2"), std::string::npos);
