@@ -2,6 +2,7 @@
 // compared with tests/game/board/reference/StickLevel.png
 // (TOLVANE_UPDATE_REFERENCE=1 rewrites it).
 
+#include "game/board/lipstick/LipStickCupItem.h"
 #include "game/board/views/BoardFind.h"
 #include "tests/game/board/StickFixture.h"
 
@@ -63,6 +64,51 @@ TEST_F(StickPictureTest, ABallLevelMatchesTheReference) {
   ASSERT_EQ(got.w, 720);
   ASSERT_EQ(got.h, 1280);
   ASSERT_EQ(want.w, 720) << "reference missing: " << ref;
+  int off = 0;
+  for (size_t i = 0; i < got.rgba.size(); i += 4)
+    for (int k = 0; k < 4; ++k)
+      if (std::abs(int(got.rgba[i + k]) - int(want.rgba[i + k])) > 24) {
+        ++off;
+        break;
+      }
+  EXPECT_LE(off, 720 * 1280 / 200) << "pixels off: " << off << " (see " << shot << ")";
+}
+
+// The lipstick line's tubes: one complete at load, one mid-way, and the rest.
+TEST_F(StickPictureTest, LipstickTubesMatchTheReference) {
+  PackedArt art;
+  CupStickControl::Instance().isInModel = false;
+  level->model = LevelModelType::LipstickLevel;
+  CupCtrl::Instance().cupItem_ABPath = LipStickCupItem::kPath;
+  skins->picture = [&](const std::string& path) { return art.Picture(path); };
+  skins->insideAlpha = static_cast<float>(ConfigMgr::Instance().settingConfig->cupInsideAlphs.at(0)) / 255.0f;
+  ui->atlasSprite = [&](const std::string& atlas, const std::string& name) { return art.AtlasSprite(atlas, name); };
+  SetLevel({5}, 4, {});
+  level->savedBoard = {"3/3/3/3", "1/2/1", "2/1/2", "4/4", "#"};
+  Load();
+  ASSERT_TRUE(art.missing.empty()) << "art not packed: " << art.missing.front();
+  ASSERT_TRUE(Settle());
+  auto backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
+  engine::RenderSettings settings;
+  settings.width = 720;
+  settings.height = 1280;
+  if (!backend->Init(settings)) GTEST_SKIP() << "SDL offscreen video could not start";
+  engine::UISystem::Instance().UpdateLayout();
+  engine::DrawList list;
+  engine::UISystem::Instance().BuildDrawList(list);
+  backend->Present(list);
+  const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+  std::filesystem::path dir = tmp ? tmp : std::filesystem::temp_directory_path();
+  std::filesystem::create_directories(dir);
+  const std::string shot = (dir / "LipstickLevel.png").string();
+  ASSERT_TRUE(backend->SaveScreenshot(shot));
+  backend->Shutdown();
+  const std::string ref = std::string(TOLVANE_SOURCE_DIR) + "/tests/game/board/reference/LipstickLevel.png";
+  if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")
+    std::filesystem::copy_file(shot, ref, std::filesystem::copy_options::overwrite_existing);
+  Picture got = LoadPng(shot), want = LoadPng(ref);
+  ASSERT_EQ(want.w, 720) << "reference missing: " << ref;
+  ASSERT_EQ(got.rgba.size(), want.rgba.size());
   int off = 0;
   for (size_t i = 0; i < got.rgba.size(); i += 4)
     for (int k = 0; k < 4; ++k)
