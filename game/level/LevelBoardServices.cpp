@@ -4,6 +4,7 @@
 
 #include "framework/CLog.h"
 #include "game/board/control/CupCtrl.h"
+#include "game/board/stick/CupStickControl.h"
 #include "game/level/CupCtrlBoard.h"
 #include "game/level/LevelControl.h"
 #include "game/level/NormalLevelControl.h"
@@ -26,6 +27,8 @@ void LevelBoardServices::InitLevel() {
   Hub().InitLevel();
   MainFunProps::Instance().OnLevelStart();
   if (CupCtrl::HasInstance()) CupCtrl::Instance().cupItem_ABPath = Hub().cupItem_ABPath;
+  // The ball board plays when the hub entered the ball line.
+  CupStickControl::Instance().isInModel = Hub().stickInModel;
 }
 
 bool LevelBoardServices::LevelLoadCom() { return Hub().levelLoadCom; }
