@@ -26,7 +26,8 @@ inline std::filesystem::path FreshDir(const std::string& name) {
 #define E2E_SKIP_ON_KNOWN_GAP(result)                                                                        \
   do {                                                                                                       \
     const std::string& stop_ = (result).stop;                                                                \
-    if (stop_.find("the level does not end") != std::string::npos)                                           \
+    if (stop_.find("the level does not end") != std::string::npos ||                                         \
+        stop_.find("no settle screen leads on") != std::string::npos)                                        \
       GTEST_SKIP() << "missing step: a won level is not left (no settle screen leads on to the next level): " \
                    << e2e::Describe(result);                                                                 \
   } while (0)

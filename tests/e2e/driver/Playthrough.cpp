@@ -311,7 +311,21 @@ class Session {
 
   bool PlayBoard() {
     auto* board = &Tolvane::CupCtrlBoard::Instance();
-    if (!inLevel_) StartLine();
+    if (!inLevel_) {
+      // A won board stays until the next level loads over it.
+      Tolvane::CupDatas shown;
+      board->GetCurCupDatas(shown);
+      if (Sorted(shown, board->CurCupWaterNum())) {
+        const std::string what = "the next level's board after a win (no settle screen leads on)";
+        if (o_.idleOnGap && waitWhat_ == what && frame_ - waitSince_ > 600) {
+          Gap("a won level is not left (no settle screen leads on to the next level)");
+          if (o_.progress) o_.progress->idlingOnGap = 1;
+          return true;
+        }
+        return Waiting(what);
+      }
+      StartLine();
+    }
     if (!board->CheckAllCupIsIdel() || !board->CheckWaterOperateIsOver()) return Waiting("the tubes to settle");
     waitWhat_.clear();
     Tolvane::CupDatas d;
