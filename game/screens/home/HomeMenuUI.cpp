@@ -7,6 +7,7 @@
 #include "game/screens/home/HomeEntryButtons.h"
 #include "game/screens/home/HomeLevelPort.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/level/LevelScreenAds.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
@@ -42,6 +43,7 @@ void HomeMenuUI::InitializeComponent() {
   ctrl.OnInit();
   coinText_ = Get<engine::Text>("texCoinNum");
   levelText_ = Get<engine::Text>("texLevelNum");
+  LevelScreenAds()->ShowBanner();
 }
 
 void HomeMenuUI::Refresh() {
