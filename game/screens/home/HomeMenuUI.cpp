@@ -18,6 +18,7 @@
 #include "game/screens/home/HomeLevelPort.h"
 #include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/level/LevelScreenAds.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIModule.h"
 #include "ui/input/UIExtension.h"
@@ -74,6 +75,7 @@ void HomeMenuUI::InitializeComponent() {
     auto* scroll = list->GetComponent<GameFramework::UScrollRect>();
     ctrl.homeLevelItemScroll = scroll ? scroll : list->AddComponent<GameFramework::UScrollRect>();
   }
+  LevelScreenAds()->ShowBanner();
 }
 
 void HomeMenuUI::Refresh() {
