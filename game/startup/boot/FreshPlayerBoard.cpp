@@ -200,6 +200,7 @@ struct FreshAds final : IBoardAdServices {
   void ShowCupComInsertADByTime() override {}
   void ShowInsertAD() override {}
   void ShowQyxGamingInsertControlInsertAD() override {}
+  void CheckShowQyxGamingInsertControlInsertAD() override {}
 };
 
 void CopySwitches() {
