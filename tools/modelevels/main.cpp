@@ -1,6 +1,6 @@
-// Writes the level tables of the ball line, the lipstick runs, the two
-// endless modes and the endgame puzzles from a fixed seed, every board
-// checked solvable by the game's solver.
+// Writes the level tables of the lipstick runs, the two endless modes and
+// the endgame puzzles from fixed seeds, every board checked solvable by the
+// game's solver.
 //   modelevels OUT_DIR
 #include <cstdio>
 #include <fstream>
@@ -135,10 +135,6 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  Write(dir + "/StickLevelConfig.bytes", Table(20261001, 40, [](int id, Row& r, int& c, int&) {
-          c = std::min(3 + id / 8, 7);
-          r.passCoinNum = 10 + id / 5;
-        }));
   Write(dir + "/LipstickLevelConfig.bytes", Table(20261002, 12, [](int id, Row& r, int& c, int&) {
           c = 4 + id % 3;
           r.passCoinNum = 20;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Color.h"
 #include "framework/CLog.h"
-#include "framework/LogText.h"
 
 namespace Tolvane {
 
@@ -86,7 +85,7 @@ OnLineConfigDataBase* InsertADOnlineConfig::ReadConfig() {
   if (n && *n >= 0) {
     d.isOpen = true;
     d.showInsertT = static_cast<float>(*n) / 1000.0f;
-    Log("InsertADOnlineConfig——显示定时插屏：" + S(*n) + ":" + GameFramework::ToLogText(d.showInsertT));
+    Log("InsertADOnlineConfig——显示定时插屏：" + S(*n) + ":" + OnlineText::Float(d.showInsertT));
   } else {
     d.isOpen = false;
     Log("InsertADOnlineConfig——配置错误，不显示定时插屏");

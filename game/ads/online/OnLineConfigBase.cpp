@@ -92,6 +92,16 @@ std::optional<std::int32_t> ParseInt(const std::string& text) {
 
 const char* Bool(bool b) { return b ? "True" : "False"; }
 
+std::string Float(float v) {
+  char buf[64];
+  auto [end, ec] = std::to_chars(buf, buf + sizeof(buf), v);
+  if (ec != std::errc()) return "0";
+  std::string s(buf, end);
+  for (auto& c : s)
+    if (c == 'e') c = 'E';
+  return s;
+}
+
 }  // namespace OnlineText
 
 }  // namespace Tolvane

@@ -68,6 +68,9 @@ std::vector<std::string> Split(const std::string& text, char sep);
 // nullopt for anything else (empty, fraction, other characters, overflow).
 std::optional<std::int32_t> ParseInt(const std::string& text);
 const char* Bool(bool b);
+// The shortest text that reads back as the value, fixed unless the exponent
+// form is shorter ("60", "1.5", "1E+20").
+std::string Float(float v);
 }  // namespace OnlineText
 
 }  // namespace Tolvane

@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "framework/CLog.h"
-#include "framework/LogText.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/text/StringTools.h"
+#include "game/ads/online/OnLineConfigBase.h"
 #include "game/ads/services/AdGame.h"
 #include "game/ads/services/AdSdk.h"
 
@@ -16,7 +16,7 @@ namespace {
 std::string Fmt(const std::string& text, const std::vector<std::string>& args) {
   return GameFramework::Tools::StringTools::Format(text, args);
 }
-std::string Secs(float s) { return GameFramework::ToLogText(s); }
+std::string Secs(float s) { return OnlineText::Float(s); }
 }  // namespace
 
 void VideoBtnCore::LoadVideoBtnData() {

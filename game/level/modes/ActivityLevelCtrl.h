@@ -8,17 +8,13 @@
 #include <vector>
 
 #include "framework/CLog.h"
+#include "game/foundation/util/ExtesionMethod.h"
 #include "game/level/LevelControl.h"
 #include "game/level/modes/ModeManagers.h"
 #include "game/level/services/LevelAdServices.h"
 
 namespace Tolvane {
 
-enum class ActivityLevelType {
-  RaceLevel = 0, TreasureBoxLevel = 1, GiftLevel = 2, NewYearActivity = 3, ValentineActivity = 4, ArchiActivity = 5,
-  ChampionshipLevel = 6, NTreasureBoxLevel = 7, SpecialGift = 8, DeadReplay = 9, H5GameGuidance = 10,
-  EnterH5GameByGuide = 11, EnterH5Game = 12, OnlineTimeActivity = 13
-};
 
 template <class T>
 class ActivityLevelCtrl {

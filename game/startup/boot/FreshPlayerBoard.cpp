@@ -214,6 +214,7 @@ void CopySwitches() {
   sw.isOpenShinmingLevel = d.isOpenShinmingLevel;
   sw.isNumBlindlessModel = pc->isNumBlindlessModel;
   sw.isVideoStickModel = pc->isVideoStickModel;
+  sw.stickModelOpenTip = pc->stickModelOpenTip;
   sw.comEffSetRule = pc->comEffSetRule();
   sw.cupSpeeaRatioBase = pc->cupSpeeaRatioBase();
 }

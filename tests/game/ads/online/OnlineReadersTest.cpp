@@ -151,6 +151,8 @@ TEST_F(Online, TheTimedIntervalIsInMilliseconds) {
     EXPECT_FLOAT_EQ(d->showInsertT, c.seconds) << c.value;
   }
   EXPECT_TRUE(Logged("InsertADOnlineConfig——配置错误，不显示定时插屏"));
+  EXPECT_TRUE(Logged("InsertADOnlineConfig——显示定时插屏：1500:1.5"));
+  EXPECT_EQ(OnlineText::Float(60.0f), "60");
 }
 
 // --- in-level schedules ---
