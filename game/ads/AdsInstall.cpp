@@ -47,6 +47,16 @@ class AdLevelReports final : public ILevelAdServices {
     AdSdk().Report("NewReport_" + r.eventName, record, 0);
   }
   void StartGameModel(int model) override { AdSdk().StartGameModel(MineGameModelName(model)); }
+  void StartGameModelByName(const std::string& name) override { AdSdk().StartGameModel(name); }
+  void ShowInsertAD(bool restart, bool skip) override { Ad().ShowInsertAD(restart, skip); }
+  void ShowQyxEndlessInsertInsertAD() override { Ad().ShowQyxEndlessInsertInsertAD(); }
+  void ReportActivityStart(int kind, int a, int b) override {
+    Ad().ReportActivityStart(static_cast<ActivityLevelType>(kind), a, b);
+  }
+  void ReportActivityCom(int kind) override { Ad().ReportActivityCom(static_cast<ActivityLevelType>(kind)); }
+  void ReportActivityReward(int kind, int value) override {
+    Ad().ReportActivityReward(static_cast<ActivityLevelType>(kind), value);
+  }
   float GetBannerSizeScale(int pos) override {
     return ZanthSDK::Routed([&](ZanthSDK::ISDK& s) { return s.GetBannerSizeScale(pos); },
                             [&] { return ZanthSDK::AdsAndroid::GetBannerSizeScale(pos); });

@@ -9,6 +9,8 @@
 #include "game/level/LevelControl.h"
 #include "game/level/NormalLevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
+#include "game/level/modes/EndlessLevelFactory.h"
+#include "game/level/modes/LipstickLevelControl.h"
 
 namespace Tolvane {
 
@@ -102,5 +104,26 @@ void LevelBoardServices::UnSpawn(engine::GameObject* go) {
   if (Hub().poolUnSpawn) Hub().poolUnSpawn(go);
 }
 engine::RectTransform* LevelBoardServices::UIRootRect() { return Hub().uiRootRect ? Hub().uiRootRect() : nullptr; }
+
+bool LevelBoardServices::EndlessInModelState() { return EndlessLevelFactory::Instance().isInModelState(); }
+bool LevelBoardServices::EndlessCheckIsNeedRefreshDoub() { return EndlessLevelFactory::Instance().CheckIsNeedRefreshDoub(); }
+std::string LevelBoardServices::EndlessGetNextLevelData() { return EndlessLevelFactory::Instance().GetNextLevelData(); }
+int LevelBoardServices::EndlessCupWaterNum() { return EndlessLevelFactory::Instance().curCupWaterNum(); }
+std::vector<int> LevelBoardServices::EndlessCups() { return EndlessLevelFactory::Instance().Cups(); }
+void LevelBoardServices::EndlessSaveCurLevelCups() { EndlessLevelFactory::Instance().SaveCurLevelCups(); }
+void LevelBoardServices::EndlessAddComCupNum(int n) { EndlessLevelFactory::Instance().AddComCupNum(n); }
+std::vector<std::string> LevelBoardServices::LipstickLevelDataStr() {
+  auto* lip = LevelControl::I()->Mode(LevelModelType::LipstickLevel);
+  auto* mode = dynamic_cast<LipstickLevelControl*>(lip);
+  return mode && mode->LevelDataStr() ? *mode->LevelDataStr() : std::vector<std::string>{};
+}
+void LevelBoardServices::LipstickSaveCurLevelCups() {
+  if (auto* mode = dynamic_cast<LipstickLevelControl*>(LevelControl::I()->Mode(LevelModelType::LipstickLevel)))
+    mode->SaveCurLevelCups();
+}
+bool LevelBoardServices::LipstickIsInModelState() {
+  auto* mode = LevelControl::I()->Mode(LevelModelType::LipstickLevel);
+  return mode && mode->isInModelState;
+}
 
 }  // namespace Tolvane

@@ -17,7 +17,7 @@ class LevelBoardServices : public IBoardLevelServices {
   bool NormalHaveRecord() override;
   void ClearNormalHaveRecord() override;
   std::vector<std::string> NormalLevelDataStr() override;
-  std::vector<std::string> LipstickLevelDataStr() override { return {}; }
+  std::vector<std::string> LipstickLevelDataStr() override;
   void LevelDataMix(std::vector<std::string>& waters) override;
   int LevelColorMix(int colorId) override;
   void IsShinmingLevel(const std::vector<std::string>& waters) override;
@@ -43,16 +43,16 @@ class LevelBoardServices : public IBoardLevelServices {
   void RecodeCupStep(int from, int to, int count, int colorId, int pourType, int flag) override;
   const std::vector<std::string>& CupStepRecords() override;
   void ClearCupStepRecords() override;
-  // Endless and lipstick play are not built: the board plays as outside them.
-  bool EndlessInModelState() override { return false; }
-  bool EndlessCheckIsNeedRefreshDoub() override { return false; }
-  std::string EndlessGetNextLevelData() override { return "#"; }
-  int EndlessCupWaterNum() override { return 4; }
-  std::vector<int> EndlessCups() override { return {}; }
-  void EndlessSaveCurLevelCups() override {}
-  void EndlessAddComCupNum(int) override {}
-  void LipstickSaveCurLevelCups() override {}
-  bool LipstickIsInModelState() override { return false; }
+  // Endless play through its front, and the lipstick mode.
+  bool EndlessInModelState() override;
+  bool EndlessCheckIsNeedRefreshDoub() override;
+  std::string EndlessGetNextLevelData() override;
+  int EndlessCupWaterNum() override;
+  std::vector<int> EndlessCups() override;
+  void EndlessSaveCurLevelCups() override;
+  void EndlessAddComCupNum(int n) override;
+  void LipstickSaveCurLevelCups() override;
+  bool LipstickIsInModelState() override;
   void Spawn(const std::string& path, std::function<void(engine::GameObject*)> done) override;
   void UnSpawn(engine::GameObject* go) override;
   engine::RectTransform* UIRootRect() override;

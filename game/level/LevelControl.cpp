@@ -233,6 +233,7 @@ void LevelControl::InitLevel() {
   cupItem_ABPath = stickInModel                        ? "ui/MainMenu/items/StickItem"
                    : (lip && lip->isInModelState)      ? "ui/MainMenu/items/LipStickCupItem"
                                                        : "ui/MainMenu/items/cupitem";
+  if (auto* lipstick = Mode(M::LipstickLevel)) lipstick->OnHubLevelInit(curLevelConfig ? curLevelConfig->comStepNum : 0);
   InitStepData();
   Ads().ReportStartLeve(CurModelLevelIndex());
 }
@@ -262,6 +263,9 @@ void LevelControl::SetCurLevelcomCupNum(int n) {
 
 void LevelControl::StepOperate(int delta) {
   if (curLevelModelType_ == M::EndlessTimeLevel || curLevelModelType_ == M::EndgameLevel || curIsTimeLimtLevel) return;
+  if (curLevelModelType_ == M::NormalModel) {
+    if (auto* lipstick = Mode(M::LipstickLevel)) lipstick->OnHubNormalStep(-delta);
+  }
   curStep += delta;
   if (Screens().IsMainFunOpen()) Screens().RefreshStepShow();
   if (curStep != 0) return;

@@ -31,6 +31,10 @@ class LevelModeBase {
   virtual void ExitModel(bool backHome, bool levelUp);
   // Only the online, every-day, trophy and endgame modes mark mask levels.
   virtual bool IsMaskLevel() { return false; }
+  // The hub tells every mode of a level start (the row's comStepNum) and of
+  // each step used in the normal line; the lipstick mode counts them.
+  virtual void OnHubLevelInit(int /*comStepNum*/) {}
+  virtual void OnHubNormalStep(int /*stepsUsed*/) {}
 
   void LevelDataMix(std::vector<std::string>& waters);
   void ExitModel_BackHomePage(PageType page, bool levelUp);

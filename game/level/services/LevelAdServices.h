@@ -32,6 +32,15 @@ class ILevelAdServices {
   virtual void NewReport(const ItemReport& report) = 0;
   virtual void StartGameModel(int model) = 0;
   virtual float GetBannerSizeScale(int position) = 0;
+  // ReportManager.StartGameModel by a mode's name.
+  virtual void StartGameModelByName(const std::string& name) = 0;
+  // AdControl.ShowInsertAD after a level or a run; ShowQyxEndlessInsertInsertAD counts one endless tube.
+  virtual void ShowInsertAD(bool restart, bool skip) = 0;
+  virtual void ShowQyxEndlessInsertInsertAD() = 0;
+  // AdControl.ReportActivityStart / ReportActivityCom / ReportActivityReward.
+  virtual void ReportActivityStart(int kind, int a, int b) = 0;
+  virtual void ReportActivityCom(int kind) = 0;
+  virtual void ReportActivityReward(int kind, int value) = 0;
 };
 
 // A desktop build with no SDK: every report is logged and kept, no banner.
@@ -44,6 +53,12 @@ class LoggedReports : public ILevelAdServices {
   void NewReport(const ItemReport& report) override;
   void StartGameModel(int model) override;
   float GetBannerSizeScale(int) override { return 0.0f; }
+  void StartGameModelByName(const std::string& name) override;
+  void ShowInsertAD(bool restart, bool skip) override;
+  void ShowQyxEndlessInsertInsertAD() override;
+  void ReportActivityStart(int kind, int a, int b) override;
+  void ReportActivityCom(int kind) override;
+  void ReportActivityReward(int kind, int value) override;
   std::vector<std::string> events;
   std::vector<ItemReport> items;
 };

@@ -10,6 +10,10 @@ bool ClassicHomeQueue::AddInPopUI(PopUIType type) {
   return true;
 }
 
+bool ClassicHomeQueue::IsQueued(PopUIType type) {
+  return std::find(queue.begin(), queue.end(), type) != queue.end();
+}
+
 GameFramework::Seam<ILevelHomeServices>& LevelHomeServices() {
   static GameFramework::Seam<ILevelHomeServices> s("LevelHomeServices", [] { return std::make_unique<ClassicHomeQueue>(); });
   return s;

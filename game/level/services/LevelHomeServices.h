@@ -24,6 +24,9 @@ class ILevelHomeServices {
   virtual bool IsForceGuide() = 0;
   virtual void GuideOver(int id, bool flag) = 0;
   virtual void RestartGuide(int startType) = 0;
+  // The classic home's queue holds the pop-up; the open home shows its next one (CheckShowPopUI).
+  virtual bool IsQueued(PopUIType type) = 0;
+  virtual void CheckShowPopUI() = 0;
 };
 
 // The classic home with its queue kept here and no guide running.
@@ -35,6 +38,8 @@ class ClassicHomeQueue : public ILevelHomeServices {
   bool IsForceGuide() override { return false; }
   void GuideOver(int, bool) override {}
   void RestartGuide(int) override {}
+  bool IsQueued(PopUIType type) override;
+  void CheckShowPopUI() override {}
   std::vector<PopUIType> queue;
 };
 

@@ -34,11 +34,19 @@ class ILevelProcessSwitches {
   virtual std::string RearrIconName() = 0;
   // The fixed pour-speed parameter recomputes itself from the highest level.
   virtual void CheckCurFixPushSp(int curMaxLevelIndex) = 0;
+  // The level modes of the flow row: ball line, lipstick runs, endless play
+  // (endlessType 1 timed, 2 untimed) and endgame puzzles.
+  virtual bool isOpenStickLevelModel() = 0;
+  virtual bool isOpenLipstickM() = 0;
+  virtual bool isOpenEndlessModel() = 0;
+  virtual int endlessType() = 0;
+  virtual bool isOpenEndgameLevelModel() = 0;
 };
 
 // The switches of the game's default flow row, for a desktop build that has
 // not read a channel: quick pass, skipping and mystery colours on, the
-// rearrange booster offered, everything platform-specific off.
+// rearrange booster offered, the ball, lipstick, timed endless and endgame
+// modes on, everything platform-specific off.
 class DefaultFlowSwitches : public ILevelProcessSwitches {
  public:
   bool openQuickPassLv() override { return true; }
@@ -62,6 +70,11 @@ class DefaultFlowSwitches : public ILevelProcessSwitches {
   std::string addItemIconName(bool stickOrNewHome) override { return stickOrNewHome ? "qyx_yx_sk" : "qyx_yx_yp1"; }
   std::string RearrIconName() override { return "qyx_yx_zxpx01"; }
   void CheckCurFixPushSp(int) override {}
+  bool isOpenStickLevelModel() override { return true; }
+  bool isOpenLipstickM() override { return true; }
+  bool isOpenEndlessModel() override { return true; }
+  int endlessType() override { return 1; }
+  bool isOpenEndgameLevelModel() override { return true; }
 };
 
 GameFramework::Seam<ILevelProcessSwitches>& LevelProcessSwitches();

@@ -25,6 +25,10 @@ class ILevelScreenServices {
   // MainFunUICtrl
   virtual bool HasCupArea() = 0;
   virtual void CheckCurLevelIsHaveWay() = 0;
+  // MainFunUI: the lipstick entry button, the endless restart tip and the endgame restart tip.
+  virtual void HideBtnEnterLipModelShow() = 0;
+  virtual void RefreshRestartTipShow(bool show) = 0;
+  virtual void RefreshRestartGuideTipShow(bool show) = 0;
   virtual void PlayReRankEff(std::function<void()> onOver) = 0;
   virtual void SetCanPopEndUI(bool on) = 0;
   virtual void CheckPropItemIsLoadOver() = 0;
@@ -50,6 +54,9 @@ class NoLevelScreen : public ILevelScreenServices {
   void RefreshLvStateTip(bool show, const std::string& text, bool) override { stateTip = show ? text : ""; }
   bool HasCupArea() override { return true; }
   void CheckCurLevelIsHaveWay() override {}
+  void HideBtnEnterLipModelShow() override {}
+  void RefreshRestartTipShow(bool show) override { restartTip = show; }
+  void RefreshRestartGuideTipShow(bool show) override { restartGuideTip = show; }
   void PlayReRankEff(std::function<void()> onOver) override {
     if (onOver) onOver();
   }
@@ -62,6 +69,8 @@ class NoLevelScreen : public ILevelScreenServices {
   bool fullMask = false;
   bool isLevelUp = false;
   bool isSkipLevel = false;
+  bool restartTip = false;
+  bool restartGuideTip = false;
   std::string stateTip;
 };
 

@@ -15,6 +15,10 @@ bool HeadlessLevelUi::IsOpen(const std::string& className) {
   return std::find(open.begin(), open.end(), className) != open.end();
 }
 
+void HeadlessLevelUi::Close(const std::string& className) {
+  open.erase(std::remove(open.begin(), open.end(), className), open.end());
+}
+
 void HeadlessLevelUi::ShowTips(const std::string& text) {
   GameFramework::CLog::Log("tip: " + text);
   tips.push_back(text);

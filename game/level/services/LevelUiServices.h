@@ -16,6 +16,8 @@ class ILevelUiServices {
   virtual void Open(const std::string& nameSpace, const std::string& className, const std::vector<std::any>& args) = 0;
   virtual bool IsOpen(const std::string& className) = 0;
   virtual void CloseAllNow() = 0;
+  // The open screen of that class closes itself (CloseSelf); nothing when closed.
+  virtual void Close(const std::string& className) = 0;
   // UtilityHelper.ShowTips
   virtual void ShowTips(const std::string& text) = 0;
 };
@@ -26,6 +28,7 @@ class HeadlessLevelUi : public ILevelUiServices {
   void Open(const std::string& nameSpace, const std::string& className, const std::vector<std::any>& args) override;
   bool IsOpen(const std::string& className) override;
   void CloseAllNow() override { open.clear(); }
+  void Close(const std::string& className) override;
   void ShowTips(const std::string& text) override;
   std::vector<std::string> open;
   std::vector<std::string> tips;

@@ -8,6 +8,7 @@
 #include "game/level/LevelControlHubServices.h"
 #include "game/level/NormalLevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
+#include "game/level/modes/LevelModes.h"
 #include "game/level/services/LevelAdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
@@ -50,6 +51,11 @@ class ProcessLevelSwitches : public ILevelProcessSwitches {
   std::string addItemIconName(bool stickOrNewHome) override { return P().addItemIconName(stickOrNewHome); }
   std::string RearrIconName() override { return P().RearrIconName(); }
   void CheckCurFixPushSp(int) override {}
+  bool isOpenStickLevelModel() override { return D().isOpenStickLevelModel; }
+  bool isOpenLipstickM() override { return D().isOpenLipstickM; }
+  bool isOpenEndlessModel() override { return D().isOpenEndlessModel; }
+  int endlessType() override { return P().endlessType(); }
+  bool isOpenEndgameLevelModel() override { return D().isOpenEndgameLevelModel; }
 };
 
 // Level control's screens open, close and are found through the UI module.
@@ -93,6 +99,8 @@ void InstallLevelControl() {
   });
   LogicControlList::SetControl("NormalLevelControl",
                                [] { return static_cast<GameFramework::IControl*>(NormalLevelControl::I()); });
+  InstallLevelModes();
+  ForEachModeControl([](const std::string& name, auto control) { LogicControlList::SetControl(name, control); });
   LevelProcessSwitches().Install(std::make_unique<ProcessLevelSwitches>());
   // The subsystems above level control that are not built yet answer as a
   // fresh desktop player's game would; each owner replaces its own.
