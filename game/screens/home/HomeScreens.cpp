@@ -1,5 +1,7 @@
 #include "game/screens/home/HomeScreens.h"
 
+#include <algorithm>
+
 #include <memory>
 
 #include "framework/CLog.h"
@@ -95,6 +97,14 @@ class HomeQueueServices final : public ILevelHomeServices {
   bool IsForceGuide() override { return GuideControl::I()->IsForceGuide(); }
   void GuideOver(int type, bool chain) override { GuideControl::I()->GuideOver(type, chain); }
   void RestartGuide(int startType) override { GuideControl::I()->RestartGuide(startType); }
+  bool IsQueued(PopUIType type) override {
+    const auto& q = HomeMenuUICtrl::Instance().popUITypes;
+    return std::find(q.begin(), q.end(), static_cast<int>(type)) != q.end();
+  }
+  void CheckShowPopUI() override {
+    auto& ctrl = HomeMenuUICtrl::Instance();
+    if (ctrl.homeIsOpen ? ctrl.homeIsOpen() : ctrl.homeMenuUI() != nullptr) ctrl.ShowPopUI();
+  }
 };
 
 }  // namespace

@@ -30,6 +30,10 @@ bool PlayScreenLevelServices::HasCupArea() { return Ctrl().cupAreaRect != nullpt
 void PlayScreenLevelServices::CheckCurLevelIsHaveWay() { Ctrl().CheckCurLevelIsHaveWay(); }
 void PlayScreenLevelServices::PlayReRankEff(std::function<void()> onOver) { Ctrl().PlayReRankEff(std::move(onOver)); }
 void PlayScreenLevelServices::SetCanPopEndUI(bool on) { Ctrl().canPopEndUI = on; }
+void PlayScreenLevelServices::ShowOutlet(const char* name, bool on) {
+  if (auto ui = Ctrl().mainFunUI())
+    if (auto* go = ui->Get(name)) go->SetActive(on);
+}
 void PlayScreenLevelServices::SetIsLevelUp(bool on) { GameSettleUICtrl::Instance().IsLevelUp = on; }
 void PlayScreenLevelServices::SetIsSkipLevel(bool on) { GameSettleUICtrl::Instance().isSkipLevel = on; }
 void PlayScreenLevelServices::CheckPropItemIsLoadOver() { Ctrl().CheckPropItemIsLoadOver(); }

@@ -20,6 +20,9 @@ class PlayScreenLevelServices final : public ILevelScreenServices {
   void RefreshLvStateTip(bool show, const std::string& text, bool timed) override;
   bool HasCupArea() override;
   void CheckCurLevelIsHaveWay() override;
+  void HideBtnEnterLipModelShow() override { ShowOutlet("btnEnterLipModel", false); }
+  void RefreshRestartTipShow(bool show) override { ShowOutlet("objRestartTip", show); }
+  void RefreshRestartGuideTipShow(bool show) override { ShowOutlet("objRestartGuideTip", show); }
   void PlayReRankEff(std::function<void()> onOver) override;
   void SetCanPopEndUI(bool on) override;
   void CheckPropItemIsLoadOver() override;
@@ -28,6 +31,10 @@ class PlayScreenLevelServices final : public ILevelScreenServices {
   // The booster guide screen is not built.
   bool IsItemUseGuideOpen() override { return false; }
   bool IsGuideAniming() override;
+
+ private:
+  // Shows or hides one of the open in-level screen's objects.
+  void ShowOutlet(const char* name, bool on);
 };
 
 }  // namespace Tolvane

@@ -79,6 +79,9 @@ class UiModuleLevelScreens final : public ILevelUiServices {
   void CloseAllNow() override {
     if (auto* ui = Module()) ui->CloseAllNow();
   }
+  void Close(const std::string& cls) override {
+    if (auto* ui = Module()) ui->CloseForName(cls);
+  }
   void ShowTips(const std::string& text) override { Open("Tolvane.UI.MainMenu", "TipUI", {text, false}); }
 };
 

@@ -39,6 +39,9 @@ struct ModuleLevelUi final : ILevelUiServices {
   void CloseAllNow() override {
     if (auto* m = UtilityHelper::UIModule()) m->CloseAllNow();
   }
+  void Close(const std::string& cls) override {
+    if (auto* m = UtilityHelper::UIModule()) m->CloseForName(cls);
+  }
   void ShowTips(const std::string& text) override { opened.push_back("tip:" + text); }
 };
 
