@@ -143,13 +143,14 @@ std::string DesktopJavaLayer::ReportLogFile() const {
 // One line per report, so a person reads what a phone would send: the call,
 // then its arguments, a JSON-object text argument shown as the object itself.
 void DesktopJavaLayer::AppendReport(const std::string& method, const std::vector<JavaValue>& args) {
-  json line = json::object();
+  using ordered = nlohmann::ordered_json;  // the record's own order stays readable
+  ordered line = ordered::object();
   line["call"] = method;
-  json list = json::array();
+  ordered list = ordered::array();
   for (const auto& a : args) {
     if (a.Type() == JavaType::String) {
       const std::string text = a.AsString();
-      auto parsed = json::parse(text, nullptr, false);
+      auto parsed = ordered::parse(text, nullptr, false);
       if (!text.empty() && parsed.is_object())
         list.push_back(std::move(parsed));
       else
@@ -166,7 +167,7 @@ void DesktopJavaLayer::AppendReport(const std::string& method, const std::vector
     if (warned_.insert("reportLog").second) engine::Debug::LogError(origin_ + ": the report log " + ReportLogFile() + " cannot be written");
     return;
   }
-  out << line.dump(-1, ' ', false, json::error_handler_t::replace) << "\n";
+  out << line.dump(-1, ' ', false, ordered::error_handler_t::replace) << "\n";
 }
 
 std::string DesktopJavaLayer::DefaultPath(const std::string& contentRoot) {

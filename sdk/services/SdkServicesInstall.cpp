@@ -6,7 +6,9 @@
 #include "framework/settings/AppSetting.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
+#include "sdk/core/appinfo/AppInfoManager.h"
 #include "sdk/core/tools/SDKToolManager.h"
+#include "ui/lang/LangServices.h"
 #include "game/level/services/LevelAdServices.h"
 #include "sdk/core/services/SdkServiceManagers.h"
 #include "sdk/services/ads/AdsManager.h"
@@ -138,6 +140,10 @@ void SdkServicesInstall::Install() {
   hooks.sdkIsDebugBuild = [] { return !SDKToolManager::Instance || SDKToolManager::Instance->IsDebugVer; };
   hooks.reportLoginUserIDChange = [](const std::string& pre, const std::string& now) {
     if (RM()) RM()->ReportLoginUserIDChange(pre, now);
+  };
+  // The phone's language decides whether the minors' notice shows.
+  GameFramework::LangServices::Instance().systemLanguage = [] {
+    return AppInfoManager::Instance ? AppInfoManager::Instance->GetSystemLanguage() : 0;
   };
   GameFramework::UserDataPrefs::ReportSaveUserData() = [](const std::string& info) {
     if (RM()) RM()->ReportSaveUserData(info);

@@ -27,6 +27,7 @@ using GameFramework::CLog;
 namespace {
 [[maybe_unused]] const bool kReset = (GameFramework::TestResets::Add("ZanthSDK.AntiAddiction", [] { AntiAddiction::ResetForTests(); }), true);
 constexpr float kTickerSeconds = 20.0f;
+constexpr float kBarHeight = 50.0f;
 int PageVersion() { return SDKToolManager::Instance ? SDKToolManager::Instance->GetAppInfoPageVersion() : 0; }
 }  // namespace
 
@@ -80,6 +81,12 @@ void AntiAddiction::Attach(engine::GameObject* view) {
   if (!view) return;
   view_ = engine::Ref<engine::GameObject>(view);
   GameFramework::OutletObjects parts(view);
+  // The screen loader stretches what it loads; the notice is a bar along the top edge.
+  if (auto* vr = dynamic_cast<engine::RectTransform*>(&view->transform())) {
+    vr->SetAnchors(engine::Vector2(0, 1), engine::Vector2(1, 1));
+    vr->SetPivot(engine::Vector2(0.5f, 1));
+    vr->SetSizeDelta(engine::Vector2(0, kBarHeight));
+  }
   if (auto* t = parts.GetGameObject("AntiAddictionTxt"))
     txt_ = engine::Ref<engine::RectTransform>(dynamic_cast<engine::RectTransform*>(&t->transform()));
   view->SetActive(false);
