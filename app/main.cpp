@@ -40,6 +40,9 @@
 #ifdef TOLVANE_APP_SCREENS
 #include "game/screens/home/HomeScreens.h"
 #endif
+#ifdef TOLVANE_APP_ADS
+#include "game/ads/AdsInstall.h"
+#endif
 #ifdef TOLVANE_APP_SDL
 #include <SDL.h>
 
@@ -159,6 +162,9 @@ std::string StartScene(bool demo) {
 #endif
 #ifdef TOLVANE_APP_SCREENS
   Tolvane::HomeScreens::Install();
+#endif
+#ifdef TOLVANE_APP_ADS
+  Tolvane::AdsInstall::Install();
 #endif
   if (engine::SceneManager::CanLoad(boot)) return boot;
 #endif

@@ -212,21 +212,25 @@ def shape_mark(kind, cx, cy, r):
 
 
 def pick_piece(colour_id, completed):
-    """A stick piece (a ring of one colour); completed pieces get a gold rim and a gleam."""
-    w, h = 120, 56
+    """A ball threaded on a stick, drawn at the piece's 128 x 112 size; its shape mark
+    sits in the middle band that the rod does not cover. Completed balls get a gold rim
+    and a gleam."""
+    w, h = 128, 112
     col = c("water%02d" % colour_id)
     rim = c("goldDark") if completed else c("shadow")
-    defs = ('<linearGradient id="pg" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0.45"/>'
-            '<stop offset="0.45" stop-color="#FFFFFF" stop-opacity="0"/><stop offset="1" stop-color="#000000" stop-opacity="0.25"/></linearGradient>')
-    body = ('<rect x="3" y="3" width="114" height="50" rx="18" fill="%s" stroke="%s" stroke-width="%d" stroke-opacity="%s"/>'
-            '<rect x="3" y="3" width="114" height="50" rx="18" fill="url(#pg)"/>'
-            % (col, rim, 5 if completed else 3, "1" if completed else "0.35"))
+    defs = ('<radialGradient id="pg" cx="0.38" cy="0.32" r="0.75">'
+            '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0.55"/>'
+            '<stop offset="0.45" stop-color="#FFFFFF" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="#000000" stop-opacity="0.30"/></radialGradient>')
+    body = ('<ellipse cx="64" cy="56" rx="58" ry="51" fill="%s" stroke="%s" stroke-width="%d" stroke-opacity="%s"/>'
+            '<ellipse cx="64" cy="56" rx="58" ry="51" fill="url(#pg)"/>'
+            % (col, rim, 6 if completed else 3, "1" if completed else "0.35"))
     mark = (colour_id - 1) % 8
     # Dark marks on the light colours, white on the rest, so every mark shows.
     ink = c("ink") if colour_id in (4, 12, 15) else "#FFFFFF"
-    body += '<g fill="%s" stroke="%s" opacity="0.85">%s</g>' % (ink, ink, shape_mark(mark, 60, 28, 10))
+    body += '<g fill="%s" stroke="%s" opacity="0.85">%s</g>' % (ink, ink, shape_mark(mark, 40, 56, 11))
     if completed:
-        body += '<path d="M14 14 L34 14" stroke="#FFFFFF" stroke-width="5" stroke-linecap="round" opacity="0.9"/>'
+        body += '<path d="M30 28 Q40 18 54 16" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" opacity="0.9"/>'
     return svg(w, h, body, defs)
 
 

@@ -107,6 +107,15 @@ LevelRow Handmade(int id, Board board) {
 
 }  // namespace
 
+bool SolveLevel(const std::vector<std::vector<int>>& board, int capacity, int& depth) {
+  const Solve s = SolveBoard(board, capacity);
+  depth = s.depth;
+  return s.solved;
+}
+
+std::string TubeString(const std::vector<int>& tube) { return TubeText(tube); }
+std::vector<int> BoardRows(int tubes) { return RowsFor(tubes); }
+
 std::vector<LevelRow> BuildLevelLine(int count, std::uint64_t seed, std::string& report) {
   Rng rng(seed);
   std::vector<LevelRow> rows;

@@ -40,7 +40,19 @@ class Rng {
 // The highest colour id the line uses; the water colour table must hold at least this many rows.
 constexpr int kMaxColours = 12;
 
+// Solves a board with the game's solver; false when it finds no way within the step limit.
+bool SolveLevel(const std::vector<std::vector<int>>& board, int capacity, int& depth);
+// A tube or stick as the level table writes it ("#" when empty).
+std::string TubeString(const std::vector<int>& tube);
+// Rows of a board of this many tubes or sticks.
+std::vector<int> BoardRows(int tubes);
+
 // Builds levels 1..count of the normal line.
 std::vector<LevelRow> BuildLevelLine(int count, std::uint64_t seed, std::string& report);
+
+// The highest colour id the stick line uses (the stick resource table holds a row for each).
+constexpr int kMaxStickColours = 10;
+// Builds levels 1..count of the stick (ball) line.
+std::vector<LevelRow> BuildStickLine(int count, std::uint64_t seed, std::string& report);
 
 }  // namespace levelgen

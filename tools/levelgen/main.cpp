@@ -1,5 +1,5 @@
 // Writes the level table of the normal line from a fixed seed.
-//   levelgen [--count N] [--seed S] OUT_FILE...
+//   levelgen [--line normal|stick] [--count N] [--seed S] OUT_FILE...
 // Every output gets the same table (the default level table and the normal
 // line's own level-table asset hold the same line).
 #include <cstdio>
@@ -16,23 +16,33 @@
 int main(int argc, char** argv) {
   int count = 1200;
   std::uint64_t seed = 20260101;
+  bool stick = false;
+  bool countSet = false;
+  bool seedSet = false;
   std::vector<std::string> outs;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--count" && i + 1 < argc) {
       count = std::atoi(argv[++i]);
+      countSet = true;
     } else if (arg == "--seed" && i + 1 < argc) {
       seed = std::strtoull(argv[++i], nullptr, 10);
+      seedSet = true;
+    } else if (arg == "--line" && i + 1 < argc) {
+      stick = std::string(argv[++i]) == "stick";
     } else {
       outs.push_back(arg);
     }
   }
   if (outs.empty() || count < 2) {
-    std::fprintf(stderr, "usage: levelgen [--count N>=2] [--seed S] OUT_FILE...\n");
+    std::fprintf(stderr, "usage: levelgen [--line normal|stick] [--count N>=2] [--seed S] OUT_FILE...\n");
     return 2;
   }
   std::string report;
-  const auto rows = levelgen::BuildLevelLine(count, seed, report);
+  // The stick line has its own length and seed unless they are given.
+  if (stick && !countSet) count = 120;
+  if (stick && !seedSet) seed = 20261230;
+  const auto rows = stick ? levelgen::BuildStickLine(count, seed, report) : levelgen::BuildLevelLine(count, seed, report);
   // One row per line keeps the table readable and its changes reviewable.
   std::ostringstream file;
   file << "{\"Datas\":[\n";

@@ -11,6 +11,8 @@ struct BoardFeatureSwitches {
   bool isOpenShinmingLevel = false;
   bool isNumBlindlessModel = true;
   bool isVideoStickModel = false;
+  // Refused stick moves explain why (the fill and colour tips).
+  bool stickModelOpenTip = false;
   bool isOpenWorldTraActivity = false;
   bool isDragonYearRunning = false;
   // 0 Origin, 1 OptimizeOrigin, 2 RandomSet, 3 SkinPageSet.

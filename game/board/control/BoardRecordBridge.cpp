@@ -3,6 +3,7 @@
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/control/LevelLoader.h"
+#include "game/board/services/BoardAdServices.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
 #include "game/board/tube/CupItemCtrl.h"
@@ -33,6 +34,7 @@ void BoardRecordBridge::OnQuickPassStarted() {
   board_->AddCupPushSpRatio(s && s->QuickPassAddRatio > 0 ? s->QuickPassAddRatio : 1);
 }
 void BoardRecordBridge::SetLastComCupItemIndex(int tube) { board_->lastComCupItemIndex = tube; }
+void BoardRecordBridge::OnCupFilled(int) { BoardAdServices()->CheckShowQyxGamingInsertControlInsertAD(); }
 bool BoardRecordBridge::IsRewardTubeLevel() const {
   return BoardLevelServices()->CurIsDiamondLevel() || BoardLevelServices()->CurIsGoldCoinLevel();
 }

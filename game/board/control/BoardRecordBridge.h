@@ -22,6 +22,7 @@ class BoardRecordBridge final : public BoardRecordHost {
   void SetStartQuickPass(bool on) override;
   void OnQuickPassStarted() override;
   void SetLastComCupItemIndex(int tube) override;
+  void OnCupFilled(int tube) override;
   bool IsRewardTubeLevel() const override;
   bool IsRewardCup(int tube) const override;
   void SetWaitGetCupReward(bool wait) override;

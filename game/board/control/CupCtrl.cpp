@@ -16,6 +16,8 @@
 #include "game/board/services/BoardScreenServices.h"
 #include "game/board/services/BoardSkinServices.h"
 #include "game/board/services/BoardUiServices.h"
+#include "game/board/stick/CupStickControl.h"
+#include "game/board/stick/StickItemControl.h"
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/util/SingleClass.h"
@@ -148,12 +150,25 @@ void CupCtrl::LoadLevelCups(engine::RectTransform* parent, std::function<void()>
   levelLoader->LoadLevelCups(parent, std::move(onLoaded));
 }
 
+bool CupCtrl::StickMode() { return LevelLoader::StickMode(); }
+
 void CupCtrl::RecycleCups() {
   if (levelLoader) levelLoader->StopLoadCupItemCor();
   if (itemControl) itemControl->RecycleCups();
+  if (CupStickControl::HasInstance()) CupStickControl::Instance().itemControl->RecycleCups();
+}
+
+bool CupCtrl::WaterOperateIsOver() const {
+  if (StickMode()) return CupStickControl::Instance().itemControl->CheckWaterOperateIsOver();
+  return itemControl->CheckWaterOperateIsOver();
 }
 
 void CupCtrl::ResetAllCups() {
+  if (StickMode()) {
+    CupStickControl::Instance().itemControl->ResetAllCups();
+    BoardLevelServices()->ClearCupStepRecords();
+    return;
+  }
   itemControl->ResetAllCups();
   BoardLevelServices()->EndlessSaveCurLevelCups();
   BoardLevelServices()->LipstickSaveCurLevelCups();
@@ -181,12 +196,15 @@ void CupCtrl::RemoveCoimingCups(int index) {
   if (it != curInComingCups.end()) curInComingCups.erase(it);
 }
 
-int CupCtrl::remainNoComCupNum() const { return levelLoader->curNeedComCups - itemControl->GetCurComFillCup(); }
+int CupCtrl::remainNoComCupNum() const {
+  const int filled = StickMode() ? CupStickControl::Instance().itemControl->GetCurComFillStick() : itemControl->GetCurComFillCup();
+  return levelLoader->curNeedComCups - filled;
+}
 
 void CupCtrl::StartCheckLvComAfterComCup(int index) {
   if (BoardScreenServices()->GuideIsAniming() || !BoardLevelServices()->LevelLoadCom()) return;
   RemoveCoimingCups(index);
-  if (itemControl->CheckWaterOperateIsOver()) {
+  if (WaterOperateIsOver()) {
     pendingCheckCom = false;
     // A second start replaces the handle but leaves a running routine alone.
     checkComRoutine_ = GameFramework::UpdateManager::StartRoutine(CheckLevelCom());
@@ -197,7 +215,7 @@ void CupCtrl::StartCheckLvComAfterComCup(int index) {
 }
 
 void CupCtrl::OnTubeBecameIdle() {
-  if (!pendingCheckCom || !itemControl->CheckWaterOperateIsOver()) return;
+  if (!pendingCheckCom || !WaterOperateIsOver()) return;
   pendingCheckCom = false;
   checkComRoutine_ = GameFramework::UpdateManager::StartRoutine(CheckLevelCom());
 }

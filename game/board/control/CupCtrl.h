@@ -70,6 +70,9 @@ class CupCtrl {
 
   void LoadLevelCups(engine::RectTransform* parent, std::function<void()> onLoaded);
   void RecycleCups();
+  // Sticks are on the board (the stick mode forwards the board questions to its stick board).
+  static bool StickMode();
+  bool WaterOperateIsOver() const;
   void ResetAllCups();
   void ResetCupPushSpRatio();
   void AddCupPushSpRatio(int factor);

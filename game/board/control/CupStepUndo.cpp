@@ -4,6 +4,10 @@
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/core/CupStepRecord.h"
+#include "game/board/stick/CupStickControl.h"
+#include "game/board/stick/StickItemControl.h"
+#include "game/board/stick/StickItemCtrl.h"
+#include "game/board/stick/StickStepUndo.h"
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/board/water/WaterItemCtrl.h"
 
@@ -21,6 +25,9 @@ int CupStepUndo::Record(std::vector<std::string>& steps, int from, int to, int c
   step.pourType = pourType;
   auto* target = board.itemControl->GetCupItemCtrlByIndex(to);
   step.capacity = target ? target->cupItemData.waterNum : board.levelDataRecoder->GetCurWaterNum(to);
+  if (CupCtrl::StickMode())
+    if (auto* stick = CupStickControl::Instance().itemControl->GetStickItemCtrlByIndex(to))
+      step.capacity = stick->cupItemData.waterNum;
   step.kind = flag;
   steps.push_back(step.ToString());
   const int index = static_cast<int>(steps.size()) - 1;
@@ -29,6 +36,7 @@ int CupStepUndo::Record(std::vector<std::string>& steps, int from, int to, int c
 }
 
 bool CupStepUndo::UndoLast(std::vector<std::string>& steps) {
+  if (CupCtrl::StickMode()) return StickStepUndo::UndoLast(steps);
   auto& board = CupCtrl::Instance();
   auto& items = *board.itemControl;
   if (steps.empty() || !items.CheckAllCupIsIdel() || !board.curInComingCups.empty()) return false;

@@ -13,7 +13,12 @@
 #include "game/board/control/CupItemControl.h"
 #include "game/board/core/BoardText.h"
 #include "game/board/services/BoardScreenServices.h"
+#include "game/board/stick/CupStickControl.h"
+#include "game/board/stick/StickItem.h"
+#include "game/board/stick/StickItemControl.h"
+#include "game/board/stick/StickItemCtrl.h"
 #include "game/board/tube/CupItemCtrl.h"
+#include "game/board/lipstick/LipStickCupItem.h"
 #include "game/board/views/CupItem.h"
 #include "game/foundation/config/BoardTables.h"
 
@@ -105,8 +110,9 @@ void LevelLoader::LoadLevelCups(engine::RectTransform* parent, std::function<voi
   hub.CheckIsDiamondLevel();
   hub.CheckIsGoldCoinLevel();
 
-  loadRoutine_ = GameFramework::UpdateManager::StartRoutine(
-      LoadCupByDatas(parent, Cups(), [this](engine::GameObject* go) { OnCupItemLoaded(go); }));
+  std::function<void(engine::GameObject*)> onView = [this](engine::GameObject* go) { OnCupItemLoaded(go); };
+  if (StickMode()) onView = [this](engine::GameObject* go) { OnStickItemLoaded(go); };
+  loadRoutine_ = GameFramework::UpdateManager::StartRoutine(LoadCupByDatas(parent, Cups(), std::move(onView)));
 }
 
 engine::Routine LevelLoader::LoadCupByDatas(engine::RectTransform* parent, std::vector<int> cups,
@@ -128,16 +134,23 @@ void LevelLoader::StopLoadCupItemCor() {
   parent_ = nullptr;
 }
 
+bool LevelLoader::StickMode() { return CupStickControl::HasInstance() && CupStickControl::Instance().isInModel; }
+
 void LevelLoader::PrepareCupLines(engine::RectTransform* parent, int rowCount) {
   auto& board = CupCtrl::Instance();
   targetInitPos.assign(static_cast<std::size_t>(rowCount), {});
   const engine::Rect area = parent->rect();
-  const float h = area.height / static_cast<float>(rowCount);
+  float h = area.height / static_cast<float>(rowCount);
+  const bool stick = StickMode();
+  const bool guide = BoardScreenServices()->GuideLoadLving();
+  // Two rows of sticks leave room for the lifted pieces of the lower row.
+  if (stick && rowCount == 2 && !guide) h -= 112.0f;
   auto& size = *board.cupSizeAdpatSystem;
+  size.SetStickMode(stick ? &CupStickControl::Instance() : nullptr);
   size.SetLevelShape(rowCount, GetCurCupLinesMaxCupNum());
   size.SetLevelCapacity(CurCupWaterNum());
   size.SetCurCupSizeV(h, area.width, 0);
-  GameFramework::CLog::Log("PrepareLoad:" + FloatText(h) + ":0");
+  GameFramework::CLog::Log("PrepareLoad:" + FloatText(h) + ":" + FloatText(stick ? CupStickControl::Instance().foodH() : 0.0f));
   for (int r = 0; r < rowCount; ++r) {
     engine::RectTransform* line = nullptr;
     if (parent->childCount() > r) {
@@ -154,27 +167,17 @@ void LevelLoader::PrepareCupLines(engine::RectTransform* parent, int rowCount) {
     line->SetSizeDelta({area.width, h});
     targetInitPos[static_cast<std::size_t>(r)] =
         GetTargetPosMidDif(rows[static_cast<std::size_t>(r)], area.width, rowCount, size);
-    const float y = rowCount == 1 ? area.height * 0.5f : h * 0.5f + h * static_cast<float>(r);
+    float y = rowCount == 1 ? area.height * 0.5f : h * 0.5f + h * static_cast<float>(r);
+    if (stick && rowCount == 2 && !guide) {
+      auto& sc = CupStickControl::Instance();
+      y = h * 0.5f + (h + sc.FoodUpH() + sc.foodHstickH_value.CurValue01) * static_cast<float>(r);
+    }
     line->SetAnchoredPosition({0.0f, -y});
   }
 }
 
-void LevelLoader::OnCupItemLoaded(engine::GameObject* view) {
-  if (!view) return;
-  auto& hub = BoardLevelServices().Get();
-  auto* parent = parent_.Get();
-  if (!parent) {
-    hub.UnSpawn(view);
-    return;
-  }
-  if (auto* root = hub.UIRootRect()) view->transform().SetParent(root, false);
-  auto cupView = std::make_unique<CupItem>(view);
-  auto& board = CupCtrl::Instance();
-  auto& list = board.itemControl->cupItemCtrls;
-  list.emplace_back();
-  const int index = static_cast<int>(list.size()) - 1;
-
-  int r = 0;
+engine::Transform* LevelLoader::RowOf(int index, int& r) const {
+  r = 0;
   int before = 0;
   const int rowCount = static_cast<int>(rows.size());
   for (int k = 0; k < rowCount; ++k) {
@@ -185,13 +188,11 @@ void LevelLoader::OnCupItemLoaded(engine::GameObject* view) {
     before += rows[static_cast<std::size_t>(k)];
     if (k == rowCount - 1) r = 0;
   }
-  auto* line = parent->childCount() > r ? parent->GetChild(r) : parent;
-  const int column = line->childCount();
-  view->transform().SetParent(line, false);
-  view->transform().SetLocalPosition({0, 0, 0});
-  view->transform().SetLocalRotation(engine::Quaternion::identity());
-  view->transform().SetLocalScale({1, 1, 1});
+  auto* parent = parent_.Get();
+  return parent->childCount() > r ? parent->GetChild(r) : parent;
+}
 
+CupItemData LevelLoader::NewTubeData(int index, int r, int column) {
   CupItemData data;
   data.index = index;
   data.waterNum = CurCupWaterNum();
@@ -208,6 +209,38 @@ void LevelLoader::OnCupItemLoaded(engine::GameObject* view) {
     data.initPosY = p.y;
   }
   data.waterNum = std::max(data.waterNum, static_cast<int>(BoardText::SplitText(data.waterDates, '/').size()));
+  return data;
+}
+
+namespace {
+void PlaceUnder(engine::GameObject* view, engine::Transform* line) {
+  view->transform().SetParent(line, false);
+  view->transform().SetLocalPosition({0, 0, 0});
+  view->transform().SetLocalRotation(engine::Quaternion::identity());
+  view->transform().SetLocalScale({1, 1, 1});
+}
+}  // namespace
+
+void LevelLoader::OnCupItemLoaded(engine::GameObject* view) {
+  if (!view) return;
+  auto& hub = BoardLevelServices().Get();
+  if (!parent_.Get()) {
+    hub.UnSpawn(view);
+    return;
+  }
+  if (auto* root = hub.UIRootRect()) view->transform().SetParent(root, false);
+  std::unique_ptr<CupItem> cupView;
+  if (hub.CurModel() == LevelModelType::LipstickLevel) cupView = std::make_unique<LipStickCupItem>(view);
+  else cupView = std::make_unique<CupItem>(view);
+  auto& board = CupCtrl::Instance();
+  auto& list = board.itemControl->cupItemCtrls;
+  list.emplace_back();
+  const int index = static_cast<int>(list.size()) - 1;
+  int r = 0;
+  auto* line = RowOf(index, r);
+  const int column = line->childCount();
+  PlaceUnder(view, line);
+  CupItemData data = NewTubeData(index, r, column);
 
   auto ctrl = cupView->SetData(data);
   ctrl->AdoptView(std::move(cupView));
@@ -219,6 +252,35 @@ void LevelLoader::OnCupItemLoaded(engine::GameObject* view) {
     board.levelDataRecoder->RecordOriginLevelDatas(true);
     hub.SetLevelLoadCom(true);
     board.itemControl->RandomDiamondCup(false);
+  }
+}
+
+void LevelLoader::OnStickItemLoaded(engine::GameObject* view) {
+  if (!view) return;
+  auto& hub = BoardLevelServices().Get();
+  if (!parent_.Get()) {
+    hub.UnSpawn(view);
+    return;
+  }
+  if (auto* root = hub.UIRootRect()) view->transform().SetParent(root, false);
+  auto* stickView = view->GetComponent<StickItem>();
+  if (!stickView) stickView = view->AddComponent<StickItem>();
+  auto& board = CupCtrl::Instance();
+  auto& list = CupStickControl::Instance().itemControl->stickItemCtrls;
+  list.emplace_back();
+  const int index = static_cast<int>(list.size()) - 1;
+  int r = 0;
+  auto* line = RowOf(index, r);
+  const int column = line->childCount();
+  PlaceUnder(view, line);
+  CupItemData data = NewTubeData(index, r, column);
+  list[static_cast<std::size_t>(index)] = stickView->SetData(data, false);
+
+  if (static_cast<int>(list.size()) == tubeTotal) {
+    GameFramework::CLog::Log("关卡加载完成");
+    hub.SetLevelLoadCom(true);
+    if (onLoaded_) onLoaded_();
+    board.levelDataRecoder->RecordOriginLevelDatas(true);
   }
 }
 

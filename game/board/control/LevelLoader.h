@@ -10,11 +10,13 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
+#include "game/board/core/CupItemData.h"
 #include "game/board/core/CupSizeAdpatSystem.h"
 #include "game/board/services/BoardLevelServices.h"
 
 namespace engine {
 class GameObject;
+class Transform;
 class RectTransform;
 }  // namespace engine
 
@@ -37,9 +39,15 @@ class LevelLoader {
   int CurCupWaterNum() const;
   int GetCurCupLinesMaxCupNum() const;
   void OnCupItemLoaded(engine::GameObject* view);
+  void OnStickItemLoaded(engine::GameObject* view);
   engine::RectTransform* parentRect() const { return parent_.Get(); }
 
+  static bool StickMode();
+
  private:
+  // The row of the board index and its column (the children the row already has).
+  engine::Transform* RowOf(int index, int& row) const;
+  CupItemData NewTubeData(int index, int row, int column);
   void PrepareCupLines(engine::RectTransform* parent, int rowCount);
 
   engine::Ref<engine::RectTransform> parent_;

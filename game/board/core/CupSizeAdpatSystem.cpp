@@ -64,6 +64,7 @@ void CupSizeAdpatSystem::RefreshAllSizeValues() {
   cupTapSwiftWH_value.SetCurValue(cupTapSwiftWtapW_value.CurValue01, true);
   cupTapSwiftPosYtapH_value.SetCurValue(cupTapWH_value.CurValue02, false);
   cupTopComWH_value.SetCurValue(cupTopComWcupW_value.CurValue01, true);
+  if (stick_) stick_->RefreshCupSizeByCupHW(h);
 }
 
 void CupSizeAdpatSystem::SetCurCupSizeVByCupH(float height) {
@@ -78,7 +79,20 @@ void CupSizeAdpatSystem::SetCurCupSizeV(float maxHeight, float totalWidth, int m
   const float w = totalWidth - static_cast<float>(skin_.sideSpace);
   // A level without tubes is laid out as one tube wide.
   const float count = static_cast<float>(std::max(n, 1));
-  if (rowCount_ < 3) {
+  if (stick_) {
+    cupHcupW_value.SetCurValue(stick_->SetCurCupSizeH(maxHeight), true);
+    RefreshAllSizeValues();
+    cupHcupW_value.SetCurSpecialValue(stick_->foodW(), false);
+    if (w < CupRankSpaceW() * count) {
+      stick_->foodHW_value.SetCurValue(SafeDiv(w, (1.0f + stick_->GetCupRankGap(n)) * count), false);
+      cupHcupW_value.SetCurSpecialValue(stick_->foodW(), false);
+      cupHcupW_value.SetCurSpecialValue(stick_->GetCupHByBallH(), true);
+      cupHcupW_value.SetCurValue(CupH(), true);
+      RefreshAllSizeValues();
+    }
+    if (rowCount_ < 3 || CupH() < maxHeight) return;
+    cupHcupW_value.SetCurSpecialValue((1.0f - stick_->foodUpH / 100.0f - 0.20895523f) * maxHeight, true);
+  } else if (rowCount_ < 3) {
     const float g = GetCupRankGap(n);
     const float side = 1.0f - 2.0f * static_cast<float>(skin_.horMinGap) / kRefW;
     float width = SafeDiv(w, g * (count - 1.0f) + count);
@@ -115,6 +129,7 @@ float CupSizeAdpatSystem::CurPerWaterW() const { return InnerH() * 3.0f; }
 float CupSizeAdpatSystem::CurCupWRemoveMinGap() const { return CupW() - 2.0f * MinSide(); }
 
 float CupSizeAdpatSystem::CupRankSpaceW() const {
+  if (stick_) return (1.0f + stick_->GetCupRankGap(maxLineNum_)) * stick_->foodW();
   return CurCupWRemoveMinGap() * (1.0f + GetCupRankGap(maxLineNum_));
 }
 

@@ -6,6 +6,7 @@
 #include "game/board/core/CupSizeSkin.h"
 #include "game/board/core/PushDir.h"
 #include "game/board/core/SizeRatioValue.h"
+#include "game/board/core/StickMeasures.h"
 
 namespace Tolvane {
 
@@ -27,6 +28,9 @@ class CupSizeAdpatSystem {
   // The level being laid out: tubes per row, and its layers per tube.
   void SetLevelShape(int rowCount, int widestRow) { rowCount_ = rowCount; widestRow_ = widestRow; }
   void SetLevelCapacity(int capacity) { levelCapacity_ = capacity; }
+  // The stick board's measures while sticks are laid out; null for tubes.
+  void SetStickMode(StickMeasures* stick) { stick_ = stick; }
+  StickMeasures* stickMode() const { return stick_; }
 
   // Fitting.
   void SetCurCupSizeV(float maxHeight, float totalWidth, int maxPerRow);
@@ -107,6 +111,7 @@ class CupSizeAdpatSystem {
   int rowCount_ = 1;
   int widestRow_ = 0;
   int maxLineNum_ = 0;
+  StickMeasures* stick_ = nullptr;
 };
 
 }  // namespace Tolvane

@@ -9,6 +9,7 @@ struct Unset final : IBoardAdServices {
   void ShowCupComInsertADByTime() override {}
   void ShowInsertAD() override {}
   void ShowQyxGamingInsertControlInsertAD() override {}
+  void CheckShowQyxGamingInsertControlInsertAD() override {}
 };
 
 }  // namespace

@@ -12,6 +12,8 @@ class IBoardAdServices {
   virtual void ShowCupComInsertADByTime() = 0;
   virtual void ShowInsertAD() = 0;
   virtual void ShowQyxGamingInsertControlInsertAD() = 0;
+  // A refreshed tube is full of one colour (the tube-count trigger may arm).
+  virtual void CheckShowQyxGamingInsertControlInsertAD() = 0;
 };
 
 GameFramework::Seam<IBoardAdServices>& BoardAdServices();

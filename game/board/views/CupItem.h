@@ -32,7 +32,7 @@ class CupItemCtrl;
 class CupItem {
  public:
   explicit CupItem(engine::GameObject* go);
-  ~CupItem();
+  virtual ~CupItem();
   CupItem(const CupItem&) = delete;
   CupItem& operator=(const CupItem&) = delete;
 
@@ -55,11 +55,11 @@ class CupItem {
   std::function<void()> onClickDown;
   std::function<void()> onClickUp;
 
-  void InitItem();
+  virtual void InitItem();
   std::unique_ptr<CupItemCtrl> SetData(const CupItemData& data);
   void RefreshCupSkin();
-  void RefreshBgSkin();
-  void SetCupSize();
+  virtual void RefreshBgSkin();
+  virtual void SetCupSize();
   void Recycle();
 
   // Pointer handlers.
@@ -80,16 +80,16 @@ class CupItem {
   void KillMoveTween();
 
   // Drawing order.
-  void AddSortingOrder(int order);
-  void ResetSortingOrder(bool resetMax);
+  virtual void AddSortingOrder(int order);
+  virtual void ResetSortingOrder(bool resetMax);
   void SetMidLineSortOrder(int order);
 
   // Pour and receive visuals.
-  void SetMidLineShow(bool show);
-  void SetMidLineRot();
+  virtual void SetMidLineShow(bool show);
+  virtual void SetMidLineRot();
   void SetPushWaterPar(bool show, engine::Color colour, engine::Vector2 position, engine::Vector3 angles);
-  void SetReceiveParShow(bool show, engine::Color colour);
-  void SetReceiveWavePos(float ratio, int capacity, float layerHeight);
+  virtual void SetReceiveParShow(bool show, engine::Color colour);
+  virtual void SetReceiveWavePos(float ratio, int capacity, float layerHeight);
 
   // Sound.
   void PlayPushAudio();
@@ -105,15 +105,22 @@ class CupItem {
   void ShowFlag(bool show, bool canReceive);
   void SetDiamondShow(bool show);
   void SetCupAph(float alpha);
-  void ShowCap(bool show);
-  void ShowComState();
+  virtual void ShowCap(bool show);
+  virtual void ShowComState();
   void ResetCup();
-  void PlayComAnim(bool levelCom);
+  virtual void PlayComAnim(bool levelCom);
   void AfterCapEffect();
   int GetComEffectId();
   // The refusal and rearrange shakes of the body.
   void PlayShake(const std::string& clip);
   bool capShown() const;
+
+ protected:
+  engine::Ref<engine::RectTransform> objCupRect() const { return objCup_; }
+  engine::Ref<engine::Image> capImage() const { return imgCap_; }
+  engine::Ref<engine::Image> midLineImage() const { return imgMidLine_; }
+  engine::Ref<engine::Image> insideImage() const { return imgInside_; }
+  std::shared_ptr<bool> aliveFlag() const { return alive_; }
 
  private:
   void OnCapAnimOver();

@@ -200,6 +200,7 @@ struct FreshAds final : IBoardAdServices {
   void ShowCupComInsertADByTime() override {}
   void ShowInsertAD() override {}
   void ShowQyxGamingInsertControlInsertAD() override {}
+  void CheckShowQyxGamingInsertControlInsertAD() override {}
 };
 
 void CopySwitches() {
@@ -213,6 +214,7 @@ void CopySwitches() {
   sw.isOpenShinmingLevel = d.isOpenShinmingLevel;
   sw.isNumBlindlessModel = pc->isNumBlindlessModel;
   sw.isVideoStickModel = pc->isVideoStickModel;
+  sw.stickModelOpenTip = pc->stickModelOpenTip;
   sw.comEffSetRule = pc->comEffSetRule();
   sw.cupSpeeaRatioBase = pc->cupSpeeaRatioBase();
 }

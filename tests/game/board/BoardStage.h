@@ -264,6 +264,7 @@ struct FakeAds final : IBoardAdServices {
   void ShowCupComInsertADByTime() override {}
   void ShowInsertAD() override { ++interstitials; }
   void ShowQyxGamingInsertControlInsertAD() override {}
+  void CheckShowQyxGamingInsertControlInsertAD() override {}
 };
 
 // The sounds asked for; none of them has a clip here.

@@ -128,3 +128,33 @@ TEST(CupSizeAdpatSystem, SkinWithoutSizeRowKeepsMeasures) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sticks: the height is the stick board's for the row, the width the piece's,
+// and a narrow area shrinks the pieces until the widest row fits.
+TEST(CupSizeAdpatSystem, SticksTakeTheStickHeightAndThePieceWidth) {
+  Tolvane::StickMeasures stick;
+  Tolvane::StickSettings st;
+  st.StickDownGap = 30;
+  st.curCupOffsetSp = {{10, 6}, {10, 5}, {10, 4}};
+  stick.ApplySettings(st);
+  stick.SetSources(nullptr, nullptr, [] { return 4; });
+  auto sizing = Make();
+  sizing.SetStickMode(&stick);
+  sizing.SetLevelShape(1, 3);
+  sizing.SetCurCupSizeV(900.0f, 720.0f, 0);
+  EXPECT_NEAR(sizing.CupH(), 30.0f + 4 * 112.0f / 0.94f, 0.01f);
+  EXPECT_FLOAT_EQ(stick.foodH(), 112.0f);
+  EXPECT_FLOAT_EQ(sizing.CupW(), stick.foodW());
+  EXPECT_FLOAT_EQ(sizing.CupRankSpaceW(), (1.0f + 0.5f) * stick.foodW());
+
+  sizing.SetLevelShape(1, 6);
+  sizing.SetCurCupSizeV(900.0f, 720.0f, 0);
+  // Six sticks with a 0.4 gap in 680 units: each piece at most 680 / (1.4 * 6) wide.
+  EXPECT_LE(stick.foodW(), 680.0f / (1.4f * 6.0f) + 0.01f);
+  EXPECT_LE(sizing.CupRankSpaceW() * 6.0f, 680.0f + 0.1f);
+  EXPECT_NEAR(stick.foodH(), (sizing.CupH() - 30.0f) * 0.94f / 4.0f, 0.01f) << "pieces fill the stick they stand on";
+}
+
+}  // namespace

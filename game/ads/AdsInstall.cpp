@@ -1,0 +1,100 @@
+#include "game/ads/AdsInstall.h"
+
+#include <memory>
+
+#include "framework/CLog.h"
+#include "framework/settings/AppSetting.h"
+#include "game/ads/control/AdControl.h"
+#include "game/ads/data/ADManager.h"
+#include "game/ads/services/AdGame.h"
+#include "game/ads/services/AdSdk.h"
+#include "game/ads/video/VideoBtnManager.h"
+#include "game/board/services/BoardAdServices.h"
+#include "game/level/services/LevelAdServices.h"
+#include "game/screens/level/LevelScreenAds.h"
+#include "game/startup/LogicControlList.h"
+#include "sdk/core/root/SdkRoute.h"
+#include "sdk/core/android/AdsAndroid.h"
+#include "sdk/core/services/SdkGameServices.h"
+
+namespace Tolvane {
+
+namespace {
+
+AdControl& Ad() { return *AdControl::I(); }
+
+// A normal level starts (or restarts): a new tube-count decision and one more
+// level start counted, then the start report.
+void LevelStarts() {
+  Ad().SharePlayScreenSettings();  // the play screen's controller may be new
+  Ad().haveShowQyxGamingInsertControlData = false;
+  Ad().SetCulLevelNumStart(Ad().CulLevelNumStart() + 1);
+  Ad().ReportStartLeve(false);
+}
+
+class AdLevelReports final : public ILevelAdServices {
+ public:
+  void ReportStartLeve(int) override { LevelStarts(); }
+  void ReportLevelFail(int) override { Ad().ReportLevelFail(); }
+  void ReportItemGet(int type, int amount, int balance, int) override { Ad().ReportItemGet(type, amount, balance); }
+  void ReportItemCost(int type, int amount, int balance, int) override { Ad().ReportItemCost(type, amount, balance); }
+  void NewReport(const ItemReport& r) override {
+    AdReport record;
+    record.eventKey = r.eventName;
+    record.Set("item_id", std::to_string(r.itemId)).Set("mode_level", std::to_string(r.level));
+    record.Set("item_type1", std::to_string(r.itemType)).Set("item_number", std::to_string(r.num));
+    record.Set("item_count", std::to_string(r.count));
+    AdSdk().Report("NewReport_" + r.eventName, record, 0);
+  }
+  void StartGameModel(int model) override { AdSdk().StartGameModel(MineGameModelName(model)); }
+  float GetBannerSizeScale(int pos) override {
+    return ZanthSDK::Routed([&](ZanthSDK::ISDK& s) { return s.GetBannerSizeScale(pos); },
+                            [&] { return ZanthSDK::AdsAndroid::GetBannerSizeScale(pos); });
+  }
+};
+
+class AdScreenHooks final : public ILevelScreenAds {
+ public:
+  void ReportLevelPause() override { Ad().ReportLevelPause(); }
+  void ReportLevelContinue(bool resume) override { Ad().ReportLevelContinue(resume); }
+  void ReportGameQuit() override { Ad().ReportGameQuit(); }
+  void ReportStartLeve(bool) override { LevelStarts(); }
+  void ReportLevelRelive() override { Ad().ReportLevelRelive(); }
+  void ShowInsertAD(bool restart, bool skip) override { Ad().ShowInsertAD(restart, skip); }
+  void ShowQyxTimingInsertControlInsertAD() override { Ad().ShowQyxTimingInsertControlInsertAD(); }
+  void ShowBanner() override { Ad().ShowBanner(); }
+  void HideBanner() override { Ad().HideBanner(); }
+  // The relive screen's video is a revive video; any other a reward video.
+  void PlayVideo(const char* label, std::function<void(bool)> onResult) override {
+    const int flag = label && std::string(label) == "relive" ? 1 : 0;
+    AdSdk().ShowVide(flag, [cb = std::move(onResult)](const std::string&, bool ok) {
+      if (cb) cb(ok);
+    });
+  }
+};
+
+class AdBoardHooks final : public IBoardAdServices {
+ public:
+  void ShowCupComInsertADByTime() override { Ad().ShowCupComInsertADByTime(); }
+  void ShowInsertAD() override { Ad().ShowInsertAD(false, false); }
+  void ShowQyxGamingInsertControlInsertAD() override { Ad().ShowQyxGamingInsertControlInsertAD(); }
+  void CheckShowQyxGamingInsertControlInsertAD() override { Ad().CheckShowQyxGamingInsertControlInsertAD(); }
+};
+
+class AdSdkGame final : public ZanthSDK::ISdkGameServices {
+ public:
+  void ResetVideoBtnTable() override { VideoBtnManager::ResetLoadState(); }
+};
+
+}  // namespace
+
+void AdsInstall::Install() {
+  RegisterAdDataManagers();
+  LogicControlList::SetControl("AdControl", [] { return static_cast<GameFramework::IControl*>(AdControl::I()); });
+  LevelAdServices().Install(std::make_unique<AdLevelReports>());
+  LevelScreenAds().Install(std::make_unique<AdScreenHooks>());
+  BoardAdServices().Install(std::make_unique<AdBoardHooks>());
+  ZanthSDK::SdkGameServices().Install(std::make_unique<AdSdkGame>());
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,99 @@
+#pragma once
+// The board stage with the stick mode on: the real stick board, its views and
+// machines, over the shipped layouts and tables.
+
+#include <memory>
+
+#include "game/board/stick/BallMoveReader.h"
+#include "game/board/stick/CupStickControl.h"
+#include "game/board/stick/PickItem.h"
+#include "game/board/stick/StickItem.h"
+#include "game/board/stick/StickItemControl.h"
+#include "game/board/stick/StickItemCtrl.h"
+#include "game/board/stick/StickPickStrategy.h"
+#include "game/board/stick/StickStates.h"
+#include "framework/random/RandomHelper.h"
+#include "game/foundation/effects/EffectPlayer.h"
+#include "tests/game/board/BoardFixture.h"
+
+namespace boardtest {
+
+struct FakeEffects final : IEffectPlayer {
+  std::vector<int> shown;
+  std::vector<int> closed;
+  int ShowEffect(int id, const std::any&, engine::GameObject*, int, int) override {
+    shown.push_back(id);
+    return static_cast<int>(shown.size());
+  }
+  void CloseEffect(int uid) override { closed.push_back(uid); }
+};
+
+class StickFixture : public BoardFixture {
+ protected:
+  void SetUp() override {
+    BoardFixture::SetUp();
+    ComFsmManager<StickStateCtrl>::managerSource = [this] { return static_cast<GameFramework::IFsmManager*>(fsm.get()); };
+    auto e = std::make_unique<FakeEffects>();
+    effects = e.get();
+    EffectPlayer().Install(std::move(e));
+    CupStickControl::Instance().isInModel = true;
+    level->model = LevelModelType::StickLevel;
+    CupCtrl::Instance().cupItem_ABPath = StickItem::kPath;
+  }
+  void TearDown() override {
+    if (CupCtrl::HasInstance()) CupCtrl::ResetInstance();
+    CupStickControl::ResetInstance();
+    ComFsmManager<StickStateCtrl>::managerSource = nullptr;
+    BoardFixture::TearDown();
+  }
+  // Loads the level and runs frames until every stick has its machine.
+  void LoadSticks(int maxFrames = 400) {
+    CupCtrl::Instance().LoadLevelCups(area, [this] { ++loadedCalls; });
+    for (int f = 0; f < maxFrames && !(level->loadCom && SticksReady()); ++f) Frames(1);
+    ASSERT_TRUE(level->loadCom) << "level did not load";
+    ASSERT_TRUE(SticksReady()) << "sticks did not get their pieces";
+  }
+  static StickItemControl& Sticks() { return *CupStickControl::Instance().itemControl; }
+  static StickItemCtrl& S(int i) { return *Sticks().stickItemCtrls.at(static_cast<std::size_t>(i)); }
+  static bool SticksReady() {
+    auto& list = Sticks().stickItemCtrls;
+    if (list.empty()) return false;
+    for (auto& s : list)
+      if (!s || !s->stickFsm) return false;
+    return true;
+  }
+  static CupState StateOfStick(int i) { return S(i).stickFsm->curCupState(); }
+  static void TapStick(int i) { S(i).m_cupItem->OnItemClick(); }
+  // Frames until every stick is idle and no piece moves.
+  static bool SettleSticks(int maxFrames = 600) {
+    for (int f = 0; f < maxFrames; ++f) {
+      Frames(1);
+      bool still = Sticks().CheckAllCupIsIdel();
+      for (auto& s : Sticks().stickItemCtrls) still = still && s->ballsMoveCom();
+      if (still) return true;
+    }
+    return false;
+  }
+  // The colours on a stick, bottom first, as its pieces show them.
+  static std::vector<int> PiecesOf(int i) {
+    std::vector<int> out;
+    S(i).GetCurData(out);
+    return out;
+  }
+  // Every piece rests in its slot of its own stick's container.
+  static bool PiecesAtRest(int i) {
+    auto& s = S(i);
+    const int n = s.m_BallItems.Count();
+    for (int k = 0; k < n; ++k) {
+      PickItem* p = s.m_BallItems[k];
+      const float want = static_cast<float>(n - 1 - k) * CupStickControl::Instance().foodRealH();
+      if (&p->transform().parent()->gameObject() != &s.BallParent()->gameObject()) return false;
+      if (std::abs(p->transform().localPosition().y - want) > 0.5f || std::abs(p->transform().localPosition().x) > 0.5f)
+        return false;
+    }
+    return true;
+  }
+  FakeEffects* effects = nullptr;
+};
+
+}  // namespace boardtest
