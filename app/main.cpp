@@ -39,6 +39,7 @@
 #endif
 #ifdef TOLVANE_APP_SCREENS
 #include "game/screens/home/HomeScreens.h"
+#include "game/screens/widgets/BannerTest.h"
 #endif
 #ifdef TOLVANE_APP_ADS
 #include "game/ads/AdsInstall.h"
@@ -162,6 +163,7 @@ std::string StartScene(bool demo) {
 #endif
 #ifdef TOLVANE_APP_SCREENS
   Tolvane::HomeScreens::Install();
+  Tolvane::RegisterScreenWidgetTypes();
 #endif
 #ifdef TOLVANE_APP_ADS
   Tolvane::AdsInstall::Install();

@@ -12,7 +12,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/UISystem.h"
 #include "framework/services/TestResets.h"
+#include "engine/render/DrawList.h"
+#include "ui/effects/TextVerticalGradient.h"
 #include "ui/widgets/DynamicItemPool.h"
+#include "ui/widgets/ImageText.h"
 #include "ui/widgets/DynamicList.h"
 
 namespace {
@@ -77,6 +80,67 @@ void BM_RecyclingList10000Scrolled600Frames(benchmark::State& state) {
   engine::ResetForTests();
 }
 
+
+engine::RectTransform* TextCanvas() {
+  engine::ResetForTests();
+  engine::Debug::SetConsoleEnabled(false);
+  engine::Engine::Init({});
+  engine::Screen::SetResolution(720, 1280);
+  auto* canvas = engine::GameObject::CreateWith<engine::RectTransform>("Canvas");
+  canvas->AddComponent<engine::Canvas>();
+  return Box("Text", &canvas->transform(), {680, 1200}, {0.5f, 0.5f});
+}
+
+// A rich text with 20 inline images set afresh and drawn (one iteration).
+void BM_RichText20ImagesRebuilt(benchmark::State& state) {
+  auto* rt = TextCanvas();
+  engine::Texture2D tex(8, 8, "tex");
+  std::vector<std::unique_ptr<engine::Sprite>> sprites;
+  for (int i = 0; i < 20; ++i)
+    sprites.push_back(std::make_unique<engine::Sprite>("s" + std::to_string(i), engine::Ref<engine::Texture2D>(&tex),
+                                                       engine::Rect(0, 0, 8, 8)));
+  ImageText::funLoadSprite = [&](const std::string& n) { return sprites[std::stoi(n.substr(1)) % 20].get(); };
+  auto* text = rt->gameObject().AddComponent<ImageText>();
+  text->SetFontSize(32);
+  std::string a, b;
+  for (int i = 0; i < 20; ++i) {
+    a += "coin " + ImageText::GetImageText("s" + std::to_string(i), 40) + " ";
+    b += "gem " + ImageText::GetImageText("s" + std::to_string(19 - i), 40) + " ";
+  }
+  engine::DrawList list;
+  bool flip = false;
+  for (auto _ : state) {
+    text->SetText((flip = !flip) ? a : b);
+    list.Clear();
+    engine::UISystem::Instance().BuildDrawList(list);
+    benchmark::DoNotOptimize(list.Meshes().size());
+  }
+  ImageText::funLoadSprite = nullptr;
+  TestResets::RunAll();
+  engine::ResetForTests();
+}
+
+// A 200-character text under the two-colour gradient, laid out and drawn.
+void BM_GradientText200Chars(benchmark::State& state) {
+  auto* rt = TextCanvas();
+  auto* text = rt->gameObject().AddComponent<engine::Text>();
+  text->SetFontSize(32);
+  rt->gameObject().AddComponent<TextVerticalGradientTwoColor>();
+  std::string s;
+  for (int i = 0; i < 200; ++i) s += static_cast<char>('a' + i % 26);
+  text->SetText(s);
+  engine::DrawList list;
+  for (auto _ : state) {
+    list.Clear();
+    engine::UISystem::Instance().BuildDrawList(list);
+    benchmark::DoNotOptimize(list.Meshes().size());
+  }
+  TestResets::RunAll();
+  engine::ResetForTests();
+}
+
+BENCHMARK(BM_RichText20ImagesRebuilt);
+BENCHMARK(BM_GradientText200Chars);
 }  // namespace
 
 BENCHMARK(BM_RecyclingList10000Scrolled600Frames)->Unit(benchmark::kMillisecond);

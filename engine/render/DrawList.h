@@ -21,20 +21,30 @@ struct DrawColor {
   friend bool operator==(const DrawColor&, const DrawColor&) = default;
 };
 
-// Axis-aligned clip area in screen pixels; nothing outside it is drawn. An
-// inverted clip draws only outside the area (a hole cut by the masks above).
+// Clip area in screen pixels; nothing outside it is drawn. The box is always
+// set; a mask under a turned parent also keeps its turned rectangle (`quad`,
+// corners counter-clockwise), and only what lies inside both is drawn. An
+// inverted clip draws only outside the box (a hole cut by the masks above).
 struct DrawClip {
   bool enabled = false;
   float xMin = 0, yMin = 0, xMax = 0, yMax = 0;
   bool inverted = false;
+  bool rotated = false;
+  float quad[8] = {};  // x0, y0, x1, y1, ... when rotated
 
   bool Contains(float x, float y) const {
     if (!enabled) return true;
     bool in = x >= xMin && x <= xMax && y >= yMin && y <= yMax;
+    if (in && rotated && !inverted) in = QuadContains(x, y);
     return inverted ? !in : in;
   }
+  bool QuadContains(float x, float y) const;
+  // The box is narrowed; of two turned rectangles the inner one (o) is kept.
   // An inverted clip is kept as it is (a hole is not narrowed further).
   DrawClip Intersect(const DrawClip& o) const;
+  // The clip of a rectangle given by its four screen corners in order around
+  // it: a plain box when it lies square on the screen, else a turned one.
+  static DrawClip OfCorners(const float x[4], const float y[4]);
   friend bool operator==(const DrawClip&, const DrawClip&) = default;
 };
 
@@ -47,6 +57,9 @@ struct DrawMaterial {
   std::string shader;
   DrawTint tint = DrawTint::None;
   std::vector<std::pair<std::string, float>> floats;  // material properties
+  std::vector<std::pair<std::string, DrawColor>> colors;
+  float Float(const std::string& name, float fallback = 0) const;
+  DrawColor Colour(const std::string& name, DrawColor fallback = {}) const;
 };
 
 // Texture pixels the backend may upload: RGBA8, top row first, as images are
@@ -86,9 +99,29 @@ struct DrawText {
   int sourceId = 0;
 };
 
+// Triangles with a colour per corner: text built glyph by glyph, so mesh
+// effects (gradients, outlines) can change it. uv1 and uv2 carry what a
+// material's shader may ask for (an outline's glyph box).
+struct DrawMeshVertex {
+  float x = 0, y = 0;  // screen position
+  float u = 0, v = 0;  // texture coordinates, v up
+  DrawColor color;
+  float uv1[2] = {}, uv2[2] = {};
+};
+
+struct DrawMesh {
+  std::vector<DrawMeshVertex> vertices;
+  std::vector<int> indices;  // three per triangle
+  int texture = -1;
+  int material = -1;
+  DrawClip clip;
+  std::string text;  // what it spells, for tests and tools
+  int sourceId = 0;
+};
+
 class DrawList {
  public:
-  enum class Kind : std::uint8_t { Quad, Text };
+  enum class Kind : std::uint8_t { Quad, Text, Mesh };
   struct Command {
     Kind kind;
     int index;
@@ -104,6 +137,7 @@ class DrawList {
 
   void AddQuad(const DrawQuad& q);
   void AddText(DrawText t);
+  void AddMesh(DrawMesh m);
   // Returns the index of the texture, adding it once per id per list.
   int AddTexture(const DrawTexture& t);
   int AddMaterial(DrawMaterial m);
@@ -111,10 +145,12 @@ class DrawList {
   const std::vector<Command>& Commands() const { return commands_; }
   const std::vector<DrawQuad>& Quads() const { return quads_; }
   const std::vector<DrawText>& Texts() const { return texts_; }
+  const std::vector<DrawMesh>& Meshes() const { return meshes_; }
   const std::vector<DrawTexture>& Textures() const { return textures_; }
   const std::vector<DrawMaterial>& Materials() const { return materials_; }
 
-  // Every text run joined, in drawing order (tests read what a screen shows).
+  // Every text run and text mesh joined, in drawing order (tests read what a
+  // screen shows).
   std::string AllText() const;
 
  private:
@@ -122,6 +158,7 @@ class DrawList {
   std::vector<Command> commands_;
   std::vector<DrawQuad> quads_;
   std::vector<DrawText> texts_;
+  std::vector<DrawMesh> meshes_;
   std::vector<DrawTexture> textures_;
   std::vector<DrawMaterial> materials_;
 };

@@ -67,6 +67,23 @@ float FontFace::LineGap(float size) const {
   return g * EmScale(impl_->info, size);
 }
 
+FontFace::Bitmap FontFace::Rasterize(std::uint32_t cp, float size) const {
+  Bitmap b;
+  const float scale = EmScale(impl_->info, size);
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetCodepointBitmapBox(&impl_->info, static_cast<int>(cp), scale, scale, &x0, &y0, &x1, &y1);
+  // Nothing to draw, or a size no glyph should have.
+  if (x1 <= x0 || y1 <= y0 || x1 - x0 > 2048 || y1 - y0 > 2048) return b;
+  b.width = x1 - x0;
+  b.height = y1 - y0;
+  b.left = x0;
+  b.top = y0;
+  b.alpha.assign(static_cast<size_t>(b.width) * b.height, 0);
+  stbtt_MakeCodepointBitmap(&impl_->info, b.alpha.data(), b.width, b.height, b.width, scale, scale,
+                            static_cast<int>(cp));
+  return b;
+}
+
 namespace {
 FontLibrary*& LibrarySlot() {
   static FontLibrary* lib = nullptr;

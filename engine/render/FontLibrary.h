@@ -27,6 +27,14 @@ class FontFace {
   float Ascent(float size) const;
   float Descent(float size) const;  // positive, below the baseline
   float LineGap(float size) const;
+  // The glyph's coverage at a pixel size, one byte per pixel, top row first;
+  // left and top are the bitmap's offset from the pen on the baseline (top
+  // counted downwards). Empty for a glyph that draws nothing.
+  struct Bitmap {
+    int width = 0, height = 0, left = 0, top = 0;
+    std::vector<std::uint8_t> alpha;
+  };
+  Bitmap Rasterize(std::uint32_t codepoint, float size) const;
 
  private:
   FontFace() = default;

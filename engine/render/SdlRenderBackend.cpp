@@ -69,6 +69,7 @@ struct SdlRenderBackend::Impl {
   void Draw(const DrawList& list);
   void PaintQuad(const DrawList& list, const engine::DrawQuad& q);
   void PaintText(const DrawList& list, const DrawText& t);
+  void PaintMesh(const DrawList& list, const DrawMesh& m);
   void SetClip(const DrawClip& c);
   // Runs draw once per band of the clip: once for a plain clip, once for each
   // of the four bands around the hole of an inverted one.
@@ -215,8 +216,59 @@ bool PlanCopy(const SDL_FPoint p[4], const DrawVertex q[4], SDL_Texture* tex, Co
 // Triangles no larger than this a side draw correctly in the software renderer.
 constexpr float kMaxTile = 128.0f;
 
-// Draws the quad as triangles, cut into a grid of tiles when it is large.
-void DrawGeometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
+// A turned clip rectangle in renderer coordinates (y down).
+struct ClipQuad {
+  SDL_FPoint p[4];
+  float sign = 1;  // which side of each edge is inside
+};
+
+ClipQuad ToClipQuad(const DrawClip& c, int height) {
+  ClipQuad q;
+  float area = 0;
+  for (int i = 0; i < 4; ++i) q.p[i] = {c.quad[2 * i], height - c.quad[2 * i + 1]};
+  for (int i = 0; i < 4; ++i) area += q.p[i].x * q.p[(i + 1) % 4].y - q.p[(i + 1) % 4].x * q.p[i].y;
+  q.sign = area >= 0 ? 1.0f : -1.0f;
+  return q;
+}
+
+SDL_Vertex Mix(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+  auto m = [t](float x, float y) { return x + (y - x) * t; };
+  auto mc = [&](Uint8 x, Uint8 y) { return static_cast<Uint8>(std::lround(m(x, y))); };
+  SDL_Vertex o;
+  o.position = {m(a.position.x, b.position.x), m(a.position.y, b.position.y)};
+  o.tex_coord = {m(a.tex_coord.x, b.tex_coord.x), m(a.tex_coord.y, b.tex_coord.y)};
+  o.color = {mc(a.color.r, b.color.r), mc(a.color.g, b.color.g), mc(a.color.b, b.color.b), mc(a.color.a, b.color.a)};
+  return o;
+}
+
+// Cuts a triangle to the turned rectangle (one half-plane per edge) and adds
+// what is left as a fan of triangles.
+void ClipTriangle(const ClipQuad& q, const SDL_Vertex t[3], std::vector<SDL_Vertex>& out) {
+  SDL_Vertex a[16], b[16];
+  int n = 3;
+  std::copy(t, t + 3, a);
+  for (int e = 0; e < 4 && n > 0; ++e) {
+    const SDL_FPoint p0 = q.p[e], p1 = q.p[(e + 1) % 4];
+    auto side = [&](const SDL_Vertex& v) {
+      return q.sign * ((p1.x - p0.x) * (v.position.y - p0.y) - (p1.y - p0.y) * (v.position.x - p0.x));
+    };
+    int m = 0;
+    for (int i = 0; i < n && m < 15; ++i) {
+      const SDL_Vertex& cur = a[i];
+      const SDL_Vertex& nxt = a[(i + 1) % n];
+      const float sc = side(cur), sn = side(nxt);
+      if (sc >= 0) b[m++] = cur;
+      if ((sc >= 0) != (sn >= 0) && m < 15) b[m++] = Mix(cur, nxt, sc / (sc - sn));
+    }
+    n = m;
+    std::copy(b, b + m, a);
+  }
+  for (int i = 1; i + 1 < n; ++i) out.insert(out.end(), {a[0], a[i], a[i + 1]});
+}
+
+// Draws the quad as triangles, cut into a grid of tiles when it is large, and
+// to the turned clip rectangle when there is one.
+void DrawGeometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4], const ClipQuad* clip = nullptr) {
   auto len = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); };
   const float w = std::max(len(v[0].position, v[3].position), len(v[1].position, v[2].position));
   const float h = std::max(len(v[0].position, v[1].position), len(v[3].position, v[2].position));
@@ -224,7 +276,7 @@ void DrawGeometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
   const int nx = std::clamp(static_cast<int>(std::ceil(w / kMaxTile)), 1, 64);
   const int ny = std::clamp(static_cast<int>(std::ceil(h / kMaxTile)), 1, 64);
   static const int idx[6] = {0, 1, 2, 0, 2, 3};
-  if (nx == 1 && ny == 1) {
+  if (nx == 1 && ny == 1 && !clip) {
     SDL_RenderGeometry(r, tex, v, 4, idx, 6);
     return;
   }
@@ -254,6 +306,16 @@ void DrawGeometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4]) {
       int a = j * (nx + 1) + i, b = (j + 1) * (nx + 1) + i;  // a: lower-left, b: upper-left
       ix.insert(ix.end(), {a, b, b + 1, a, b + 1, a + 1});
     }
+  if (clip) {
+    std::vector<SDL_Vertex> cut;
+    cut.reserve(ix.size() * 2);
+    for (size_t i = 0; i + 2 < ix.size(); i += 3) {
+      const SDL_Vertex tri[3] = {grid[ix[i]], grid[ix[i + 1]], grid[ix[i + 2]]};
+      ClipTriangle(*clip, tri, cut);
+    }
+    if (!cut.empty()) SDL_RenderGeometry(r, tex, cut.data(), static_cast<int>(cut.size()), nullptr, 0);
+    return;
+  }
   SDL_RenderGeometry(r, tex, grid.data(), static_cast<int>(grid.size()), ix.data(), static_cast<int>(ix.size()));
 }
 
@@ -281,14 +343,18 @@ void SdlRenderBackend::Impl::PaintQuad(const DrawList& list, const engine::DrawQ
     v[i].color = {ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a)};
   }
   CopyPlan plan;
-  const bool copy = PlanCopy(p, q.v, tex, plan);
+  const bool turned = q.clip.enabled && q.clip.rotated && !q.clip.inverted;
+  ClipQuad cq;
+  if (turned) cq = ToClipQuad(q.clip, height);
+  const ClipQuad* cut = turned ? &cq : nullptr;
+  const bool copy = !turned && PlanCopy(p, q.v, tex, plan);
   // One pass of the quad in one colour and blend mode.
   auto pass = [&](SDL_Color c, SDL_BlendMode blend) {
     if (!copy) {
       for (auto& vx : v) vx.color = c;
       if (tex) SDL_SetTextureBlendMode(tex, blend);
       SDL_SetRenderDrawBlendMode(renderer, blend);
-      Clipped(q.clip, [&] { DrawGeometry(renderer, tex, v); });
+      Clipped(q.clip, [&] { DrawGeometry(renderer, tex, v, cut); });
     } else if (tex) {
       SDL_SetTextureBlendMode(tex, blend);
       SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
@@ -329,7 +395,7 @@ void SdlRenderBackend::Impl::PaintQuad(const DrawList& list, const engine::DrawQ
     }
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_ADD);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_ADD);
-    Clipped(q.clip, [&] { DrawGeometry(renderer, tex, v); });
+    Clipped(q.clip, [&] { DrawGeometry(renderer, tex, v, cut); });
     if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
   }
@@ -371,7 +437,83 @@ void SdlRenderBackend::Impl::PaintText(const DrawList& list, const DrawText& t) 
   float s = screenSize / static_cast<float>(size);
   SDL_FRect dst{t.x, height - t.y - c.ascent * s, c.w * s, c.h * s};
   SDL_FPoint center{0, c.ascent * s};
+  if (t.clip.enabled && t.clip.rotated && !t.clip.inverted) {
+    // The run as a textured quad turned about its baseline start, cut to the clip.
+    const double rad = t.angle * kPi / 180.0;
+    const float cs = static_cast<float>(std::cos(rad)), sn = static_cast<float>(std::sin(rad));
+    const float ox = dst.x + center.x, oy = dst.y + center.y;
+    auto corner = [&](float lx, float ly, float u, float vv) {
+      // Screen y points down: a counter-clockwise turn on screen is clockwise here.
+      SDL_Vertex o;
+      o.position = {ox + lx * cs + ly * sn, oy - lx * sn + ly * cs};
+      o.tex_coord = {u, vv};
+      o.color = {ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a)};
+      return o;
+    };
+    const float x0 = -center.x, y0 = -center.y, x1 = x0 + dst.w, y1 = y0 + dst.h;
+    const SDL_Vertex v[4] = {corner(x0, y1, 0, 1), corner(x0, y0, 0, 0), corner(x1, y0, 1, 0), corner(x1, y1, 1, 1)};
+    SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(c.texture, 255);
+    const ClipQuad cq = ToClipQuad(t.clip, height);
+    Clipped(t.clip, [&] { DrawGeometry(renderer, c.texture, v, &cq); });
+    return;
+  }
   Clipped(t.clip, [&] { SDL_RenderCopyExF(renderer, c.texture, nullptr, &dst, -t.angle, &center, SDL_FLIP_NONE); });
+}
+
+void SdlRenderBackend::Impl::PaintMesh(const DrawList& list, const DrawMesh& m) {
+  if (m.vertices.empty() || m.indices.empty()) return;
+  const DrawMaterial* mat = m.material >= 0 && m.material < static_cast<int>(list.Materials().size())
+                                ? &list.Materials()[m.material]
+                                : nullptr;
+  const bool grey = mat && mat->tint == DrawTint::Grey;
+  SDL_Texture* tex = nullptr;
+  if (m.texture >= 0 && m.texture < static_cast<int>(list.Textures().size())) tex = Upload(list.Textures()[m.texture], grey);
+  // Glyph triangles are small, so the software renderer draws them as they are.
+  std::vector<SDL_Vertex> tris;
+  tris.reserve(m.indices.size());
+  for (int i : m.indices) {
+    if (i < 0 || i >= static_cast<int>(m.vertices.size())) return;
+    const DrawMeshVertex& d = m.vertices[static_cast<size_t>(i)];
+    DrawColor c = d.color;
+    if (grey) c.r = c.g = c.b = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+    SDL_Vertex v;
+    v.position = {d.x, height - d.y};
+    v.tex_coord = {d.u, 1.0f - d.v};
+    v.color = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+    tris.push_back(v);
+  }
+  const bool turned = m.clip.enabled && m.clip.rotated && !m.clip.inverted;
+  if (turned) {
+    const ClipQuad cq = ToClipQuad(m.clip, height);
+    std::vector<SDL_Vertex> cut;
+    for (size_t i = 0; i + 2 < tris.size(); i += 3) ClipTriangle(cq, &tris[i], cut);
+    tris.swap(cut);
+  }
+  if (tris.empty()) return;
+  if (tex) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  auto draw = [&](const std::vector<SDL_Vertex>& v) {
+    Clipped(m.clip, [&] { SDL_RenderGeometry(renderer, tex, v.data(), static_cast<int>(v.size()), nullptr, 0); });
+  };
+  // The outline material: the glyphs again in the outline colour, moved by
+  // the outline width in eight directions, underneath.
+  if (mat && mat->shader == "Unlit/OutlineShader") {
+    const float w = std::clamp(mat->Float("_OutlineWidth"), 0.0f, 8.0f);
+    const DrawColor oc = mat->Colour("_OutlineColor", {1, 1, 1, 1});
+    if (w > 0) {
+      std::vector<SDL_Vertex> copy = tris;
+      const float dirs[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {0.7f, 0.7f}, {-0.7f, 0.7f}, {0.7f, -0.7f}, {-0.7f, -0.7f}};
+      for (const auto& dir : dirs) {
+        for (size_t i = 0; i < tris.size(); ++i) {
+          copy[i].position = {tris[i].position.x + dir[0] * w, tris[i].position.y + dir[1] * w};
+          copy[i].color = {ToByte(oc.r), ToByte(oc.g), ToByte(oc.b),
+                           static_cast<Uint8>(std::lround(oc.a * tris[i].color.a))};
+        }
+        draw(copy);
+      }
+    }
+  }
+  draw(tris);
 }
 
 void SdlRenderBackend::Impl::Draw(const DrawList& list) {
@@ -383,6 +525,8 @@ void SdlRenderBackend::Impl::Draw(const DrawList& list) {
   for (const auto& cmd : list.Commands()) {
     if (cmd.kind == DrawList::Kind::Quad)
       PaintQuad(list, list.Quads()[cmd.index]);
+    else if (cmd.kind == DrawList::Kind::Mesh)
+      PaintMesh(list, list.Meshes()[cmd.index]);
     else
       PaintText(list, list.Texts()[cmd.index]);
   }

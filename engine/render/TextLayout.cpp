@@ -36,6 +36,8 @@ bool IsCjk(std::uint32_t cp) {
          (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F);
 }
 
+constexpr std::uint32_t kPlaceholder = 0xFFFC;
+
 struct Glyph {
   std::uint32_t cp;
   std::string bytes;
@@ -44,6 +46,7 @@ struct Glyph {
   bool bold;
   float size;
   float advance;
+  float quad = 0;
 };
 
 struct Line {
@@ -78,6 +81,18 @@ TextLayoutResult LayoutAtSize(const std::vector<RichSpan>& spans, const TextStyl
   auto finish = [&](Line& l) { l.width = TrimmedWidth(l.glyphs); };
   for (const auto& span : spans) {
     float sz = span.size > 0 ? static_cast<float>(span.size) * size / std::max(1, style.fontSize) : size;
+    if (span.quad != 0) {
+      const float q = span.quad > 0 ? static_cast<float>(span.quad) : sz;
+      Line& line = lines.back();
+      float width = 0;
+      for (auto& x : line.glyphs) width += x.advance;
+      if (wrap && !line.glyphs.empty() && width + q > boxWidth + 0.01f) {
+        finish(line);
+        lines.emplace_back();
+      }
+      lines.back().glyphs.push_back(Glyph{kPlaceholder, {}, nullptr, span.color, false, sz, q, q});
+      continue;
+    }
     for (size_t i = 0; i < span.text.size();) {
       size_t start = i;
       std::uint32_t cp = NextCodepoint(span.text, i);
@@ -157,6 +172,13 @@ TextLayoutResult LayoutAtSize(const std::vector<RichSpan>& spans, const TextStyl
     float baseline = lineTop + l.ascent;
     TextRun* run = nullptr;
     for (auto& g : l.glyphs) {
+      if (g.cp != ' ')
+        out.glyphs.push_back(TextGlyph{g.cp, g.face, g.color, g.size, g.bold, x, baseline, g.advance, g.quad});
+      if (g.cp == kPlaceholder) {
+        x += g.advance;
+        run = nullptr;
+        continue;
+      }
       if (!run || run->face != g.face || !(run->color == g.color) || run->bold != g.bold || run->size != g.size) {
         out.runs.push_back(TextRun{{}, g.face, g.color, g.size, g.bold, x, baseline, 0});
         run = &out.runs.back();
@@ -260,6 +282,11 @@ std::vector<RichSpan> ParseRichText(const std::string& text, DrawColor base, boo
         } else if (tag == "/size" && sizes.size() > 1) {
           flush();
           sizes.pop_back();
+        } else if (tag.rfind("quad ", 0) == 0 || tag == "quad" || tag == "quad/") {
+          flush();
+          int q = 0;
+          if (size_t at = tag.find("size="); at != std::string::npos) q = std::atoi(tag.c_str() + at + 5);
+          spans.push_back({{}, colors.back(), bold > 0, sizes.back(), q > 0 ? std::min(q, 4096) : -1});
         } else {
           handled = false;
         }
@@ -277,7 +304,8 @@ std::vector<RichSpan> ParseRichText(const std::string& text, DrawColor base, boo
 
 std::string StripRichText(const std::string& text) {
   std::string out;
-  for (auto& s : ParseRichText(text, {}, true)) out += s.text;
+  for (auto& s : ParseRichText(text, {}, true))
+    if (s.quad == 0) out += s.text;
   return out;
 }
 

@@ -42,8 +42,23 @@ struct TextRun {
   float width = 0;
 };
 
+// One drawn glyph: spaces draw none; a quad tag ("<quad .../>") reserves one
+// placeholder glyph (`quad` its size, no face) that draws nothing itself.
+struct TextGlyph {
+  std::uint32_t codepoint = 0;
+  const FontFace* face = nullptr;
+  DrawColor color;
+  float size = 14;
+  bool bold = false;
+  float x = 0;         // pen position from the box's left edge
+  float baseline = 0;  // from the box's top edge, downwards
+  float advance = 0;
+  float quad = 0;
+};
+
 struct TextLayoutResult {
   std::vector<TextRun> runs;
+  std::vector<TextGlyph> glyphs;
   int lineCount = 0;
   int fontSizeUsed = 0;
   float width = 0;   // widest line
@@ -56,10 +71,12 @@ struct RichSpan {
   DrawColor color;
   bool bold = false;
   int size = 0;  // 0 = the style's size
+  int quad = 0;  // a quad tag's placeholder: its size (the style's size when it names none)
 };
 
 // Splits text at the tags <color=#rrggbb[aa]|name>, <b>, <i>, <size=n> and
-// their closing forms. A tag that is not well formed stays literal text.
+// their closing forms, and <quad ...> (one placeholder each). A tag that is
+// not well formed stays literal text.
 std::vector<RichSpan> ParseRichText(const std::string& text, DrawColor base, bool richText);
 // The text with the tags removed.
 std::string StripRichText(const std::string& text);

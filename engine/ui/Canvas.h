@@ -13,6 +13,16 @@ class RectTransform;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
+// Vertex channels beyond position, colour and uv0 a canvas hands to shaders.
+enum AdditionalCanvasShaderChannels : int {
+  ShaderChannelsNone = 0,
+  ShaderChannelTexCoord1 = 1,
+  ShaderChannelTexCoord2 = 2,
+  ShaderChannelTexCoord3 = 4,
+  ShaderChannelNormal = 8,
+  ShaderChannelTangent = 16,
+};
+
 class Canvas : public Behaviour {
  public:
   RenderMode renderMode() const { return renderMode_; }
@@ -23,6 +33,8 @@ class Canvas : public Behaviour {
   void SetOverrideSorting(bool on) { overrideSorting_ = on; }
   const std::string& sortingLayerName() const { return sortingLayerName_; }
   void SetSortingLayerName(std::string n) { sortingLayerName_ = std::move(n); }
+  int additionalShaderChannels() const { return shaderChannels_; }
+  void SetAdditionalShaderChannels(int channels) { shaderChannels_ = channels; }
   float planeDistance() const { return planeDistance_; }
   void SetPlaneDistance(float d) { planeDistance_ = d; }
 
@@ -57,6 +69,7 @@ class Canvas : public Behaviour {
   bool overrideSorting_ = false;
   std::string sortingLayerName_ = "Default";
   float planeDistance_ = 100;
+  int shaderChannels_ = ShaderChannelsNone;
   float scaleFactor_ = 1;
   float referencePixelsPerUnit_ = 100;
   int renderOrder_ = -1;

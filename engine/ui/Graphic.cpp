@@ -23,7 +23,10 @@ DrawMaterial ToDrawMaterial(const Material& m) {
   else if (lower.find("flash") != std::string::npos)
     d.tint = DrawTint::Flash;
   for (auto& [name, v] : m.properties())
-    if (auto* f = std::get_if<float>(&v)) d.floats.emplace_back(name, *f);
+    if (auto* f = std::get_if<float>(&v))
+      d.floats.emplace_back(name, *f);
+    else if (auto* c = std::get_if<Color>(&v))
+      d.colors.emplace_back(name, DrawColor{c->r, c->g, c->b, c->a});
   return d;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/assets/Font.h"
 #include "engine/render/TextLayout.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace engine {
 
@@ -54,7 +55,23 @@ class Text : public Graphic {
 
   void Populate(UIDrawContext& ctx) override;
 
+  // Text is drawn glyph by glyph as a mesh when a mesh effect sits on its
+  // object (or a subclass asks for it); otherwise as runs.
+  virtual bool WantsMesh() const;
+  // The glyph mesh of the current text in local space, before mesh effects:
+  // four corners and two triangles per glyph, uv0 in the glyph atlas.
+  void BuildGlyphMesh(VertexHelper& vh, float screenScale = 1) const;
+  // The laid-out glyphs (spaces draw none; a quad tag is one glyph).
+  std::vector<TextGlyph> Glyphs() const { return Layout().glyphs; }
+
+ protected:
+  // What is laid out: the text as set, or what a subclass made of it.
+  virtual const std::string& LayoutSource() const { return text_; }
+  // A subclass's own pass over the glyph mesh, before the mesh effects.
+  virtual void ModifyGlyphMesh(VertexHelper&) {}
+
  private:
+  void PopulateMesh(UIDrawContext& ctx, float screenScale);
   friend struct UITypeRegistration;
   TextStyle Style() const;
   std::string FontKey() const;

@@ -27,18 +27,13 @@ UISystem*& Slot() {
 
 DrawClip BoxOf(const Matrix4x4& world, const Rect& r) {
   const Vector3 c[4] = {{r.xMin(), r.yMin(), 0}, {r.xMin(), r.yMax(), 0}, {r.xMax(), r.yMax(), 0}, {r.xMax(), r.yMin(), 0}};
-  DrawClip clip;
-  clip.enabled = true;
-  clip.xMin = clip.yMin = 1e30f;
-  clip.xMax = clip.yMax = -1e30f;
-  for (auto& p : c) {
-    Vector3 w = world.MultiplyPoint3x4(p);
-    clip.xMin = std::min(clip.xMin, w.x);
-    clip.yMin = std::min(clip.yMin, w.y);
-    clip.xMax = std::max(clip.xMax, w.x);
-    clip.yMax = std::max(clip.yMax, w.y);
+  float x[4], y[4];
+  for (int i = 0; i < 4; ++i) {
+    Vector3 w = world.MultiplyPoint3x4(c[i]);
+    x[i] = w.x;
+    y[i] = w.y;
   }
-  return clip;
+  return DrawClip::OfCorners(x, y);
 }
 
 // A mask stands on an ancestor below the nearest canvas that sorts on its own.

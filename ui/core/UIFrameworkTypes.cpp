@@ -7,6 +7,8 @@
 #include "ui/core/ScreenFitting.h"
 #include "ui/core/UIOutlet.h"
 #include "ui/effects/EffectModule.h"
+#include "ui/effects/OutlineScript.h"
+#include "ui/effects/TextVerticalGradient.h"
 #include "ui/graphics/ReverseMark.h"
 #include "ui/graphics/UIPolygonImage.h"
 #include "ui/graphics/VFXClip_M.h"
@@ -17,9 +19,20 @@
 #include "ui/input/LongPressEventTrigger.h"
 #include "ui/lang/LangComponents.h"
 #include "ui/lang/LangModule.h"
+#include "ui/widgets/ImageText.h"
+#include "ui/widgets/SmallWidgets.h"
 
 namespace GameFramework {
 namespace {
+
+nlohmann::json ToJson(engine::Color32 c) { return {c.r, c.g, c.b, c.a}; }
+
+engine::Color32 FromJson(const nlohmann::json& j, engine::Color32 fallback) {
+  if (!j.is_array() || j.size() != 4) return fallback;
+  for (const auto& e : j)
+    if (!e.is_number_integer() || e.get<int>() < 0 || e.get<int>() > 255) return fallback;
+  return {j[0].get<std::uint8_t>(), j[1].get<std::uint8_t>(), j[2].get<std::uint8_t>(), j[3].get<std::uint8_t>()};
+}
 
 nlohmann::json AtribsToJson(const std::vector<LangeAtrib>& list) {
   nlohmann::json out = nlohmann::json::array();
@@ -87,6 +100,29 @@ void RegisterUIFrameworkTypes() {
   r.Register<engine::PolygonCollider2D, engine::Behaviour>("PolygonCollider2D")
       .Field("points", &engine::PolygonCollider2D::points)
       .Field("offset", &engine::PolygonCollider2D::offset);
+  r.Register<OutlineScript, engine::Behaviour>("OutlineScript")
+      .Field("OutlineColor", &OutlineScript::OutlineColor)
+      .Property(
+          "outlineWidth", [](const OutlineScript& c) { return nlohmann::json(c.OutlineWidth()); },
+          [](OutlineScript& c, const nlohmann::json& j) {
+            if (j.is_number()) c.SetOutlineWidth(j.get<float>());
+          });
+  r.Register<TextVerticalGradientTwoColor, engine::Behaviour>("TextVerticalGradientTwoColor")
+      .Property(
+          "topColor", [](const TextVerticalGradientTwoColor& c) { return ToJson(c.topColor); },
+          [](TextVerticalGradientTwoColor& c, const nlohmann::json& j) { c.topColor = FromJson(j, c.topColor); })
+      .Property(
+          "bottomColor", [](const TextVerticalGradientTwoColor& c) { return ToJson(c.bottomColor); },
+          [](TextVerticalGradientTwoColor& c, const nlohmann::json& j) { c.bottomColor = FromJson(j, c.bottomColor); })
+      .Field("center", &TextVerticalGradientTwoColor::center);
+  r.Register<TextVerticalGradientThreeColor, engine::Behaviour>("TextVerticalGradientThreeColor")
+      .Field("colorTop", &TextVerticalGradientThreeColor::colorTop)
+      .Field("colorCenterTop", &TextVerticalGradientThreeColor::colorCenterTop)
+      .Field("colorCenter", &TextVerticalGradientThreeColor::colorCenter)
+      .Field("colorBottomTop", &TextVerticalGradientThreeColor::colorBottomTop);
+  r.Register<ImageText, engine::Text>("ImageText")
+      .Field("OffsetY", &ImageText::OffsetY)
+      .Field("linkColor", &ImageText::linkColor);
   r.Register<VFXClip_M, engine::Behaviour>("VFXClip_M");
   r.Register<VFXClip, engine::Behaviour>("VFXClip");
   r.Register<BtnChildGray, engine::Behaviour>("BtnChildGray")
@@ -110,6 +146,7 @@ void RegisterUIFrameworkTypes() {
       .Field("IsDoubleEnded", &AdaptiveBangs::IsDoubleEnded);
   r.Register<UIBGScaler, engine::Behaviour>("UIBGScaler").Field("textureOriginSize", &UIBGScaler::textureOriginSize);
 
+  RegisterSmallWidgetTypes();
   GameFrameEntry::RegisterModuleType<UIModule>();
   GameFrameEntry::RegisterModuleType<LangModule>();
   GameFrameEntry::RegisterModuleType<EffectModule>();

@@ -9,6 +9,7 @@
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/SdkCoreServices.h"
+#include "ui/widgets/SmallWidgets.h"
 
 namespace Tolvane {
 
@@ -54,6 +55,9 @@ void ProcessControl::InitChannelData() {
   curDyProcessConfig = &GetProcessConfig(platform, channelType);
   if (platform != EReleasePlatform::RPGoogle) curDyProcessConfig->isRemoveHomeUI = 0;
   DebugData(platform, channelType);
+  // Screens built from templates read these when they are created.
+  GameFramework::BgMaskDeal::isUseEffectMask = platform != EReleasePlatform::RPIOS;
+  GameFramework::VideoVersionHide::isVideoStickModel = isVideoStickModel;
 }
 
 ProcessDyConfig& ProcessControl::GetProcessConfig(EReleasePlatform p, ProcessConst::ChannelType channel) {

@@ -154,4 +154,45 @@ INSTANTIATE_TEST_SUITE_P(Sizes, QuadPixelTest, testing::ValuesIn(kCases), [](con
   return n;
 });
 
+// A turned clip (a tube tilted to pour) cuts quads and text to its turned
+// rectangle, not to the box around it.
+TEST(TurnedClipPixels, OnlyTheTurnedRectangleIsDrawn) {
+  auto backend = CreateRenderBackend(RenderBackendKind::Offscreen);
+  RenderSettings settings;
+  settings.width = kW;
+  settings.height = kH;
+  if (!backend->Init(settings)) GTEST_SKIP() << "SDL offscreen video could not start";
+  const float cx = 360, cy = 640, r = 200;  // a diamond around the centre
+  const float x[4] = {cx, cx + r, cx, cx - r}, y[4] = {cy - r, cy, cy + r, cy};
+  DrawList list;
+  list.SetScreenSize(kW, kH);
+  DrawQuad q;
+  q.v[0] = {0, 0, 0, 0};
+  q.v[1] = {0, static_cast<float>(kH), 0, 1};
+  q.v[2] = {static_cast<float>(kW), static_cast<float>(kH), 1, 1};
+  q.v[3] = {static_cast<float>(kW), 0, 1, 0};
+  q.clip = DrawClip::OfCorners(x, y);
+  list.AddQuad(q);
+  backend->Present(list);
+  const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+  std::filesystem::path dir = tmp ? tmp : std::filesystem::temp_directory_path();
+  std::filesystem::create_directories(dir);
+  std::string shot = (dir / "turned_clip.png").string();
+  ASSERT_TRUE(backend->SaveScreenshot(shot));
+  int w = 0, h = 0, n = 0;
+  std::unique_ptr<unsigned char, void (*)(void*)> got(stbi_load(shot.c_str(), &w, &h, &n, 4), stbi_image_free);
+  ASSERT_TRUE(got);
+  auto lit = [&](float px, float py) {  // y up
+    const int col = static_cast<int>(px), row = kH - 1 - static_cast<int>(py);
+    return got.get()[(static_cast<size_t>(row) * kW + col) * 4] > 128;
+  };
+  EXPECT_TRUE(lit(cx, cy));
+  EXPECT_TRUE(lit(cx + r - 8, cy));
+  EXPECT_TRUE(lit(cx, cy + r - 8));
+  EXPECT_FALSE(lit(cx + r * 0.6f, cy + r * 0.6f));  // inside the box, outside the diamond
+  EXPECT_FALSE(lit(cx - r * 0.6f, cy - r * 0.6f));
+  EXPECT_FALSE(lit(cx + r + 8, cy));
+  backend->Shutdown();
+}
+
 }  // namespace

@@ -292,3 +292,61 @@ INSTANTIATE_TEST_SUITE_P(Cases, MaterialTintTest,
 
 }  // namespace
 }  // namespace uitest
+
+namespace uitest {
+namespace {
+
+// A diamond: the square (0,0)-(100,100) turned 45 degrees about its centre.
+DrawClip Diamond() {
+  const float x[4] = {50, 100, 50, 0}, y[4] = {0, 50, 100, 50};
+  return DrawClip::OfCorners(x, y);
+}
+
+TEST(TurnedClip, KeepsItsRectangleAndAnswersForPointsByIt) {
+  const float sx[4] = {0, 0, 100, 100}, sy[4] = {0, 100, 100, 0};
+  EXPECT_FALSE(DrawClip::OfCorners(sx, sy).rotated);  // square on the screen: a plain box
+  DrawClip d = Diamond();
+  ASSERT_TRUE(d.rotated);
+  EXPECT_FLOAT_EQ(d.xMin, 0);
+  EXPECT_FLOAT_EQ(d.yMax, 100);
+  struct Pt { float x, y; bool in; } pts[] = {{50, 50, true}, {50, 2, true}, {10, 10, false}, {90, 90, false},
+                                             {99, 50, true}, {101, 50, false}};
+  for (auto p : pts) EXPECT_EQ(d.Contains(p.x, p.y), p.in) << p.x << "," << p.y;
+  // Corners given clockwise answer the same.
+  const float cx[4] = {50, 0, 50, 100}, cy[4] = {0, 50, 100, 50};
+  EXPECT_TRUE(DrawClip::OfCorners(cx, cy).Contains(50, 5));
+  EXPECT_FALSE(DrawClip::OfCorners(cx, cy).Contains(5, 5));
+  // Inside a box the turned rectangle still cuts; the box narrows it.
+  DrawClip box;
+  box.enabled = true;
+  box.xMin = 40, box.yMin = 0, box.xMax = 200, box.yMax = 200;
+  DrawClip both = box.Intersect(d);
+  EXPECT_TRUE(both.rotated);
+  EXPECT_FALSE(both.Contains(42, 3));   // in the box, outside the diamond
+  EXPECT_FALSE(both.Contains(20, 50));  // in the diamond, outside the box
+  EXPECT_TRUE(both.Contains(60, 50));
+}
+
+TEST_F(UiFixture, MaskUnderATurnedParentClipsDrawingAndHitsToTheTurnedRectangle) {
+  auto* canvas = MakeCanvas("canvas");
+  auto* holder = MakeImage("holder", canvas, 300, 200, 200, 200);
+  auto* hrt = dynamic_cast<RectTransform*>(&holder->transform());
+  hrt->SetPivot({0.5f, 0.5f});
+  hrt->SetAnchoredPosition({400, 300});
+  hrt->SetLocalEulerAngles({0, 0, 45});
+  holder->gameObject().AddComponent<Mask>()->SetShowMaskGraphic(false);
+  auto* inner = MakeImage("inner", holder, -100, -100, 400, 400);  // larger than the mask
+  inner->gameObject().AddComponent<Recorder>();
+  DrawList list = Build();
+  ASSERT_EQ(list.Quads().size(), 1u);
+  const DrawClip& clip = list.Quads()[0].clip;
+  ASSERT_TRUE(clip.rotated);
+  // The turned square reaches 141 pixels from its centre along the axes only.
+  EXPECT_TRUE(clip.Contains(400, 300 + 135));
+  EXPECT_FALSE(clip.Contains(400 + 95, 300 + 95));
+  EXPECT_EQ(HitNames({400, 300}), (std::vector<std::string>{"inner", "holder"}));
+  EXPECT_TRUE(HitNames({400 + 95, 300 + 95}).empty());
+}
+
+}  // namespace
+}  // namespace uitest
