@@ -26,6 +26,8 @@ const char* HelpText() {
          "  --record FILE       write this session's input as an input script\n"
          "  --screenshot FILE   write the last frame as PNG when the run ends\n"
          "  --seed N            seed for the random numbers\n"
+         "  --fixed-step        a window also runs fixed 1/60 s frames, as headless does, so an\n"
+         "                      input script plays the same frames in both\n"
          "  --demo              run the host's own small scene instead of the game\n"
          "  --help              this text\n";
 }
@@ -46,6 +48,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     std::string v;
     if (a == "--headless") {
       o.headless = true;
+    } else if (a == "--fixed-step") {
+      o.fixedStep = true;
     } else if (a == "--demo") {
       o.demo = true;
     } else if (a == "--help" || a == "-h") {

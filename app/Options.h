@@ -24,6 +24,8 @@ struct Options {
   std::string recordFile;
   std::string screenshotFile;
   std::optional<std::uint32_t> seed;
+  // A window steps 1/60 s per frame instead of the wall clock.
+  bool fixedStep = false;
 };
 
 constexpr int kWindowWidth = 540;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/DataFolderLock.h"
-#include "app/DemoScene.h"
+#include "app/GameLaunch.h"
 #include "app/Options.h"
 #include "app/StartChecks.h"
 #include "engine/core/Application.h"
@@ -26,37 +26,12 @@
 #include "engine/host/RenderLoop.h"
 #include "engine/render/Screen.h"
 
-#ifdef TOLVANE_APP_GAME
-#include "framework/services/StartFailure.h"
-#include "game/startup/StartupRoad.h"
-#include "platform/DesktopPlatform.h"
-#endif
-#ifdef TOLVANE_APP_SCREENS
-#include "game/screens/level/LevelScreens.h"
-#endif
-#ifdef TOLVANE_APP_SDK
-#include "sdk/core/SdkInstall.h"
-#endif
-#ifdef TOLVANE_APP_SCREENS
-#include "game/screens/home/HomeScreens.h"
-#include "game/screens/widgets/BannerTest.h"
-#endif
-#ifdef TOLVANE_APP_ADS
-#include "game/ads/AdsInstall.h"
-#endif
 #ifdef TOLVANE_APP_SDL
 #include <SDL.h>
 
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioOutputSdl.h"
 #include "engine/host/SdlWindowApp.h"
-#endif
-
-#ifndef TOLVANE_DEFAULT_CONTENT
-#define TOLVANE_DEFAULT_CONTENT ""
-#endif
-#ifndef TOLVANE_SOURCE_CONTENT
-#define TOLVANE_SOURCE_CONTENT ""
 #endif
 
 namespace {
@@ -142,46 +117,6 @@ bool ReadFile(const std::string& path, std::string& out) {
   return true;
 }
 
-// The scene the program starts with. The game registers its boot scene
-// before this runs; without the game (or with --demo) the host's own small
-// scene runs.
-std::string StartScene(bool demo) {
-  (void)demo;
-#ifdef TOLVANE_APP_GAME
-  if (demo) {
-    tolvane_app::RegisterDemoScene();
-    return tolvane_app::kDemoScene;
-  }
-  // The game's road: the load hook, the boot scene waiting for the platform's
-  // start-game message, then "MineGameMain".
-  std::string boot = Tolvane::StartupRoad::Install();
-#ifdef TOLVANE_APP_SCREENS
-  Tolvane::LevelScreens::Install();
-#endif
-#ifdef TOLVANE_APP_SDK
-  ZanthSDK::SdkInstall::Install();
-#endif
-#ifdef TOLVANE_APP_SCREENS
-  Tolvane::HomeScreens::Install();
-  Tolvane::RegisterScreenWidgetTypes();
-#endif
-#ifdef TOLVANE_APP_ADS
-  Tolvane::AdsInstall::Install();
-#endif
-  if (engine::SceneManager::CanLoad(boot)) return boot;
-#endif
-  tolvane_app::RegisterDemoScene();
-  return tolvane_app::kDemoScene;
-}
-
-// The folder that holds platform/desktop-java.json: the content run on; the
-// build's own packed content may leave it in the source folder.
-std::string PlatformContentRoot(const std::string& content, bool given) {
-  std::error_code ec;
-  if (given || std::filesystem::exists(content + "/platform/desktop-java.json", ec)) return content;
-  return TOLVANE_SOURCE_CONTENT;
-}
-
 // A start that cannot go on: the line on stderr and, for a window run, in a
 // message box; the program exits non-zero once it is closed.
 int RefuseStart(const std::string& line, bool window) {
@@ -242,7 +177,7 @@ int main(int argc, char** argv) {
   settings.seed = o.seed ? o.seed : std::optional<std::uint32_t>(0);
   if (!o.dataDir.empty()) settings.application.persistentDataPath = std::filesystem::absolute(o.dataDir).string();
   const std::string content =
-      o.contentDir.empty() ? std::string(TOLVANE_DEFAULT_CONTENT) : std::filesystem::absolute(o.contentDir).string();
+      o.contentDir.empty() ? tolvane_app::DefaultContentFolder() : std::filesystem::absolute(o.contentDir).string();
   settings.application.streamingAssetsPath = content;
 
   // The data folder: usable, and this process's alone for its whole life.
@@ -253,7 +188,7 @@ int main(int argc, char** argv) {
   if (why.empty()) why = lock.Acquire(dataDir);
   if (why.empty()) why = tolvane_app::CheckContentFolder(content);
 #ifdef TOLVANE_APP_GAME
-  const std::string platformRoot = PlatformContentRoot(content, !o.contentDir.empty());
+  const std::string platformRoot = tolvane_app::PlatformContentRoot(content, !o.contentDir.empty());
   if (why.empty() && !o.demo) why = tolvane_app::CheckDesktopJava(platformRoot + "/platform/desktop-java.json");
 #endif
   if (!why.empty()) return RefuseStart(why, !o.headless);
@@ -266,6 +201,8 @@ int main(int argc, char** argv) {
   auto backend = MakeBackend(o);
   if (!o.headless && backend->Kind() != engine::RenderBackendKind::Window) o.headless = true;
   settings.headless = o.headless;
+  // A window on the fixed step runs the frames a headless run does.
+  settings.fixedStepInWindow = o.fixedStep;
   engine::Engine::Init(settings);
   engine::Screen::SetResolution(o.width, o.height);
 
@@ -290,24 +227,21 @@ int main(int argc, char** argv) {
 #ifdef TOLVANE_APP_SDL
   if (!o.headless) engine::AudioMixer::Instance().SetOutput(engine::AudioOutputSdl::Open());
 #endif
-  std::string startScene = StartScene(o.demo);
 #ifdef TOLVANE_APP_GAME
-  // The desktop Java layer sends the start-game message naming the game.
-  if (!o.demo) platform::DesktopPlatform::Start(platformRoot);
+  tolvane_app::LaunchGame(platformRoot, o.demo);
+#else
+  tolvane_app::LaunchGame({}, o.demo);
 #endif
-  engine::SceneManager::LoadScene(startScene);
   engine::Engine::Run(frames);
   engine::Engine::Shutdown();
   DetachBackend();
 
   int rc = engine::Application::exitCode();
-#ifdef TOLVANE_APP_GAME
   // The road stopped on a file it could not use: a window shows why.
-  if (GameFramework::StartFailure::Failed()) {
-    if (!o.headless) RefuseStart(GameFramework::StartFailure::Message(), true);
-    rc = rc ? rc : GameFramework::StartFailure::kExitCode;
+  if (tolvane_app::StartFailed()) {
+    if (!o.headless) RefuseStart(tolvane_app::StartFailureMessage(), true);
+    rc = rc ? rc : tolvane_app::StartFailureExitCode();
   }
-#endif
   if (!o.screenshotFile.empty() && !backend->SaveScreenshot(o.screenshotFile)) {
     std::fprintf(stderr, "tolvane: could not write the screenshot '%s'\n", o.screenshotFile.c_str());
     rc = rc ? rc : 1;

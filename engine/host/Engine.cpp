@@ -47,7 +47,7 @@ void Engine::Step(double realDelta) { FrameLoop::Instance().RunFrame(realDelta);
 
 void Engine::Step() {
   EnsureSystems();
-  if (g_settings.headless) {
+  if (g_settings.headless || g_settings.fixedStepInWindow) {
     Step(g_settings.fixedStep);
     return;
   }

@@ -13,6 +13,9 @@ struct EngineSettings {
   bool headless = true;
   // Seconds per frame headless.
   double fixedStep = 1.0 / 60.0;
+  // A window also steps by fixedStep (still paced to the frame rate), so that
+  // a script plays the same frames as headless.
+  bool fixedStepInWindow = false;
   std::optional<std::uint32_t> seed;
   ApplicationSettings application;
 };

@@ -72,6 +72,16 @@ Vector2 ToScreen(int x, int y) {
   return {x * sx, h - y * sy};
 }
 
+// A phone never sees its game closed: it goes to the background first (focus
+// lost, then paused), which is when the game saves. Closing the window does the
+// same before the program quits. One close sends it once.
+void CloseAsBackground() {
+  if (Application::quitRequested()) return;
+  if (Application::isFocused()) Application::NotifyFocus(false);
+  if (!Application::isPaused()) Application::NotifyPause(true);
+  Application::Quit();
+}
+
 int MouseButton(Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; }
 
 }  // namespace
@@ -98,8 +108,8 @@ bool SdlWindowApp::PumpEvents() {
     InputEvent e;
     switch (ev.type) {
       case SDL_QUIT:
+        if (open) CloseAsBackground();
         open = false;
-        Application::Quit();
         break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP: {
@@ -144,8 +154,8 @@ bool SdlWindowApp::PumpEvents() {
           case SDL_WINDOWEVENT_MINIMIZED: Application::NotifyPause(true); break;
           case SDL_WINDOWEVENT_RESTORED: Application::NotifyPause(false); break;
           case SDL_WINDOWEVENT_CLOSE:
+            if (open) CloseAsBackground();
             open = false;
-            Application::Quit();
             break;
           default: break;
         }

@@ -1,8 +1,9 @@
 #pragma once
 // The window side of the host program: SDL events into engine/input (the
 // mouse as touch 0, the wheel, keys with Escape as the phone's back key,
-// typed text), focus and minimise into Application, closing the window as
-// Quit, and resizes into the screen size the canvas scalers fit to.
+// typed text), focus and minimise into Application, closing the window as a
+// phone going to the background (focus lost, then paused) and then Quit, and
+// resizes into the screen size the canvas scalers fit to.
 // Built into library engine_sdl.
 
 #include "engine/render/SdlRenderBackend.h"

@@ -125,6 +125,8 @@ bool CoreLevelBoard::Pour(int from, int to) {
     props.tip->UseOver();
   }
   hub->StepOperate(-1);
+  // No end sequence to wait for without views: the level is passed at once.
+  if (recoder_.levelCom()) hub->LevelComplete();
   return true;
 }
 

@@ -1,7 +1,14 @@
 #include "game/level/CupCtrlBoard.h"
 
 #include "framework/CLog.h"
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "game/board/control/CupCtrl.h"
+#include "game/board/tube/CupStateCtrl.h"
+#include "game/board/views/CupItem.h"
+#include "game/level/LevelControl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/control/LevelLoader.h"
 #include "game/board/tube/CupItemCtrl.h"
@@ -105,8 +112,74 @@ void CupCtrlBoard::SetTapState() {
   }
 }
 void CupCtrlBoard::AddEmptyCup() {
-  // Laying a new tube view needs the in-level screen's tube area.
-  GameFramework::CLog::Error("加一个空试管需要关卡界面的试管区域");
+  auto* hub = LevelControl::I();
+  if (!Items() || Items()->cupItemCtrls.empty()) return;
+  if (!hub->poolSpawn) {
+    GameFramework::CLog::Error("没有对象池，无法加试管");
+    return;
+  }
+  hub->poolSpawn(CupCtrl::Instance().cupItem_ABPath, [](engine::GameObject* go) { LayAddedCup(go); });
+}
+
+// One empty tube at the end of the last row; the row's tubes are spread again
+// and, when the row is now longer than the first, every tube is fitted anew.
+void CupCtrlBoard::LayAddedCup(engine::GameObject* go) {
+  GameFramework::CLog::Log("加载试管完成：AfterAddOneCup！！！");
+  if (!go) return;
+  auto* hub = LevelControl::I();
+  if (auto* root = hub->uiRootRect ? hub->uiRootRect() : nullptr) go->transform().SetParent(root, false);
+  auto* items = Items();
+  auto* last = items && !items->cupItemCtrls.empty() ? items->cupItemCtrls.back().get() : nullptr;
+  auto* row = last ? last->parentRect() : nullptr;
+  if (!row) {
+    if (hub->poolUnSpawn) hub->poolUnSpawn(go);
+    return;
+  }
+  auto& board = CupCtrl::Instance();
+  auto& size = *board.cupSizeAdpatSystem;
+  auto& list = items->cupItemCtrls;
+  const int n = row->childCount() + 1;
+  auto* first = list.front()->parentRect();
+  const engine::Rect area = row->rect();
+  if (first && first->childCount() < n) {
+    size.SetCurCupSizeV(area.height, area.width, n);
+    for (auto& t : list)
+      if (t->m_cupItem) t->m_cupItem->SetCupSize();
+  }
+  const int lines = std::max(1, static_cast<int>(board.levelLoader->rows.size()));
+  GameFramework::CLog::Log("计算位置：" + std::to_string(n) + "：" + std::to_string(area.width) + "：" +
+                           std::to_string(lines));
+  const auto positions = GetTargetPosMidDif(n, area.width, lines, size);
+  if (positions.empty()) {
+    if (hub->poolUnSpawn) hub->poolUnSpawn(go);
+    return;
+  }
+  go->transform().SetParent(row, false);
+  go->transform().SetLocalPosition({0, 0, 0});
+  go->transform().SetLocalRotation(engine::Quaternion::identity());
+  go->transform().SetLocalScale({1, 1, 1});
+  auto view = std::make_unique<CupItem>(go);
+  CupItemData data;
+  data.index = static_cast<int>(list.size());
+  data.waterDates = "#";
+  data.lineIndex = last->cupItemData.lineIndex;
+  data.initPosX = positions.back().x;
+  data.initPosY = positions.back().y;
+  data.waterNum = Instance().CurCupWaterNum();
+  GameFramework::CLog::Log("新位置：" + std::to_string(data.initPosX));
+  auto ctrl = view->SetData(data);
+  ctrl->AdoptView(std::move(view));
+  list.push_back(std::move(ctrl));
+  const int total = static_cast<int>(list.size());
+  for (int i = 0; i < static_cast<int>(positions.size()); ++i) {
+    const int k = i - row->childCount() + total;
+    if (k < 0 || k >= total) continue;
+    auto& tube = *list[static_cast<size_t>(k)];
+    if (tube.cupStateCtrl && !tube.cupStateCtrl->CurCupIsIdelState()) tube.isResetCup = true;
+    const auto& p = positions[static_cast<size_t>(i)];
+    tube.SetInitPos({p.x, p.y}, true);
+    GameFramework::CLog::Log("更新新位置" + std::to_string(k) + "：" + std::to_string(p.x));
+  }
 }
 void CupCtrlBoard::PlayRearrAnim() {
   if (!Items()) return;

@@ -4,6 +4,10 @@
 
 #include "game/level/ILevelBoard.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace Tolvane {
 
 class CupCtrlBoard : public ILevelBoard {
@@ -42,6 +46,7 @@ class CupCtrlBoard : public ILevelBoard {
   void ResetCupPushSpRatio() override;
 
  private:
+  static void LayAddedCup(engine::GameObject* go);
   LevelDataRecoder spare_;
 };
 

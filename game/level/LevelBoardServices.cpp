@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "framework/CLog.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/level/CupCtrlBoard.h"
 #include "game/level/LevelControl.h"
@@ -28,7 +29,10 @@ void LevelBoardServices::InitLevel() {
 }
 
 bool LevelBoardServices::LevelLoadCom() { return Hub().levelLoadCom; }
-void LevelBoardServices::SetLevelLoadCom(bool on) { Hub().levelLoadCom = on; }
+void LevelBoardServices::SetLevelLoadCom(bool on) {
+  Hub().levelLoadCom = on;
+  if (on) GameFramework::CLog::GameModelLog("levelLoadCom");
+}
 bool LevelBoardServices::NormalHaveRecord() { return NormalLevelControl::I()->haveRecord; }
 void LevelBoardServices::ClearNormalHaveRecord() { NormalLevelControl::I()->haveRecord = false; }
 std::vector<std::string> LevelBoardServices::NormalLevelDataStr() { return NormalLevelControl::I()->levelDataStr; }
@@ -63,6 +67,7 @@ void LevelBoardServices::AddStepNoItem() {
 }
 void LevelBoardServices::StopTimeLevelCount() { Hub().StopTimeLevelCount(); }
 std::string LevelBoardServices::GetComLevelFlg() { return Hub().GetComLevelFlg(); }
+void LevelBoardServices::LevelComplete() { Hub().LevelComplete(); }
 bool LevelBoardServices::IsOpenQuickPassLv() { return Hub().IsOpenQuickPassLv(); }
 bool LevelBoardServices::StartQuickPass() { return Hub().startQuickPass; }
 void LevelBoardServices::SetStartQuickPass(bool on) { Hub().startQuickPass = on; }

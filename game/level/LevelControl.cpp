@@ -122,6 +122,8 @@ void LevelControl::MigrateOldHomeLevelData() {
 }
 
 void LevelControl::Updata(float elapse, float) {
+  // The booster buttons' machines run with the hub's frame.
+  MainFunProps::Instance().Update(elapse);
   if (stepOutLeft_ >= 0) {
     stepOutLeft_ -= elapse;
     if (stepOutLeft_ <= 0) {
@@ -220,6 +222,7 @@ bool LevelControl::CurIsMaskLevel() {
 
 void LevelControl::InitLevel() {
   Screens().SetIsLevelUp(false);
+  passedThisLevel_ = false;
   const bool newHome = Home().IsNewHomeOpen();
   curIsTimeLimtLevel = newHome && curLevelConfig && curLevelConfig->Difficult == 8;
   timeLimtLevelTime = curTimeLevelCount = curIsTimeLimtLevel ? curLevelConfig->limitTime : 0;
@@ -268,7 +271,10 @@ void LevelControl::StepOperate(int delta) {
 }
 
 std::string LevelControl::GetStepTexShow() const {
-  return LangSource::Get("mainFUNUI_Step") + ":" + std::to_string(curStep);
+  // The shipped text carries its own place for the number.
+  std::string text = LangSource::Get("mainFUNUI_Step");
+  if (const size_t at = text.find("{0}"); at != std::string::npos) return text.replace(at, 3, std::to_string(curStep));
+  return text + ":" + std::to_string(curStep);
 }
 
 // ---------------------------------------------------------------- relive and failure
@@ -414,6 +420,7 @@ void LevelControl::SkipLevel() {
     }
   }
   Screens().SetIsSkipLevel(true);
+  LevelComplete(true);
   Ui().Open(Switches().homeMenuUI_NameSpace(), "GameSettleUI", {});
 }
 
@@ -454,6 +461,53 @@ void LevelControl::ExitModel(bool backHome, bool levelUp, bool toPage) {
       if (mode) mode->ExitModel(backHome, levelUp);
       return;
   }
+}
+
+// ---------------------------------------------------------------- end of a level
+
+const LevelControl::LevelPass& LevelControl::LevelComplete(bool skip) {
+  if (passedThisLevel_) return lastPass_;
+  passedThisLevel_ = true;
+  LevelPass pass;
+  pass.passed = true;
+  pass.isSkip = skip;
+  pass.level = CurModelLevelIndex();
+  // Only the level settle screen's modes advance and pay here; the daily,
+  // festival, lipstick and endgame settle screens keep their own rules.
+  if (!In(curLevelModelType_, {1, 3, 8, 10, 12})) {
+    lastPass_ = pass;
+    return lastPass_;
+  }
+  pass.isNew = !skip && CurLevelIndex() >= CurMaxLevelIndex();
+  Screens().SetIsLevelUp(pass.isNew);
+  pass.coinsBefore = CurCoinNum();
+  // A replayed old level pays nothing, except in the modes that reward every pass.
+  pass.paid = !skip && (pass.isNew || In(curLevelModelType_, {3, 8, 12}));
+  if (pass.paid) {
+    pass.coins = curPassLvCoin();
+    pass.savePortCoins = curPassLvSavePortCoin();
+    AddCoin(pass.coins);
+    pass.savePortFull = AddSavePortCoin(pass.savePortCoins);
+  }
+  SetCurModelLevelIndex(CurModelLevelIndex() + 1);
+  CLog::GameModelLog("LevelComplete:" + std::to_string(pass.level) + (pass.isNew ? ":new" : ":replay") +
+                     (pass.paid ? ":+" + std::to_string(pass.coins) : ""));
+  OnSave();
+  lastPass_ = pass;
+  return lastPass_;
+}
+
+void LevelControl::StartNextLevel() { ExitModel(false, lastPass_.isNew, false); }
+
+void LevelControl::BackToHome() { ExitModel(true, lastPass_.isNew || lastPass_.isSkip, false); }
+
+void LevelControl::ReplayLevel() {
+  if (passedThisLevel_ && curLevelModelType_ == M::NormalModel && lastPass_.level > 0) {
+    // The level just passed counts as reached, so playing it again is a replay.
+    SetCurMaxLevelIndex(std::max(CurMaxLevelIndex(), CurLevelIndex()));
+    SetCurLevelIndex(lastPass_.level);
+  }
+  ExitModel(false, false, false);
 }
 
 // ---------------------------------------------------------------- coins and the pot

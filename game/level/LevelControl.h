@@ -127,6 +127,39 @@ class LevelControl : public GameFramework::ControlBase<LevelControl>, public Gam
   // --- leaving ---
   void ExitModel(bool backHome, bool levelUp, bool toPage);
 
+  // --- the end of a level, and the calls a settle screen makes ---
+  // The board's end-of-level sequence calls LevelComplete() once the board is
+  // complete, before it requests the mode's settle screen by class name
+  // ("GameSettleUI" and its siblings); SkipLevel() calls LevelComplete(true)
+  // before it opens "GameSettleUI". It decides whether the level was new
+  // (stored in the settle controller's IsLevelUp), pays the level's coins and
+  // savings-pot coins where the settle screen shows them, advances
+  // CurModelLevelIndex and saves the record. It runs once per level played:
+  // later calls (a settle screen may call it when it opens) change nothing and
+  // return the same answer. A settle screen reads what was paid from
+  // lastPass() and pays only its extras (the multiplier); it leaves with one of:
+  //   StartNextLevel()  the mode's next level on the board (the new current level)
+  //   BackToHome()      every screen closes, the home opens with the level-up flag
+  //   ReplayLevel()     the level just passed again, for no reward
+  // and then closes itself. The settle step (GameSettleInit: gap counters,
+  // unlock checks) stays the settle controller's.
+  struct LevelPass {
+    bool passed = false;
+    int level = 0;       // CurModelLevelIndex of the level passed
+    bool isNew = false;  // IsLevelUp
+    bool isSkip = false;
+    bool paid = false;   // the level's coins were paid (the settle screen shows them)
+    int coins = 0;
+    int savePortCoins = 0;
+    bool savePortFull = false;
+    int coinsBefore = 0;  // the balance before the reward
+  };
+  const LevelPass& LevelComplete(bool skip = false);
+  const LevelPass& lastPass() const { return lastPass_; }
+  void StartNextLevel();
+  void BackToHome();
+  void ReplayLevel();
+
   // --- coins and the savings pot ---
   int CurCoinNum() const;
   void SetCurCoinNum(int n);
@@ -229,6 +262,9 @@ class LevelControl : public GameFramework::ControlBase<LevelControl>, public Gam
   }
 
   bool activeUpdate_ = false;
+  LevelPass lastPass_;
+  // LevelComplete ran for the level on the board (cleared when a level starts).
+  bool passedThisLevel_ = false;
   LevelModelType curLevelModelType_ = LevelModelType::None;
   int curLevelcomCupNum_ = 0;
   std::map<LevelModelType, LevelModeBase*> modes_;

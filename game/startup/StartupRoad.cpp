@@ -10,7 +10,7 @@
 #include "game/startup/GameStart.h"
 #include "game/foundation/audio/AudioSpecialDeal.h"
 #include "game/startup/boot/APPInfo.h"
-#include "game/startup/boot/FreshPlayerBoard.h"
+#include "game/startup/boot/BoardRoad.h"
 #include "game/startup/boot/GameFrameworkLoad.h"
 #include "game/startup/boot/GameLanguage.h"
 #include "game/startup/boot/LevelRoad.h"
@@ -78,8 +78,8 @@ std::string StartupRoad::Install() {
   InstallStandInServices();
   // Level control: its records, logic controls and level tables.
   InstallLevelControl();
-  // The board's neighbours, and a normal line that shows its level on the board.
-  InstallFreshPlayerBoard();
+  // The board's neighbours: level control, the UI module, the first skin.
+  InstallBoardRoad();
   ProcessControl::InstallAsConfigSwitches();
   engine::SceneManager::RegisterScene(BootScene, BuildBootScene);
   engine::SceneManager::RegisterScene(GameScene, BuildGameScene);

@@ -75,6 +75,21 @@ class BackgroundHost {
     done_ = true;
   }
   pid_t Pid() const { return pid_; }
+  // Waits for the process to end by itself; its wait status, or -1 when it
+  // still runs after the time given (it is then killed).
+  int WaitExit(std::chrono::milliseconds limit) {
+    auto until = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < until) {
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {
+        done_ = true;
+        return status;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    Kill();
+    return -1;
+  }
 
  private:
   std::filesystem::path out_;

@@ -250,6 +250,7 @@ engine::Routine CupCtrl::CheckLevelCom() {
   } else {
     co_await engine::NextFrame();
   }
+  BoardLevelServices()->LevelComplete();
   OpenSettleScreen();
 }
 

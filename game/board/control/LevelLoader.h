@@ -22,6 +22,9 @@ class RectTransform;
 
 namespace Tolvane {
 
+// Tube centres of a row of count tubes, spread about the middle of its width.
+std::vector<SizeVec2> GetTargetPosMidDif(int count, float width, int rows, const CupSizeAdpatSystem& size);
+
 class LevelLoader {
  public:
   std::vector<std::string> waters;

@@ -75,6 +75,9 @@ class IBoardLevelServices {
   virtual void AddStepNoItem() = 0;
   virtual void StopTimeLevelCount() = 0;
   virtual std::string GetComLevelFlg() = 0;
+  // The board is complete and its end sequence is over: the level is passed
+  // (reward, next index, record saved) before the settle screen is requested.
+  virtual void LevelComplete() = 0;
   virtual bool IsOpenQuickPassLv() = 0;
   virtual bool StartQuickPass() = 0;
   virtual void SetStartQuickPass(bool on) = 0;

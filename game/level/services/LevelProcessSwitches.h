@@ -58,7 +58,7 @@ class DefaultFlowSwitches : public ILevelProcessSwitches {
   int curLevelConfigType() override { return 0; }
   int ShinmingShowGap() override { return 10; }
   int ItemRawIndex() override { return 1; }
-  std::string homeMenuUI_NameSpace() override { return "Tolvane"; }
+  std::string homeMenuUI_NameSpace() override { return "Tolvane.UI.MainMenu"; }
   std::string addItemIconName(bool stickOrNewHome) override { return stickOrNewHome ? "qyx_yx_sk" : "qyx_yx_yp1"; }
   std::string RearrIconName() override { return "qyx_yx_zxpx01"; }
   void CheckCurFixPushSp(int) override {}

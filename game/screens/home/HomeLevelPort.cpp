@@ -2,30 +2,20 @@
 
 #include <memory>
 
-#include "framework/CLog.h"
 #include "framework/services/TestResets.h"
-#include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
-#include "game/foundation/services/SdkCoreServices.h"
-#include "game/foundation/data/GlobalData.h"
-#include "game/foundation/data/UserDataPrefs.h"
+#include "game/level/LevelControl.h"
 
 namespace Tolvane {
 
 namespace {
 
-struct FreshPlayerLevel {
-  int cur = 1;
-  int max = 1;
-};
-
-void FillFreshPlayer(HomeLevelPort& p) {
-  auto level = std::make_shared<FreshPlayerLevel>();
-  p.CurLevelIndex = [level] { return level->cur; };
-  p.SetCurLevelIndex = [level](int v) { level->cur = v; };
-  p.CurMaxLevelIndex = [level] { return level->max; };
-  p.SetCurMaxLevelIndex = [level](int v) { level->max = v; };
-  p.CoinNum = [] { return 0; };
+void FillFromHub(HomeLevelPort& p) {
+  p.CurLevelIndex = [] { return LevelControl::I()->CurLevelIndex(); };
+  p.SetCurLevelIndex = [](int v) { LevelControl::I()->SetCurLevelIndex(v); };
+  p.CurMaxLevelIndex = [] { return LevelControl::I()->CurMaxLevelIndex(); };
+  p.SetCurMaxLevelIndex = [](int v) { LevelControl::I()->SetCurMaxLevelIndex(v); };
+  p.CoinNum = [] { return LevelControl::I()->CurCoinNum(); };
   p.EnterNormalModel = [] { LevelHubServices()->EnterNormalLevel(); };
 }
 
@@ -34,13 +24,13 @@ void FillFreshPlayer(HomeLevelPort& p) {
 HomeLevelPort& HomeLevelPort::Get() {
   static HomeLevelPort* port = [] {
     auto* p = new HomeLevelPort();
-    FillFreshPlayer(*p);
+    FillFromHub(*p);
     GameFramework::TestResets::Add("HomeLevelPort", [] { HomeLevelPort::Reset(); });
     return p;
   }();
   return *port;
 }
 
-void HomeLevelPort::Reset() { FillFreshPlayer(Get()); }
+void HomeLevelPort::Reset() { FillFromHub(Get()); }
 
 }  // namespace Tolvane

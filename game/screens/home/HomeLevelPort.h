@@ -1,7 +1,7 @@
 #pragma once
 // What the home asks of the level hub: the current and highest reached level,
-// the coin balance and the entry into the normal line. Until the level hub
-// installs its own answers, the home answers as a fresh player would.
+// the coin balance and the entry into the normal line, answered by the level
+// hub (LevelControl and NormalLevelControl); tests may put their own in.
 
 #include <functional>
 
@@ -16,7 +16,7 @@ struct HomeLevelPort {
   std::function<void()> EnterNormalModel;  // NormalLevelControl.EnterModel
 
   static HomeLevelPort& Get();
-  // Back to the fresh player's answers.
+  // Back to the level hub's answers.
   static void Reset();
 };
 

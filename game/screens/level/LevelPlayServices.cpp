@@ -1,5 +1,8 @@
 #include "game/screens/level/LevelPlayServices.h"
 
+#include "game/level/LevelControl.h"
+#include "game/level/boosters/MainFunProps.h"
+
 namespace Tolvane {
 namespace {
 
@@ -33,6 +36,45 @@ struct Unset final : ILevelPlayServices {
 GameFramework::Seam<ILevelPlayServices>& LevelPlayServices() {
   static GameFramework::Seam<ILevelPlayServices> s("LevelPlayServices", [] { return std::make_unique<Unset>(); });
   return s;
+}
+
+}  // namespace Tolvane
+
+namespace Tolvane {
+
+namespace {
+LevelControl& Hub() { return *LevelControl::I(); }
+}  // namespace
+
+int HubLevelPlayServices::curStep() { return Hub().curStep; }
+void HubLevelPlayServices::SetCurStep(int steps) { Hub().curStep = steps; }
+bool HubLevelPlayServices::levelLoadCom() { return Hub().levelLoadCom; }
+LevelModelType HubLevelPlayServices::levelModel() { return Hub().CurLevelModelType(); }
+void HubLevelPlayServices::GameRelive() { Hub().GameRelive(); }
+void HubLevelPlayServices::GameFail() { Hub().GameFail(); }
+int HubLevelPlayServices::CurCoinNum() { return Hub().CurCoinNum(); }
+bool HubLevelPlayServices::UseCoin(int coins) { return Hub().UseCoin(coins); }
+void HubLevelPlayServices::StartTimeLevelCount(int seconds) { Hub().StartTimeLevelCount(seconds); }
+void HubLevelPlayServices::StopTimeLevelCount() { Hub().StopTimeLevelCount(); }
+int HubLevelPlayServices::curTimeLevelCount() { return Hub().curIsTimeLimtLevel ? Hub().curTimeLevelCount : 0; }
+void HubLevelPlayServices::InitStepData() { Hub().InitStepData(); }
+void HubLevelPlayServices::ResetTimeLevelCount() { Hub().ResetTimeLevelCount(); }
+void HubLevelPlayServices::ExitModel(bool backHome, bool levelUp, bool toPage) {
+  Hub().ExitModel(backHome, levelUp, toPage);
+}
+std::string HubLevelPlayServices::GetStepTexShow() { return Hub().GetStepTexShow(); }
+int HubLevelPlayServices::CurLevelIndex() { return Hub().CurLevelIndex(); }
+
+void HubLevelPlayServices::AddOneCup(bool deadReplay) {
+  auto& props = MainFunProps::Instance();
+  props.CreateAll();
+  props.addCup->AddOneCup(deadReplay);
+}
+
+void HubLevelPlayServices::TapUseDirect() {
+  auto& props = MainFunProps::Instance();
+  props.CreateAll();
+  props.tap->UseDirect(1, true);
 }
 
 }  // namespace Tolvane

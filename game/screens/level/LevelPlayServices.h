@@ -1,7 +1,7 @@
 #pragma once
-// What the level screens ask of the level hub and its boosters.
-// The level control installs its own; until then the host installs the fresh
-// player's answers.
+// What the level screens ask of the level hub and its boosters, and the
+// level hub's answers (HubLevelPlayServices), which the play screens install
+// when they register; tests install their own.
 
 #include <functional>
 #include <memory>
@@ -44,5 +44,32 @@ class ILevelPlayServices {
 };
 
 GameFramework::Seam<ILevelPlayServices>& LevelPlayServices();
+
+// The level hub (LevelControl) and the boosters of game/level.
+class HubLevelPlayServices final : public ILevelPlayServices {
+ public:
+  int curStep() override;
+  void SetCurStep(int steps) override;
+  bool levelLoadCom() override;
+  LevelModelType levelModel() override;
+  void GameRelive() override;
+  void GameFail() override;
+  int CurCoinNum() override;
+  bool UseCoin(int coins) override;
+  void StartTimeLevelCount(int seconds) override;
+  void StopTimeLevelCount() override;
+  int curTimeLevelCount() override;
+  void InitStepData() override;
+  void ResetTimeLevelCount() override;
+  void ExitModel(bool backHome, bool levelUp, bool toPage) override;
+  std::string GetStepTexShow() override;
+  int CurLevelIndex() override;
+  // Endless play is not on this road.
+  bool isEndlessActive() override { return false; }
+  bool endlessTimeLimit() override { return false; }
+  void ResetRank() override {}
+  void AddOneCup(bool deadReplay) override;
+  void TapUseDirect() override;
+};
 
 }  // namespace Tolvane

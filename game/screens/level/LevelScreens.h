@@ -7,7 +7,8 @@ namespace Tolvane {
 class LevelScreens {
  public:
   static void Register();
-  // The host's road: registration and the desktop stand-ins.
+  // The host's road: registration, the play screens' answers to the level
+  // hub and the board, and the desktop stand-ins.
   static void Install();
 };
 

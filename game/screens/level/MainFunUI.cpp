@@ -100,7 +100,25 @@ void MainFunUI::LoadLevelShow(bool first) {
 void MainFunUI::OnTubesLoaded() {
   auto& ctrl = MainFunUICtrl::Instance();
   RefreshInitComCupShow();
-  ctrl.InitMainFunProItem();
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  auto alive = [weak] { return std::static_pointer_cast<MainFunUI>(weak.lock()); };
+  // A spawned booster button goes under the strip while the screen lives, else back to the pool.
+  auto place = [alive](engine::GameObject* go) {
+    auto self = alive();
+    auto* strip = self && !self->IsDisposed() ? self->Get<engine::RectTransform>("objDownTempRect") : nullptr;
+    if (!strip) return;
+    go->transform().SetParent(strip, false);
+    go->transform().SetLocalPosition({0, 0, 0});
+    go->transform().SetLocalRotation(engine::Quaternion::identity());
+    go->transform().SetLocalScale({1, 1, 1});
+  };
+  ctrl.LaodMainFunPropItems_MainFunUI(firstLoad, Get<engine::RectTransform>("objDownTempRect"), place, [alive] {
+    if (auto self = alive(); self && !self->IsDisposed()) self->OnPropItemsLoaded();
+  });
+}
+
+void MainFunUI::OnPropItemsLoaded() {
+  auto& ctrl = MainFunUICtrl::Instance();
   if (auto* top = objTop_.Get()) top->SetActive(true);
   if (firstLoad && !buttonsBound) BindButtons();
   RefreshLevelIndexShow(false);

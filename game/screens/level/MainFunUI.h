@@ -48,6 +48,8 @@ class MainFunUI : public GameFramework::BaseUI {
  private:
   void BindButtons();
   void OnTubesLoaded();
+  // The entry once the booster row is placed.
+  void OnPropItemsLoaded();
   void StartTipPulse();
 
   engine::Ref<engine::Text> texLevel_, texDownStep_, texStateTip_, texEndlessTv_, texPushTip_;

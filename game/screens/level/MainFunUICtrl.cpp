@@ -4,6 +4,7 @@
 #include "framework/CLog.h"
 #include "game/board/core/SortArithmetic.h"
 #include "game/foundation/config/LangConfigHelper.h"
+#include "game/level/boosters/MainFunProps.h"
 #include "game/screens/level/DeadEndScreens.h"
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/MainFunUI.h"
@@ -14,7 +15,12 @@ namespace Tolvane {
 using GameFramework::CLog;
 using UI::MainMenu::MainFunUI;
 
-MainFunUICtrl::MainFunUICtrl() = default;
+MainFunUICtrl::MainFunUICtrl() {
+  // Every booster machine's frame also updates the screen's input mask.
+  PropButtonFsm::onFrame = [] {
+    if (HasInstance()) Instance().CheckFullMask();
+  };
+}
 
 std::shared_ptr<MainFunUI> MainFunUICtrl::mainFunUI() const {
   auto* m = UtilityHelper::UIModule();
@@ -118,12 +124,26 @@ void MainFunUICtrl::ShowComCupPro(int u) {
 
 void MainFunUICtrl::CheckFullMask() {
   auto& play = LevelPlayServices().Get();
+  auto& props = MainFunProps::Instance();
+  auto starting = [](const PropControlBase* p) { return p && p->isStartUse && !p->isUsing; };
+  isItemStartUsing = (props.revo && props.revo->isStartUse) || (props.tip && props.tip->isStartUse) ||
+                     starting(props.addCup.get()) || starting(props.tap.get()) || starting(props.rearr.get());
   const bool on = PlayBoard::levelCom() || isItemStartUsing ||
                   (play.curStep() == 0 && play.levelModel() != LevelModelType::EndlessTimeLevel) || !startAnimaCom;
   if (auto ui = mainFunUI()) ui->SetFullMask(on);
 }
 
-void MainFunUICtrl::InitMainFunProItem() {}
+void MainFunUICtrl::InitMainFunProItem() { MainFunPropRow::InitMainFunProItem(); }
+
+void MainFunUICtrl::LaodMainFunPropItems_MainFunUI(bool firstLoad, engine::RectTransform* strip,
+                                                   std::function<void(engine::GameObject*)> place,
+                                                   std::function<void()> loaded) {
+  propRow.Load(firstLoad, strip, std::move(place), std::move(loaded));
+}
+
+void MainFunUICtrl::CheckPropItemIsLoadOver() { propRow.CheckPropItemIsLoadOver(); }
+
+void MainFunUICtrl::ItemUseOver() { MainFunProps::Instance().ItemUseOver(); }
 
 void MainFunUICtrl::RestartLevel(std::function<void()> onOver, bool withInsert) {
   if (isStartRestart) return;
@@ -196,6 +216,7 @@ void MainFunUICtrl::CloseMainFunUIBefore() {
   restartDelayTime.RemoveTimeCount();
   reRankActionTime.RemoveTimeCount();
   tipShowTime.RemoveTimeCount();
+  propRow.RecycleAll();
   PlayBoard::RecycleCups();
 }
 

@@ -12,6 +12,7 @@
 #include "game/foundation/util/NormalTimeHelper.h"
 #include "game/foundation/util/SingleClass.h"
 #include "game/screens/level/LevelPlayServices.h"
+#include "game/screens/level/MainFunPropRow.h"
 #include "game/screens/level/PlayBoard.h"
 
 namespace engine {
@@ -54,13 +55,18 @@ class MainFunUICtrl : public SingleClass<MainFunUICtrl> {
   // The progress for u completed tubes; negative when the bar does not apply.
   float ComCupProgress(int u) const;
   void CheckFullMask();
+  // The booster row (MainFunPropRow) under the board.
   void InitMainFunProItem();
-  void ItemUseOver() {}
+  void LaodMainFunPropItems_MainFunUI(bool firstLoad, engine::RectTransform* strip,
+                                      std::function<void(engine::GameObject*)> place, std::function<void()> loaded);
+  void CheckPropItemIsLoadOver();
+  void ItemUseOver();
   void RestartLevel(std::function<void()> onOver, bool withInsert);
   void PlayReRankEff(std::function<void()> action);
   void CloseMainFunUIBefore();
 
   MainFunSwitches switches;
+  MainFunPropRow propRow;
   ComCupProSettings comCupPro;
   int neededCups = 0;  // LevelLoader.curNeedComCups
 

@@ -1,7 +1,6 @@
 #pragma once
-// The play screen's answers to the board: the way check after a settled move
-// and the pour-hint range. The boosters are not on the board yet, so none of
-// them is ever in use; the booster guide never animates.
+// The play screen's answers to the board: the way check after a settled move,
+// the pour-hint range and the boosters' flags the tube machines read.
 
 #include "game/board/services/BoardScreenServices.h"
 
@@ -11,18 +10,18 @@ class PlayScreenBoardServices : public IBoardScreenServices {
  public:
   void CheckCurLevelIsHaveWay() override;
   bool IsShowPutTip() override { return false; }
-  void ItemUseOver() override {}
-  // The undo booster always keeps the level's moves.
-  bool HasUndoControl() override { return true; }
-  bool TapIsUsing() override { return false; }
-  bool TapHaveOpera() override { return false; }
-  void SetTapHaveOpera(bool) override {}
-  void TapUseOver() override {}
-  bool TipIsStartUse() override { return false; }
-  void TipUseOver() override {}
+  void ItemUseOver() override;
+  bool HasUndoControl() override;
+  bool TapIsUsing() override;
+  bool TapHaveOpera() override;
+  void SetTapHaveOpera(bool on) override;
+  void TapUseOver() override;
+  bool TipIsStartUse() override;
+  void TipUseOver() override;
+  // The booster guide's scripted board is not built: it never animates or loads.
   bool GuideIsAniming() override { return false; }
   bool GuideLoadLving() override { return false; }
-  bool RewardScreenOpen() override { return false; }
+  bool RewardScreenOpen() override;
 };
 
 }  // namespace Tolvane

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "framework/CLog.h"
+#include "framework/GameFrameEntry.h"
 #include "game/level/LevelControl.h"
+#include "game/level/LevelControlHubServices.h"
 #include "game/level/NormalLevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/level/services/LevelAdServices.h"
@@ -12,7 +15,9 @@
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
 #include "game/startup/LogicControlList.h"
+#include "game/startup/boot/BoardRoad.h"
 #include "game/startup/process/ProcessControl.h"
+#include "ui/core/UIModule.h"
 
 namespace Tolvane {
 
@@ -47,6 +52,30 @@ class ProcessLevelSwitches : public ILevelProcessSwitches {
   void CheckCurFixPushSp(int) override {}
 };
 
+// Level control's screens open, close and are found through the UI module.
+class UiModuleLevelScreens final : public ILevelUiServices {
+  static GameFramework::UIModule* Module() { return GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>(); }
+
+ public:
+  void Open(const std::string& ns, const std::string& cls, const std::vector<std::any>& args) override {
+    GameFramework::CLog::UILog("UIModule.Open: " + ns + "." + cls);
+    auto* ui = Module();
+    if (!ui) {
+      GameFramework::CLog::Error("UIModule.Open without a UI module: " + ns + "." + cls);
+      return;
+    }
+    ui->Open(ns, cls, GameFramework::ArgList(args.begin(), args.end()));
+  }
+  bool IsOpen(const std::string& cls) override {
+    auto* ui = Module();
+    return ui && ui->GetUI(cls) != nullptr;
+  }
+  void CloseAllNow() override {
+    if (auto* ui = Module()) ui->CloseAllNow();
+  }
+  void ShowTips(const std::string& text) override { Open("Tolvane.UI.MainMenu", "TipUI", {text, false}); }
+};
+
 template <class I, class Impl>
 void InstallUnlessSet(GameFramework::Seam<I>& seam) {
   if (!seam.IsInstalled()) seam.Install(std::make_unique<Impl>());
@@ -59,6 +88,7 @@ void InstallLevelControl() {
   LogicControlList::SetControl("LevelControl", [] {
     auto* hub = LevelControl::I();
     hub->levelTableSource = LevelControl::BundleLevelTables();
+    ConnectHubToRoad(*hub);
     return static_cast<GameFramework::IControl*>(hub);
   });
   LogicControlList::SetControl("NormalLevelControl",
@@ -66,7 +96,9 @@ void InstallLevelControl() {
   LevelProcessSwitches().Install(std::make_unique<ProcessLevelSwitches>());
   // The subsystems above level control that are not built yet answer as a
   // fresh desktop player's game would; each owner replaces its own.
-  InstallUnlessSet<ILevelUiServices, HeadlessLevelUi>(LevelUiServices());
+  LevelUiServices().Install(std::make_unique<UiModuleLevelScreens>());
+  // The level hub answers the start-up road and the rewards in place of the fresh player's stand-in.
+  LevelHubServices().Install(std::make_unique<LevelControlHubServices>());
   InstallUnlessSet<ILevelScreenServices, NoLevelScreen>(LevelScreenServices());
   InstallUnlessSet<ILevelHomeServices, ClassicHomeQueue>(LevelHomeServices());
   InstallUnlessSet<ILevelAdServices, LoggedReports>(LevelAdServices());

@@ -1,6 +1,9 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
@@ -92,6 +95,29 @@ TEST_F(WindowAppTest, ResizeRefitsScaledCanvasAndCloseQuits) {
   Push(quit);
   Engine::Step();
   EXPECT_TRUE(Application::quitRequested());
+}
+
+// Closing the window is what a phone does before it ends a game: focus lost,
+// then paused (when the game saves), once, then quit.
+TEST_F(WindowAppTest, ClosingTheWindowGoesToTheBackgroundOnceThenQuits) {
+  std::vector<std::string> seen;
+  Application::focusChanged().Add([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
+  Application::pauseChanged().Add([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
+  Application::quitting().Add([&] { seen.push_back("quit"); });
+  SDL_Event close{};
+  close.type = SDL_WINDOWEVENT;
+  close.window.event = SDL_WINDOWEVENT_CLOSE;
+  Push(close);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  Push(quit);
+  EXPECT_FALSE(SdlWindowApp::PumpEvents());
+  EXPECT_TRUE(Application::quitRequested());
+  EXPECT_TRUE(Application::isPaused());
+  EXPECT_FALSE(Application::isFocused());
+  EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause"}));
+  Engine::Shutdown();
+  EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "quit"}));
 }
 
 TEST(RenderLoopTest, HeadlessBackendKeepsTheFrameAndRefusesScreenshots) {

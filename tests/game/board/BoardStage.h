@@ -171,6 +171,8 @@ struct FakeLevel : IBoardLevelServices {
   void AddStepNoItem() override { ++stepsNoItem; }
   void StopTimeLevelCount() override {}
   std::string GetComLevelFlg() override { return "Great!"; }
+  void LevelComplete() override { ++completions; }
+  int completions = 0;
   bool IsOpenQuickPassLv() override { return false; }
   bool StartQuickPass() override { return false; }
   void SetStartQuickPass(bool) override {}

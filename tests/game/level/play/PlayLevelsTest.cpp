@@ -18,12 +18,9 @@ class PlayLevelsTest : public LevelTest {
     }
     return b.Recoder().levelCom();
   }
-  // What the settle screen does after a pass with a level-up.
-  void SettleLevelUp() {
+  // The settle step of the settle controller after a pass with a level-up.
+  void SettleStep() {
     auto& h = hub();
-    h.SetCurLevelIndex(h.CurLevelIndex() + 1);
-    h.SetCurMaxLevelIndex(std::max(h.CurMaxLevelIndex(), h.CurLevelIndex()));
-    h.AddCoin(h.curPassLvCoin());
     h.AddShinmingLevelGap();
     h.AddDiamondLevelGap();
     h.AddGoldCoinLevelGap();
@@ -31,6 +28,23 @@ class PlayLevelsTest : public LevelTest {
     h.CheckUnlockSavePort();
     h.SetIsOncePassLv(true);
   }
+};
+
+// The in-level screen is open: a level entered while it is open loads on its board.
+class OpenPlayScreen : public NoLevelScreen {
+ public:
+  explicit OpenPlayScreen(std::unique_ptr<CoreLevelBoard>& board) : board_(board) {}
+  bool IsMainFunOpen() override { return true; }
+  void LoadLevelShow(bool) override {
+    board_ = std::make_unique<CoreLevelBoard>();
+    loaded = board_->LoadLevel();
+    ++loads;
+  }
+  bool loaded = false;
+  int loads = 0;
+
+ private:
+  std::unique_ptr<CoreLevelBoard>& board_;
 };
 
 TEST_F(PlayLevelsTest, AGamePlaysTheFirstThreeLevelsAndItsProgressSurvivesARestart) {
@@ -43,16 +57,26 @@ TEST_F(PlayLevelsTest, AGamePlaysTheFirstThreeLevelsAndItsProgressSurvivesAResta
     EXPECT_EQ(hub().curStep, hub().curLvStep());
     EXPECT_NE(std::find(reports->events.begin(), reports->events.end(), "game_start:" + std::to_string(level)),
               reports->events.end());
+    const int reward = hub().curPassLvCoin();
     ASSERT_TRUE(Solve(b)) << "level " << level;
     EXPECT_LT(hub().curStep, hub().curLvStep());
     EXPECT_FALSE(hub().StepOutTimerRunning());
-    earned += hub().curPassLvCoin();
-    SettleLevelUp();
-    hub().ExitModel(true, true, false);
+    // The last pour passed the level: paid once, the next level is current, and the settle screen was new.
+    EXPECT_TRUE(hub().lastPass().isNew);
+    EXPECT_EQ(hub().lastPass().level, level);
+    EXPECT_EQ(hub().lastPass().coins, reward);
+    EXPECT_TRUE(screens->isLevelUp);
+    EXPECT_EQ(hub().LevelComplete().coins, reward);  // a settle screen asking again changes nothing
+    EXPECT_EQ(hub().CurLevelIndex(), level + 1);
+    earned += reward;
+    SettleStep();
+    hub().BackToHome();
+    EXPECT_TRUE(ui->IsOpen("HomeMenuUI"));
   }
   EXPECT_EQ(hub().CurCoinNum(), coins + earned);
   const std::string raw = foundation_test::ReadFile(SaveFile("LevelManager"));
-  EXPECT_EQ(raw.find("curleveIndex"), std::string::npos);
+  EXPECT_EQ(raw.find("curleveIndex"), std::string::npos) << "the record is saved enciphered";
+  EXPECT_NE(ReadSaved("LevelManager").find("\"curleveIndex\":4"), std::string::npos);
   Restart();
   EXPECT_EQ(hub().CurLevelIndex(), 4);
   EXPECT_EQ(hub().CurMaxLevelIndex(), 4);
@@ -60,6 +84,55 @@ TEST_F(PlayLevelsTest, AGamePlaysTheFirstThreeLevelsAndItsProgressSurvivesAResta
   auto& next = EnterNormal();
   EXPECT_EQ(hub().curLevelConfig->id, 4);
   EXPECT_GT(next.CupCount(), 0);
+}
+
+TEST_F(PlayLevelsTest, NextStartsTheNewCurrentLevelOnTheBoard) {
+  auto screen = std::make_unique<OpenPlayScreen>(board_);
+  auto* play = screen.get();
+  LevelScreenServices().Install(std::move(screen));
+  NormalLevelControl::I()->EnterModel();
+  ASSERT_TRUE(play->loaded);
+  ASSERT_EQ(hub().curLevelConfig->id, 1);
+  ASSERT_TRUE(Solve(*board_));
+  hub().StartNextLevel();
+  EXPECT_EQ(play->loads, 2);
+  ASSERT_TRUE(play->loaded);
+  EXPECT_EQ(hub().CurLevelIndex(), 2);
+  EXPECT_EQ(hub().curLevelConfig->id, 2);
+  EXPECT_EQ(hub().board, board_.get());
+  EXPECT_FALSE(board_->Recoder().levelCom());
+  EXPECT_EQ(hub().curStep, hub().curLvStep());
+  EXPECT_FALSE(ui->IsOpen("HomeMenuUI"));
+}
+
+TEST_F(PlayLevelsTest, AReplayOfThePassedLevelPaysNothing) {
+  auto screen = std::make_unique<OpenPlayScreen>(board_);
+  LevelScreenServices().Install(std::move(screen));
+  NormalLevelControl::I()->EnterModel();
+  ASSERT_TRUE(Solve(*board_));
+  const int coins = hub().CurCoinNum();
+  hub().ReplayLevel();
+  EXPECT_EQ(hub().curLevelConfig->id, 1);
+  ASSERT_TRUE(Solve(*board_));
+  EXPECT_FALSE(hub().lastPass().isNew);
+  EXPECT_FALSE(hub().lastPass().paid);
+  EXPECT_EQ(hub().CurCoinNum(), coins);
+  EXPECT_EQ(hub().CurLevelIndex(), 2);
+  hub().BackToHome();
+  EXPECT_TRUE(ui->IsOpen("HomeMenuUI"));
+}
+
+TEST_F(PlayLevelsTest, ASkippedLevelAdvancesWithoutCoins) {
+  hub().SetCurLevelIndex(5);
+  hub().SetCurMaxLevelIndex(5);
+  EnterNormal();
+  const int coins = hub().CurCoinNum();
+  hub().SkipLevel();
+  EXPECT_TRUE(ui->IsOpen("GameSettleUI"));
+  EXPECT_TRUE(hub().lastPass().isSkip);
+  EXPECT_FALSE(hub().lastPass().paid);
+  EXPECT_EQ(hub().CurCoinNum(), coins);
+  EXPECT_EQ(hub().CurLevelIndex(), 6);
 }
 
 TEST_F(PlayLevelsTest, RunningOutOfStepsOffersTheReliveAfterThreeSecondsOnlyOnce) {

@@ -16,6 +16,12 @@
 #include "framework/settings/AppSetting.h"
 #include "framework/services/FrameworkServices.h"
 #include "game/board/core/SortArithmetic.h"
+#include "game/level/services/LevelAdServices.h"
+#include "game/level/services/LevelHomeServices.h"
+#include "game/level/services/LevelMetaServices.h"
+#include "game/level/services/LevelProcessSwitches.h"
+#include "game/level/services/LevelScreenServices.h"
+#include "game/level/services/LevelUiServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/foundation/util/SingleClass.h"
 #include "game/screens/level/DeadEndScreens.h"
@@ -168,6 +174,13 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     auto a = std::make_unique<RecordingAds>();
     ads = a.get();
     LevelScreenAds().Install(std::move(a));
+    // The boosters of the screen's row live in level control, which asks these.
+    LevelProcessSwitches().Install(std::make_unique<DefaultFlowSwitches>());
+    LevelUiServices().Install(std::make_unique<HeadlessLevelUi>());
+    LevelScreenServices().Install(std::make_unique<NoLevelScreen>());
+    LevelHomeServices().Install(std::make_unique<ClassicHomeQueue>());
+    LevelAdServices().Install(std::make_unique<LoggedReports>());
+    LevelMetaServices().Install(std::make_unique<FreshPlayerMeta>());
   }
   void TearDown() override {
     GameFramework::UpdateManager::RemoveHandleById(modulesHandle);

@@ -1,0 +1,33 @@
+#pragma once
+// Starting the game inside a process: what the host program does between the
+// engine's start and its frame loop, shared with the tests that run the real
+// game in their own process.
+
+#include <string>
+
+namespace tolvane_app {
+
+// The packed content of the build tree and the source content folder.
+std::string DefaultContentFolder();
+std::string SourceContentFolder();
+
+// The folder that holds platform/desktop-java.json: the content run on; the
+// build's own packed content may leave it in the source folder.
+std::string PlatformContentRoot(const std::string& content, bool given);
+
+// Installs the game's road and the pieces built so far, and returns the scene
+// to start with (the host's own small scene with demo, or when the game is not
+// built).
+std::string InstallGame(bool demo);
+
+// Installs the game, has the desktop Java layer send the start-game message
+// and loads the first scene. Call after engine::Engine::Init.
+void LaunchGame(const std::string& platformRoot, bool demo);
+
+// True once the game's road stopped on a file it could not use; the message
+// says which.
+bool StartFailed();
+std::string StartFailureMessage();
+int StartFailureExitCode();
+
+}  // namespace tolvane_app

@@ -1,0 +1,68 @@
+// deps: e2e_driver
+// The whole game played headless by the playthrough driver: whole levels (and
+// frames) per second from a fresh data folder, and the resident memory after
+// 100 levels against after 10 (what grows beyond the level record's own).
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+#include <unistd.h>
+
+#include "tests/e2e/driver/PlaySummary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+e2e::ChildPlay Play(int levels, std::vector<int> memoryAt) {
+  const fs::path dir = fs::temp_directory_path() / ("tolvane-playbench-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data");
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = levels;
+  o.memoryAt = std::move(memoryAt);
+  auto c = e2e::PlayInChild(o, dir.string());
+  fs::remove_all(dir);
+  return c;
+}
+
+void BM_WholeLevelsPerSecond(benchmark::State& state) {
+  const int levels = static_cast<int>(state.range(0));
+  double seconds = 0;
+  long frames = 0, played = 0;
+  for (auto _ : state) {
+    auto c = Play(levels, {});
+    if (!c.summarised || c.result.stop != "done") {
+      state.SkipWithError(("the playthrough stopped: " + c.result.stop).c_str());
+      return;
+    }
+    seconds += c.result.playSeconds;
+    frames += c.result.playFrames;
+    played += static_cast<long>(c.result.lines.size());
+  }
+  if (seconds > 0) {
+    state.counters["levels_per_s"] = static_cast<double>(played) / seconds;
+    state.counters["frames_per_s"] = static_cast<double>(frames) / seconds;
+  }
+}
+BENCHMARK(BM_WholeLevelsPerSecond)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_MemoryAfterHundredLevelsAgainstTen(benchmark::State& state) {
+  for (auto _ : state) {
+    auto c = Play(100, {10, 100});
+    if (!c.summarised || c.result.stop != "done" || c.result.rssKb.size() != 2) {
+      state.SkipWithError(("the playthrough stopped: " + c.result.stop).c_str());
+      return;
+    }
+    const double at10 = static_cast<double>(c.result.rssKb[0].second) / 1024.0;
+    const double at100 = static_cast<double>(c.result.rssKb[1].second) / 1024.0;
+    state.counters["rss_10_levels_MB"] = at10;
+    state.counters["rss_100_levels_MB"] = at100;
+    state.counters["growth_MB"] = at100 - at10;
+  }
+}
+BENCHMARK(BM_MemoryAfterHundredLevelsAgainstTen)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

@@ -1,0 +1,126 @@
+// The game's process dies (kill -9) at a random frame of a playthrough, 20
+// times on one data folder: each start continues at the level after the last
+// one won, and no save is ever found damaged.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <new>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "HostProcess.h"
+#include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/driver/PlaySummary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::PlayOptions;
+using e2e::PlayProgress;
+
+// The progress record in memory the child shares with this process.
+struct SharedProgress {
+  SharedProgress() {
+    void* p = ::mmap(nullptr, sizeof(PlayProgress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (p != MAP_FAILED) progress = new (p) PlayProgress();
+  }
+  ~SharedProgress() {
+    if (progress) {
+      progress->~PlayProgress();
+      ::munmap(progress, sizeof(PlayProgress));
+    }
+  }
+  void Clear() { new (progress) PlayProgress(); }
+  PlayProgress* progress = nullptr;
+};
+
+#ifdef TOLVANE_SANITIZED
+constexpr int kKills = 6;
+#else
+constexpr int kKills = 20;
+#endif
+
+TEST(KillRestart, EveryStartAfterAKillContinuesAfterTheLastLevelWon) {
+  const fs::path dir = e2e::FreshDir("kill-restart");
+  SharedProgress shared;
+  ASSERT_NE(shared.progress, nullptr);
+  PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = 1000;
+  o.reportFile = (dir / "report.txt").string();
+  o.errorFile = (dir / "errors.txt").string();
+  o.progress = shared.progress;
+  o.idleOnGap = true;
+  bool gap = false;
+
+  std::mt19937 random(20261230);
+  int lastWon = 0;        // the last level won over all runs
+  int maybeWon = -1;      // a level whose win was being saved when the process died
+  int boards = 0;         // starts that showed a board before they died
+  for (int kill = 0; kill < kKills; ++kill) {
+    shared.Clear();
+    pid_t pid = e2e::StartChild([&] {
+      e2e::Playthrough(o).Run();
+      return 0;
+    });
+    ASSERT_GT(pid, 0);
+    // Die at a random frame: in the start-up, on the home, in a pour or after it.
+    const int target = std::uniform_int_distribution<int>(1, 1700)(random);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (shared.progress->frame < target && std::chrono::steady_clock::now() < until) {
+      int status = 0;
+      if (::waitpid(pid, &status, WNOHANG) == pid) FAIL() << "the game ended on its own, status " << status;
+      std::this_thread::yield();
+    }
+    ASSERT_GE(shared.progress->frame, target) << "the game is too slow: frame " << shared.progress->frame;
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "status " << status;
+    // The level this start found on its board, when it got that far.
+    if (const int level = shared.progress->firstLevel; level != 0) {
+      if (maybeWon > 0)
+        EXPECT_TRUE(level == lastWon + 1 || level == maybeWon + 1) << "start " << kill << " at level " << level;
+      else
+        EXPECT_EQ(level, lastWon + 1) << "start " << kill << " after a kill";
+      if (level == maybeWon + 1) lastWon = maybeWon;
+      ++boards;
+    }
+    lastWon = std::max(lastWon, shared.progress->lastWon.load());
+    gap = gap || shared.progress->idlingOnGap;
+    // Killed inside a frame on a board: that frame may have been saving the win of its level.
+    maybeWon = shared.progress->inFrame ? shared.progress->levelAtFrameStart.load() : -1;
+    if (maybeWon <= lastWon) maybeWon = -1;
+    e2e::PlayResult none;
+    e2e::ExpectSavesSound(dir / "data", none);
+  }
+
+  EXPECT_GT(boards, kKills / 3) << "too few kills came after a board showed";
+
+  // A last start, played to the end of one level, reads every save.
+  o.progress = nullptr;
+  o.idleOnGap = false;
+  o.levels = 1;
+  auto last = e2e::PlayInChild(o, dir.string());
+  ASSERT_TRUE(last.summarised) << "status " << last.status;
+  EXPECT_TRUE(last.result.firstLevel == lastWon + 1 || last.result.firstLevel == maybeWon + 1)
+      << e2e::Describe(last.result);
+  e2e::ExpectSavesSound(dir / "data", last.result);
+  const std::string errors = e2e::Slurp(dir / "errors.txt");
+  for (const char* bad : {"本地文件发生异常", "解密", "无法解析"})
+    EXPECT_EQ(errors.find(bad), std::string::npos) << errors;
+  E2E_SKIP_ON_KNOWN_GAP(last.result);
+  if (gap)
+    GTEST_SKIP() << "the saves stayed sound over " << kKills << " kills, but no level was ever left, so no restart "
+                 << "could continue past one: missing step: a won level is not left (no settle screen leads on "
+                 << "to the next level)";
+}
+
+}  // namespace

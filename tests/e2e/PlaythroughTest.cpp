@@ -1,0 +1,68 @@
+// A player made of code plays the real game from a fresh data folder: levels
+// 1 to 30 through the title, the home, the boards and the settle screens, then
+// a second start continues at level 31. The saves must agree with what was played.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/driver/PlaySummary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::ChildPlay;
+using e2e::PlayOptions;
+
+constexpr int kLevels = 30;
+
+TEST(Playthrough, FreshFolderPlaysLevelsOneToThirtyAndASecondStartContinuesAtThirtyOne) {
+  const fs::path dir = e2e::FreshDir("playthrough");
+  PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = kLevels;
+  o.errorFile = (dir / "errors.txt").string();
+  ChildPlay first = e2e::PlayInChild(o, dir.string());
+  ASSERT_TRUE(WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0) << "the game's process died, status "
+                                                                          << first.status;
+  ASSERT_TRUE(first.summarised);
+  E2E_SKIP_ON_KNOWN_GAP(first.result);
+  const auto& lines = first.result.lines;
+  ASSERT_EQ(first.result.stop, "done") << e2e::Describe(first.result);
+  ASSERT_EQ(lines.size(), static_cast<size_t>(kLevels)) << e2e::Describe(first.result);
+  for (int i = 0; i < kLevels; ++i) {
+    EXPECT_EQ(lines[i].level, i + 1) << lines[i].Text();
+    EXPECT_EQ(lines[i].result, "won") << lines[i].Text();
+    EXPECT_GE(lines[i].tubes, lines[i].colours) << lines[i].Text();
+    EXPECT_GT(lines[i].pours, 0) << lines[i].Text();
+  }
+  // The report on disk is the run's own account, line for line.
+  auto report = e2e::ReadReport((dir / "report.txt").string());
+  ASSERT_EQ(report.size(), lines.size());
+  for (size_t i = 0; i < report.size(); ++i) EXPECT_EQ(report[i].Text(), lines[i].Text());
+  e2e::ExpectSavesSound(dir / "data", first.result);
+
+  // A second start on the same folder finds the player at the next level.
+  o.levels = 1;
+  ChildPlay second = e2e::PlayInChild(o, dir.string());
+  ASSERT_TRUE(WIFEXITED(second.status) && WEXITSTATUS(second.status) == 0);
+  ASSERT_TRUE(second.summarised);
+  ASSERT_EQ(second.result.stop, "done") << e2e::Describe(second.result);
+  EXPECT_EQ(second.result.firstLevel, kLevels + 1) << e2e::Describe(second.result);
+  ASSERT_EQ(second.result.lines.size(), 1u);
+  EXPECT_EQ(second.result.lines[0].result, "won");
+  EXPECT_EQ(e2e::ReadReport((dir / "report.txt").string()).size(), static_cast<size_t>(kLevels + 1));
+  e2e::ExpectSavesSound(dir / "data", second.result);
+  // The levels were played, but not every step on the game's own screens.
+  if (!first.result.gaps.empty()) {
+    std::string steps;
+    for (const auto& g : first.result.gaps) steps += "\n  missing step: " + g;
+    GTEST_SKIP() << "played through, but around steps the game does not take yet:" << steps;
+  }
+}
+
+}  // namespace

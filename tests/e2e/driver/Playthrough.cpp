@@ -1,0 +1,463 @@
+#include "tests/e2e/driver/Playthrough.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "app/GameLaunch.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/host/Engine.h"
+#include "engine/host/RenderLoop.h"
+#include "engine/input/Input.h"
+#include "engine/render/HeadlessRenderBackend.h"
+#include "engine/render/Screen.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/control/CupItemControl.h"
+#include "game/board/core/SortArithmetic.h"
+#include "game/board/tube/CupItemCtrl.h"
+#include "game/board/services/BoardLevelServices.h"
+#include "game/level/CupCtrlBoard.h"
+#include "game/level/ILevelBoard.h"
+#include "game/level/LevelControl.h"
+#include "ui/core/BaseUI.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UIScreenRegistry.h"
+#include "ui/core/UtilityHelper.h"
+
+namespace e2e {
+
+namespace fs = std::filesystem;
+
+std::string LevelLine::Text() const {
+  std::ostringstream s;
+  s << "level " << level << " tubes " << tubes << " colours " << colours << " pours " << pours << " frames "
+    << frames << " result " << result;
+  return s.str();
+}
+
+bool LevelLine::Parse(const std::string& text, LevelLine& out) {
+  std::istringstream s(text);
+  std::string k[6];
+  if (!(s >> k[0] >> out.level >> k[1] >> out.tubes >> k[2] >> out.colours >> k[3] >> out.pours >> k[4] >>
+        out.frames >> k[5]))
+    return false;
+  if (k[0] != "level" || k[1] != "tubes" || k[2] != "colours" || k[3] != "pours" || k[4] != "frames" ||
+      k[5] != "result")
+    return false;
+  std::getline(s >> std::ws, out.result);
+  return !out.result.empty();
+}
+
+std::vector<LevelLine> ReadReport(const std::string& file) {
+  std::vector<LevelLine> out;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    LevelLine l;
+    if (LevelLine::Parse(line, l)) out.push_back(l);
+  }
+  return out;
+}
+
+int StartChild(const std::function<int()>& fn) {
+  std::fflush(nullptr);
+  pid_t pid = ::fork();
+  if (pid == 0) {
+    int rc = 1;
+    try {
+      rc = fn();
+    } catch (...) {
+      rc = 125;
+    }
+    std::fflush(nullptr);
+    ::_exit(rc);
+  }
+  return pid;
+}
+
+int RunInChild(const std::function<int()>& fn) {
+  pid_t pid = StartChild(fn);
+  int status = 0;
+  if (pid < 0 || ::waitpid(pid, &status, 0) < 0) return -1;
+  return status;
+}
+
+namespace {
+
+using Tolvane::CupCtrl;
+
+long ResidentKb() {
+  std::ifstream in("/proc/self/statm");
+  long pages = 0, resident = 0;
+  in >> pages >> resident;
+  return resident * (::sysconf(_SC_PAGESIZE) / 1024);
+}
+using Tolvane::LevelControl;
+
+// Every tube one colour and full, or empty.
+bool Sorted(const std::vector<std::vector<int>>& tubes, int capacity) {
+  for (const auto& t : tubes) {
+    if (t.empty()) continue;
+    if (static_cast<int>(t.size()) != capacity) return false;
+    for (int c : t)
+      if (c != t.front()) return false;
+  }
+  return true;
+}
+
+int Colours(const std::vector<std::vector<int>>& tubes) {
+  std::set<int> c;
+  for (const auto& t : tubes) c.insert(t.begin(), t.end());
+  return static_cast<int>(c.size());
+}
+
+// The centre of an object's rectangle in screen pixels (UI draws in screen space).
+bool Centre(engine::GameObject* go, engine::Vector2& at) {
+  if (!go || !go->activeInHierarchy()) return false;
+  auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform());
+  if (!rt) return false;
+  auto c = rt->GetWorldCorners();
+  at = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  return true;
+}
+
+class Session {
+ public:
+  Session(const PlayOptions& o, PlayResult& r) : o_(o), r_(r) {}
+
+  // One frame's look at the game and what the player does about it; false ends the run.
+  bool Look() {
+    auto* ui = Tolvane::UtilityHelper::UIModule();
+    if (!ui) return Waiting("no UI module");
+    LevelControl* lc = LevelControl::HasInstance() ? LevelControl::I() : nullptr;
+    CheckLevelEnd(ui, lc);
+    if (static_cast<int>(r_.lines.size()) >= o_.levels) {
+      r_.stop = "done";
+      return false;
+    }
+    if (inLevel_ && frame_ - line_.frames > o_.maxFramesPerLevel) {
+      Fail("no end after " + std::to_string(o_.maxFramesPerLevel) + " frames" + OpenScreensText(ui));
+      return false;
+    }
+    if (pending_.active && frame_ == pending_.tapToAt) TapTube(pending_.to);
+    if (frame_ < nextAction_) return true;
+
+    if (auto s = Open(ui, "GameSettleUI")) return Press(s, "btnNext", "GameSettleUI");
+    auto main = Open(ui, "MainFunUI");
+    std::string popup = Popup(ui);
+    const bool board = BoardLoaded() && !Open(ui, "HomeMenuUI") && !Open(ui, "HomeUI");
+    if ((main || board) && popup.empty()) {
+      if (!main) Gap("a level is played without its in-level screen MainFunUI");
+      if (!lc || !lc->board) Gap("the board on the screen is not the level hub's (no level control behind it)");
+      return PlayBoard();
+    }
+    if (!popup.empty()) return Stuck(popup);
+    if (auto s = Open(ui, "HomeMenuUI")) return Press(s, "btnStart", "HomeMenuUI");
+    if (auto s = Open(ui, "HomeUI")) return Press(s, "btnStart", "HomeUI");
+    return Waiting(std::string("no screen (level control ") + (lc ? "there" : "missing") + ", hub's board " +
+                   (lc && lc->board ? "there" : "missing") + ", board loaded " + (BoardLoaded() ? "yes" : "no") +
+                   ", tube views " + std::to_string(TubeViews()) + ")");
+  }
+
+  void SetFrame(int f) { frame_ = f; }
+  void EndOfRun() {
+    if (inLevel_) Finish("run ended");
+    if (r_.firstLevel) {
+      r_.playFrames = frame_ - firstBoardFrame_;
+      r_.playSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - firstBoardAt_).count();
+    }
+  }
+
+ private:
+  struct Pending {
+    bool active = false;
+    int from = -1, to = -1;
+    int tapToAt = 0;
+    int deadline = 0;
+    std::vector<std::string> before;
+    int misses = 0;
+  };
+
+  static std::shared_ptr<GameFramework::BaseUI> Open(GameFramework::UIModule* ui, const std::string& name) {
+    auto s = ui->GetUI(name);
+    return s && s->gameObject() && s->gameObject()->activeInHierarchy() ? s : nullptr;
+  }
+
+  // Open screens other than the ones the player knows how to go through.
+  std::string Popup(GameFramework::UIModule* ui) {
+    static const std::set<std::string> kKnown = {"MainFunUI", "HomeUI", "HomeMenuUI", "GameSettleUI", "TipUI"};
+    for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
+      std::string simple = full.substr(full.rfind('.') + 1);
+      if (kKnown.count(simple)) continue;
+      if (Open(ui, simple)) return simple;
+    }
+    return {};
+  }
+
+  std::string OpenScreensText(GameFramework::UIModule* ui) {
+    std::string out;
+    for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
+      std::string simple = full.substr(full.rfind('.') + 1);
+      if (Open(ui, simple)) out += (out.empty() ? " (open: " : ", ") + simple;
+    }
+    return out.empty() ? out : out + ")";
+  }
+
+  void Gap(const std::string& what) {
+    for (const auto& g : r_.gaps)
+      if (g == what) return;
+    r_.gaps.push_back(what);
+  }
+
+  bool Waiting(const std::string& what) {
+    if (waitWhat_ != what) {
+      waitWhat_ = what;
+      waitSince_ = frame_;
+    } else if (frame_ - waitSince_ > 900) {
+      Fail("waited 900 frames on: " + what);
+      return false;
+    }
+    return true;
+  }
+
+  bool Stuck(const std::string& screen) { return Waiting("the screen " + screen + " (the player has no way through it)"); }
+
+  // Taps a named button of a screen, again every half second until the screen goes.
+  bool Press(const std::shared_ptr<GameFramework::BaseUI>& s, const std::string& button, const std::string& screen) {
+    engine::Vector2 at;
+    if (!s->IsLoadOver() || !Centre(s->Get(button), at)) return Waiting(screen + "." + button);
+    if (!Waiting(screen + "." + button)) return false;
+    engine::Input::Synthetic().Tap(at.x, at.y);
+    nextAction_ = frame_ + 30;
+    return true;
+  }
+
+  // The board with its views, loaded: what the player sees and taps.
+  static bool BoardLoaded() {
+    return TubeViews() > 0 && Tolvane::BoardLevelServices().IsInstalled() && Tolvane::BoardLevelServices()->LevelLoadCom();
+  }
+  static int BoardLevel() { return Tolvane::BoardLevelServices()->CurModelLevelIndex(); }
+
+  static int TubeViews() {
+    if (!CupCtrl::HasInstance() || !CupCtrl::Instance().itemControl) return 0;
+    return static_cast<int>(CupCtrl::Instance().itemControl->cupItemCtrls.size());
+  }
+
+  bool TapTube(int index) {
+    if (!CupCtrl::HasInstance() || !CupCtrl::Instance().itemControl) return false;
+    auto* item = CupCtrl::Instance().itemControl->GetCupItemCtrlByIndex(index);
+    engine::RectTransform* rt = item ? item->itemRect() : nullptr;
+    engine::Vector2 at;
+    if (!rt || !Centre(&rt->gameObject(), at)) return false;
+    engine::Input::Synthetic().Tap(at.x, at.y);
+    return true;
+  }
+
+  void StartLine() {
+    auto& board = Tolvane::CupCtrlBoard::Instance();
+    Tolvane::CupDatas d;
+    board.GetCurCupDatas(d);
+    line_ = {};
+    line_.level = BoardLevel();
+    line_.tubes = board.CupCount();
+    line_.colours = Colours(d);
+    line_.frames = frame_;  // the start frame until the line ends
+    inLevel_ = true;
+    sortedSince_ = -1;
+    if (r_.firstLevel == 0) {
+      r_.firstLevel = line_.level;
+      firstBoardFrame_ = frame_;
+      firstBoardAt_ = std::chrono::steady_clock::now();
+      if (o_.progress) o_.progress->firstLevel = line_.level;
+    }
+    if (o_.progress) o_.progress->level = line_.level;
+  }
+
+  void Finish(const std::string& result) {
+    line_.frames = frame_ - line_.frames;
+    line_.result = result;
+    inLevel_ = false;
+    pending_ = {};
+    r_.lines.push_back(line_);
+    if (!o_.reportFile.empty()) {
+      std::ofstream out(o_.reportFile, std::ios::app);
+      out << line_.Text() << "\n";
+    }
+    if (result == "won" && o_.progress) o_.progress->lastWon = line_.level;
+    for (int n : o_.memoryAt)
+      if (n == static_cast<int>(r_.lines.size())) r_.rssKb.emplace_back(n, ResidentKb());
+  }
+
+  void Fail(const std::string& why) {
+    if (inLevel_) Finish(why);
+    r_.stop = why;
+  }
+
+  // The game counts a level as won when its index moves on or its settle screen opens.
+  void CheckLevelEnd(GameFramework::UIModule* ui, LevelControl* lc) {
+    if (!inLevel_) return;
+    const bool moved = lc ? lc->CurLevelIndex() != line_.level : BoardLevel() != line_.level;
+    if (moved || Open(ui, "GameSettleUI")) Finish("won");
+  }
+
+  bool PlayBoard() {
+    auto* board = &Tolvane::CupCtrlBoard::Instance();
+    if (!inLevel_) StartLine();
+    if (!board->CheckAllCupIsIdel() || !board->CheckWaterOperateIsOver()) return Waiting("the tubes to settle");
+    waitWhat_.clear();
+    Tolvane::CupDatas d;
+    board->GetCurCupDatas(d);
+    const int capacity = board->CurCupWaterNum();
+    if (pending_.active) {
+      if (board->GetCurCupStrA() != pending_.before) {
+        ++line_.pours;
+        pending_.active = false;
+        pending_.misses = 0;
+      } else if (frame_ > pending_.deadline) {
+        // The pour did not take: tap it again, a few times at most.
+        if (++pending_.misses > 3) {
+          Fail("the pour " + std::to_string(pending_.from) + "->" + std::to_string(pending_.to) + " does not take");
+          return false;
+        }
+        pending_.active = false;
+      } else {
+        return true;
+      }
+    }
+    if (Sorted(d, capacity)) {
+      if (sortedSince_ < 0) sortedSince_ = frame_;
+      if (frame_ - sortedSince_ > 600 && o_.idleOnGap) {
+        Gap("a won level is not left (no settle screen leads on to the next level)");
+        if (o_.progress) o_.progress->idlingOnGap = 1;
+        return true;
+      }
+      if (frame_ - sortedSince_ > 600) {
+        Fail("the board is sorted but the level does not end" + OpenScreensText(Tolvane::UtilityHelper::UIModule()));
+        return false;
+      }
+      return true;
+    }
+    Tolvane::SortArithmetic solver;
+    bool answered = false, solved = false;
+    int from = -1, to = -1;
+    auto copy = d;
+    solver.GetSolution(copy, capacity, [&](Tolvane::IStep* step, bool ok, int) {
+      answered = true;
+      solved = ok && step;
+      if (solved) {
+        from = step->from();
+        to = step->to();
+      }
+    }, false);
+    if (!answered) solver.ResumeUntilDone(200000);
+    if (!answered || !solved || from < 0 || to < 0) {
+      Fail("the solver finds no way");
+      return false;
+    }
+    int misses = pending_.misses;
+    pending_ = {};
+    pending_.misses = misses;
+    pending_.active = true;
+    pending_.from = from;
+    pending_.to = to;
+    pending_.before = board->GetCurCupStrA();
+    pending_.tapToAt = frame_ + 6;
+    pending_.deadline = frame_ + 240;
+    if (!TapTube(from)) {
+      Fail("tube " + std::to_string(from) + " has no place on the screen");
+      return false;
+    }
+    nextAction_ = frame_ + 8;
+    return true;
+  }
+
+  const PlayOptions& o_;
+  PlayResult& r_;
+  int frame_ = 0;
+  int nextAction_ = 0;
+  bool inLevel_ = false;
+  LevelLine line_;
+  Pending pending_;
+  int sortedSince_ = -1;
+  std::string waitWhat_;
+  int waitSince_ = 0;
+  int firstBoardFrame_ = 0;
+  std::chrono::steady_clock::time_point firstBoardAt_;
+};
+
+}  // namespace
+
+Playthrough::Playthrough(PlayOptions options) : o_(std::move(options)) {}
+
+PlayResult Playthrough::Run() {
+  PlayResult r;
+  std::deque<std::string> tail;
+  engine::Debug::SetConsoleEnabled(false);
+  engine::Debug::AddListener([&](const std::string& m, const std::string&, engine::LogType t) {
+    if (t == engine::LogType::Error || t == engine::LogType::Exception || t == engine::LogType::Assert) {
+      r.errors.push_back(m);
+      if (!o_.errorFile.empty()) std::ofstream(o_.errorFile, std::ios::app) << m << "\n";
+    }
+    tail.push_back(m);
+    if (tail.size() > 40) tail.pop_front();
+    if (o_.echoLog) std::fprintf(stderr, "[%d] %s\n", r.frames, m.c_str());
+  });
+
+  engine::EngineSettings settings;
+  settings.headless = true;
+  settings.seed = o_.seed;
+  settings.application.persistentDataPath = fs::absolute(o_.dataDir).string();
+  const std::string content =
+      o_.contentDir.empty() ? tolvane_app::DefaultContentFolder() : fs::absolute(o_.contentDir).string();
+  settings.application.streamingAssetsPath = content;
+  engine::Engine::Init(settings);
+  engine::Screen::SetResolution(720, 1280);
+  engine::HeadlessRenderBackend backend;
+  engine::RenderSettings rs;
+  rs.width = 720;
+  rs.height = 1280;
+  backend.Init(rs);
+  engine::RenderLoop::Attach(&backend);
+  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, !o_.contentDir.empty()), false);
+
+  Session session(o_, r);
+  for (;;) {
+    if (o_.progress) {
+      o_.progress->levelAtFrameStart = o_.progress->level.load();
+      o_.progress->inFrame = 1;
+    }
+    engine::Engine::Step();
+    ++r.frames;
+    if (o_.progress) {
+      o_.progress->frame = r.frames;
+      o_.progress->inFrame = 0;
+    }
+    if (tolvane_app::StartFailed()) {
+      r.stop = "start failed: " + tolvane_app::StartFailureMessage();
+      break;
+    }
+    if (engine::Application::quitRequested()) {
+      r.stop = "the game quit";
+      break;
+    }
+    session.SetFrame(r.frames);
+    if (!session.Look()) break;
+  }
+  session.EndOfRun();
+  engine::Engine::Shutdown();
+  engine::RenderLoop::Detach();
+  backend.Shutdown();
+  r.tail.assign(tail.begin(), tail.end());
+  return r;
+}
+
+}  // namespace e2e

@@ -1,0 +1,94 @@
+#pragma once
+// A player made of code: starts the real game headless in this process on a
+// data folder, taps through the title and the home into the current level,
+// reads each board through the game's own objects, picks every pour with the
+// solver and taps it on the tubes, leaves each settle screen through its next
+// button, and writes one line per level. It never uses a booster.
+//
+// The game's singletons live for the whole process, so a process runs one
+// playthrough: tests run each one in a child process (RunInChild).
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace e2e {
+
+// What a child shares with the process that watches it (kills it, reads how far it got).
+struct PlayProgress {
+  std::atomic<int> frame{0};
+  std::atomic<int> level{0};          // level on the board, 0 before the first
+  std::atomic<int> firstLevel{0};     // the first level this run found on its board
+  std::atomic<int> lastWon{0};        // last level counted as won
+  std::atomic<int> inFrame{0};        // 1 while a frame runs (a save may be under way)
+  std::atomic<int> levelAtFrameStart{0};
+  // The run met a step the game does not take yet and idles there (idleOnGap).
+  std::atomic<int> idlingOnGap{0};
+};
+
+struct LevelLine {
+  int level = 0;
+  int tubes = 0;
+  int colours = 0;
+  int pours = 0;
+  int frames = 0;
+  std::string result;  // "won", or why the level did not end
+  // "level 3 tubes 5 colours 3 pours 7 frames 412 result won"
+  std::string Text() const;
+  static bool Parse(const std::string& text, LevelLine& out);
+};
+
+struct PlayOptions {
+  std::string dataDir;
+  std::string contentDir;  // empty: the build's packed content
+  int levels = 30;         // levels to win before the run ends
+  int maxFramesPerLevel = 12000;
+  std::uint32_t seed = 1;
+  std::string reportFile;  // level lines appended, one per level, flushed at once
+  std::string errorFile;   // the game's error lines appended as they come
+  PlayProgress* progress = nullptr;
+  // On a step the game does not take yet, idle there (until killed) instead of ending the run.
+  bool idleOnGap = false;
+  // Level counts at which the resident memory is taken.
+  std::vector<int> memoryAt;
+  // Echo the game's log to stderr (diagnosis).
+  bool echoLog = false;
+};
+
+struct PlayResult {
+  std::vector<LevelLine> lines;
+  int firstLevel = 0;  // the level the run found on the board first
+  int frames = 0;
+  std::string stop;    // "done", or why the run stopped early
+  std::vector<std::string> errors;  // the game's error lines
+  // Steps of the flow the game does not take yet, which the player went around.
+  std::vector<std::string> gaps;
+  std::vector<std::string> tail;    // the last log lines
+  double playSeconds = 0;  // wall time from the first board to the end
+  int playFrames = 0;      // frames from the first board to the end
+  // Resident memory (kB) when the given number of levels had been played.
+  std::vector<std::pair<int, long>> rssKb;
+};
+
+class Playthrough {
+ public:
+  explicit Playthrough(PlayOptions options);
+  PlayResult Run();
+
+ private:
+  PlayOptions o_;
+};
+
+// Runs fn in a forked child and returns its wait status. The child never
+// returns into the caller: it exits with fn's code.
+int RunInChild(const std::function<int()>& fn);
+// The same, but the caller gets the child's id and waits itself.
+int StartChild(const std::function<int()>& fn);
+
+// Reads the level lines of a report file.
+std::vector<LevelLine> ReadReport(const std::string& file);
+
+}  // namespace e2e

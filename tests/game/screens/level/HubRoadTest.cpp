@@ -1,0 +1,223 @@
+// The level road on the real hub, play screen and board: the current level
+// loads with its booster row, each booster is used once on the board with its
+// count, its save and its report, a finished level is passed by the hub and
+// the settle screen is requested by class name, and "next" plays the new
+// current level on the same screen.
+
+#include "tests/game/screens/level/HubStage.h"
+#include "tests/support/ScreenCompare.h"
+
+#include <algorithm>
+
+#ifdef TOLVANE_WITH_SDL
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
+#endif
+
+namespace screentest {
+namespace {
+
+class HubRoadTest : public HubStage {
+ protected:
+  // A level with every booster unlocked (the last one at level 8).
+  void AtLevel(int level) {
+    LevelControl::I()->SetCurLevelIndex(level);
+    LevelControl::I()->SetCurMaxLevelIndex(level);
+  }
+  static std::vector<int> AllColours() {
+    std::vector<int> all;
+    for (const auto& t : CupCtrl::Instance().levelDataRecoder->curCupDatas()) all.insert(all.end(), t.begin(), t.end());
+    std::sort(all.begin(), all.end());
+    return all;
+  }
+  static std::vector<std::vector<int>> Board() { return CupCtrl::Instance().levelDataRecoder->curCupDatas(); }
+  // The first pour the rules allow.
+  static PlayStep AnyPour() {
+    PlayStep s;
+    EXPECT_TRUE(PlayBoard::nextStep(s));
+    return s;
+  }
+};
+
+TEST_F(HubRoadTest, TheCurrentLevelLoadsOnTheBoardWithItsBoosterRow) {
+  AtLevel(10);
+  auto screen = EnterLevel();
+  ASSERT_NE(screen, nullptr);
+  auto& hub = *LevelControl::I();
+  EXPECT_NE(std::find(levelUi->opened.begin(), levelUi->opened.end(), "MainFunUI"), levelUi->opened.end());
+  ASSERT_NE(hub.curLevelConfig, nullptr);
+  EXPECT_EQ(hub.curLevelConfig->id, 10);
+  EXPECT_EQ(hub.board, &CupCtrlBoard::Instance());
+  int tubes = 0;
+  for (int n : hub.curLevelConfig->cups) tubes += n;
+  EXPECT_EQ(Items().cupItemCtrls.size(), static_cast<size_t>(tubes));
+  EXPECT_EQ(hub.curStep, hub.curLvStep());
+  Frames(2);
+  auto* strip = screen->Get("objDownTempRect");
+  ASSERT_NE(strip, nullptr);
+  for (auto t : {ItemType::Revoca, ItemType::AddTap, ItemType::TipItem, ItemType::AddCup, ItemType::RearrItem}) {
+    auto* button = ButtonOf(t);
+    ASSERT_NE(button, nullptr) << ItemTypeName(t);
+    EXPECT_EQ(button->transform()->parent(), &strip->transform()) << ItemTypeName(t);
+    ASSERT_NE(button->propControl->fsm(), nullptr);
+    EXPECT_EQ(button->propControl->fsm()->Current(), ItemState::NormalBtn) << ItemTypeName(t);
+    auto* num = button->Get<engine::Text>("texItemNum");
+    ASSERT_NE(num, nullptr) << button->objectList().size() << " " << (button->Get("texItemNum") != nullptr);
+    EXPECT_EQ(num->text(), std::to_string(Count(t))) << ItemTypeName(t);
+  }
+  // Spread about the middle of the strip, in the item table's order.
+  const float first = ButtonOf(ItemType::AddCup)->rectTransform()->anchoredPosition().x;
+  const float last = ButtonOf(ItemType::RearrItem)->rectTransform()->anchoredPosition().x;
+  EXPECT_LT(first, 0.0f);
+  EXPECT_GT(last, 0.0f);
+}
+
+TEST_F(HubRoadTest, EachBoosterIsUsedOnceOnTheBoardWithItsCountSaveAndReport) {
+  AtLevel(10);
+  ASSERT_NE(EnterLevel(), nullptr);
+  auto& props = MainFunProps::Instance();
+
+  Frames(2);
+  for (auto t : {ItemType::Revoca, ItemType::AddTap, ItemType::TipItem, ItemType::AddCup, ItemType::RearrItem})
+    ASSERT_NE(ButtonOf(t), nullptr) << ItemTypeName(t) << Journal();
+  // Add tube: one more, empty tube at the end of the last row, once per level number.
+  const size_t tubes = Items().cupItemCtrls.size();
+  int before = Count(ItemType::AddCup);
+  ButtonOf(ItemType::AddCup)->Get<engine::Button>("btnDirecUseItem")->onClick.Invoke();
+  Frames(5);
+  ASSERT_EQ(Items().cupItemCtrls.size(), tubes + 1) << Journal();
+  EXPECT_TRUE(Board().size() <= tubes + 1);
+  EXPECT_TRUE(Tube(static_cast<int>(tubes)).IsEmptyCup());
+  EXPECT_EQ(Tube(static_cast<int>(tubes)).parentRect(), Tube(static_cast<int>(tubes) - 1).parentRect());
+  EXPECT_EQ(Count(ItemType::AddCup), before - 1);
+  EXPECT_EQ(Costs(104), 1);
+  EXPECT_NE(Saved("AddCupManager").find("10"), std::string::npos) << Saved("AddCupManager");
+  EXPECT_TRUE(props.addCup->isUsing);
+  Frames(2);
+  EXPECT_EQ(props.addCup->fsm()->Current(), ItemState::VideoBtnGray);  // the last one spent, in use
+
+  // Undo: a pour is taken back.
+  const auto start = Board();
+  const PlayStep pour = AnyPour();
+  Pour(pour.from, pour.to);
+  ASSERT_NE(Board(), start);
+  before = Count(ItemType::Revoca);
+  ButtonOf(ItemType::Revoca)->Get<engine::Button>("btnDirecUseItem")->onClick.Invoke();
+  Settle();
+  Frames(10);
+  auto trimmed = Board();
+  trimmed.resize(start.size());
+  EXPECT_EQ(trimmed, start);
+  EXPECT_EQ(Count(ItemType::Revoca), before - 1);
+  EXPECT_EQ(Costs(101), 1);
+  EXPECT_NE(Saved("RevoItemManager").find(std::to_string(before - 1)), std::string::npos);
+
+  // Hint: the marked pour is one the board accepts.
+  before = Count(ItemType::TipItem);
+  props.tip->Use(1, true);
+  for (int i = 0; i < 200 && !props.tip->calIsOver; ++i) {
+    SortArithmetic::Instance().ResumeUntilDone(100000);
+    Frames(1);
+  }
+  EXPECT_EQ(Count(ItemType::TipItem), before - 1);
+  EXPECT_EQ(Costs(103), 1);
+  int from = -1, to = -1;
+  for (int i = 0; i < static_cast<int>(Items().cupItemCtrls.size()); ++i) {
+    if (Tube(i).isOpenTipStep_push) from = i;
+    if (Tube(i).isOpenTipStep_recei) to = i;
+  }
+  ASSERT_GE(from, 0);
+  ASSERT_GE(to, 0);
+  const auto beforeHint = Board();
+  Pour(from, to);
+  EXPECT_NE(Board(), beforeHint);
+  EXPECT_FALSE(props.tip->isUsing);
+
+  // Rearrange: the colours are dealt again, none is lost.
+  const auto colours = AllColours();
+  before = Count(ItemType::RearrItem);
+  ButtonOf(ItemType::RearrItem)->Get<engine::Button>("btnDirecUseItem")->onClick.Invoke();
+  EXPECT_TRUE(props.rearr->isStartUse);
+  Frames(60);
+  Settle();
+  EXPECT_FALSE(props.rearr->isStartUse);
+  EXPECT_EQ(AllColours(), colours);
+  EXPECT_EQ(Count(ItemType::RearrItem), before - 1);
+  EXPECT_EQ(Costs(105), 1);
+
+  // Tap pour: the booster is in use until its pour.
+  before = Count(ItemType::AddTap);
+  props.tap->Use(1, false);
+  EXPECT_TRUE(props.tap->isUsing);
+  EXPECT_EQ(Count(ItemType::AddTap), before - 1);
+  EXPECT_EQ(Costs(102), 1);
+}
+
+TEST_F(HubRoadTest, AFinishedLevelIsPassedAndNextPlaysTheNewCurrentLevel) {
+  auto& hub = *LevelControl::I();
+  ASSERT_NE(EnterLevel(), nullptr);
+  ASSERT_EQ(hub.curLevelConfig->id, 1);
+  const int coins = hub.CurCoinNum();
+  const int reward = hub.curPassLvCoin();
+  for (int guard = 0; guard < 60 && !PlayBoard::levelCom(); ++guard) {
+    auto datas = PlayBoard::levelDatas();
+    bool found = false;
+    PlayStep step;
+    SortArithmetic::Instance().GetSolution(datas, PlayBoard::cupWaterNum(), [&](IStep* s, bool ok, int) {
+      found = ok && s;
+      if (found) step = {s->from(), s->to()};
+    }, false);
+    SortArithmetic::Instance().ResumeUntilDone(100000);
+    ASSERT_TRUE(found);
+    Pour(step.from, step.to);
+  }
+  ASSERT_TRUE(PlayBoard::levelCom());
+  // The end sequence: the praise tip, the pauses, then the pass and the settle screen's request.
+  for (int i = 0; i < 200 && hub.CurLevelIndex() == 1; ++i) Frames(1);
+  EXPECT_EQ(hub.CurLevelIndex(), 2);
+  EXPECT_EQ(hub.CurCoinNum(), coins + reward);
+  EXPECT_TRUE(hub.lastPass().isNew);
+  EXPECT_TRUE(playScreen->isLevelUp);
+  const auto& asked = boardtest::BoardStage::ui->opened;
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "GameSettleUI"), asked.end()) << "the settle screen is asked for by class name";
+  EXPECT_NE(Saved("LevelManager").find("\"curleveIndex\":2"), std::string::npos);
+
+  hub.StartNextLevel();
+  for (int i = 0; i < 400 && !(hub.levelLoadCom && AllLoaded()); ++i) Frames(1);
+  EXPECT_EQ(hub.curLevelConfig->id, 2);
+  EXPECT_FALSE(PlayBoard::levelCom());
+  int tubes = 0;
+  for (int n : hub.curLevelConfig->cups) tubes += n;
+  EXPECT_EQ(Items().cupItemCtrls.size(), static_cast<size_t>(tubes));
+  EXPECT_NE(MainFunUICtrl::Instance().mainFunUI(), nullptr);
+}
+
+#ifdef TOLVANE_WITH_SDL
+TEST_F(HubRoadTest, TheBoosterRowDrawsUnderTheBoard) {
+  AtLevel(10);
+  ASSERT_NE(EnterLevel(), nullptr);
+  Frames(30);
+  auto backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
+  engine::RenderSettings settings;
+  settings.width = 720;
+  settings.height = 1280;
+  if (!backend->Init(settings)) GTEST_SKIP() << "SDL offscreen video could not start";
+  engine::UISystem::Instance().UpdateLayout();
+  engine::DrawList list;
+  engine::UISystem::Instance().BuildDrawList(list);
+  backend->Present(list);
+  const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+  std::filesystem::path dir = std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().string()) / "level-shots";
+  std::filesystem::create_directories(dir);
+  const std::string shot = (dir / "Level_BoosterRow.png").string();
+  ASSERT_TRUE(backend->SaveScreenshot(shot));
+  backend->Shutdown();
+  if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")
+    std::filesystem::copy_file(shot, testsupport::ReferencePath("Level_BoosterRow"),
+                               std::filesystem::copy_options::overwrite_existing);
+  EXPECT_TRUE(testsupport::MatchesReference(shot, "Level_BoosterRow"));
+}
+#endif
+
+}  // namespace
+}  // namespace screentest
