@@ -135,6 +135,41 @@ std::string DesktopJavaLayer::FirstRunFile() const {
   return engine::Application::persistentDataPath() + "/desktop-java-first-run.txt";
 }
 
+std::string DesktopJavaLayer::ReportLogFile() const {
+  if (!reportLogFile_.empty()) return reportLogFile_;
+  return engine::Application::persistentDataPath() + "/" + settings_.value("reportLog", std::string("desktop-reports.jsonl"));
+}
+
+// One line per report, so a person reads what a phone would send: the call,
+// then its arguments, a JSON-object text argument shown as the object itself.
+void DesktopJavaLayer::AppendReport(const std::string& method, const std::vector<JavaValue>& args) {
+  using ordered = nlohmann::ordered_json;  // the record's own order stays readable
+  ordered line = ordered::object();
+  line["call"] = method;
+  ordered list = ordered::array();
+  for (const auto& a : args) {
+    if (a.Type() == JavaType::String) {
+      const std::string text = a.AsString();
+      auto parsed = ordered::parse(text, nullptr, false);
+      if (!text.empty() && parsed.is_object())
+        list.push_back(std::move(parsed));
+      else
+        list.push_back(text);
+    } else if (a.Type() == JavaType::Int || a.Type() == JavaType::Long) {
+      list.push_back(a.AsLong());
+    } else {
+      list.push_back(a.ToText());
+    }
+  }
+  line["args"] = std::move(list);
+  std::ofstream out(ReportLogFile(), std::ios::app | std::ios::binary);
+  if (!out) {
+    if (warned_.insert("reportLog").second) engine::Debug::LogError(origin_ + ": the report log " + ReportLogFile() + " cannot be written");
+    return;
+  }
+  out << line.dump(-1, ' ', false, ordered::error_handler_t::replace) << "\n";
+}
+
 std::string DesktopJavaLayer::DefaultPath(const std::string& contentRoot) {
   return contentRoot + "/platform/desktop-java.json";
 }
@@ -224,7 +259,10 @@ JavaValue DesktopJavaLayer::CallStatic(const std::string& className, const std::
 
   auto table = settings_.find("answers");
   const json* v = table == settings_.end() ? nullptr : Find(*table, className, methodName);
-  if (v && v->is_object() && v->contains("builtin")) return Builtin(*v, args, result);
+  if (v && v->is_object() && v->contains("builtin")) {
+    methodOf_ = methodName;
+    return Builtin(*v, args, result);
+  }
   if (result == JavaType::Void) {
     std::string line = origin_ + ": " + className + "." + methodName + "(";
     for (std::size_t i = 0; i < args.size(); ++i) line += (i ? ", " : "") + args[i].ToText();
@@ -250,6 +288,10 @@ JavaValue DesktopJavaLayer::Builtin(const json& v, const std::vector<JavaValue>&
   if ((name == "assetPackTotalSize" || name == "assetPackDownloadSize") && result == JavaType::Long)
     return JavaValue::Long(packs.TotalSize(pack));  // a pack that is there is fully downloaded
   if (name == "daysSinceFirstRun" && result == JavaType::Int) return JavaValue::Int(FirstRun::DaysSince(FirstRunFile()));
+  if (name == "reportLog" && result == JavaType::Void) {
+    AppendReport(methodOf_, args);
+    return {};
+  }
   if (name == "openUrl" && result == JavaType::Void) {
     UrlOpener::Open(FirstArgument(args), settings_.value("urlOpener", json::object()));
     return {};

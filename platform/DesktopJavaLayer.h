@@ -23,7 +23,9 @@
 // "assetPackMissing". {"builtin": "daysSinceFirstRun"} counts whole days since
 // the first run stored in the data folder; {"builtin": "openUrl"} hands an
 // http(s) address to the opener of "urlOpener" ({"command": ..., "enabled":
-// bool}) or only logs it. Void calls without a built-in are logged.
+// bool}) or only logs it. {"builtin": "reportLog"} appends the call as one JSON
+// line to the report log in the data folder ("reportLog": file name, default
+// "desktop-reports.jsonl"). Void calls without a built-in are logged.
 
 #include <map>
 #include <optional>
@@ -61,6 +63,10 @@ class DesktopJavaLayer : public JavaBridge {
   void SetFirstRunFile(std::string path) { firstRunFile_ = std::move(path); }
   std::string FirstRunFile() const;
 
+  // Where the reports are written, one JSON line each (default: the data folder).
+  void SetReportLogFile(std::string path) { reportLogFile_ = std::move(path); }
+  std::string ReportLogFile() const;
+
   // The default location of the settings file below a content folder.
   static std::string DefaultPath(const std::string& contentRoot);
 
@@ -80,6 +86,9 @@ class DesktopJavaLayer : public JavaBridge {
   std::string origin_ = "desktop-java";
   std::set<std::string> warned_;
   std::string firstRunFile_;
+  std::string reportLogFile_;
+  std::string methodOf_;
+  void AppendReport(const std::string& method, const std::vector<JavaValue>& args);
 };
 
 }  // namespace platform

@@ -9,8 +9,13 @@
 #include "sdk/core/cache/CashDataUtility.h"
 #include "sdk/core/permission/PermissionMgr.h"
 #include "sdk/core/root/ZanthSDKManager.h"
-#include "sdk/core/services/RoutedServiceCalls.h"
 #include "sdk/core/tools/SDKToolManager.h"
+#include "sdk/core/services/RoutedServiceCalls.h"
+#include "sdk/services/SdkServicesInstall.h"
+#include "sdk/services/ads/AdsManager.h"
+#include "sdk/services/notice/AntiAddiction.h"
+#include "sdk/services/report/ReportManager.h"
+#include "sdk/services/user/AppUserManager.h"
 
 namespace ZanthSDK {
 
@@ -29,13 +34,24 @@ class FrameworkSdk final : public GameFramework::ISdkServices {
     PermissionMgr::TryRequestPermission(homeEntries, gameSeconds);
   }
   void ClearPermissions() override { PermissionMgr::ClearPermissions(); }
-  bool HasAdsManager() override { return false; }  // no ads manager on the SDK object yet
-  void SetAdsGameName(const std::string&) override {}
-  void HideBanner() override {}
-  void ShowUpdateDialog() override {}
+  bool HasAdsManager() override { return AdsManager::Instance != nullptr; }
+  void SetAdsGameName(const std::string& name) override {
+    if (AdsManager::Instance) AdsManager::Instance->GameName = name;
+  }
+  void HideBanner() override {
+    if (AdsManager::Instance) AdsManager::Instance->HideBanner();
+  }
+  void ShowUpdateDialog() override {
+    if (AppUserManager::Instance) AppUserManager::Instance->ShowUpdateDalogStatic();
+  }
   void ReportGMLogOpen() override { SdkServiceManagers()->ReportGMLogOpen(); }
   // The per-game records start with the cache files.
-  void StartMineGame() override { CashDataUtility::LoadCashData(); }
+  void StartMineGame() override {
+    if (ReportManager::Instance)
+      ReportManager::Instance->StartMineGame();
+    else
+      CashDataUtility::LoadCashData();
+  }
   bool IsSupportLog() override { return Tool() ? Tool()->IsSupportLogStatic() : false; }
   void ShowToast(const std::string& msg) override {
     if (Tool()) Tool()->ShowToast(msg);
@@ -59,9 +75,8 @@ class GameSdkCore final : public Tolvane::ISdkCoreServices {
   }
 };
 
-// What the game asks of the SDK's tools: the hosting lobby, platform sounds
-// and vibration. The report manager is not part of the SDK yet: its calls
-// (report style, play time, game model) report nothing.
+// What the game asks of the SDK's tools and reports: the hosting lobby,
+// platform sounds and vibration, the report style and the game model.
 class GameSdkTools final : public Tolvane::ISdkToolServices {
  public:
   void GoUnionGameHomeStatic() override {
@@ -70,9 +85,13 @@ class GameSdkTools final : public Tolvane::ISdkToolServices {
   void ShowUnionGameStatic(int type, const std::string& name) override {
     if (Tool()) Tool()->ShowUnionGameStatic(type, name);
   }
-  void SetReportStyle(int) override {}
-  void ReportGamePlayTime(int) override {}
-  void StartGameModel(int) override {}
+  void SetReportStyle(int style) override { ReportManager::useReportType = static_cast<UseReportType>(style); }
+  void ReportGamePlayTime(int times) override {
+    if (ReportManager::Instance) ReportManager::Instance->ReportGamePlayTime(times);
+  }
+  void StartGameModel(int model) override {
+    if (ReportManager::Instance) ReportManager::Instance->StartGameModel(static_cast<GameFramework::MineGameModel>(model));
+  }
   void PreloadEffect(const std::string& paths) override {
     if (Tool()) Tool()->PreloadEffect(paths);
   }
@@ -91,12 +110,19 @@ class GameSdkTools final : public Tolvane::ISdkToolServices {
   void VibrateStatic_Override(long long ms, int level) override {
     if (Tool()) Tool()->VibrateStatic_Override(ms, level);
   }
+  void ShowAntiAddiction(bool isTop, float offsetY, const std::string& colour, const std::string& text) override {
+    if (AppUserManager::Instance) AppUserManager::Instance->ShowAntiAddiction(isTop, offsetY, colour, text);
+  }
+  void CloseAntiAddiction() override {
+    if (AppUserManager::Instance) AppUserManager::Instance->CloseAntiAddiction();
+  }
 };
 
 }  // namespace
 
 void SdkInstall::Install() {
-  if (!SdkServiceManagers().IsInstalled()) SdkServiceManagers().Install(std::make_unique<RoutedServiceCalls>());
+  SdkServicesInstall::Install();
+  AppBuildVersion::ShowAppBuildVersion();
   if (!SdkGameServices().IsInstalled()) SdkGameServices().Install(std::make_unique<NoVideoBtnTable>());
   GameFramework::SdkServices().Install(std::make_unique<FrameworkSdk>());
   Tolvane::SdkCoreServices().Install(std::make_unique<GameSdkCore>());

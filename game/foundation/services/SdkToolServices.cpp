@@ -18,6 +18,8 @@ struct Unset final : ISdkToolServices {
   void StopEffect(int) override {}
   void SetEffectsVolume(float) override {}
   void VibrateStatic_Override(long long, int) override {}
+  void ShowAntiAddiction(bool, float, const std::string&, const std::string&) override {}
+  void CloseAntiAddiction() override {}
 };
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-// What the game needs of the SDK services: the hosting lobby, reports, and
-// the platform's own sound-effect engine and vibration.
+// What the game needs of the SDK services: the hosting lobby, reports, the
+// platform's own sound-effect engine and vibration, and the minors' notice.
 
 #include <string>
 
@@ -23,6 +23,9 @@ class ISdkToolServices {
   virtual void StopEffect(int soundId) = 0;
   virtual void SetEffectsVolume(float volume) = 0;
   virtual void VibrateStatic_Override(long long milliseconds, int shakeLevel) = 0;
+  // The minors' notice of the home screen (AppUserManager).
+  virtual void ShowAntiAddiction(bool isTop, float offsetY, const std::string& colour, const std::string& text) = 0;
+  virtual void CloseAntiAddiction() = 0;
 };
 
 GameFramework::Seam<ISdkToolServices>& SdkToolServices();

@@ -8,6 +8,7 @@
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/services/SdkToolServices.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
 #include "ui/core/UIModule.h"
@@ -42,6 +43,7 @@ void HomeUI::OpenLater() {
 }
 
 void HomeUI::StartGame() {
+  if (!ProcessControl::I()->isUseApplicationGame) SdkToolServices()->ShowAntiAddiction(false, -5, "#ffffff", "");
   GameFramework::GameFrameEntry::EnterHomeUI();
   for (const char* name : {"objSDK", "btnStart", "btnSetting", "btnMoreGame"})
     if (auto* go = Get(name)) go->SetActive(true);
@@ -62,12 +64,14 @@ void HomeUI::OnStart() {
   if (startClicked) return;
   AudioCtrl::Instance().PlayAudio(kClickSound);
   startClicked = true;
+  SdkToolServices()->CloseAntiAddiction();
   FirstScreen::OpenHomeHub();
   CloseSelf();
 }
 
 void HomeUI::OnSetting() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
+  SdkToolServices()->CloseAntiAddiction();
   HomeServices()->OpenHomeScreen(ProcessControl::I()->curProcessData.settingUIName, "NewSettingUI", {kUINameHomeUI});
 }
 

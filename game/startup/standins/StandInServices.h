@@ -61,6 +61,8 @@ class DesktopWithoutSdkToolServices : public ISdkToolServices {
   void StopEffect(int) override {}
   void SetEffectsVolume(float) override {}
   void VibrateStatic_Override(long long, int) override {}
+  void ShowAntiAddiction(bool, float, const std::string&, const std::string&) override {}
+  void CloseAntiAddiction() override {}
 };
 
 // A player is new while no sound volume has ever been stored (the first-install

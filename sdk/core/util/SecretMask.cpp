@@ -39,11 +39,15 @@ std::string SecretMask::Blank(const std::string& text) {
       std::size_t close = text.find('"', i + 1);
       if (close == std::string::npos) break;
       const std::string key = text.substr(i + 1, close - i - 1);
-      out.append(text, i, close - i + 1);
-      i = close + 1;
-      std::size_t j = i;
+      std::size_t j = close + 1;
       while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
-      if (j < text.size() && text[j] == ':' && IsSecretKey(key)) {
+      const bool isKey = j < text.size() && text[j] == ':';
+      // A string value may itself be key=value user text.
+      out += '"';
+      out += isKey ? key : Blank(key);
+      out += '"';
+      i = close + 1;
+      if (isKey && IsSecretKey(key)) {
         ++j;
         while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
         out.append(text, i, j - i);

@@ -287,6 +287,8 @@ struct FakePlatformSound final : ISdkToolServices {
   void StopEffect(int) override {}
   void SetEffectsVolume(float) override {}
   void VibrateStatic_Override(long long, int) override { ++vibrations; }
+  void ShowAntiAddiction(bool, float, const std::string&, const std::string&) override {}
+  void CloseAntiAddiction() override {}
 };
 
 // The stage without the test framework (the benchmarks use it too).
