@@ -31,6 +31,7 @@ struct Button : IPropButtonView {
   void RefreshCurItemState(ItemState s) override { benchmark::DoNotOptimize(s); }
   void SetMask(bool b) override { benchmark::DoNotOptimize(b); }
   void RefreshTipGuideAima() override {}
+  void ForgetControl() override {}
 };
 
 void InstallDesktop() {

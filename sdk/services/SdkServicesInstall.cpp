@@ -9,6 +9,7 @@
 #include "sdk/core/appinfo/AppInfoManager.h"
 #include "sdk/core/tools/SDKToolManager.h"
 #include "ui/lang/LangServices.h"
+#include "framework/CLog.h"
 #include "game/level/services/LevelAdServices.h"
 #include "sdk/core/services/SdkServiceManagers.h"
 #include "sdk/services/ads/AdsManager.h"
@@ -115,6 +116,28 @@ class LevelReports final : public Tolvane::ILevelAdServices {
     if (RM()) RM()->StartGameModel(static_cast<GameFramework::MineGameModel>(model));
   }
   float GetBannerSizeScale(int position) override { return Ads() ? Ads()->GetBannerSizeScale(position) : 0.0f; }
+  // The ad pacing installs its own answers over these on the start-up road;
+  // without it an interstitial is shown at once and pacing reports are logged.
+  void StartGameModelByName(const std::string& name) override {
+    GameFramework::CLog::Log("level reports: game mode by name without the ad pacing: " + name);
+  }
+  void ShowInsertAD(bool restart, bool) override {
+    if (Ads()) Ads()->ShowInterst(!restart);
+  }
+  void ShowQyxEndlessInsertInsertAD() override {
+    if (Ads()) Ads()->ShowInterst(true);
+  }
+  void ReportActivityStart(int kind, int a, int b) override {
+    GameFramework::CLog::Log("level reports: activity start without the ad pacing: " + std::to_string(kind) + "," +
+                             std::to_string(a) + "," + std::to_string(b));
+  }
+  void ReportActivityCom(int kind) override {
+    GameFramework::CLog::Log("level reports: activity complete without the ad pacing: " + std::to_string(kind));
+  }
+  void ReportActivityReward(int kind, int value) override {
+    GameFramework::CLog::Log("level reports: activity reward without the ad pacing: " + std::to_string(kind) + "," +
+                             std::to_string(value));
+  }
 
  private:
   template <class T>

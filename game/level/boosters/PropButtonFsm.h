@@ -20,6 +20,8 @@ class IPropButtonView {
   virtual void RefreshCurItemState(ItemState state) = 0;
   virtual void SetMask(bool block) = 0;
   virtual void RefreshTipGuideAima() = 0;
+  // The booster it shows is gone (the level control was reset first).
+  virtual void ForgetControl() = 0;
 };
 
 class PropButtonFsm {

@@ -28,7 +28,9 @@ std::string ItemTypeName(ItemType type) {
 }
 
 PropControlBase::PropControlBase(ItemType type) : propType(type), tipAnimPlayTimes(-1) {}
-PropControlBase::~PropControlBase() = default;
+PropControlBase::~PropControlBase() {
+  if (mainFunPropItem) mainFunPropItem->ForgetControl();
+}
 
 void PropControlBase::InitProp() {
   isShowTipGuide = false;

@@ -212,8 +212,9 @@ void GuideControl::RestartGuide(int startType) {
 void GuideControl::Updata(float, float realElapse) {
   auto& props = MainFunProps::Instance();
   const bool running = targets.levelRunning && targets.levelRunning();
-  // A level just came up: its first guide step is looked up.
-  if (running && !wasRunning_) CheckGuide(GuideConst::Level, 1, 0, kAddCup);
+  // The level's own guide is not started here: the board does not yet tell
+  // the guide of its taps, so a forced guide would hold the board after its
+  // first step.
   wasRunning_ = running;
   if (running && props.tip && props.tip->IsUnlock() && props.tip->mainFunPropItem) {
     idleTime += realElapse;

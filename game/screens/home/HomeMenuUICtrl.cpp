@@ -7,6 +7,7 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/Tweens.h"
 #include "framework/CLog.h"
+#include "ui/core/UIScreenRegistry.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/UpdateManager.h"
 #include "framework/services/TestResets.h"
@@ -324,9 +325,15 @@ void HomeMenuUICtrl::ShowPopUI() {
     }
     const PopUIScreen& screen = PopUIScreenOf(type);
     if (!screen.className || !*screen.className) return;  // taken out and dropped
+    // A screen this build does not have would hold the home's mask forever.
+    if (!openScreen && !GameFramework::UIScreenRegistry::Find(std::string("Tolvane.UI.MainMenu.") + screen.className)) {
+      GameFramework::CLog::Warning(std::string("ShowPopUI: no screen ") + screen.className + ", the next one shows");
+      continue;
+    }
     OpenPopScreen(screen.className, screen.args);
     return;
   }
+  if (auto home = homeMenuUI()) home->RefreshImgFullMask();
 }
 
 void HomeMenuUICtrl::ShowPopUI(bool) {

@@ -1,7 +1,6 @@
 #include "game/screens/home/HomeScreens.h"
 
 #include <algorithm>
-
 #include <memory>
 
 #include "framework/CLog.h"
@@ -10,6 +9,7 @@
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GameConsts.h"
 #include "game/board/control/CupCtrl.h"
+#include "game/screens/level/settle/SettleHome.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/screens/home/ForceGuideUI.h"
@@ -114,6 +114,8 @@ void HomeScreens::Install() {
   InstallGuide();
   HomeServices().Install(std::make_unique<HomeScreenServices>());
   LevelHomeServices().Install(std::make_unique<HomeQueueServices>());
+  // A pop-up the settle screens opened over the home hands on to the next one.
+  SettleHome::Instance().showPopUI = [] { HomeMenuUICtrl::Instance().ShowPopUI(); };
 }
 
 }  // namespace Tolvane

@@ -35,6 +35,10 @@ class MainFunPropItem final : public GameFramework::BaseItem, public IPropButton
   void RefreshItemNumShow();
   void SetMask(bool block) override;
   void RefreshTipGuideAima() override;
+  void ForgetControl() override {
+    tipGuideTween.Kill();
+    propControl = nullptr;
+  }
   // Unlinks the booster and hands the object back to the hub's pool.
   void Recycle();
 

@@ -152,6 +152,14 @@ class Session {
     if (frame_ < nextAction_) return true;
 
     if (auto s = Open(ui, "GameSettleUI")) return Press(s, "btnNext", "GameSettleUI");
+    // The first-try flag: a tap anywhere on it closes it.
+    if (auto s = Open(ui, "FirstPassLevelUI")) return Press(s, "imgMask", "FirstPassLevelUI");
+    // A mode unlocked on the way: the player takes note with its OK button.
+    for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
+      const std::string simple = full.substr(full.rfind('.') + 1);
+      if (simple.size() > 11 && simple.compare(simple.size() - 11, 11, "UnlockPopUI") == 0)
+        if (auto s = Open(ui, simple)) return Press(s, "btnOK", simple);
+    }
     auto main = Open(ui, "MainFunUI");
     std::string popup = Popup(ui);
     const bool board = BoardLoaded() && !Open(ui, "HomeMenuUI") && !Open(ui, "HomeUI");
@@ -194,10 +202,11 @@ class Session {
 
   // Open screens other than the ones the player knows how to go through.
   std::string Popup(GameFramework::UIModule* ui) {
-    static const std::set<std::string> kKnown = {"MainFunUI", "HomeUI", "HomeMenuUI", "GameSettleUI", "TipUI"};
+    static const std::set<std::string> kKnown = {"MainFunUI", "HomeUI", "HomeMenuUI", "GameSettleUI", "FirstPassLevelUI", "TipUI"};
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
       std::string simple = full.substr(full.rfind('.') + 1);
       if (kKnown.count(simple)) continue;
+      if (simple.size() > 11 && simple.compare(simple.size() - 11, 11, "UnlockPopUI") == 0) continue;
       if (Open(ui, simple)) return simple;
     }
     return {};

@@ -75,8 +75,10 @@ void GameSettleUI::Awake() {
   isLeaving = false;
   const M mode = hub.CurLevelModelType();
   if (mode == M::NormalModel && !hub.haveUseItem) SettleRankServices()->AddComLevelNoItem(hub.CurModelLevelIndex());
-  ctrl.IsLevelUp = hub.CurLevelIndex() >= hub.CurMaxLevelIndex() && !ctrl.isSkipLevel;
-  hub.SetCurModelLevelIndex(hub.CurModelLevelIndex() + 1);
+  // The hub has paid and advanced when the board completed; opened on its own
+  // (a skip, a test) the screen has it done now. It runs once per level.
+  const auto& pass = hub.LevelComplete(ctrl.isSkipLevel);
+  ctrl.IsLevelUp = pass.isNew && !ctrl.isSkipLevel;
   SettleRankServices()->CheckHaveComTitle(101);
   ctrl.GameSettleInit();
 
@@ -193,13 +195,15 @@ void GameSettleUI::ShowCoinReward() {
 
 void GameSettleUI::PayLevelCoins() {
   auto& hub = Hub();
-  const int before = hub.CurCoinNum();
+  // What the hub paid for the level is shown, never paid a second time.
+  const auto& pass = hub.lastPass();
+  const int before = pass.paid ? pass.coinsBefore : hub.CurCoinNum();
   Ctrl().initCoinNum = before == 0 ? -1 : before;
-  const int coins = hub.curPassLvCoin();
+  const int coins = pass.paid ? pass.coins : hub.curPassLvCoin();
   SetText(Get<engine::Text>("texCoinNum"), Plus(coins));
-  hub.AddCoin(coins);
-  const int pot = hub.curPassLvSavePortCoin();
-  const bool full = hub.AddSavePortCoin(pot);
+  if (!pass.paid) hub.AddCoin(coins);
+  const int pot = pass.paid ? pass.savePortCoins : hub.curPassLvSavePortCoin();
+  const bool full = pass.paid ? pass.savePortFull : hub.AddSavePortCoin(pot);
   SetText(Get<engine::Text>("texPigCoinNum"), full ? LangSource::Get("GameSettleUI_SavePortFill") : Plus(pot));
   if (auto* img = Get<engine::Image>("imgPig")) {
     const std::string sprite = SettleHome::SavePortSprite(hub.savePortIsFill() ? 2 : 1);

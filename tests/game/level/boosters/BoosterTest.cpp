@@ -165,6 +165,7 @@ struct FakeButton : IPropButtonView {
   void RefreshCurItemState(ItemState s) override { shown = s; }
   void SetMask(bool b) override { mask = b; }
   void RefreshTipGuideAima() override {}
+  void ForgetControl() override {}
   ItemState shown = ItemState::None;
   bool mask = false;
 };
