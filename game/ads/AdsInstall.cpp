@@ -12,6 +12,7 @@
 #include "game/board/services/BoardAdServices.h"
 #include "game/level/services/LevelAdServices.h"
 #include "game/screens/level/LevelScreenAds.h"
+#include "game/screens/level/settle/SettleFeatures.h"
 #include "game/startup/LogicControlList.h"
 #include "sdk/core/root/SdkRoute.h"
 #include "sdk/core/android/AdsAndroid.h"
@@ -91,6 +92,13 @@ class AdBoardHooks final : public IBoardAdServices {
   void CheckShowQyxGamingInsertControlInsertAD() override { Ad().CheckShowQyxGamingInsertControlInsertAD(); }
 };
 
+// The settle screens' level-succeeded report and rating prompt.
+class AdSettleReports final : public ISettleAdServices {
+ public:
+  void ReportLevelSucceed() override { Ad().ReportLevelSucceed(); }
+  void ShowEvaluate() override { Ad().ShowEvaluate(); }
+};
+
 class AdSdkGame final : public ZanthSDK::ISdkGameServices {
  public:
   void ResetVideoBtnTable() override { VideoBtnManager::ResetLoadState(); }
@@ -104,6 +112,7 @@ void AdsInstall::Install() {
   LevelAdServices().Install(std::make_unique<AdLevelReports>());
   LevelScreenAds().Install(std::make_unique<AdScreenHooks>());
   BoardAdServices().Install(std::make_unique<AdBoardHooks>());
+  SettleAdServices().Install(std::make_unique<AdSettleReports>());
   ZanthSDK::SdkGameServices().Install(std::make_unique<AdSdkGame>());
 }
 
