@@ -22,6 +22,8 @@ EndLessTLevelControl::~EndLessTLevelControl() {
 }
 
 EndLessTLevelData& EndLessTLevelControl::Data() {
+  // Looked up each time: the pause message can come after the pool let its managers go.
+  if (endlessTManager) endlessTManager = GameFramework::DataManagerPool::Instance().GetModel<EndLessTLevelManager>();
   return endlessTManager && endlessTManager->data ? *endlessTManager->data : fallback_;
 }
 

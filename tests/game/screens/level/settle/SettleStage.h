@@ -157,6 +157,7 @@ class SettleStage : public screentest::LevelScreenStage {
     NormalLevelControl::ResetInstance();
     ProcessControl::ResetInstance();
     GameFramework::TestResets::RunAll();
+    ui = nullptr;  // the resets took the UI module down
     LevelScreenStage::TearDown();
   }
   LevelControl& Hub() { return *LevelControl::I(); }
