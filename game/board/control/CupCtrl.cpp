@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/RectTransform.h"
 #include "engine/routine/Wait.h"
 #include "framework/CLog.h"
 #include "framework/UpdateManager.h"
@@ -194,6 +195,24 @@ void CupCtrl::RemoveCoimingCups(int index) {
   if (BoardScreenServices()->GuideIsAniming()) return;
   auto it = std::find(curInComingCups.begin(), curInComingCups.end(), index);
   if (it != curInComingCups.end()) curInComingCups.erase(it);
+}
+
+void CupCtrl::ClearInComingCups() {
+  if (!curInComingCups.empty())
+    GameFramework::CLog::Log("清空正在完成的试管：" + std::to_string(curInComingCups.size()));
+  curInComingCups.clear();
+}
+
+void CupCtrl::LoadCupItemInEndless(engine::Transform* parent, float x, float y, int index, int siblingIndex) {
+  itemControl->LoadCupItemInEndless(parent, {x, y}, index, siblingIndex, levelDataRecoder->GetCupDataStr(index));
+}
+
+engine::Vector2 CupCtrl::ResetCurCupSizeAndPos(engine::RectTransform* area, engine::RectTransform* row, int freeIndex,
+                                               int maxPerRow, const std::vector<int>& rows) {
+  if (!area) return {};
+  const engine::Rect r = area->rect();
+  cupSizeAdpatSystem->SetCurCupSizeV(r.height * 0.5f, r.width, maxPerRow);
+  return itemControl->ResetCurCupSizeAndPos(area, row, freeIndex, rows);
 }
 
 int CupCtrl::remainNoComCupNum() const {

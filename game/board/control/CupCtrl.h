@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Vector2.h"
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/tween/Ease.h"
@@ -17,7 +18,8 @@
 
 namespace engine {
 class RectTransform;
-}
+class Transform;
+}  // namespace engine
 
 namespace Tolvane {
 
@@ -78,6 +80,15 @@ class CupCtrl {
   void AddCupPushSpRatio(int factor);
   void AddInComingCups(int index);
   void RemoveCoimingCups(int index);
+  // Endless play ends: tubes whose completion is still showing no longer
+  // hold back the undo booster or the next board.
+  void ClearInComingCups();
+  // Endless play: brings the tube of record index into parent at the sibling place.
+  void LoadCupItemInEndless(engine::Transform* parent, float x, float y, int index, int siblingIndex);
+  // Refits the tubes after the endless board changed; returns the position
+  // kept free for an arriving tube (zero when none).
+  engine::Vector2 ResetCurCupSizeAndPos(engine::RectTransform* area, engine::RectTransform* row, int freeIndex,
+                                        int maxPerRow, const std::vector<int>& rows);
   int remainNoComCupNum() const;
   void StartCheckLvComAfterComCup(int index);
   void StopCheckComCor();

@@ -1,8 +1,14 @@
 #include "game/board/control/CupItemControl.h"
 
+#include <algorithm>
 #include <random>
+#include <utility>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "framework/CLog.h"
+#include "framework/random/RandomHelper.h"
+#include "game/board/core/ReDeal.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/LevelLoader.h"
 #include "game/board/pour/PushWaterStrategyBase.h"
@@ -10,6 +16,7 @@
 #include "game/board/services/BoardScreenServices.h"
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/board/tube/CupStateCtrl.h"
+#include "game/board/views/CupItem.h"
 #include "game/board/water/WaterItemCtrl.h"
 
 namespace Tolvane {
@@ -20,12 +27,156 @@ CupItemControl::~CupItemControl() { RecycleCups(); }
 void CupItemControl::ResetAllCups() {
   if (!cupItemCtrls.empty()) {
     auto& board = CupCtrl::Instance();
+    if (BoardLevelServices()->CurModel() == LevelModelType::EndlessTimeLevel) ResetAllCups_Endless();
     board.levelDataRecoder->Restart();
     BoardLevelServices()->ClearCupStepRecords();
     for (auto& c : cupItemCtrls)
       if (c) c->ResetCup(false, true);
     CurSelectCupItem = nullptr;
   }
+}
+
+void CupItemControl::ResetAllCups_Endless() {
+  if (cupItemCtrls.empty()) return;
+  auto& record = *CupCtrl::Instance().levelDataRecoder;
+  std::vector<ReDealTube> tubes;
+  tubes.reserve(cupItemCtrls.size());
+  for (auto& c : cupItemCtrls) {
+    ReDealTube t;
+    if (c) {
+      if (auto* list = record.GetCupData(c->index())) t.colours = *list;
+      t.capacity = c->cupItemData.waterNum;
+    }
+    tubes.push_back(std::move(t));
+  }
+  const ReDealResult dealt = ReDeal::Deal(tubes, [](std::vector<int>& pool) {
+    for (int i = static_cast<int>(pool.size()) - 1; i > 0; --i)
+      std::swap(pool[static_cast<std::size_t>(i)], pool[static_cast<std::size_t>(GameFramework::RandomHelper::Random(0, i))]);
+  });
+  GameFramework::CLog::Log(std::string("是否存在空管子：") + (dealt.hadEmpty ? "True" : "False"));
+  auto apply = [&] {
+    for (std::size_t i = 0; i < cupItemCtrls.size(); ++i)
+      if (auto& c = cupItemCtrls[i]; c && c->waterItemCtrl) c->waterItemCtrl->SetColumn(tubes[i].colours);
+  };
+  apply();
+  bool found = false;
+  if (!dealt.hadEmpty) {
+    // The pour check reads the record: let it see the dealt board.
+    std::vector<std::vector<int>> before;
+    for (std::size_t i = 0; i < cupItemCtrls.size(); ++i)
+      if (auto* list = record.GetCupData(static_cast<int>(i))) {
+        before.push_back(*list);
+        *list = tubes[i].colours;
+      }
+    GetNextStep(found);
+    for (std::size_t i = 0; i < before.size(); ++i)
+      if (auto* list = record.GetCupData(static_cast<int>(i))) *list = before[i];
+    if (!found) {
+      GameFramework::CLog::Log("开始死局处理");
+      const int stood = ReDeal::FixDeadDeal(tubes, dealt);
+      if (stood >= 0) GameFramework::CLog::Log(std::to_string(stood));
+      apply();
+    }
+  }
+  if (BoardLevelServices()->CurModel() == LevelModelType::EndlessTimeLevel) return;
+  for (std::size_t i = 0; i < cupItemCtrls.size(); ++i) {
+    auto& c = cupItemCtrls[i];
+    if (!c) continue;
+    record.SyncCupDataToList(c->cupItemData, tubes[i].colours);
+    if (c->waterItemCtrl->waterOpAccessor) c->waterItemCtrl->waterOpAccessor->GetPareOperateColorID(true);
+  }
+}
+
+void CupItemControl::LoadCupItemInEndless(engine::Transform* parent, engine::Vector2 pos, int index, int siblingIndex,
+                                          const std::string& tubeText) {
+  arriving_.push_back({parent, pos, index, siblingIndex, tubeText});
+  BoardLevelServices()->Spawn("ui/MainMenu/items/cupitem", [](engine::GameObject* go) {
+    if (CupCtrl::HasInstance()) CupCtrl::Instance().itemControl->OnEndlessCupLoaded(go);
+    else if (go) BoardLevelServices()->UnSpawn(go);
+  });
+}
+
+void CupItemControl::OnEndlessCupLoaded(engine::GameObject* go) {
+  if (!go) return;
+  if (arriving_.empty() || !arriving_.front().parent) {
+    if (!arriving_.empty()) arriving_.erase(arriving_.begin());
+    BoardLevelServices()->UnSpawn(go);
+    return;
+  }
+  Arriving a = std::move(arriving_.front());
+  arriving_.erase(arriving_.begin());
+  go->transform().SetParent(a.parent.Get(), false);
+  go->transform().SetSiblingIndex(a.siblingIndex);
+  go->transform().SetLocalPosition({0, 0, 0});
+  go->transform().SetLocalRotation(engine::Quaternion::identity());
+  go->transform().SetLocalScale({1, 1, 1});
+  go->SetActive(true);
+  CupItemData data;
+  data.isNeedInitShowEff = true;
+  data.index = a.index;
+  data.waterDates = a.text;
+  data.initPosX = a.pos.x;
+  data.initPosY = a.pos.y;
+  data.lineIndex = a.parent->GetSiblingIndex();
+  data.waterNum = BoardLevelServices()->EndlessCupWaterNum();
+  auto view = std::make_unique<CupItem>(go);
+  auto ctrl = view->SetData(data);
+  ctrl->AdoptView(std::move(view));
+  const int at = std::clamp(a.index, 0, static_cast<int>(cupItemCtrls.size()));
+  cupItemCtrls.insert(cupItemCtrls.begin() + at, std::move(ctrl));
+  for (int i = at; i < static_cast<int>(cupItemCtrls.size()); ++i)
+    if (auto& c = cupItemCtrls[static_cast<std::size_t>(i)]) {
+      c->cupItemData.index = i;
+      if (c->waterItemCtrl->waterOpAccessor) c->waterItemCtrl->waterOpAccessor->cupIndex = i;
+    }
+  CupCtrl::Instance().RemoveCoimingCups(a.index);
+  GameFramework::CLog::Log("无尽模式新试管到达：" + std::to_string(a.index));
+}
+
+engine::Vector2 CupItemControl::ResetCurCupSizeAndPos(engine::RectTransform* area, engine::RectTransform* row,
+                                                      int freeIndex, const std::vector<int>& rows) {
+  engine::Vector2 result;
+  if (!area) return result;
+  auto& size = *CupCtrl::Instance().cupSizeAdpatSystem;
+  for (auto& c : cupItemCtrls)
+    if (c) c->SetCupSize();
+  std::size_t next = 0;
+  int position = 0;
+  bool freed = false;
+  for (int r = 0; r < area->childCount(); ++r) {
+    auto* line = dynamic_cast<engine::RectTransform*>(area->GetChild(r));
+    if (!line) continue;
+    const int count = r < static_cast<int>(rows.size()) ? rows[static_cast<std::size_t>(r)] : 0;
+    GameFramework::CLog::Log("刷新第" + std::to_string(r + 1) + "行管子数：" + std::to_string(count));
+    const auto positions = GetTargetPosMidDif(count, line->rect().width, 2, size);
+    int placed = 0;
+    for (int k = 0; k < static_cast<int>(positions.size()); ++k) {
+      const auto& p = positions[static_cast<std::size_t>(k)];
+      if (freeIndex != -1 && line == row && k == freeIndex) {
+        result = {p.x, p.y};
+        freed = true;
+        ++position;
+        continue;
+      }
+      if (next >= cupItemCtrls.size()) break;
+      auto& c = cupItemCtrls[next++];
+      if (!c) continue;
+      if (auto* view = c->itemRect()) {
+        if (view->parent() != line) view->SetParent(line, false);
+        view->SetSiblingIndex(placed);
+      }
+      ++placed;
+      const bool atRest = c->cupStateCtrl && c->cupStateCtrl->CurCupIsInitPos();
+      c->SetInitPos({p.x, p.y}, false);
+      c->cupItemData.index = position;
+      if (c->waterItemCtrl->waterOpAccessor) c->waterItemCtrl->waterOpAccessor->cupIndex = position;
+      c->cupItemData.lineIndex = r;
+      if (atRest) c->SetInitPos({p.x, p.y}, true);
+      ++position;
+    }
+  }
+  (void)freed;
+  return result;
 }
 
 void CupItemControl::RecycleCups() {

@@ -6,7 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
 #include "game/board/core/IStep.h"
+
+namespace engine {
+class GameObject;
+class RectTransform;
+class Transform;
+}  // namespace engine
 
 namespace Tolvane {
 
@@ -37,6 +45,8 @@ class CupItemControl {
   bool isCheckDrag = false;
 
   void ResetAllCups();
+  // The rearrange booster's re-deal (and the first step of an endless-time restart).
+  void ResetAllCups_Endless();
   void RecycleCups();
   int GetCurComFillCup() const;
   bool CheckWaterOperateIsOver() const;
@@ -54,6 +64,25 @@ class CupItemControl {
   void ContinueAllWaterAudio();
   void StopAnim();
   void RefreshBlindlessModel();
+
+  // Endless play: a new tube arrives at index, in parent at the sibling place.
+  void LoadCupItemInEndless(engine::Transform* parent, engine::Vector2 pos, int index, int siblingIndex,
+                            const std::string& tubeText);
+  // Refits every tube to the rows after the endless board changed; the
+  // position at freeIndex of the given row stays free and is returned.
+  engine::Vector2 ResetCurCupSizeAndPos(engine::RectTransform* area, engine::RectTransform* row, int freeIndex,
+                                        const std::vector<int>& rows);
+
+ private:
+  void OnEndlessCupLoaded(engine::GameObject* go);
+  struct Arriving {
+    engine::Ref<engine::Transform> parent;
+    engine::Vector2 pos;
+    int index = 0;
+    int siblingIndex = 0;
+    std::string text;
+  };
+  std::vector<Arriving> arriving_;
 };
 
 }  // namespace Tolvane

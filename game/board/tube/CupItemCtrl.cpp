@@ -5,7 +5,10 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/GameObject.h"
+#include "engine/routine/Wait.h"
 #include "framework/CLog.h"
+#include "framework/UpdateManager.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/control/LevelLoader.h"
@@ -33,6 +36,7 @@ CupItemCtrl::CupItemCtrl(CupItem* view, CupItemData data) : m_cupItem(view), cup
 
 CupItemCtrl::~CupItemCtrl() {
   *alive_ = false;
+  if (refreshRoutine_.IsRunning()) GameFramework::UpdateManager::StopRoutine(refreshRoutine_);
   if (cupStateCtrl) cupStateCtrl->Disable();
   waterItemCtrl.reset();
 }
@@ -341,7 +345,16 @@ void CupItemCtrl::CheckCupIsCom(bool skipWhenFull) {
     }
     if (EndlessTime()) {
       board.levelDataRecoder->RefreshCupData(cupItemData.index, hub.EndlessGetNextLevelData());
-      if (isRefreshDou) board.levelDataRecoder->InsertCupData(cupItemData.index + 1, hub.EndlessGetNextLevelData());
+      if (isRefreshDou) {
+        board.levelDataRecoder->InsertCupData(cupItemData.index + 1, hub.EndlessGetNextLevelData());
+        // The record moved the later tubes up a place now: so do their
+        // controllers, or they read the new tube's column until it arrives.
+        for (auto& c : board.itemControl->cupItemCtrls)
+          if (c && c.get() != this && c->cupItemData.index > cupItemData.index) {
+            ++c->cupItemData.index;
+            if (auto* a = c->waterItemCtrl->waterOpAccessor.get()) a->cupIndex = c->cupItemData.index;
+          }
+      }
     } else {
       return;
     }
@@ -419,7 +432,7 @@ void CupItemCtrl::RefreshData(const std::vector<int>& colours, bool rev) {
 void CupItemCtrl::OnWatersRefreshed() {
   auto& board = CupCtrl::Instance();
   if (!isRev) {
-    if (m_cupItem) m_cupItem->SetCupAph(1.0f);
+    if (m_cupItem) m_cupItem->PlayShowEff();
     BoardLevelServices()->EndlessAddComCupNum(1);
     if (!isRefreshDou) {
       board.RemoveCoimingCups(cupItemData.index);
@@ -427,6 +440,113 @@ void CupItemCtrl::OnWatersRefreshed() {
     }
   }
   isRev = false;
+}
+
+}  // namespace Tolvane
+
+namespace Tolvane {
+namespace {
+
+engine::RectTransform* RowOf(engine::RectTransform* area, int r) {
+  return area && r < area->childCount() ? dynamic_cast<engine::RectTransform*>(area->GetChild(r)) : nullptr;
+}
+
+}  // namespace
+
+void CupItemCtrl::SetCupSize() {
+  if (m_cupItem) m_cupItem->SetCupSize();
+  waterItemCtrl->ResetSize();
+}
+
+void CupItemCtrl::StartRefreshEndlessModelWater() {
+  if (refreshRoutine_.IsRunning()) GameFramework::UpdateManager::StopRoutine(refreshRoutine_);
+  refreshRoutine_ = GameFramework::UpdateManager::StartRoutine(RefreshEndlessModelWater());
+}
+
+engine::Routine CupItemCtrl::RefreshEndlessModelWater() {
+  if (!m_cupItem) co_return;
+  std::weak_ptr<bool> alive = alive_;
+  ResetCup(false, false);
+  SetTapState(false, BoardScreenServices()->TapIsUsing());
+  std::vector<int> colours;
+  if (auto* list = Record().GetCupData(cupItemData.index)) colours = *list;
+  RefreshData(colours, false);
+  if (!isRefreshDou) co_return;
+  auto few = [this, alive] {
+    return !alive.lock() || !itemRect() || !CupCtrl::HasInstance() || CupCtrl::Instance().curInComingCups.size() < 2;
+  };
+  while (!few()) co_await engine::NextFrame();
+  if (!alive.lock() || !itemRect() || !CupCtrl::HasInstance()) co_return;
+  auto* row = parentRect();
+  auto* area = row ? dynamic_cast<engine::RectTransform*>(row->parent()) : nullptr;
+  auto* row0 = RowOf(area, 0);
+  auto* row1 = RowOf(area, 1);
+  if (!row0 || !row1) {
+    GameFramework::CLog::Error("无尽模式试管区没有两行，无法插入试管");
+    co_return;
+  }
+  const int a = itemRect()->GetSiblingIndex();
+  const bool inRow0 = row == row0;
+  int c0 = row0->childCount() + (inRow0 ? 1 : 0);
+  int c1 = row1->childCount() + (inRow0 ? 0 : 1);
+  engine::RectTransform* target = row;
+  int insert = a + 1;
+  if (c0 >= c1 && c0 - c1 <= 1) {
+    insert = a + 1;
+  } else if (c1 < c0) {
+    GameFramework::CLog::Log("当前完成的是第：" + std::to_string(a) + ":" + std::to_string(row->childCount()));
+    c1 += 1;
+    c0 -= 1;
+    if (a == row->childCount() - 1) {
+      target = row1;
+      insert = 0;
+    }
+  } else {
+    c1 -= 1;
+    c0 += 1;
+    if (a > 0) {
+      insert = a;
+    } else {
+      target = row0;
+      insert = row0->childCount();
+    }
+  }
+  const int at = cupItemData.index + 1;
+  GameFramework::CLog::Log("RefreshEndlessModelWater:" + std::to_string(std::max(c0, c1)) + ":" + target->gameObject().Name() +
+                           ":" + std::to_string(insert) + ":" + std::to_string(at) + ":" + std::to_string(c0) + ":" +
+                           std::to_string(c1));
+  auto& board = CupCtrl::Instance();
+  const engine::Vector2 pos = board.ResetCurCupSizeAndPos(area, target, insert, std::max(c0, c1), {c0, c1});
+  board.LoadCupItemInEndless(target, pos.x, pos.y, at, insert);
+}
+
+void CupItemCtrl::RevocCup() {
+  auto* row = parentRect();
+  auto* area = row ? dynamic_cast<engine::RectTransform*>(row->parent()) : nullptr;
+  auto* row0 = RowOf(area, 0);
+  auto* row1 = RowOf(area, 1);
+  auto& board = CupCtrl::Instance();
+  auto& list = board.itemControl->cupItemCtrls;
+  auto it = std::find_if(list.begin(), list.end(), [this](const auto& c) { return c.get() == this; });
+  if (it == list.end()) return;
+  int c0 = row0 ? row0->childCount() - (row == row0 ? 1 : 0) : 0;
+  int c1 = row1 ? row1->childCount() - (row == row1 ? 1 : 0) : 0;
+  if (c0 < c1) {
+    c1 -= 1;
+    c0 += 1;
+  } else if (c0 - c1 > 1) {
+    c1 += 1;
+    c0 -= 1;
+  }
+  board.levelDataRecoder->RemoveCupData(cupItemData.index);
+  std::shared_ptr<CupItemCtrl> self(it->release());
+  list.erase(it);
+  if (board.itemControl->CurSelectCupItem == this) board.itemControl->CurSelectCupItem = nullptr;
+  Recycle();
+  // This controller is on the call stack: it goes at the next frame.
+  board.Retire(self);
+  GameFramework::CLog::Log(std::to_string(c0) + ":" + std::to_string(c1));
+  if (area) board.ResetCurCupSizeAndPos(area, nullptr, -1, std::max(c0, c1), {c0, c1});
 }
 
 }  // namespace Tolvane

@@ -11,6 +11,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "game/board/core/CupItemData.h"
 #include "game/board/core/SpeedAdjustor.h"
 
@@ -140,9 +142,18 @@ class CupItemCtrl {
   void Recycle();
   void RefreshData(const std::vector<int>& colours, bool rev);
   void OnWatersRefreshed();
+  // The view and its water column follow the board's current tube size.
+  void SetCupSize();
+  // Endless time: a completed tube, faded out, takes its new colours (and,
+  // on a double, brings a second tube beside it).
+  void StartRefreshEndlessModelWater();
+  // Undo of an endless double: this inserted tube leaves the board.
+  void RevocCup();
 
  private:
+  engine::Routine RefreshEndlessModelWater();
   std::unique_ptr<CupItem> ownedView_;
+  engine::RoutineHandle refreshRoutine_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/routine/Wait.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -103,6 +104,7 @@ CupItem::~CupItem() {
   moveTween_.Kill();
   diamondTween_.Kill();
   shakeTween_.Kill();
+  bubbleTween_.Kill();
   capTimer_.Stop();
   if (auto* go = go_.Get())
     if (auto* p = go->GetComponent<CupItemPointer>(); p && p->view == this) p->view = nullptr;
@@ -119,6 +121,8 @@ void CupItem::InitItem() {
   StopPushAudio();
   isClickCup = false;
   capTimer_.Stop();
+  comEffect_ = NormalEffect();
+  showEffect_ = NormalEffect(1012);
   auto* go = go_.Get();
   if (!go) return;
   canvasGroup_ = go->GetComponent<engine::CanvasGroup>();
@@ -152,7 +156,7 @@ std::unique_ptr<CupItemCtrl> CupItem::SetData(const CupItemData& data) {
   SetTapSwift(false, false);
   if (!itemCtrl->isInitComState) ShowCap(false);
   SetActive(Obj("objFlag"), false);
-  if (d.isNeedInitShowEff) SetCupAph(1.0f);
+  if (d.isNeedInitShowEff) PlayShowEff();
   return ctrl;
 }
 
@@ -268,6 +272,9 @@ void CupItem::SetCupSize() {
 
 void CupItem::Recycle() {
   diamondTween_.Kill();
+  bubbleTween_.Kill();
+  ReturnWave();
+  ReturnBubble();
   ResetCup();
   onClick = nullptr;
   onClickDown = nullptr;
@@ -430,7 +437,141 @@ void CupItem::SetReceiveParShow(bool show, engine::Color colour) {
   auto* wave = imgReceiWave_.Get();
   if (!wave) return;
   wave->SetColor(colour);
+  if (!show)
+    if (auto* b = bubbleEffObj_.Get(); b && objCup_) b->transform().SetParent(objCup_.Get(), false);
   SetActive(&wave->gameObject(), show);
+  SetWaterWavePar(show);
+}
+
+namespace {
+// Pooled effects stand in for particles: every image of one takes the start colour.
+void TintEffect(engine::GameObject* go, engine::Color c, float alpha) {
+  if (!go) return;
+  c.a = alpha;
+  for (auto* img : go->GetComponentsInChildren<engine::Image>(true)) img->SetColor(c);
+}
+void PlaceUnder(engine::GameObject* go, engine::RectTransform* wave, float scale) {
+  go->transform().SetParent(wave, false);
+  if (auto* r = RectOf(go)) r->SetAnchoredPosition({0.0f, wave->sizeDelta().y * 0.5f});
+  go->transform().SetLocalEulerAngles({0, 0, 0});
+  go->transform().SetLocalScale({scale, scale, scale});
+}
+}  // namespace
+
+void CupItem::SetWaterWavePar(bool show) {
+  waveWanted_ = show;
+  if (show) {
+    std::weak_ptr<bool> alive = alive_;
+    if (!waterWaveParObj_)
+      BoardLevelServices()->Spawn(BoardSkinServices()->GetReceiveWaveEffABPath(), [this, alive](engine::GameObject* go) {
+        if (alive.lock()) OnWaveEffSpawned(go);
+        else if (go) BoardLevelServices()->UnSpawn(go);
+      });
+    if (CupCtrl::Switches().isAddBubbyEff) {
+      bubbleTween_.Kill();
+      if (!bubbleEffObj_) {
+        bubbleWanted_ = true;
+        BoardLevelServices()->Spawn("effect/ui/qyx_effect_bubble_white", [this, alive](engine::GameObject* go) {
+          if (alive.lock()) OnBubbleEffSpawned(go);
+          else if (go) BoardLevelServices()->UnSpawn(go);
+        });
+      } else if (auto* wave = RectOf(imgReceiWave_.Get())) {
+        SetBubbleAlpha(1.0f);
+        bubbleEffObj_->transform().SetParent(wave, false);
+      }
+    }
+    return;
+  }
+  ReturnWave();
+  if (!bubbleEffObj_) return;
+  if (itemCtrl && itemCtrl->IsCom()) {
+    ReturnBubble();
+    return;
+  }
+  bubbleTween_.Kill();
+  SetBubbleAlpha(1.0f);
+  std::weak_ptr<bool> alive = alive_;
+  bubbleTween_ = engine::Tweens::To<float>(
+                     [this] { return bubbleAlpha_; },
+                     [this, alive](const float& a) {
+                       if (alive.lock()) SetBubbleAlpha(a);
+                     },
+                     0.8f, 1.0f)
+                     .OnComplete([this, alive] {
+                       if (alive.lock()) ReturnBubble();
+                     });
+}
+
+void CupItem::OnWaveEffSpawned(engine::GameObject* go) {
+  if (!go) return;
+  if (auto* root = BoardLevelServices()->UIRootRect()) go->transform().SetParent(root, false);
+  auto* wave = RectOf(imgReceiWave_.Get());
+  if (!go_ || !wave || waterWaveParObj_ || !waveWanted_ || !wave->gameObject().activeSelf()) {
+    BoardLevelServices()->UnSpawn(go);
+    return;
+  }
+  waterWaveParObj_ = go;
+  TintEffect(go, imgReceiWave_->color(), 1.0f);
+  PlaceUnder(go, wave, Size().cupWaterWaveParScupW_value.CurValue01);
+}
+
+void CupItem::OnBubbleEffSpawned(engine::GameObject* go) {
+  if (!go) return;
+  if (auto* root = BoardLevelServices()->UIRootRect()) go->transform().SetParent(root, false);
+  auto* wave = RectOf(imgReceiWave_.Get());
+  if (!go_ || !wave || bubbleEffObj_ || !bubbleWanted_ || !wave->gameObject().activeSelf()) {
+    BoardLevelServices()->UnSpawn(go);
+    return;
+  }
+  bubbleEffObj_ = go;
+  bubbleAlpha_ = 1.0f;
+  auto& cfg = ConfigHelper::Instance();
+  TintEffect(go, cfg.NameToParColor(cfg.ColorToName(imgReceiWave_->color())), 1.0f);
+  PlaceUnder(go, wave, Size().cupWaterWavePar02ScupW_value.CurValue01);
+}
+
+void CupItem::ReturnWave() {
+  if (auto* go = waterWaveParObj_.Get()) BoardLevelServices()->UnSpawn(go);
+  waterWaveParObj_ = nullptr;
+}
+
+void CupItem::ReturnBubble() {
+  bubbleTween_.Kill();
+  bubbleWanted_ = false;
+  if (auto* go = bubbleEffObj_.Get()) BoardLevelServices()->UnSpawn(go);
+  bubbleEffObj_ = nullptr;
+}
+
+void CupItem::SetBubbleAlpha(float a) {
+  auto* go = bubbleEffObj_.Get();
+  if (!go) return;
+  if (itemCtrl && itemCtrl->IsCom()) {
+    bubbleTween_.Kill();
+    return;
+  }
+  bubbleAlpha_ = a;
+  for (auto* img : go->GetComponentsInChildren<engine::Image>(true)) {
+    engine::Color c = img->color();
+    c.a = a;
+    img->SetColor(c);
+  }
+}
+
+float CupItem::GetBubbleAlpha() const { return bubbleEffObj_ ? bubbleAlpha_ : 0.0f; }
+
+void CupItem::PlayShowEff() {
+  SetCupAph(1.0f);
+  showEffect_.CloseEffect();
+  auto* inside = imgInside_.Get();
+  // Drawn over the tube: the effect takes the order after the tube's canvas.
+  showEffect_.PlayEffect(inside ? &inside->gameObject() : go_.Get(), 0, -1);
+}
+
+void CupItem::PlayComEffect() {
+  comEffect_.CloseEffect();
+  auto* canvas = objComEffCanvas_.Get();
+  const int id = GetComEffectId();
+  comEffect_.PlayEffect(id, canvas ? &canvas->gameObject() : go_.Get());
 }
 
 void CupItem::SetReceiveWavePos(float ratio, int capacity, float layerHeight) {
@@ -506,6 +647,7 @@ void CupItem::SetCupAph(float alpha) {
 void CupItem::ShowCap(bool show) {
   if (auto* cap = imgCap_.Get()) SetActive(&cap->gameObject(), show);
   if (show) return;
+  comEffect_.CloseEffect();
   capTimer_.Stop();
   if (itemCtrl && !BoardLevelServices()->EndlessInModelState())
     CupCtrl::Instance().RemoveCoimingCups(itemCtrl->index());
@@ -523,6 +665,8 @@ void CupItem::ShowComState() {
 void CupItem::ResetCup() {
   moveTween_.Kill();
   capTimer_.Stop();
+  showEffect_.CloseEffect();
+  comEffect_.CloseEffect();
   SetCupAph(1.0f);
   if (auto* cap = imgCap_.Get()) SetActive(&cap->gameObject(), false);
   if (!BoardScreenServices()->TapIsUsing()) SetTapSwift(false, false);
@@ -549,6 +693,7 @@ void CupItem::PlayComAnim(bool levelCom) {
   } else {
     itemCtrl->haveComAnimOver = false;
   }
+  if (CupCtrl::Switches().comEffSetRule != 0 && !screens.GuideIsAniming()) PlayComEffect();
   std::weak_ptr<bool> alive = alive_;
   auto done = [this, alive] {
     if (alive.lock()) OnCapAnimOver();
@@ -569,6 +714,7 @@ void CupItem::OnCapAnimOver() {
     if (hub.CurIsDiamondLevel()) hub.RecordAlGetDiamond();
     else hub.RecordAlGetGoldCoin();
   }
+  if (CupCtrl::Switches().comEffSetRule == 0) PlayComEffect();
   std::weak_ptr<bool> alive = alive_;
   capTimer_.Stop();
   capTimer_ = GameFramework::UpdateManager::StartRoutine(AfterSeconds(0.6f, [this, alive] {
@@ -583,17 +729,30 @@ void CupItem::AfterCapEffect() {
   if (BoardLevelServices()->CurModel() == LevelModelType::EndlessTimeLevel && !BoardScreenServices()->GuideIsAniming()) {
     // The endless refill follows the fade-out.
     moveTween_.Kill();
-    if (auto* g = canvasGroup_.Get()) moveTween_ = engine::TweenFade(g, 0.0f, 0.5f);
+    std::weak_ptr<bool> alive = alive_;
+    auto refill = [this, alive] {
+      if (alive.lock() && itemCtrl) itemCtrl->StartRefreshEndlessModelWater();
+    };
+    if (auto* g = canvasGroup_.Get()) moveTween_ = engine::TweenFade(g, 0.0f, 0.5f).OnComplete(refill);
+    else refill();
     return;
   }
   CupCtrl::Instance().StartCheckLvComAfterComCup(itemCtrl->index());
 }
 
 int CupItem::GetComEffectId() {
+  auto* canvas = RectOf(objComEffCanvas_.Get());
+  if (canvas) canvas->SetAnchoredPosition({0, 0});
   const int rule = CupCtrl::Switches().comEffSetRule;
-  int id = BoardSkinServices()->GetCupComEffID();
-  if (rule == 3) id = BoardSkinServices()->ComEffectSkinResId();
-  else if (rule == 1) id = 1015;
+  int id = 0;
+  switch (rule) {
+    case 3: id = BoardSkinServices()->ComEffectSkinResId(); break;
+    case 2: id = EffectCtrl::Instance().GetRandomComEffectId(); break;
+    case 1: id = 1015; break;
+    default: return BoardSkinServices()->GetCupComEffID();
+  }
+  // That effect rises from the bottom of the tube.
+  if (id == 1015 && canvas) canvas->SetAnchoredPosition({0.0f, -Size().CupRealH()});
   return id;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/routine/RoutineHandle.h"
 #include "engine/tween/Tween.h"
 #include "game/board/core/CupItemData.h"
+#include "game/foundation/effects/EffectCtrl.h"
 
 namespace engine {
 class GameObject;
@@ -105,6 +106,14 @@ class CupItem {
   void ShowFlag(bool show, bool canReceive);
   void SetDiamondShow(bool show);
   void SetCupAph(float alpha);
+  // The appear effect of a tube that arrives on the board.
+  void PlayShowEff();
+  // The receive wave's pooled particles and, with the bubble switch, bubbles.
+  void SetWaterWavePar(bool show);
+  void SetBubbleAlpha(float a);
+  float GetBubbleAlpha() const;
+  engine::GameObject* waveParObj() const { return waterWaveParObj_.Get(); }
+  engine::GameObject* bubbleObj() const { return bubbleEffObj_.Get(); }
   virtual void ShowCap(bool show);
   virtual void ShowComState();
   void ResetCup();
@@ -124,6 +133,11 @@ class CupItem {
 
  private:
   void OnCapAnimOver();
+  void OnWaveEffSpawned(engine::GameObject* go);
+  void OnBubbleEffSpawned(engine::GameObject* go);
+  void ReturnWave();
+  void ReturnBubble();
+  void PlayComEffect();
   void SetFrameSprite(engine::Sprite* s);
   void SetInsideSprite(engine::Sprite* s);
   engine::GameObject* Obj(const std::string& name) const;
@@ -149,6 +163,14 @@ class CupItem {
   engine::Tween diamondTween_;
   engine::Tween shakeTween_;
   engine::RoutineHandle capTimer_;
+  engine::Ref<engine::GameObject> waterWaveParObj_;
+  engine::Ref<engine::GameObject> bubbleEffObj_;
+  engine::Tween bubbleTween_;
+  float bubbleAlpha_ = 1.0f;
+  bool waveWanted_ = false;
+  bool bubbleWanted_ = false;
+  NormalEffect comEffect_;
+  NormalEffect showEffect_{1012};
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -188,6 +188,16 @@ void WaterItemCtrl::OnRefreshWatersOver() {
   if (onWatersRefreshed_) onWatersRefreshed_();
 }
 
+void WaterItemCtrl::SetColumn(const std::vector<int>& colours) {
+  for (int i = 0; i < Count(); ++i) {
+    WaterItem* w = At(i);
+    if (!w) break;
+    const bool held = i < static_cast<int>(colours.size());
+    w->orginFillValue = held ? 1.0f : 0.0f;
+    if (held && w->IsFill()) w->ResetInitColor(colours[static_cast<std::size_t>(i)]);
+  }
+}
+
 void WaterItemCtrl::Recycle() {
   StopLoadWaters();
   for (auto& w : m_waterItems)

@@ -58,6 +58,9 @@ class WaterItemCtrl {
   void SetTexColorIDCanvas(int order, const std::string& layer);
   void RefreshBlindlessModel();
   void ResetWatersPos(int shift);
+  // A re-deal: the full layers take these colours bottom first as their
+  // colours of record; slots past the list are empty at the next restore.
+  void SetColumn(const std::vector<int>& colours);
   bool Loaded() const { return waterOpAccessor != nullptr; }
   WaterItem* At(int slot) const;
   int Count() const { return static_cast<int>(m_waterItems.size()); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "framework/CLog.h"
@@ -143,9 +144,15 @@ class UiModuleBoardScreens final : public IBoardUiServices {
     if (auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>())
       ui->Open("Tolvane.UI.MainMenu", "TipUI", {text, flag});
   }
+  // A sprite of the packed atlas "UIAtlas/" + atlas (not a loose texture).
   void LoadAtlasSprite(const std::string& atlas, const std::string& sprite,
                        std::function<void(engine::Sprite*)> done) override {
-    loader.LoadSprite(atlas + "/" + sprite, std::move(done));
+    loader.LoadAtlas("UIAtlas/" + atlas + ".asset", false,
+                     [atlas, sprite, done = std::move(done)](engine::SpriteAtlas* loaded) {
+                       engine::Sprite* s = loaded ? loaded->GetSprite(sprite) : nullptr;
+                       if (!s) CLog::Error("图集[" + atlas + "]中没有精灵：" + sprite);
+                       if (done) done(s);
+                     });
   }
   GameFramework::ResourceRoadUIAssetLoader loader;
 };

@@ -53,6 +53,7 @@
 #include "game/foundation/config/ConfigAssetSource.h"
 #include "game/foundation/config/ConfigHelper.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/effects/EffectPlayer.h"
 
 namespace boardtest {
 
@@ -269,6 +270,24 @@ struct FakeAds final : IBoardAdServices {
   void CheckShowQyxGamingInsertControlInsertAD() override {}
 };
 
+// The effects shown, by id; closing forgets them.
+struct FakeEffects final : IEffectPlayer {
+  std::vector<int> shown;
+  std::vector<int> closed;
+  std::map<int, int> playing;  // uid -> effect id
+  int next = 1;
+  int ShowEffect(int effectId, const std::any&, engine::GameObject*, int, int) override {
+    shown.push_back(effectId);
+    playing[next] = effectId;
+    return next++;
+  }
+  void CloseEffect(int uid) override {
+    closed.push_back(uid);
+    playing.erase(uid);
+  }
+  int Count(int id) const { return static_cast<int>(std::count(shown.begin(), shown.end(), id)); }
+};
+
 // The sounds asked for; none of them has a clip here.
 struct FakeClips {
   std::vector<std::string> asked;
@@ -344,6 +363,9 @@ class BoardStage {
     auto a = std::make_unique<FakeAds>();
     ads = a.get();
     BoardAdServices().Install(std::move(a));
+    auto fx = std::make_unique<FakeEffects>();
+    effects = fx.get();
+    EffectPlayer().Install(std::move(fx));
 
     canvas = engine::GameObject::CreateWith<engine::RectTransform>("GFUICanvas");
     canvas->AddComponent<engine::Canvas>();
@@ -443,6 +465,7 @@ class BoardStage {
   FakeUi* ui = nullptr;
   FakeSkins* skins = nullptr;
   FakeAds* ads = nullptr;
+  FakeEffects* effects = nullptr;
   std::unique_ptr<FakeClips> clipSource;
   FakeClips* clips = nullptr;
   FakePlatformSound* platformSound = nullptr;

@@ -18,24 +18,11 @@
 
 namespace boardtest {
 
-struct FakeEffects final : IEffectPlayer {
-  std::vector<int> shown;
-  std::vector<int> closed;
-  int ShowEffect(int id, const std::any&, engine::GameObject*, int, int) override {
-    shown.push_back(id);
-    return static_cast<int>(shown.size());
-  }
-  void CloseEffect(int uid) override { closed.push_back(uid); }
-};
-
 class StickFixture : public BoardFixture {
  protected:
   void SetUp() override {
     BoardFixture::SetUp();
     ComFsmManager<StickStateCtrl>::managerSource = [this] { return static_cast<GameFramework::IFsmManager*>(fsm.get()); };
-    auto e = std::make_unique<FakeEffects>();
-    effects = e.get();
-    EffectPlayer().Install(std::move(e));
     CupStickControl::Instance().isInModel = true;
     level->model = LevelModelType::StickLevel;
     CupCtrl::Instance().cupItem_ABPath = StickItem::kPath;
@@ -93,7 +80,6 @@ class StickFixture : public BoardFixture {
     }
     return true;
   }
-  FakeEffects* effects = nullptr;
 };
 
 }  // namespace boardtest

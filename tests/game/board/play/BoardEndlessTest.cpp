@@ -1,0 +1,134 @@
+// Endless-time play on the board: a completed tube fades out and takes the
+// next tube of the line, a double brings a second tube beside it, its undo
+// takes that tube away again; the rearrange re-deal; the incoming list.
+
+#include "tests/game/board/BoardFixture.h"
+#include "engine/ui/CanvasGroup.h"
+
+namespace boardtest {
+namespace {
+
+struct EndlessTime : FakeLevel {
+  bool doub = false;
+  std::vector<std::string> next{"4/4/5/5", "6/6/7/7", "5/5/6/6"};
+  std::size_t taken = 0;
+  std::vector<int> rows{2, 2};
+  LevelModelType CurModel() override { return LevelModelType::EndlessTimeLevel; }
+  bool EndlessInModelState() override { return true; }
+  bool EndlessCheckIsNeedRefreshDoub() override { return doub; }
+  std::string EndlessGetNextLevelData() override { return taken < next.size() ? next[taken++] : "#"; }
+  std::vector<int> EndlessCups() override { return rows; }
+};
+
+class BoardEndlessTest : public BoardFixture {
+ protected:
+  void SetUp() override {
+    BoardFixture::SetUp();
+    auto l = std::make_unique<EndlessTime>();
+    endless = l.get();
+    endless->pool = &pool;
+    endless->uiRoot = level->uiRoot;
+    level = endless;
+    BoardLevelServices().Install(std::move(l));
+  }
+  // Pours tube from onto tube to and lets the board come to rest.
+  void Pour(int from, int to) {
+    Tap(from);
+    Frames(12);
+    Tap(to);
+    ASSERT_TRUE(Settle());
+  }
+  float Alpha(int i) { return Tube(i).m_cupItem->gameObject()->GetComponent<engine::CanvasGroup>()->alpha(); }
+  EndlessTime* endless = nullptr;
+};
+
+TEST_F(BoardEndlessTest, ACompletedTubeFadesOutAndTakesTheNextTubeOfTheLine) {
+  SetLevel({2, 2}, 4, {"1/1/1/0", "2/1/0/0", "2/2/3/0", "3/3/0/0"});
+  Load();
+  const int appearBefore = effects->Count(1012);
+  Pour(1, 0);
+  EXPECT_EQ(RecordOf(0), (std::vector<int>{4, 4, 5, 5})) << "the record takes the next tube at once";
+  bool faded = false;
+  for (int i = 0; i < 120 && ViewsOf(0) != std::vector<int>{4, 4, 5, 5}; ++i) {
+    Frames(1);
+    faded = faded || Alpha(0) < 0.5f;
+  }
+  EXPECT_TRUE(faded) << "the completed tube fades out first";
+  EXPECT_EQ(ViewsOf(0), (std::vector<int>{4, 4, 5, 5}));
+  ASSERT_TRUE(Settle());
+  EXPECT_FLOAT_EQ(Alpha(0), 1.0f);
+  EXPECT_GT(effects->Count(1012), appearBefore) << "the refilled tube plays its appear effect";
+  EXPECT_TRUE(CupCtrl::Instance().curInComingCups.empty());
+  EXPECT_TRUE(ui->opened.empty()) << "endless time opens no settle screen";
+}
+
+TEST_F(BoardEndlessTest, ADoubleBringsASecondTubeAndItsUndoTakesItAway) {
+  SetLevel({2, 2}, 4, {"1/1/1/0", "2/1/0/0", "2/2/3/0", "3/3/0/0"});
+  Load();
+  endless->doub = true;
+  Pour(1, 0);
+  ASSERT_TRUE(Tube(0).isRefreshDou);
+  for (int i = 0; i < 200 && Items().cupItemCtrls.size() < 5; ++i) Frames(1);
+  ASSERT_EQ(Items().cupItemCtrls.size(), 5u) << "the second tube arrived";
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(ViewsOf(0), (std::vector<int>{4, 4, 5, 5}));
+  EXPECT_EQ(ViewsOf(1), (std::vector<int>{6, 6, 7, 7}));
+  EXPECT_EQ(RecordOf(1), (std::vector<int>{6, 6, 7, 7}));
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(Tube(i).cupItemData.index, i);
+    EXPECT_EQ(ViewsOf(i), RecordOf(i)) << "tube " << i << " shows its own column";
+  }
+  // Rows of 3 and 2 now: every tube stands in a row of the area.
+  auto* row0 = Tube(0).parentRect();
+  ASSERT_NE(row0, nullptr);
+  EXPECT_EQ(row0->childCount() + Tube(4).parentRect()->childCount(), 5);
+  EXPECT_LE(std::abs(row0->childCount() - Tube(4).parentRect()->childCount()), 1);
+
+  Tube(1).RevocCup();
+  Frames(2);
+  ASSERT_EQ(Items().cupItemCtrls.size(), 4u);
+  EXPECT_EQ(CupCtrl::Instance().levelDataRecoder->curCupDatas().size(), 4u);
+  EXPECT_EQ(RecordOf(1), (std::vector<int>{2}));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Tube(i).cupItemData.index, i);
+  EXPECT_EQ(Tube(0).parentRect()->childCount(), 2);
+  EXPECT_EQ(Tube(3).parentRect()->childCount(), 2);
+}
+
+TEST_F(BoardEndlessTest, ClearInComingCupsEmptiesTheList) {
+  SetLevel({2, 2}, 4, {"1/1", "2/2", "#", "#"});
+  Load();
+  auto& board = CupCtrl::Instance();
+  board.AddInComingCups(0);
+  board.AddInComingCups(3);
+  board.ClearInComingCups();
+  EXPECT_TRUE(board.curInComingCups.empty());
+}
+
+class BoardReDealTest : public BoardFixture {};
+
+TEST_F(BoardReDealTest, TheReDealKeepsPureTubesAndLayerCountsAndWritesTheRecord) {
+  SetLevel({5}, 4, {"3/3/3", "1/2/1/2", "2/1/4", "4/4/1", "#"});
+  Load();
+  std::map<int, int> before;
+  for (int i = 0; i < 5; ++i)
+    for (int c : RecordOf(i)) ++before[c];
+  Items().ResetAllCups_Endless();
+  std::map<int, int> after;
+  for (int i = 0; i < 5; ++i) {
+    for (int c : RecordOf(i)) ++after[c];
+    EXPECT_EQ(ViewsOf(i), RecordOf(i)) << i;
+  }
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(RecordOf(0), (std::vector<int>{3, 3, 3}));
+  EXPECT_EQ(RecordOf(1).size(), 4u);
+  EXPECT_EQ(RecordOf(2).size(), 3u);
+  EXPECT_EQ(RecordOf(4).size(), 0u);
+  EXPECT_TRUE(Logged("是否存在空管子：True"));
+  // The restart after a re-deal comes back to the level's start.
+  CupCtrl::Instance().ResetAllCups();
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(RecordOf(1), (std::vector<int>{1, 2, 1, 2}));
+}
+
+}  // namespace
+}  // namespace boardtest
