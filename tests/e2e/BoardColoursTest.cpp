@@ -9,7 +9,9 @@
 #define STB_IMAGE_STATIC
 #include <stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 #include <filesystem>
 #include <string>
 
@@ -22,10 +24,14 @@ namespace fs = std::filesystem;
 struct Shot {
   int w = 0, h = 0;
   std::vector<unsigned char> rgba;
-  int Count(int r, int g, int b, int tol) const {
+  // Pixels near the colour in the rows [y0, y1) of the picture (top down).
+  int Count(int r, int g, int b, int tol, int y0, int y1) const {
     int n = 0;
-    for (size_t i = 0; i + 3 < rgba.size(); i += 4)
-      if (std::abs(rgba[i] - r) <= tol && std::abs(rgba[i + 1] - g) <= tol && std::abs(rgba[i + 2] - b) <= tol) ++n;
+    for (int y = std::max(0, y0); y < std::min(h, y1); ++y)
+      for (int x = 0; x < w; ++x) {
+        const unsigned char* p = &rgba[(static_cast<size_t>(y) * w + x) * 4];
+        if (std::abs(p[0] - r) <= tol && std::abs(p[1] - g) <= tol && std::abs(p[2] - b) <= tol) ++n;
+      }
     return n;
   }
 };
@@ -51,11 +57,13 @@ TEST(BoardColours, LevelOneStartsWithItsWaterInTheTableColours) {
   ASSERT_NE(data, nullptr) << png;
   shot.rgba.assign(data, data + static_cast<size_t>(shot.w) * shot.h * 4);
   stbi_image_free(data);
-  // Two tubes of four layers: each colour fills about two layer areas.
-  const int layerPixels = shot.w * shot.h / 1000;
-  EXPECT_GT(shot.Count(0xFF, 0x4B, 0x4B, 40), layerPixels) << "red layers (colour 1) missing; see " << png;
-  EXPECT_GT(shot.Count(0x3F, 0x7B, 0xFF, 40), layerPixels) << "blue layers (colour 2) missing; see " << png;
-  EXPECT_LT(shot.Count(0xFF, 0xFF, 0xFF, 8), layerPixels) << "white blocks on the board; see " << png;
+  // The board stands in the middle band of the screen. Two tubes of four
+  // layers: each colour fills about four layer areas there.
+  const int y0 = shot.h / 4, y1 = shot.h * 4 / 5;
+  const int layerPixels = shot.w * shot.h / 200;
+  EXPECT_GT(shot.Count(0xFF, 0x4B, 0x4B, 40, y0, y1), layerPixels) << "red layers (colour 1) missing; see " << png;
+  EXPECT_GT(shot.Count(0x3F, 0x7B, 0xFF, 40, y0, y1), layerPixels) << "blue layers (colour 2) missing; see " << png;
+  EXPECT_LT(shot.Count(0xFF, 0xFF, 0xFF, 6, y0, y1), layerPixels / 4) << "white blocks on the board; see " << png;
   // Every board sprite the level asks for is packed.
   EXPECT_EQ(log.find("cupcap"), std::string::npos) << log;
   EXPECT_EQ(log.find("图集[MainFunUI]中没有精灵"), std::string::npos) << log;

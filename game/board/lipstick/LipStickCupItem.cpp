@@ -6,13 +6,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicTweens.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "framework/CLog.h"
 #include "framework/UpdateManager.h"
 #include "game/board/control/CupCtrl.h"
+#include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/board/views/BoardFind.h"
 #include "game/board/views/BoardSound.h"
+#include "game/foundation/config/ConfigHelper.h"
 #include "game/foundation/effects/EffectCtrl.h"
 
 namespace Tolvane {
@@ -139,6 +143,64 @@ void LipStickCupItem::SetReceiveParShow(bool show, engine::Color colour) {
   } else {
     CloseEffect(midWaveEffectId);
   }
+}
+
+void LipStickCupItem::SetWaterWavePar(bool show) {
+  CupItem::SetWaterWavePar(show);
+  if (!show) {
+    if (auto* go = waveParticle_.Get()) BoardLevelServices()->UnSpawn(go);
+    waveParticle_ = nullptr;
+    return;
+  }
+  if (waveParticle_) return;
+  GameFramework::CLog::Log(std::string("SetWaterWavePar:") + kWaveParticlePath);
+  std::weak_ptr<bool> alive = aliveFlag();
+  BoardLevelServices()->Spawn(kWaveParticlePath, [this, alive](engine::GameObject* go) {
+    if (alive.lock()) OnWaveParticleSpawned(go);
+    else if (go) BoardLevelServices()->UnSpawn(go);
+  });
+}
+
+void LipStickCupItem::OnWaveParticleSpawned(engine::GameObject* go) {
+  if (!go) return;
+  if (auto* root = BoardLevelServices()->UIRootRect()) go->transform().SetParent(root, false);
+  auto* area = imgReceiveWaveRect();
+  auto* waveObj = Obj("imgReceiWave");
+  auto* wave = waveObj ? waveObj->GetComponent<engine::Image>() : nullptr;
+  if (!gameObject() || !wave || waveParticle_ || !area || !area->gameObject().activeSelf()) {
+    BoardLevelServices()->UnSpawn(go);
+    return;
+  }
+  waveParticle_ = go;
+  auto& cfg = ConfigHelper::Instance();
+  engine::Color c = cfg.NameToParColor(cfg.ColorToName(wave->color()));
+  for (auto* img : go->GetComponentsInChildren<engine::Image>(true)) img->SetColor(c);
+  // The first particle layers draw just under the tube, the rest with it.
+  const int order = canvas() ? canvas()->sortingOrder() : 1;
+  int k = 0;
+  for (auto* cv : go->GetComponentsInChildren<engine::Canvas>(true)) {
+    cv->SetOverrideSorting(true);
+    cv->SetSortingLayerName(canvas() ? canvas()->sortingLayerName() : "UIAlert");
+    cv->SetSortingOrder(k++ < 5 ? order - 1 : order);
+  }
+  go->transform().SetParent(area, false);
+  if (auto* r = dynamic_cast<engine::RectTransform*>(&go->transform())) r->SetAnchoredPosition({0.0f, area->sizeDelta().y * 0.5f});
+  go->transform().SetLocalEulerAngles({0, 0, 0});
+  const float k2 = Size().cupWaterWavePar02ScupW_value.CurValue01;
+  go->transform().SetLocalScale({k2, k2, k2});
+}
+
+std::unique_ptr<CupItemCtrl> LipStickCupItem::SetData(const CupItemData& data, const std::string& text) {
+  auto ctrl = CupItem::SetData(data);
+  auto* go = gameObject();
+  if (!go) return ctrl;
+  (void)text;
+  if (auto* r = go->GetComponent<engine::GraphicRaycaster>()) engine::Object::DestroyImmediate(r);
+  if (auto* c = canvas()) c->SetSortingLayerName("UIAlert");
+  if (auto* line = midLineImage().Get())
+    if (auto* c = line->gameObject().GetComponent<engine::Canvas>()) c->SetSortingLayerName("UIAlert");
+  if (auto* c = insideCanvas_.Get()) c->SetSortingLayerName("UIAlert");
+  return ctrl;
 }
 
 void LipStickCupItem::SetReceiveWavePos(float ratio, int capacity, float layerHeight) {

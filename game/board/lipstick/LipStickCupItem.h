@@ -33,6 +33,11 @@ class LipStickCupItem : public CupItem {
   void ShowCap(bool show) override;
   void ShowComState() override;
   void PlayComAnim(bool levelCom) override;
+  void SetWaterWavePar(bool show) override;
+  std::unique_ptr<CupItemCtrl> SetData(const CupItemData& data, const std::string& text) override;
+  using CupItem::SetData;
+  engine::GameObject* waveParticle() const { return waveParticle_.Get(); }
+  static constexpr const char* kWaveParticlePath = "effect/ui/QYX_Effect_SL_X";
   engine::RectTransform* imgReceiveWaveRect() const;
 
   float bodyAlpha() const;
@@ -43,6 +48,8 @@ class LipStickCupItem : public CupItem {
   engine::Routine ComChain();
   void CloseEffect(int& id);
   engine::GameObject* Obj(const char* name) const;
+  void OnWaveParticleSpawned(engine::GameObject* go);
+  engine::Ref<engine::GameObject> waveParticle_;
 
   engine::Ref<engine::CanvasGroup> bodyGroup_;
   engine::Ref<engine::CanvasGroup> comGroup_;

@@ -96,6 +96,14 @@ std::unique_ptr<StickItemCtrl> StickItem::SetData(const CupItemData& data, bool 
   return ctrl;
 }
 
+std::unique_ptr<StickItemCtrl> StickItem::SetData(const CupItemData& data, const std::string&) {
+  auto ctrl = SetData(data, true);
+  if (auto* r = gameObject().GetComponent<engine::GraphicRaycaster>()) engine::Object::DestroyImmediate(r);
+  if (auto* c = canvas_.Get()) engine::Object::DestroyImmediate(c);
+  SetActive(Obj("imgStick"), false);
+  return ctrl;
+}
+
 void StickItem::SetCupSize(bool keepPieces) {
   if (!CupCtrl::HasInstance()) return;
   auto& size = *CupCtrl::Instance().cupSizeAdpatSystem;

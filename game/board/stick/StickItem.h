@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -36,6 +37,8 @@ class StickItem : public engine::Behaviour, public engine::IPointerClickHandler 
   std::function<void()> onClick;
 
   std::unique_ptr<StickItemCtrl> SetData(const CupItemData& data, bool isGuideItem);
+  // The prop guide's board: a guide stick drawn inside the guide's canvas, no taps, no rod.
+  std::unique_ptr<StickItemCtrl> SetData(const CupItemData& data, const std::string& name);
   void SetCupSize(bool keepPieces);
   void ShowCap(bool show);
   void ShowComState();

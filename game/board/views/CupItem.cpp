@@ -160,6 +160,17 @@ std::unique_ptr<CupItemCtrl> CupItem::SetData(const CupItemData& data) {
   return ctrl;
 }
 
+std::unique_ptr<CupItemCtrl> CupItem::SetData(const CupItemData& data, const std::string&) {
+  auto ctrl = SetData(data);
+  auto* go = go_.Get();
+  if (!go) return ctrl;
+  go->SetName("CupAnimItem" + std::to_string(data.index));
+  if (auto* r = go->GetComponent<engine::GraphicRaycaster>()) engine::Object::DestroyImmediate(r);
+  if (auto* c = imgMidCanves_.Get()) engine::Object::DestroyImmediate(c);
+  if (auto* c = canvas_.Get()) engine::Object::DestroyImmediate(c);
+  return ctrl;
+}
+
 void CupItem::RefreshCupSkin() {
   auto& skins = BoardSkinServices().Get();
   std::weak_ptr<bool> alive = alive_;

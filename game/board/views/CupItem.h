@@ -58,6 +58,8 @@ class CupItem {
 
   virtual void InitItem();
   std::unique_ptr<CupItemCtrl> SetData(const CupItemData& data);
+  // The prop guide's animated board: drawn inside the guide's canvas, no taps.
+  virtual std::unique_ptr<CupItemCtrl> SetData(const CupItemData& data, const std::string& text);
   void RefreshCupSkin();
   virtual void RefreshBgSkin();
   virtual void SetCupSize();
@@ -109,7 +111,7 @@ class CupItem {
   // The appear effect of a tube that arrives on the board.
   void PlayShowEff();
   // The receive wave's pooled particles and, with the bubble switch, bubbles.
-  void SetWaterWavePar(bool show);
+  virtual void SetWaterWavePar(bool show);
   void SetBubbleAlpha(float a);
   float GetBubbleAlpha() const;
   engine::GameObject* waveParObj() const { return waterWaveParObj_.Get(); }

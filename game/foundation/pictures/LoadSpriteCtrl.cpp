@@ -32,19 +32,39 @@ void LoadSpriteCtrl::SetSprite(const std::string& path, std::function<void(engin
     if (callback) callback(it->second.Get());
     return;
   }
+  // One load per path: a request made while it is on its way waits for it,
+  // so every image gets the one sprite and none is destroyed under an image.
+  auto& waiting = waitingSprites_[path];
+  const bool loading = !waiting.empty();
+  waiting.push_back(std::move(callback));
+  if (loading) return;
   std::weak_ptr<LoadSpriteCtrl*> weak = alive_;
-  loadTexture(path, [weak, path, callback](engine::Object* asset) {
-    auto* texture = dynamic_cast<engine::Texture2D*>(asset);
+  loadTexture(path, [weak, path](engine::Object* asset) {
     auto self = weak.lock();
-    if (!texture || !self) return;
+    if (!self) return;
     LoadSpriteCtrl& c = **self;
-    auto sprite = engine::Sprite::Create(
-        texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
-        engine::Vector2(0, 0));
-    engine::Sprite* raw = sprite.get();
-    c.sprites_[path] = engine::Ref<engine::Sprite>(raw);
-    c.ownedSprites_[path] = std::move(sprite);
-    if (callback) callback(raw);
+    std::vector<std::function<void(engine::Sprite*)>> callbacks;
+    if (auto w = c.waitingSprites_.find(path); w != c.waitingSprites_.end()) {
+      callbacks = std::move(w->second);
+      c.waitingSprites_.erase(w);
+    }
+    auto* texture = dynamic_cast<engine::Texture2D*>(asset);
+    if (!texture) return;
+    engine::Sprite* raw = nullptr;
+    if (auto have = c.sprites_.find(path); have != c.sprites_.end() && have->second && have->second->texture() == texture) {
+      raw = have->second.Get();
+    } else {
+      auto sprite = engine::Sprite::Create(
+          texture, engine::Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+          engine::Vector2(0, 0));
+      raw = sprite.get();
+      c.sprites_[path] = engine::Ref<engine::Sprite>(raw);
+      auto& owned = c.ownedSprites_[path];
+      if (owned) c.retiredSprites_.push_back(std::move(owned));
+      owned = std::move(sprite);
+    }
+    for (auto& cb : callbacks)
+      if (cb) cb(raw);
   });
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -47,6 +48,10 @@ class LoadSpriteCtrl {
  private:
   std::map<std::string, engine::Ref<engine::Sprite>> sprites_;
   std::map<std::string, std::unique_ptr<engine::Sprite>> ownedSprites_;  // sprites made here
+  // Requests that wait for a load of their path already on its way.
+  std::map<std::string, std::vector<std::function<void(engine::Sprite*)>>> waitingSprites_;
+  // Sprites made for a texture that was loaded again: images may still show them.
+  std::vector<std::unique_ptr<engine::Sprite>> retiredSprites_;
   std::map<std::string, engine::Ref<engine::Texture2D>> textures_;
   std::map<std::string, engine::Ref<engine::Material>> materials_;
   std::shared_ptr<LoadSpriteCtrl*> alive_;

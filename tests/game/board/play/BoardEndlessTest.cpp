@@ -132,3 +132,66 @@ TEST_F(BoardReDealTest, TheReDealKeepsPureTubesAndLayerCountsAndWritesTheRecord)
 
 }  // namespace
 }  // namespace boardtest
+
+namespace boardtest {
+namespace {
+
+class BoardEffectsTest : public BoardFixture {};
+
+TEST_F(BoardEffectsTest, AReceivingTubeSplashesAndBubblesAndACompletedTubeShowsItsEffect) {
+  CupCtrl::Switches().isAddBubbyEff = true;
+  SetLevel({3}, 4, {"1/1/1", "2/1", "2/2"});
+  Load();
+  CupCtrl::Instance().waterOriFlowSp = 0.5f;  // a slow pour, to watch it
+  Tap(1);
+  Frames(12);
+  Tap(2);  // 1 onto 2/2 is refused
+  ASSERT_TRUE(Settle());
+  Tap(1);
+  Frames(12);
+  Tap(0);
+  engine::GameObject* wave = nullptr;
+  engine::GameObject* bubbles = nullptr;
+  for (int i = 0; i < 200 && !(wave && bubbles); ++i) {
+    Frames(1);
+    wave = Tube(0).m_cupItem->waveParObj();
+    bubbles = Tube(0).m_cupItem->bubbleObj();
+  }
+  ASSERT_NE(wave, nullptr) << "the splash of the receive wave";
+  ASSERT_NE(bubbles, nullptr);
+  const engine::Color red = ConfigHelper::Instance().NameToColor(1);
+  auto* drop = wave->GetComponentsInChildren<engine::Image>(true).front();
+  EXPECT_NEAR(drop->color().r, red.r, 0.01f);
+  EXPECT_NEAR(drop->color().b, red.b, 0.01f);
+  ASSERT_TRUE(Settle());
+  for (int i = 0; i < 90; ++i) Frames(1);
+  // Tube 0 is complete: splash and bubbles are back in the pool, the cap has
+  // landed and the skin's completion effect played after it.
+  EXPECT_EQ(Tube(0).m_cupItem->waveParObj(), nullptr);
+  EXPECT_EQ(Tube(0).m_cupItem->bubbleObj(), nullptr);
+  EXPECT_EQ(effects->Count(1002), 1);
+}
+
+TEST_F(BoardEffectsTest, BubblesOfATubeThatIsNotCompleteFadeBeforeTheyGo) {
+  CupCtrl::Switches().isAddBubbyEff = true;
+  SetLevel({2}, 4, {"1/1", "2/1"});
+  Load();
+  Tap(1);
+  Frames(12);
+  Tap(0);
+  engine::GameObject* bubbles = nullptr;
+  for (int i = 0; i < 200 && !bubbles; ++i) {
+    Frames(1);
+    bubbles = Tube(0).m_cupItem->bubbleObj();
+  }
+  ASSERT_NE(bubbles, nullptr);
+  for (int i = 0; i < 200 && Tube(0).m_cupItem->imgReceiveWave()->gameObject().activeSelf(); ++i) Frames(1);
+  ASSERT_NE(Tube(0).m_cupItem->bubbleObj(), nullptr) << "still fading";
+  EXPECT_LT(Tube(0).m_cupItem->GetBubbleAlpha(), 1.01f);
+  Frames(70);
+  EXPECT_EQ(Tube(0).m_cupItem->bubbleObj(), nullptr);
+  EXPECT_EQ(effects->Count(1002), 0);
+}
+
+}  // namespace
+}  // namespace boardtest

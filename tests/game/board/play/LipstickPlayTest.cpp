@@ -7,6 +7,7 @@
 #include "game/board/lipstick/LipStickCupItem.h"
 #include "game/foundation/effects/EffectPlayer.h"
 #include "tests/game/board/BoardFixture.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "tests/game/board/SolverPath.h"
 
 namespace boardtest {
@@ -45,6 +46,7 @@ TEST_F(LipstickPlayTest, ALipstickLevelIsPlayedToItsSettleScreen) {
   const auto path = SolverPath(CupCtrl::Instance().levelDataRecoder->curCupDatas(), 4);
   ASSERT_FALSE(path.empty());
   bool waveSeen = false;
+  bool rippleSeen = false;
   for (auto [from, to] : path) {
     Tap(from);
     Frames(12);
@@ -55,12 +57,18 @@ TEST_F(LipstickPlayTest, ALipstickLevelIsPlayedToItsSettleScreen) {
       ASSERT_NE(line, nullptr);
       EXPECT_EQ(line->gameObject().GetComponent<engine::Image>()->color().a, 0.0f) << "a lipstick shows no pour line";
       if (auto* wave = Lip(to)->imgReceiveWaveRect(); wave && wave->gameObject().activeInHierarchy()) waveSeen = true;
+      if (auto* ripple = Lip(to)->waveParticle()) {
+        rippleSeen = true;
+        EXPECT_EQ(ripple->transform().parent(), Lip(to)->imgReceiveWaveRect());
+      }
       bool idle = true;
       for (auto& c : Items().cupItemCtrls) idle = idle && c->cupStateCtrl->CurCupIsIdelState();
       if (idle) break;
     }
   }
   EXPECT_TRUE(waveSeen) << "the receiving tube shows its wave";
+  EXPECT_TRUE(rippleSeen) << "and its ripple particles";
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Lip(i)->waveParticle(), nullptr) << "ripples go back when the wave hides";
   EXPECT_TRUE(CupCtrl::Instance().levelDataRecoder->levelCom());
   for (int i = 0; i < 300 && ui->opened.empty(); ++i) Frames(1);
   EXPECT_EQ(ui->opened, std::vector<std::string>{"GameSettle_LipstickUI"});
@@ -87,6 +95,23 @@ TEST_F(LipstickPlayTest, ATubeCompleteAtLoadShowsTheCompletedLookAtOnce) {
   EXPECT_FALSE(Lip(0)->comAnimRunning()) << "no cross-fade for a tube that was complete";
   EXPECT_TRUE(effects->shown.empty());
   EXPECT_FLOAT_EQ(Lip(1)->comLookAlpha(), 0.0f);
+}
+
+TEST_F(LipstickPlayTest, TheGuideFormTakesNoTapsAndDrawsOnTheAlertLayer) {
+  engine::GameObject* go = pool.Spawn(LipStickCupItem::kPath);
+  ASSERT_NE(go, nullptr);
+  go->transform().SetParent(area, false);
+  auto view = std::make_unique<LipStickCupItem>(go);
+  CupItemData data;
+  data.index = 0;
+  data.waterDates = "1/1";
+  data.waterNum = 4;
+  auto ctrl = view->SetData(data, std::string("guide"));
+  ASSERT_NE(ctrl, nullptr);
+  EXPECT_EQ(go->GetComponent<engine::GraphicRaycaster>(), nullptr);
+  ASSERT_NE(view->canvas(), nullptr);
+  EXPECT_EQ(view->canvas()->sortingLayerName(), "UIAlert");
+  ctrl->Recycle();
 }
 
 }  // namespace

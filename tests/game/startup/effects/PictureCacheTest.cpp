@@ -63,3 +63,28 @@ TEST_F(PictureCache, AGoneTextureLoadsAgainAndMissingOrWrongAssetsGiveNoCallback
 }
 
 }  // namespace
+
+namespace {
+
+// Requests that arrive while the first load of their path is on its way get
+// the one sprite it makes; none of them is handed a sprite that is then destroyed.
+TEST_F(PictureCache, RequestsDuringALoadShareItsSprite) {
+  LoadSpriteCtrl c;
+  std::vector<std::function<void(engine::Object*)>> inFlight;
+  c.loadTexture = [&](const std::string& path, std::function<void(engine::Object*)> cb) {
+    loads_.push_back(path);
+    inFlight.push_back(std::move(cb));
+  };
+  std::vector<engine::Ref<engine::Sprite>> got;
+  for (int i = 0; i < 3; ++i) c.SetSprite("SkinImgs/cupFrame_01.png", [&](engine::Sprite* s) { got.emplace_back(s); });
+  ASSERT_EQ(loads_.size(), 1u) << "one load for the path";
+  textures_.push_back(std::make_unique<engine::Texture2D>(8, 4, "frame"));
+  inFlight.front()(textures_.back().get());
+  ASSERT_EQ(got.size(), 3u);
+  for (auto& s : got) {
+    EXPECT_TRUE(s) << "a sprite handed out is still alive";
+    EXPECT_EQ(s.Get(), got.front().Get());
+  }
+}
+
+}  // namespace
