@@ -14,6 +14,7 @@
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/screens/home/HomeLevelItem.h"
+#include "game/screens/home/ios/HomeLevelItem_IOS.h"
 #include "game/screens/home/HomeLevelPort.h"
 #include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeScreenPool.h"
@@ -173,7 +174,8 @@ void HomeMenuUICtrl::OnHomeLevelItemSpawned(engine::GameObject* go) {
     ReturnToPool(go);
     return;
   }
-  auto view = std::make_unique<HomeLevelItem>();
+  std::unique_ptr<HomeLevelItem> view = ProcessControl::I()->isOpenIOS_CSK ? std::make_unique<HomeLevelItem_IOS>()
+                                                                           : std::make_unique<HomeLevelItem>();
   view->InstantiateNoNewItem(go);
   const int slot = static_cast<int>(homeLevelItems.size());
   view->SetData(loadMinLevelIndex + slot);

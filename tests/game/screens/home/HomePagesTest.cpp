@@ -12,12 +12,25 @@
 #include "game/screens/home/HomeIdleAttractions.h"
 #include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeMenuPager.h"
+#include "game/screens/home/ios/HomeLevelItem_IOS.h"
 #include "game/screens/home/ios/HomeMenuUI.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/widgets/NorSliderHorMono.h"
 
 namespace hometest {
 namespace {
+
+TEST(IosLevelLine, NodesZigzagInPairsAndEachTakesItsLinePiece) {
+  struct Case {
+    int level;
+    float side;
+    int piece;
+  } cases[] = {{1, -1, 1}, {2, -1, 2}, {3, 1, 3}, {4, 1, 4}, {5, -1, 5}, {6, -1, 2}, {8, 1, 4}, {9, -1, 5}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(HomeLevelItem_IOS::Side(c.level), c.side) << c.level;
+    EXPECT_EQ(HomeLevelItem_IOS::LinePiece(c.level), c.piece) << c.level;
+  }
+}
 
 class HomePages : public HomeStage {
  protected:
@@ -164,7 +177,8 @@ TEST_F(HomePages, TheIosStyleHubLightsItsTabsAndItsLevelUpTakesSevenTenthsOfASec
   ProcessControl::I()->isOpenIOS_CSK = true;
   auto& map = HomeMapPort::Get();
   map.IsLevelUp = [] { return true; };
-  cur = max = 6;
+  cur = 6;
+  max = 5;  // raised by the new level's unlock effect at the end of the sequence
   auto home = std::dynamic_pointer_cast<UI::MainMenu_IOS::HomeMenuUI>(
       ui->Open("Tolvane.UI.MainMenu_IOS", "HomeMenuUI", {true, 2}));
   ASSERT_NE(home, nullptr);
@@ -180,10 +194,22 @@ TEST_F(HomePages, TheIosStyleHubLightsItsTabsAndItsLevelUpTakesSevenTenthsOfASec
   auto& ctrl = HomeMenuUICtrl::Instance();
   EXPECT_TRUE(home->riseTimerRunning()) << "the level line fills";
   EXPECT_FALSE(ctrl.levelUpAnimCom);
+  // The nodes zigzag in pairs; the new level's line piece fills over a second.
+  auto* node6 = ctrl.GetHomeLevelItemCtrlByIndex(6);
+  auto* node7 = ctrl.GetHomeLevelItemCtrlByIndex(7);
+  ASSERT_TRUE(node6 && node7);
+  EXPECT_LT(node6->GetItemPosX(), 0);
+  EXPECT_GT(node7->GetItemPosX(), 0);
+  auto* line6 = dynamic_cast<HomeLevelItem_IOS*>(node6->view());
+  ASSERT_NE(line6, nullptr);
+  EXPECT_LT(line6->curFillAmount(), 0.2f);
   Frames(30);  // half a second
   EXPECT_TRUE(home->riseTimerRunning());
+  EXPECT_GT(line6->curFillAmount(), 0.3f);
   Frames(20);
   EXPECT_FALSE(home->riseTimerRunning());
+  Frames(20);
+  EXPECT_FLOAT_EQ(line6->curFillAmount(), 1);
 
   TapOutlet(*home, "btnRank");
   Frames(30);
