@@ -143,6 +143,8 @@ void LipStickCupItem::SetReceiveParShow(bool show, engine::Color colour) {
   } else {
     CloseEffect(midWaveEffectId);
   }
+  // The wave area is shown only now: a ripple delivered at once finds it open.
+  if (show) SetWaterWavePar(true);
 }
 
 void LipStickCupItem::SetWaterWavePar(bool show) {
