@@ -3,6 +3,8 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
+#include "game/screens/home/HomeFeatures.h"
+#include "game/screens/home/ModeScreenEntries.h"
 #include "game/startup/process/CurProcessData.h"
 
 namespace Tolvane {
@@ -15,20 +17,26 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
       {"btnTreasureBox", "treasure box", &CurProcessData::isOpenNTreasure, 8, {}},
       {"btnEndLessLevelModel", "endless mode", &CurProcessData::isOpenEndlessModel, 15, {}},
       {"btnSpecialGift", "special gift", &CurProcessData::isOpenSpecialGift, 10, {}},
-      {"btnChampionship", "championship", &CurProcessData::isOpenChampionship, 20, {}},
-      {"btnNEveryChallModel", "every-day challenge", &CurProcessData::isOpenNEveryChall, 12, {}},
-      {"btnNThropyChallModel", "trophy challenge", &CurProcessData::isOpenTrophyChall_N, 18, {}},
-      {"btnEndgameLevelModel", "endgame levels", &CurProcessData::isOpenEndgameLevelModel, 25, {}},
+      {"btnChampionship", "championship", &CurProcessData::isOpenChampionship, 20, &ModeScreenEntries::OpenChampionship},
+      {"btnNEveryChallModel", "every-day challenge", &CurProcessData::isOpenNEveryChall, 12,
+       &ModeScreenEntries::OpenEveryChall},
+      {"btnNThropyChallModel", "trophy challenge", &CurProcessData::isOpenTrophyChall_N, 18,
+       &ModeScreenEntries::OpenTrophyChall},
+      {"btnEndgameLevelModel", "endgame levels", &CurProcessData::isOpenEndgameLevelModel, 25,
+       &ModeScreenEntries::OpenEndgameSelect},
       {"btnStickLevelModel", "ball line", &CurProcessData::isOpenStickLevelModel, 30, {}},
       {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward, 3, {}},
       {"btnDiamondSpuzzle", "picture puzzle", nullptr, 16, {}},
       {"btnSavePort", "savings pot", nullptr, 6, {}},
+      {"btnDragonMarket", "dragon-year market", nullptr, 1, &ModeScreenEntries::OpenDragonMarket,
+       [] { return HomeFeatures::Get().DragonIsInAct(); }},
   };
   return kEntries;
 }
 
 bool HomeEntryButtons::Shown(const HomeEntry& e, const CurProcessData& d, int maxLevel) {
   if (e.switchOn && !(d.*e.switchOn)) return false;
+  if (e.featureOn && !e.featureOn()) return false;
   return maxLevel >= e.unlockLevel;
 }
 
