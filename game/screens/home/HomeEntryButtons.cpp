@@ -26,7 +26,7 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
        &ModeScreenEntries::OpenEndgameSelect},
       {"btnStickLevelModel", "ball line", &CurProcessData::isOpenStickLevelModel, 30, {}},
       {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward, 3, {}},
-      {"btnDiamondSpuzzle", "picture puzzle", nullptr, 16, {}},
+      {"btnDiamondSpuzzle", "picture puzzle", nullptr, 16, &ModeScreenEntries::OpenDiamondPuzzle},
       {"btnSavePort", "savings pot", nullptr, 6, {}},
       {"btnDragonMarket", "dragon-year market", nullptr, 1, &ModeScreenEntries::OpenDragonMarket,
        [] { return HomeFeatures::Get().DragonIsInAct(); }},

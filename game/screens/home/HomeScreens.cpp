@@ -22,6 +22,7 @@
 #include "game/screens/home/DairlyChallLevelUI.h"
 #include "game/screens/home/ModeUnlockPopUI.h"
 #include "game/screens/home/HomeActivityServices.h"
+#include "game/screens/home/HomePuzzleServices.h"
 #include "game/screens/home/ModeScreenEntries.h"
 #include "game/screens/home/HomeUI.h"
 #include "game/screens/home/LoadingUI.h"
@@ -119,6 +120,7 @@ void HomeScreens::Install() {
   LevelHomeServices().Install(std::make_unique<HomeQueueServices>());
   // The activities are not in the game yet: their screens see a fresh player.
   HomeActivityServices().Install(MakeFreshPlayerActivities());
+  HomePuzzleServices().Install(MakeFreshPlayerPuzzles());
   // A pop-up the settle screens opened over the home hands on to the next one.
   SettleHome::Instance().showPopUI = [] { HomeMenuUICtrl::Instance().ShowPopUI(); };
 }

@@ -6,10 +6,12 @@
 #include "framework/CLog.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/screens/home/ChampionshipProShowUI.h"
+#include "game/screens/home/DiamondPuzzleUI.h"
 #include "game/screens/home/DragonMarketUI.h"
 #include "game/screens/home/EndgameSelectUI.h"
 #include "game/screens/home/EveryChallLevelUI.h"
 #include "game/screens/home/HomeFeatures.h"
+#include "game/screens/home/HomePuzzleServices.h"
 #include "game/screens/home/TrophyChallUI.h"
 #include "ui/core/UIScreenRegistry.h"
 
@@ -25,7 +27,10 @@ void ModeScreenEntries::OpenEveryChall() { Open("EveryChallLevelUI"); }
 void ModeScreenEntries::OpenEndgameSelect() { Open("EndgameSelectUI"); }
 void ModeScreenEntries::OpenChampionship() { Open("ChampionshipProShowUI"); }
 void ModeScreenEntries::OpenDragonMarket() { Open("DragonMarketUI"); }
-void ModeScreenEntries::OpenDiamondPuzzle() { Open("DiamondPuzzleUI"); }
+void ModeScreenEntries::OpenDiamondPuzzle() {
+  HomePuzzleServices()->SetUnlockOpen(false);
+  Open("DiamondPuzzleUI");
+}
 
 // The entry shows only once the trophy challenge is open, so it opens the
 // full-screen calendar on today's month, or the introduction while the
@@ -45,6 +50,7 @@ void ModeScreenEntries::RegisterScreens() {
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::TrophyChallUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::ChampionshipProShowUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::DragonMarketUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::DiamondPuzzleUI>();
 }
 
 }  // namespace Tolvane
