@@ -137,7 +137,7 @@ void DiamondPuzzleUI::RefreshSelectFlag() {
   RefreshBlocks(has ? &chapter : nullptr);
 }
 
-// The page's blocks: made once per chapter, refreshed on every change.
+// The page's blocks: asked for once per chapter, refreshed on every change.
 void DiamondPuzzleUI::RefreshBlocks(const DiamondChapter* chapter) {
   auto* holder = Get("imgSPuzzle");
   auto* rt = holder ? dynamic_cast<engine::RectTransform*>(&holder->transform()) : nullptr;
@@ -147,37 +147,43 @@ void DiamondPuzzleUI::RefreshBlocks(const DiamondChapter* chapter) {
     blocksFor_ = 0;
   }
   if (!chapter || !rt) return;
-  const int n = std::max(1, chapter->size);
-  if (blocks.empty()) {
-    blocksFor_ = chapter->index;
-    const float cell = rt->rect().width / static_cast<float>(n);
-    std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-    for (int k = 0; k < n * n; ++k) {
-      SpawnHomeListItem(kBlockPath, [weak, k, n, cell, ch = *chapter](engine::GameObject* go) {
-        auto self = std::static_pointer_cast<DiamondPuzzleUI>(weak.lock());
-        auto* parent = self ? self->Get("imgSPuzzle") : nullptr;
-        if (!go) return;
-        if (!parent) {
-          UnSpawnHomeListItem(go);
-          return;
-        }
-        go->transform().SetParent(&parent->transform(), false);
-        go->transform().SetLocalScale({1, 1, 1});
-        if (auto* b = dynamic_cast<engine::RectTransform*>(&go->transform())) {
-          b->SetAnchors({0, 1}, {0, 1});
-          b->SetPivot({0, 1});
-          b->SetSizeDelta({cell, cell});
-          b->SetAnchoredPosition({cell * static_cast<float>(k % n), -cell * static_cast<float>(k / n)});
-        }
-        auto block = std::make_unique<SPBlockItem_S>();
-        block->InstantiateNoNewItem(go);
-        block->SetData(k / n, k % n, n, ch);
-        self->blocks.push_back(std::move(block));
-      });
-    }
+  if (blocksFor_ != 0) {
+    for (auto& b : blocks) b->SetData(b->i, b->j, b->size, *chapter);
     return;
   }
-  for (auto& b : blocks) b->SetData(b->i, b->j, b->size, *chapter);
+  blocksFor_ = chapter->index;
+  const int n = std::max(1, chapter->size);
+  const float cell = rt->rect().width / static_cast<float>(n);
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  for (int k = 0; k < n * n; ++k) {
+    SpawnHomeListItem(kBlockPath, [weak, k, n, cell, index = chapter->index](engine::GameObject* go) {
+      if (!go) return;
+      auto self = std::static_pointer_cast<DiamondPuzzleUI>(weak.lock());
+      auto* parent = self ? self->Get("imgSPuzzle") : nullptr;
+      // A block of a page no longer shown goes back.
+      if (!parent || self->blocksFor_ != index) {
+        UnSpawnHomeListItem(go);
+        return;
+      }
+      DiamondChapter now;
+      if (!HomePuzzleServices()->CurChapter(now)) {
+        UnSpawnHomeListItem(go);
+        return;
+      }
+      go->transform().SetParent(&parent->transform(), false);
+      go->transform().SetLocalScale({1, 1, 1});
+      if (auto* b = dynamic_cast<engine::RectTransform*>(&go->transform())) {
+        b->SetAnchors({0, 1}, {0, 1});
+        b->SetPivot({0, 1});
+        b->SetSizeDelta({cell, cell});
+        b->SetAnchoredPosition({cell * static_cast<float>(k % n), -cell * static_cast<float>(k / n)});
+      }
+      auto block = std::make_unique<SPBlockItem_S>();
+      block->InstantiateNoNewItem(go);
+      block->SetData(k / n, k % n, n, now);
+      self->blocks.push_back(std::move(block));
+    });
+  }
 }
 
 void DiamondPuzzleUI::OnUnlockClick() {
