@@ -5,6 +5,8 @@
 #include "game/foundation/services/HomeServices.h"
 #include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/ModeScreenEntries.h"
+#include "game/screens/home/StickLinePort.h"
+#include "game/screens/home/StickScreenEntry.h"
 #include "game/startup/process/CurProcessData.h"
 
 namespace Tolvane {
@@ -25,7 +27,8 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
        &ModeScreenEntries::OpenTrophyChall},
       {"btnEndgameLevelModel", "endgame levels", &CurProcessData::isOpenEndgameLevelModel, 25,
        &ModeScreenEntries::OpenEndgameSelect},
-      {"btnStickLevelModel", "ball line", &CurProcessData::isOpenStickLevelModel, 30, {}},
+      {"btnStickLevelModel", "ball line", &CurProcessData::isOpenStickLevelModel, 30, &StickScreenEntry::Open,
+       [] { return StickLinePort::Get().IsAreadyUnlock(); }},
       {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward, 3, {}},
       {"btnDiamondSpuzzle", "picture puzzle", nullptr, 16, &ModeScreenEntries::OpenDiamondPuzzle},
       {"btnDragonMarket", "dragon-year market", nullptr, 1, &ModeScreenEntries::OpenDragonMarket,
@@ -36,7 +39,7 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
 
 bool HomeEntryButtons::Shown(const HomeEntry& e, const CurProcessData& d, int maxLevel) {
   if (e.switchOn && !(d.*e.switchOn)) return false;
-  if (e.featureOn && !e.featureOn()) return false;
+  if (e.unlocked) return e.unlocked();
   return maxLevel >= e.unlockLevel;
 }
 
