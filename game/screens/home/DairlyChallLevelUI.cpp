@@ -12,6 +12,7 @@
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/screens/home/DailyChallPort.h"
+#include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "ui/input/UIExtension.h"
 #include "ui/lang/LangModule.h"
@@ -83,7 +84,7 @@ void DarilyChallLevelUICtrl::LoadLevelItem(ItemLoaded onLoaded) {
   loadedCount = 0;
   const size_t n = DailyChallPort::Get().rewardStage().size();
   for (size_t i = 0; i < n; ++i)
-    HomeMenuUICtrl::Instance().SpawnItem([](engine::GameObject* go) { Instance().OnLevelItemSpawned(go); });
+    SpawnHomeListItem(kItemPath, [](engine::GameObject* go) { Instance().OnLevelItemSpawned(go); });
 }
 
 void DarilyChallLevelUICtrl::OnLevelItemSpawned(engine::GameObject* go) {

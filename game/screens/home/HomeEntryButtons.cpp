@@ -3,6 +3,8 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
+#include "game/screens/home/HomeFeatures.h"
+#include "game/screens/home/ModeScreenEntries.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/StickScreenEntry.h"
 #include "game/startup/process/CurProcessData.h"
@@ -18,14 +20,19 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
       {"btnTreasureBox", "treasure box", &CurProcessData::isOpenNTreasure, 8, {}},
       {"btnEndLessLevelModel", "endless mode", &CurProcessData::isOpenEndlessModel, 15, {}},
       {"btnSpecialGift", "special gift", &CurProcessData::isOpenSpecialGift, 10, {}},
-      {"btnChampionship", "championship", &CurProcessData::isOpenChampionship, 20, {}},
-      {"btnNEveryChallModel", "every-day challenge", &CurProcessData::isOpenNEveryChall, 12, {}},
-      {"btnNThropyChallModel", "trophy challenge", &CurProcessData::isOpenTrophyChall_N, 18, {}},
-      {"btnEndgameLevelModel", "endgame levels", &CurProcessData::isOpenEndgameLevelModel, 25, {}},
+      {"btnChampionship", "championship", &CurProcessData::isOpenChampionship, 20, &ModeScreenEntries::OpenChampionship},
+      {"btnNEveryChallModel", "every-day challenge", &CurProcessData::isOpenNEveryChall, 12,
+       &ModeScreenEntries::OpenEveryChall},
+      {"btnNThropyChallModel", "trophy challenge", &CurProcessData::isOpenTrophyChall_N, 18,
+       &ModeScreenEntries::OpenTrophyChall},
+      {"btnEndgameLevelModel", "endgame levels", &CurProcessData::isOpenEndgameLevelModel, 25,
+       &ModeScreenEntries::OpenEndgameSelect},
       {"btnStickLevelModel", "ball line", &CurProcessData::isOpenStickLevelModel, 30, &StickScreenEntry::Open,
        [] { return StickLinePort::Get().IsAreadyUnlock(); }},
       {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward, 3, {}},
-      {"btnDiamondSpuzzle", "picture puzzle", nullptr, 16, {}},
+      {"btnDiamondSpuzzle", "picture puzzle", nullptr, 16, &ModeScreenEntries::OpenDiamondPuzzle},
+      {"btnDragonMarket", "dragon-year market", nullptr, 1, &ModeScreenEntries::OpenDragonMarket,
+       [] { return HomeFeatures::Get().DragonIsInAct(); }},
   };
   return kEntries;
 }

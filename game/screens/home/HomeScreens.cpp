@@ -22,6 +22,9 @@
 #include "game/screens/home/ios/HomeMenuUI.h"
 #include "game/screens/home/DairlyChallLevelUI.h"
 #include "game/screens/home/ModeUnlockPopUI.h"
+#include "game/screens/home/HomeActivityServices.h"
+#include "game/screens/home/HomePuzzleServices.h"
+#include "game/screens/home/ModeScreenEntries.h"
 #include "game/screens/home/HomeUI.h"
 #include "game/screens/home/LoadingUI.h"
 #include "game/screens/home/NewSettingUI.h"
@@ -53,6 +56,7 @@ void HomeScreens::RegisterScreens() {
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::EndLessUnlockPopUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::EnterH5UnlockPopUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::DairlyChallLevelUI>();
+  ModeScreenEntries::RegisterScreens();
   StickScreens::RegisterScreens();
 }
 
@@ -119,6 +123,9 @@ void HomeScreens::Install() {
   InstallGuide();
   HomeServices().Install(std::make_unique<HomeScreenServices>());
   LevelHomeServices().Install(std::make_unique<HomeQueueServices>());
+  // The activities are not in the game yet: their screens see a fresh player.
+  HomeActivityServices().Install(MakeFreshPlayerActivities());
+  HomePuzzleServices().Install(MakeFreshPlayerPuzzles());
   // A pop-up the settle screens opened over the home hands on to the next one.
   SettleHome::Instance().showPopUI = [] { HomeMenuUICtrl::Instance().ShowPopUI(); };
 }

@@ -1,0 +1,198 @@
+#include "game/screens/home/DragonMarketUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/routine/Wait.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "framework/UpdateManager.h"
+#include "game/level/LevelControl.h"
+#include "game/foundation/util/LangSource.h"
+#include "game/screens/home/HomeActivityServices.h"
+#include "game/screens/home/HomeListPool.h"
+#include "game/screens/home/HomeMapPort.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/level/LevelPopIn.h"
+#include "game/screens/level/LevelScreenAds.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UtilityHelper.h"
+#include "ui/input/UIExtension.h"
+
+namespace Tolvane {
+
+using GameFramework::UIExtension;
+
+namespace {
+constexpr const char* kCellPath = "ui/MainMenu/items/DragonRewardItem";
+
+engine::RectTransform* RectOf(engine::GameObject* go) {
+  return go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr;
+}
+}  // namespace
+
+// --- reward cell ---
+
+void DragonRewardItem::SetData(int id) {
+  rewardId = id;
+  if (auto* t = Get<engine::Text>("texPrice")) t->SetText(std::to_string(HomeActivityServices()->DragonRewardPrice(id)));
+  UIExtension::AddClick(Get<engine::Button>("btnBuy"), [this] { OnBuyClick(); });
+  RefreshState();
+}
+
+void DragonRewardItem::RefreshState() {
+  auto& dragon = HomeActivityServices().Get();
+  const bool owned = dragon.DragonRewardOwned(rewardId);
+  if (auto* o = Get("objOwned")) o->SetActive(owned);
+  if (auto* b = Get<engine::Button>("btnBuy")) {
+    b->gameObject().SetActive(!owned);
+    b->SetInteractable(dragon.DragonGoldCoinNum() >= dragon.DragonRewardPrice(rewardId));
+  }
+}
+
+void DragonRewardItem::OnBuyClick() {
+  PlayClick();
+  if (!HomeActivityServices()->DragonExchange(rewardId)) return;
+  if (auto* m = UtilityHelper::UIModule())
+    if (auto market = m->GetUI<UI::MainMenu::DragonMarketUI>()) market->RefreshItemState();
+}
+
+void DragonRewardItem::Recycle() {
+  UIExtension::AddClick(Get<engine::Button>("btnBuy"), [] {});
+  UnSpawnHomeListItem(gameObject());
+}
+
+}  // namespace Tolvane
+
+namespace Tolvane::UI::MainMenu {
+
+DragonMarketUI::DragonMarketUI() {
+  UINode = GameFramework::EUINode::UITip;
+  OpenAnim = CloseAnim = GameFramework::EUIAnim::None;
+}
+
+std::string DragonMarketUI::DateLine(int sy, int sm, int sd, int em, int ed) {
+  return std::to_string(sy) + "." + std::to_string(sm) + "." + std::to_string(sd) + "-" + std::to_string(em) + "." +
+         std::to_string(ed);
+}
+
+float DragonMarketUI::RowWidth(int count, float w, float gap) {
+  return count > 0 ? gap * static_cast<float>(count - 1) + w * static_cast<float>(count) : 0;
+}
+
+bool DragonMarketUI::BannerFits(float t, float panelH, float bannerH, float screenH) {
+  return t + panelH + bannerH <= screenH;
+}
+
+float DragonMarketUI::PanelY(float t, float panelH, float panelY, float bannerH, float screenH) {
+  if (bannerH + t + (panelH * 0.5f - panelY) > screenH * 0.5f) return -(screenH * 0.5f - panelH * 0.5f - bannerH - t);
+  return panelY;
+}
+
+void DragonMarketUI::Awake() {
+  UtilityHelper::ChangeFont(gameObject());
+  rewardCount = static_cast<int>(HomeActivityServices()->DragonRewardList().size());
+}
+
+void DragonMarketUI::OpenLater() {
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  auto close = [weak] {
+    if (auto self = std::static_pointer_cast<DragonMarketUI>(weak.lock())) self->OnCloseClick();
+  };
+  UIExtension::AddClick(Get<engine::Button>("btnExit"), close);
+  UIExtension::AddClick(Get<engine::Button>("btnGotoGet"), close);
+}
+
+void DragonMarketUI::RefreshGoldNum() {
+  if (auto* t = Get<engine::Text>("texCoinNum")) t->SetText(std::to_string(HomeActivityServices()->DragonGoldCoinNum()));
+}
+
+void DragonMarketUI::Refresh() {
+  RefreshGoldNum();
+  auto& dragon = HomeActivityServices().Get();
+  const DataInfo s = dragon.DragonStartDate(), e = dragon.DragonEndDate();
+  if (auto* t = Get<engine::Text>("texData"))
+    t->SetText(LangSource::Get("DragonMarket_Desc2") + DateLine(s.year, s.month, s.day, e.month, e.day));
+  rewardItems.clear();
+  if (auto* mid = RectOf(Get("objMid")))
+    mid->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, RowWidth(rewardCount, itemWidth, itemGap));
+  loadStarted_ = true;
+  loadRoutine = GameFramework::UpdateManager::StartRoutine(LoadRewardItems());
+  FitBanner();
+}
+
+void DragonMarketUI::FitBanner() {
+  auto* mid = RectOf(Get("objMid"));
+  auto* panel = mid ? dynamic_cast<engine::RectTransform*>(mid->parent()) : nullptr;
+  auto* exit = RectOf(Get("btnExit"));
+  if (!panel || !exit) return;
+  const float B = LevelControl::I()->bannerH;
+  const float S = HomeMapPort::Get().UIScreenHeight();
+  const float t = exit->rect().height * 0.5f - exit->anchoredPosition().y;
+  const float h = panel->rect().height;
+  if (!BannerFits(t, h, B, S)) return;
+  LevelScreenAds()->ShowBanner();
+  const float y = PanelY(t, h, panel->anchoredPosition().y, B, S);
+  if (y != panel->anchoredPosition().y) panel->SetAnchoredPosition({0, y});
+}
+
+engine::Routine DragonMarketUI::LoadRewardItems() {
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  const int count = rewardCount;
+  for (int i = 0; i < count; ++i) {
+    SpawnHomeListItem(kCellPath, [weak](engine::GameObject* go) {
+      if (auto self = std::static_pointer_cast<DragonMarketUI>(weak.lock()))
+        self->OnRewardItemSpawned(go);
+      else
+        UnSpawnHomeListItem(go);
+    });
+    co_await engine::EndOfFrame();
+    auto self = weak.lock();
+    if (!self || !self->Get("objMid")) co_return;
+  }
+}
+
+void DragonMarketUI::OnRewardItemSpawned(engine::GameObject* go) {
+  if (!go) return;
+  auto* mid = RectOf(Get("objMid"));
+  const std::vector<int> rewards = HomeActivityServices()->DragonRewardList();
+  const size_t k = rewardItems.size();
+  if (!mid || k >= rewards.size()) {
+    UnSpawnHomeListItem(go);
+    return;
+  }
+  auto cell = std::make_unique<DragonRewardItem>();
+  go->transform().SetParent(mid, false);
+  go->transform().SetLocalPosition({0, 0, 0});
+  go->transform().SetLocalRotation(engine::Quaternion::identity());
+  go->transform().SetLocalScale({1, 1, 1});
+  DragonRewardItem* c = cell.get();
+  rewardItems.push_back(std::move(cell));
+  c->InstantiateNoNewItem(go);
+  c->SetData(rewards[k]);
+  if (auto* rt = RectOf(go)) {
+    rt->SetAnchors({0, 0.5f}, {0, 0.5f});
+    rt->SetPivot({0, 0.5f});
+    rt->SetAnchoredPosition({(itemWidth + itemGap) * static_cast<float>(k), 0});
+  }
+}
+
+void DragonMarketUI::RefreshItemState() {
+  for (auto& c : rewardItems)
+    if (c) c->RefreshState();
+  RefreshGoldNum();
+}
+
+void DragonMarketUI::OnCloseClick() {
+  PlayClick();
+  CloseSelf();
+}
+
+void DragonMarketUI::CloseBefore() {
+  if (loadStarted_ && loadRoutine.IsRunning()) GameFramework::UpdateManager::StopRoutine(loadRoutine);
+  for (auto& c : rewardItems)
+    if (c) c->Recycle();
+  rewardItems.clear();
+  LevelScreenAds()->HideBanner();
+  HomeMenuUICtrl::Instance().ShowPopUI();
+}
+
+}  // namespace Tolvane::UI::MainMenu

@@ -1,0 +1,152 @@
+#include "game/screens/home/EndgameSelectUICtrl.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/routine/Wait.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "framework/services/TestResets.h"
+#include "game/level/modes/EndgameLevelContrl.h"
+#include "game/screens/home/EndgameSelectUI.h"
+#include "game/screens/home/HomeListPool.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UtilityHelper.h"
+#include "ui/input/UIExtension.h"
+
+using GameFramework::UIExtension;
+
+namespace Tolvane {
+
+namespace {
+constexpr const char* kCellPath = "ui/mainmenu/items/EndgameLevelItem";
+
+EndgameSelectUICtrl*& Slot() {
+  static EndgameSelectUICtrl* ctrl = nullptr;
+  return ctrl;
+}
+
+bool Has(const std::vector<int>& v, int x) { return std::find(v.begin(), v.end(), x) != v.end(); }
+int LevelCount() { return static_cast<int>(EndgameLevelContrl::I()->dicLevel.Count()); }
+}  // namespace
+
+// --- cell ---
+
+void EndgameLevelItem::SetData(int number) {
+  levelNumber = number;
+  if (auto* t = Get<engine::Text>("texLevel")) t->SetText(std::to_string(number));
+  UIExtension::AddClick(gameObject(), [this] {
+    if (onClick) onClick(levelNumber);
+  });
+  SetSelect(EndgameLevelContrl::I()->CurSelectLevelIndex());
+}
+
+void EndgameLevelItem::SetSelect(int selected) {
+  auto* mode = EndgameLevelContrl::I();
+  const bool done = Has(mode->AlreadyComLevelIndexs(), levelNumber);
+  const bool unlocked = Has(mode->AlreadyUnlockLevelIndexs(), levelNumber);
+  if (auto* bg = Get<engine::Graphic>("imgBg"))
+    bg->SetColor(selected == levelNumber ? EndgameSelectUICtrl::selectCol
+                 : unlocked || done      ? EndgameSelectUICtrl::unlockCol
+                                         : EndgameSelectUICtrl::lockCol);
+  if (auto* lock = Get("imgLock")) lock->SetActive(!unlocked && !done);
+  if (auto* com = Get("imgCom")) com->SetActive(done);
+}
+
+void EndgameLevelItem::Recycle() {
+  onClick = nullptr;
+  // The pooled object outlives this cell: its click must not reach it.
+  UIExtension::AddClick(gameObject(), [] {});
+  UnSpawnHomeListItem(gameObject());
+}
+
+// --- controller ---
+
+EndgameSelectUICtrl& EndgameSelectUICtrl::Instance() {
+  if (!Slot()) {
+    Slot() = new EndgameSelectUICtrl();
+    GameFramework::TestResets::Add("EndgameSelectUICtrl", [] { EndgameSelectUICtrl::ResetForTests(); });
+  }
+  return *Slot();
+}
+
+void EndgameSelectUICtrl::ResetForTests() {
+  delete Slot();
+  Slot() = nullptr;
+}
+
+std::shared_ptr<UI::MainMenu::EndgameSelectUI> EndgameSelectUICtrl::endgameSelectUI() const {
+  auto* m = UtilityHelper::UIModule();
+  return m ? m->GetUI<UI::MainMenu::EndgameSelectUI>() : nullptr;
+}
+
+engine::Routine EndgameSelectUICtrl::LoadHomeLevelItems(GameFramework::GridLayout_M* grid) {
+  EndgameLevelContrl::I()->RefreshSelectIndex();
+  content = engine::Ref<GameFramework::GridLayout_M>(grid);
+  for (int i = 0; i < LevelCount();) {
+    SpawnHomeListItem(kCellPath, [](engine::GameObject* go) { Instance().OnLevelItemSpawned(go); });
+    co_await engine::WaitForSeconds(0.1f);
+    if (!content || !endgameSelectUI()) co_return;
+    ++i;
+  }
+}
+
+void EndgameSelectUICtrl::OnLevelItemSpawned(engine::GameObject* go) {
+  if (!go) return;
+  if (!endgameSelectUI() || !content) {
+    UnSpawnHomeListItem(go);
+    return;
+  }
+  go->transform().SetParent(&content->transform(), false);
+  go->transform().SetLocalPosition({0, 0, 0});
+  go->transform().SetLocalRotation(engine::Quaternion::identity());
+  go->transform().SetLocalScale({1, 1, 1});
+  auto item = std::make_unique<EndgameLevelItem>();
+  item->InstantiateNoNewItem(go);
+  item->SetData(static_cast<int>(levelItems.size()) + 1);
+  item->onClick = [](int n) { Instance().OnLevelItemClick(n); };
+  levelItems.push_back(std::move(item));
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) content->RefreshOneChildLayout(rt);
+  if (static_cast<int>(levelItems.size()) == LevelCount()) ScrollToSelected();
+}
+
+void EndgameSelectUICtrl::OnLevelItemClick(int levelIndex) {
+  RefreshItemSelectStateShow(levelIndex);
+  if (auto screen = endgameSelectUI()) screen->RefreshSelect();
+}
+
+void EndgameSelectUICtrl::RefreshItemSelectStateShow(int levelIndex) {
+  EndgameLevelContrl::I()->SetCurSelectLevelIndex(levelIndex);
+  for (auto& item : levelItems)
+    if (item) item->SetSelect(levelIndex);
+}
+
+float EndgameSelectUICtrl::ScrollPosition(int s, int n, int r, float h, float g, float H, float C) {
+  if (r <= 0 || h <= 0) return 0;
+  const int v = r * static_cast<int>(H / h);
+  if (s <= v) return 0;
+  const int rows = (n + r - 1) / r;
+  if (r * rows < s + v) return C - H;
+  return (g + h) * static_cast<float>((s - 1) / r);
+}
+
+void EndgameSelectUICtrl::ScrollToSelected() {
+  auto* grid = content.Get();
+  auto* rt = grid ? dynamic_cast<engine::RectTransform*>(&grid->transform()) : nullptr;
+  if (!rt) return;
+  auto* parent = dynamic_cast<engine::RectTransform*>(rt->parent());
+  const float visible = parent ? parent->rect().height : rt->rect().height;
+  const float y = ScrollPosition(EndgameLevelContrl::I()->CurSelectLevelIndex(), LevelCount(), grid->itemRowNum,
+                                 grid->perItemH, grid->itemGapH, visible, rt->rect().height);
+  rt->SetAnchoredPosition({0, y});
+}
+
+void EndgameSelectUICtrl::CloseUIBefore() {
+  for (auto& item : levelItems)
+    if (item) item->Recycle();
+  levelItems.clear();
+}
+
+}  // namespace Tolvane

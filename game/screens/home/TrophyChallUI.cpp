@@ -1,0 +1,144 @@
+#include "game/screens/home/TrophyChallUI.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/util/ExtesionMethod.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/TrophyChall_insertUICtrl.h"
+#include "game/screens/level/LevelPopIn.h"
+#include "game/screens/level/LevelScreenAds.h"
+#include "game/screens/level/settle/SettleFeatures.h"
+#include "ui/core/UtilityHelper.h"
+#include "ui/input/UIExtension.h"
+
+namespace Tolvane::UI::MainMenu {
+
+using GameFramework::UIExtension;
+
+namespace {
+int IntArg(const GameFramework::ArgList& args, size_t i) {
+  if (i >= args.size()) return -1;
+  if (const int* v = std::any_cast<int>(&args[i])) return *v;
+  return -1;
+}
+}  // namespace
+
+TrophyChall_insertUI::TrophyChall_insertUI() {
+  UINode = GameFramework::EUINode::UIPopup;
+  OpenAnim = CloseAnim = GameFramework::EUIAnim::None;
+}
+
+TrophyChallUI::TrophyChallUI() { UINode = GameFramework::EUINode::UITip; }
+
+std::string TrophyChall_insertUI::MonthText(int year, int month) {
+  return std::to_string(year) + "." + ExtesionMethod::IntToString(month, true);
+}
+
+void TrophyChall_insertUI::Awake() {
+  UtilityHelper::ChangeFont(gameObject());
+  auto* grid = Get("Content");
+  GameFramework::GridLayout_M* layout = nullptr;
+  if (grid) {
+    layout = grid->GetComponent<GameFramework::GridLayout_M>();
+    if (!layout) layout = grid->AddComponent<GameFramework::GridLayout_M>();
+  }
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  TrophyChall_insertUICtrl::Instance().InitShowCalendar(layout, IntArg(_args, 1), IntArg(_args, 2), [weak] {
+    if (auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock())) self->RefreshChangeTab();
+  });
+  TrophyChall_insertUICtrl::Instance().isTrophyShowMonth = false;
+  RefreshStartBtn();
+}
+
+void TrophyChall_insertUI::OpenLater() {
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  auto on = [weak](void (TrophyChall_insertUI::*act)()) {
+    return [weak, act] {
+      if (auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock())) (self.get()->*act)();
+    };
+  };
+  UIExtension::AddClick(Get<engine::Button>("btnExit"), on(&TrophyChall_insertUI::OnCloseClick));
+  UIExtension::AddClick(Get<engine::Button>("btnPre"), on(&TrophyChall_insertUI::OnPreClick));
+  UIExtension::AddClick(Get<engine::Button>("btnNext"), on(&TrophyChall_insertUI::OnNextClick));
+  UIExtension::AddClick(Get<engine::Button>("btnStart"), on(&TrophyChall_insertUI::OnStartClick));
+  UIExtension::AddClick(Get<engine::Button>("btnStartAD"), on(&TrophyChall_insertUI::OnVideoClick));
+  RefreshChangeTab();
+}
+
+void TrophyChall_insertUI::RefreshStartBtn() {
+  auto& ctrl = TrophyChall_insertUICtrl::Instance();
+  const bool done = ctrl.CurSelectIsComData();
+  const bool free = ctrl.IsSelectCurMonthDate() || ctrl.CurSelIsUnlockLevel();
+  if (auto* b = Get("btnStart")) b->SetActive(!done && free);
+  if (auto* b = Get("btnStartAD")) b->SetActive(!done && !free);
+  if (auto* o = Get("objCom")) o->SetActive(done);
+}
+
+void TrophyChall_insertUI::RefreshChangeTab() {
+  auto& ctrl = TrophyChall_insertUICtrl::Instance();
+  const DataInfo shown = ctrl.curShowDataInfo;
+  if (auto* t = Get<engine::Text>("texMonth")) t->SetText(MonthText(shown.year, shown.month));
+  if (auto* b = Get("btnNext")) b->SetActive(!ctrl.IsMaxMonth());
+  if (auto* b = Get("btnPre")) b->SetActive(!ctrl.IsMinMonth());
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  ctrl.LoadTrophyImg(shown.month, [weak](engine::Texture2D* tex) {
+    auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock());
+    if (!self || !tex) return;
+    if (auto* img = self->Get<engine::RawImage>("imgTrophy")) img->SetTexture(tex);
+  });
+}
+
+void TrophyChall_insertUI::OnPreClick() {
+  PlayClick();
+  TrophyChall_insertUICtrl::Instance().ShowPreMonth();
+  RefreshChangeTab();
+  TrophyChall_insertUICtrl::Instance().RefreshDaySelect();
+}
+
+void TrophyChall_insertUI::OnNextClick() {
+  PlayClick();
+  TrophyChall_insertUICtrl::Instance().ShowNextMonth();
+  RefreshChangeTab();
+  TrophyChall_insertUICtrl::Instance().RefreshDaySelect();
+}
+
+void TrophyChall_insertUI::OnStartClick() {
+  if (started_) return;
+  started_ = true;
+  PlayClick();
+  TrophyChall_insertUICtrl::Instance().StartGame();
+  CloseSelf();
+}
+
+void TrophyChall_insertUI::OnVideoClick() {
+  if (videoBusy_ || started_) return;
+  videoBusy_ = true;
+  PlayClick();
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  LevelScreenAds()->PlayVideo("TrophyDayStart", [weak](bool success) {
+    auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock());
+    if (!self) return;
+    self->videoBusy_ = false;
+    if (!success || self->started_) return;
+    SettleRewardServices()->AddVideoPlayTimes();
+    SettleRankServices()->AddVideoPlayNum();
+    self->started_ = true;
+    TrophyChall_insertUICtrl::Instance().StartGame();
+    self->CloseSelf();
+  });
+}
+
+void TrophyChall_insertUI::OnCloseClick() {
+  PlayClick();
+  CloseSelf();
+}
+
+void TrophyChall_insertUI::CloseBefore() {
+  TrophyChall_insertUICtrl::Instance().CloseBefore();
+  HomeMenuUICtrl::Instance().isTrophyInsertOpened = false;
+  HomeMenuUICtrl::Instance().ShowPopUI();
+}
+
+}  // namespace Tolvane::UI::MainMenu

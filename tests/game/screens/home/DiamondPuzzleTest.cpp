@@ -1,0 +1,158 @@
+// The diamond picture-puzzle collection opened from the hub: a chapter page's
+// names, price, blocks and paging, and revealing a block for diamonds.
+#include "tests/game/screens/home/ModeScreenStage.h"
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/services/SkinServices.h"
+#include "game/screens/home/DiamondPuzzleUI.h"
+#include "game/screens/home/HomePuzzleServices.h"
+#include "game/screens/level/TipUI.h"
+
+namespace hometest {
+namespace {
+
+using UI::MainMenu::DiamondPuzzleUI;
+
+struct FakePuzzles final : IHomePuzzleServices {
+  int diamonds = 30;
+  std::vector<DiamondChapter> chapters;
+  int cur = 0, selected = 2, reveals = 0;
+  bool unlockOpen = true;
+  int CurDiamondNum() override { return diamonds; }
+  bool UseDiamond(int n) override {
+    if (diamonds < n) return false;
+    diamonds -= n;
+    return true;
+  }
+  void SetUnlockOpen(bool on) override { unlockOpen = on; }
+  int ChapterCount() override { return static_cast<int>(chapters.size()); }
+  bool CurChapter(DiamondChapter& out) override {
+    if (chapters.empty()) return false;
+    out = chapters[static_cast<size_t>(cur)];
+    return true;
+  }
+  int CurSPBlockItemIndex() override { return selected; }
+  void ShowNextChapter() override { cur = std::min(cur + 1, ChapterCount() - 1); }
+  void ShowPreChapter() override { cur = std::max(cur - 1, 0); }
+  void UnlockOneSPBlockItem() override {
+    ++reveals;
+    auto& c = chapters[static_cast<size_t>(cur)];
+    c.blocksCom[static_cast<size_t>(selected)] = true;
+    if (c.IsCom()) c.comDate = {2027, 3, 5};
+    for (size_t i = 0; i < c.blocksCom.size(); ++i)
+      if (!c.blocksCom[i]) {
+        selected = static_cast<int>(i);
+        break;
+      }
+  }
+};
+
+// The background skin in use has no picture here.
+struct NoBgPicture final : ISkinServices {
+  int asked = 0;
+  void SetCurBgSprite(std::function<void(engine::Texture2D*)> done) override {
+    ++asked;
+    if (done) done(nullptr);
+  }
+  void UnlockSkinBySkinID(int, int, std::function<void(int, int)>) override {}
+  void RandomUnlockOneCoinSkin(int, std::function<void(int, int)>) override {}
+  void CheckOpenEvDayRankRefreshUI() override {}
+};
+
+TEST(DiamondPuzzleNumbers, DatesTitlesAndBlockIndex) {
+  EXPECT_EQ(DiamondPuzzleUI::DayStrDot({2027, 3, 5}), "2027.03.05");
+  EXPECT_TRUE(DiamondPuzzleUI::TitleCentred(GameFramework::ELangType::ZH_CN));
+  EXPECT_TRUE(DiamondPuzzleUI::TitleCentred(GameFramework::ELangType::Ma));
+  EXPECT_FALSE(DiamondPuzzleUI::TitleCentred(GameFramework::ELangType::EN));
+}
+
+class DiamondScreen : public ModeScreenStage {
+ protected:
+  void SetUp() override {
+    ModeScreenStage::SetUp();
+    auto p = std::make_unique<FakePuzzles>();
+    puzzles = p.get();
+    DiamondChapter open;
+    open.index = 1;
+    open.isUnlock = true;
+    open.unlockDiamondNum = 30;
+    open.acticityNameKey = "DiamondPuzzle_T";
+    open.puzzleNameKey = "DiamondPuzzle_Reveal";
+    open.size = 3;
+    open.blocksCom = {true, true, false, false, false, false, false, false, false};
+    DiamondChapter locked;
+    locked.index = 2;
+    locked.unlockDiamondNum = 40;
+    locked.size = 3;
+    locked.blocksCom.assign(9, false);
+    puzzles->chapters = {open, locked};
+    HomePuzzleServices().Install(std::move(p));
+    auto skins = std::make_unique<NoBgPicture>();
+    bg = skins.get();
+    SkinServices().Install(std::move(skins));
+    cur = max = 16;
+  }
+  FakePuzzles* puzzles = nullptr;
+  NoBgPicture* bg = nullptr;
+};
+
+TEST_F(DiamondScreen, ThePageShowsItsChapterAndRevealsABlockForItsPrice) {
+  auto page = OpenFromHub<DiamondPuzzleUI>("btnDiamondSpuzzle");
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(puzzles->unlockOpen);
+  EXPECT_EQ(bg->asked, 1);
+  EXPECT_EQ(TextOf(*page, "texDiamondNum"), "30");
+  EXPECT_EQ(TextOf(*page, "texUnlockDiamondNum"), "30");
+  EXPECT_EQ(TextOf(*page, "texPuzzleName").rfind("—", 0), 0u);
+  EXPECT_FALSE(page->Get("btnPre")->activeSelf());
+  EXPECT_TRUE(page->Get("btnNext")->activeSelf());
+  EXPECT_TRUE(page->Get("btnUnlock")->activeSelf());
+  ASSERT_EQ(page->blocks.size(), 9u);
+  // Row 2, column 1 of a 3 x 3 picture is block 7.
+  EXPECT_EQ(page->blocks[7]->levelIndex, 7);
+  EXPECT_EQ(page->blocks[7]->i, 2);
+  EXPECT_EQ(page->blocks[7]->j, 1);
+  EXPECT_FALSE(page->blocks[0]->IsCanClick());
+  EXPECT_TRUE(page->blocks[2]->Get("imgSelect")->activeSelf());
+  TapOutlet(*page, "btnUnlock");
+  EXPECT_EQ(puzzles->diamonds, 0);  // exactly the price
+  EXPECT_EQ(puzzles->reveals, 1);
+  EXPECT_FALSE(page->blocks[2]->Get("imgCover")->activeSelf());
+  EXPECT_EQ(TextOf(*page, "texDiamondNum"), "0");
+  TapOutlet(*page, "btnUnlock");
+  Frames(3);
+  EXPECT_EQ(puzzles->reveals, 1);
+  auto tip = ui->GetUI<UI::MainMenu::TipUI>();
+  EXPECT_NE(tip, nullptr);
+}
+
+TEST_F(DiamondScreen, ALockedChapterHidesItsNamesAndTheRevealAndTheLastPageHidesNext) {
+  auto page = OpenFromHub<DiamondPuzzleUI>("btnDiamondSpuzzle");
+  ASSERT_NE(page, nullptr);
+  TapOutlet(*page, "btnNext");
+  EXPECT_EQ(TextOf(*page, "texActivityName"), "? ? ? ? ?");
+  EXPECT_EQ(TextOf(*page, "texPuzzleName"), "—? ? ? ? ?");
+  EXPECT_EQ(TextOf(*page, "texUnlockDiamondNum"), "30");  // keeps its text
+  EXPECT_FALSE(page->Get("btnUnlock")->activeSelf());
+  EXPECT_TRUE(page->Get("objLock")->activeSelf());
+  EXPECT_FALSE(page->Get("btnNext")->activeSelf());
+  EXPECT_TRUE(page->Get("btnPre")->activeSelf());
+  EXPECT_FLOAT_EQ(page->Get<engine::Graphic>("imgLock")->color().a, 1);
+}
+
+TEST_F(DiamondScreen, RevealingTheLastBlockShowsTheCompletionDate) {
+  auto& c = puzzles->chapters[0];
+  c.blocksCom.assign(9, true);
+  c.blocksCom[8] = false;
+  puzzles->selected = 8;
+  auto page = OpenFromHub<DiamondPuzzleUI>("btnDiamondSpuzzle");
+  ASSERT_NE(page, nullptr);
+  TapOutlet(*page, "btnUnlock");
+  EXPECT_FALSE(page->Get("btnUnlock")->activeSelf());
+  EXPECT_TRUE(page->Get("objCom")->activeSelf());
+  EXPECT_EQ(TextOf(*page, "texGetComTime"), "完成于2027.03.05");
+}
+
+}  // namespace
+}  // namespace hometest
