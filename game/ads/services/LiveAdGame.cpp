@@ -46,6 +46,11 @@ std::string LiveAdGame::SdkOnlineValue(const std::string& key) {
 int LiveAdGame::CurLevelIndex() { return Hub() ? Hub()->CurLevelIndex() : 0; }
 int LiveAdGame::CurMaxLevelIndex() { return Hub() ? Hub()->CurMaxLevelIndex() : 0; }
 int LiveAdGame::CurModelLevelIndex() { return Hub() ? Hub()->CurModelLevelIndex() : 0; }
+int LiveAdGame::PassedModelLevelIndex() {
+  auto* h = Hub();
+  if (!h) return 0;
+  return h->PassedThisLevel() ? h->lastPass().level : h->CurModelLevelIndex();
+}
 int LiveAdGame::CurStep() { return Hub() ? Hub()->curStep : 0; }
 int LiveAdGame::CountedPours() { return Hub() ? Hub()->step_NoItemNum : 0; }
 void LiveAdGame::SetCountedPours(int n) {

@@ -14,6 +14,7 @@ class LiveAdGame final : public IAdGame {
   int CurLevelIndex() override;
   int CurMaxLevelIndex() override;
   int CurModelLevelIndex() override;
+  int PassedModelLevelIndex() override;
   int CurStep() override;
   int CountedPours() override;
   void SetCountedPours(int n) override;
