@@ -6,6 +6,7 @@
 #include "framework/settings/AppSetting.h"
 #include "game/ads/control/AdControl.h"
 #include "game/ads/data/ADManager.h"
+#include "game/ads/online/FeatureParameters.h"
 #include "game/ads/services/AdGame.h"
 #include "game/ads/services/AdSdk.h"
 #include "game/ads/video/VideoBtnManager.h"
@@ -17,6 +18,7 @@
 #include "sdk/core/root/SdkRoute.h"
 #include "sdk/core/android/AdsAndroid.h"
 #include "sdk/core/services/SdkGameServices.h"
+#include "sdk/services/ads/AdsManager.h"
 
 namespace Tolvane {
 
@@ -82,6 +84,11 @@ class AdScreenHooks final : public ILevelScreenAds {
       if (cb) cb(ok);
     });
   }
+  void ShowTimerInterst(const std::string& key, bool pauseGame) override { AdSdk().ShowTimerInterst(key, pauseGame); }
+  bool IsCanShowTimerInters() override {
+    return ZanthSDK::AdsManager::Instance && ZanthSDK::AdsManager::Instance->IsCanShowTimerInters();
+  }
+  bool IsGooglePlatform() override { return AdGame().IsGooglePlatform(); }
 };
 
 class AdBoardHooks final : public IBoardAdServices {
@@ -114,6 +121,7 @@ void AdsInstall::Install() {
   BoardAdServices().Install(std::make_unique<AdBoardHooks>());
   SettleAdServices().Install(std::make_unique<AdSettleReports>());
   ZanthSDK::SdkGameServices().Install(std::make_unique<AdSdkGame>());
+  FeatureParameters::Install();
 }
 
 }  // namespace Tolvane
