@@ -165,6 +165,8 @@ TEST_F(BrokenStart, ASecondGameOnOneDataFolderIsRefusedAndTheFirstKeepsItsSaves)
                             dir / "first-err.txt");
   ASSERT_TRUE(first.WaitForLine("Enter 'Tolvane.ProcedureStarGame' procedure.", std::chrono::seconds(30)))
       << Slurp(firstOut);
+  // The first game goes on saving as it plays; held still, whatever changes is the second's doing.
+  first.Pause();
   const auto before = Files(data);
   ASSERT_TRUE(before.count("LocalFile/UserData/UserData.txt")) << Slurp(firstOut);
 

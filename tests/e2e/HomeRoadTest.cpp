@@ -13,42 +13,20 @@
 
 #include <nlohmann/json.hpp>
 #include "HostProcess.h"
+#include "tests/e2e/PlayDirs.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::Quote;
+using e2e::ExpectInOrder;
 using e2e::Slurp;
 
 class HomeRoad : public ::testing::Test {
  protected:
   void SetUp() override {
-    const char* base = std::getenv("TOLVANE_TEST_TMP");
-    dir = fs::path(base ? base : "/tmp/tolvane-e2e") / "home-road" /
-          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
-    fs::create_directories(dir / "data");
+    dir = e2e::FreshDir("home-road/" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
   }
-  std::string Run(int frames, const std::string& input) {
-    const fs::path o = dir / "out.txt";
-    std::string cmd = Quote(TOLVANE_EXE) + " --headless --seed 1 --frames " + std::to_string(frames) +
-                      " --data-dir " + Quote((dir / "data").string());
-    if (!input.empty())
-      cmd += " --input " + Quote(std::string(TOLVANE_SOURCE_DIR) + "/tests/e2e/input/" + input);
-    cmd += " >" + Quote(o.string()) + " 2>&1 </dev/null";
-    int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(o);
-    return Slurp(o);
-  }
-  // Each line appears, after the one before it.
-  static void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines) {
-    size_t at = 0;
-    for (const auto& l : lines) {
-      size_t found = log.find(l, at);
-      ASSERT_NE(found, std::string::npos) << "missing or out of order: " << l << "\n" << log;
-      at = found + l.size();
-    }
-  }
+  std::string Run(int frames, const std::string& input) { return e2e::RunHeadless(dir, frames, input); }
   fs::path dir;
 };
 

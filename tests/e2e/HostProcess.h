@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for tests that run the host program as a process.
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,6 +29,31 @@ inline std::string Quote(const std::string& s) {
   std::string q = "'";
   for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return q + "'";
+}
+
+// The host run headless (seed 1) to its end on dir/data, fed the input script
+// of tests/e2e/input given (none when empty), with any more words; its log.
+inline std::string RunHeadless(const std::filesystem::path& dir, int frames, const std::string& input,
+                               const std::string& more = "") {
+  const std::filesystem::path o = dir / "out.txt";
+  std::string cmd = Quote(TOLVANE_EXE) + " --headless --seed 1 --frames " + std::to_string(frames) +
+                    " --data-dir " + Quote((dir / "data").string());
+  if (!input.empty()) cmd += " --input " + Quote(std::string(TOLVANE_SOURCE_DIR) + "/tests/e2e/input/" + input);
+  if (!more.empty()) cmd += " " + more;
+  cmd += " >" + Quote(o.string()) + " 2>&1 </dev/null";
+  int status = std::system(cmd.c_str());
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(o);
+  return Slurp(o);
+}
+
+// Each line appears in the log, after the one before it.
+inline void ExpectInOrder(const std::string& log, const std::vector<std::string>& lines) {
+  size_t at = 0;
+  for (const auto& l : lines) {
+    size_t found = log.find(l, at);
+    ASSERT_NE(found, std::string::npos) << "missing or out of order: " << l << "\n" << log;
+    at = found + l.size();
+  }
 }
 
 // The host started in the background, its stdout and stderr in files; ended
@@ -74,6 +100,9 @@ class BackgroundHost {
     ::waitpid(pid_, &status, 0);
     done_ = true;
   }
+  // Stops the process where it stands (it keeps its files and locks) until
+  // killed; for comparing what another process leaves of its files.
+  void Pause() { ::kill(pid_, SIGSTOP); }
   pid_t Pid() const { return pid_; }
   // Waits for the process to end by itself; its wait status, or -1 when it
   // still runs after the time given (it is then killed).

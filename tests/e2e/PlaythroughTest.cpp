@@ -45,6 +45,8 @@ TEST(Playthrough, FreshFolderPlaysLevelsOneToThirtyAndASecondStartContinuesAtThi
   ASSERT_EQ(report.size(), lines.size());
   for (size_t i = 0; i < report.size(); ++i) EXPECT_EQ(report[i].Text(), lines[i].Text());
   e2e::ExpectSavesSound(dir / "data", first.result);
+  // The first level's forced guide held the board for two taps, then let it go.
+  EXPECT_EQ(first.result.guideSteps, (std::vector<std::string>{"level 1 step 1", "level 1 step 2"}));
 
   // A second start on the same folder finds the player at the next level.
   o.levels = 1;

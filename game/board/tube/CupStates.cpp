@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "framework/CLog.h"
+#include "framework/MsgDispatcher.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/pour/PushWaterStrategyBase.h"
@@ -115,6 +116,7 @@ void CupIdelState::OnCupClick() {
   items.CurEnterCupItem = nullptr;
   GameFramework::CLog::Log(std::string("ClickCupItem:") + BoolText(c->cupItemData.isFillCom));
   if (c->cupItemData.isFillCom) return;
+  GameFramework::MsgDispatcher::SendMessage("ClickCupItem", {c->cupItemData.index});  // the tutorial's tube step is done
   CupItemCtrl* sel = items.CurSelectCupItem;
   if (!sel) {
     if (!c->IsEmptyCup() && c->pushCupItemCtrl.empty()) ChangeStateTo(CupState::CupUp);

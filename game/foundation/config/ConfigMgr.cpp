@@ -291,12 +291,13 @@ void ConfigMgr::ClassifyDiamondSpuzzleConfig() {
 }
 
 void ConfigMgr::ClassifyEndlessLevelConfig() {
-  if (!Services().endlessLevelConfigs) return;
-  auto levels = Services().endlessLevelConfigs();
-  if (!levels) return;
+  // Rows of an earlier read may be gone: never keep them past a new classification.
   initLevelConfigsInEndless.clear();
   fifLevelConfigsInEndless.clear();
   normalLevelConfigsInEndless.clear();
+  if (!Services().endlessLevelConfigs) return;
+  auto levels = Services().endlessLevelConfigs();
+  if (!levels) return;
   std::set<const LevelConfig*> seen;
   for (const LevelConfig* level : *levels) {
     if (!level || !seen.insert(level).second) continue;

@@ -34,6 +34,7 @@ EndlessLevelData& EndlessLevelControl::Data() {
 
 void EndlessLevelControl::OnInit() {
   CopyDefaultLevelConfigs();
+  ClassifyLevels();
   if (ModeSupport::Switches().isOpenEndlessModel()) {
     LevelControl::I()->ReadLevelConfig(&dicLevel, LevelControl::GetLevelConfigABPath(17), [this] { ClassifyLevels(); });
   }

@@ -8,6 +8,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
+#include "framework/MsgDispatcher.h"
 #include "game/foundation/config/ConfigHelper.h"
 #include "game/foundation/config/FeatureTables.h"
 #include "game/foundation/data/DataManagerPool.h"
@@ -33,6 +34,15 @@ PropControlBase* Booster(int type) {
   PropControlBase* p = type == kAddCup ? static_cast<PropControlBase*>(props.addCup.get())
                                        : static_cast<PropControlBase*>(props.tip.get());
   return p && p->IsUnlock() ? p : nullptr;
+}
+
+// The engine orders canvases by their order alone, so a canvas "on the tip
+// layer" takes its order within the band of the tip layer's node.
+int TipLayerBase() {
+  auto* ui = Ui();
+  engine::Transform* node = ui ? ui->_GetUINode("UITip") : nullptr;
+  auto* canvas = node ? node->gameObject().GetComponent<engine::Canvas>() : nullptr;
+  return canvas ? canvas->sortingOrder() : 0;
 }
 
 // What the lifted target looked like before the guide.
@@ -75,7 +85,12 @@ void GuideManager::OnSave() {
 void GuideControl::OnInit() {
   if (GameFramework::DataManagerPool::Instance().Count() > 0)
     guideManager = GameFramework::DataManagerPool::Instance().GetModel<GuideManager>();
+  // A tap on a tube that is not complete ends the tube step (and chains to the next).
+  GameFramework::MsgDispatcher::RemoveEventListener("ClickCupItem", cupClick_);
+  GameFramework::MsgDispatcher::AddEventListener("ClickCupItem", cupClick_);
 }
+
+void GuideControl::OnCupClick(const GameFramework::ArgList&) { GuideOver(GuideConst::cup, true); }
 
 int GuideControl::AddGuideShowLevel() const {
   return guideManager ? guideManager->guideData.addCupGuideShowLevel : fallback_.addCupGuideShowLevel;
@@ -172,7 +187,7 @@ void GuideControl::SetGuideTarget() {
   }
   canvas->SetOverrideSorting(true);
   canvas->SetSortingLayerName("UITip");
-  canvas->SetSortingOrder(11);
+  canvas->SetSortingOrder(TipLayerBase() + 11);
 }
 
 void GuideControl::GuideOver(int targetType, bool chain) {
@@ -212,9 +227,8 @@ void GuideControl::RestartGuide(int startType) {
 void GuideControl::Updata(float, float realElapse) {
   auto& props = MainFunProps::Instance();
   const bool running = targets.levelRunning && targets.levelRunning();
-  // The level's own guide is not started here: the board does not yet tell
-  // the guide of its taps, so a forced guide would hold the board after its
-  // first step.
+  // A level just came up on the play screen: its first guide step is looked up.
+  if (running && !wasRunning_) CheckGuide(GuideConst::Level, 1, 0, kAddCup);
   wasRunning_ = running;
   if (running && props.tip && props.tip->IsUnlock() && props.tip->mainFunPropItem) {
     idleTime += realElapse;

@@ -12,6 +12,7 @@
 #include "engine/core/RectTransform.h"
 #include "framework/ControlBase.h"
 #include "framework/IControl.h"
+#include "framework/MsgDispatcher.h"
 #include "game/foundation/data/DataManagerBase.h"
 
 namespace Tolvane {
@@ -48,6 +49,7 @@ struct GuideTargets {
 
 class GuideControl : public GameFramework::ControlBase<GuideControl>, public GameFramework::IControl {
  public:
+  ~GuideControl() override { GameFramework::MsgDispatcher::RemoveEventListener("ClickCupItem", cupClick_); }
   bool ActiveUpdate() const override { return activeUpdate_; }
   void SetActiveUpdate(bool on) override { activeUpdate_ = on; }
   void OnInit() override;
@@ -73,6 +75,9 @@ class GuideControl : public GameFramework::ControlBase<GuideControl>, public Gam
  private:
   void StartGuide();
   void SetGuideTarget();
+  void OnCupClick(const GameFramework::ArgList& args);
+  GameFramework::MsgDispatcher::EventHandler cupClick_ =
+      GameFramework::MsgDispatcher::EventHandler::Bind(this, &GuideControl::OnCupClick);
   bool Busy() const { return targets.boosterGuideBusy && targets.boosterGuideBusy(); }
   bool activeUpdate_ = true;
   bool wasRunning_ = false;

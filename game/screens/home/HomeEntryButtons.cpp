@@ -9,6 +9,7 @@ namespace Tolvane {
 
 const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
   // Unlock levels stand in for the features' own checks until they are built.
+  // The savings pot shows by its own unlock (HomeMenuUI::RefreshSavePortCoinShow).
   static const std::vector<HomeEntry> kEntries = {
       {"btnDairlyModel", "daily activity", &CurProcessData::isOpenDairlyModel, 5,
        [] { HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "DairlyChallLevelUI", {}); }},
@@ -22,7 +23,6 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
       {"btnStickLevelModel", "ball line", &CurProcessData::isOpenStickLevelModel, 30, {}},
       {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward, 3, {}},
       {"btnDiamondSpuzzle", "picture puzzle", nullptr, 16, {}},
-      {"btnSavePort", "savings pot", nullptr, 6, {}},
   };
   return kEntries;
 }

@@ -21,6 +21,18 @@ void FillFreshPlayer(HomeFeatures& f) {
   f.SetEndgameInGuiding = [guiding](bool on) { (*guiding)[1] = on; };
   f.SetStickInGuiding = [guiding](bool on) { (*guiding)[2] = on; };
   f.EndgameIsComGuide = [] { return false; };
+  f.EveryChallHasRedPoint = [] { return true; };  // today's level is still to play
+  f.H5IsOpenGuide = [] { return false; };
+  f.H5IsUnlockEnter = [] { return false; };
+  f.H5GameName = [] { return std::string(); };
+  f.H5CheckGuide = [](bool& unlock) {
+    unlock = false;
+    return false;
+  };
+  f.SetH5Guiding = [](bool) {};
+  f.H5Enter = [] { GameFramework::CLog::UILog("HomeFeatures: the mini-game centre is not in the game yet"); };
+  f.TreasureCanOpenBox = [] { return false; };
+  f.IsUnlockAllCoinSkin = [] { return false; };
   f.ModeUnlockShown = [](const std::string& mode) {
     GameFramework::CLog::UILog("HomeFeatures: the " + mode + " unlock was shown; its mode is not in the game yet");
   };

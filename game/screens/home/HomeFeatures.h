@@ -19,6 +19,19 @@ struct HomeFeatures {
   std::function<void(bool)> SetEndgameInGuiding;
   std::function<void(bool)> SetTrophyInGuiding;
   std::function<void(bool)> SetStickInGuiding;
+  // The every-day challenge (EveryChallLevelCrtl): a reward stage waits, or today's level is not done.
+  std::function<bool()> EveryChallHasRedPoint;
+  // The hosted mini-game entry (H5GaneEntryControl).
+  std::function<bool()> H5IsOpenGuide;       // the online switch of the entry
+  std::function<bool()> H5IsUnlockEnter;     // IsUnlockH5Enter
+  std::function<std::string()> H5GameName;
+  std::function<bool(bool& isUnlockGuide)> H5CheckGuide;  // CheckH5GameGuide: a guide is due
+  std::function<void(bool)> SetH5Guiding;    // isGuiding
+  std::function<void()> H5Enter;             // EnterH5GameEntry
+  // The treasure-box activity (HomeMenuUICtrl.NewTreasureIsCanOpenBox).
+  std::function<bool()> TreasureCanOpenBox;
+  // Every coin-bought skin is unlocked (NewSkinUIControl.isUnlockAllCoinSkin).
+  std::function<bool()> IsUnlockAllCoinSkin;
   // A mode's unlock pop-up was shown: its control marks it announced and unlocks it.
   std::function<void(const std::string& mode)> ModeUnlockShown;
 

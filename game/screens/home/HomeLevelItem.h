@@ -5,6 +5,7 @@
 // machine that follows the highest reached level every frame.
 
 #include <functional>
+#include <utility>
 #include <memory>
 #include <string>
 
@@ -49,6 +50,11 @@ class HomeLevelItem : public GameFramework::BaseItem {
   engine::RectTransform* RectTrans() const { return rectTransform(); }
   engine::RectTransform* objOnceComEffRect() const;
 
+  // The iOS-style node fills its line after a level-up and zigzags; the base node does neither.
+  virtual void FillLinePro(std::function<void()>) {}
+  virtual void ForceComFillLinePro() {}
+  virtual float ItemPosX(int) { return 0; }
+
   // Shows or hides an outlet by alpha when it carries an alpha switch, else by activity.
   void Show(const std::string& outlet, bool on);
   bool Shown(const std::string& outlet) const;
@@ -71,15 +77,19 @@ class HomeLevelItemCtrl : public GameFramework::IUScrollRectItem, public ComFsmM
   int ShowIndex() const override { return showIndex_; }
   void SetShowIndex(int index) override { showIndex_ = index; }
   void RefreshShowIndex(int levelIndex) override;
-  float GetItemPosX() const override { return 0; }
+  float GetItemPosX() const override { return view_ ? view_->ItemPosX(showIndex_) : 0; }
 
   void CreateFsm();
   void ShowOnceFlg(bool on) {
     if (view_) view_->ShowOnceFlg(on);
   }
   void PlayUnlockEffect();
-  void FillLinePro(std::function<void()>) {}
-  void ForceComFillLinePro() {}
+  void FillLinePro(std::function<void()> done) {
+    if (view_) view_->FillLinePro(std::move(done));
+  }
+  void ForceComFillLinePro() {
+    if (view_) view_->ForceComFillLinePro();
+  }
   void FlyKeyToTreasure() {}
   void Recycle();
 

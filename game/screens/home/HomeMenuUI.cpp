@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Image.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
@@ -14,15 +15,18 @@
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeEntryButtons.h"
 #include "game/screens/home/HomeFeatures.h"
+#include "game/screens/home/HomeIdleAttractions.h"
 #include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/HomeLevelPort.h"
 #include "game/screens/home/HomeMapPort.h"
+#include "game/screens/home/HomeMenuPager.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIModule.h"
 #include "ui/input/UIExtension.h"
 #include "ui/lang/LangModule.h"
+#include "ui/widgets/NorSliderHorMono.h"
 
 namespace Tolvane::UI::MainMenu {
 
@@ -52,6 +56,8 @@ HomeMenuUI::HomeMenuUI() {
   UINode = GameFramework::EUINode::UIWindow;
   OpenAnim = CloseAnim = GameFramework::EUIAnim::None;
   coinHandler_ = MsgDispatcher::EventHandler::Bind(this, &HomeMenuUI::OnRefreshCoin);
+  pager_ = std::make_unique<HomeMenuPager>(*this);
+  idle_ = std::make_unique<HomeIdleAttractions>(*this);
 }
 
 HomeMenuUI::~HomeMenuUI() { MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_); }
@@ -75,12 +81,29 @@ void HomeMenuUI::InitializeComponent() {
     auto* scroll = list->GetComponent<GameFramework::UScrollRect>();
     ctrl.homeLevelItemScroll = scroll ? scroll : list->AddComponent<GameFramework::UScrollRect>();
   }
+  curPageType = PageType::HomePage;
+  idle_->needEveryChallGuide = false;
+  pager_->Bind(SlidingFlag());
   LevelScreenAds()->ShowBanner();
 }
 
+engine::GameObject* HomeMenuUI::Find(const std::string& name) const {
+  return objectList().count(name) ? Get(name) : nullptr;
+}
+
+bool HomeMenuUI::SlidingFlag() { return !ProcessControl::I()->isOpenIOS_CSK; }
+
+GameFramework::NorSliderHorMono* HomeMenuUI::Pager() const { return pager_->slider(); }
+
 void HomeMenuUI::Refresh() {
+  pager_->InitContent();
+  if (auto* name = Find("texH5GameName"))
+    if (auto* t = name->GetComponent<engine::Text>()) t->SetText(HomeFeatures::Get().H5GameName());
   RefreshCoinShow();
   RefreshEntries();
+  RefreshH5Entry();
+  RefreshSavePortCoinShow();
+  RefreshEveryChallModel(false);
   if (levelText_) {
     const int level = HomeMenuUICtrl::Instance().curSelectLevelIndex;
     auto* lang = GameFramework::GameFrameEntry::HaveModule<GameFramework::LangModule>();
@@ -96,13 +119,132 @@ void HomeMenuUI::RefreshEntries() {
   const CurProcessData& d = ProcessControl::I()->curProcessData;
   const int maxLevel = HomeLevelPort::Get().CurMaxLevelIndex();
   for (const HomeEntry& e : HomeEntryButtons::Entries())
-    if (auto* go = Get(e.outlet)) go->SetActive(HomeEntryButtons::Shown(e, d, maxLevel));
+    if (auto* go = Find(e.outlet)) go->SetActive(HomeEntryButtons::Shown(e, d, maxLevel));
 }
 
 void HomeMenuUI::OpenLater() {
   BaseUI::OpenLater();
   BindButtons();
   StartLevelList();
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  int start = 2;
+  if (ctrl.directOpenPage == PageType::RankPage) {
+    ctrl.OpenHomeMenuLeftUI(RectOf(Find("objRank")));
+    start = HomeMenuPager::TrophyPageOn() ? 4 : 3;
+  } else if (ctrl.directOpenPage == PageType::TrophyPage) {
+    ctrl.OpenTrophyChallUI(RectOf(Find("objTrophyChall")), -1, -1, false);
+    start = 3;
+  }
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  pager_->Start(
+      start,
+      [weak](int page) {
+        if (auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock())) self->OnPageChanged(page);
+      },
+      [weak] {
+        auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock());
+        if (!self) return;
+        auto& c = HomeMenuUICtrl::Instance();
+        c.OpenSkinUI(RectOf(self->Find("objSkin")));
+        c.OpenHomeMenuLeftUI(RectOf(self->Find("objRank")));
+        if (HomeMenuPager::TrophyPageOn()) c.OpenTrophyChallUI(RectOf(self->Find("objTrophyChall")), -1, -1, false);
+        self->pager_->PlaceContents();
+      });
+}
+
+// --- pages and tabs ---
+
+void HomeMenuUI::OnPageChanged(int page) {
+  GameFramework::CLog::UILog("RefreshPageShow:" + std::to_string(page));
+  curPageType = page == 3 && !HomeMenuPager::TrophyPageOn() ? PageType::RankPage : static_cast<PageType>(page);
+  pager_->PlaceContents();
+  if (curPageType == PageType::HomePage) RefreshTreasureAnim();
+  pager_->ShowTabs(page, SlidingFlag());
+  if (page != 1) RefreshCoinBtn(true);
+  HomeMenuUICtrl::Instance().tempClick = false;
+}
+
+void HomeMenuUI::BindTabs() {
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  auto tab = [&](const char* name, std::function<int()> page, std::function<void(HomeMenuUI&)> before) {
+    if (auto* b = Find(name) ? Get<engine::Button>(name) : nullptr)
+      UIExtension::AddClick(b, [weak, page, before] {
+        auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock());
+        if (!self) return;
+        HomeMenuUI& s = *self;
+        s.pager_->SlideTo(page(), [&s, before] { before(s); });
+      });
+  };
+  tab("btnSkin", [] { return 1; }, [](HomeMenuUI& s) {
+    s.idle_->KillH5Pulse();
+    HomeMenuUICtrl::Instance().OpenSkinUI(RectOf(s.Find("objSkin")));
+  });
+  tab("btnHome", [] { return 2; }, [](HomeMenuUI& s) { s.CheckShowPopUI(true); });
+  tab("btnTroChall", [] { return 3; }, [](HomeMenuUI& s) {
+    s.idle_->KillH5Pulse();
+    HomeMenuUICtrl::Instance().OpenTrophyChallUI(RectOf(s.Find("objTrophyChall")), -1, -1, false);
+  });
+  tab("btnRank", [] { return HomeMenuPager::TrophyPageOn() ? 4 : 3; }, [](HomeMenuUI& s) {
+    s.idle_->KillH5Pulse();
+    HomeMenuUICtrl::Instance().OpenHomeMenuLeftUI(RectOf(s.Find("objRank")));
+  });
+}
+
+void HomeMenuUI::RefreshCoinBtn(bool on) {
+  if (auto* img = Find("btnAddCoin") ? Get<engine::Image>("btnAddCoin") : nullptr)
+    img->SetEnabled(on && !HomeFeatures::Get().IsUnlockAllCoinSkin());
+}
+
+// --- entries with attractions ---
+
+void HomeMenuUI::RefreshSavePortCoinShow() {
+  auto& level = HomeLevelPort::Get();
+  auto* pot = Find("btnSavePort");
+  if (!pot || !level.IsUnlockSavePort()) return;
+  pot->SetActive(true);
+  const bool full = level.SavePortIsFill();
+  if (auto* coin = Find("texSavePortCoin")) {
+    if (auto* t = coin->GetComponent<engine::Text>()) t->SetText(std::to_string(level.SavePortCoin()));
+    coin->SetActive(!full);
+  }
+  if (auto* fill = Find("texFill")) fill->SetActive(full);
+}
+
+void HomeMenuUI::RefreshEveryChallModel(bool guide) {
+  auto* entry = Find("btnNEveryChallModel");
+  if (!entry || !ProcessControl::I()->curProcessData.isOpenNEveryChall || !entry->activeSelf()) return;
+  idle_->needEveryChallGuide = guide;
+  idle_->TryEveryChallGuide();
+  RefreshEveryChallRP();
+}
+
+void HomeMenuUI::RefreshEveryChallRP() {
+  if (auto* dot = Find("objNEverChallRP")) dot->SetActive(HomeFeatures::Get().EveryChallHasRedPoint());
+}
+
+void HomeMenuUI::RefreshH5Entry() {
+  auto& features = HomeFeatures::Get();
+  auto* entry = Find("btnH5GameEntry");
+  if (!entry || !features.H5IsOpenGuide()) return;
+  RefreshH5IconShow();
+  entry->SetActive(features.H5IsUnlockEnter());
+}
+
+void HomeMenuUI::RefreshH5IconShow() {
+  // The mini-game's own icon comes with its control; until then the entry keeps the template's.
+}
+
+void HomeMenuUI::RefreshTreasureAnim() {
+  auto* box = Find("btnTreasureBox");
+  auto* anim = box ? box->GetComponent<engine::Animation>() : nullptr;
+  if (!anim) return;
+  if (HomeFeatures::Get().TreasureCanOpenBox()) {
+    if (!anim->isPlaying()) anim->Play();
+  } else if (anim->isPlaying()) {
+    anim->Stop();
+    box->transform().SetLocalRotation(engine::Quaternion::identity());
+    box->transform().SetLocalScale({1, 1, 1});
+  }
 }
 
 void HomeMenuUI::BindButtons() {
@@ -110,24 +252,28 @@ void HomeMenuUI::BindButtons() {
   bound_ = true;
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
   auto bind = [&](const std::string& name, std::function<void(HomeMenuUI&)> act) {
-    if (auto* b = Get<engine::Button>(name))
+    if (auto* b = Find(name) ? Get<engine::Button>(name) : nullptr)
       UIExtension::AddClick(b, [weak, act] {
         if (auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock())) act(*self);
       });
   };
   bind("btnSetting", [](HomeMenuUI& s) { s.OnSetting(); });
   bind("btnAddCoin", [](HomeMenuUI& s) { s.OnNotBuilt("btnAddCoin (skin shop)"); });
-  bind("btnSkin", [](HomeMenuUI& s) { s.OnNotBuilt("btnSkin (skin page)"); });
-  bind("btnRank", [](HomeMenuUI& s) { s.OnNotBuilt("btnRank (rank page)"); });
-  bind("btnTroChall", [](HomeMenuUI& s) { s.OnNotBuilt("btnTroChall (trophy page)"); });
-  bind("btnHome", [](HomeMenuUI& s) {
+  BindTabs();
+  bind("btnSavePort", [](HomeMenuUI& s) {
+    s.idle_->KillH5Pulse();
+    s.OnNotBuilt("btnSavePort (savings pot)");
+  });
+  bind("btnH5GameEntry", [](HomeMenuUI& s) {
     AudioCtrl::Instance().PlayAudio(kClickSound);
-    s.CheckShowPopUI(true);
+    s.idle_->EndH5Guide();
+    HomeFeatures::Get().H5Enter();
   });
   bind("btnStart", [](HomeMenuUI& s) { s.OnStart(); });
   bind("btnGoto", [](HomeMenuUI& s) { s.OnGoto(); });
   for (const HomeEntry& e : HomeEntryButtons::Entries())
-    if (auto* b = Get<engine::Button>(e.outlet)) UIExtension::AddClick(b, [&e] { HomeEntryButtons::Click(e); });
+    if (auto* b = Find(e.outlet) ? Get<engine::Button>(e.outlet) : nullptr)
+      UIExtension::AddClick(b, [&e] { HomeEntryButtons::Click(e); });
   MsgDispatcher::AddEventListener("RefreshCoinShow", coinHandler_);
 }
 
@@ -183,11 +329,13 @@ void HomeMenuUI::StartLevelList() {
 
 void HomeMenuUI::OnLevelListLoaded() {
   listLoaded_ = true;
-  if (HomeMenuUICtrl::Instance().directOpenPage == PageType::HomePage) CheckShowPopUI(false);
-  if (HomeMenuUICtrl::Instance().isPassLevelBack)
+  if (curPageType == PageType::HomePage) CheckShowPopUI(false);
+  if (HomeMenuUICtrl::Instance().isPassLevelBack) {
     PlayLevelUpSequence();
-  else
+  } else {
     RefreshImgSliderMask(false);
+    RefreshTreasureAnim();
+  }
 }
 
 void HomeMenuUI::PlayLevelUpSequence() {
@@ -356,6 +504,7 @@ void HomeMenuUI::SetImgFillMask(bool on) {
 void HomeMenuUI::RefreshImgFullMask() {
   if (!objectList_.count("imgfullMask")) return;
   if (auto* mask = Get("imgfullMask")) mask->SetActive(!HomeMenuUICtrl::Instance().popUITypes.empty());
+  idle_->TryAll();
 }
 
 void HomeMenuUI::CheckShowPopUI(bool force) {
@@ -382,10 +531,24 @@ void HomeMenuUI::CheckShowPopUI(bool force) {
                                                                  (masked ? "True" : "False") + ":" +
                                                                  std::to_string(ctrl.popUITypes.size()));
   if (!masked && !ctrl.popUITypes.empty() && !ScreenOpen("TreasureTipUI") && !ScreenOpen("GiftGetUI")) {
-    // The pager keeps the home page in this build, so every check is made on it.
-    ctrl.ShowPopUI();
-    (void)force;
+    if (curPageType == PageType::HomePage || force) {
+      ctrl.ShowPopUI();
+      return;
+    }
+    TryOpenTryOut();
+    return;
   }
+  if (features.DragonIsInAct() && !ScreenOpen("SkinTryOutUI") && ctrl.popUITypes.empty() && !masked) {
+    TryOpenTryOut();
+    return;
+  }
+  idle_->TryAll();
+}
+
+void HomeMenuUI::TryOpenTryOut() {
+  // The dragon-year activity keeps the skin try-outs; it is not in the game yet, so none waits.
+  if (HomeFeatures::Get().DragonIsInAct())
+    GameFramework::CLog::UILog("HomeMenuUI: the dragon-year try-outs are not in the game yet");
 }
 
 // --- forced guides ---
@@ -461,6 +624,9 @@ void HomeMenuUI::CloseBefore() {
   flagSeq_.Kill(false);
   waterTween_.Kill(false);
   stickTipTween_.Kill();
+  pager_->Kill();
+  idle_->Kill();
+  HomeFeatures::Get().SetH5Guiding(false);
   MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
   listRoutine_.Stop();
   HomeMenuUICtrl::Instance().CloseUIBefore();

@@ -5,6 +5,7 @@
 // the pop-up gate and the forced guides to newly unlocked modes. Its logic
 // lives in HomeMenuUICtrl.
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -14,10 +15,18 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgDispatcher.h"
+#include "game/level/services/LevelHomeServices.h"
 #include "ui/core/BaseUI.h"
 #include "ui/widgets/UScrollRect.h"
 
+namespace GameFramework {
+class NorSliderHorMono;
+}
+
 namespace Tolvane::UI::MainMenu {
+
+class HomeIdleAttractions;
+class HomeMenuPager;
 
 class HomeMenuUI : public GameFramework::BaseUI {
  public:
@@ -31,6 +40,24 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void RefreshCoinShow();
   void RefreshEntries();
   bool isLeaving = false;
+  // An outlet of this layout, or none when the layout has no such part.
+  engine::GameObject* Find(const std::string& name) const;
+
+  // --- pages and tabs ---
+  virtual void OnPageChanged(int page);
+  GameFramework::NorSliderHorMono* Pager() const;
+  HomeMenuPager& pager() { return *pager_; }
+  PageType curPageType = PageType::HomePage;
+  void RefreshCoinBtn(bool on);
+
+  // --- entries with attractions ---
+  void RefreshSavePortCoinShow();
+  void RefreshEveryChallModel(bool guide);
+  void RefreshEveryChallRP();
+  void RefreshH5Entry();
+  void RefreshH5IconShow();
+  void RefreshTreasureAnim();
+  HomeIdleAttractions& idle() { return *idle_; }
 
   // --- level map (the water tube behind the list, the level-up sequence) ---
   virtual void CompleteWaterRise();
@@ -55,6 +82,13 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void StartStickModelGuideAnim(const std::string& text);
   void EndStickModelGuideAnim();
 
+ protected:
+  // The main layout slides a flag under the selected tab; the iOS-style one does not.
+  static bool SlidingFlag();
+  void BindTabs();
+  // The end of the rise: the level-up sequence goes on.
+  void AfterWaterRise();
+
  private:
   void BindButtons();
   void OnStart();
@@ -66,7 +100,7 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void OnLevelListLoaded();
   void PlayLevelUpSequence();
   void FlyOnceFlag();
-  void AfterWaterRise();
+  void TryOpenTryOut();
   void StartCircleGuide(const std::string& outlet, const std::string& text, engine::Vector2 hand, bool stickTip);
 
   engine::Ref<engine::Text> coinText_;
@@ -79,6 +113,8 @@ class HomeMenuUI : public GameFramework::BaseUI {
   engine::Tween stickTipTween_;
   engine::RoutineHandle listRoutine_;
   GameFramework::MsgDispatcher::EventHandler coinHandler_;
+  std::unique_ptr<HomeMenuPager> pager_;
+  std::unique_ptr<HomeIdleAttractions> idle_;
 };
 
 }  // namespace Tolvane::UI::MainMenu

@@ -14,6 +14,7 @@
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/screens/home/HomeLevelItem.h"
+#include "game/screens/home/ios/HomeLevelItem_IOS.h"
 #include "game/screens/home/HomeLevelPort.h"
 #include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeScreenPool.h"
@@ -25,7 +26,10 @@
 namespace Tolvane {
 
 namespace {
-constexpr const char* kHomeItemPath = "ui/MainMenu/items/homelevelItem";
+// The iOS-style home has its own, lower level items.
+const char* HomeItemPath() {
+  return ProcessControl::I()->isOpenIOS_CSK ? "ui/MainMenu_IOS/items/homelevelItem" : "ui/MainMenu/items/homelevelItem";
+}
 
 HomeMenuUICtrl*& Slot() {
   static HomeMenuUICtrl* ctrl = nullptr;
@@ -49,7 +53,7 @@ void HomeMenuUICtrl::ResetForTests() {
 HomeMenuUICtrl::HomeMenuUICtrl() {
   // Layout sizes are drawn for a 1080-unit wide canvas; ours is as wide as the window.
   const float scale = std::max(0.25f, HomeMapPort::Get().UIScreenWidth() / 1080.0f);
-  homeItemH = 280 * scale;
+  homeItemH = (ProcessControl::I()->isOpenIOS_CSK ? 216 : 280) * scale;
   perHomeItemSpace = homeItemH + 196 * scale;
   ReadSettingParams();
   curSelectLevelIndex = HomeLevelPort::Get().CurLevelIndex();
@@ -119,9 +123,9 @@ float HomeMenuUICtrl::GetShowLevelPos(float levelIndex, float height) const {
 
 void HomeMenuUICtrl::SpawnItem(std::function<void(engine::GameObject*)> done) {
   if (LevelHubServices()->HasPool())
-    LevelHubServices()->PoolSpawn(kHomeItemPath, std::move(done));
+    LevelHubServices()->PoolSpawn(HomeItemPath(), std::move(done));
   else
-    HomeScreenPool::Instance().Spawn(kHomeItemPath, std::move(done));
+    HomeScreenPool::Instance().Spawn(HomeItemPath(), std::move(done));
 }
 
 void HomeMenuUICtrl::ReturnToPool(engine::GameObject* go) {
@@ -170,7 +174,8 @@ void HomeMenuUICtrl::OnHomeLevelItemSpawned(engine::GameObject* go) {
     ReturnToPool(go);
     return;
   }
-  auto view = std::make_unique<HomeLevelItem>();
+  std::unique_ptr<HomeLevelItem> view = ProcessControl::I()->isOpenIOS_CSK ? std::make_unique<HomeLevelItem_IOS>()
+                                                                           : std::make_unique<HomeLevelItem>();
   view->InstantiateNoNewItem(go);
   const int slot = static_cast<int>(homeLevelItems.size());
   view->SetData(loadMinLevelIndex + slot);
@@ -357,6 +362,24 @@ void HomeMenuUICtrl::OpenTrophyChallUI(engine::RectTransform* anchor, int year, 
   } else if (d.isOpenTrophyChall_N) {
     OpenPopScreen("TrophyChallUI", {std::any(), year, month, flag});
   }
+}
+
+// The skin and rank pages show their screens inside the page content; a page
+// whose screen this build lacks stays as its template draws it.
+void HomeMenuUICtrl::OpenPageScreen(const char* className, engine::RectTransform* anchor, bool& opened) {
+  if (opened) return;
+  opened = true;
+  if (!openScreen && !GameFramework::UIScreenRegistry::Find(std::string("Tolvane.UI.MainMenu.") + className)) {
+    GameFramework::CLog::UILog(std::string("HomeMenuUICtrl: ") + className + " is not in the game yet");
+    return;
+  }
+  OpenPopScreen(className, {anchor});
+}
+
+void HomeMenuUICtrl::OpenSkinUI(engine::RectTransform* anchor) { OpenPageScreen("NewSkinUI", anchor, isSkinUIOpening); }
+
+void HomeMenuUICtrl::OpenHomeMenuLeftUI(engine::RectTransform* anchor) {
+  OpenPageScreen("HomeMenuLeftUI", anchor, isLeftLabelUIOpened);
 }
 
 }  // namespace Tolvane

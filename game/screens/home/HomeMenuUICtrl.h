@@ -127,6 +127,9 @@ class HomeMenuUICtrl {
   void ShowPopUI();
   void ShowPopUI(bool);
   void OpenTrophyChallUI(engine::RectTransform* anchor, int year, int month, bool flag);
+  // The skin screen into the skin page, the left label (rank and achievements) screen into the rank page.
+  void OpenSkinUI(engine::RectTransform* anchor);
+  void OpenHomeMenuLeftUI(engine::RectTransform* anchor);
   // Opens a queue entry's screen (the UI module unless a test replaces it).
   std::function<void(const std::string& className, const std::vector<std::any>& args)> openScreen;
   // The home hub is open (the UI module's answer unless a test replaces it).
@@ -139,6 +142,7 @@ class HomeMenuUICtrl {
   void ReadSettingParams();
   void InitLevelScroll(GameFramework::UScrollRect::EdgeAction sliderCallBack);
   void OpenPopScreen(const std::string& className, const std::vector<std::any>& args);
+  void OpenPageScreen(const char* className, engine::RectTransform* anchor, bool& opened);
   bool HomeOpen() const;
 
   ItemAction loadComaction_;

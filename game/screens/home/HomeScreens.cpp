@@ -19,6 +19,7 @@
 #include "game/startup/LogicControlList.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/ios/HomeMenuUI.h"
 #include "game/screens/home/DairlyChallLevelUI.h"
 #include "game/screens/home/ModeUnlockPopUI.h"
 #include "game/screens/home/HomeUI.h"
@@ -41,6 +42,7 @@ void HomeScreens::RegisterScreens() {
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::LoadingUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::HomeUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::HomeMenuUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu_IOS::HomeMenuUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::NewSettingUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::ForceGuideUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::GuideUI>();

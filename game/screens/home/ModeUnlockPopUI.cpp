@@ -84,6 +84,13 @@ void EndLessUnlockPopUI::CloseBefore() {
   ModeUnlockPopUI::CloseBefore();
 }
 
+void EveryChallUnlockPopUI::AfterClose() {
+  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) {
+    home->RefreshEntries();
+    home->RefreshEveryChallModel(true);
+  }
+}
+
 void EndgameLevelUnlockPopUI::AfterClose() {
   auto& features = HomeFeatures::Get();
   if (features.EndgameIsComGuide()) {

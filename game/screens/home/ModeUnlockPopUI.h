@@ -35,6 +35,10 @@ class DairlyModelUnlockPopUI : public ModeUnlockPopUI {
 class EveryChallUnlockPopUI : public ModeUnlockPopUI {
  public:
   EveryChallUnlockPopUI() : ModeUnlockPopUI("every-day challenge", false) {}
+
+ protected:
+  // The hub's entry shows with its guide hand pulsing.
+  void AfterClose() override;
 };
 
 class EndLessUnlockPopUI : public ModeUnlockPopUI {

@@ -26,6 +26,7 @@ void WriteSummary(const PlayResult& r, const std::string& file) {
   for (const auto& l : r.lines) out << "line " << l.Text() << "\n";
   for (const auto& e : r.errors) out << "error " << OneLine(e) << "\n";
   for (const auto& g : r.gaps) out << "gap " << OneLine(g) << "\n";
+  for (const auto& g : r.guideSteps) out << "guide " << OneLine(g) << "\n";
   for (const auto& t : r.tail) out << "tail " << OneLine(t) << "\n";
   out << "end\n";
 }
@@ -53,6 +54,7 @@ bool ReadSummary(const std::string& file, PlayResult& out) {
     } else if (key == "error") out.errors.push_back(value);
     else if (key == "tail") out.tail.push_back(value);
     else if (key == "gap") out.gaps.push_back(value);
+    else if (key == "guide") out.guideSteps.push_back(value);
     else if (key == "end") ended = true;
   }
   return ended;

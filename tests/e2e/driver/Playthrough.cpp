@@ -29,6 +29,8 @@
 #include "game/level/CupCtrlBoard.h"
 #include "game/level/ILevelBoard.h"
 #include "game/level/LevelControl.h"
+#include "game/screens/home/GuideControl.h"
+#include "game/screens/home/HomeMenuUI.h"
 #include "ui/core/BaseUI.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -207,7 +209,8 @@ class Session {
 
   // Open screens other than the ones the player knows how to go through.
   std::string Popup(GameFramework::UIModule* ui) {
-    static const std::set<std::string> kKnown = {"MainFunUI", "HomeUI", "HomeMenuUI", "GameSettleUI", "FirstPassLevelUI", "TipUI"};
+    static const std::set<std::string> kKnown = {"MainFunUI", "HomeUI", "HomeMenuUI", "GameSettleUI", "FirstPassLevelUI",
+                                                 "TipUI", "GuideUI"};
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
       std::string simple = full.substr(full.rfind('.') + 1);
       if (kKnown.count(simple)) continue;
@@ -253,6 +256,13 @@ class Session {
     engine::Input::Synthetic().Tap(at.x, at.y);
     nextAction_ = frame_ + 30;
     return true;
+  }
+
+  // The target of a running forced guide step, lifted above its mask; none without one.
+  static engine::RectTransform* GuideHole() {
+    if (!Tolvane::GuideControl::HasInstance()) return nullptr;
+    auto* guide = Tolvane::GuideControl::I();
+    return guide->IsForceGuide() ? guide->guideTarget.Get() : nullptr;
   }
 
   // The board with its views, loaded: what the player sees and taps.
@@ -340,6 +350,19 @@ class Session {
       }
       StartLine();
     }
+    // The tutorial's forced step: only the tube in its hole takes a tap.
+    if (auto* hole = GuideHole()) {
+      engine::Vector2 at;
+      const std::string what = "the guide's step " + std::to_string(Tolvane::GuideControl::I()->curGuideStep);
+      if (!Waiting(what)) return false;
+      if (!Centre(&hole->gameObject(), at)) return true;
+      const std::string step = "level " + std::to_string(line_.level) + " step " +
+                               std::to_string(Tolvane::GuideControl::I()->curGuideStep);
+      if (r_.guideSteps.empty() || r_.guideSteps.back() != step) r_.guideSteps.push_back(step);
+      engine::Input::Synthetic().Tap(at.x, at.y);
+      nextAction_ = frame_ + 30;
+      return true;
+    }
     if (!board->CheckAllCupIsIdel() || !board->CheckWaterOperateIsOver()) return Waiting("the tubes to settle");
     waitWhat_.clear();
     Tolvane::CupDatas d;
@@ -426,7 +449,21 @@ class Session {
 
 Playthrough::Playthrough(PlayOptions options) : o_(std::move(options)) {}
 
+namespace {
+// The hub is up with its level map built: what a player sees first there.
+bool HomeHubShown() {
+  auto* ui = Tolvane::UtilityHelper::UIModule();
+  auto home = ui ? std::dynamic_pointer_cast<Tolvane::UI::MainMenu::HomeMenuUI>(ui->GetUI("HomeMenuUI")) : nullptr;
+  return home && home->IsLoadOver() && home->levelListLoaded();
+}
+bool HomeHubOpen() {
+  auto* ui = Tolvane::UtilityHelper::UIModule();
+  return ui && ui->GetUI("HomeMenuUI");
+}
+}  // namespace
+
 PlayResult Playthrough::Run() {
+  const auto started = std::chrono::steady_clock::now();
   PlayResult r;
   std::deque<std::string> tail;
   engine::Debug::SetConsoleEnabled(false);
@@ -478,6 +515,24 @@ PlayResult Playthrough::Run() {
       break;
     }
     session.SetFrame(r.frames);
+    if (o_.stopAtHomeHub && HomeHubShown()) {
+      r.secondsToHomeHub = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      for (int i = 0; i < o_.idleHomeFrames; ++i) {
+        const auto t = std::chrono::steady_clock::now();
+        engine::Engine::Step();
+        r.idleFrameSeconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t).count());
+      }
+      r.stop = "home";
+      break;
+    }
+    // On the way to the hub the player does not leave it again.
+    if (o_.stopAtHomeHub && HomeHubOpen()) {
+      if (r.frames > 3000) {
+        r.stop = "the hub's level map did not load";
+        break;
+      }
+      continue;
+    }
     if (!session.Look()) break;
   }
   session.EndOfRun();

@@ -56,6 +56,10 @@ struct PlayOptions {
   std::vector<int> memoryAt;
   // Echo the game's log to stderr (diagnosis).
   bool echoLog = false;
+  // Stop once the home hub has drawn its first frame with its level map, after
+  // timing this many idle frames there (the benchmarks).
+  bool stopAtHomeHub = false;
+  int idleHomeFrames = 0;
 };
 
 struct PlayResult {
@@ -67,10 +71,16 @@ struct PlayResult {
   // Steps of the flow the game does not take yet, which the player went around.
   std::vector<std::string> gaps;
   std::vector<std::string> tail;    // the last log lines
+  // The forced guide steps the player tapped through: "level 1 step 2".
+  std::vector<std::string> guideSteps;
   double playSeconds = 0;  // wall time from the first board to the end
   int playFrames = 0;      // frames from the first board to the end
   // Resident memory (kB) when the given number of levels had been played.
   std::vector<std::pair<int, long>> rssKb;
+  // With stopAtHomeHub: wall time from the start of the run to the hub's
+  // first drawn frame, and the wall time of each idle frame there.
+  double secondsToHomeHub = 0;
+  std::vector<double> idleFrameSeconds;
 };
 
 class Playthrough {

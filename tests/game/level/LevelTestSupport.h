@@ -146,8 +146,8 @@ class LevelTest : public foundation_test::FoundationTest {
     EXPECT_TRUE(board_->LoadLevel());
     return *board_;
   }
-  // The solver's next pour for the board, run to its answer.
-  bool SolverStep(CoreLevelBoard& b, int& from, int& to) {
+  // The solver's next pour for the board, searched within the step budget.
+  bool SolverStep(CoreLevelBoard& b, int& from, int& to, int budget = 100000) {
     CupDatas datas;
     b.GetCurCupDatas(datas);
     bool found = false;
@@ -159,7 +159,7 @@ class LevelTest : public foundation_test::FoundationTest {
         to = s->to();
       }
     }, false);
-    solver.ResumeUntilDone(100000);
+    solver.ResumeUntilDone(budget);
     return found;
   }
 

@@ -32,26 +32,11 @@ class ModePlayTest : public ModesTest {
     auto& f = EndlessLevelFactory::Instance();
     for (int guard = 0; guard < 400 && f.curComCupNum() < tubes; ++guard) {
       int from = -1, to = -1;
-      if (!QuickSolverStep(b, from, to) && !GreedyStep(b, from, to)) break;
+      // Mixed boards can be slow to search: a small budget, then a greedy pour.
+      if (!SolverStep(b, from, to, 200) && !GreedyStep(b, from, to)) break;
       if (!EndlessPour(b, from, to)) break;
     }
     return f.curComCupNum();
-  }
-  // The solver's next pour within a small budget (mixed boards can be slow to search).
-  bool QuickSolverStep(CoreLevelBoard& b, int& from, int& to) {
-    CupDatas datas;
-    b.GetCurCupDatas(datas);
-    bool found = false;
-    auto& solver = SortArithmetic::Instance();
-    solver.GetSolution(datas, b.CurCupWaterNum(), [&](IStep* s, bool ok, int) {
-      found = ok && s;
-      if (found) {
-        from = s->from();
-        to = s->to();
-      }
-    }, false);
-    solver.ResumeUntilDone(200);
-    return found;
   }
   // Once incoming tubes mix levels the board may have no full solution: the
   // player then pours what completes or joins a colour, never emptying a pure tube into an empty one.

@@ -74,7 +74,7 @@ TEST(HomeEntries, ShownOnlyWithTheirSwitchOnAndTheirLevelReached) {
   CurProcessData on, off;
   on.isOpenEndlessModel = true;
   const HomeEntry& endless = find("btnEndLessLevelModel");
-  const HomeEntry& pot = find("btnSavePort");  // no switch
+  const HomeEntry& pot = find("btnDiamondSpuzzle");  // no switch
   struct Case {
     const HomeEntry* e;
     const CurProcessData* d;

@@ -83,6 +83,13 @@ class HomeStage : public screentest::LevelScreenStage {
     p.SetCurMaxLevelIndex = [this](int v) { max = v; };
     p.CoinNum = [] { return 120; };
     p.EnterNormalModel = [this] { entered.push_back(cur); };
+    p.IsUnlockSavePort = [this] { return potUnlocked; };
+    p.SavePortCoin = [this] { return potCoins; };
+    p.SavePortIsFill = [this] { return potFull; };
+    p.SavePortShakeStartTimeSpan = [this] { return lastShake; };
+    p.SetSavePortShakeStartTimeSpan = [this](int64_t v) { lastShake = v; };
+    p.SavePortShakeCD = [] { return 5; };
+    p.NowTimeSpan = [this] { return now; };
   }
   void TearDown() override {
     if (ui) ui->CloseAllNow();
@@ -127,6 +134,9 @@ class HomeStage : public screentest::LevelScreenStage {
   }
 
   int cur = 1, max = 1;
+  bool potUnlocked = false, potFull = false;
+  int potCoins = 0;
+  int64_t lastShake = 0, now = 1'000'000;
   std::vector<int> entered;
   LayoutPoolHub* levelHub = nullptr;
   CountingEffects* effects = nullptr;

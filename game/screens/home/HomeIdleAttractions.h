@@ -1,0 +1,46 @@
+#pragma once
+// What the hub plays while no pop-up is pending: the savings pot shakes when
+// it is full (at most once per cool-down, the last shake saved), the guide
+// hand on the every-day challenge pulses once it was asked for, and the
+// guide on the hosted mini-game entry pulses when its control says one is
+// due (without end for its unlock guide, which also stops page swiping).
+
+#include "engine/routine/RoutineHandle.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Animation.h"
+
+namespace Tolvane::UI::MainMenu {
+
+class HomeMenuUI;
+
+class HomeIdleAttractions {
+ public:
+  explicit HomeIdleAttractions(HomeMenuUI& home) : home_(home) {}
+  ~HomeIdleAttractions();
+
+  // Savings-pot shake, the every-day guide when one is pending, the mini-game guide.
+  void TryAll();
+  void TrySavePortShake();
+  void TryEveryChallGuide();
+  void TryH5Guide();
+  // The mini-game entry was pressed: its guide ends and swiping comes back.
+  void EndH5Guide();
+  // Another home click: the pulse stops where it is.
+  void KillH5Pulse();
+  void Kill();
+
+  bool needEveryChallGuide = false;
+  bool ShakePlaying() const;
+
+ private:
+  // Only the queue being empty and the mask down let an attraction play.
+  bool QueueIdle() const;
+  engine::Animation* PotAnimation();
+
+  HomeMenuUI& home_;
+  engine::Tween everyChallPulse_;
+  engine::Tween h5Pulse_;
+  engine::RoutineHandle shake_;
+};
+
+}  // namespace Tolvane::UI::MainMenu

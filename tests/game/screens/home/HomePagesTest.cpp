@@ -1,0 +1,234 @@
+// The hub's pages and idle attractions: the tabs slide the pager one page
+// change at a time and the page contents follow the slot in view; a queued
+// pop-up waits while another page shows; the full savings pot shakes once per
+// cool-down, the every-day and mini-game guides pulse only with nothing
+// queued; and the iOS-style hub lights its tabs and fills the level line in
+// 0.7 seconds.
+#include "tests/game/screens/home/HomeStage.h"
+
+#include "engine/ui/Animation.h"
+#include "engine/ui/Image.h"
+#include "game/screens/home/HomeFeatures.h"
+#include "game/screens/home/HomeIdleAttractions.h"
+#include "game/screens/home/HomeMapPort.h"
+#include "game/screens/home/HomeMenuPager.h"
+#include "game/screens/home/ios/HomeLevelItem_IOS.h"
+#include "game/screens/home/ios/HomeMenuUI.h"
+#include "game/startup/process/ProcessControl.h"
+#include "ui/widgets/NorSliderHorMono.h"
+
+namespace hometest {
+namespace {
+
+TEST(IosLevelLine, NodesZigzagInPairsAndEachTakesItsLinePiece) {
+  struct Case {
+    int level;
+    float side;
+    int piece;
+  } cases[] = {{1, -1, 1}, {2, -1, 2}, {3, 1, 3}, {4, 1, 4}, {5, -1, 5}, {6, -1, 2}, {8, 1, 4}, {9, -1, 5}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(HomeLevelItem_IOS::Side(c.level), c.side) << c.level;
+    EXPECT_EQ(HomeLevelItem_IOS::LinePiece(c.level), c.piece) << c.level;
+  }
+}
+
+class HomePages : public HomeStage {
+ protected:
+  void TearDown() override {
+    ProcessControl::I()->isOpenIOS_CSK = false;
+    ProcessControl::I()->curProcessData.isOpenNEveryChall = false;
+    HomeFeatures::Reset();
+    HomeMapPort::Reset();
+    HomeStage::TearDown();
+  }
+  // The page content shown in the pager's slot in view.
+  static std::string ContentInView(UI::MainMenu::HomeMenuUI& home) {
+    for (auto& slot : home.Pager()->objPageShows)
+      if (slot && slot->gameObject().activeSelf() && slot->transform().childCount() > 0)
+        return slot->transform().GetChild(0)->gameObject().Name();
+    return "";
+  }
+  static float IconSize(UI::MainMenu::HomeMenuUI& home, const std::string& icon) {
+    return dynamic_cast<engine::RectTransform&>(home.Get(icon)->transform()).sizeDelta().x;
+  }
+};
+
+TEST_F(HomePages, TabsSlideOnePageAtATimeAndTheContentsFollowTheSlotInView) {
+  auto home = OpenHub();
+  ASSERT_NE(home->Pager(), nullptr);
+  EXPECT_EQ(home->curPageType, PageType::HomePage);
+  EXPECT_EQ(ContentInView(*home), "objHome");
+  EXPECT_FALSE(home->Get("btnTroChall")->activeSelf()) << "no trophy page for a fresh player";
+  EXPECT_FLOAT_EQ(IconSize(*home, "imgNoSelectHome"), 136);
+  EXPECT_FLOAT_EQ(IconSize(*home, "imgNoSelectRank"), 112);
+
+  TapOutlet(*home, "btnRank");
+  EXPECT_TRUE(HomeMenuUICtrl::Instance().tempClick) << "the slide is under way";
+  // A tab pressed during the slide is ignored.
+  TapOutlet(*home, "btnSkin");
+  Frames(30);
+  EXPECT_EQ(home->curPageType, PageType::RankPage) << "without the trophy page the rank page is page 3";
+  EXPECT_EQ(ContentInView(*home), "objRank");
+  EXPECT_FALSE(HomeMenuUICtrl::Instance().tempClick);
+  EXPECT_FLOAT_EQ(IconSize(*home, "imgNoSelectRank"), 136);
+  EXPECT_FLOAT_EQ(IconSize(*home, "imgNoSelectHome"), 112);
+  auto* flag = dynamic_cast<engine::RectTransform*>(&home->Get("imgSelectFlg")->transform());
+  auto* rank = dynamic_cast<engine::RectTransform*>(&home->Get("btnRank")->transform());
+  EXPECT_FLOAT_EQ(flag->anchoredPosition().x, rank->anchoredPosition().x) << "the flag slid under the rank tab";
+
+  // A pop-up queued meanwhile waits for the home page; the home tab opens it.
+  std::vector<std::string> opened;
+  HomeMenuUICtrl::Instance().openScreen = [&](const std::string& cls, const std::vector<std::any>&) {
+    opened.push_back(cls);
+  };
+  HomeMenuUICtrl::Instance().AddInPopUI(static_cast<int>(HomePopUI::EndgameLevelUnlockPopUI));
+  home->CheckShowPopUI(false);
+  EXPECT_TRUE(opened.empty());
+  TapOutlet(*home, "btnHome");
+  Frames(30);
+  EXPECT_EQ(opened, std::vector<std::string>{"EndgameLevelUnlockPopUI"});
+  EXPECT_EQ(home->curPageType, PageType::HomePage);
+  EXPECT_EQ(ContentInView(*home), "objHome");
+}
+
+TEST_F(HomePages, ARequestForTheTrophyPageWithoutItOpensTheRankPageOfThree) {
+  auto home = std::dynamic_pointer_cast<UI::MainMenu::HomeMenuUI>(
+      ui->Open("Tolvane.UI.MainMenu", "HomeMenuUI", {false, 3}));
+  for (int i = 0; i < 120 && !home->levelListLoaded(); ++i) Frames(1);
+  Frames(2);
+  EXPECT_EQ(UI::MainMenu::HomeMenuPager::PageCount(), 3);
+  EXPECT_EQ(home->curPageType, PageType::RankPage);
+  EXPECT_EQ(ContentInView(*home), "objRank");
+}
+
+TEST_F(HomePages, AFullPotShakesAtTheFirstIdleCheckThenWaitsItsCoolDownAndNeverOverAQueue) {
+  potUnlocked = potFull = true;
+  potCoins = 900;
+  auto home = OpenHub();
+  EXPECT_TRUE(home->Get("btnSavePort")->activeSelf());
+  EXPECT_TRUE(home->Get("texFill")->activeSelf());
+  EXPECT_FALSE(home->Get("texSavePortCoin")->activeSelf());
+  auto* anim = home->Get("imgSavePortIcon")->GetComponent<engine::Animation>();
+  ASSERT_NE(anim, nullptr);
+  EXPECT_EQ(lastShake, now) << "no stored shake: the first idle check shakes";
+  Frames(60);
+  EXPECT_FALSE(anim->isPlaying());
+
+  now += 4'000;
+  home->RefreshImgFullMask();
+  EXPECT_FALSE(anim->isPlaying()) << "4 of 5 seconds";
+  now += 1'000;
+  HomeMenuUICtrl::Instance().popUITypes.push_back(static_cast<int>(HomePopUI::EndgameLevelUnlockPopUI));
+  home->idle().TrySavePortShake();
+  EXPECT_FALSE(anim->isPlaying()) << "not while a pop-up waits";
+  HomeMenuUICtrl::Instance().popUITypes.clear();
+  home->RefreshImgFullMask();
+  EXPECT_TRUE(home->idle().ShakePlaying());
+  EXPECT_EQ(lastShake, now);
+}
+
+TEST_F(HomePages, TheEveryDayGuidePulsesFourTimesOnlyWithNothingQueued) {
+  ProcessControl::I()->curProcessData.isOpenNEveryChall = true;
+  max = cur = 20;
+  auto home = OpenHub();
+  auto* guide = home->Get("objNEvCGuide");
+  ASSERT_TRUE(home->Get("btnNEveryChallModel")->activeSelf());
+  EXPECT_FALSE(guide->activeSelf()) << "a plain refresh asks for no guide";
+  EXPECT_TRUE(home->Get("objNEverChallRP")->activeSelf());
+
+  HomeMenuUICtrl::Instance().popUITypes.push_back(static_cast<int>(HomePopUI::EndgameLevelUnlockPopUI));
+  home->RefreshEveryChallModel(true);
+  EXPECT_FALSE(guide->activeSelf()) << "the queue holds an entry";
+  HomeMenuUICtrl::Instance().popUITypes.clear();
+  home->RefreshImgFullMask();
+  EXPECT_TRUE(guide->activeSelf()) << "the pending pulse plays once the queue is empty";
+  Frames(60);
+  EXPECT_TRUE(guide->activeSelf());
+  Frames(90);  // four half-second loops in all
+  EXPECT_FALSE(guide->activeSelf());
+}
+
+TEST_F(HomePages, TheMiniGameUnlockGuidePulsesUntilTheEntryIsPressedAndStopsSwipingMeanwhile) {
+  auto& f = HomeFeatures::Get();
+  bool due = true;
+  int entered = 0;
+  f.H5CheckGuide = [&due](bool& unlock) {
+    unlock = true;
+    return due;
+  };
+  f.H5Enter = [&entered] { ++entered; };
+  auto home = OpenHub();
+  auto* guide = home->Get("objH5Guide");
+  EXPECT_TRUE(home->Get("btnH5GameEntry")->activeSelf());
+  EXPECT_TRUE(guide->activeSelf());
+  EXPECT_TRUE(home->Get("imgfullGuideMask")->activeSelf());
+  EXPECT_FALSE(home->Pager()->enabled()) << "no page swiping during the unlock guide";
+  due = false;
+  Frames(300);
+  EXPECT_TRUE(guide->activeSelf()) << "the unlock guide pulses without end";
+  TapOutlet(*home, "btnH5GameEntry");
+  EXPECT_EQ(entered, 1);
+  EXPECT_FALSE(guide->activeSelf());
+  EXPECT_FALSE(home->Get("imgfullGuideMask")->activeSelf());
+  EXPECT_TRUE(home->Pager()->enabled());
+}
+
+TEST_F(HomePages, TheIosStyleHubLightsItsTabsAndItsLevelUpTakesSevenTenthsOfASecond) {
+  ProcessControl::I()->isOpenIOS_CSK = true;
+  auto& map = HomeMapPort::Get();
+  map.IsLevelUp = [] { return true; };
+  cur = 6;
+  max = 5;  // raised by the new level's unlock effect at the end of the sequence
+  auto home = std::dynamic_pointer_cast<UI::MainMenu_IOS::HomeMenuUI>(
+      ui->Open("Tolvane.UI.MainMenu_IOS", "HomeMenuUI", {true, 2}));
+  ASSERT_NE(home, nullptr);
+  for (int i = 0; i < 120 && !home->levelListLoaded(); ++i) Frames(1);
+  ASSERT_TRUE(home->levelListLoaded());
+  EXPECT_EQ(home->Find("objCup"), nullptr) << "no tube in this layout";
+  auto alpha = [&](const char* name) { return home->Get(name)->GetComponent<engine::Image>()->color().a; };
+  EXPECT_FLOAT_EQ(alpha("imgSelectHomeBg"), 1);
+  EXPECT_FLOAT_EQ(alpha("btnHome"), 0);
+  EXPECT_FLOAT_EQ(alpha("imgSelectRankBg"), 0);
+  EXPECT_FLOAT_EQ(alpha("btnRank"), 1);
+
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  EXPECT_TRUE(home->riseTimerRunning()) << "the level line fills";
+  EXPECT_FALSE(ctrl.levelUpAnimCom);
+  // The nodes zigzag in pairs; the new level's line piece fills over a second.
+  auto* node6 = ctrl.GetHomeLevelItemCtrlByIndex(6);
+  auto* node7 = ctrl.GetHomeLevelItemCtrlByIndex(7);
+  ASSERT_TRUE(node6 && node7);
+  EXPECT_LT(node6->GetItemPosX(), 0);
+  EXPECT_GT(node7->GetItemPosX(), 0);
+  auto* line6 = dynamic_cast<HomeLevelItem_IOS*>(node6->view());
+  ASSERT_NE(line6, nullptr);
+  EXPECT_LT(line6->curFillAmount(), 0.2f);
+  Frames(30);  // half a second
+  EXPECT_TRUE(home->riseTimerRunning());
+  EXPECT_GT(line6->curFillAmount(), 0.3f);
+  Frames(20);
+  EXPECT_FALSE(home->riseTimerRunning());
+  Frames(20);
+  EXPECT_FLOAT_EQ(line6->curFillAmount(), 1);
+
+  TapOutlet(*home, "btnRank");
+  Frames(30);
+  EXPECT_FLOAT_EQ(alpha("imgSelectRankBg"), 1);
+  EXPECT_FLOAT_EQ(alpha("btnRank"), 0);
+  EXPECT_FLOAT_EQ(alpha("imgSelectHomeBg"), 0);
+}
+
+TEST_F(HomePages, AForcedStopDuringTheIosRiseCancelsItsTimer) {
+  ProcessControl::I()->isOpenIOS_CSK = true;
+  HomeMapPort::Get().IsLevelUp = [] { return true; };
+  cur = max = 6;
+  auto home = std::dynamic_pointer_cast<UI::MainMenu_IOS::HomeMenuUI>(
+      ui->Open("Tolvane.UI.MainMenu_IOS", "HomeMenuUI", {true, 2}));
+  for (int i = 0; i < 120 && !home->levelListLoaded(); ++i) Frames(1);
+  ASSERT_TRUE(home->riseTimerRunning());
+  home->ForceStopWaterUpAnim();
+  EXPECT_FALSE(home->riseTimerRunning());
+}
+
+}  // namespace
+}  // namespace hometest

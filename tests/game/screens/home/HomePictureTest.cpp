@@ -1,0 +1,68 @@
+// The iOS-style hub as the offscreen renderer draws it at 720x1280, against
+// its reference picture (TOLVANE_UPDATE_REFERENCE=1 writes the reference).
+#include "tests/game/screens/home/HomeStage.h"
+
+#ifdef TOLVANE_WITH_SDL
+#include <filesystem>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/ui/UISystem.h"
+#include "game/screens/home/ios/HomeMenuUI.h"
+#include "game/startup/process/ProcessControl.h"
+#include "tests/support/ScreenCompare.h"
+// The packed-art reader wants the PNG reader first (a static copy per file).
+#define STB_IMAGE_IMPLEMENTATION
+#define STB_IMAGE_STATIC
+#include <stb_image.h>
+
+#include "tests/game/board/picture/PackedArt.h"
+
+namespace hometest {
+namespace {
+
+class HomePicture : public HomeStage {
+ protected:
+  boardtest::PackedArt art;
+  void TearDown() override {
+    ProcessControl::I()->isOpenIOS_CSK = false;
+    HomeStage::TearDown();
+  }
+};
+
+TEST_F(HomePicture, TheIosStyleHub) {
+  ProcessControl::I()->isOpenIOS_CSK = true;
+  // The layouts name their sprites by atlas: the packed atlases are loaded first.
+  for (const char* atlas : {"HomeMenuUI", "HomeLevelItem", "PublickBK", "PublickBtn", "PublickIcon"})
+    art.AtlasSprite(atlas, "");
+  ASSERT_TRUE(art.missing.empty()) << art.missing.front();
+  cur = max = 4;
+  auto home = ui->Open("Tolvane.UI.MainMenu_IOS", "HomeMenuUI", {false, 2});
+  for (int i = 0; i < 120 && !std::dynamic_pointer_cast<UI::MainMenu::HomeMenuUI>(home)->levelListLoaded(); ++i)
+    Frames(1);
+  Frames(30);
+  auto backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
+  engine::RenderSettings settings;
+  settings.width = 720;
+  settings.height = 1280;
+  if (!backend->Init(settings)) GTEST_SKIP() << "SDL offscreen video could not start";
+  engine::UISystem::Instance().UpdateLayout();
+  engine::DrawList list;
+  engine::UISystem::Instance().BuildDrawList(list);
+  backend->Present(list);
+  const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+  std::filesystem::path dir =
+      std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().string()) / "home-shots";
+  std::filesystem::create_directories(dir);
+  const std::string shot = (dir / "Home_HomeMenuUI_IOS.png").string();
+  ASSERT_TRUE(backend->SaveScreenshot(shot));
+  backend->Shutdown();
+  if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")
+    std::filesystem::copy_file(shot, testsupport::ReferencePath("Home_HomeMenuUI_IOS"),
+                               std::filesystem::copy_options::overwrite_existing);
+  EXPECT_TRUE(testsupport::MatchesReference(shot, "Home_HomeMenuUI_IOS"));
+}
+
+}  // namespace
+}  // namespace hometest
+#endif
