@@ -15,8 +15,6 @@
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/settle/SettleFeatures.h"
 #include "game/startup/LogicControlList.h"
-#include "sdk/core/root/SdkRoute.h"
-#include "sdk/core/android/AdsAndroid.h"
 #include "sdk/core/services/SdkGameServices.h"
 #include "sdk/services/ads/AdsManager.h"
 
@@ -60,10 +58,7 @@ class AdLevelReports final : public ILevelAdServices {
   void ReportActivityReward(int kind, int value) override {
     Ad().ReportActivityReward(static_cast<ActivityLevelType>(kind), value);
   }
-  float GetBannerSizeScale(int pos) override {
-    return ZanthSDK::Routed([&](ZanthSDK::ISDK& s) { return s.GetBannerSizeScale(pos); },
-                            [&] { return ZanthSDK::AdsAndroid::GetBannerSizeScale(pos); });
-  }
+  float GetBannerSizeScale(int pos) override { return AdSdk().GetBannerSizeScale(pos); }
 };
 
 class AdScreenHooks final : public ILevelScreenAds {

@@ -10,7 +10,6 @@
 #include "sdk/core/tools/SDKToolManager.h"
 #include "ui/lang/LangServices.h"
 #include "framework/CLog.h"
-#include "game/level/services/LevelAdServices.h"
 #include "sdk/core/services/SdkServiceManagers.h"
 #include "sdk/services/ads/AdsManager.h"
 #include "sdk/services/notice/AntiAddiction.h"
@@ -76,85 +75,10 @@ class ServiceManagers final : public ISdkServiceManagers {
   }
 };
 
-// The level hub's reports: level start and fail, coin and item records, the
-// game model and the banner's size.
-class LevelReports final : public Tolvane::ILevelAdServices {
- public:
-  void ReportStartLeve(int level) override {
-    if (!RM()) return;
-    auto& r = RM()->GetNewReportJsonData<JP::game_start>(true);
-    r.mode_level = level;
-    RM()->NewReportGameStart(&r, level);
-  }
-  void ReportLevelFail(int level) override {
-    if (!RM()) return;
-    auto& r = RM()->GetNewReportJsonData<JP::game_fail>(true);
-    r.mode_level = level;
-    RM()->NewReportGameFail(&r, level);
-  }
-  void ReportItemGet(int itemType, int amount, int balance, int level) override {
-    Tolvane::ItemReport i{"item_get", itemType, itemType, amount, balance, level};
-    NewReport(i);
-  }
-  void ReportItemCost(int itemType, int amount, int balance, int level) override {
-    Tolvane::ItemReport i{"item_cost", itemType, itemType, amount, balance, level};
-    NewReport(i);
-  }
-  void NewReport(const Tolvane::ItemReport& i) override {
-    if (!RM()) return;
-    if (i.eventName == "item_cost") {
-      auto& r = RM()->GetNewReportJsonData<JP::item_cost>(true);
-      Fill(r, i);
-      RM()->NewReport_item_cost(r);
-    } else {
-      auto& r = RM()->GetNewReportJsonData<JP::item_get>(true);
-      Fill(r, i);
-      RM()->NewReport_item_get(r);
-    }
-  }
-  void StartGameModel(int model) override {
-    if (RM()) RM()->StartGameModel(static_cast<GameFramework::MineGameModel>(model));
-  }
-  float GetBannerSizeScale(int position) override { return Ads() ? Ads()->GetBannerSizeScale(position) : 0.0f; }
-  // The ad pacing installs its own answers over these on the start-up road;
-  // without it an interstitial is shown at once and pacing reports are logged.
-  void StartGameModelByName(const std::string& name) override {
-    GameFramework::CLog::Log("level reports: game mode by name without the ad pacing: " + name);
-  }
-  void ShowInsertAD(bool restart, bool) override {
-    if (Ads()) Ads()->ShowInterst(!restart);
-  }
-  void ShowQyxEndlessInsertInsertAD() override {
-    if (Ads()) Ads()->ShowInterst(true);
-  }
-  void ReportActivityStart(int kind, int a, int b) override {
-    GameFramework::CLog::Log("level reports: activity start without the ad pacing: " + std::to_string(kind) + "," +
-                             std::to_string(a) + "," + std::to_string(b));
-  }
-  void ReportActivityCom(int kind) override {
-    GameFramework::CLog::Log("level reports: activity complete without the ad pacing: " + std::to_string(kind));
-  }
-  void ReportActivityReward(int kind, int value) override {
-    GameFramework::CLog::Log("level reports: activity reward without the ad pacing: " + std::to_string(kind) + "," +
-                             std::to_string(value));
-  }
-
- private:
-  template <class T>
-  static void Fill(T& r, const Tolvane::ItemReport& i) {
-    r.mode_level = i.level;
-    r.item_id = i.itemId;
-    r.item_type1 = i.itemType;
-    r.item_number = i.num;
-    r.item_count = i.count;
-  }
-};
-
 }  // namespace
 
 void SdkServicesInstall::Install() {
   SdkServiceManagers().Install(std::make_unique<ServiceManagers>());
-  Tolvane::LevelAdServices().Install(std::make_unique<LevelReports>());
   AntiAddiction::InstallAsNotice();
   // The stored settings' neighbours: the install day, the build kind and the
   // login id reports.

@@ -1,6 +1,8 @@
 #pragma once
 // Puts the SDK's service components (reports, ads, user services) on the
-// SDK object and answers the game's report and ad seams with them.
+// SDK object and answers the SDK root's and the stored settings' questions
+// with them. The level hub's reports reach the report manager through the
+// ad control (the ad pacing's install), the one front the game reports by.
 
 namespace ZanthSDK {
 

@@ -85,9 +85,10 @@ void AdControl::ReportLevelRelive() {
 }
 
 // The framework pause reaches the report manager, whose level report sends
-// the pause and continue records itself.
+// the shared pause and continue records itself: they are only filled here.
 void AdControl::ReportLevelPause() {
   const int level = ModeLevel();
+  AdSdk().TakeRecord(Record("game_pause").Set("mode_level", Num(level)));
   AdGame().PauseGame(true);
   CLog::ReportLog("上报关卡暂停：" + Num(level));
   AdGame().PauseAllWaterAudio(false);
@@ -96,6 +97,7 @@ void AdControl::ReportLevelPause() {
 void AdControl::ReportLevelContinue(bool resumeSounds) {
   if (!AdGame().IsPauseGame()) return;
   const int level = ModeLevel();
+  AdSdk().TakeRecord(Record("game_continue").Set("mode_level", Num(level)));
   AdGame().PauseGame(false);
   CLog::ReportLog("上报关卡继续：" + Num(level));
   if (resumeSounds) AdGame().ContinueAllWaterAudio();

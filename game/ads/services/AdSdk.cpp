@@ -1,7 +1,7 @@
 #include "game/ads/services/AdSdk.h"
 
 #include "framework/services/TestResets.h"
-#include "game/ads/services/DirectSdkAds.h"
+#include "game/ads/services/SdkManagerAds.h"
 
 namespace Tolvane {
 namespace {
@@ -14,7 +14,7 @@ std::unique_ptr<IAdSdk>& Slot() {
 
 IAdSdk& AdSdk() {
   auto& s = Slot();
-  if (!s) s = std::make_unique<DirectSdkAds>();
+  if (!s) s = std::make_unique<SdkManagerAds>();
   return *s;
 }
 
@@ -22,12 +22,6 @@ void SetAdSdk(std::unique_ptr<IAdSdk> sdk) { Slot() = std::move(sdk); }
 
 namespace {
 constexpr const char* kModelNames[] = {"None", "LevelModel", "InterminableModel", "PVPModel", "Customize"};
-}
-
-std::optional<GameFramework::MineGameModel> ParseMineGameModel(const std::string& name) {
-  for (int i = 0; i < 5; ++i)
-    if (name == kModelNames[i] || name == std::to_string(i)) return static_cast<GameFramework::MineGameModel>(i);
-  return std::nullopt;
 }
 
 std::string MineGameModelName(int model) {

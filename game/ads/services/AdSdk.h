@@ -49,10 +49,14 @@ class IAdSdk {
   // Binds a video button to the SDK's video switch and has the SDK root push
   // the current readiness to it.
   virtual void BindVideoBtn(engine::Button* button) = 0;
+  virtual float GetBannerSizeScale(int pos) = 0;
   // Rating prompt: true when it opened.
   virtual bool ShowEvaluate_M() = 0;
   // Report manager: `op` names its operation ("NewReportGameStart", ...).
   virtual void Report(const std::string& op, const AdReport& record, int level) = 0;
+  // Takes the shared record of the event class cleared and fills it without
+  // sending it (the level report sends the pause and continue records).
+  virtual void TakeRecord(const AdReport& record) = 0;
   virtual void ReportEvent(const std::string& key, const std::string& label, int count) = 0;
   virtual void TrackVideo(int type) = 0;
   // The video reports ("NewReportVideoShow", ...) with label and parameters.
@@ -62,9 +66,6 @@ class IAdSdk {
   virtual void StartGameModel(const std::string& name) = 0;
 };
 
-// A mode name as a game mode: exactly one of the five names, or its number
-// 0 to 4; nothing else (other numbers, lists of names, white space).
-std::optional<GameFramework::MineGameModel> ParseMineGameModel(const std::string& name);
 // The name of a mode number; the number itself for one that has no name.
 std::string MineGameModelName(int model);
 

@@ -1,7 +1,10 @@
 #include "sdk/services/report/NewReportJsonPropertiesBase.h"
 
+#include <charconv>
 #include <cstdio>
 #include <exception>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
 
@@ -56,7 +59,60 @@ class Clearer final : public PropertyVisitor {
   void operator()(const char*, std::optional<bool>& value) override { value.reset(); }
 };
 
+class Setter final : public PropertyVisitor {
+ public:
+  Setter(const std::string& name, const std::string& text) : name_(name), text_(text) {}
+  void operator()(const char* name, std::string& value) override {
+    if (name_ != name) return;
+    found = true;
+    value = text_;
+    ok = true;
+  }
+  void operator()(const char* name, std::optional<int>& value) override {
+    if (name_ != name) return;
+    found = true;
+    if (text_.empty()) {
+      value.reset();
+      ok = true;
+      return;
+    }
+    int n = 0;
+    const char* end = text_.data() + text_.size();
+    auto [p, ec] = std::from_chars(text_.data(), end, n);
+    if (ec != std::errc() || p != end) return;
+    value = n;
+    ok = true;
+  }
+  void operator()(const char* name, std::optional<bool>& value) override {
+    if (name_ != name) return;
+    found = true;
+    if (text_.empty()) value.reset();
+    else if (text_ == "true") value = true;
+    else if (text_ == "false") value = false;
+    else return;
+    ok = true;
+  }
+  bool found = false, ok = false;
+
+ private:
+  const std::string& name_;
+  const std::string& text_;
+};
+
 }  // namespace
+
+bool NewReportJsonPropertiesBase::SetProperty(const std::string& name, const std::string& text) {
+  Setter s(name, text);
+  VisitAll(s);
+  return s.found && s.ok;
+}
+
+std::string AFReportBaseData::ToJson() const {
+  nlohmann::ordered_json j = nlohmann::ordered_json::object();
+  j["att"] = att;
+  WriteFields(j);
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 
 void NewReportJsonPropertiesBase::ClearProperties() {
   Clearer c;

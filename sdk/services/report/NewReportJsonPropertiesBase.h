@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace ZanthSDK {
 
 class PropertyVisitor {
@@ -44,16 +46,28 @@ class NewReportJsonPropertiesBase : public NewReportJsonProperties {
     v("game_name", game_name);
   }
 
+  // Sets the property of that name from its text (a decimal number for an
+  // integer, "true"/"false" for a flag; empty unsets it). False, and the
+  // record unchanged, when the class has no such property or the text does
+  // not fit its kind.
+  bool SetProperty(const std::string& name, const std::string& text);
+
   // A JSON string body: quote, reverse solidus and control characters escaped.
   static void AppendEscaped(std::string& out, const std::string& text);
 };
 
-// An attribution record: written whole by the general JSON writer.
+// An attribution (install-source) record: written whole, every field in
+// declaration order after `att`, by the general JSON writer, set or not.
 class AFReportBaseData {
  public:
   virtual ~AFReportBaseData() = default;
   bool att = true;
+  // The record class's name.
   virtual std::string GetEventKey() const = 0;
+  // The derived record's own fields, in declaration order.
+  virtual void WriteFields(nlohmann::ordered_json& out) const = 0;
+  // {"att":..., fields...}
+  std::string ToJson() const;
 };
 
 }  // namespace ZanthSDK

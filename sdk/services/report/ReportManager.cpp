@@ -357,6 +357,17 @@ void ReportManager::NewReportGameLevelTime(JP::level_gaming* r) {
   OnNewEvent(*r);
 }
 
+void ReportManager::ReportAttEvent(AFReportBaseData& record) {
+  const std::string key = record.GetEventKey();
+  if (!record.att) {
+    record.att = true;
+    CLog::Warning("AF归因上报[" + key + "],att属性设置错误");
+  }
+  const std::string text = record.ToJson();
+  CLog::ReportLog("AF归因上报：key[" + key + "]--JsonProperties[" + text + "]");
+  OnNewEvent(key, text);
+}
+
 void ReportManager::StartLevel(int LevelId) { NewReportGameStart(nullptr, LevelId); }
 
 void ReportManager::OverLevel(int LevelId, bool IsSuccess) {

@@ -95,24 +95,90 @@ class ReportManager : public engine::Behaviour {
     record.mode_name = GameFramework::AppSetting::mineGameModelName;
     OnNewEvent(record);
   }
-  void NewReport_item_get(JP::item_get& r) { NewReportWithMode(r); }
-  void NewReport_item_cost(JP::item_cost& r) { NewReportWithMode(r); }
-  void NewReport_item_use(JP::item_use& r) { NewReportWithMode(r); }
-  void NewReport_activity_start(JP::activity_start& r) { NewReportWithMode(r); }
-  void NewReport_activity_enter(JP::activity_enter& r) { NewReportWithMode(r); }
-  void NewReport_activity_fail(JP::activity_fail& r) { NewReportWithMode(r); }
-  void NewReport_activity_success(JP::activity_success& r) { NewReportWithMode(r); }
-  void NewReport_activity_complete(JP::activity_complete& r) { NewReportWithMode(r); }
-  void NewReport_insert_show(JP::insert_show& r) { NewReportWithMode(r); }
-  void NewReport_insert_all(JP::insert_all& r) { NewReportWithMode(r); }
-  void NewReport_insert_close(JP::insert_close& r) { NewReportWithMode(r); }
-  void NewReport_tools_use(JP::tools_use& r) { NewReportWithMode(r); }
-  void NewReport_res_downloadstart(JP::res_downloadstart& r) { OnNewEvent(r); }
-  void NewReport_res_downloadover(JP::res_downloadover& r) { OnNewEvent(r); }
-  void NewReport_res_downloadfail(JP::res_downloadfail& r) { OnNewEvent(r); }
-  void NewReport_login_nethttperror(JP::login_nethttperror& r) { OnNewEvent(r); }
-  void NewReport_login_request(JP::login_request& r) { OnNewEvent(r); }
-  void NewReport_engine_online_config_params(JP::engine_online_config_params& r) { OnNewEvent(r); }
+#define TOLVANE_REPORT_WITH_MODE(e) \
+  void NewReport_##e(JP::e& r) { NewReportWithMode(r); }
+#define TOLVANE_REPORT_UNCHANGED(e) \
+  void NewReport_##e(JP::e& r) { OnNewEvent(r); }
+  TOLVANE_REPORT_WITH_MODE(game_unlock)
+  TOLVANE_REPORT_WITH_MODE(game_loadstart)
+  TOLVANE_REPORT_WITH_MODE(game_loadover)
+  TOLVANE_REPORT_WITH_MODE(game_loadfail)
+  TOLVANE_REPORT_WITH_MODE(game_click)
+  TOLVANE_REPORT_WITH_MODE(game_round_start)
+  TOLVANE_REPORT_WITH_MODE(game_round_complete)
+  TOLVANE_REPORT_WITH_MODE(item_get)
+  TOLVANE_REPORT_WITH_MODE(item_cost)
+  TOLVANE_REPORT_WITH_MODE(item_use)
+  TOLVANE_REPORT_WITH_MODE(tools_fail)
+  TOLVANE_REPORT_WITH_MODE(tools_use)
+  TOLVANE_REPORT_WITH_MODE(activity_warmup)
+  TOLVANE_REPORT_WITH_MODE(activity_unlock)
+  TOLVANE_REPORT_WITH_MODE(activity_enter)
+  TOLVANE_REPORT_WITH_MODE(activity_start)
+  TOLVANE_REPORT_WITH_MODE(activity_fail)
+  TOLVANE_REPORT_WITH_MODE(activity_success)
+  TOLVANE_REPORT_WITH_MODE(activity_reward)
+  TOLVANE_REPORT_WITH_MODE(activity_reset)
+  TOLVANE_REPORT_WITH_MODE(activity_giveup)
+  TOLVANE_REPORT_WITH_MODE(activity_complete)
+  TOLVANE_REPORT_WITH_MODE(develop_levelup)
+  TOLVANE_REPORT_WITH_MODE(element_use)
+  TOLVANE_REPORT_WITH_MODE(element_result)
+  TOLVANE_REPORT_WITH_MODE(insert_all)
+  TOLVANE_REPORT_WITH_MODE(insert_nonet)
+  TOLVANE_REPORT_WITH_MODE(insert_select)
+  TOLVANE_REPORT_WITH_MODE(insert_show)
+  TOLVANE_REPORT_WITH_MODE(insert_close)
+  TOLVANE_REPORT_UNCHANGED(tools_unlock)
+  TOLVANE_REPORT_UNCHANGED(live_activity_start)
+  TOLVANE_REPORT_UNCHANGED(live_activity_click)
+  TOLVANE_REPORT_UNCHANGED(live_activity_update)
+  TOLVANE_REPORT_UNCHANGED(live_activity_complete)
+  TOLVANE_REPORT_UNCHANGED(develop_trail)
+  TOLVANE_REPORT_UNCHANGED(develop_unlock)
+  TOLVANE_REPORT_UNCHANGED(develop_use)
+  TOLVANE_REPORT_UNCHANGED(element_show)
+  TOLVANE_REPORT_UNCHANGED(game_ui_sort)
+  TOLVANE_REPORT_UNCHANGED(res_downloadstart)
+  TOLVANE_REPORT_UNCHANGED(res_downloadover)
+  TOLVANE_REPORT_UNCHANGED(res_downloadfail)
+  TOLVANE_REPORT_UNCHANGED(res_read_fail)
+  TOLVANE_REPORT_UNCHANGED(mail_check)
+  TOLVANE_REPORT_UNCHANGED(mail_delete)
+  TOLVANE_REPORT_UNCHANGED(mail_receive)
+  TOLVANE_REPORT_UNCHANGED(inters_click)
+  TOLVANE_REPORT_UNCHANGED(insert_show_level)
+  TOLVANE_REPORT_UNCHANGED(tcp_delay)
+  TOLVANE_REPORT_UNCHANGED(login_register)
+  TOLVANE_REPORT_UNCHANGED(login_bind)
+  TOLVANE_REPORT_UNCHANGED(login_request)
+  TOLVANE_REPORT_UNCHANGED(login_success)
+  TOLVANE_REPORT_UNCHANGED(login_fail)
+  TOLVANE_REPORT_UNCHANGED(login_enterfsm)
+  TOLVANE_REPORT_UNCHANGED(login_leavefsm)
+  TOLVANE_REPORT_UNCHANGED(login_sdk)
+  TOLVANE_REPORT_UNCHANGED(login_startserver)
+  TOLVANE_REPORT_UNCHANGED(login_server)
+  TOLVANE_REPORT_UNCHANGED(login_startsyndata)
+  TOLVANE_REPORT_UNCHANGED(login_SynDatachangeuser)
+  TOLVANE_REPORT_UNCHANGED(login_focusupdate)
+  TOLVANE_REPORT_UNCHANGED(login_focusupload)
+  TOLVANE_REPORT_UNCHANGED(login_synData_needUpdateData)
+  TOLVANE_REPORT_UNCHANGED(login_syndata_needuploaddata)
+  TOLVANE_REPORT_UNCHANGED(login_syndata_actionsuccess)
+  TOLVANE_REPORT_UNCHANGED(login_syndata_fsmsuccess)
+  TOLVANE_REPORT_UNCHANGED(login_nethttperror)
+  TOLVANE_REPORT_UNCHANGED(login_download_request)
+  TOLVANE_REPORT_UNCHANGED(login_download_success)
+  TOLVANE_REPORT_UNCHANGED(login_download_fail)
+  TOLVANE_REPORT_UNCHANGED(login_upload_request)
+  TOLVANE_REPORT_UNCHANGED(login_upload_success)
+  TOLVANE_REPORT_UNCHANGED(login_upload_fail)
+  TOLVANE_REPORT_UNCHANGED(user_level_update)
+  TOLVANE_REPORT_UNCHANGED(engine_online_config_params)
+#undef TOLVANE_REPORT_WITH_MODE
+#undef TOLVANE_REPORT_UNCHANGED
+  // The level report sends these itself.
   void NewReport_game_foreground(JP::game_foreground&) {}
   void NewReport_game_background(JP::game_background&) {}
   void NewReportSkinUnlock(JP::skin_unlock& r) { OnNewEvent(r); }
@@ -144,6 +210,9 @@ class ReportManager : public engine::Behaviour {
   void NewReportOpenUI(const std::string& UIName, const std::string& UImode, const std::string& LastUIName,
                        const std::string& LastUIMode);
   void NewReportCloseUI(const std::string& UIName, int _duration, const std::string& UImode);
+  // An attribution (install-source) record, written whole and sent whatever
+  // the report style says.
+  void ReportAttEvent(AFReportBaseData& record);
   void StartLevel(int LevelId);
   void OverLevel(int LevelId, bool IsSuccess);
   void ReportGameStartTimes();

@@ -143,6 +143,8 @@ class FakeSdk final : public IAdSdk {
   bool IsAdsVideoOpen() override { return adsVideoOpen; }
   bool IsVideoReadyOpen(bool) override { return videoReady; }
   void BindVideoBtn(engine::Button*) override { calls.push_back({"BindVideoBtn", ""}); }
+  float GetBannerSizeScale(int) override { return bannerScale; }
+  float bannerScale = 0.0f;
   bool ShowEvaluate_M() override {
     ++evaluateAsked;
     return evaluateOpens;
@@ -151,6 +153,8 @@ class FakeSdk final : public IAdSdk {
     calls.push_back({op, r.eventKey, level});
     reports.push_back(r);
   }
+  void TakeRecord(const AdReport& r) override { taken.push_back(r); }
+  std::vector<AdReport> taken;
   void ReportEvent(const std::string& key, const std::string& label, int count) override {
     calls.push_back({"ReportEvent", key + "|" + label + "|" + std::to_string(count)});
   }

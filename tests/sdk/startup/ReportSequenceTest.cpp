@@ -1,6 +1,6 @@
-// The reports of a headless start: the host starts the game and the title and
-// hub lead into level 1. Every report the desktop wrote to its report log is
-// compared, in order, with the checked-in expectation, durations masked.
+// The reports of a headless start and one level, as the desktop wrote them to
+// its report log (one line per report, in order): the host starts the game,
+// the title and hub lead into level 1 and the level is played to its end.
 // TOLVANE_UPDATE_EXPECTED=1 rewrites the expectation from the run.
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using ordered = nlohmann::ordered_json;
 
 std::string Slurp(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -34,7 +35,7 @@ std::string Quote(const std::string& s) {
 
 // Durations depend on the frame timing of the run; their presence does not.
 std::string Masked(const std::string& line) {
-  auto j = nlohmann::ordered_json::parse(line, nullptr, false);
+  auto j = ordered::parse(line, nullptr, false);
   if (!j.is_object() || !j["args"].is_array()) return line;
   auto& args = j["args"];
   if (j["call"] == "onEventDuration" && !args.empty()) args.back() = "#";
@@ -51,21 +52,38 @@ std::vector<std::string> Lines(const std::string& text, bool mask) {
   return out;
 }
 
-TEST(ReportSequence, AStartIntoTheFirstLevelSendsTheExpectedReports) {
+// Runs the host headless with the input script; the report log's lines.
+std::vector<std::string> RunAndReadReports(const std::string& name, const std::string& input, int frames,
+                                           bool mask) {
   const char* base = std::getenv("TOLVANE_TEST_TMP");
-  const fs::path dir = fs::path(base ? base : "/tmp/tolvane-sdk-startup") / "report-sequence";
+  const fs::path dir = fs::path(base ? base : "/tmp/tolvane-sdk-startup") / name;
   fs::remove_all(dir);
   fs::create_directories(dir / "data");
-  const std::string input = std::string(TOLVANE_SOURCE_DIR) + "/tests/e2e/input/home-start-level.txt";
-  const std::string cmd = Quote(TOLVANE_EXE) + " --headless --seed 1 --frames 400 --data-dir " +
-                          Quote((dir / "data").string()) + " --input " + Quote(input) + " >" +
+  const std::string cmd = Quote(TOLVANE_EXE) + " --headless --seed 1 --frames " + std::to_string(frames) +
+                          " --data-dir " + Quote((dir / "data").string()) + " --input " + Quote(input) + " >" +
                           Quote((dir / "out.txt").string()) + " 2>&1 </dev/null";
   const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(dir / "out.txt");
-
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(dir / "out.txt");
   const fs::path log = dir / "data" / "desktop-reports.jsonl";
-  ASSERT_TRUE(fs::exists(log)) << "no report log at " << log;
-  const auto have = Lines(Slurp(log), true);
+  EXPECT_TRUE(fs::exists(log)) << "no report log at " << log;
+  return Lines(Slurp(log), mask);
+}
+
+// The new-style events of the level reports: (key, record).
+std::vector<std::pair<std::string, ordered>> LevelEvents(const std::vector<std::string>& lines) {
+  std::vector<std::pair<std::string, ordered>> out;
+  for (const auto& l : lines) {
+    auto j = ordered::parse(l, nullptr, false);
+    if (!j.is_object() || j["call"] != "onNewEvent" || j["args"].size() < 2) continue;
+    const std::string key = j["args"][0].get<std::string>();
+    if (key.rfind("game_", 0) == 0 || key == "level_gaming") out.emplace_back(key, j["args"][1]);
+  }
+  return out;
+}
+
+TEST(ReportSequence, AStartAndOneLevelSendTheExpectedReports) {
+  const std::string input = std::string(TOLVANE_SOURCE_DIR) + "/tests/sdk/startup/input/level-one-slow.txt";
+  const auto have = RunAndReadReports("report-sequence", input, 2900, true);
   const fs::path expectedFile = fs::path(TOLVANE_SOURCE_DIR) / "tests/sdk/startup/expected/reports-startup.jsonl";
   if (const char* u = std::getenv("TOLVANE_UPDATE_EXPECTED"); u && std::string(u) == "1") {
     std::ofstream out(expectedFile, std::ios::binary | std::ios::trunc);
@@ -77,8 +95,29 @@ TEST(ReportSequence, AStartIntoTheFirstLevelSendsTheExpectedReports) {
   for (size_t i = 0; i < std::max(want.size(), have.size()); ++i) {
     const std::string w = i < want.size() ? want[i] : "<none>";
     const std::string h = i < have.size() ? have[i] : "<none>";
-    ASSERT_EQ(h, w) << "report " << i + 1 << " differs (run: " << log << ")";
+    ASSERT_EQ(h, w) << "report " << i + 1 << " differs";
   }
+}
+
+// A level played through the hub: its start and its end each reach the log
+// once, in order, with what only the report manager's level report adds (the
+// mode name and the level time, the level number as a number, the clock's
+// last step before the end).
+TEST(ReportSequence, ALevelPlayedThroughTheHubReportsItsStartAndEndOnceThroughTheReportManager) {
+  const std::string input = std::string(TOLVANE_SOURCE_DIR) + "/tests/e2e/input/level-one-played.txt";
+  const auto events = LevelEvents(RunAndReadReports("level-reports", input, 760, false));
+  std::vector<std::string> keys;
+  for (const auto& e : events) keys.push_back(e.first);
+  ASSERT_EQ(keys, (std::vector<std::string>{"game_start", "level_gaming", "game_complete"}));
+  const auto& start = events[0].second;
+  EXPECT_EQ(start["mode_level"], 1);
+  EXPECT_EQ(start["mode_name"], "None");
+  const auto& step = events[1].second;
+  const auto& done = events[2].second;
+  EXPECT_TRUE(done["mode_level"].is_number());
+  EXPECT_EQ(done["mode_name"], "None");
+  ASSERT_TRUE(done.contains("_duration"));
+  EXPECT_EQ(done["_duration"], step["_duration"]);  // one level step: the whole level time
 }
 
 }  // namespace

@@ -235,20 +235,4 @@ TEST_F(VideoBtn, TheShippedTableLoadsAndADuplicateKeepsTheFirstRow) {
   EXPECT_EQ(VideoBtnManager::GetVideoBtnData(6), nullptr);  // a flag out of range drops the row
 }
 
-TEST_F(VideoBtn, ModeNamesParseOnlyAsNamesOrTheirNumbers) {
-  struct Case {
-    const char* name;
-    std::optional<GameFramework::MineGameModel> want;
-  } cases[] = {{"LevelModel", GameFramework::MineGameModel::LevelModel},
-               {"4", GameFramework::MineGameModel::Customize},
-               {"0", GameFramework::MineGameModel::None},
-               {"5", std::nullopt},
-               {"-1", std::nullopt},
-               {"levelmodel", std::nullopt},
-               {"LevelModel, PVPModel", std::nullopt},
-               {" 1", std::nullopt},
-               {"Normal", std::nullopt}};
-  for (auto& c : cases) EXPECT_EQ(ParseMineGameModel(c.name), c.want) << c.name;
-}
-
 }  // namespace

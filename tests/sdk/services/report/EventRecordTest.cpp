@@ -8,6 +8,7 @@
 #include <string>
 
 #include "sdk/services/report/NewReportRecords.h"
+#include "sdk/services/report/ReportHelper.h"
 
 namespace {
 
@@ -74,6 +75,41 @@ TEST(EventRecords, EveryEventHasItsOwnClassNamedByItsKey) {
   EXPECT_EQ(std::size(kAllEventKeys), 111u);
   EXPECT_EQ(game_start().GetEventKey(), "game_start");
   EXPECT_EQ(login_SynDatachangeuser().GetEventKey(), "login_SynDatachangeuser");
+}
+
+TEST(EventRecords, PropertiesAreSetByNameFromTextOnlyWhenTheTextFitsTheirKind) {
+  struct Case {
+    const char* name;
+    const char* text;
+    bool ok;
+  } cases[] = {{"mode_level", "12", true},  {"mode_level", "-4", true},     {"mode_level", "1x", false},
+               {"mode_level", " 1", false}, {"mode_level", "99999999999", false}, {"mode_name", "Lv \"1\"", true},
+               {"no_such", "1", false},     {"game_name", "Other", true}};
+  for (const auto& c : cases) {
+    game_start r;
+    r.mode_level = 7;
+    EXPECT_EQ(r.SetProperty(c.name, c.text), c.ok) << c.name << "=" << c.text;
+    if (!c.ok) EXPECT_EQ(r.mode_level, 7) << "a refused text changes nothing";
+  }
+  game_start r;
+  r.mode_level = 3;
+  EXPECT_TRUE(r.SetProperty("mode_level", ""));
+  EXPECT_FALSE(r.mode_level);
+}
+
+TEST(EventRecords, TheFlatTextQuotesEveryValueAndAnEmptyRecordIsAnEmptyObject) {
+  EXPECT_EQ(ZanthSDK::ReportHelper::ToNewReportJsonProperties(nullptr), "");
+  game_start none;
+  EXPECT_EQ(ZanthSDK::ReportHelper::ToNewReportJsonProperties(&none), "{}");
+  game_start s;
+  s.mode_level = 7;
+  s.mode_name = "a\"b";
+  s.game_name = "Tolvane";
+  EXPECT_EQ(ZanthSDK::ReportHelper::ToNewReportJsonProperties(&s),
+            R"({"mode_level":"7","mode_name":"a\"b","game_name":"Tolvane"})");
+  level_gaming last;  // the last properties unset: no comma before the brace
+  last.mode_level = 0;
+  EXPECT_EQ(ZanthSDK::ReportHelper::ToNewReportJsonProperties(&last), R"({"mode_level":"0"})");
 }
 
 }  // namespace

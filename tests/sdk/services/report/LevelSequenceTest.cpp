@@ -1,6 +1,6 @@
 // One level's reports as the game sends them: game start, the start
-// procedure's mode, the level mode, the level start through the level hub's
-// seam, 65 seconds of play and the settle screen's complete. Every call that
+// procedure's mode, the level mode, the level start, 65 seconds of play and
+// the settle screen's complete. Every call that
 // reaches the Java layer is compared, in order, with the checked-in
 // expectation, durations masked. TOLVANE_UPDATE_EXPECTED=1 rewrites it.
 
@@ -11,7 +11,6 @@
 #include <sstream>
 
 #include "../ServicesFixture.h"
-#include "game/level/services/LevelAdServices.h"
 
 namespace {
 
@@ -27,8 +26,10 @@ class LevelSequence : public sdktest::ServicesFixture {};
 TEST_F(LevelSequence, AStartAndOneLevelSendTheExpectedReports) {
   RM().StartMineGame();
   RM().StartGameModel(GameFramework::MineGameModel::None);
-  Tolvane::LevelAdServices()->StartGameModel(static_cast<int>(GameFramework::MineGameModel::LevelModel));
-  Tolvane::LevelAdServices()->ReportStartLeve(1);
+  RM().StartGameModel(GameFramework::MineGameModel::LevelModel);
+  auto& start = RM().GetNewReportJsonData<JP::game_start>(true);
+  start.mode_level = 1;
+  RM().NewReportGameStart(&start, 1);
   Play(65.0f);
   auto& done = RM().GetNewReportJsonData<JP::game_complete>(true);
   done.mode_level = 1;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "../ServicesFixture.h"
 #include "framework/MsgDispatcher.h"
 #include "sdk/core/cache/CashDataUtility.h"
@@ -72,6 +74,23 @@ TEST_F(Reports, AnEmptyModeNameChangesNothingAndAnUnknownOneIsCustom) {
   RM().StartGameModel("StickLevelModel");
   EXPECT_EQ(GameFramework::AppSetting::mineGameModel, GameFramework::MineGameModel::Customize);
   EXPECT_EQ(GameFramework::AppSetting::mineGameModelName, "StickLevelModel");
+}
+
+TEST_F(Reports, ModeNamesCountAsModesOnlyAsExactNamesOrTheirNumbers) {
+  using M = GameFramework::MineGameModel;
+  struct Case {
+    const char* name;
+    M want;
+  } cases[] = {{"LevelModel", M::LevelModel}, {"4", M::Customize},          {"0", M::None},
+               {"2", M::InterminableModel}, {"5", M::Customize},          {"-1", M::Customize},
+               {"levelmodel", M::Customize}, {"LevelModel, PVPModel", M::Customize},
+               {" 1", M::Customize},        {"PVPModel", M::PVPModel}};
+  for (auto& c : cases) {
+    RM().StartGameModel(GameFramework::MineGameModel::LevelModel);
+    RM().StartGameModel(c.name);
+    EXPECT_EQ(GameFramework::AppSetting::mineGameModel, c.want) << c.name;
+    EXPECT_EQ(GameFramework::AppSetting::mineGameModelName, c.name);
+  }
 }
 
 TEST_F(Reports, ALevelOf75SecondsReportsTwoFullStepsTheRestAndTheTotal) {
@@ -172,6 +191,45 @@ TEST_F(Reports, WithTheNewStyleOffOnlyOldEventsLeave) {
   EXPECT_TRUE(NewEvents().empty());
   EXPECT_FALSE(OldEvents().empty());
   EXPECT_EQ(RM().levelReport().m_LvReportState, LvReportState::LvNoStart);
+}
+
+// An install-source record as a platform would define one.
+struct af_install final : AFReportBaseData {
+  std::string media_source;
+  int install_day = 0;
+  std::string GetEventKey() const override { return "af_install"; }
+  void WriteFields(nlohmann::ordered_json& out) const override {
+    out["media_source"] = media_source;
+    out["install_day"] = install_day;
+  }
+};
+
+TEST_F(Reports, AnAttributionRecordIsSentWholeWhateverTheReportStyle) {
+  ReportManager::useReportType = UseReportType::OldReport;
+  af_install r;
+  r.media_source = "store \"a\"";
+  RM().ReportAttEvent(r);
+  r.att = false;
+  RM().ReportAttEvent(r);
+  EXPECT_TRUE(r.att);
+  EXPECT_EQ(CountLogged("AF归因上报[af_install],att属性设置错误"), 1);
+  EXPECT_TRUE(Logged("AF归因上报：key[af_install]--JsonProperties["));
+  const std::string want = R"(af_install {"att":true,"media_source":"store \"a\"","install_day":0})";
+  EXPECT_EQ(NewEvents(), (std::vector<std::string>{want, want}));
+}
+
+TEST_F(Reports, TheFamilySendersAddTheModeNameOrSendTheRecordAsTheCallerLeftIt) {
+  RM().StartGameModel("LevelModel");
+  bridge->Clear();
+  auto& reset = RM().GetNewReportJsonData<JP::activity_reset>(true);
+  reset.activity_name = "race";
+  RM().NewReport_activity_reset(reset);
+  auto& mail = RM().GetNewReportJsonData<JP::mail_check>(true);
+  mail.mail_id = "m1";
+  RM().NewReport_mail_check(mail);
+  EXPECT_EQ(NewEvents(), (std::vector<std::string>{
+                             R"(activity_reset {"mode_name":"LevelModel","activity_name":"race","game_name":"Tolvane"})",
+                             R"(mail_check {"mail_id":"m1","game_name":"Tolvane"})"}));
 }
 
 }  // namespace

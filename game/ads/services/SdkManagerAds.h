@@ -1,17 +1,19 @@
 #pragma once
-// The ad side's SDK calls made straight through the SDK core's routing (the
-// alternative SDK or the Android class), for as long as the SDK object
-// carries no ads or report manager: no gates, no pause routine, one pending
-// video result, received as the platform's "afterVideo" message.
+// The ad side's SDK calls as the SDK's own managers serve them: ads through
+// the ads manager (remove-ads state, interstitial gate and pause, rewarded
+// video), the rating prompt through the user services, and every report
+// through the report manager, whose shared records, level order check and
+// play clocks apply. A manager that is not on the SDK object (the SDK not
+// started) is logged once per operation and answers "no".
 
-#include <functional>
+#include <set>
 #include <string>
 
 #include "game/ads/services/AdSdk.h"
 
 namespace Tolvane {
 
-class DirectSdkAds final : public IAdSdk {
+class SdkManagerAds final : public IAdSdk {
  public:
   void ShowBanner(int pos, bool filterHighMemorySDK) override;
   void HideBanner() override;
@@ -22,23 +24,20 @@ class DirectSdkAds final : public IAdSdk {
   bool IsAdsVideoOpen() override;
   bool IsVideoReadyOpen(bool refresh) override;
   void BindVideoBtn(engine::Button* button) override;
+  float GetBannerSizeScale(int pos) override;
   bool ShowEvaluate_M() override;
   void Report(const std::string& op, const AdReport& record, int level) override;
+  void TakeRecord(const AdReport& record) override;
   void ReportEvent(const std::string& key, const std::string& label, int count) override;
   void TrackVideo(int type) override;
   void VideoReport(const std::string& op, const std::string& label, const std::string& param1,
                    const std::string& param2) override;
-
-  // Stores the mode (the report manager's mode events are not sent here).
   void StartGameModel(const std::string& name) override;
 
-  // The platform's answer to the last video ({"videoFlag":..,"result":"0"}).
-  void AfterVideo(const std::string& payload);
-
  private:
-  void Interstitial(const std::string& interName, const std::string& type);
-  std::function<void(const std::string&, bool)> videoPlayAction_;
-  float showVideoInterval_ = 0;
+  // Logs the first call of an operation that found no manager.
+  void Missing(const char* manager, const std::string& op);
+  std::set<std::string> missed_;
 };
 
 }  // namespace Tolvane
