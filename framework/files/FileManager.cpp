@@ -14,7 +14,8 @@
 #include "engine/core/Time.h"
 #include "framework/GameFrameworkException.h"
 #include "framework/files/FilePathHelper.h"
-#include "framework/services/FrameworkServices.h"
+#include "framework/services/SdkServices.h"
+#include "framework/services/UiServices.h"
 #include "framework/logging/UtilLog.h"
 #include "framework/services/TestResets.h"
 #include "framework/text/TextHelpers.h"
@@ -181,7 +182,7 @@ void FileManager::ShowSaveErrorToast() {
   if (toastShown_ && !(now > nextToastTime_)) return;
   toastShown_ = true;
   nextToastTime_ = now + 3.f;
-  FrameworkServices::ShowToast(FrameworkServices::LangText("GF.SaveDataError"));
+  SdkServices()->ShowToast(UiServices()->LangText("GF.SaveDataError"));
 }
 
 void FileManager::SaveFile(const std::string& path, const std::string& text, bool) {
@@ -237,7 +238,7 @@ bool FileManager::SaveFileBytesSafe(const std::string& path, const Bytes& bytes)
     return true;
   } catch (const fs::filesystem_error& e) {
     UtilLog::Error(std::string("存储数据发生异常：") + e.what());
-    FrameworkServices::ReportClientError(
+    SdkAppServices()->Reportclient_error(
         1005, "path=" + path + "  tempFilePath=" + temp + " exceptionName=" + ExceptionName(e.code()));
     std::error_code ec;
     if (fs::is_regular_file(temp, ec)) fs::remove(temp, ec);

@@ -4,7 +4,7 @@
 
 #include "engine/core/Application.h"
 #include "framework/settings/AppSetting.h"
-#include "framework/services/FrameworkServices.h"
+#include "framework/services/FoundationServices.h"
 #include "framework/files/SafeName.h"
 #include "framework/logging/UtilLog.h"
 #include "framework/services/TestResets.h"
@@ -68,7 +68,7 @@ std::optional<std::string> GamePath::GameDataFolder(const std::string& userId) c
 
 void GamePath::ReshMineGameDataPath() {
   mineGameDataBasePath_ = GameDataFolder("").value_or(rootPath_);
-  mineGameDataPath_ = GameDataFolder(FrameworkServices::LoginUserId()).value_or(rootPath_);
+  mineGameDataPath_ = GameDataFolder(FoundationServices()->LoginUserID()).value_or(rootPath_);
 }
 
 void GamePath::FindMineGamePath() {

@@ -13,7 +13,7 @@
 #include "framework/CLog.h"
 #include "framework/LocalClock.h"
 #include "framework/TimeHelper.h"
-#include "framework/services/FrameworkServices.h"
+#include "framework/services/SdkServices.h"
 #include "framework/settings/FrameworkSettings.h"
 
 namespace GameFramework {
@@ -84,10 +84,10 @@ int RemoteLogManager::PendingCount() {
 
 void RemoteLogManager::Awake() {
   g_instance = this;
-  auto& s = FrameworkServices::Instance();
-  appVersion_ = FrameworkServices::Call(s.appVersion);
-  packageName_ = FrameworkServices::Call(s.packageName);
-  zanthId_ = FrameworkServices::Call(s.zanthId);
+  auto& sdk = SdkAppServices().Get();
+  appVersion_ = sdk.GetVersionName();
+  packageName_ = sdk.GetPackageName();
+  zanthId_ = sdk.GetZanthId();
   if (listenerId_ < 0)
     listenerId_ = engine::Debug::AddThreadedListener(
         [this](const std::string& c, const std::string& st, engine::LogType t) { OnLogMessage(c, st, t); });
@@ -126,7 +126,7 @@ void RemoteLogManager::Update() {
 void RemoteLogManager::TryActivate() {
   if (activated_) return;
   if (deviceId_.empty()) {
-    std::string id = FrameworkServices::Call(FrameworkServices::Instance().deviceId);
+    std::string id = SdkAppServices()->GetDeviceId();
     std::lock_guard<std::mutex> g(lock_);
     deviceId_ = id;
     return;

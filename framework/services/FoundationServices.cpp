@@ -18,6 +18,7 @@ struct Unset final : IFoundationServices {
   void ResetConfigReadJsonUtility() override {}
   bool IsLookVideo() override { return false; }
   bool IsReleaseVersion() override { return false; }
+  std::string LoginUserID() override { return {}; }
   std::string MineAppName() override { return "-1"; }
   void SetMineAppName(const std::string&) override {}
   void SetOtherEngineGame(int, const std::string&) override {}

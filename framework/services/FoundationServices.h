@@ -28,6 +28,8 @@ class IFoundationServices {
   // GlobalData
   virtual bool IsLookVideo() = 0;
   virtual bool IsReleaseVersion() = 0;
+  // The logged-in user's id (empty while nobody is logged in).
+  virtual std::string LoginUserID() = 0;
   virtual std::string MineAppName() = 0;
   virtual void SetMineAppName(const std::string& name) = 0;
   virtual void SetOtherEngineGame(int engineType, const std::string& gameName) = 0;

@@ -22,6 +22,20 @@ struct Unset final : ISdkServices {
   void NotifyGameStarted() override {}
   bool IsGameHomeEngineGame() override { return false; }
 };
+
+// Before the SDK is installed: nothing known, a debug build, no reports.
+struct UnsetApp final : ISdkAppServices {
+  std::string GetVersionName() override { return {}; }
+  std::string GetPackageName() override { return {}; }
+  std::string GetZanthId() override { return {}; }
+  std::string GetDeviceId() override { return {}; }
+  std::optional<std::string> GetGameNetGroup() override { return std::nullopt; }
+  int GetDaysByFirstLaunch() override { return 0; }
+  bool IsDebugVer() override { return true; }
+  bool IsAdsVideoOpen() override { return false; }
+  void Reportclient_error(int, const std::string&) override {}
+  void ReportLoginUserIDChange(const std::string&, const std::string&) override {}
+};
 }  // namespace
 
 Seam<ISdkServices>& SdkServices() {
@@ -29,9 +43,14 @@ Seam<ISdkServices>& SdkServices() {
   return s;
 }
 
+Seam<ISdkAppServices>& SdkAppServices() {
+  static Seam<ISdkAppServices> s("SdkAppServices", [] { return std::make_unique<UnsetApp>(); });
+  return s;
+}
+
 namespace {
 // Listed from the program's start, so the start-up check sees every seam.
-[[maybe_unused]] const bool kListed = (SdkServices(), true);
+[[maybe_unused]] const bool kListed = (SdkServices(), SdkAppServices(), true);
 }  // namespace
 
 }  // namespace GameFramework

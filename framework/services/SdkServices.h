@@ -3,6 +3,7 @@
 // permissions, ads, reports and tools. The SDK installs its implementation on
 // the start-up road (a desktop without the SDK installs one that says so).
 
+#include <optional>
 #include <string>
 
 #include "framework/services/Seam.h"
@@ -30,5 +31,30 @@ class ISdkServices {
 };
 
 Seam<ISdkServices>& SdkServices();
+
+// What the framework's logs and files and the stored settings need of the SDK:
+// its app information, its reports and the tool manager's answers.
+class ISdkAppServices {
+ public:
+  virtual ~ISdkAppServices() = default;
+  // AppInfoManager: empty until known.
+  virtual std::string GetVersionName() = 0;
+  virtual std::string GetPackageName() = 0;
+  virtual std::string GetZanthId() = 0;
+  virtual std::string GetDeviceId() = 0;
+  // SDKToolManager.GetGameNetGroup: none while the tool manager does not exist.
+  virtual std::optional<std::string> GetGameNetGroup() = 0;
+  // SDKToolManager.GetDaysByFirstLaunch: days since the first launch.
+  virtual int GetDaysByFirstLaunch() = 0;
+  // SDKToolManager.IsDebugVer: true while the tool manager does not exist.
+  virtual bool IsDebugVer() = 0;
+  // SDKExtension.IsOpen(5): the rewarded-video function.
+  virtual bool IsAdsVideoOpen() = 0;
+  // ReportManager
+  virtual void Reportclient_error(int errorId, const std::string& errorMsg) = 0;
+  virtual void ReportLoginUserIDChange(const std::string& preUserId, const std::string& userId) = 0;
+};
+
+Seam<ISdkAppServices>& SdkAppServices();
 
 }  // namespace GameFramework

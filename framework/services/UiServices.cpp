@@ -5,12 +5,14 @@
 namespace GameFramework {
 
 namespace {
-// Before the UI layer is installed: no transition to play, no language to set.
+// Before the UI layer is installed: no transition to play, no language to set,
+// texts are their keys.
 struct Unset final : IUiServices {
   void TransitionHide(std::function<void()> onOver) override {
     if (onOver) onOver();
   }
   void SetLocalLangLibrary(int, int) override {}
+  std::string LangText(const std::string& key) override { return key; }
 };
 }  // namespace
 

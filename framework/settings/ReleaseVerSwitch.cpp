@@ -1,13 +1,12 @@
 #include "framework/settings/ReleaseVerSwitch.h"
 
 #include "engine/core/GameObject.h"
-#include "framework/services/FrameworkServices.h"
+#include "framework/services/FoundationServices.h"
 
 namespace GameFramework {
 
 void ReleaseVerSwitch::Start() {
-  auto& f = FrameworkServices::Instance().isReleaseVersion;
-  gameObject().SetActive(!(f && f()));
+  gameObject().SetActive(!FoundationServices()->IsReleaseVersion());
 }
 
 }  // namespace GameFramework

@@ -1,6 +1,6 @@
 #include "framework/settings/ResourceCollection.h"
 
-#include "framework/services/FrameworkServices.h"
+#include "framework/services/SdkServices.h"
 #include "framework/logging/UtilLog.h"
 
 namespace GameFramework {
@@ -13,13 +13,13 @@ std::string ResourceCollection::GroupName(DomainGroup g) {
 
 void ResourceCollection::CheckDomainGroup() const {
   UtilLog::Log("检测域名是否合规");
-  auto& services = FrameworkServices::Instance();
-  if (!services.gameNetGroup) return;
-  std::string sdkGroup = services.gameNetGroup();
+  std::optional<std::string> group = SdkAppServices()->GetGameNetGroup();
+  if (!group) return;
+  const std::string& sdkGroup = *group;
   std::string appGroup = domainGroup == DomainGroup::None ? "O" : GroupName(domainGroup);
   if (appGroup == sdkGroup) return;
   UtilLog::EngineError("域名不合法：资管桶选择的是[" + GroupName(domainGroup) + "]域名，实际发布任务为[" + sdkGroup + "]");
-  FrameworkServices::ShowToast("错误!，域名隔离发生异常!!!");
+  SdkServices()->ShowToast("错误!，域名隔离发生异常!!!");
 }
 
 }  // namespace GameFramework

@@ -3,10 +3,11 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "framework/services/SdkServices.h"
 #include "framework/settings/AppSetting.h"
-#include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
 #include "sdk/core/appinfo/AppInfoManager.h"
+#include "sdk/core/root/ZanthSDKManager.h"
 #include "sdk/core/tools/SDKToolManager.h"
 #include "ui/lang/LangServices.h"
 #include "framework/CLog.h"
@@ -75,19 +76,39 @@ class ServiceManagers final : public ISdkServiceManagers {
   }
 };
 
+// The SDK's app information, tool answers and reports, as the framework and
+// the stored settings ask for them.
+class AppServices final : public GameFramework::ISdkAppServices {
+ public:
+  std::string GetVersionName() override { return Info() ? Info()->GetVersionName() : std::string(); }
+  std::string GetPackageName() override { return Info() ? Info()->GetPackageName() : std::string(); }
+  std::string GetZanthId() override { return Info() ? Info()->GetZanthId() : std::string(); }
+  std::string GetDeviceId() override { return Info() ? Info()->GetDeviceId() : std::string(); }
+  std::optional<std::string> GetGameNetGroup() override {
+    if (!Tool()) return std::nullopt;
+    return Tool()->GetGameNetGroup();
+  }
+  int GetDaysByFirstLaunch() override { return Tool() ? Tool()->GetDaysByFirstLaunch() : 0; }
+  bool IsDebugVer() override { return !Tool() || Tool()->IsDebugVer; }
+  bool IsAdsVideoOpen() override { return SDKExtension::IsOpen(SDKOpenFunction::AdsVideo); }
+  void Reportclient_error(int errorId, const std::string& errorMsg) override {
+    if (RM()) RM()->Reportclient_error(errorId, errorMsg);
+  }
+  void ReportLoginUserIDChange(const std::string& pre, const std::string& now) override {
+    if (RM()) RM()->ReportLoginUserIDChange(pre, now);
+  }
+
+ private:
+  static AppInfoManager* Info() { return AppInfoManager::Instance; }
+  static SDKToolManager* Tool() { return SDKToolManager::Instance; }
+};
+
 }  // namespace
 
 void SdkServicesInstall::Install() {
   SdkServiceManagers().Install(std::make_unique<ServiceManagers>());
   AntiAddiction::InstallAsNotice();
-  // The stored settings' neighbours: the install day, the build kind and the
-  // login id reports.
-  auto& hooks = GameFramework::GlobalData::Hooks();
-  hooks.installDay = [] { return SDKToolManager::Instance ? SDKToolManager::Instance->GetDaysByFirstLaunch() : 0; };
-  hooks.sdkIsDebugBuild = [] { return !SDKToolManager::Instance || SDKToolManager::Instance->IsDebugVer; };
-  hooks.reportLoginUserIDChange = [](const std::string& pre, const std::string& now) {
-    if (RM()) RM()->ReportLoginUserIDChange(pre, now);
-  };
+  GameFramework::SdkAppServices().Install(std::make_unique<AppServices>());
   // The phone's language decides whether the minors' notice shows.
   GameFramework::LangServices::Instance().systemLanguage = [] {
     return AppInfoManager::Instance ? AppInfoManager::Instance->GetSystemLanguage() : 0;

@@ -29,7 +29,6 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/settings/AppSetting.h"
-#include "framework/services/FrameworkServices.h"
 #include "ui/core/UIAssetLoader.h"
 #include "ui/core/UIFrameworkTypes.h"
 #include "ui/core/UIModule.h"
@@ -48,8 +47,9 @@ class UifwTest : public testing::Test {
  protected:
   void SetUp() override {
     testsupport::ResetProcess();
-    // The language module keeps the start settings in the game's global data.
-    FoundationServices().Install(std::make_unique<testsupport::QuietFoundation>());
+    // The language module keeps the start settings in the game's global data;
+    // its lookups report to the SDK.
+    testsupport::InstallQuietCore();
     engine::Debug::AddListener(
         [this](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
     const char* tmp = std::getenv("TOLVANE_TEST_TMP");

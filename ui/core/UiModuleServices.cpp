@@ -16,6 +16,11 @@ void UiModuleServices::SetLocalLangLibrary(int library, int defaultLang) {
   GameFrameEntry::GetModule<LangModule>()->SetLocalLangLibrary(library, lang);
 }
 
+std::string UiModuleServices::LangText(const std::string& key) {
+  auto* lang = GameFrameEntry::HaveModule<LangModule>();
+  return lang ? lang->Get(key) : key;
+}
+
 void InstallUiServices() {
   UiServices().Install(std::make_unique<UiModuleServices>());
   InstallEffectPlayer();

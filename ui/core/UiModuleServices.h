@@ -1,6 +1,6 @@
 #pragma once
-// The UI layer's answers to the framework core: the scene fade and the
-// language library. The start-up road installs them with InstallUiServices().
+// The UI layer's answers to the framework core: the scene fade, the language
+// library and its texts. The start-up road installs them with InstallUiServices().
 
 #include "framework/services/UiServices.h"
 
@@ -10,6 +10,7 @@ class UiModuleServices : public IUiServices {
  public:
   void TransitionHide(std::function<void()> onOver) override;
   void SetLocalLangLibrary(int library, int defaultLang) override;
+  std::string LangText(const std::string& key) override;
 };
 
 void InstallUiServices();

@@ -6,7 +6,7 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/services/FoundationServices.h"
-#include "framework/services/FrameworkServices.h"
+#include "framework/services/SdkServices.h"
 #include "ui/core/UIModule.h"
 #include "ui/lang/LangServices.h"
 #include "framework/services/TestResets.h"
@@ -140,7 +140,7 @@ std::string LangModule::Get(const std::string& key, ELangType lang) {
   if (key.empty()) return std::string();
   if (tablesExist_) LoadLangData();
   if (!tablesExist_) {
-    FrameworkServices::ReportClientError(1003, "多语言集合为空");
+    SdkAppServices()->Reportclient_error(1003, "多语言集合为空");
     return key;
   }
   auto it = texts_.find(key);

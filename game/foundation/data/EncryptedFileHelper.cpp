@@ -7,7 +7,7 @@
 #include "framework/CLog.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/files/FileManager.h"
-#include "framework/services/FrameworkServices.h"
+#include "framework/services/SdkServices.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/files/GamePath.h"
 #include "framework/ciphers/XXTEAHelper.h"
@@ -81,7 +81,7 @@ std::string EncryptedFileHelper::ReadDataFile(const std::string& key, bool autoS
     return text;
   } catch (const std::exception& e) {
     Damaged().insert(*path);
-    FrameworkServices::ReportClientError(1006, "path=" + key + " exceptionName=" + typeid(e).name());
+    SdkAppServices()->Reportclient_error(1006, "path=" + key + " exceptionName=" + typeid(e).name());
     CLog::Error("读取[" + key + "]本地文件发生异常:" + e.what());
     return {};
   }

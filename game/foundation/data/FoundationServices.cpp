@@ -4,7 +4,6 @@
 #include <string>
 
 #include "framework/CLog.h"
-#include "framework/services/FrameworkServices.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GlobalData.h"
@@ -25,6 +24,7 @@ void FoundationServices::DataManagerPoolOnRelease() { DataManagerPool::Instance(
 void FoundationServices::ResetConfigReadJsonUtility() { GameFramework::ConfigRead::IsUserJsonUtility = false; }
 bool FoundationServices::IsLookVideo() { return GlobalData::IsLookVideo; }
 bool FoundationServices::IsReleaseVersion() { return GlobalData::IsReleaseVersion(); }
+std::string FoundationServices::LoginUserID() { return GlobalData::LoginUserID(); }
 std::string FoundationServices::MineAppName() { return GlobalData::MineAppName; }
 void FoundationServices::SetMineAppName(const std::string& name) { GlobalData::MineAppName = name; }
 void FoundationServices::SetOtherEngineGame(int engineType, const std::string& gameName) {
@@ -47,7 +47,6 @@ void FoundationServices::SetLocalLangLibrary(int library, int defaultLang) {
 void InstallFoundationServices(std::unique_ptr<FoundationServices> services) {
   if (!services) services = std::make_unique<FoundationServices>();
   GameFramework::FoundationServices().Install(std::move(services));
-  GameFramework::FrameworkServices::Instance().loginUserId = [] { return GlobalData::LoginUserID(); };
   RegisterLegacyDataManagers();
 }
 

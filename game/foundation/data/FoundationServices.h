@@ -24,6 +24,7 @@ class FoundationServices : public GameFramework::IFoundationServices {
   void ResetConfigReadJsonUtility() override;
   bool IsLookVideo() override;
   bool IsReleaseVersion() override;
+  std::string LoginUserID() override;
   std::string MineAppName() override;
   void SetMineAppName(const std::string& name) override;
   void SetOtherEngineGame(int engineType, const std::string& gameName) override;
@@ -32,8 +33,7 @@ class FoundationServices : public GameFramework::IFoundationServices {
   void SetLocalLangLibrary(int library, int defaultLang) override;
 };
 
-// Installs FoundationServices (or the given subclass) into the framework,
-// points the framework's login-id question at the stored settings and
+// Installs FoundationServices (or the given subclass) into the framework and
 // registers the foundation's own data managers.
 void InstallFoundationServices(std::unique_ptr<FoundationServices> services = nullptr);
 

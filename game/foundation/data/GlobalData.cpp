@@ -6,6 +6,7 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/files/SafeName.h"
+#include "framework/services/SdkServices.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "game/foundation/data/UserDataPrefs.h"
 #include "framework/services/TestResets.h"
@@ -19,12 +20,6 @@ namespace {
 
 using P = UserDataPrefs;
 using K = UserDataKey;
-
-GlobalData::Services& GlobalData::Hooks() {
-  static Services s;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GlobalData", [] { GlobalData::ResetForTests(); });
-  return s;
-}
 
 float GlobalData::MusicGameVolume() { return P::GetFloat(K::MusicGameVolume, 1); }
 void GlobalData::SetMusicGameVolume(float v) { P::SetFloat(K::MusicGameVolume, v); }
@@ -67,7 +62,7 @@ std::string GlobalData::LoginUserID() {
 }
 
 void GlobalData::SetLoginUserID(const std::string& id) {
-  if (Hooks().reportLoginUserIDChange) Hooks().reportLoginUserIDChange(P::GetString(K::LoginUserID, ""), id);
+  SdkAppServices()->ReportLoginUserIDChange(P::GetString(K::LoginUserID, ""), id);
   P::SetString(K::LoginUserID, id);
 }
 
@@ -75,8 +70,7 @@ int GlobalData::IsSynLocalData() { return P::GetInt(K::LoginUserID, 0); }
 void GlobalData::SetIsSynLocalData(int v) { P::SetInt(K::LoginUserID, v); }
 
 bool GlobalData::IsReleaseVersion() {
-  bool debugSdk = Hooks().sdkIsDebugBuild ? Hooks().sdkIsDebugBuild() : true;
-  return AppSetting::IsVersionPackage || !debugSdk;
+  return AppSetting::IsVersionPackage || !SdkAppServices()->IsDebugVer();
 }
 bool GlobalData::HideVideo() { return !IsReleaseVersion() && hideVideo_; }
 void GlobalData::SetHideVideo(bool on) { hideVideo_ = on; }
@@ -85,8 +79,8 @@ void GlobalData::SetJumpVideo(bool on) { jumpVideo_ = on; }
 
 bool GlobalData::IsGamePause() { return GameFrameEntry::IsPauseGame(); }
 void GlobalData::PauseGame(bool pause) { GameFrameEntry::PauseGame(pause, true); }
-bool GlobalData::ActiveVideoBtn() { return Hooks().rewardedVideoOn && Hooks().rewardedVideoOn(); }
-int GlobalData::InstallDay() { return Hooks().installDay ? Hooks().installDay() : 0; }
+bool GlobalData::ActiveVideoBtn() { return SdkAppServices()->IsAdsVideoOpen(); }
+int GlobalData::InstallDay() { return SdkAppServices()->GetDaysByFirstLaunch(); }
 
 void GlobalData::CheckNewDay() {
   int install = InstallDay();
@@ -97,7 +91,6 @@ void GlobalData::CheckNewDay() {
 }
 
 void GlobalData::ResetForTests() {
-  Hooks() = Services{};
   IsUseApplicationFocus = true;
   MineAppName = "-1";
   appDefaultLangType = ELangType::ZH_CN;

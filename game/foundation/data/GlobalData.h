@@ -2,7 +2,6 @@
 // App-wide state outside any game record: in-memory switches, and the stored
 // settings read and written through UserDataPrefs under UserDataKey.
 
-#include <functional>
 #include <string>
 
 #include "framework/lang/ELangType.h"
@@ -71,7 +70,9 @@ class GlobalData {
   // The framework's pause state; PauseGame pauses with the time scale.
   static bool IsGamePause();
   static void PauseGame(bool pause);
-  // The SDK's rewarded-video function (id 5) and days since the first launch.
+  // The SDK's rewarded-video function (id 5) and days since the first launch
+  // (both asked of the SDK's app services, as are the release flag and the
+  // login-id change report).
   static bool ActiveVideoBtn();
   static int InstallDay();
 
@@ -83,15 +84,6 @@ class GlobalData {
   // without "..".
   static bool IsSafePathName(const std::string& name);
 
-  // Neighbours: analytics of login-id changes, the SDK's install day and
-  // release flag.
-  struct Services {
-    std::function<void(const std::string& oldId, const std::string& newId)> reportLoginUserIDChange;
-    std::function<int()> installDay;
-    std::function<bool()> sdkIsDebugBuild;
-    std::function<bool()> rewardedVideoOn;
-  };
-  static Services& Hooks();
   static void ResetForTests();
 
  private:

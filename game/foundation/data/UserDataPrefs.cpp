@@ -10,7 +10,7 @@
 
 #include "framework/CLog.h"
 #include "framework/files/FileManager.h"
-#include "framework/services/FrameworkServices.h"
+#include "framework/services/SdkServices.h"
 #include "framework/files/GamePath.h"
 #include "framework/ciphers/MD5Utils.h"
 #include "game/foundation/data/DamagedCopy.h"
@@ -125,14 +125,14 @@ void UserDataPrefs::OnInit() {
   const std::string path = FilePath();
   auto& files = Tools::FileManager::Instance();
   if (!files.IsFileExists(path)) {
-    FrameworkServices::ReportClientError(1001, "文件不存在");
+    SdkAppServices()->Reportclient_error(1001, "文件不存在");
     return;
   }
   std::string text = files.ReadFileText(path);
   std::vector<std::string> problems;
   auto data = text.empty() ? std::nullopt : ParseUserData(text, &problems);
   if (!data) {
-    FrameworkServices::ReportClientError(1001, "数据解析失败");
+    SdkAppServices()->Reportclient_error(1001, "数据解析失败");
     CLog::Error("UserData.txt无法解析，使用默认设置");
     S().fileUnreadable = true;
     return;

@@ -1,6 +1,6 @@
 #include "game/foundation/util/LangSource.h"
 
-#include "framework/services/FrameworkServices.h"
+#include "framework/services/UiServices.h"
 #include "framework/services/TestResets.h"
 
 namespace Tolvane {
@@ -15,7 +15,7 @@ void LangSource::ResetForTests() { Instance() = LangSource{}; }
 
 std::string LangSource::Get(const std::string& key) {
   auto& s = Instance();
-  return s.get ? s.get(key) : GameFramework::FrameworkServices::LangText(key);
+  return s.get ? s.get(key) : GameFramework::UiServices()->LangText(key);
 }
 
 GameFramework::ELangType LangSource::CurrentLang() {

@@ -3,6 +3,8 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
+#include "game/screens/home/StickLinePort.h"
+#include "game/screens/home/StickScreenEntry.h"
 #include "game/startup/process/CurProcessData.h"
 
 namespace Tolvane {
@@ -20,7 +22,8 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
       {"btnNEveryChallModel", "every-day challenge", &CurProcessData::isOpenNEveryChall, 12, {}},
       {"btnNThropyChallModel", "trophy challenge", &CurProcessData::isOpenTrophyChall_N, 18, {}},
       {"btnEndgameLevelModel", "endgame levels", &CurProcessData::isOpenEndgameLevelModel, 25, {}},
-      {"btnStickLevelModel", "ball line", &CurProcessData::isOpenStickLevelModel, 30, {}},
+      {"btnStickLevelModel", "ball line", &CurProcessData::isOpenStickLevelModel, 30, &StickScreenEntry::Open,
+       [] { return StickLinePort::Get().IsAreadyUnlock(); }},
       {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward, 3, {}},
       {"btnDiamondSpuzzle", "picture puzzle", nullptr, 16, {}},
   };
@@ -29,6 +32,7 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
 
 bool HomeEntryButtons::Shown(const HomeEntry& e, const CurProcessData& d, int maxLevel) {
   if (e.switchOn && !(d.*e.switchOn)) return false;
+  if (e.unlocked) return e.unlocked();
   return maxLevel >= e.unlockLevel;
 }
 

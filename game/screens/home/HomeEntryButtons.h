@@ -17,6 +17,7 @@ struct HomeEntry {
   bool CurProcessData::*switchOn = nullptr;  // null: no switch
   int unlockLevel = 1;
   std::function<void()> click;  // empty: the feature is not built
+  std::function<bool()> unlocked;  // the feature's own unlock check; empty: the unlock level
 };
 
 class HomeEntryButtons {

@@ -25,6 +25,7 @@
 #include "game/screens/home/HomeUI.h"
 #include "game/screens/home/LoadingUI.h"
 #include "game/screens/home/NewSettingUI.h"
+#include "game/screens/home/StickScreens.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/foundation/services/SdkCoreServices.h"
@@ -52,6 +53,7 @@ void HomeScreens::RegisterScreens() {
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::EndLessUnlockPopUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::EnterH5UnlockPopUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::DairlyChallLevelUI>();
+  StickScreens::RegisterScreens();
 }
 
 void HomeScreens::InstallGuide() {
@@ -113,6 +115,7 @@ class HomeQueueServices final : public ILevelHomeServices {
 
 void HomeScreens::Install() {
   RegisterScreens();
+  StickScreens::Install();
   InstallGuide();
   HomeServices().Install(std::make_unique<HomeScreenServices>());
   LevelHomeServices().Install(std::make_unique<HomeQueueServices>());

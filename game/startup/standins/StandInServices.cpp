@@ -12,6 +12,13 @@ namespace Tolvane {
 void DesktopWithoutSdkServices::InitSDK() { SdkStartStandIn::InitSDK(); }
 void DesktopWithoutSdkServices::ShowToast(const std::string& msg) { GameFramework::CLog::SDKLog("toast: " + msg); }
 
+void DesktopWithoutSdkAppServices::Reportclient_error(int errorId, const std::string& errorMsg) {
+  GameFramework::CLog::ReportLog("client error " + std::to_string(errorId) + ": " + errorMsg);
+}
+void DesktopWithoutSdkAppServices::ReportLoginUserIDChange(const std::string& preUserId, const std::string& userId) {
+  GameFramework::CLog::ReportLog("login user id change: [" + preUserId + "] -> [" + userId + "]");
+}
+
 void DesktopWithoutSdkCoreServices::InitSDK() { SdkStartStandIn::InitSDK(); }
 void DesktopWithoutSdkCoreServices::AdddStartGameAction(std::function<void(const std::string&)> callback) {
   SdkStartStandIn::AdddStartGameAction(std::move(callback));
@@ -34,6 +41,7 @@ void FreshPlayerRewardServices::OpenTaskRewardUI(int itemType, int param01, int 
 
 void InstallStandInServices() {
   GameFramework::SdkServices().Install(std::make_unique<DesktopWithoutSdkServices>());
+  GameFramework::SdkAppServices().Install(std::make_unique<DesktopWithoutSdkAppServices>());
   SdkCoreServices().Install(std::make_unique<DesktopWithoutSdkCoreServices>());
   SdkToolServices().Install(std::make_unique<DesktopWithoutSdkToolServices>());
   LevelHubServices().Install(std::make_unique<FreshPlayerLevelServices>());

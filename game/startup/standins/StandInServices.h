@@ -4,6 +4,7 @@
 // rewards, and no debugger overlay. Each owner installs its
 // own implementation over these when it arrives.
 
+#include <optional>
 #include <string>
 
 #include "framework/services/SdkServices.h"
@@ -35,6 +36,22 @@ class DesktopWithoutSdkServices : public GameFramework::ISdkServices {
   void ShowToast(const std::string& msg) override;
   void NotifyGameStarted() override {}
   bool IsGameHomeEngineGame() override { return false; }
+};
+
+// No app information or device id yet, no tool manager (a debug build, no net
+// group, install day 0), the rewarded video off; reports written to the log.
+class DesktopWithoutSdkAppServices : public GameFramework::ISdkAppServices {
+ public:
+  std::string GetVersionName() override { return {}; }
+  std::string GetPackageName() override { return {}; }
+  std::string GetZanthId() override { return {}; }
+  std::string GetDeviceId() override { return {}; }
+  std::optional<std::string> GetGameNetGroup() override { return std::nullopt; }
+  int GetDaysByFirstLaunch() override { return 0; }
+  bool IsDebugVer() override { return true; }
+  bool IsAdsVideoOpen() override { return false; }
+  void Reportclient_error(int errorId, const std::string& errorMsg) override;
+  void ReportLoginUserIDChange(const std::string& preUserId, const std::string& userId) override;
 };
 
 // The desktop's start road stands in for the SDK's manager object.

@@ -9,10 +9,10 @@
 
 #include "TestDir.h"
 #include "framework/files/FileManager.h"
-#include "framework/services/FrameworkServices.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/ciphers/XXTEAHelper.h"
 #include "tests/support/ProcessReset.h"
+#include "tests/support/QuietCoreServices.h"
 
 using namespace GameFramework;
 using namespace GameFramework::Tools;
@@ -20,16 +20,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+struct TaggedTexts : testsupport::QuietUi {
+  std::string LangText(const std::string& k) override { return "text:" + k; }
+};
+
 class FileManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     GameFramework::TestResets::RunAll();
     dir = FreshTestDir("fm");
-    FrameworkServices::Instance().showToast = [this](const std::string& t) { toasts.push_back(t); };
-    FrameworkServices::Instance().reportClientError = [this](int id, const std::string& m) {
-      reports.emplace_back(id, m);
-    };
-    FrameworkServices::Instance().langText = [](const std::string& k) { return "text:" + k; };
+    sdk = &testsupport::InstallFake<testsupport::QuietSdk>(SdkServices());
+    sdkApp = &testsupport::InstallFake<testsupport::QuietSdkApp>(SdkAppServices());
+    testsupport::InstallFake<TaggedTexts>(UiServices());
     FileManager::Instance().SetGameClock([this] { return now; });
   }
   void TearDown() override {
@@ -47,8 +49,10 @@ class FileManagerTest : public ::testing::Test {
 
   std::string dir;
   float now = 10;
-  std::vector<std::string> toasts;
-  std::vector<std::pair<int, std::string>> reports;
+  testsupport::QuietSdk* sdk = nullptr;
+  testsupport::QuietSdkApp* sdkApp = nullptr;
+  const std::vector<std::string>& toasts() const { return sdk->toasts; }
+  const std::vector<std::pair<int, std::string>>& reports() const { return sdkApp->clientErrors; }
 };
 
 }  // namespace
@@ -70,9 +74,9 @@ TEST_F(FileManagerTest, FailedSafeSaveKeepsOldFileReportsAndCleansUp) {
   BlockTemp(path);
   EXPECT_FALSE(fm.SaveFileBytesSafe(path, {'n', 'e', 'w'}));
   EXPECT_EQ(Read(path), "old");
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].first, 1005);
-  EXPECT_EQ(reports[0].second, "path=" + path + "  tempFilePath=" + path + ".temp exceptionName=IOException");
+  ASSERT_EQ(reports().size(), 1u);
+  EXPECT_EQ(reports()[0].first, 1005);
+  EXPECT_EQ(reports()[0].second, "path=" + path + "  tempFilePath=" + path + ".temp exceptionName=IOException");
   // The blocking folder is not a temp file: it is left alone.
   EXPECT_TRUE(fs::is_directory(path + ".temp"));
 }
@@ -87,12 +91,12 @@ TEST_F(FileManagerTest, PlainSaversAlsoReplaceInOneStepAndThrottleToast) {
   EXPECT_EQ(fm.ReadFileText(path), "{\"a\":1}");  // old file intact
   now += 1;
   fm.SaveFileBytes(path, {'x'});
-  EXPECT_EQ(toasts, (std::vector<std::string>{"text:GF.SaveDataError"}));
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"text:GF.SaveDataError"}));
   now += 2.5f;  // 3.5 s after the first
   fm.SaveFile(path, "z");
-  EXPECT_EQ(toasts.size(), 2u);
+  EXPECT_EQ(toasts().size(), 2u);
   fm.SaveFile(path, "z");  // game clock stands still
-  EXPECT_EQ(toasts.size(), 2u);
+  EXPECT_EQ(toasts().size(), 2u);
 }
 
 TEST_F(FileManagerTest, KilledDuringSaveLeavesOldOrNewNeverCut) {

@@ -8,13 +8,13 @@
 #include "engine/host/Engine.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "framework/settings/AppSetting.h"
-#include "framework/services/FrameworkServices.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/files/GamePath.h"
 #include "framework/ciphers/KeywordEncryption.h"
 #include "framework/settings/ResourceCollection.h"
 #include "framework/ciphers/XXTEAHelper.h"
 #include "tests/support/ProcessReset.h"
+#include "tests/support/QuietCoreServices.h"
 
 using namespace GameFramework;
 namespace fs = std::filesystem;
@@ -55,8 +55,8 @@ class PathsTest : public ::testing::Test {
 
 TEST_F(PathsTest, EveryPathForAGameAndUser) {
   ASSERT_TRUE(AppSetting::SetMineGameName("WaterSort"));
-  std::string user;
-  FrameworkServices::Instance().loginUserId = [&] { return user; };
+  auto& foundation = testsupport::InstallFake<testsupport::QuietFoundation>(FoundationServices());
+  std::string& user = foundation.loginUserId;
   const std::string p = dir + "/persist";
   EXPECT_EQ(AppSetting::StreamingAssetsPath(), dir + "/streaming/Android/WaterSort/");
   EXPECT_EQ(AppSetting::StreamingAssetsURL(), AppSetting::StreamingAssetsPath());
@@ -162,12 +162,12 @@ TEST_F(PathsTest, MissingKeywordFileLogsAndKeepsNames) {
 }
 
 TEST_F(PathsTest, DomainGroupCheck) {
-  std::vector<std::string> toasts;
-  FrameworkServices::Instance().showToast = [&](const std::string& t) { toasts.push_back(t); };
+  const auto& toasts = testsupport::InstallFake<testsupport::QuietSdk>(SdkServices()).toasts;
+  auto& sdkApp = testsupport::InstallFake<testsupport::QuietSdkApp>(SdkAppServices());
   ResourceCollection rc;
   rc.CheckDomainGroup();  // no SDK tool manager yet: stops after the first line
   EXPECT_TRUE(Logged("检测域名是否合规"));
-  FrameworkServices::Instance().gameNetGroup = [] { return std::string("O"); };
+  sdkApp.netGroup = "O";
   rc.domainGroup = DomainGroup::None;
   rc.CheckDomainGroup();
   EXPECT_TRUE(toasts.empty());

@@ -10,10 +10,10 @@
 #include "engine/core/Debug.h"
 #include "engine/host/Engine.h"
 #include "framework/CLog.h"
-#include "framework/services/FrameworkServices.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/logging/RemoteLogManager.h"
 #include "tests/support/ProcessReset.h"
+#include "tests/support/QuietCoreServices.h"
 
 using namespace GameFramework;
 
@@ -24,11 +24,10 @@ class RemoteLogTest : public ::testing::Test {
   void SetUp() override {
     testsupport::ResetProcess();
     engine::Engine::Init(engine::EngineSettings{});
-    auto& s = FrameworkServices::Instance();
-    s.appVersion = [] { return std::string("1.2.3"); };
-    s.packageName = [] { return std::string("com.test.sort"); };
-    s.zanthId = [] { return std::string("z9"); };
-    s.deviceId = [this] { return deviceId; };
+    app = &testsupport::InstallFake<testsupport::QuietSdkApp>(SdkAppServices());
+    app->versionName = "1.2.3";
+    app->packageName = "com.test.sort";
+    app->zanthId = "z9";
   }
   void TearDown() override {
     testsupport::ResetProcess();
@@ -46,7 +45,7 @@ class RemoteLogTest : public ::testing::Test {
     }
     return done();
   }
-  std::string deviceId;
+  testsupport::QuietSdkApp* app = nullptr;
 };
 
 }  // namespace
@@ -58,7 +57,7 @@ TEST_F(RemoteLogTest, CollectsUntilActiveThenPostsBatches) {
   EXPECT_EQ(m->PendingCount(), 51);  // refused while more than 50 wait
   engine::Engine::Step(1.0 / 60.0);
   EXPECT_FALSE(m->IsActive);
-  deviceId = "dev-1";
+  app->deviceId = "dev-1";
   ASSERT_TRUE(RunUntil([&] { return c.Bodies().size() >= 1 && m->InFlightCount() == 0; }));
   EXPECT_TRUE(m->IsActive);
   EXPECT_NE(c.Heads()[0].find("Content-Type: application/json"), std::string::npos);
@@ -91,7 +90,7 @@ TEST_F(RemoteLogTest, CollectsUntilActiveThenPostsBatches) {
 TEST_F(RemoteLogTest, NonJsonReplyAndTransportErrorAreResentFirst) {
   MiniCollector c;
   c.Reply("<html>busy</html>");
-  deviceId = "dev-1";
+  app->deviceId = "dev-1";
   auto* m = Start(c.Host());
   engine::Debug::Log("first");
   ASSERT_TRUE(RunUntil([&] { return c.Bodies().size() >= 1 && m->InFlightCount() == 0; }));
@@ -117,7 +116,7 @@ TEST_F(RemoteLogTest, NonJsonReplyAndTransportErrorAreResentFirst) {
 TEST_F(RemoteLogTest, FailureStoreOverflowStopsUploaderAfterWindow) {
   MiniCollector c;
   c.Reply("{\"code\":\"1\",\"msg\":\"no\"}");
-  deviceId = "dev-1";
+  app->deviceId = "dev-1";
   auto* m = Start(c.Host());
   ASSERT_TRUE(RunUntil([&] { return m->IsActive; }));
   // A slow collector: 21 batches wait unanswered (sending pauses above 20),
@@ -137,7 +136,7 @@ TEST_F(RemoteLogTest, FailureStoreOverflowStopsUploaderAfterWindow) {
 
 TEST_F(RemoteLogTest, SwitchedOffLogCollectsNothing) {
   MiniCollector c;
-  deviceId = "dev-1";
+  app->deviceId = "dev-1";
   auto* m = Start(c.Host());
   CLog::SetIsShowLog(false);  // its own notice still goes out before the switch
   int before = m->PendingCount();

@@ -32,6 +32,7 @@
 #include "framework/UpdateManager.h"
 #include "framework/services/Seam.h"
 #include "framework/services/TestResets.h"
+#include "tests/support/QuietCoreServices.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/control/CupStepUndo.h"
@@ -308,6 +309,8 @@ class BoardStage {
     GameFramework::TestResets::RunAll();
     GameFramework::SeamRegistry::ResetAll();
     GameFramework::SeamRegistry::SetStrict(true);
+    // The board's tips are their keys.
+    testsupport::InstallFake<testsupport::QuietUi>(GameFramework::UiServices());
     engine::Debug::AddListener([this](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
     ConfigMgr::ResetForTests();
     ConfigMgr::Instance().SetConfigABRes(std::make_unique<GameFramework::FolderConfigSource>(

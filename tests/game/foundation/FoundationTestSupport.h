@@ -19,7 +19,6 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/files/FileManager.h"
-#include "framework/services/FrameworkServices.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/files/GamePath.h"
 #include "game/foundation/config/ConfigHelper.h"
@@ -33,6 +32,7 @@
 #include "game/foundation/util/LangSource.h"
 #include "game/foundation/util/SingleClass.h"
 #include "tests/support/ProcessReset.h"
+#include "tests/support/QuietCoreServices.h"
 
 namespace foundation_test {
 
@@ -82,9 +82,7 @@ class FoundationTest : public ::testing::Test {
     GameFramework::AppSetting::SetEngineDataPath((root_ / "app").string());
     GameFramework::GamePath::ResetForTests();
     GameFramework::AppSetting::SetMineGameName("Tolvane");
-    GameFramework::FrameworkServices::Instance().reportClientError = [this](int id, const std::string& m) {
-      clientErrors_.emplace_back(id, m);
-    };
+    InstallQuietCore();
     listener_ = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {
       if (type == engine::LogType::Error) errors_.push_back(message);
       if (type == engine::LogType::Warning) warnings_.push_back(message);
@@ -108,12 +106,15 @@ class FoundationTest : public ::testing::Test {
     return s;
   }
   std::string LocalFile() const { return (root_ / "LocalFile").string() + "/"; }
+  // Again after a test resets the seams.
+  void InstallQuietCore() { sdkApp_ = testsupport::InstallQuietCore().sdkApp; }
 
   fs::path root_;
   int listener_ = 0;
   std::vector<std::string> errors_;
   std::vector<std::string> warnings_;
-  std::vector<std::pair<int, std::string>> clientErrors_;
+  testsupport::QuietSdkApp* sdkApp_ = nullptr;
+  std::vector<std::pair<int, std::string>>& clientErrors() { return sdkApp_->clientErrors; }
 };
 
 }  // namespace foundation_test

@@ -76,6 +76,7 @@ class LevelTest : public foundation_test::FoundationTest {
   }
 
   void InstallFakes() {
+    InstallQuietCore();
     auto sw = std::make_unique<FakeSwitches>();
     switches = sw.get();
     LevelProcessSwitches().Install(std::move(sw));

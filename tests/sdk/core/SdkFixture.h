@@ -25,6 +25,7 @@
 #include "platform/RecordingBridge.h"
 #include "sdk/core/services/SdkGameServices.h"
 #include "sdk/core/services/SdkServiceManagers.h"
+#include "tests/support/QuietCoreServices.h"
 
 namespace sdktest {
 
@@ -93,6 +94,8 @@ class SdkFixture : public ::testing::Test {
     engine::Engine::Init(settings);
     GameFramework::GamePath::ResetForTests();
     GameFramework::SeamRegistry::SetStrict(true);
+    // The stored settings' client errors and login reports, kept aside.
+    sdkApp = &testsupport::InstallFake<testsupport::QuietSdkApp>(GameFramework::SdkAppServices());
     auto s = std::make_unique<FakeServices>();
     services = s.get();
     ZanthSDK::SdkServiceManagers().Install(std::move(s));
@@ -123,6 +126,7 @@ class SdkFixture : public ::testing::Test {
 
   std::filesystem::path dir;
   FakeServices* services = nullptr;
+  testsupport::QuietSdkApp* sdkApp = nullptr;
   FakeGame* game = nullptr;
   platform::RecordingBridge* bridge = nullptr;
   std::vector<std::string> lines;

@@ -110,12 +110,10 @@ class LangLookupTest : public UifwTest {
 };
 
 TEST_F(LangLookupTest, TextsByKeyWithLineBreaksAndNoFallback) {
-  FrameworkServices::Instance().reportClientError = [this](int id, const std::string& m) {
-    lines.push_back("client " + std::to_string(id) + " " + m);
-  };
+  auto& sdkApp = testsupport::InstallFake<testsupport::QuietSdkApp>(SdkAppServices());
   LangModule before;  // not initialised: no tables
   EXPECT_EQ(before.Get("hello", ELangType::EN), "hello");
-  EXPECT_TRUE(Logged("client 1003 多语言集合为空"));
+  EXPECT_EQ(sdkApp.clientErrors, (std::vector<std::pair<int, std::string>>{{1003, "多语言集合为空"}}));
 
   LangModule* m = StartLang();
   LangModule::LangLibraryStatic = L(ELangType::EN) | L(ELangType::ZH_CN);

@@ -23,7 +23,6 @@
 #include "engine/ui/Text.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
-#include "framework/services/FrameworkServices.h"
 #include "resources/AssetbundleModule.h"
 #include "resources/ResLoadHelper.h"
 #include "resources/VersionMondule.h"

@@ -16,6 +16,7 @@ class WidgetTest : public UifwTest {
     UifwTest::SetUp();
     GameFramework::SeamRegistry::SetStrict(true);
     GameFramework::TestResets::RunAll();
+    testsupport::InstallQuietCore();  // the resets took the fixture's fakes down
     canvas = MakeCanvas();
     engine::UISystem::Instance().UpdateLayout();
   }

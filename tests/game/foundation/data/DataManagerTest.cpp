@@ -2,7 +2,7 @@
 
 #include "framework/ciphers/XXTEAHelper.h"
 #include "framework/files/GamePath.h"
-#include "framework/services/FrameworkServices.h"
+#include "game/foundation/data/FoundationServices.h"
 #include "game/foundation/data/DamagedCopy.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "game/foundation/data/LegacyDataManagers.h"
@@ -85,7 +85,7 @@ TEST_F(DataManagerTest, ManagersOfTheRunningGameAreCreatedAndSavedToTheirOwnFile
 }
 
 TEST_F(DataManagerTest, RecordsSaveIntoTheFrameworksGameFolders) {
-  GameFramework::FrameworkServices::Instance().loginUserId = [] { return GlobalData::LoginUserID(); };
+  GameFramework::FoundationServices().Install(std::make_unique<Tolvane::FoundationServices>());
   for (const std::string id : {"u42", ""}) {
     SCOPED_TRACE(id);
     GlobalData::SetLoginUserID(id);
@@ -167,12 +167,12 @@ TEST_F(DataManagerTest, AFileThatCannotBeDecipheredIsKeptBeforeItIsWrittenOver) 
   const std::string path = GameDir() + "NoteManager.txt";
   const std::string garbage = "\x13\x37\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\xFF\xFF\xFF\x7F";
   WriteFile(path, std::string(garbage.data(), 16));
-  clientErrors_.clear();
+  clientErrors().clear();
   auto& pool = Restart();
   EXPECT_EQ(pool.GetModel<NoteManager>()->note, "");  // the manager's defaults
-  ASSERT_EQ(clientErrors_.size(), 1u);
-  EXPECT_EQ(clientErrors_[0].first, 1006);
-  EXPECT_NE(clientErrors_[0].second.find("path=NoteManager"), std::string::npos);
+  ASSERT_EQ(clientErrors().size(), 1u);
+  EXPECT_EQ(clientErrors()[0].first, 1006);
+  EXPECT_NE(clientErrors()[0].second.find("path=NoteManager"), std::string::npos);
   pool.GetModel<NoteManager>()->note = "fresh";
   pool.SaveData();
   EXPECT_EQ(ReadFile(path + ".damaged"), std::string(garbage.data(), 16));

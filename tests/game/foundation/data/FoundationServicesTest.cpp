@@ -23,7 +23,7 @@ TEST_F(FoundationServicesTest, FrameworkCallsReachTheStoredSettingsAndThePool) {
   f.UserDataPrefsOnSave();
   EXPECT_TRUE(fs::exists(LocalFile() + "UserData/UserData.txt"));
   // The framework's paths ask the stored settings for the login id.
-  EXPECT_EQ(GameFramework::FrameworkServices::LoginUserId(), "player9");
+  EXPECT_EQ(f.LoginUserID(), "player9");
   f.DataManagerPoolOnInit();
   EXPECT_NE(GameFramework::DataManagerPool::Instance().GetModel<Tolvane::HomeLevelDataManager>(), nullptr);
   f.DataManagerPoolSaveData();

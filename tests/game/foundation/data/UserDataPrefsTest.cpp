@@ -43,12 +43,12 @@ TEST_F(UserDataPrefsTest, StoreSurvivesARestartIncludingTextsThatNeedEscaping) {
   GlobalData::SetVibration(1);
   GlobalData::SetNoticeTouchtime("2_60 \"quoted\" \\ 中文");
   ASSERT_TRUE(UserDataPrefs::OnSave());
-  clientErrors_.clear();
+  clientErrors().clear();
   Restart();
   EXPECT_EQ(GlobalData::MusicGameVolume(), 0.25f);
   EXPECT_EQ(GlobalData::Vibration(), 1);
   EXPECT_EQ(GlobalData::NoticeTouchtime(), "2_60 \"quoted\" \\ 中文");
-  EXPECT_TRUE(clientErrors_.empty());
+  EXPECT_TRUE(clientErrors().empty());
 }
 
 TEST_F(UserDataPrefsTest, AnUnchangedStoreIsNotRewritten) {
@@ -90,10 +90,10 @@ TEST_F(UserDataPrefsTest, UnreadableFilesReportAndKeepACopyBeforeTheFirstWrite) 
     SCOPED_TRACE(c.what);
     fs::remove_all(LocalFile() + "UserData");
     if (c.file) WriteFile(Path(), *c.file);
-    clientErrors_.clear();
+    clientErrors().clear();
     Restart();
-    ASSERT_EQ(clientErrors_.size(), 1u);
-    EXPECT_EQ(clientErrors_[0], std::make_pair(1001, c.report));
+    ASSERT_EQ(clientErrors().size(), 1u);
+    EXPECT_EQ(clientErrors()[0], std::make_pair(1001, c.report));
     EXPECT_EQ(GlobalData::SoundGameVolume(), 1.0f);
     GlobalData::SetDay(2);
     ASSERT_TRUE(UserDataPrefs::OnSave());
@@ -171,8 +171,7 @@ TEST_F(UserDataPrefsTest, SaveReportNamesTheLoginState) {
 
 TEST_F(UserDataPrefsTest, NewDayEventGoesOutOncePerChange) {
   UserDataPrefs::OnInit();
-  int installDay = 0;
-  GlobalData::Hooks().installDay = [&] { return installDay; };
+  int& installDay = sdkApp_->installDay;
   std::vector<std::pair<int, int>> events;
   GameFramework::MsgDispatcher::EventHandler handler([&](const GameFramework::ArgList& args) {
     events.emplace_back(std::any_cast<int>(args[0]), std::any_cast<int>(args[1]));

@@ -14,7 +14,6 @@
 #include "framework/TimeModule.h"
 #include "framework/UpdateManager.h"
 #include "framework/settings/AppSetting.h"
-#include "framework/services/FrameworkServices.h"
 #include "game/board/core/SortArithmetic.h"
 #include "game/level/services/LevelAdServices.h"
 #include "game/level/services/LevelHomeServices.h"
@@ -131,12 +130,12 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
   void SetUp() override {
     Up();
     using namespace GameFramework;
-    // The language module keeps the start settings in the game's global data.
-    FoundationServices().Install(std::make_unique<testsupport::QuietFoundation>());
+    // The language module keeps the start settings in the game's global data;
+    // the stored settings and texts reach the framework core's other seams.
+    testsupport::InstallQuietCore();
     SingleClassExit::AllSingleClassToNull();
     SortArithmetic::ResetInstance();
     MsgDispatcher::ClearEvent();
-    FrameworkServices::Reset();
     AppSetting::ResetForTests();
     UIAssets::Reset();
     UIScreenRegistry::Reset();

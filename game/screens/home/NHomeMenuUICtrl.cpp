@@ -1,0 +1,154 @@
+#include "game/screens/home/NHomeMenuUICtrl.h"
+
+#include <algorithm>
+#include <any>
+
+#include "engine/tween/Tweens.h"
+#include "framework/CLog.h"
+#include "framework/GameFrameEntry.h"
+#include "framework/services/TestResets.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/screens/home/HomeLevelPort.h"
+#include "game/screens/home/HomeMenu_StickModelUI.h"
+#include "game/screens/home/StickLinePort.h"
+#include "game/screens/home/StickModelLevelUICtrl.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UIScreenRegistry.h"
+
+namespace Tolvane {
+
+namespace {
+constexpr const char* kNamespace = "Tolvane.UI.MainMenu";
+
+NHomeMenuUICtrl*& Slot() {
+  static NHomeMenuUICtrl* ctrl = nullptr;
+  return ctrl;
+}
+
+GameFramework::UIModule* Ui() { return GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>(); }
+}  // namespace
+
+void TreasureTimeListeners::Add(const void* owner, Fn fn) {
+  Remove(owner);
+  list_.emplace_back(owner, std::move(fn));
+}
+
+void TreasureTimeListeners::Remove(const void* owner) {
+  list_.erase(std::remove_if(list_.begin(), list_.end(), [owner](const auto& e) { return e.first == owner; }),
+              list_.end());
+}
+
+bool TreasureTimeListeners::Has(const void* owner) const {
+  return std::any_of(list_.begin(), list_.end(), [owner](const auto& e) { return e.first == owner; });
+}
+
+void TreasureTimeListeners::Invoke(const std::string& text) const {
+  // A listener may take itself out while it runs.
+  auto copy = list_;
+  for (auto& [owner, fn] : copy)
+    if (fn && Has(owner)) fn(text);
+}
+
+NHomeMenuUICtrl& NHomeMenuUICtrl::Instance() {
+  if (!Slot()) {
+    Slot() = new NHomeMenuUICtrl();
+    GameFramework::TestResets::Add("NHomeMenuUICtrl", [] { NHomeMenuUICtrl::ResetForTests(); });
+  }
+  return *Slot();
+}
+
+void NHomeMenuUICtrl::ResetForTests() {
+  delete Slot();
+  Slot() = nullptr;
+}
+
+NHomeMenuUICtrl::NHomeMenuUICtrl() {
+  if (const SettingConfig* s = ConfigMgr::Instance().settingConfig.get()) {
+    archieveUnlockLv = s->archieveUnlockLv;
+    skinUnlockLv = s->skinUnlockLv;
+    rankUnlockLv = s->rankUnlockLv;
+  }
+}
+
+void NHomeMenuUICtrl::OnInit() {
+  isShowLevelPro = false;
+  isSkinUIOpening = isRankUIOpening = isArchieveUIOpening = isSpuzzleUIOpening = false;
+}
+
+void NHomeMenuUICtrl::CloseUIBefore() {
+  RefreshTreasureTimeAction.Clear();
+  StopUiShowTime();
+  isSkinUIOpening = isRankUIOpening = isArchieveUIOpening = isSpuzzleUIOpening = false;
+  StickModelLevelUICtrl::Instance().CloseBefore();
+  if (auto* ui = Ui())
+    for (const char* name : {"LevelPuzzleUI", "AchievementUI", "RankList_insertUI", "NewSkinUI"})
+      if (ui->GetUI(name)) ui->CloseForName(name);
+}
+
+void NHomeMenuUICtrl::StartGame() {
+  auto& level = HomeLevelPort::Get();
+  level.SetCurLevelIndex(StickLinePort::Get().CurSelectLevelIndex());
+  level.SetCurMaxLevelIndex(std::max(level.CurMaxLevelIndex(), level.CurLevelIndex()));
+  level.EnterNormalModel();
+}
+
+void NHomeMenuUICtrl::OpenPage(bool& guard, const std::string& cls, const std::vector<std::any>& args) {
+  if (guard) return;
+  if (!GameFramework::UIScreenRegistry::Find(std::string(kNamespace) + "." + cls)) {
+    GameFramework::CLog::UILog("HomeMenu_StickModelUI: " + cls + " is not in the game yet");
+    return;
+  }
+  guard = true;
+  if (auto* ui = Ui()) ui->Open(kNamespace, cls, GameFramework::ArgList(args.begin(), args.end()));
+}
+
+void NHomeMenuUICtrl::OpenSkinUI(engine::RectTransform* anchor, engine::GameObject* source) {
+  OpenPage(isSkinUIOpening, "NewSkinUI", {anchor, source, false});
+}
+void NHomeMenuUICtrl::OpenRankUI(engine::RectTransform* anchor, engine::GameObject* source) {
+  OpenPage(isRankUIOpening, "RankList_insertUI", {anchor, source});
+}
+void NHomeMenuUICtrl::OpenArchieveUI(engine::RectTransform* anchor, engine::GameObject* source) {
+  OpenPage(isArchieveUIOpening, "AchievementUI", {anchor, source, true});
+}
+void NHomeMenuUICtrl::OpenSpuzzleModelUI(engine::RectTransform* anchor, engine::GameObject* source) {
+  OpenPage(isSpuzzleUIOpening, "LevelPuzzleUI", {anchor, source});
+}
+
+std::string NHomeMenuUICtrl::GetCurTreasuteTimeCount() {
+  const std::string text;  // the timed treasure activity is off
+  RefreshTreasureTimeAction.Invoke(text);
+  return text;
+}
+
+void NHomeMenuUICtrl::ShowKeyLevel() {
+  GameFramework::CLog::UILog("HomeMenu_StickModelUI: the treasure activity is not in the game yet");
+}
+
+void NHomeMenuUICtrl::ShowPopUI() {
+  auto home = homeMenuUI();
+  if (!home) return;
+  if (auto* ui = Ui(); ui && ui->GetUI("SkinTryOutUI")) return;
+  home->RefreshImgFullMask();
+}
+
+void NHomeMenuUICtrl::StartUiShowTime(std::function<void()> done) {
+  if (uiShowTime_.IsActive()) return;
+  uiShowTime_ = engine::Tweens::DelayedCall(0.3f, [done] {
+    NHomeMenuUICtrl::Instance().uiShowTime_ = {};
+    if (done) done();
+  });
+}
+
+void NHomeMenuUICtrl::StopUiShowTime() {
+  uiShowTime_.Kill();
+  uiShowTime_ = {};
+}
+
+std::shared_ptr<UI::MainMenu::HomeMenu_StickModelUI> NHomeMenuUICtrl::homeMenuUI() const {
+  auto* ui = Ui();
+  return ui ? std::dynamic_pointer_cast<UI::MainMenu::HomeMenu_StickModelUI>(ui->GetUI("HomeMenu_StickModelUI"))
+            : nullptr;
+}
+
+}  // namespace Tolvane

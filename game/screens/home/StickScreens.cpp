@@ -1,0 +1,31 @@
+#include "game/screens/home/StickScreens.h"
+
+#include <memory>
+
+#include "game/screens/home/HomeFeatures.h"
+#include "game/screens/home/HomeMenu_StickModelUI.h"
+#include "game/screens/home/StickActivityServices.h"
+#include "game/screens/home/StickLinePort.h"
+#include "game/screens/home/StickModelLevelUI.h"
+#include "game/screens/home/StickModelUnlockPopUI.h"
+#include "ui/core/UIScreenRegistry.h"
+
+namespace Tolvane {
+
+void StickScreens::RegisterScreens() {
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::StickModelLevelUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::StickModelUnlockPopUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::HomeMenu_StickModelUI>();
+}
+
+void StickScreens::Install() {
+  RegisterScreens();
+  if (!StickActivityServices().IsInstalled())
+    StickActivityServices().Install(std::make_unique<FreshPlayerStickActivities>());
+  // The hub's guide gate reads the ball line's own guide flag.
+  auto& features = HomeFeatures::Get();
+  features.StickIsInGuiding = [] { return StickLinePort::Get().IsInGuiding(); };
+  features.SetStickInGuiding = [](bool on) { StickLinePort::Get().SetInGuiding(on); };
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,475 @@
+// The ball line's screens: the circular list's numbering for short and tall
+// lists, the level nodes' look and listeners, the selection screen opened
+// from the hub, the unlock notice and the ball-mode home.
+#include "tests/game/screens/home/HomeStage.h"
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/input/EventListener.h"
+#include "game/screens/home/FirstScreen.h"
+#include "game/screens/home/HomeFeatures.h"
+#include "game/screens/home/HomeMapPort.h"
+#include "game/screens/home/HomeMenu_StickModelUI.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
+#include "game/screens/home/StickActivityServices.h"
+#include "game/screens/home/StickLevelItem.h"
+#include "game/screens/home/StickLinePort.h"
+#include "game/screens/home/StickModelLevelUI.h"
+#include "game/screens/home/StickModelLevelUICtrl.h"
+#include "game/screens/home/StickModelUnlockPopUI.h"
+#include "game/startup/process/ProcessControl.h"
+#include "ui/widgets/NorSliderHorMono.h"
+
+namespace hometest {
+namespace {
+
+using UI::MainMenu::HomeMenu_StickModelUI;
+using UI::MainMenu::StickModelLevelUI;
+
+TEST(StickListNumbers, AListAsksForEnoughObjectsThatOneWrapsWhateverItsHeight) {
+  struct Case {
+    float height;
+    int rows, requested;
+  } cases[] = {
+      {600, 2, 10}, {900, 3, 10}, {1200, 4, 10},   // short lists: ten, not 2n
+      {1201, 5, 10}, {1500, 5, 10},                // the usual portrait list
+      {1501, 6, 12}, {2100, 7, 14},                // tall lists: 2n as before
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(StickModelLevelUICtrl::RowsFor(c.height), c.rows) << c.height;
+    EXPECT_EQ(StickModelLevelUICtrl::RequestCountFor(c.rows), c.requested) << c.height;
+  }
+}
+
+TEST(StickListNumbers, TheSnapPlacesTheMiddleLevelInTheBowlAndTheOthersUpTheLines) {
+  struct Case {
+    int offset;
+    engine::Vector2 at;
+  } cases[] = {{0, {0, 0}},      {1, {300, 300}},   {-1, {-300, 300}}, {2, {300, 600}},
+               {-2, {-300, 600}}, {5, {300, 1500}}, {-4, {-300, 1200}}};
+  for (const auto& c : cases) {
+    const engine::Vector2 p = StickModelLevelUICtrl::SnapPos(c.offset, 1500, 0.25f);
+    EXPECT_FLOAT_EQ(p.x, c.at.x) << c.offset;
+    EXPECT_FLOAT_EQ(p.y, c.at.y) << c.offset;
+  }
+}
+
+TEST(StickListNumbers, ANodeLeansItsBackgroundAndIconToTheSideOfTheTrackItIsOn) {
+  struct Case {
+    float x;
+    engine::Vector2 bg, icon;
+  } cases[] = {{300, {12, -50}, {-2, 35}},  {150, {6, -50}, {-6, 35}},     {0, {0, -50}, {-10, 35}},
+               {-150, {-6, -50}, {-17, 35}}, {-300, {-12, -50}, {-24, 35}}};
+  for (const auto& c : cases) {
+    const auto lean = StickLevelItem::LeanFor(c.x);
+    EXPECT_FLOAT_EQ(lean.bg.x, c.bg.x) << c.x;
+    EXPECT_FLOAT_EQ(lean.bg.y, c.bg.y) << c.x;
+    EXPECT_FLOAT_EQ(lean.icon.x, c.icon.x) << c.x;
+    EXPECT_FLOAT_EQ(lean.icon.y, c.icon.y) << c.x;
+  }
+}
+
+TEST(StickHomePages, ThePageMapFollowsTheUnlockedPages) {
+  namespace P = NPage;
+  using U = HomeMenu_StickModelUI::Unlocks;
+  struct Case {
+    U u;
+    NPageType pages[5];
+    int count, home;
+  } cases[] = {
+      {{true, true, true, true}, {P::Archieve, P::SkinPage, P::HomePage, P::RankPage, P::TolvanePage}, 5, 3},
+      {{false, false, false, false}, {P::HomePage, P::None, P::None, P::None, P::None}, 1, 1},
+      {{false, true, false, false}, {P::SkinPage, P::HomePage, P::None, P::None, P::None}, 2, 2},
+      {{false, false, true, true}, {P::HomePage, P::RankPage, P::TolvanePage, P::None, P::None}, 3, 1},
+  };
+  for (const auto& c : cases) {
+    for (int page = 1; page <= 5; ++page)
+      EXPECT_EQ(HomeMenu_StickModelUI::PageAt(page, c.u), c.pages[page - 1]) << "page " << page;
+    EXPECT_EQ(HomeMenu_StickModelUI::PageCount(c.u), c.count);
+    EXPECT_EQ(HomeMenu_StickModelUI::PageOf(P::HomePage, c.u), c.home);
+  }
+  // A type not on the map is its own page number.
+  EXPECT_EQ(HomeMenu_StickModelUI::PageOf(P::RankPage, U{}), 4);
+}
+
+TEST(StickUnlockPopUp, ThePanelRisesOnlyWhenTheBannerWouldCoverIt) {
+  EXPECT_FLOAT_EQ(UI::MainMenu::StickModelUnlockPopUI::PanelY(0, 620, 0, 1280), 0);
+  EXPECT_FLOAT_EQ(UI::MainMenu::StickModelUnlockPopUI::PanelY(400, 620, 0, 1280), 70);
+  EXPECT_FLOAT_EQ(UI::MainMenu::StickModelUnlockPopUI::PanelY(400, 620, 100, 1280), 100);
+}
+
+// Activities a test can switch on.
+struct TestActivities final : IStickActivityServices {
+  LevelMarkActivity race, treasure, gift;
+  int seconds = 0;
+  LevelMarkActivity Race() override { return race; }
+  LevelMarkActivity Treasure() override { return treasure; }
+  LevelMarkActivity Gift() override { return gift; }
+  int TreasureTimeCount() override { return seconds; }
+};
+
+class StickStage : public HomeStage {
+ protected:
+  void SetUp() override {
+    HomeStage::SetUp();
+    auto a = std::make_unique<TestActivities>();
+    acts = a.get();
+    StickActivityServices().Install(std::move(a));
+    auto& p = StickLinePort::Get();
+    p.CurSelectLevelIndex = [this] { return select; };
+    p.SetCurSelectLevelIndex = [this](int v) { select = v; };
+    p.CurMaxLevelIndex = [this] { return stickMax; };
+    p.SetCurMaxLevelIndex = [this](int v) { stickMax = v; };
+    p.IsInGuiding = [this] { return guiding; };
+    p.SetInGuiding = [this](bool on) { guiding = on; };
+    p.IsComGuide = [this] { return guideDone; };
+    p.IsAreadyUnlock = [this] { return unlocked; };
+    p.SetIsAreadyUnlock = [this](bool on) { unlocked = on; };
+    p.LevelUp = [this] { return levelUp; };
+    p.SetLevelUp = [this](bool on) { levelUp = on; };
+    p.EnterModel = [this] { stickEntered.push_back(select); };
+    p.TopShowLevelNum = [] { return 3; };
+    HomeFeatures::Get().StickIsInGuiding = [this] { return guiding; };
+    StickModelLevelUICtrl::Instance().pictures.loadTexture = [](const std::string&,
+                                                                std::function<void(engine::Object*)> done) {
+      if (done) done(nullptr);
+    };
+  }
+  void TearDown() override {
+    StickModelLevelUICtrl::Instance().CloseBefore();
+    if (listGo) engine::Object::DestroyImmediate(listGo);
+    HomeStage::TearDown();
+  }
+
+  // A bare list of a given height on the canvas, built by the controller.
+  engine::RectTransform* BuildList(float height, bool* ready) {
+    listGo = engine::GameObject::CreateWith<engine::RectTransform>("objMiddle", &canvas->transform());
+    auto* rt = dynamic_cast<engine::RectTransform*>(&listGo->transform());
+    rt->SetAnchors({0.5f, 0}, {0.5f, 0});
+    rt->SetPivot({0.5f, 0});
+    rt->SetSizeDelta({720, height});
+    StickModelLevelUICtrl::Instance().InstanceLevelItems(rt, [ready] { *ready = true; });
+    return rt;
+  }
+  static std::vector<int> Levels() {
+    std::vector<int> out;
+    for (auto* item : StickModelLevelUICtrl::Instance().levelItems) out.push_back(item->levelIndex);
+    return out;
+  }
+  static StickLevelItem* AtMiddle() {
+    for (auto* item : StickModelLevelUICtrl::Instance().levelItems) {
+      const auto p = item->rectTransform()->anchoredPosition();
+      if (std::fabs(p.x) < 0.5f && std::fabs(p.y) < 0.5f) return item;
+    }
+    return nullptr;
+  }
+  std::shared_ptr<StickModelLevelUI> OpenSelection(bool autoPop = false) {
+    auto s = std::dynamic_pointer_cast<StickModelLevelUI>(ui->Open("Tolvane.UI.MainMenu", "StickModelLevelUI", {autoPop}));
+    Frames(5);
+    return s;
+  }
+
+  TestActivities* acts = nullptr;
+  engine::GameObject* listGo = nullptr;
+  int select = 7, stickMax = 9;
+  bool guiding = false, guideDone = true, unlocked = true, levelUp = false;
+  std::vector<int> stickEntered;
+};
+
+TEST_F(StickStage, ShortAndTallListsFillTheTrackWithTenLevelsCentredOnTheSelectedOne) {
+  for (float height : {900.0f, 1380.0f, 1800.0f}) {
+    SCOPED_TRACE(height);
+    bool ready = false;
+    BuildList(height, &ready);
+    auto& ctrl = StickModelLevelUICtrl::Instance();
+    EXPECT_TRUE(ready) << "the track never filled";
+    ASSERT_EQ(ctrl.levelItems.size(), 10u);
+    auto* mid = AtMiddle();
+    ASSERT_NE(mid, nullptr);
+    EXPECT_EQ(mid->levelIndex, 7);
+    EXPECT_EQ(ctrl.curMidLevelIndex, 7);
+    // Down the right line the levels fall by one to the middle, then on up the left line;
+    // the wrapped tenth sits at the right top above them all.
+    EXPECT_EQ(Levels(), (std::vector<int>{11, 10, 9, 8, 7, 6, 5, 4, 3, 12}));
+    EXPECT_EQ(ctrl.curMaxIndex, 12);
+    EXPECT_EQ(ctrl.curMinIndex, 3);
+    const int returned = levelHub->pool->returned;
+    ctrl.CloseBefore();
+    EXPECT_EQ(levelHub->pool->returned, returned + 10) << "every object goes back to the pool";
+    engine::Object::DestroyImmediate(listGo);
+    listGo = nullptr;
+  }
+}
+
+TEST_F(StickStage, NodesShowPassedCurrentAndLockedAndATapSelectsOnlyAnUnlockedLevel) {
+  bool ready = false;
+  BuildList(1380, &ready);
+  auto& ctrl = StickModelLevelUICtrl::Instance();
+  auto* passed = ctrl.GetHomeLevelItemCtrlByIndex(8);
+  auto* current = ctrl.GetHomeLevelItemCtrlByIndex(9);
+  auto* locked = ctrl.GetHomeLevelItemCtrlByIndex(10);
+  ASSERT_TRUE(passed && current && locked);
+  EXPECT_EQ(passed->showState(), LevelShowState::Com);
+  EXPECT_EQ(current->showState(), LevelShowState::UnlockNoCom);
+  EXPECT_EQ(locked->showState(), LevelShowState::Lock);
+  EXPECT_TRUE(locked->Shown("imgLock"));
+  EXPECT_TRUE(ctrl.GetHomeLevelItemCtrlByIndex(7)->Shown("objSelectFlag"));
+  Frames(2);
+  auto tapItem = [&](StickLevelItem* item) {
+    auto* go = item->gameObject();
+    auto* listener = go->GetComponent<GameFramework::EventListener>();
+    ASSERT_NE(listener, nullptr);
+    engine::PointerEventData e;
+    listener->OnPointerClick(e);
+  };
+  tapItem(locked);
+  EXPECT_EQ(select, 7);
+  tapItem(passed);
+  EXPECT_EQ(select, 8);
+  EXPECT_TRUE(passed->Shown("objSelectFlag"));
+  EXPECT_FALSE(ctrl.GetHomeLevelItemCtrlByIndex(7)->Shown("objSelectFlag"));
+}
+
+TEST_F(StickStage, ARecycledNodeDropsItsCountDownListenerAndIgnoresTaps) {
+  acts->treasure = {true, true, 1, 8};
+  acts->seconds = 75;
+  bool ready = false;
+  BuildList(1380, &ready);
+  auto& ctrl = StickModelLevelUICtrl::Instance();
+  auto* keyed = ctrl.GetHomeLevelItemCtrlByIndex(8);
+  ASSERT_NE(keyed, nullptr);
+  EXPECT_TRUE(keyed->Shown("Img_Key"));
+  EXPECT_EQ(keyed->Get<engine::Text>("txt_LevelTime")->text(), "01:15");
+  auto& listeners = NHomeMenuUICtrl::Instance().RefreshTreasureTimeAction;
+  EXPECT_EQ(listeners.Count(), 1u);
+  listeners.Invoke("00:09");
+  EXPECT_EQ(keyed->Get<engine::Text>("txt_LevelTime")->text(), "00:09");
+  engine::GameObject* pooled = keyed->gameObject();
+  auto* listener = pooled->GetComponent<GameFramework::EventListener>();
+  ctrl.CloseBefore();
+  EXPECT_EQ(listeners.Count(), 0u) << "a recycled node must not hear the count-down";
+  listeners.Invoke("00:01");  // nothing left to call into
+  engine::PointerEventData e;
+  ASSERT_NE(listener, nullptr);
+  listener->OnPointerClick(e);  // the pooled object no longer reaches the old node
+  EXPECT_EQ(select, 7);
+}
+
+TEST_F(StickStage, BadgesFollowTheNormalLineDifficultyAndMergeSuperHard) {
+  HomeMapPort::Get().LevelDiffType = [](int level) { return level == 8 ? 2 : level == 6 ? 8 : level == 5 ? -1 : 0; };
+  bool ready = false;
+  BuildList(1380, &ready);
+  auto& ctrl = StickModelLevelUICtrl::Instance();
+  auto* hard = ctrl.GetHomeLevelItemCtrlByIndex(8);
+  EXPECT_TRUE(hard->Shown("objDifficult"));
+  EXPECT_TRUE(hard->Shown("objSuperDiffEff"));
+  EXPECT_EQ(hard->Get<engine::Text>("txt_difficult")->text(), "普通");
+  auto* timed = ctrl.GetHomeLevelItemCtrlByIndex(6);
+  EXPECT_TRUE(timed->Shown("objLimitTimeEff"));
+  EXPECT_EQ(timed->Get<engine::Text>("txt_difficult")->text(), "超神");
+  ProcessControl::I()->curProcessData.isMergeDiffLvFlag = true;
+  hard->RefreshDiffFlag(DiffType::SuperDiff);
+  EXPECT_EQ(hard->Get<engine::Text>("txt_difficult")->text(), "简单");
+  EXPECT_TRUE(hard->Shown("objDiffEff"));
+  EXPECT_FALSE(hard->Shown("objSuperDiffEff"));
+  ProcessControl::I()->curProcessData.isMergeDiffLvFlag = false;
+}
+
+TEST_F(StickStage, DragsAreDampedAtTheEndsAndASnapCentresTheNearestLevel) {
+  select = 1;
+  stickMax = 1;
+  bool ready = false;
+  BuildList(1380, &ready);
+  auto& ctrl = StickModelLevelUICtrl::Instance();
+  // Level 1 sits in the middle: a backward drag moves at 1 % and is handed on.
+  auto* one = ctrl.GetHomeLevelItemCtrlByIndex(1);
+  const auto before = one->rectTransform()->anchoredPosition();
+  EXPECT_TRUE(ctrl.SetItemPos(-0.1f, false, false));
+  const auto after = one->rectTransform()->anchoredPosition();
+  EXPECT_NEAR(after.x, before.x, 3.0f) << "damped to a hundredth";
+  // Forward, level 5 (above 1 + 3) is on the track: damped too.
+  EXPECT_TRUE(ctrl.SetItemPos(0.1f, false, false));
+  // A free move, then the snap.
+  select = stickMax = 20;
+  ctrl.CloseBefore();
+  engine::Object::DestroyImmediate(listGo);
+  BuildList(1380, &ready);
+  // Forward, level 24 is already past 20 + 3: damped as well; backward is free.
+  EXPECT_TRUE(ctrl.SetItemPos(0.1f, false, false));
+  EXPECT_FALSE(ctrl.SetItemPos(-0.1f, false, false));
+  ctrl.NormalItemPos();
+  Frames(20);
+  auto* mid = AtMiddle();
+  ASSERT_NE(mid, nullptr);
+  EXPECT_EQ(mid->levelIndex, ctrl.curMidLevelIndex);
+  // Going to the level already in the middle ends at once.
+  bool ended = false;
+  ctrl.GotoLevel(ctrl.curMidLevelIndex, [&ended] { ended = true; });
+  EXPECT_TRUE(ended);
+  EXPECT_FALSE(ctrl.circleList->isGoto);
+}
+
+TEST_F(StickStage, TheHubsBallEntryOpensTheSelectionWhoseStartPlaysTheChosenLevel) {
+  ProcessControl::I()->curProcessData.isOpenStickLevelModel = true;
+  auto home = OpenHub();
+  ASSERT_TRUE(home->Get("btnStickLevelModel")->activeSelf());
+  TapOutlet(*home, "btnStickLevelModel");
+  Frames(10);
+  auto sel = ui->GetUI<StickModelLevelUI>();
+  ASSERT_NE(sel, nullptr);
+  EXPECT_EQ(ui->GetUI("HomeMenuUI"), nullptr) << "the hub is left";
+  EXPECT_EQ(StickModelLevelUICtrl::Instance().levelItems.size(), 10u);
+  auto* passed = StickModelLevelUICtrl::Instance().GetHomeLevelItemCtrlByIndex(6);
+  ASSERT_NE(passed, nullptr);
+  TapAt(CenterOf(passed->Get("Img_LevelBG")));
+  EXPECT_EQ(select, 6);
+  auto* start = sel->Get<engine::Button>("btnStart");
+  start->onClick.Invoke();
+  start->onClick.Invoke();
+  EXPECT_EQ(stickEntered, std::vector<int>{6});
+  Frames(3);
+  EXPECT_EQ(ui->GetUI("StickModelLevelUI"), nullptr);
+  EXPECT_TRUE(StickModelLevelUICtrl::Instance().levelItems.empty());
+  ProcessControl::I()->curProcessData.isOpenStickLevelModel = false;
+}
+
+TEST_F(StickStage, TheBallEntryStaysHiddenUntilTheLineIsUnlocked) {
+  ProcessControl::I()->curProcessData.isOpenStickLevelModel = true;
+  unlocked = false;
+  cur = max = 50;
+  auto home = OpenHub();
+  EXPECT_FALSE(home->Get("btnStickLevelModel")->activeSelf());
+  ProcessControl::I()->curProcessData.isOpenStickLevelModel = false;
+}
+
+TEST_F(StickStage, TheBackButtonReturnsToTheHubAndGoToBringsTheHighestLevelBack) {
+  select = 2;
+  stickMax = 9;
+  auto sel = OpenSelection();
+  ASSERT_NE(sel, nullptr);
+  auto* go = sel->Get("btnGoto");
+  EXPECT_TRUE(go->activeSelf()) << "level 9 is off the screen";
+  Click(*sel, "btnGoto");
+  EXPECT_EQ(select, 9);
+  Frames(40);
+  auto* mid = AtMiddle();
+  ASSERT_NE(mid, nullptr);
+  EXPECT_EQ(mid->levelIndex, 9);
+  Click(*sel, "btnBack");
+  Frames(10);
+  EXPECT_NE(ui->GetUI("HomeMenuUI"), nullptr);
+  EXPECT_EQ(ui->GetUI("StickModelLevelUI"), nullptr);
+}
+
+TEST_F(StickStage, TheGuideHandBouncesOverTheStartButtonWhileTheGuideRuns) {
+  guiding = true;
+  auto sel = OpenSelection();
+  ASSERT_NE(sel, nullptr);
+  auto* hand = dynamic_cast<engine::RectTransform*>(&sel->Get("objStickTipGuide")->transform());
+  EXPECT_TRUE(hand->gameObject().activeSelf());
+  float lo = 1000, hi = -1000;
+  for (int i = 0; i < 80; ++i) {
+    Frames(1);
+    lo = std::min(lo, hand->anchoredPosition().y);
+    hi = std::max(hi, hand->anchoredPosition().y);
+  }
+  EXPECT_NEAR(lo, 135, 2);
+  EXPECT_NEAR(hi, 165, 2);
+  sel->EndStickModelGuideAnim();
+  EXPECT_FALSE(hand->gameObject().activeSelf());
+  EXPECT_FLOAT_EQ(hand->anchoredPosition().y, 0);
+}
+
+TEST_F(StickStage, TheUnlockNoticeFromTheHubQueueOpensTheLineAndStartsItsGuide) {
+  guideDone = false;
+  unlocked = false;
+  ProcessControl::I()->curProcessData.isOpenStickLevelModel = true;
+  HomeMenuUICtrl::Instance().AddInPopUI(static_cast<int>(HomePopUI::StickLevelUnlockPopUI));
+  auto home = OpenHub();
+  Frames(30);
+  auto pop = ui->GetUI<UI::MainMenu::StickModelUnlockPopUI>();
+  ASSERT_NE(pop, nullptr);
+  EXPECT_TRUE(unlocked);
+  EXPECT_TRUE(pop->buttonsBound());
+  Click(*pop, "btnOK");
+  Frames(10);
+  EXPECT_EQ(ui->GetUI("StickModelUnlockPopUI"), nullptr);
+  EXPECT_TRUE(guiding) << "the ball line's guide is due";
+  EXPECT_TRUE(home->Get("btnStickLevelModel")->activeSelf()) << "the entry shows once unlocked";
+  ProcessControl::I()->curProcessData.isOpenStickLevelModel = false;
+}
+
+// The alternative home, as start-up opens it when it is switched on.
+struct StickHomeServices final : IHomeServices {
+  bool NHomeMenuIsOpen() override { return true; }
+  std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
+  void OpenHomeScreen(const std::string& ns, const std::string& cls, const std::vector<std::any>& args) override {
+    if (auto* ui = Tolvane::UtilityHelper::UIModule()) ui->Open(ns, cls, GameFramework::ArgList(args.begin(), args.end()));
+  }
+};
+
+class StickHome : public StickStage {
+ protected:
+  std::shared_ptr<HomeMenu_StickModelUI> OpenStickHome() {
+    HomeServices().Install(std::make_unique<StickHomeServices>());
+    FirstScreen::OpenHomeHub();
+    Frames(30);
+    auto home = ui->GetUI<HomeMenu_StickModelUI>();
+    EXPECT_NE(home, nullptr);
+    return home;
+  }
+};
+
+TEST_F(StickHome, SwitchedOnItOpensOnTheMiddleOfFivePagesWithTheBallList) {
+  auto home = OpenStickHome();
+  ASSERT_NE(home, nullptr);
+  ASSERT_NE(home->pager(), nullptr);
+  EXPECT_EQ(home->pager()->CurrentPage(), 3);
+  EXPECT_EQ(home->curShowPageType, NPage::HomePage);
+  EXPECT_TRUE(home->Get("objHome")->activeInHierarchy());
+  EXPECT_EQ(StickModelLevelUICtrl::Instance().levelItems.size(), 10u);
+  EXPECT_TRUE(home->buttonsBound());
+  EXPECT_EQ(TextOf(*home, "texCoinNum"), "120");
+  for (const char* lock : {"imgArchieveLock", "imgSkinLock", "imgRankLock", "imgSpuzzleLock"})
+    EXPECT_FALSE(home->Get(lock)->activeSelf()) << lock;
+}
+
+TEST_F(StickHome, ATabMovesThePagerAndItsHighlightAndTheStartPlaysTheBallLevelOnce) {
+  auto home = OpenStickHome();
+  ASSERT_NE(home, nullptr);
+  Click(*home, "btnRank");
+  Frames(30);
+  EXPECT_EQ(home->curShowPageType, NPage::RankPage);
+  auto* flag = dynamic_cast<engine::RectTransform*>(&home->Get("imgSelectFlg")->transform());
+  auto* rank = dynamic_cast<engine::RectTransform*>(&home->Get("btnRank")->transform());
+  EXPECT_NEAR(flag->anchoredPosition().x, rank->anchoredPosition().x, 0.5f);
+  EXPECT_FALSE(NHomeMenuUICtrl::Instance().tempClick);
+  Click(*home, "btnHome");
+  Frames(30);
+  EXPECT_EQ(home->curShowPageType, NPage::HomePage);
+  select = 6;
+  auto* start = home->Get<engine::Button>("btnStart");
+  start->onClick.Invoke();
+  start->onClick.Invoke();
+  EXPECT_EQ(entered, std::vector<int>{6}) << "the ball home enters its selected level once";
+}
+
+#ifdef TOLVANE_WITH_SDL
+TEST_F(StickHome, LooksAsItsReference) {
+  auto home = OpenStickHome();
+  ASSERT_NE(home, nullptr);
+  Frames(30);
+  Shoot("Home_StickModelUI");
+}
+
+TEST_F(StickStage, TheSelectionLooksAsItsReference) {
+  auto sel = OpenSelection();
+  ASSERT_NE(sel, nullptr);
+  Frames(30);
+  Shoot("Home_StickModelLevelUI");
+}
+#endif
+
+}  // namespace
+}  // namespace hometest
