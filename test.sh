@@ -23,10 +23,7 @@ done
 echo "== sanitizer build and tests"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-# Known under the sanitizers, to mend next: the endless pool keeps table rows a
-# re-read frees (EndlessBaseTest), and window play under Xvfb runs too slowly to
-# match the headless frame (WindowPlay). Both pass in the default build above.
-ctest --preset asan -j "$jobs" -E "EndlessBaseTest.UndoingTheFirstTubeOfAFreshLevelUndoesThePick|WindowPlay\."
+ctest --preset asan -j "$jobs"
 [ "${TOLVANE_FRUGAL_DISK:-0}" = 1 ] && rm -rf build/asan
 
 echo "== fuzz targets"

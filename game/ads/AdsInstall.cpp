@@ -6,6 +6,7 @@
 #include "framework/settings/AppSetting.h"
 #include "game/ads/control/AdControl.h"
 #include "game/ads/data/ADManager.h"
+#include "game/ads/online/FeatureParameters.h"
 #include "game/ads/services/AdGame.h"
 #include "game/ads/services/AdSdk.h"
 #include "game/ads/video/VideoBtnManager.h"
@@ -15,6 +16,7 @@
 #include "game/screens/level/settle/SettleFeatures.h"
 #include "game/startup/LogicControlList.h"
 #include "sdk/core/services/SdkGameServices.h"
+#include "sdk/services/ads/AdsManager.h"
 
 namespace Tolvane {
 
@@ -77,6 +79,11 @@ class AdScreenHooks final : public ILevelScreenAds {
       if (cb) cb(ok);
     });
   }
+  void ShowTimerInterst(const std::string& key, bool pauseGame) override { AdSdk().ShowTimerInterst(key, pauseGame); }
+  bool IsCanShowTimerInters() override {
+    return ZanthSDK::AdsManager::Instance && ZanthSDK::AdsManager::Instance->IsCanShowTimerInters();
+  }
+  bool IsGooglePlatform() override { return AdGame().IsGooglePlatform(); }
 };
 
 class AdBoardHooks final : public IBoardAdServices {
@@ -109,6 +116,7 @@ void AdsInstall::Install() {
   BoardAdServices().Install(std::make_unique<AdBoardHooks>());
   SettleAdServices().Install(std::make_unique<AdSettleReports>());
   ZanthSDK::SdkGameServices().Install(std::make_unique<AdSdkGame>());
+  FeatureParameters::Install();
 }
 
 }  // namespace Tolvane

@@ -156,6 +156,8 @@ class LevelControl : public GameFramework::ControlBase<LevelControl>, public Gam
   };
   const LevelPass& LevelComplete(bool skip = false);
   const LevelPass& lastPass() const { return lastPass_; }
+  // Whether the level in play has been passed (lastPass() is then its pass).
+  bool PassedThisLevel() const { return passedThisLevel_; }
   void StartNextLevel();
   void BackToHome();
   void ReplayLevel();

@@ -69,7 +69,7 @@ void AdControl::ReportStartLeve(bool) {
 }
 
 void AdControl::ReportLevelSucceed() {
-  const int level = ModeLevel();
+  const int level = AdGame().PassedModelLevelIndex();
   AdSdk().Report("NewReportGameComplete", Record("game_complete").Set("mode_level", Num(level)), level);
   CLog::ReportLog("上报关卡结束：" + Num(level));
 }

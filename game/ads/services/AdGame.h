@@ -39,6 +39,9 @@ class IAdGame {
   virtual int CurLevelIndex() = 0;
   virtual int CurMaxLevelIndex() = 0;
   virtual int CurModelLevelIndex() = 0;
+  // The level a completion reports: the one just passed, since the hub has
+  // moved its index on by the time the settle screen reports it.
+  virtual int PassedModelLevelIndex() = 0;
   virtual int CurStep() = 0;
   // Pours accepted while the hint booster is not in use (step_NoItemNum).
   virtual int CountedPours() = 0;

@@ -15,6 +15,8 @@
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
 #include "sdk/core/appinfo/AppInfoManager.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UtilityHelper.h"
 
 namespace Tolvane {
 
@@ -46,6 +48,11 @@ std::string LiveAdGame::SdkOnlineValue(const std::string& key) {
 int LiveAdGame::CurLevelIndex() { return Hub() ? Hub()->CurLevelIndex() : 0; }
 int LiveAdGame::CurMaxLevelIndex() { return Hub() ? Hub()->CurMaxLevelIndex() : 0; }
 int LiveAdGame::CurModelLevelIndex() { return Hub() ? Hub()->CurModelLevelIndex() : 0; }
+int LiveAdGame::PassedModelLevelIndex() {
+  auto* h = Hub();
+  if (!h) return 0;
+  return h->PassedThisLevel() ? h->lastPass().level : h->CurModelLevelIndex();
+}
 int LiveAdGame::CurStep() { return Hub() ? Hub()->curStep : 0; }
 int LiveAdGame::CountedPours() { return Hub() ? Hub()->step_NoItemNum : 0; }
 void LiveAdGame::SetCountedPours(int n) {
@@ -79,17 +86,24 @@ void LiveAdGame::SharePlayScreenSettings(bool tubeCountOpen, int need, bool rest
   ctrl.switches.isOpenRestartInsertAD = restartInsert;
 }
 
-// The tube-count reward pop-ups are not among the game's screens yet: the
-// keyed one still asks for its interstitial, and the coins are granted at once.
+// The completed-tube reward pop-ups of the level screens: they pause the
+// level, ask for the keyed interstitial and pay the coins themselves.
 void LiveAdGame::OpenNComCupRewardUI(const std::string& key, int coins) {
   CLog::AdsLog("NComCupRewardUI:", key, coins);
-  if (!key.empty()) AdSdk().ShowTimerInterst(key, IsGooglePlatform());
-  if (auto* h = Hub()) h->AddCoin(coins);
+  OpenRewardScreen("NComCupRewardUI", key, coins);
 }
 void LiveAdGame::OpenComCupRewardUI(const std::string& key, int coins) {
   CLog::AdsLog("ComCupRewardUI:", key, coins);
-  if (!key.empty()) AdSdk().ShowTimerInterst(key, IsGooglePlatform());
-  if (auto* h = Hub()) h->AddCoin(coins);
+  OpenRewardScreen("ComCupRewardUI", key, coins);
+}
+void LiveAdGame::OpenRewardScreen(const char* name, const std::string& key, int coins) {
+  auto* ui = UtilityHelper::UIModule();
+  if (!ui) {
+    CLog::Error(std::string("no UI module: ") + name + " not shown, coins granted");
+    if (auto* h = Hub()) h->AddCoin(coins);
+    return;
+  }
+  ui->Open("Tolvane.UI.MainMenu", name, {key, coins});
 }
 
 bool LiveAdGame::IsGooglePlatform() { return Process() && Process()->IsGooglePlatform(); }

@@ -14,6 +14,7 @@ class LiveAdGame final : public IAdGame {
   int CurLevelIndex() override;
   int CurMaxLevelIndex() override;
   int CurModelLevelIndex() override;
+  int PassedModelLevelIndex() override;
   int CurStep() override;
   int CountedPours() override;
   void SetCountedPours(int n) override;
@@ -54,6 +55,9 @@ class LiveAdGame final : public IAdGame {
   int ActivityLevelReportIndex(int) override { return 0; }
   bool ActivityIsCom(int) override { return false; }
   void PlayAudio(int audioId) override;
+ private:
+  // Opens a reward screen of the level screens with (key, coins).
+  static void OpenRewardScreen(const char* name, const std::string& key, int coins);
 };
 
 }  // namespace Tolvane

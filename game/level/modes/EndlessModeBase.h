@@ -83,6 +83,8 @@ class EndlessModeBase : public LevelModeBase {
 
   // The rows of the classified endless lists, as the configuration manager keeps them.
   std::vector<const LevelConfig*> LevelConfigList() const;
+  // After its table changes: the rows keyed by id again, and the lists classified afresh.
+  void ClassifyLevels();
 
  protected:
   // Settings, chance list, mode value and unlock check (the derived OnInit calls it).
@@ -96,8 +98,6 @@ class EndlessModeBase : public LevelModeBase {
   void PickNextLevelConfig();
   void RefreshMaskModel();
   bool RollChance(int percent);
-  // The mode's table with rows keyed by id, and the classification of its lists.
-  void ClassifyLevels();
 
  private:
   void InitChanceList();

@@ -23,6 +23,9 @@ struct Unset final : ILevelScreenAds {
   void PlayVideo(const char*, std::function<void(bool)> onResult) override {
     if (onResult) onResult(false);
   }
+  void ShowTimerInterst(const std::string&, bool) override {}
+  bool IsCanShowTimerInters() override { return false; }
+  bool IsGooglePlatform() override { return false; }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 // reports, interstitials, the banner and the revive report.
 
 #include <functional>
+#include <string>
 
 #include "framework/services/Seam.h"
 
@@ -22,6 +23,11 @@ class ILevelScreenAds {
   virtual void HideBanner() = 0;
   // A rewarded video; the answer comes through the callback.
   virtual void PlayVideo(const char* label, std::function<void(bool)> onResult) = 0;
+  // The timed interstitial of a key, whether one of placement 1 can show, and
+  // the Google store build (which waits for its interstitial before closing).
+  virtual void ShowTimerInterst(const std::string& key, bool pauseGame) = 0;
+  virtual bool IsCanShowTimerInters() = 0;
+  virtual bool IsGooglePlatform() = 0;
 };
 
 // A desktop without ads: no interstitial or banner exists, pause and resume
@@ -38,6 +44,9 @@ class DesktopLevelScreenAds : public ILevelScreenAds {
   void ShowBanner() override {}
   void HideBanner() override {}
   void PlayVideo(const char* label, std::function<void(bool)> onResult) override;
+  void ShowTimerInterst(const std::string&, bool) override {}
+  bool IsCanShowTimerInters() override { return false; }
+  bool IsGooglePlatform() override { return false; }
 };
 
 GameFramework::Seam<ILevelScreenAds>& LevelScreenAds();

@@ -1,6 +1,11 @@
 #include "game/screens/level/LevelScreens.h"
 
+#include "game/screens/level/ComCupRewardScreens.h"
 #include "game/screens/level/DeadEndScreens.h"
+#include "game/screens/level/FeaturePopUps.h"
+#include "game/screens/level/ItemUseGuideUI.h"
+#include "game/screens/level/LevelPopServices.h"
+#include "game/screens/level/MainFun_StickModelUI.h"
 #include "game/screens/level/GameReliveUI.h"
 #include "game/screens/level/LevelPlayServices.h"
 #include "game/screens/level/LevelScreenAds.h"
@@ -26,6 +31,18 @@ void LevelScreens::Register() {
   UIScreenRegistry::Register<GameContinueUI>();
   UIScreenRegistry::Register<ContinueGameUI>();
   UIScreenRegistry::Register<TipUI>();
+  UIScreenRegistry::Register<MainFun_StickModelUI>();
+  // The iOS-style play screen is the base screen under its own namespace.
+  UIScreenRegistry::Register("Tolvane.UI.MainMenu_IOS.MainFunUI",
+                             [] { return std::shared_ptr<GameFramework::BaseUI>(std::make_shared<MainFunUI>()); });
+  UIScreenRegistry::Register<NComCupRewardUI>();
+  UIScreenRegistry::Register<ComCupRewardGetUI>();
+  UIScreenRegistry::Register<ComCupRewardUI>();
+  UIScreenRegistry::Register<ItemUseGuideUI>();
+  UIScreenRegistry::Register<ComEffPreViewPopUI>();
+  UIScreenRegistry::Register<QuickPassPopUI>();
+  UIScreenRegistry::Register<ThreeRatioPopUI>();
+  UIScreenRegistry::Register<LipstickStartPopUI>();
   SettleScreens::Register();
 }
 
@@ -34,6 +51,8 @@ void LevelScreens::Install() {
   if (!LevelScreenAds().IsInstalled()) LevelScreenAds().Install(std::make_unique<DesktopLevelScreenAds>());
   // The play screens and the level hub answer each other and the board.
   LevelPlayServices().Install(std::make_unique<HubLevelPlayServices>());
+  LevelPopServices().Install(std::make_unique<HubLevelPopServices>());
+  if (!LevelPopMeta().IsInstalled()) LevelPopMeta().Install(std::make_unique<FreshPlayerPopMeta>());
   LevelScreenServices().Install(std::make_unique<PlayScreenLevelServices>());
   BoardScreenServices().Install(std::make_unique<PlayScreenBoardServices>());
   SettleScreens::InstallFreshPlayer();

@@ -11,6 +11,7 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/screens/level/LevelPlayServices.h"
+#include "game/screens/level/LevelPopServices.h"
 #include "game/screens/level/PlayBoard.h"
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/MainFunUICtrl.h"
@@ -79,6 +80,32 @@ void MainFunUI::Awake() {
 
 void MainFunUI::Refresh() { BaseUI::Refresh(); }
 
+void MainFunUI::RefreshLipstickLevelShow() {
+  auto& pop = LevelPopServices().Get();
+  const LevelModelType model = LevelPlayServices()->levelModel();
+  const bool started = pop.LipstickStarted();
+  const bool inRun = started && model == LevelModelType::LipstickLevel;
+  const bool inNormal = started && model == LevelModelType::NormalModel;
+  auto show = [this](const char* name, bool on) {
+    if (auto* go = Get(name)) go->SetActive(on);
+  };
+  show("btnExitLipModel", inRun);
+  show("btnEnterLipModel", inNormal);
+  show("objLipstickPro", inRun);
+  if (inNormal) {
+    show("imgEnterLipE", true);
+    show("imgEnterLipS", false);
+  }
+  for (const char* name : {"btnExitLipModel", "btnEnterLipModel"})
+    if (auto* r = Get<engine::RectTransform>(name)) r->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, 200);
+  if (!inRun) return;
+  const int done = pop.LipstickLevelIndex() - 1, need = pop.LipstickNeedLevelNum();
+  if (auto* t = Get<engine::Text>("texLipstickLevelPro")) t->SetText(std::to_string(done) + "/" + std::to_string(need));
+  // No fill for a run that needs no levels (a zero would divide by zero).
+  if (auto* fill = Get<engine::RectTransform>("imgComLipstickProV"); fill && need > 0)
+    fill->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, static_cast<float>(done) / need * 482.0f);
+}
+
 void MainFunUI::OpenLater() {
   BaseUI::OpenLater();
   MainFunUICtrl::Instance().cupAreaRect = objMid_.Get();
@@ -138,6 +165,12 @@ void MainFunUI::BindButtons() {
   UIExtension::AddClick(Get<engine::Button>("btnSetting"), [] {
     AudioCtrl::Instance().PlayAudio(AudioDefine::btnSound);
     if (auto* m = UtilityHelper::UIModule()) m->Open("Tolvane.UI.MainMenu", "NewSettingUI", {1});
+  });
+  // The triple-speed offer opens only between pours.
+  UIExtension::AddClick(Get<engine::Button>("btnThreeRatio"), [] {
+    if (!PlayBoard::waterOperateIsOver()) return;
+    AudioCtrl::Instance().PlayAudio(AudioDefine::btnSound);
+    if (auto* m = UtilityHelper::UIModule()) m->Open("Tolvane.UI.MainMenu", "ThreeRatioPopUI");
   });
   MainFunUICtrl::Instance().startAnimaCom = true;
 }

@@ -40,6 +40,8 @@ class MainFunUI : public GameFramework::BaseUI {
   void RefreshComCupShow(float progress, bool thresholdReached, bool allReached);
   virtual void RefreshEndlessTimeShow(int seconds, bool running);
   void btnRestart_Click();
+  // The lipstick run's entry and exit buttons and its progress.
+  virtual void RefreshLipstickLevelShow();
 
   bool firstLoad = false;
   bool buttonsBound = false;

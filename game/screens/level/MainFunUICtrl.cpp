@@ -6,6 +6,7 @@
 #include "game/foundation/config/LangConfigHelper.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/screens/level/DeadEndScreens.h"
+#include "game/screens/level/ItemUseGuideUICtrl.h"
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/MainFunUI.h"
 #include "ui/core/UtilityHelper.h"
@@ -20,11 +21,24 @@ MainFunUICtrl::MainFunUICtrl() {
   PropButtonFsm::onFrame = [] {
     if (HasInstance()) Instance().CheckFullMask();
   };
+  guideBusy = [] {
+    if (!ItemUseGuideUICtrl::HasInstance()) return false;
+    auto& g = ItemUseGuideUICtrl::Instance();
+    return g.isGuideAniming || g.loadGuideLving;
+  };
 }
 
 std::shared_ptr<MainFunUI> MainFunUICtrl::mainFunUI() const {
   auto* m = UtilityHelper::UIModule();
-  return m ? m->GetUI<MainFunUI>() : nullptr;
+  if (!m) return nullptr;
+  if (auto ui = m->GetUI<MainFunUI>()) return ui;
+  return std::dynamic_pointer_cast<MainFunUI>(m->GetUI("MainFun_StickModelUI"));
+}
+
+engine::Vector3 MainFunUICtrl::coinFlyPos() const {
+  if (auto ui = mainFunUI())
+    if (auto* go = ui->Get("btnSetting")) return go->transform().position();
+  return {0.0f, 600.0f, 0.0f};
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Vector3.h"
 #include "game/foundation/util/NormalTimeHelper.h"
 #include "game/foundation/util/SingleClass.h"
 #include "game/screens/level/LevelPlayServices.h"
@@ -47,6 +48,9 @@ class MainFunUICtrl : public SingleClass<MainFunUICtrl> {
 
   // The open play screen, or none.
   std::shared_ptr<UI::MainMenu::MainFunUI> mainFunUI() const;
+  // Where the coins of an in-level reward fly: the settings button of the open
+  // play screen, else the top of the screen.
+  engine::Vector3 coinFlyPos() const;
 
   void CheckCurLevelIsHaveWay();
   void OnHaveWayResult(const PlayStep* step);

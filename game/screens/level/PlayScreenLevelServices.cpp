@@ -1,5 +1,6 @@
 #include "game/screens/level/PlayScreenLevelServices.h"
 
+#include "game/screens/level/ItemUseGuideUICtrl.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
@@ -37,6 +38,9 @@ void PlayScreenLevelServices::ShowOutlet(const char* name, bool on) {
 void PlayScreenLevelServices::SetIsLevelUp(bool on) { GameSettleUICtrl::Instance().IsLevelUp = on; }
 void PlayScreenLevelServices::SetIsSkipLevel(bool on) { GameSettleUICtrl::Instance().isSkipLevel = on; }
 void PlayScreenLevelServices::CheckPropItemIsLoadOver() { Ctrl().CheckPropItemIsLoadOver(); }
+bool PlayScreenLevelServices::IsItemUseGuideOpen() {
+  return ItemUseGuideUICtrl::HasInstance() && ItemUseGuideUICtrl::Instance().itemUseGuideUI() != nullptr;
+}
 bool PlayScreenLevelServices::IsGuideAniming() { return Ctrl().guideBusy && Ctrl().guideBusy(); }
 
 }  // namespace Tolvane

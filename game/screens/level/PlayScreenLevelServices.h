@@ -29,7 +29,7 @@ class PlayScreenLevelServices final : public ILevelScreenServices {
   void SetIsLevelUp(bool on) override;
   void SetIsSkipLevel(bool on) override;
   // The booster guide screen is not built.
-  bool IsItemUseGuideOpen() override { return false; }
+  bool IsItemUseGuideOpen() override;
   bool IsGuideAniming() override;
 
  private:

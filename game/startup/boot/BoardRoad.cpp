@@ -118,6 +118,8 @@ void CopySwitches() {
   sw.stickModelOpenTip = pc->stickModelOpenTip;
   sw.comEffSetRule = pc->comEffSetRule();
   sw.cupSpeeaRatioBase = pc->cupSpeeaRatioBase();
+  sw.fixPushSpeedOn = pc->fixPushSpeedConfigData.isOpen;
+  sw.curFixPushSp = static_cast<float>(pc->fixPushSpeedConfigData.curFixPushSp);
 }
 
 class RoadLevelBoardServices final : public LevelBoardServices {

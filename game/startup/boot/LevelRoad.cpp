@@ -50,7 +50,9 @@ class ProcessLevelSwitches : public ILevelProcessSwitches {
   std::string homeMenuUI_NameSpace() override { return P().homeMenuUI_NameSpace(); }
   std::string addItemIconName(bool stickOrNewHome) override { return P().addItemIconName(stickOrNewHome); }
   std::string RearrIconName() override { return P().RearrIconName(); }
-  void CheckCurFixPushSp(int) override {}
+  void CheckCurFixPushSp(int) override {
+    if (auto& r = P().fixPushSpeedConfigData; r.checkCurFixPushSp) r.checkCurFixPushSp();
+  }
   bool isOpenStickLevelModel() override { return D().isOpenStickLevelModel; }
   bool isOpenLipstickM() override { return D().isOpenLipstickM; }
   bool isOpenEndlessModel() override { return D().isOpenEndlessModel; }

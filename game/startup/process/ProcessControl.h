@@ -3,6 +3,7 @@
 // release platform and channel, its switches, the small questions answered
 // from them, and the three player settings applied at once to sound.
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -18,9 +19,14 @@ namespace Tolvane {
 struct ItemConfig;
 struct OnlineValueConfig;
 
-struct QyxFixPushSpeedConfigData {
+// The process control's side of the pour-speed parameter (the online record
+// itself lives with the ad pacing parameters).
+struct ProcessFixPushSpeed {
   bool isOpen = false;
   int curFixPushSp = 100;
+  // Recomputes curFixPushSp for the highest level: the online pour-speed
+  // parameter installs it; without it the speed stays.
+  std::function<void()> checkCurFixPushSp;
 };
 
 class ProcessControl : public GameFramework::ControlBase<ProcessControl>, public GameFramework::IControl {
@@ -33,7 +39,7 @@ class ProcessControl : public GameFramework::ControlBase<ProcessControl>, public
   void OnDispose() override;
 
   ProcessDyConfig* curDyProcessConfig = nullptr;
-  QyxFixPushSpeedConfigData fixPushSpeedConfigData;
+  ProcessFixPushSpeed fixPushSpeedConfigData;
   bool isShowProbability = true;
   bool IsHaveLoadingUI = false;
   bool stickModelOpenTip = false;

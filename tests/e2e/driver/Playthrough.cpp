@@ -156,6 +156,11 @@ class Session {
     if (auto s = Open(ui, "GameSettleUI")) return Press(s, "btnNext", "GameSettleUI");
     // The first-try flag: a tap anywhere on it closes it.
     if (auto s = Open(ui, "FirstPassLevelUI")) return Press(s, "imgMask", "FirstPassLevelUI");
+    // The completed-tube praise and its coins: tap on, then collect; quick pass is taken when offered.
+    if (auto s = Open(ui, "NComCupRewardUI")) return Press(s, "imgMask", "NComCupRewardUI");
+    if (auto s = Open(ui, "ComCupRewardGetUI")) return Press(s, "btnContinue", "ComCupRewardGetUI");
+    if (auto s = Open(ui, "ComCupRewardUI")) return Press(s, "imgMask", "ComCupRewardUI");
+    if (auto s = Open(ui, "QuickPassPopUI")) return Press(s, "btnOk", "QuickPassPopUI");
     // A mode unlocked on the way: the player takes note with its OK button.
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
       const std::string simple = full.substr(full.rfind('.') + 1);

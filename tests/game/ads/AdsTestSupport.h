@@ -28,6 +28,7 @@ class FakeGame final : public IAdGame {
   std::vector<std::string> sdkAsked;
   int isOpenOnline = 0;
   int level = 1, maxLevel = 1, step = 50, pours = 0, comCups = 0, needCups = 4;
+  int passedLevel = 0;  // the level a completion reports, when the hub has moved on
   bool normal = true, endless = false;
   int endlessType = 2, endlessCups = 0;
   bool guide = false, showPro = true, google = false, videoStick = false, appGame = false, noEventSystem = false;
@@ -56,6 +57,7 @@ class FakeGame final : public IAdGame {
   int CurLevelIndex() override { return level; }
   int CurMaxLevelIndex() override { return maxLevel; }
   int CurModelLevelIndex() override { return level; }
+  int PassedModelLevelIndex() override { return passedLevel > 0 ? passedLevel : level; }
   int CurStep() override { return step; }
   int CountedPours() override { return pours; }
   void SetCountedPours(int n) override { pours = n; }

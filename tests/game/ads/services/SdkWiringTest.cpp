@@ -65,6 +65,16 @@ TEST_F(SdkWiring, ALevelReportsStartClockStepsAndCompleteOnceEachThroughTheLevel
   ASSERT_EQ(NewKeys(), std::vector<std::string>{"login_nethttperror"});
 }
 
+TEST_F(SdkWiring, ACompleteReportsTheLevelPassedThoughTheHubHasMovedOn) {
+  game->level = 4;
+  LevelAdServices()->ReportStartLeve(4);
+  game->level = 5;  // the hub advanced when the level was passed
+  game->passedLevel = 4;
+  SettleAdServices()->ReportLevelSucceed();
+  ASSERT_EQ(NewKeys(), (std::vector<std::string>{"game_start", "game_complete"}));
+  EXPECT_NE(NewEvents().back().find(R"("mode_level":4)"), std::string::npos) << NewEvents().back();
+}
+
 TEST_F(SdkWiring, AFailThenReviveFollowTheLevelReportOrder) {
   LevelScreenAds()->ReportLevelRelive();  // no fail before it: refused
   EXPECT_EQ(NewKeys(), std::vector<std::string>{"login_nethttperror"});

@@ -20,7 +20,7 @@ class EndlessBaseTest : public ModesTest {
       row.waters = waters;
       mode->dicLevel.Add(row);
     }
-    mode->InitLevelConfigs();
+    mode->ClassifyLevels();
   }
   EndlessLevelControl* mode = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/NormalLevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
+#include "game/screens/level/LevelPopServices.h"
 #include "game/screens/level/MainFunPropItem.h"
 #include "game/screens/level/PlayScreenLevelServices.h"
 #include "tests/game/screens/level/LevelScreenStage.h"
@@ -70,6 +71,8 @@ class HubStage : public LevelScreenStage {
     LevelAdServices().Install(std::move(r));
     BoardLevelServices().Install(std::make_unique<LevelBoardServices>());
     LevelPlayServices().Install(std::make_unique<HubLevelPlayServices>());
+    LevelPopServices().Install(std::make_unique<HubLevelPopServices>());
+    LevelPopMeta().Install(std::make_unique<FreshPlayerPopMeta>());
 
     GameFramework::DataManagerPool::ClearTypes();
     RegisterLegacyDataManagers();

@@ -118,6 +118,11 @@ struct RecordingAds final : ILevelScreenAds {
   void ShowBanner() override {}
   void HideBanner() override {}
   void PlayVideo(const char*, std::function<void(bool)> onResult) override { onResult(videoResult); }
+  void ShowTimerInterst(const std::string& key, bool) override { timerInterst.push_back(key); }
+  bool IsCanShowTimerInters() override { return false; }
+  bool IsGooglePlatform() override { return google; }
+  std::vector<std::string> timerInterst;
+  bool google = false;
 };
 
 class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {

@@ -142,6 +142,9 @@ struct SilentAds final : ILevelScreenAds {
   void ShowBanner() override {}
   void HideBanner() override {}
   void PlayVideo(const char*, std::function<void(bool)> cb) override { *slot = std::move(cb); }
+  void ShowTimerInterst(const std::string&, bool) override {}
+  bool IsCanShowTimerInters() override { return false; }
+  bool IsGooglePlatform() override { return false; }
 };
 
 class GameSettleUITest : public SettleStage {

@@ -1,0 +1,136 @@
+#include "game/screens/level/LevelPopServices.h"
+
+#include "framework/CLog.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/control/CupItemControl.h"
+#include "game/level/ILevelBoard.h"
+#include "game/level/LevelControl.h"
+#include "game/level/NormalLevelControl.h"
+#include "game/level/boosters/MainFunProps.h"
+#include "game/level/boosters/TapItemControl.h"
+#include "game/level/modes/EndlessLevelFactory.h"
+#include "game/level/modes/LipstickLevelControl.h"
+
+namespace Tolvane {
+namespace {
+
+// No level hub: nothing is paid, no feature switches, no board.
+struct Unset final : ILevelPopServices {
+  void AddCoin(int) override {}
+  int ComCupNumShown() override { return 0; }
+  bool IsOpenQuickPassLv() override { return false; }
+  void SetIsOpenQuickPassLv(bool) override {}
+  void StopQuickPass() override {}
+  bool startQuickPass() override { return false; }
+  void PutBackLiftedTube() override {}
+  void TapUse(int, bool) override {}
+  void TapUseOver() override {}
+  void RecordCurLevelData() override {}
+  void EnterLipstickModel() override {}
+  int LipstickBtnDelayShowT() override { return 0; }
+  bool LipstickStarted() override { return false; }
+  int LipstickLevelIndex() override { return 0; }
+  int LipstickNeedLevelNum() override { return 0; }
+  void AddCupPushSpRatio(int) override {}
+  void ResetCupPushSpRatio() override {}
+};
+
+// No features above the screens: no run, nothing counted.
+struct UnsetMeta final : ILevelPopMeta {
+  void CountVideoWatched() override {}
+  bool ThreeRatioIsStart() override { return false; }
+  int ThreeRatioCurRatio() override { return 1; }
+  int ThreeRatioTimeLeft() override { return 0; }
+  void OpenThreeRatio(int) override {}
+  void StopThreeRatio() override {}
+  void AddThreeRatioTimeCount() override {}
+  int CurComEffectSkinId() override { return 0; }
+  void PreviewComEffectSkin(int) override {}
+  int CurBgSkinResId() override { return 0; }
+};
+
+const bool kListed = (LevelPopServices(), LevelPopMeta(), true);
+
+LevelControl* Hub() { return LevelControl::HasInstance() ? LevelControl::I() : nullptr; }
+ILevelBoard* Board() { return Hub() ? Hub()->board : nullptr; }
+
+}  // namespace
+
+GameFramework::Seam<ILevelPopServices>& LevelPopServices() {
+  static GameFramework::Seam<ILevelPopServices> s("LevelPopServices", [] { return std::make_unique<Unset>(); });
+  return s;
+}
+
+GameFramework::Seam<ILevelPopMeta>& LevelPopMeta() {
+  static GameFramework::Seam<ILevelPopMeta> s("LevelPopMeta", [] { return std::make_unique<UnsetMeta>(); });
+  return s;
+}
+
+void HubLevelPopServices::AddCoin(int coins) {
+  if (auto* h = Hub()) h->AddCoin(coins);
+}
+int HubLevelPopServices::ComCupNumShown() {
+  if (auto* h = Hub(); h && h->CurLevelModelType() == LevelModelType::EndlessTimeLevel)
+    return EndlessLevelFactory::Instance().CulComCupNum();
+  if (!CupCtrl::HasInstance() || !CupCtrl::Instance().itemControl) return 0;
+  return CupCtrl::Instance().itemControl->GetCurComFillCup();
+}
+bool HubLevelPopServices::IsOpenQuickPassLv() { return Hub() && Hub()->IsOpenQuickPassLv(); }
+void HubLevelPopServices::SetIsOpenQuickPassLv(bool on) {
+  if (auto* h = Hub()) h->SetIsOpenQuickPassLv(on);
+}
+void HubLevelPopServices::StopQuickPass() {
+  if (auto* h = Hub()) h->StopQuickPass();
+}
+bool HubLevelPopServices::startQuickPass() { return Hub() && Hub()->startQuickPass; }
+void HubLevelPopServices::PutBackLiftedTube() {
+  if (auto* b = Board()) b->CancelSelection();
+}
+void HubLevelPopServices::TapUse(int num, bool fromButton) {
+  if (auto* t = MainFunProps::Instance().tap.get()) t->Use(num, fromButton);
+}
+void HubLevelPopServices::TapUseOver() {
+  if (auto* t = MainFunProps::Instance().tap.get()) t->UseOver();
+}
+void HubLevelPopServices::RecordCurLevelData() {
+  if (NormalLevelControl::HasInstance()) NormalLevelControl::I()->RecordCurLevelData();
+}
+void HubLevelPopServices::EnterLipstickModel() {
+  if (LipstickLevelControl::HasInstance()) LipstickLevelControl::I()->EnterModel();
+}
+int HubLevelPopServices::LipstickBtnDelayShowT() {
+  return LipstickLevelControl::HasInstance() ? LipstickLevelControl::I()->btnDelayShowT : 0;
+}
+bool HubLevelPopServices::LipstickStarted() {
+  return LipstickLevelControl::HasInstance() && LipstickLevelControl::I()->IsAlreadyStart();
+}
+int HubLevelPopServices::LipstickLevelIndex() {
+  return LipstickLevelControl::HasInstance() ? LipstickLevelControl::I()->CurLevelIndex() : 0;
+}
+int HubLevelPopServices::LipstickNeedLevelNum() {
+  return LipstickLevelControl::HasInstance() ? LipstickLevelControl::I()->needLevelNum : 0;
+}
+void HubLevelPopServices::AddCupPushSpRatio(int factor) {
+  if (auto* b = Board()) b->AddCupPushSpRatio(factor);
+}
+void HubLevelPopServices::ResetCupPushSpRatio() {
+  if (auto* b = Board()) b->ResetCupPushSpRatio();
+}
+
+void FreshPlayerPopMeta::CountVideoWatched() {
+  GameFramework::CLog::Log("FreshPlayerPopMeta: video counted for tasks and titles (not on this road yet)");
+}
+void FreshPlayerPopMeta::OpenThreeRatio(int ratio) {
+  started_ = true;
+  ratio_ = ratio;
+}
+void FreshPlayerPopMeta::StopThreeRatio() {
+  started_ = false;
+  ratio_ = 1;
+  timeLeft_ = 0;
+}
+void FreshPlayerPopMeta::AddThreeRatioTimeCount() {
+  GameFramework::CLog::Log("FreshPlayerPopMeta: triple-speed count-down (not on this road yet)");
+}
+
+}  // namespace Tolvane

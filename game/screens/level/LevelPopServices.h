@@ -1,0 +1,110 @@
+#pragma once
+// What the level's feature pop-ups (completed-tube rewards, the booster
+// guide, quick pass, triple speed, lipstick start) ask of the level hub and
+// the board (HubLevelPopServices, installed with the screens), and of the
+// features above the screens: triple speed, the task and title video counts
+// and the completion-effect skin (ILevelPopMeta, installed by their owner).
+
+#include <string>
+
+#include "framework/services/Seam.h"
+
+namespace Tolvane {
+
+class ILevelPopServices {
+ public:
+  virtual ~ILevelPopServices() = default;
+  // Coins won in the level (LevelControl.AddCoin: also counted and reported).
+  virtual void AddCoin(int coins) = 0;
+  // Completed tubes: the endless run's count in the endless-time mode, else the board's.
+  virtual int ComCupNumShown() = 0;
+  // Quick pass: the saved switch, ending a running one, whether one runs.
+  virtual bool IsOpenQuickPassLv() = 0;
+  virtual void SetIsOpenQuickPassLv(bool on) = 0;
+  virtual void StopQuickPass() = 0;
+  virtual bool startQuickPass() = 0;
+  // A lifted tube that is not idle goes back and the selection clears.
+  virtual void PutBackLiftedTube() = 0;
+  // The tap booster: a real use, and the end of its use state.
+  virtual void TapUse(int num, bool fromButton) = 0;
+  virtual void TapUseOver() = 0;
+  // Lipstick start: keep the normal board, enter the run, the buttons' delay (ms).
+  virtual void RecordCurLevelData() = 0;
+  virtual void EnterLipstickModel() = 0;
+  virtual int LipstickBtnDelayShowT() = 0;
+  // The lipstick run on the play screen: started, its level index, levels needed.
+  virtual bool LipstickStarted() = 0;
+  virtual int LipstickLevelIndex() = 0;
+  virtual int LipstickNeedLevelNum() = 0;
+  // The board's pour speed: the base times a factor, or the base.
+  virtual void AddCupPushSpRatio(int factor) = 0;
+  virtual void ResetCupPushSpRatio() = 0;
+};
+
+GameFramework::Seam<ILevelPopServices>& LevelPopServices();
+
+// The level hub, its modes and boosters, and the board.
+class HubLevelPopServices final : public ILevelPopServices {
+ public:
+  void AddCoin(int coins) override;
+  int ComCupNumShown() override;
+  bool IsOpenQuickPassLv() override;
+  void SetIsOpenQuickPassLv(bool on) override;
+  void StopQuickPass() override;
+  bool startQuickPass() override;
+  void PutBackLiftedTube() override;
+  void TapUse(int num, bool fromButton) override;
+  void TapUseOver() override;
+  void RecordCurLevelData() override;
+  void EnterLipstickModel() override;
+  int LipstickBtnDelayShowT() override;
+  bool LipstickStarted() override;
+  int LipstickLevelIndex() override;
+  int LipstickNeedLevelNum() override;
+  void AddCupPushSpRatio(int factor) override;
+  void ResetCupPushSpRatio() override;
+};
+
+class ILevelPopMeta {
+ public:
+  virtual ~ILevelPopMeta() = default;
+  // One watched video for the tasks and the titles.
+  virtual void CountVideoWatched() = 0;
+  // Triple speed (ThreeRatioUIControl).
+  virtual bool ThreeRatioIsStart() = 0;
+  virtual int ThreeRatioCurRatio() = 0;
+  virtual int ThreeRatioTimeLeft() = 0;
+  virtual void OpenThreeRatio(int ratio) = 0;
+  virtual void StopThreeRatio() = 0;
+  // A full count-down of the run (timeCountStartT).
+  virtual void AddThreeRatioTimeCount() = 0;
+  // The completion-effect skin in use; a preview sets it without saving.
+  virtual int CurComEffectSkinId() = 0;
+  virtual void PreviewComEffectSkin(int id) = 0;
+  // The background skin's resource id (12 carries the stick screen's effect).
+  virtual int CurBgSkinResId() = 0;
+};
+
+GameFramework::Seam<ILevelPopMeta>& LevelPopMeta();
+
+// Until the triple-speed, task and skin features are on the road: a fresh
+// player's answers (no run, the first completion effect), the counts logged.
+class FreshPlayerPopMeta final : public ILevelPopMeta {
+ public:
+  void CountVideoWatched() override;
+  bool ThreeRatioIsStart() override { return started_; }
+  int ThreeRatioCurRatio() override { return started_ ? ratio_ : 1; }
+  int ThreeRatioTimeLeft() override { return timeLeft_; }
+  void OpenThreeRatio(int ratio) override;
+  void StopThreeRatio() override;
+  void AddThreeRatioTimeCount() override;
+  int CurComEffectSkinId() override { return skinId_; }
+  void PreviewComEffectSkin(int id) override { skinId_ = id; }
+  int CurBgSkinResId() override { return 1; }
+
+ private:
+  bool started_ = false;
+  int ratio_ = 1, timeLeft_ = 0, skinId_ = 1;
+};
+
+}  // namespace Tolvane

@@ -1,0 +1,464 @@
+// The level's feature pop-ups opened as the running game opens them: the
+// completed-tube rewards, the booster guide and the effect preview, quick
+// pass, triple speed, the lipstick start and the stick-board play screen.
+
+#include "framework/MsgDispatcher.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/screens/level/ComCupRewardScreens.h"
+#include "game/screens/level/FeaturePopUps.h"
+#include "game/screens/level/ItemUseGuideUI.h"
+#include "game/screens/level/ItemUseGuideUICtrl.h"
+#include "game/screens/level/LevelPopServices.h"
+#include "game/screens/level/MainFun_StickModelUI.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/Shadow.h"
+#include "tests/game/screens/level/LevelScreenStage.h"
+
+namespace screentest {
+namespace {
+
+struct FakePop final : ILevelPopServices {
+  int coinsAdded = 0, addCoinCalls = 0, comCups = 3;
+  bool quickPassOn = false, quickPassRunning = false;
+  int stopQuickPass = 0, putBack = 0, tapUses = 0, tapUseOvers = 0, records = 0, enters = 0;
+  int btnDelay = 500, speedResets = 0;
+  std::vector<int> speedFactors;
+  void AddCoin(int c) override {
+    coinsAdded += c;
+    ++addCoinCalls;
+  }
+  int ComCupNumShown() override { return comCups; }
+  bool IsOpenQuickPassLv() override { return quickPassOn; }
+  void SetIsOpenQuickPassLv(bool on) override { quickPassOn = on; }
+  void StopQuickPass() override {
+    ++stopQuickPass;
+    quickPassRunning = false;
+  }
+  bool startQuickPass() override { return quickPassRunning; }
+  void PutBackLiftedTube() override { ++putBack; }
+  void TapUse(int num, bool fromButton) override {
+    EXPECT_EQ(num, 1);
+    EXPECT_FALSE(fromButton);
+    ++tapUses;
+  }
+  void TapUseOver() override { ++tapUseOvers; }
+  void RecordCurLevelData() override { ++records; }
+  void EnterLipstickModel() override {
+    EXPECT_EQ(records, 1) << "the normal board is kept before the run starts";
+    ++enters;
+  }
+  int LipstickBtnDelayShowT() override { return btnDelay; }
+  bool LipstickStarted() override { return false; }
+  int LipstickLevelIndex() override { return 0; }
+  int LipstickNeedLevelNum() override { return 0; }
+  void AddCupPushSpRatio(int f) override { speedFactors.push_back(f); }
+  void ResetCupPushSpRatio() override { ++speedResets; }
+};
+
+struct FakeMeta final : ILevelPopMeta {
+  int videos = 0, timeCounts = 0, skin = 2, bgSkin = 1;
+  bool started = false;
+  int ratio = 1;
+  void CountVideoWatched() override { ++videos; }
+  bool ThreeRatioIsStart() override { return started; }
+  int ThreeRatioCurRatio() override { return ratio; }
+  int ThreeRatioTimeLeft() override { return started ? 30 : 0; }
+  void OpenThreeRatio(int r) override {
+    started = true;
+    ratio = r;
+  }
+  void StopThreeRatio() override { started = false; }
+  void AddThreeRatioTimeCount() override { ++timeCounts; }
+  int CurComEffectSkinId() override { return skin; }
+  void PreviewComEffectSkin(int id) override { skin = id; }
+  int CurBgSkinResId() override { return bgSkin; }
+};
+
+int quickPassSwiftEvents = 0;
+void OnQuickPassSwift(const GameFramework::ArgList&) { ++quickPassSwiftEvents; }
+
+class LevelPopUpsTest : public LevelScreenStage {
+ protected:
+  void SetUp() override {
+    LevelScreenStage::SetUp();
+    auto p = std::make_unique<FakePop>();
+    pop = p.get();
+    LevelPopServices().Install(std::move(p));
+    auto m = std::make_unique<FakeMeta>();
+    meta = m.get();
+    LevelPopMeta().Install(std::move(m));
+    quickPassSwiftEvents = 0;
+  }
+  std::shared_ptr<GameFramework::BaseUI> OpenScreen(const std::string& name, GameFramework::ArgList args = {}) {
+    auto s = ui->Open("Tolvane.UI.MainMenu", name, std::move(args));
+    Frames(3);
+    return s;
+  }
+  bool IsOpen(const std::string& name) const { return ui->GetUI(name) != nullptr; }
+  static bool Shown(GameFramework::BaseUI& s, const std::string& outlet) {
+    auto* go = s.Get(outlet);
+    return go && go->activeSelf();
+  }
+  // A tap on an object without a button, as the event system hands it on.
+  static void TapOn(GameFramework::BaseUI& s, const std::string& outlet) {
+    auto* go = s.Get(outlet);
+    ASSERT_NE(go, nullptr) << outlet;
+    engine::PointerEventData e;
+    for (auto* h : go->GetComponents<engine::Component>())
+      if (auto* c = dynamic_cast<engine::IPointerClickHandler*>(h)) c->OnPointerClick(e);
+  }
+  // Real-time seconds pass while the game's clock may stand.
+  static void Seconds(float s) { Frames(static_cast<int>(s * 60) + 2); }
+  SettingConfig& Settings() { return *ConfigMgr::Instance().settingConfig; }
+
+  FakePop* pop = nullptr;
+  FakeMeta* meta = nullptr;
+};
+
+// ---- completed-tube rewards ----
+
+struct NormalLineCase {
+  const char* key;
+  std::vector<std::string> interstitials;
+};
+
+TEST_F(LevelPopUpsTest, NormalLinePraiseHandsOverToTheCollectionWhichCreditsAtOnce) {
+  for (const NormalLineCase& c : {NormalLineCase{"", {}}, NormalLineCase{"QyxGamingInsertControl", {"QyxGamingInsertControl"}}}) {
+    SCOPED_TRACE(c.key);
+    ads->timerInterst.clear();
+    pop->coinsAdded = pop->addCoinCalls = 0;
+    const int pausesBefore = ads->pauses, continuesBefore = ads->continues;
+    auto praise = OpenScreen("NComCupRewardUI", {std::string(c.key), 20});
+    ASSERT_TRUE(praise);
+    EXPECT_EQ(TextOf(*praise, "texTipCom"), "已完成3个试管");
+    EXPECT_EQ(ads->pauses, pausesBefore + 1);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    TapOn(*praise, "imgMask");
+    TapOn(*praise, "imgMask");
+    Frames(3);
+    EXPECT_FALSE(IsOpen("NComCupRewardUI"));
+    EXPECT_EQ(ads->timerInterst, c.interstitials);
+    auto get = ui->GetUI<ComCupRewardGetUI>();
+    ASSERT_TRUE(get) << "the collection follows the praise";
+    EXPECT_EQ(pop->coinsAdded, 20) << "credited when the collection opens, before any tap";
+    EXPECT_EQ(TextOf(*get, "texCoinNum"), "+20");
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "still paused";
+    Click(*get, "btnContinue");
+    Click(*get, "btnContinue");
+    // The coin flight runs on real time and its end closes the screen.
+    Seconds(1.5f);
+    EXPECT_FALSE(IsOpen("ComCupRewardGetUI"));
+    EXPECT_EQ(pop->addCoinCalls, 1);
+    EXPECT_EQ(ads->continues, continuesBefore + 1);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+  }
+}
+
+TEST_F(LevelPopUpsTest, EndlessRewardCreditsWhenTheFlightStartsAndClosesAfterItsInterstitial) {
+  for (bool google : {false, true}) {
+    SCOPED_TRACE(google ? "google" : "other store");
+    ads->google = google;
+    ads->timerInterst.clear();
+    pop->coinsAdded = pop->addCoinCalls = 0;
+    auto s = OpenScreen("ComCupRewardUI", {std::string("QyxEndlessInsertControl"), 10});
+    ASSERT_TRUE(s);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(TextOf(*s, "texCoinNum"), "+10");
+    EXPECT_EQ(pop->coinsAdded, 0) << "nothing before the tap";
+    TapOn(*s, "imgMask");
+    TapOn(*s, "imgMask");
+    EXPECT_EQ(pop->coinsAdded, 10);
+    EXPECT_EQ(pop->addCoinCalls, 1);
+    // Fly time is at most 0.7 s; the Google build waits 0.5 s more, real time.
+    Frames(48);
+    EXPECT_EQ(ads->timerInterst, std::vector<std::string>{"QyxEndlessInsertControl"});
+    EXPECT_EQ(IsOpen("ComCupRewardUI"), google);
+    Seconds(0.6f);
+    EXPECT_FALSE(IsOpen("ComCupRewardUI"));
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+  }
+}
+
+// ---- booster guide and effect preview ----
+
+struct GuideButtonCase {
+  const char* button;
+  int tapUses;
+};
+
+TEST_F(LevelPopUpsTest, TapGuideButtons) {
+  for (const GuideButtonCase& c : {GuideButtonCase{"btnCancel", 0}, GuideButtonCase{"btnExit", 0},
+                                   GuideButtonCase{"btnUseItem", 1}, GuideButtonCase{"imgMask", 0}}) {
+    SCOPED_TRACE(c.button);
+    pop->tapUses = pop->tapUseOvers = 0;
+    auto s = OpenScreen("ItemUseGuideUI");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(ItemUseGuideUICtrl::Instance().guideAnimType, GuideAnimType::TapGuide);
+    EXPECT_EQ(ItemUseGuideUICtrl::Instance().guideSteps.size(), 1u);
+    Frames(20);
+    if (std::string(c.button) == "imgMask")
+      TapOn(*s, c.button);
+    else
+      Click(*s, c.button);
+    Frames(3);
+    EXPECT_FALSE(IsOpen("ItemUseGuideUI"));
+    EXPECT_EQ(pop->tapUses, c.tapUses);
+    EXPECT_EQ(pop->tapUseOvers, 1) << "the booster's use state ends with the guide";
+  }
+}
+
+TEST_F(LevelPopUpsTest, GuideStepsParseAndTheTapRuleColour) {
+  struct Case {
+    const char* text;
+    int p, r, col, num;
+  };
+  for (const Case& c : {Case{"0_1_2_2", 0, 1, 2, 2}, Case{"3_x_1_4", 3, 0, 1, 4}, Case{"1_2", 1, 2, 0, 0},
+                        Case{"", 0, 0, 0, 0}, Case{"9_8_7_6_5", 9, 8, 7, 6}}) {
+    SCOPED_TRACE(c.text);
+    const auto s = GuideStepData::Parse(c.text);
+    EXPECT_EQ(std::vector<int>({s.pIndex, s.rIndex, s.col, s.num}), std::vector<int>({c.p, c.r, c.col, c.num}));
+  }
+  auto& g = ItemUseGuideUICtrl::Instance();
+  g.SetGuideData(*ConfigMgr::Instance().dicAnimaGuide.Find(3), GuideAnimType::QucikPassGuide);
+  EXPECT_EQ(g.GetPosIndex(1), std::make_pair(0, 1));
+  EXPECT_EQ(g.GetPosIndex(3), std::make_pair(1, 1));
+  g.SetGuideData(*ConfigMgr::Instance().dicAnimaGuide.Find(1), GuideAnimType::TapGuide);
+  g.LoadGuideDataCups(nullptr, nullptr);
+  EXPECT_EQ(g.GetPushCupTopCol(true), g.colorID + 1) << "only the tap rule allows the demo pour";
+  EXPECT_EQ(g.GetPushCupTopCol(false), g.colorID);
+}
+
+TEST_F(LevelPopUpsTest, EffectPreviewRestoresThePlayersOwnEffectEvenClosedAtOnce) {
+  for (int wait : {0, 20}) {
+    meta->skin = 2;
+    auto s = OpenScreen("ComEffPreViewPopUI", {7});
+    ASSERT_TRUE(s);
+    EXPECT_EQ(meta->skin, 7) << "the previewed effect plays";
+    Frames(wait);
+    s->CloseSelf();
+    Frames(3);
+    EXPECT_EQ(meta->skin, 2);
+  }
+  // Closed before its layout was there: nothing was previewed, nothing changes.
+  meta->skin = 2;
+  auto early = ui->Open("Tolvane.UI.MainMenu", "ComEffPreViewPopUI", {7});
+  early->CloseSelf();
+  Frames(5);
+  EXPECT_EQ(meta->skin, 2);
+}
+
+TEST_F(LevelPopUpsTest, ClosingAGuidePutsThePourSpeedBackForTripleSpeed) {
+  meta->started = true;
+  meta->ratio = 3;
+  auto s = OpenScreen("ItemUseGuideUI");
+  s->CloseSelf();
+  Frames(3);
+  EXPECT_EQ(pop->speedFactors, std::vector<int>{3});
+  EXPECT_EQ(pop->speedResets, 0);
+}
+
+// ---- quick pass ----
+
+TEST_F(LevelPopUpsTest, QuickPassFromTheSettingsShowsItsButtonsAtOnceTheAnnouncementLater) {
+  for (bool first : {false, true}) {
+    SCOPED_TRACE(first ? "first unlock" : "from the settings");
+    auto s = OpenScreen("QuickPassPopUI", {first});
+    ASSERT_TRUE(s);
+    EXPECT_EQ(TextOf(*s, "texOk"), first ? "好的" : "快速通关");
+    EXPECT_EQ(Shown(*s, "btnOk"), !first);
+    EXPECT_EQ(Shown(*s, "texNoOpen"), !first);
+    Seconds(1.6f);
+    EXPECT_TRUE(Shown(*s, "btnOk"));
+    EXPECT_TRUE(Shown(*s, "texNoOpen"));
+    s->CloseSelf();
+    Frames(3);
+  }
+}
+
+struct QuickPassCase {
+  const char* button;
+  bool onBefore, onAfter;
+  int stops;
+};
+
+TEST_F(LevelPopUpsTest, QuickPassButtons) {
+  GameFramework::MsgDispatcher::AddEventListener("RefreshQuickPassSwift", &OnQuickPassSwift);
+  for (const QuickPassCase& c : {QuickPassCase{"btnOk", false, true, 0}, QuickPassCase{"texNoOpen", true, false, 1},
+                                 QuickPassCase{"btnClose", true, false, 1}, QuickPassCase{"btnClose", false, false, 0}}) {
+    SCOPED_TRACE(c.button);
+    pop->quickPassOn = c.onBefore;
+    pop->stopQuickPass = 0;
+    const int events = quickPassSwiftEvents;
+    engine::Time::SetTimeScale(0.5f);
+    auto s = OpenScreen("QuickPassPopUI", {false});
+    engine::Time::SetTimeScale(1.0f);  // as the demo does
+    Click(*s, c.button);
+    Frames(3);
+    EXPECT_FALSE(IsOpen("QuickPassPopUI"));
+    EXPECT_EQ(pop->quickPassOn, c.onAfter);
+    EXPECT_EQ(pop->stopQuickPass, c.stops);
+    EXPECT_EQ(quickPassSwiftEvents, events + 1);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 0.5f) << "the time scale of the opening comes back";
+    engine::Time::SetTimeScale(1.0f);
+  }
+}
+
+// ---- triple speed ----
+
+TEST_F(LevelPopUpsTest, TripleSpeedShowsWholeMinutesAndStartsOneRun) {
+  Settings().ThreeRatioTime = 90;
+  auto s = OpenScreen("ThreeRatioPopUI");
+  ASSERT_TRUE(s);
+  EXPECT_EQ(TextOf(*s, "texDec"), "倒水速度提升到三倍，持续1分钟");
+  EXPECT_FALSE(Shown(*s, "btnOk"));
+  Seconds(1.6f);
+  EXPECT_TRUE(Shown(*s, "btnOk"));
+  EXPECT_TRUE(Shown(*s, "texNoOpen"));
+  Click(*s, "btnOk");
+  Frames(3);
+  EXPECT_FALSE(IsOpen("ThreeRatioPopUI"));
+  EXPECT_EQ(meta->videos, 1);
+  EXPECT_TRUE(meta->started);
+  EXPECT_EQ(meta->ratio, 3);
+  EXPECT_EQ(meta->timeCounts, 1);
+}
+
+TEST_F(LevelPopUpsTest, TripleSpeedCloseButtonsStartNothing) {
+  for (const char* b : {"texNoOpen", "btnExit"}) {
+    auto s = OpenScreen("ThreeRatioPopUI");
+    Seconds(1.6f);
+    Click(*s, b);
+    Frames(3);
+    EXPECT_FALSE(IsOpen("ThreeRatioPopUI")) << b;
+  }
+  EXPECT_EQ(meta->videos, 0);
+  EXPECT_FALSE(meta->started);
+}
+
+TEST_F(LevelPopUpsTest, ThePlayScreensTripleSpeedButtonOpensThePopUpBetweenPours) {
+  SetLevel({3}, 4, {"1/1/2/2", "2/2/1/1", "#"});
+  auto screen = StartLevel();
+  Click(*screen, "btnThreeRatio");
+  Frames(3);
+  EXPECT_TRUE(IsOpen("ThreeRatioPopUI"));
+}
+
+// ---- lipstick start ----
+
+TEST_F(LevelPopUpsTest, LipstickStartButtonsAppearAfterTheIntroAndTheDelays) {
+  Settings().tipAnimT = 200;
+  Settings().tipAnimHideDelay = 300;
+  pop->btnDelay = 500;
+  auto s = OpenScreen("LipstickStartPopUI");
+  ASSERT_TRUE(s);
+  EXPECT_FALSE(Shown(*s, "btnHelp"));
+  Seconds(0.4f + 0.3f);
+  EXPECT_FALSE(Shown(*s, "btnHelp"));
+  EXPECT_TRUE(Shown(*s, "objShow"));
+  EXPECT_FALSE(Shown(*s, "objTip"));
+  Seconds(0.6f);
+  EXPECT_TRUE(Shown(*s, "btnHelp"));
+  EXPECT_TRUE(Shown(*s, "texNo"));
+  Click(*s, "btnHelp");
+  Frames(3);
+  EXPECT_FALSE(IsOpen("LipstickStartPopUI"));
+  EXPECT_EQ(pop->enters, 1);
+}
+
+TEST_F(LevelPopUpsTest, LipstickNotNowOnlyCloses) {
+  Settings().tipAnimT = 0;
+  Settings().tipAnimHideDelay = 0;
+  pop->btnDelay = 0;
+  auto s = OpenScreen("LipstickStartPopUI");
+  Frames(5);
+  ASSERT_TRUE(Shown(*s, "texNo")) << "zero delays show the buttons at once";
+  Click(*s, "texNo");
+  Frames(3);
+  EXPECT_FALSE(IsOpen("LipstickStartPopUI"));
+  EXPECT_EQ(pop->enters, 0);
+}
+
+// ---- stick-board play screen ----
+
+TEST_F(LevelPopUpsTest, StickScreenBindsTheBaseOutletsWithoutLipstickAndLevelUp) {
+  SetLevel({3}, 4, {"1/1/2/2", "2/2/1/1", "#"});
+  auto screen = std::dynamic_pointer_cast<MainFun_StickModelUI>(ui->Open("Tolvane.UI.MainMenu", "MainFun_StickModelUI"));
+  Frames(10);
+  ASSERT_TRUE(screen);
+  const auto& names = MainFunUI::OutletNames();
+  for (size_t i = 0; i < 48; ++i) EXPECT_NE(screen->Get(names[i]), nullptr) << names[i];
+  for (size_t i = 48; i < names.size(); ++i) EXPECT_EQ(screen->Get(names[i]), nullptr) << names[i];
+  ASSERT_NE(screen->Get("objBgEff"), nullptr);
+  EXPECT_FALSE(screen->Get("objBgEff")->activeSelf()) << "background skin 1 carries no effect";
+  EXPECT_EQ(MainFunUICtrl::Instance().mainFunUI(), screen);
+  meta->bgSkin = 12;
+  screen->RefreshBgSkin();
+  EXPECT_TRUE(screen->Get("objBgEff")->activeSelf());
+}
+
+TEST_F(LevelPopUpsTest, StickScreenWarnsAtTheSettingsThresholdsWithAnOutline) {
+  Settings().mainFunTimeTip01 = 60;
+  Settings().mainFunTimeTip02 = 10;
+  auto screen = std::dynamic_pointer_cast<MainFun_StickModelUI>(ui->Open("Tolvane.UI.MainMenu", "MainFun_StickModelUI"));
+  Frames(5);
+  ASSERT_TRUE(screen);
+  auto* tv = screen->Get<engine::Text>("texEndlessTv");
+  auto* outline = tv->gameObject().GetComponent<engine::Outline>();
+  ASSERT_NE(outline, nullptr);
+  struct Case {
+    int s;
+    bool running, warn;
+  };
+  for (const Case& c : {Case{61, true, false}, Case{60, true, true}, Case{30, true, false}, Case{10, true, true},
+                        Case{3, false, false}}) {
+    SCOPED_TRACE(c.s);
+    screen->RefreshEndlessTimeShow(c.s, c.running);
+    EXPECT_EQ(outline->effectColor.a, c.warn ? 1.0f : 0.0f);
+    EXPECT_NEAR(tv->color().r, c.warn ? 244 / 255.0f : 169 / 255.0f, 1e-4);
+  }
+  screen->RefreshEndlessTimeShow(125, false);
+  EXPECT_EQ(tv->text(), "02:05");
+}
+
+
+// ---- pictures over a level in play (tests/screens/reference/Level_<screen>_<lang>.png) ----
+
+#ifdef TOLVANE_WITH_SDL
+struct PictureCase {
+  const char* screen;
+  GameFramework::ArgList args;
+  GameFramework::ELangType lang;
+  int frames;
+};
+
+TEST_F(LevelPopUpsTest, PopUpPictures) {
+  using GameFramework::ELangType;
+  SetLevel({6}, 4, {"1/2/3/1", "2/3/1/2", "3/1/2/3", "4/4/4", "4", "#"});
+  StartLevel();
+  Settings().ThreeRatioTime = 300;
+  for (const PictureCase& c : {PictureCase{"ComCupRewardGetUI", {20}, ELangType::ZH_CN, 30},
+                               PictureCase{"ComCupRewardGetUI", {20}, ELangType::EN, 30},
+                               PictureCase{"NComCupRewardUI", {std::string(), 20}, ELangType::ZH_CN, 30},
+                               PictureCase{"ItemUseGuideUI", {}, ELangType::ZH_CN, 30},
+                               PictureCase{"ItemUseGuideUI", {}, ELangType::EN, 30},
+                               PictureCase{"QuickPassPopUI", {false}, ELangType::ZH_CN, 30},
+                               PictureCase{"ThreeRatioPopUI", {}, ELangType::EN, 120},
+                               PictureCase{"LipstickStartPopUI", {}, ELangType::ZH_CN, 130}}) {
+    const std::string suffix = c.lang == ELangType::EN ? "_en" : "_zh";
+    SCOPED_TRACE(std::string(c.screen) + suffix);
+    UseLanguage(c.lang);
+    auto s = ui->Open("Tolvane.UI.MainMenu", c.screen, c.args);
+    Frames(c.frames);
+    Shoot(std::string("Level_") + c.screen + suffix);
+    ui->CloseForName(c.screen);
+    Frames(3);
+    ui->CloseForName("ComCupRewardGetUI");
+    Frames(3);
+    engine::Time::SetTimeScale(1);
+  }
+}
+#endif
+
+}  // namespace
+}  // namespace screentest
