@@ -53,6 +53,7 @@ class CoreLevelBoard : public ILevelBoard {
   void AddEmptyCup() override;
   void PlayRearrAnim() override { rearrAnim = true; }
   void ResetAllCups_Endless() override;
+  void ClearInComingCups() override {}  // tubes are replaced at once here
   void StopAnim() override { rearrAnim = false; }
   bool IsReRanking() override { return false; }
   void AddCupPushSpRatio(int ratio) override { pushSpRatio = ratio; }

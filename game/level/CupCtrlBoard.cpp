@@ -98,8 +98,11 @@ void CupCtrlBoard::RefreshData(int tube, const std::vector<int>& column) {
   if (auto* t = Tube(tube)) t->RefreshData(column, true);
 }
 void CupCtrlBoard::RevocCup(int tube) {
-  // Inserted tubes come only from endless play, which is not built here yet.
-  GameFramework::CLog::Error("撤回插入的试管未实现：" + std::to_string(tube));
+  if (auto* t = Tube(tube)) {
+    t->RevocCup();
+    return;
+  }
+  GameFramework::CLog::Error("撤回插入的试管不存在：" + std::to_string(tube));
 }
 void CupCtrlBoard::ResetCup(int tube) {
   if (auto* t = Tube(tube)) t->ResetCup(false, false);
@@ -186,7 +189,10 @@ void CupCtrlBoard::PlayRearrAnim() {
   for (auto& t : Items()->cupItemCtrls) t->PlayRearrAnima();
 }
 void CupCtrlBoard::ResetAllCups_Endless() {
-  if (Items()) Items()->ResetAllCups();
+  if (Items()) Items()->ResetAllCups_Endless();
+}
+void CupCtrlBoard::ClearInComingCups() {
+  if (CupCtrl::HasInstance()) CupCtrl::Instance().ClearInComingCups();
 }
 void CupCtrlBoard::StopAnim() {
   if (Items()) Items()->StopAnim();

@@ -40,6 +40,7 @@ class CupCtrlBoard : public ILevelBoard {
   void AddEmptyCup() override;
   void PlayRearrAnim() override;
   void ResetAllCups_Endless() override;
+  void ClearInComingCups() override;
   void StopAnim() override;
   bool IsReRanking() override { return false; }
   void AddCupPushSpRatio(int ratio) override;

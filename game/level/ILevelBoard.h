@@ -47,6 +47,8 @@ class ILevelBoard {
   virtual void AddEmptyCup() = 0;
   virtual void PlayRearrAnim() = 0;
   virtual void ResetAllCups_Endless() = 0;
+  // Endless play ends: no completed tube waits for its replacement any more.
+  virtual void ClearInComingCups() = 0;
   virtual void StopAnim() = 0;
   virtual bool IsReRanking() = 0;
   virtual void AddCupPushSpRatio(int ratio) = 0;

@@ -377,6 +377,7 @@ void EndlessModeBase::OnEnterModel() { LevelAdServices()->StartGameModel(2); }
 void EndlessModeBase::ExitModel(bool backHome, bool levelUp) {
   settle_ = {};
   if (isRestartModel) ResetLevelData();
+  if (auto* board = LevelControl::I()->board) board->ClearInComingCups();
   LevelModeBase::ExitModel(backHome, levelUp);
 }
 

@@ -51,6 +51,17 @@ INSTANTIATE_TEST_SUITE_P(
                       DeliveryCase{"TooLittleRoomTakesTheHead", {"5/1/2", "3/3/1"}, {"3/4", "1/2/2"}, "3/4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(EndlessBaseTest, LeavingTheRunEmptiesTheBoardsIncomingTubes) {
+  struct CountingBoard : CoreLevelBoard {
+    int cleared = 0;
+    void ClearInComingCups() override { ++cleared; }
+  } board;
+  hub().board = &board;
+  mode->ExitModel(true, false);
+  EXPECT_EQ(board.cleared, 1);
+  hub().board = nullptr;
+}
+
 TEST_F(EndlessBaseTest, UndoingTheFirstTubeOfAFreshLevelUndoesThePick) {
   Rows({{1, {"1/1/2/2", "2/2/1/1", "#"}}, {2, {"3/3/4/4", "4/4/3/3", "#"}}, {3, {"5/5/6/6", "6/6/5/5", "#"}}});
   Board({"7/7/7", "#"});
