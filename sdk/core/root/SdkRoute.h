@@ -3,6 +3,8 @@
 // afresh at each call: SDK use off → the zero value, no call; mini-game native
 // mode with an alternative SDK set → that SDK; otherwise the Android class.
 
+#include <type_traits>
+
 #include "framework/settings/AppSetting.h"
 #include "sdk/core/ISDK.h"
 
@@ -15,10 +17,16 @@ class SdkRoute {
   static ISDK* Alternative();
 };
 
+// The zero value of a routed operation; nothing for one that answers nothing.
+template <class R>
+R ZeroAnswer() {
+  if constexpr (!std::is_void_v<R>) return R{};
+}
+
 template <class Alt, class Android>
 auto Routed(Alt&& alt, Android&& android) -> decltype(android()) {
   using R = decltype(android());
-  if (SdkRoute::Ignored()) return R{};
+  if (SdkRoute::Ignored()) return ZeroAnswer<R>();
   if (ISDK* sdk = SdkRoute::Alternative()) return alt(*sdk);
   return android();
 }
@@ -26,9 +34,9 @@ auto Routed(Alt&& alt, Android&& android) -> decltype(android()) {
 // Operations only an alternative SDK answers: the zero value elsewhere.
 template <class R, class Alt>
 R RoutedAltOnly(Alt&& alt) {
-  if (SdkRoute::Ignored()) return R{};
+  if (SdkRoute::Ignored()) return ZeroAnswer<R>();
   if (ISDK* sdk = SdkRoute::Alternative()) return alt(*sdk);
-  return R{};
+  return ZeroAnswer<R>();
 }
 
 }  // namespace ZanthSDK

@@ -18,6 +18,7 @@
 #ifdef TOLVANE_WITH_SDL
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderBackend.h"
+#include "tests/support/UiShot.h"
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
 #include <stb_image.h>
@@ -116,21 +117,8 @@ Picture Load(const std::string& path) {
 TEST_F(DemoScreenTest, PictureMatchesTheReference) {
   if (!engine::FontLibrary::Instance().DefaultLatin() || !engine::FontLibrary::Instance().DefaultCjk())
     GTEST_SKIP() << "system fonts missing";
-  auto backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
-  engine::RenderSettings settings;
-  settings.width = 720;
-  settings.height = 1280;
-  if (!backend->Init(settings)) GTEST_SKIP() << "SDL offscreen video could not start";
-  engine::UISystem::Instance().UpdateLayout();
-  engine::DrawList list;
-  engine::UISystem::Instance().BuildDrawList(list);
-  backend->Present(list);
-  const char* tmp = std::getenv("TOLVANE_TEST_TMP");
-  std::filesystem::path dir = tmp ? tmp : std::filesystem::temp_directory_path();
-  std::filesystem::create_directories(dir);
-  std::string shot = (dir / "UIDemoUI.png").string();
-  ASSERT_TRUE(backend->SaveScreenshot(shot));
-  backend->Shutdown();
+  const std::string shot = testsupport::ShotPath("", "UIDemoUI.png");
+  if (!testsupport::ShootUi(shot)) GTEST_SKIP() << "SDL offscreen video could not start";
 
   std::string ref = std::string(TOLVANE_SOURCE_DIR) + "/tests/ui/reference/UIDemoUI.png";
   if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")

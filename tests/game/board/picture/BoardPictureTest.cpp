@@ -10,6 +10,7 @@
 #include <stb_image.h>
 
 #include "tests/game/board/picture/PackedArt.h"
+#include "tests/support/UiShot.h"
 #endif
 
 namespace boardtest {
@@ -27,21 +28,8 @@ TEST_F(BoardPictureTest, TwelveColourLevelMatchesTheReference) {
   Load();
   ASSERT_TRUE(art.missing.empty()) << "art not packed: " << art.missing.front();
   ASSERT_TRUE(Settle());
-  auto backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
-  engine::RenderSettings settings;
-  settings.width = 720;
-  settings.height = 1280;
-  if (!backend->Init(settings)) GTEST_SKIP() << "SDL offscreen video could not start";
-  engine::UISystem::Instance().UpdateLayout();
-  engine::DrawList list;
-  engine::UISystem::Instance().BuildDrawList(list);
-  backend->Present(list);
-  const char* tmp = std::getenv("TOLVANE_TEST_TMP");
-  std::filesystem::path dir = tmp ? tmp : std::filesystem::temp_directory_path();
-  std::filesystem::create_directories(dir);
-  const std::string shot = (dir / "Level427.png").string();
-  ASSERT_TRUE(backend->SaveScreenshot(shot));
-  backend->Shutdown();
+  const std::string shot = testsupport::ShotPath("", "Level427.png");
+  if (!testsupport::ShootUi(shot)) GTEST_SKIP() << "SDL offscreen video could not start";
 
   const std::string ref = std::string(TOLVANE_SOURCE_DIR) + "/tests/game/board/reference/Level427.png";
   if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")

@@ -70,7 +70,7 @@ struct Picture {
   std::vector<unsigned char> rgba;
 };
 // Each test file includes its own static copy of the PNG reader.
-static Picture LoadPng(const std::string& path) {
+[[maybe_unused]] static Picture LoadPng(const std::string& path) {
   Picture p;
   int n = 0;
   if (unsigned char* data = stbi_load(path.c_str(), &p.w, &p.h, &n, 4)) {

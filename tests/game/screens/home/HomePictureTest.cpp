@@ -17,6 +17,7 @@
 #include <stb_image.h>
 
 #include "tests/game/board/picture/PackedArt.h"
+#include "tests/support/UiShot.h"
 
 namespace hometest {
 namespace {
@@ -41,22 +42,8 @@ TEST_F(HomePicture, TheIosStyleHub) {
   for (int i = 0; i < 120 && !std::dynamic_pointer_cast<UI::MainMenu::HomeMenuUI>(home)->levelListLoaded(); ++i)
     Frames(1);
   Frames(30);
-  auto backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
-  engine::RenderSettings settings;
-  settings.width = 720;
-  settings.height = 1280;
-  if (!backend->Init(settings)) GTEST_SKIP() << "SDL offscreen video could not start";
-  engine::UISystem::Instance().UpdateLayout();
-  engine::DrawList list;
-  engine::UISystem::Instance().BuildDrawList(list);
-  backend->Present(list);
-  const char* tmp = std::getenv("TOLVANE_TEST_TMP");
-  std::filesystem::path dir =
-      std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().string()) / "home-shots";
-  std::filesystem::create_directories(dir);
-  const std::string shot = (dir / "Home_HomeMenuUI_IOS.png").string();
-  ASSERT_TRUE(backend->SaveScreenshot(shot));
-  backend->Shutdown();
+  const std::string shot = testsupport::ShotPath("home-shots", "Home_HomeMenuUI_IOS.png");
+  if (!testsupport::ShootUi(shot)) GTEST_SKIP() << "SDL offscreen video could not start";
   if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")
     std::filesystem::copy_file(shot, testsupport::ReferencePath("Home_HomeMenuUI_IOS"),
                                std::filesystem::copy_options::overwrite_existing);

@@ -13,6 +13,7 @@
 #ifdef TOLVANE_WITH_SDL
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
+#include "tests/support/UiShot.h"
 #endif
 
 namespace screentest {
@@ -198,21 +199,8 @@ TEST_F(HubRoadTest, TheBoosterRowDrawsUnderTheBoard) {
   AtLevel(10);
   ASSERT_NE(EnterLevel(), nullptr);
   Frames(30);
-  auto backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
-  engine::RenderSettings settings;
-  settings.width = 720;
-  settings.height = 1280;
-  if (!backend->Init(settings)) GTEST_SKIP() << "SDL offscreen video could not start";
-  engine::UISystem::Instance().UpdateLayout();
-  engine::DrawList list;
-  engine::UISystem::Instance().BuildDrawList(list);
-  backend->Present(list);
-  const char* tmp = std::getenv("TOLVANE_TEST_TMP");
-  std::filesystem::path dir = std::filesystem::path(tmp ? tmp : std::filesystem::temp_directory_path().string()) / "level-shots";
-  std::filesystem::create_directories(dir);
-  const std::string shot = (dir / "Level_BoosterRow.png").string();
-  ASSERT_TRUE(backend->SaveScreenshot(shot));
-  backend->Shutdown();
+  const std::string shot = testsupport::ShotPath("level-shots", "Level_BoosterRow.png");
+  if (!testsupport::ShootUi(shot)) GTEST_SKIP() << "SDL offscreen video could not start";
   if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")
     std::filesystem::copy_file(shot, testsupport::ReferencePath("Level_BoosterRow"),
                                std::filesystem::copy_options::overwrite_existing);
