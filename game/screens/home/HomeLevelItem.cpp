@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/screens/home/OutletShow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/FsmManager.h"
@@ -43,20 +44,12 @@ void HomeLevelItem::Awake() {
 
 void HomeLevelItem::Show(const std::string& outlet, bool on) {
   auto it = objectList_.find(outlet);
-  if (it == objectList_.end() || !it->second) return;
-  engine::GameObject* go = it->second.Get();
-  if (auto* alpha = go->GetComponent<GameFramework::ActivieCtrlMono>())
-    alpha->SetActive(on);
-  else
-    go->SetActive(on);
+  if (it != objectList_.end() && it->second) ShowOutlet(it->second.Get(), on);
 }
 
 bool HomeLevelItem::Shown(const std::string& outlet) const {
   auto it = objectList_.find(outlet);
-  if (it == objectList_.end() || !it->second) return false;
-  engine::GameObject* go = it->second.Get();
-  if (auto* alpha = go->GetComponent<GameFramework::ActivieCtrlMono>()) return go->activeSelf() && alpha->isActive;
-  return go->activeSelf();
+  return it != objectList_.end() && it->second && OutletShown(it->second.Get());
 }
 
 engine::RectTransform* HomeLevelItem::objOnceComEffRect() const {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/screens/home/OutletShow.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
@@ -61,20 +62,12 @@ engine::RectTransform* StickLevelItem::imgKeyRect() const { return RectOf("Img_K
 
 void StickLevelItem::Show(const std::string& outlet, bool on) {
   auto it = objectList_.find(outlet);
-  if (it == objectList_.end() || !it->second) return;
-  engine::GameObject* go = it->second.Get();
-  if (auto* alpha = go->GetComponent<GameFramework::ActivieCtrlMono>())
-    alpha->SetActive(on);
-  else
-    go->SetActive(on);
+  if (it != objectList_.end() && it->second) ShowOutlet(it->second.Get(), on);
 }
 
 bool StickLevelItem::Shown(const std::string& outlet) const {
   auto it = objectList_.find(outlet);
-  if (it == objectList_.end() || !it->second) return false;
-  engine::GameObject* go = it->second.Get();
-  if (auto* alpha = go->GetComponent<GameFramework::ActivieCtrlMono>()) return go->activeSelf() && alpha->isActive;
-  return go->activeSelf();
+  return it != objectList_.end() && it->second && OutletShown(it->second.Get());
 }
 
 void StickLevelItem::SetData(int level) {
