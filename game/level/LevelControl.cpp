@@ -19,6 +19,7 @@
 #include "game/level/LevelModeBase.h"
 #include "game/level/NormalLevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
+#include "game/level/modes/LipstickLevelControl.h"
 #include "game/level/services/LevelAdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
@@ -386,8 +387,9 @@ bool LevelControl::CheckQuickPassLvGuide() {
     return true;
   }
   if (IsComQucikPassGuide() || CurMaxLevelIndex() != CurLevelIndex()) return false;
-  // Lipstick levels completed while the guide is due are counted by the lipstick mode, not built here.
-  return CurLevelIndex() - quickPassUnlockLevel <= quickGuideLvNum;
+  // Lipstick levels completed while the guide is due count towards it.
+  const int lipstick = LipstickLevelControl::HasInstance() ? LipstickLevelControl::I()->QuickPassShowOff() : 0;
+  return CurLevelIndex() - quickPassUnlockLevel + lipstick <= quickGuideLvNum;
 }
 
 // ---------------------------------------------------------------- skip

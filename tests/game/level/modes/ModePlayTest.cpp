@@ -117,6 +117,19 @@ TEST_F(ModePlayTest, PassingAnOlderBallLevelKeepsTheHighest) {
   EXPECT_FALSE(Queued(PopUIType::StickLevelUnlockPopUI));  // equal to the unlock level is not enough
 }
 
+TEST_F(ModePlayTest, LipstickLevelsDoneWhileTheQuickPassGuideIsDueCountTowardsIt) {
+  hub().SetCurLevelIndex(32);
+  hub().SetCurMaxLevelIndex(32);
+  EnterNormal();
+  hub().SetIsAlreadyUnlockPassLv(true);
+  hub().quickPassUnlockLevel = 30;
+  hub().quickGuideLvNum = 3;
+  EXPECT_TRUE(hub().CheckQuickPassLvGuide());  // 32 - 30 <= 3
+  LipstickLevelControl::I()->ComOneLevel();
+  LipstickLevelControl::I()->ComOneLevel();
+  EXPECT_FALSE(hub().CheckQuickPassLvGuide());  // 32 - 30 + 2 > 3
+}
+
 TEST_F(ModePlayTest, ALipstickRunStartsFromANormalLevelAndIsPlayedToItsEnd) {
   hub().SetCurLevelIndex(32);
   hub().SetCurMaxLevelIndex(32);
