@@ -73,7 +73,8 @@ TEST(KillRestart, EveryStartAfterAKillContinuesAfterTheLastLevelWon) {
     ASSERT_GT(pid, 0);
     // Die at a random frame: in the start-up, on the home, in a pour or after it.
     const int target = std::uniform_int_distribution<int>(1, 1700)(random);
-    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // Generous: a sanitizer build on a loaded machine plays a few dozen frames a second.
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     while (shared.progress->frame < target && std::chrono::steady_clock::now() < until) {
       int status = 0;
       if (::waitpid(pid, &status, WNOHANG) == pid) FAIL() << "the game ended on its own, status " << status;
