@@ -74,22 +74,10 @@ OnLineConfigDataBase* QyxGamingInsertControl::ReadConfig() {
   Log(Fmt("QyxGamingInsertControl——是否开启完成试管数定时插屏：{0}", {Bool(d.isOpen)}));
   Log(Fmt("QyxGamingInsertControl——集满第{0}个试管弹出定时插屏", {S(d.needInlvComCupNum)}));
   Log(Fmt("QyxGamingInsertControl——第{0}关开始弹出定时插屏", {S(d.startShowInsert)}));
-  const int g3 = d.startShowInsertGap3, g2 = d.startShowInsertGap2;
-  d.showInsertGaps = GapStack{};
-  const std::string p = "QyxGamingInsertControl——第";
-  if (g3 < g2) {
-    d.showInsertGaps->emplace_back(g2, 2);
-    d.showInsertGaps->emplace_back(g3, 3);
-    Log(p + S(d.startShowInsert) + "关-第" + S(g3) + "关每三关显示一次定时插屏");
-    Log(p + S(g3) + "关-第" + S(g2) + "关每两关关显示一次定时插屏");
-    Log(p + S(g2) + "关以后每关正常显示定时插屏");
-  } else {
-    d.showInsertGaps->emplace_back(g3, 3);
-    d.showInsertGaps->emplace_back(g2, 2);
-    Log(p + S(d.startShowInsert) + "关-第" + S(g2) + "关每两关显示一次定时插屏");
-    Log(p + S(g2) + "关-第" + S(g3) + "关每三关关显示一次定时插屏");
-    Log(p + S(g3) + "关以后每关正常显示定时插屏");
-  }
+  const GapPhases phases({d.startShowInsertGap3, 3}, {d.startShowInsertGap2, 2});
+  d.showInsertGaps = phases.Stack();
+  for (const auto& line : OnlineText::LevelGapLines("QyxGamingInsertControl——第", "定时插屏", d.startShowInsert, phases))
+    Log(line);
   return configData.get();
 }
 
@@ -134,21 +122,13 @@ OnLineConfigDataBase* QyxTimingInsertControl::ReadConfig() {
   Log(Fmt("QyxGamingInsertControl——是否开启操作步数定时插屏:{0}", {Bool(d.isOpen)}));
   Log(Fmt("QyxGamingInsertControl——每关还剩{0}步时不弹定时插屏", {S(d.curMinStep)}));
   Log(Fmt("QyxGamingInsertControl——第{0}关时开始弹出定时定时插屏", {S(d.startShowInsert)}));
-  const int g3 = d.startShowInsertGap3, g2 = d.startShowInsertGap2;
-  d.showInsertGaps = GapStack{};
+  const GapPhases phases({d.startShowInsertGap3, d.step01}, {d.startShowInsertGap2, d.step02});
+  d.showInsertGaps = phases.Stack();
+  const GapData &early = phases.early, &late = phases.late;
   const std::string each = "QyxGamingInsertControl——第{0}关-第{1}关每{2}步显示一次定时插屏";
-  if (g3 < g2) {
-    d.showInsertGaps->emplace_back(g2, d.step02);
-    d.showInsertGaps->emplace_back(g3, d.step01);
-    Log(Fmt(each, {S(d.startShowInsert), S(g3), S(d.step01)}));
-    Log(Fmt(each, {S(g3), S(g2), S(d.step02)}));
-  } else {
-    d.showInsertGaps->emplace_back(g3, d.step01);
-    d.showInsertGaps->emplace_back(g2, d.step02);
-    Log(Fmt(each, {S(d.startShowInsert), S(g2), S(d.step02)}));
-    Log(Fmt(each, {S(g2), S(g3), S(d.step01)}));
-  }
-  Log(Fmt("QyxGamingInsertControl——第{0}关以后每{1}步显示定时插屏", {S(g3 < g2 ? g2 : g3), S(d.step03)}));
+  Log(Fmt(each, {S(d.startShowInsert), S(early.endlevelIndex), S(early.gap)}));
+  Log(Fmt(each, {S(early.endlevelIndex), S(late.endlevelIndex), S(late.gap)}));
+  Log(Fmt("QyxGamingInsertControl——第{0}关以后每{1}步显示定时插屏", {S(late.endlevelIndex), S(d.step03)}));
   return configData.get();
 }
 
