@@ -19,15 +19,24 @@ std::string Fmt(const std::string& text, const std::vector<std::string>& args) {
   return GameFramework::Tools::StringTools::Format(text, args);
 }
 
-// Parses every field; the 1-based position of the first bad one, or 0.
-int ParseAll(const std::vector<std::string>& fields, std::vector<int>& out) {
+// The row's `count` fields as numbers; false, logged, when the row was not
+// read or a field is not a number (`badHead` opens that line).
+bool ReadFields(const std::optional<std::vector<std::string>>& values, std::size_t count, const std::string& notRead,
+                const std::string& badHead, std::vector<int>& out) {
+  if (!values || values->size() != count) {
+    Log(notRead);
+    return false;
+  }
   out.clear();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    auto n = ParseInt(fields[i]);
-    if (!n) return static_cast<int>(i) + 1;
+  for (std::size_t i = 0; i < values->size(); ++i) {
+    auto n = ParseInt((*values)[i]);
+    if (!n) {
+      Log(badHead + S(static_cast<int>(i) + 1) + "个参数信息格式错误");
+      return false;
+    }
     out.push_back(*n);
   }
-  return 0;
+  return true;
 }
 }  // namespace
 
@@ -57,15 +66,10 @@ QyxGamingInsertControl::QyxGamingInsertControl(const std::string& value) : confi
 OnLineConfigDataBase* QyxGamingInsertControl::ReadConfig() {
   auto& d = *configData;
   d.isOpen = false;
-  if (!onlineValues || onlineValues->size() != 5) {
-    Log("QyxGamingInsertControl——未读取在线参数配置,不显示按完成试管数定时插屏");
-    return configData.get();
-  }
   std::vector<int> v;
-  if (int bad = ParseAll(*onlineValues, v)) {
-    Log("QyxGamingInsertControl——配置参数格式错误:第" + S(bad) + "个参数信息格式错误");
+  if (!ReadFields(onlineValues, 5, "QyxGamingInsertControl——未读取在线参数配置,不显示按完成试管数定时插屏",
+                  "QyxGamingInsertControl——配置参数格式错误:第", v))
     return configData.get();
-  }
   d.isOpen = v[0] == 1;
   d.needInlvComCupNum = v[1];
   d.startShowInsert = v[2];
@@ -102,15 +106,10 @@ QyxTimingInsertControl::QyxTimingInsertControl() : configData(std::make_unique<D
 OnLineConfigDataBase* QyxTimingInsertControl::ReadConfig() {
   auto& d = *configData;
   d.isOpen = false;
-  if (!onlineValues || onlineValues->size() != 8) {
-    Log("QyxGamingInsertControl——未读取在线参数配置,不显示按步骤数定时插屏");
-    return configData.get();
-  }
   std::vector<int> v;
-  if (int bad = ParseAll(*onlineValues, v)) {
-    Log("QyxGamingInsertControl——配置参数格式错误:第" + S(bad) + "个参数信息格式错误");
+  if (!ReadFields(onlineValues, 8, "QyxGamingInsertControl——未读取在线参数配置,不显示按步骤数定时插屏",
+                  "QyxGamingInsertControl——配置参数格式错误:第", v))
     return configData.get();
-  }
   d.isOpen = v[0] == 1;
   d.curMinStep = v[1];
   d.startShowInsert = v[2];
@@ -145,15 +144,10 @@ QyxEndlessInsertControl::QyxEndlessInsertControl() : configData(std::make_unique
 
 OnLineConfigDataBase* QyxEndlessInsertControl::ReadConfig() {
   auto& d = *configData;
-  if (!onlineValues || onlineValues->size() != 3) {
-    Log("QyxEndlessInsertControl——未读取在线参数配置");
-    return configData.get();
-  }
   std::vector<int> v;
-  if (int bad = ParseAll(*onlineValues, v)) {
-    Log("QyxEndlessInsertControl——插屏配置参数格式错误:第" + S(bad) + "个参数信息格式错误");
+  if (!ReadFields(onlineValues, 3, "QyxEndlessInsertControl——未读取在线参数配置",
+                  "QyxEndlessInsertControl——插屏配置参数格式错误:第", v))
     return configData.get();
-  }
   d.isOpen = v[0] == 1;
   Log(std::string("QyxEndlessInsertControl——是否开启常驻无尽模式定时插屏：") + Bool(d.isOpen));
   d.firstInsertCon = v[1];
