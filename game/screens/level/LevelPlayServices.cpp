@@ -29,6 +29,8 @@ struct Unset final : ILevelPlayServices {
   void ResetRank() override {}
   void AddOneCup(bool) override {}
   void TapUseDirect() override {}
+  int ClickRestartNum() override { return 0; }
+  void SetClickRestartNum(int) override {}
 };
 
 }  // namespace
@@ -64,6 +66,8 @@ void HubLevelPlayServices::ExitModel(bool backHome, bool levelUp, bool toPage) {
 }
 std::string HubLevelPlayServices::GetStepTexShow() { return Hub().GetStepTexShow(); }
 int HubLevelPlayServices::CurLevelIndex() { return Hub().CurLevelIndex(); }
+int HubLevelPlayServices::ClickRestartNum() { return Hub().ClickRestartNum; }
+void HubLevelPlayServices::SetClickRestartNum(int n) { Hub().ClickRestartNum = n; }
 
 void HubLevelPlayServices::AddOneCup(bool deadReplay) {
   auto& props = MainFunProps::Instance();
