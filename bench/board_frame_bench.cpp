@@ -4,27 +4,12 @@
 // allocations per frame. And the frames from the level's start to levelLoadCom.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocCounter.h"
 #ifndef TOLVANE_SOURCE_DIR
 #define TOLVANE_SOURCE_DIR TOLVANE_BENCH_SOURCE_DIR
 #endif
 #include "game/board/pour/PushWaterStrategyBase.h"
 #include "tests/game/board/BoardStage.h"
-
-namespace {
-std::atomic<long long> g_allocs{0};
-}
-
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 

@@ -3,10 +3,7 @@
 // time per frame and heap allocations per frame (counted by a replaced operator new).
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/AllocCounter.h"
 #include "engine/core/Debug.h"
 #include "engine/host/Engine.h"
 #include "engine/core/Time.h"
@@ -16,18 +13,6 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/TimeModule.h"
 #include "framework/UpdateManager.h"
-
-namespace {
-std::atomic<long long> g_allocs{0};
-}
-
-void* operator new(std::size_t n) {
-  g_allocs.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace benchfw {
 struct Tube {

@@ -4,6 +4,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/services/TestResets.h"
+#include "resources/SpriteTextureCopy.h"
 
 namespace GameFramework {
 
@@ -103,13 +104,8 @@ engine::Task<engine::Texture2D*> LoadHelper::LoadTexture2DForAtlas(std::string u
   if (engine::Texture2D* cached = Module()->GetTexture2D(key)) co_return cached;
   engine::SpriteAtlas* atlas = co_await Module()->LoadSpriteAtlas(uiAtlas);
   engine::Sprite* sprite = atlas ? atlas->GetSprite(spriteName) : nullptr;
-  if (!sprite || !sprite->texture()) co_return nullptr;
-  const engine::Rect& r = sprite->textureRect();
-  int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
-  auto tex = std::make_unique<engine::Texture2D>(w, h, spriteName);
-  auto pixels = sprite->texture()->GetPixels(static_cast<int>(r.x), static_cast<int>(r.y), w, h);
-  if (static_cast<int>(pixels.size()) == w * h) tex->SetPixels(0, 0, w, h, pixels);
-  tex->Apply();
+  auto tex = sprite ? CopySpriteTexture(*sprite, spriteName) : nullptr;
+  if (!tex) co_return nullptr;
   engine::Texture2D* out = tex.get();
   Module()->AddGetTexture2D(key, std::move(tex));
   co_return out;

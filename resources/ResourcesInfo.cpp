@@ -4,6 +4,7 @@
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/core/Transform.h"
 #include "framework/CLog.h"
+#include "resources/SpriteTextureCopy.h"
 
 namespace GameFramework {
 
@@ -73,13 +74,8 @@ engine::Texture2D* ResourcesInfo::LoadTextureForAtlas(const std::string& spriteN
   auto* atlas = dynamic_cast<engine::SpriteAtlas*>(mainObjectInner());
   if (!atlas) return nullptr;
   engine::Sprite* sprite = atlas->GetSprite(spriteName);
-  if (!sprite || !sprite->texture()) return nullptr;
-  const engine::Rect& r = sprite->textureRect();
-  int w = static_cast<int>(r.width), h = static_cast<int>(r.height);
-  auto tex = std::make_unique<engine::Texture2D>(w, h, spriteName);
-  auto pixels = sprite->texture()->GetPixels(static_cast<int>(r.x), static_cast<int>(r.y), w, h);
-  if (static_cast<int>(pixels.size()) == w * h) tex->SetPixels(0, 0, w, h, pixels);
-  tex->Apply();
+  auto tex = sprite ? CopySpriteTexture(*sprite, spriteName) : nullptr;
+  if (!tex) return nullptr;
   auto* out = tex.get();
   atlasTextures_[spriteName] = std::move(tex);
   return out;

@@ -7,11 +7,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "tests/e2e/HostProcess.h"
 #include "tests/support/ScreenCompare.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using e2e::Quote;
+using e2e::Slurp;
 
 struct Screen {
   std::string name, frames, options;
@@ -34,12 +38,6 @@ std::vector<Screen> ReadScreens() {
     out.push_back(s);
   }
   return out;
-}
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
 }
 
 TEST(ReferenceScreens, EachScreenLooksAsItsReference) {

@@ -1,6 +1,7 @@
 #include "tests/support/ScreenCompare.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #define STB_IMAGE_STATIC
@@ -69,16 +70,35 @@ std::string ReferencePath(const std::string& screen) {
   return std::string(TOLVANE_SOURCE_DIR) + "/tests/screens/reference/" + screen + ".png";
 }
 
-::testing::AssertionResult MatchesReference(const std::string& shotPng, const std::string& screen,
-                                            double allowedFraction, int channelTolerance) {
+namespace {
+
+::testing::AssertionResult Judge(const std::string& shotPng, const std::string& referencePng, const std::string& what,
+                                 double allowedFraction, int channelTolerance) {
   const std::string diffPng = shotPng + ".diff.png";
-  ScreenDiff d = ComparePng(shotPng, ReferencePath(screen), channelTolerance, diffPng);
-  if (!d.loaded) return ::testing::AssertionFailure() << "screen " << screen << ": " << d.problem;
+  ScreenDiff d = ComparePng(shotPng, referencePng, channelTolerance, diffPng);
+  if (!d.loaded) return ::testing::AssertionFailure() << what << ": " << d.problem;
   const int allowed = static_cast<int>(allowedFraction * d.width * d.height);
   if (d.pixelsOff > allowed)
-    return ::testing::AssertionFailure() << "screen " << screen << ": " << d.pixelsOff << " pixels differ from "
-                                         << ReferencePath(screen) << " (at most " << allowed << " may); see " << diffPng;
+    return ::testing::AssertionFailure() << what << ": " << d.pixelsOff << " pixels differ from " << referencePng
+                                         << " (at most " << allowed << " may); see " << diffPng;
   return ::testing::AssertionSuccess();
+}
+
+}  // namespace
+
+::testing::AssertionResult MatchesReference(const std::string& shotPng, const std::string& screen,
+                                            double allowedFraction, int channelTolerance) {
+  return Judge(shotPng, ReferencePath(screen), "screen " + screen, allowedFraction, channelTolerance);
+}
+
+::testing::AssertionResult MatchesPicture(const std::string& shotPng, const std::string& referencePng,
+                                          double allowedFraction, int channelTolerance) {
+  if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")
+    std::filesystem::copy_file(shotPng, referencePng, std::filesystem::copy_options::overwrite_existing);
+  if (!std::filesystem::exists(referencePng))
+    return ::testing::AssertionFailure() << "reference missing: " << referencePng
+                                         << " (TOLVANE_UPDATE_REFERENCE=1 writes it)";
+  return Judge(shotPng, referencePng, "shot " + shotPng, allowedFraction, channelTolerance);
 }
 
 }  // namespace testsupport

@@ -30,4 +30,9 @@ std::string ReferencePath(const std::string& screen);
 ::testing::AssertionResult MatchesReference(const std::string& shotPng, const std::string& screen,
                                             double allowedFraction = 0.005, int channelTolerance = 24);
 
+// The same for a picture test's own reference file; with
+// TOLVANE_UPDATE_REFERENCE=1 the shot first becomes the reference.
+::testing::AssertionResult MatchesPicture(const std::string& shotPng, const std::string& referencePng,
+                                          double allowedFraction = 0.005, int channelTolerance = 24);
+
 }  // namespace testsupport

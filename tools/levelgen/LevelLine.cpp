@@ -107,6 +107,16 @@ LevelRow Handmade(int id, Board board) {
 
 }  // namespace
 
+Board ShuffledBoard(Rng& rng, int colours, int capacity) {
+  std::vector<int> layers;
+  for (int c = 1; c <= colours; ++c)
+    for (int k = 0; k < capacity; ++k) layers.push_back(c);
+  rng.Shuffle(layers);
+  Board board(static_cast<std::size_t>(colours));
+  for (std::size_t i = 0; i < layers.size(); ++i) board[i / static_cast<std::size_t>(capacity)].push_back(layers[i]);
+  return board;
+}
+
 bool SolveLevel(const std::vector<std::vector<int>>& board, int capacity, int& depth) {
   const Solve s = SolveBoard(board, capacity);
   depth = s.depth;
@@ -126,12 +136,7 @@ std::vector<LevelRow> BuildLevelLine(int count, std::uint64_t seed, std::string&
   for (int id = 3; id <= count; ++id) {
     const Shape shape = ShapeOf(id);
     for (int attempt = 0;; ++attempt) {
-      std::vector<int> layers;
-      for (int c = 1; c <= shape.colours; ++c)
-        for (int k = 0; k < shape.capacity; ++k) layers.push_back(c);
-      rng.Shuffle(layers);
-      Board board(static_cast<std::size_t>(shape.colours));
-      for (std::size_t i = 0; i < layers.size(); ++i) board[i / static_cast<std::size_t>(shape.capacity)].push_back(layers[i]);
+      Board board = ShuffledBoard(rng, shape.colours, shape.capacity);
       if (!Interesting(board, shape.capacity, shape.colours)) {
         ++rejected;
         continue;

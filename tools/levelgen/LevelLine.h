@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,13 @@ namespace levelgen {
 // One row of the level table, in the fields the game reads.
 struct LevelRow {
   int id = 0;
+  int unlockLvCon = 0;
   int cpuLine = 1;
   std::vector<int> cups;
   int cupWaterNum = 4;
   std::vector<std::string> waters;
+  // The endgame layout, written only by the tables that have one.
+  std::optional<std::vector<std::string>> watersEndgame;
   int Difficult = 1;
   int levelDiffId = 1;
   int passCoinNum = 10;
@@ -40,6 +44,8 @@ class Rng {
 // The highest colour id the line uses; the water colour table must hold at least this many rows.
 constexpr int kMaxColours = 12;
 
+// `colours` full tubes of `capacity` layers each, the layers shuffled.
+std::vector<std::vector<int>> ShuffledBoard(Rng& rng, int colours, int capacity);
 // Solves a board with the game's solver; false when it finds no way within the step limit.
 bool SolveLevel(const std::vector<std::vector<int>>& board, int capacity, int& depth);
 // A tube or stick as the level table writes it ("#" when empty).

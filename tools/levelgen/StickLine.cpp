@@ -70,13 +70,7 @@ std::vector<LevelRow> BuildStickLine(int count, std::uint64_t seed, std::string&
   for (int id = 2; id <= count; ++id) {
     const StickShape shape = StickShapeOf(id);
     for (;;) {
-      std::vector<int> pieces;
-      for (int c = 1; c <= shape.colours; ++c)
-        for (int k = 0; k < shape.capacity; ++k) pieces.push_back(c);
-      rng.Shuffle(pieces);
-      Board board(static_cast<std::size_t>(shape.colours));
-      for (std::size_t i = 0; i < pieces.size(); ++i)
-        board[i / static_cast<std::size_t>(shape.capacity)].push_back(pieces[i]);
+      Board board = ShuffledBoard(rng, shape.colours, shape.capacity);
       if (!Mixed(board)) {
         ++rejected;
         continue;

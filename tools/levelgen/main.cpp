@@ -4,14 +4,11 @@
 // line's own level-table asset hold the same line).
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "tools/levelgen/LevelLine.h"
+#include "tools/levelgen/LevelTable.h"
 
 int main(int argc, char** argv) {
   int count = 1200;
@@ -43,38 +40,9 @@ int main(int argc, char** argv) {
   if (stick && !countSet) count = 120;
   if (stick && !seedSet) seed = 20261230;
   const auto rows = stick ? levelgen::BuildStickLine(count, seed, report) : levelgen::BuildLevelLine(count, seed, report);
-  // One row per line keeps the table readable and its changes reviewable.
-  std::ostringstream file;
-  file << "{\"Datas\":[\n";
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto& r = rows[i];
-    nlohmann::ordered_json j;
-    j["id"] = r.id;
-    j["isLevelUpUp"] = 0;
-    j["unlockLvCon"] = 0;
-    j["cpuLine"] = r.cpuLine;
-    j["cups"] = r.cups;
-    j["cupWaterNum"] = r.cupWaterNum;
-    j["waters"] = r.waters;
-    j["initStartStep"] = 0;
-    j["Difficult"] = r.Difficult;
-    j["limitTime"] = 0;
-    j["levelDiffId"] = r.levelDiffId;
-    j["unlockCoinNum"] = 0;
-    j["passCoinNum"] = r.passCoinNum;
-    j["addCoinRat"] = 0;
-    j["savePortCoin"] = r.savePortCoin;
-    j["greatStepNum"] = r.greatStepNum;
-    j["diffType"] = r.diffType;
-    j["comStepNum"] = r.comStepNum;
-    j["calCirNum"] = 0;
-    file << j.dump() << (i + 1 < rows.size() ? ",\n" : "\n");
-  }
-  file << "]}\n";
-  const std::string table = file.str();
+  const std::string table = levelgen::LevelTableText(rows);
   for (const auto& out : outs) {
-    std::ofstream stream(out, std::ios::binary | std::ios::trunc);
-    if (!stream || !stream.write(table.data(), static_cast<std::streamsize>(table.size())).flush()) {
+    if (!levelgen::WriteTextFile(out, table)) {
       std::fprintf(stderr, "levelgen: cannot write %s\n", out.c_str());
       return 1;
     }

@@ -3,57 +3,21 @@
 // game's solver.
 //   modelevels OUT_DIR
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "game/board/core/SortArithmetic.h"
 #include "tools/levelgen/LevelLine.h"
+#include "tools/levelgen/LevelTable.h"
 
 namespace {
 
-using Board = std::vector<std::vector<int>>;
-
-struct Row {
-  int id = 0;
-  int unlockLvCon = 0;
-  std::vector<std::string> waters, watersEndgame;
-  int cupWaterNum = 4;
-  int Difficult = 1;
-  int passCoinNum = 10;
-  int savePortCoin = 5;
-  int greatStepNum = 0;
-  int diffType = 1;
-};
-
-int SolveDepth(Board board, int capacity) {
-  auto& solver = Tolvane::SortArithmetic::Instance();
-  int depth = -1;
-  solver.GetSolution(board, capacity, [&](Tolvane::IStep*, bool solved, int d) { depth = solved ? d : -1; }, false);
-  solver.ResumeUntilDone(400);
-  return depth;
-}
-
-std::string TubeText(const std::vector<int>& tube) {
-  if (tube.empty()) return "#";
-  std::string text;
-  for (std::size_t i = 0; i < tube.size(); ++i) text += (i ? "/" : "") + std::to_string(tube[i]);
-  return text;
-}
+using levelgen::LevelRow;
 
 // A solvable deal of `colours` colours in tubes of `capacity`, with `empties` empty tubes.
 std::vector<std::string> Deal(levelgen::Rng& rng, int colours, int capacity, int empties, int& depth) {
   for (;;) {
-    std::vector<int> layers;
-    for (int c = 1; c <= colours; ++c)
-      for (int k = 0; k < capacity; ++k) layers.push_back(c);
-    rng.Shuffle(layers);
-    Board board(static_cast<std::size_t>(colours));
-    for (std::size_t i = 0; i < layers.size(); ++i) board[i / static_cast<std::size_t>(capacity)].push_back(layers[i]);
+    auto board = levelgen::ShuffledBoard(rng, colours, capacity);
     bool sorted = false;
     for (const auto& t : board) {
       bool same = true;
@@ -62,59 +26,36 @@ std::vector<std::string> Deal(levelgen::Rng& rng, int colours, int capacity, int
     }
     if (sorted) continue;
     for (int e = 0; e < empties; ++e) board.emplace_back();
-    depth = SolveDepth(board, capacity);
-    if (depth < colours) continue;
+    if (!levelgen::SolveLevel(board, capacity, depth) || depth < colours) continue;
     std::vector<std::string> out;
-    for (const auto& t : board) out.push_back(TubeText(t));
+    for (const auto& t : board) out.push_back(levelgen::TubeString(t));
     return out;
   }
 }
 
-std::vector<int> RowsFor(int tubes) {
-  if (tubes <= 6) return {tubes};
-  return {(tubes + 1) / 2, tubes / 2};
-}
-
-void Write(const std::string& path, const std::vector<Row>& rows) {
-  std::ostringstream file;
-  file << "{\"Datas\":[\n";
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const auto& r = rows[i];
-    nlohmann::ordered_json j;
-    j["id"] = r.id;
-    j["isLevelUpUp"] = 0;
-    j["unlockLvCon"] = r.unlockLvCon;
+// Fills the fields that follow from the board, then writes the table.
+bool Write(const std::string& path, std::vector<LevelRow> rows) {
+  for (auto& r : rows) {
     // An endgame board is its endgame layout.
-    const auto cups = RowsFor(static_cast<int>((r.watersEndgame.empty() ? r.waters : r.watersEndgame).size()));
-    j["cpuLine"] = cups.size();
-    j["cups"] = cups;
-    j["cupWaterNum"] = r.cupWaterNum;
-    j["waters"] = r.waters;
-    j["waters_endgame"] = r.watersEndgame;
-    j["initStartStep"] = 0;
-    j["Difficult"] = r.Difficult;
-    j["limitTime"] = 0;
-    j["levelDiffId"] = r.diffType;
-    j["unlockCoinNum"] = 0;
-    j["passCoinNum"] = r.passCoinNum;
-    j["addCoinRat"] = 0;
-    j["savePortCoin"] = r.savePortCoin;
-    j["greatStepNum"] = r.greatStepNum;
-    j["diffType"] = r.diffType;
-    j["comStepNum"] = r.greatStepNum / 2 + 5;
-    j["calCirNum"] = 0;
-    file << j.dump() << (i + 1 < rows.size() ? ",\n" : "\n");
+    const auto& layout = r.watersEndgame && !r.watersEndgame->empty() ? *r.watersEndgame : r.waters;
+    r.cups = levelgen::BoardRows(static_cast<int>(layout.size()));
+    r.cpuLine = static_cast<int>(r.cups.size());
+    // Every mode table has the endgame field, empty but in the endgame's.
+    if (!r.watersEndgame) r.watersEndgame.emplace();
+    r.levelDiffId = r.diffType;
+    r.comStepNum = r.greatStepNum / 2 + 5;
   }
-  file << "]}\n";
-  std::ofstream(path) << file.str();
+  if (levelgen::WriteTextFile(path, levelgen::LevelTableText(rows))) return true;
+  std::fprintf(stderr, "modelevels: cannot write %s\n", path.c_str());
+  return false;
 }
 
 // A table of `count` rows whose shape the function gives by id.
-std::vector<Row> Table(std::uint64_t seed, int count, const std::function<void(int, Row&, int&, int&)>& shape) {
+std::vector<LevelRow> Table(std::uint64_t seed, int count, const std::function<void(int, LevelRow&, int&, int&)>& shape) {
   levelgen::Rng rng(seed);
-  std::vector<Row> rows;
+  std::vector<LevelRow> rows;
   for (int id = 1; id <= count; ++id) {
-    Row r;
+    LevelRow r;
     r.id = id;
     int colours = 3, empties = 2;
     shape(id, r, colours, empties);
@@ -135,13 +76,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = argv[1];
-  Write(dir + "/LipstickLevelConfig.bytes", Table(20261002, 12, [](int id, Row& r, int& c, int&) {
-          c = 4 + id % 3;
-          r.passCoinNum = 20;
-        }));
+  bool ok = Write(dir + "/LipstickLevelConfig.bytes", Table(20261002, 12, [](int id, LevelRow& r, int& c, int&) {
+                    c = 4 + id % 3;
+                    r.passCoinNum = 20;
+                  }));
   // Endless tables: start boards of 12 colours and 2 empty tubes (the settings' 14 x 4),
   // plain levels, and special levels of taller tubes (Difficult 5).
-  auto endless = [](int id, Row& r, int& c, int& e) {
+  auto endless = [](int id, LevelRow& r, int& c, int& e) {
     if (id <= 4) {
       c = 12;
       e = 2;
@@ -154,13 +95,13 @@ int main(int argc, char** argv) {
     }
     r.savePortCoin = 2;
   };
-  Write(dir + "/EndLessLevelConfig.bytes", Table(20261003, 48, endless));
-  Write(dir + "/EndLessLevelBConfig.bytes", Table(20261004, 48, endless));
+  ok = Write(dir + "/EndLessLevelConfig.bytes", Table(20261003, 48, endless)) && ok;
+  ok = Write(dir + "/EndLessLevelBConfig.bytes", Table(20261004, 48, endless)) && ok;
   {
     levelgen::Rng rng(20261005);
-    std::vector<Row> rows;
+    std::vector<LevelRow> rows;
     for (int id = 1; id <= 12; ++id) {
-      Row r;
+      LevelRow r;
       r.id = id;
       r.unlockLvCon = 35 + 5 * id;
       int depth = 0;
@@ -174,7 +115,7 @@ int main(int argc, char** argv) {
       r.passCoinNum = 30;
       rows.push_back(std::move(r));
     }
-    Write(dir + "/EndgameLevelConfig.bytes", rows);
+    ok = Write(dir + "/EndgameLevelConfig.bytes", rows) && ok;
   }
-  return 0;
+  return ok ? 0 : 1;
 }

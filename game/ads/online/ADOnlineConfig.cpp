@@ -50,21 +50,10 @@ OnLineConfigDataBase* ADOnlineConfig::ReadConfig() {
   Log(std::string("ADOnlineConfig——是否打开重玩插屏：") + Bool(d.isOpenRestartInsertAD));
   Log("ADOnlineConfig——第几关结算弹出评价：" + S(d.evaluateShowLevel));
   Log("ADOnlineConfig——第几关结算开始弹出插屏：" + S(d.insertADShowLevel));
-  const int g3 = d.startShowInsertGap3, g2 = d.startShowInsertGap2;
-  d.showInsertGaps = GapStack{};
-  if (g3 < g2) {
-    d.showInsertGaps->emplace_back(g2, 2);
-    d.showInsertGaps->emplace_back(g3, 3);
-    Log("ADOnlineConfig——第" + S(d.insertADShowLevel) + "关-第" + S(g3) + "关每三关显示一次结算插屏");
-    Log("ADOnlineConfig——第" + S(g3) + "关-第" + S(g2) + "关每两关关显示一次结算插屏");
-    Log("ADOnlineConfig——第" + S(g2) + "关以后每关正常显示结算插屏");
-  } else {
-    d.showInsertGaps->emplace_back(g3, 3);
-    d.showInsertGaps->emplace_back(g2, 2);
-    Log("ADOnlineConfig——第" + S(d.insertADShowLevel) + "关-第" + S(g2) + "关每两关显示一次结算插屏");
-    Log("ADOnlineConfig——第" + S(g2) + "关-第" + S(g3) + "关每三关关显示一次结算插屏");
-    Log("ADOnlineConfig——第" + S(g3) + "关以后每关正常显示结算插屏");
-  }
+  const GapPhases phases({d.startShowInsertGap3, 3}, {d.startShowInsertGap2, 2});
+  d.showInsertGaps = phases.Stack();
+  for (const auto& line : OnlineText::LevelGapLines("ADOnlineConfig——第", "结算插屏", d.insertADShowLevel, phases))
+    Log(line);
   Log("ADOnlineConfig——第几关开始显示banner：" + S(d.bannerShowLevel));
   return configData.get();
 }

@@ -102,6 +102,14 @@ std::string Float(float v) {
   return s;
 }
 
+std::vector<std::string> LevelGapLines(const std::string& head, const std::string& ad, int start, const GapPhases& p) {
+  auto every = [](const GapData& g) { return g.gap == 3 ? "三" : "两"; };
+  const std::string early = std::to_string(p.early.endlevelIndex), late = std::to_string(p.late.endlevelIndex);
+  return {head + std::to_string(start) + "关-第" + early + "关每" + every(p.early) + "关显示一次" + ad,
+          head + early + "关-第" + late + "关每" + every(p.late) + "关关显示一次" + ad,
+          head + late + "关以后每关正常显示" + ad};
+}
+
 }  // namespace OnlineText
 
 }  // namespace Tolvane

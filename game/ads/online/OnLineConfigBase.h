@@ -22,6 +22,18 @@ struct GapData {
 // A stack of gap steps; back() is the top (the smallest bound).
 using GapStack = std::vector<GapData>;
 
+// The two steps of a schedule row: one that ends at the "every third" bound,
+// one at the "every second" bound. The step that ends first applies first (on
+// a tie, the second-bound one).
+struct GapPhases {
+  GapPhases(GapData third, GapData second)
+      : early(third.endlevelIndex < second.endlevelIndex ? third : second),
+        late(third.endlevelIndex < second.endlevelIndex ? second : third) {}
+  GapStack Stack() const { return {late, early}; }
+  GapData early;
+  GapData late;
+};
+
 class OnLineConfigDataBase {
  public:
   virtual ~OnLineConfigDataBase() = default;
@@ -71,6 +83,9 @@ const char* Bool(bool b);
 // The shortest text that reads back as the value, fixed unless the exponent
 // form is shorter ("60", "1.5", "1E+20").
 std::string Float(float v);
+// The log lines of a level-gap schedule (gaps of two or three levels) that
+// starts at level `start`: `head` opens each line, `ad` names the ad shown.
+std::vector<std::string> LevelGapLines(const std::string& head, const std::string& ad, int start, const GapPhases& p);
 }  // namespace OnlineText
 
 }  // namespace Tolvane

@@ -19,15 +19,24 @@ std::string Fmt(const std::string& text, const std::vector<std::string>& args) {
   return GameFramework::Tools::StringTools::Format(text, args);
 }
 
-// Parses every field; the 1-based position of the first bad one, or 0.
-int ParseAll(const std::vector<std::string>& fields, std::vector<int>& out) {
+// The row's `count` fields as numbers; false, logged, when the row was not
+// read or a field is not a number (`badHead` opens that line).
+bool ReadFields(const std::optional<std::vector<std::string>>& values, std::size_t count, const std::string& notRead,
+                const std::string& badHead, std::vector<int>& out) {
+  if (!values || values->size() != count) {
+    Log(notRead);
+    return false;
+  }
   out.clear();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    auto n = ParseInt(fields[i]);
-    if (!n) return static_cast<int>(i) + 1;
+  for (std::size_t i = 0; i < values->size(); ++i) {
+    auto n = ParseInt((*values)[i]);
+    if (!n) {
+      Log(badHead + S(static_cast<int>(i) + 1) + "个参数信息格式错误");
+      return false;
+    }
     out.push_back(*n);
   }
-  return 0;
+  return true;
 }
 }  // namespace
 
@@ -57,15 +66,10 @@ QyxGamingInsertControl::QyxGamingInsertControl(const std::string& value) : confi
 OnLineConfigDataBase* QyxGamingInsertControl::ReadConfig() {
   auto& d = *configData;
   d.isOpen = false;
-  if (!onlineValues || onlineValues->size() != 5) {
-    Log("QyxGamingInsertControl——未读取在线参数配置,不显示按完成试管数定时插屏");
-    return configData.get();
-  }
   std::vector<int> v;
-  if (int bad = ParseAll(*onlineValues, v)) {
-    Log("QyxGamingInsertControl——配置参数格式错误:第" + S(bad) + "个参数信息格式错误");
+  if (!ReadFields(onlineValues, 5, "QyxGamingInsertControl——未读取在线参数配置,不显示按完成试管数定时插屏",
+                  "QyxGamingInsertControl——配置参数格式错误:第", v))
     return configData.get();
-  }
   d.isOpen = v[0] == 1;
   d.needInlvComCupNum = v[1];
   d.startShowInsert = v[2];
@@ -74,22 +78,10 @@ OnLineConfigDataBase* QyxGamingInsertControl::ReadConfig() {
   Log(Fmt("QyxGamingInsertControl——是否开启完成试管数定时插屏：{0}", {Bool(d.isOpen)}));
   Log(Fmt("QyxGamingInsertControl——集满第{0}个试管弹出定时插屏", {S(d.needInlvComCupNum)}));
   Log(Fmt("QyxGamingInsertControl——第{0}关开始弹出定时插屏", {S(d.startShowInsert)}));
-  const int g3 = d.startShowInsertGap3, g2 = d.startShowInsertGap2;
-  d.showInsertGaps = GapStack{};
-  const std::string p = "QyxGamingInsertControl——第";
-  if (g3 < g2) {
-    d.showInsertGaps->emplace_back(g2, 2);
-    d.showInsertGaps->emplace_back(g3, 3);
-    Log(p + S(d.startShowInsert) + "关-第" + S(g3) + "关每三关显示一次定时插屏");
-    Log(p + S(g3) + "关-第" + S(g2) + "关每两关关显示一次定时插屏");
-    Log(p + S(g2) + "关以后每关正常显示定时插屏");
-  } else {
-    d.showInsertGaps->emplace_back(g3, 3);
-    d.showInsertGaps->emplace_back(g2, 2);
-    Log(p + S(d.startShowInsert) + "关-第" + S(g2) + "关每两关显示一次定时插屏");
-    Log(p + S(g2) + "关-第" + S(g3) + "关每三关关显示一次定时插屏");
-    Log(p + S(g3) + "关以后每关正常显示定时插屏");
-  }
+  const GapPhases phases({d.startShowInsertGap3, 3}, {d.startShowInsertGap2, 2});
+  d.showInsertGaps = phases.Stack();
+  for (const auto& line : OnlineText::LevelGapLines("QyxGamingInsertControl——第", "定时插屏", d.startShowInsert, phases))
+    Log(line);
   return configData.get();
 }
 
@@ -114,15 +106,10 @@ QyxTimingInsertControl::QyxTimingInsertControl() : configData(std::make_unique<D
 OnLineConfigDataBase* QyxTimingInsertControl::ReadConfig() {
   auto& d = *configData;
   d.isOpen = false;
-  if (!onlineValues || onlineValues->size() != 8) {
-    Log("QyxGamingInsertControl——未读取在线参数配置,不显示按步骤数定时插屏");
-    return configData.get();
-  }
   std::vector<int> v;
-  if (int bad = ParseAll(*onlineValues, v)) {
-    Log("QyxGamingInsertControl——配置参数格式错误:第" + S(bad) + "个参数信息格式错误");
+  if (!ReadFields(onlineValues, 8, "QyxGamingInsertControl——未读取在线参数配置,不显示按步骤数定时插屏",
+                  "QyxGamingInsertControl——配置参数格式错误:第", v))
     return configData.get();
-  }
   d.isOpen = v[0] == 1;
   d.curMinStep = v[1];
   d.startShowInsert = v[2];
@@ -134,21 +121,13 @@ OnLineConfigDataBase* QyxTimingInsertControl::ReadConfig() {
   Log(Fmt("QyxGamingInsertControl——是否开启操作步数定时插屏:{0}", {Bool(d.isOpen)}));
   Log(Fmt("QyxGamingInsertControl——每关还剩{0}步时不弹定时插屏", {S(d.curMinStep)}));
   Log(Fmt("QyxGamingInsertControl——第{0}关时开始弹出定时定时插屏", {S(d.startShowInsert)}));
-  const int g3 = d.startShowInsertGap3, g2 = d.startShowInsertGap2;
-  d.showInsertGaps = GapStack{};
+  const GapPhases phases({d.startShowInsertGap3, d.step01}, {d.startShowInsertGap2, d.step02});
+  d.showInsertGaps = phases.Stack();
+  const GapData &early = phases.early, &late = phases.late;
   const std::string each = "QyxGamingInsertControl——第{0}关-第{1}关每{2}步显示一次定时插屏";
-  if (g3 < g2) {
-    d.showInsertGaps->emplace_back(g2, d.step02);
-    d.showInsertGaps->emplace_back(g3, d.step01);
-    Log(Fmt(each, {S(d.startShowInsert), S(g3), S(d.step01)}));
-    Log(Fmt(each, {S(g3), S(g2), S(d.step02)}));
-  } else {
-    d.showInsertGaps->emplace_back(g3, d.step01);
-    d.showInsertGaps->emplace_back(g2, d.step02);
-    Log(Fmt(each, {S(d.startShowInsert), S(g2), S(d.step02)}));
-    Log(Fmt(each, {S(g2), S(g3), S(d.step01)}));
-  }
-  Log(Fmt("QyxGamingInsertControl——第{0}关以后每{1}步显示定时插屏", {S(g3 < g2 ? g2 : g3), S(d.step03)}));
+  Log(Fmt(each, {S(d.startShowInsert), S(early.endlevelIndex), S(early.gap)}));
+  Log(Fmt(each, {S(early.endlevelIndex), S(late.endlevelIndex), S(late.gap)}));
+  Log(Fmt("QyxGamingInsertControl——第{0}关以后每{1}步显示定时插屏", {S(late.endlevelIndex), S(d.step03)}));
   return configData.get();
 }
 
@@ -165,15 +144,10 @@ QyxEndlessInsertControl::QyxEndlessInsertControl() : configData(std::make_unique
 
 OnLineConfigDataBase* QyxEndlessInsertControl::ReadConfig() {
   auto& d = *configData;
-  if (!onlineValues || onlineValues->size() != 3) {
-    Log("QyxEndlessInsertControl——未读取在线参数配置");
-    return configData.get();
-  }
   std::vector<int> v;
-  if (int bad = ParseAll(*onlineValues, v)) {
-    Log("QyxEndlessInsertControl——插屏配置参数格式错误:第" + S(bad) + "个参数信息格式错误");
+  if (!ReadFields(onlineValues, 3, "QyxEndlessInsertControl——未读取在线参数配置",
+                  "QyxEndlessInsertControl——插屏配置参数格式错误:第", v))
     return configData.get();
-  }
   d.isOpen = v[0] == 1;
   Log(std::string("QyxEndlessInsertControl——是否开启常驻无尽模式定时插屏：") + Bool(d.isOpen));
   d.firstInsertCon = v[1];

@@ -3,9 +3,7 @@
 
 #include <string>
 
-#include "framework/FsmState.h"
-#include "framework/IFsm.h"
-#include "game/board/tube/CupState.h"
+#include "game/board/tube/CupStateOf.h"
 #include "game/foundation/util/ComFsmManager.h"
 
 namespace Tolvane {
@@ -19,26 +17,16 @@ class StickStateCtrl : public ComFsmManager<StickStateCtrl> {
   bool HasMachine() const { return fsm_ != nullptr; }
 };
 
-class CupStateBase_P : public GameFramework::FsmState<StickStateCtrl> {
+class CupStateBase_P : public CupStateOf<StickStateCtrl, StickItemCtrl> {
  public:
-  using Fsm = GameFramework::IFsm<StickStateCtrl>;
-  CupStateBase_P(StickItemCtrl* stick, CupState state) : cupItemCtrl(stick), stateValue_(state) {}
+  using CupStateOf::CupStateOf;
 
-  StickItemCtrl* cupItemCtrl;
-  Fsm* cupStateOwner = nullptr;
-  CupState cupState = CupState::None;
-
-  void OnInit(Fsm* fsm) override { cupStateOwner = fsm; }
-  void OnEnter(Fsm*) override { cupState = stateValue_; }
   void ChangeStateTo(CupState next);
 
  protected:
   void Log(const std::string& text) const;
   // Threads pieces that arrived and starts them.
   void DropArrived();
-
- private:
-  CupState stateValue_;
 };
 
 class CupIdelState_P : public CupStateBase_P {

@@ -1,27 +1,17 @@
 #pragma once
-// Base of the tube states: the tube's controller, the owning machine and the
-// state's number; the frame prologue shared by every state.
+// Base of the tube states: the frame prologue shared by every state.
 
-#include "framework/FsmState.h"
-#include "framework/IFsm.h"
-#include "game/board/tube/CupState.h"
 #include "game/board/tube/CupStateCtrl.h"
+#include "game/board/tube/CupStateOf.h"
 
 namespace Tolvane {
 
 class CupItemCtrl;
 
-class CupStateBase : public GameFramework::FsmState<CupStateCtrl> {
+class CupStateBase : public CupStateOf<CupStateCtrl, CupItemCtrl> {
  public:
-  using Fsm = GameFramework::IFsm<CupStateCtrl>;
-  explicit CupStateBase(CupItemCtrl* ctrl, CupState state) : cupItemCtrl(ctrl), stateValue_(state) {}
+  using CupStateOf::CupStateOf;
 
-  CupItemCtrl* cupItemCtrl;
-  Fsm* cupStateOwner = nullptr;
-  CupState cupState = CupState::None;
-
-  void OnInit(Fsm* fsm) override { cupStateOwner = fsm; }
-  void OnEnter(Fsm* fsm) override { cupState = stateValue_; }
   void ChangeStateTo(CupState state);
 
  protected:
@@ -31,9 +21,6 @@ class CupStateBase : public GameFramework::FsmState<CupStateCtrl> {
   void TapHighlightRefresh();
   // Layer views follow the board record.
   void Sync();
-
- private:
-  CupState stateValue_;
 };
 
 }  // namespace Tolvane

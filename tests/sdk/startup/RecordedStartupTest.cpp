@@ -15,22 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "tests/e2e/HostProcess.h"
+
 namespace {
 
+using e2e::Quote;
+using e2e::Slurp;
+
 namespace fs = std::filesystem;
-
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream ss;
-  ss << in.rdbuf();
-  return ss.str();
-}
-
-std::string Quote(const std::string& s) {
-  std::string q = "'";
-  for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-  return q + "'";
-}
 
 // Play times depend on the frame timing of the run; their presence does not.
 std::string Masked(std::string line) {

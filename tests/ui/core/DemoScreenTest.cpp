@@ -18,6 +18,7 @@
 #ifdef TOLVANE_WITH_SDL
 #include "engine/render/FontLibrary.h"
 #include "engine/render/RenderBackend.h"
+#include "tests/support/ScreenCompare.h"
 #include "tests/support/UiShot.h"
 #define STB_IMAGE_IMPLEMENTATION
 #define STB_IMAGE_STATIC
@@ -120,22 +121,10 @@ TEST_F(DemoScreenTest, PictureMatchesTheReference) {
   const std::string shot = testsupport::ShotPath("", "UIDemoUI.png");
   if (!testsupport::ShootUi(shot)) GTEST_SKIP() << "SDL offscreen video could not start";
 
-  std::string ref = std::string(TOLVANE_SOURCE_DIR) + "/tests/ui/reference/UIDemoUI.png";
-  if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")
-    std::filesystem::copy_file(shot, ref, std::filesystem::copy_options::overwrite_existing);
-  Picture got = Load(shot), want = Load(ref);
+  EXPECT_TRUE(testsupport::MatchesPicture(shot, std::string(TOLVANE_SOURCE_DIR) + "/tests/ui/reference/UIDemoUI.png"));
+  Picture got = Load(shot);
   ASSERT_EQ(got.w, 720);
   ASSERT_EQ(got.h, 1280);
-  ASSERT_EQ(want.w, 720) << "reference missing: " << ref;
-  ASSERT_EQ(want.h, 1280);
-  int off = 0;
-  for (size_t i = 0; i < got.rgba.size(); i += 4)
-    for (int k = 0; k < 4; ++k)
-      if (std::abs(int(got.rgba[i + k]) - int(want.rgba[i + k])) > 24) {
-        ++off;
-        break;
-      }
-  EXPECT_LE(off, 720 * 1280 / 200) << "pixels off: " << off << " (see " << shot << ")";
 
   // Checks that do not depend on the reference: the button's blue, the star's yellow.
   auto at = [&](int x, int yUp) { return &got.rgba[(static_cast<size_t>(1280 - 1 - yUp) * 720 + x) * 4]; };

@@ -12,6 +12,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "tests/support/ScreenCompare.h"
 #include "tests/ui/Picture.h"
 #include "tests/ui/widgets/WidgetFixture.h"
 #include "ui/graphics/ReverseMark.h"
@@ -102,21 +103,8 @@ TEST_F(WidgetsDemoTest, PictureMatchesTheReference) {
   Picture got = Render(*backend, "WidgetsDemo.png");
   backend->Shutdown();
   ASSERT_EQ(got.w, 720);
-  std::string ref = std::string(TOLVANE_SOURCE_DIR) + "/tests/ui/reference/WidgetsDemo.png";
-  if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")
-    std::filesystem::copy_file(got.path, ref, std::filesystem::copy_options::overwrite_existing);
-  Picture want;
-  ASSERT_TRUE(LoadPng(ref, want.w, want.h, want.rgba)) << "reference missing: " << ref;
-  ASSERT_EQ(want.w, 720);
-  ASSERT_EQ(want.h, 1280);
-  int off = 0;
-  for (size_t i = 0; i < got.rgba.size(); i += 4)
-    for (int k = 0; k < 4; ++k)
-      if (std::abs(int(got.rgba[i + k]) - int(want.rgba[i + k])) > 24) {
-        ++off;
-        break;
-      }
-  EXPECT_LE(off, 720 * 1280 / 200) << "pixels off: " << off << " (see " << got.path << ")";
+  ASSERT_EQ(got.h, 1280);
+  EXPECT_TRUE(testsupport::MatchesPicture(got.path, std::string(TOLVANE_SOURCE_DIR) + "/tests/ui/reference/WidgetsDemo.png"));
 
   // Checks that hold whatever the reference: grey has no colour, the hole
   // shows the plain button bright, the cover darkens the grey one.

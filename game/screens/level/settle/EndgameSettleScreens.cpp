@@ -14,6 +14,7 @@
 #include "game/screens/level/settle/SettleHome.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/level/settle/SettleModes.h"
+#include "game/screens/level/settle/SettleRatioVideo.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -56,24 +57,7 @@ void Endgame_GameSettleUI::OnShowAnimOver() {
     UIExtension::AddClick(Get<engine::Button>(name), [self] {
       if (auto s = self()) s->OnExitClick();
     });
-  if (auto* video = Get<engine::Button>("btnRatioCoinAD")) {
-    engine::Ref<engine::Button> ref(video);
-    UIExtension::AddClick(video, [self, ref] {
-      auto s = self();
-      if (!s || !ref.Get()) return;
-      const bool active = ref.Get()->interactable();
-      s->OnRatioVideoClick(active);
-      if (!active) return;
-      s->videoPending_ = true;
-      std::weak_ptr<BaseUI> w = s->weak_from_this();
-      LevelScreenAds()->PlayVideo("endgame_double", [w](bool ok) {
-        auto me = std::static_pointer_cast<Endgame_GameSettleUI>(w.lock());
-        if (!me || !me->videoPending_ || me->isLeaving) return;
-        me->videoPending_ = false;
-        me->OnRatioVideoResult(ok);
-      });
-    });
-  }
+  AddRatioVideoClick(*this, "endgame_double", &Endgame_GameSettleUI::videoPending_);
 }
 
 void Endgame_GameSettleUI::OnExitClick() {

@@ -138,6 +138,41 @@ TEST_F(Online, TheSettleScheduleTakesTheLowerBoundFirst) {
   }
 }
 
+// The schedule's steps are logged in the order they apply, whichever bound is lower.
+TEST_F(Online, TheSchedulesLogTheirStepsInTheOrderTheyApply) {
+  const std::string ad = "ADOnlineConfig——第", qyx = "QyxGamingInsertControl——第";
+  struct Case {
+    int id;
+    const char* value;
+    std::vector<std::string> want;
+  } cases[] = {
+      {1002, "1_1_4_5_18_26_5",
+       {ad + "5关-第18关每三关显示一次结算插屏", ad + "18关-第26关每两关关显示一次结算插屏", ad + "26关以后每关正常显示结算插屏"}},
+      {1002, "1_1_4_5_26_18_5",
+       {ad + "5关-第18关每两关显示一次结算插屏", ad + "18关-第26关每三关关显示一次结算插屏", ad + "26关以后每关正常显示结算插屏"}},
+      {1003, "1_3_5_20_30",
+       {qyx + "5关-第20关每三关显示一次定时插屏", qyx + "20关-第30关每两关关显示一次定时插屏", qyx + "30关以后每关正常显示定时插屏"}},
+      {1003, "1_3_5_20_20",
+       {qyx + "5关-第20关每两关显示一次定时插屏", qyx + "20关-第20关每三关关显示一次定时插屏", qyx + "20关以后每关正常显示定时插屏"}},
+      {1004, "1_3_2_10_20_6_8_12",
+       {qyx + "2关-第10关每6步显示一次定时插屏", qyx + "10关-第20关每8步显示一次定时插屏", qyx + "20关以后每12步显示定时插屏"}},
+      {1004, "1_3_2_20_10_6_8_12",
+       {qyx + "2关-第10关每8步显示一次定时插屏", qyx + "10关-第20关每6步显示一次定时插屏", qyx + "20关以后每12步显示定时插屏"}},
+  };
+  for (auto& c : cases) {
+    lines.clear();
+    game->SetDefault(c.id, c.value);
+    if (c.id == 1002) OnLineConfigFactory::GetOnLineConfigData<ADOnlineConfig>();
+    if (c.id == 1003) OnLineConfigFactory::GetOnLineConfigData<QyxGamingInsertControl>();
+    if (c.id == 1004) OnLineConfigFactory::GetOnLineConfigData<QyxTimingInsertControl>();
+    const int first = LineOf(c.want[0]);
+    ASSERT_GE(first, 0) << c.value;
+    ASSERT_LE(static_cast<std::size_t>(first) + c.want.size(), lines.size()) << c.value;
+    for (std::size_t k = 0; k < c.want.size(); ++k)
+      EXPECT_NE(lines[static_cast<std::size_t>(first) + k].find(c.want[k]), std::string::npos) << c.value << " line " << k;
+  }
+}
+
 TEST_F(Online, TheTimedIntervalIsInMilliseconds) {
   struct Case {
     const char* value;

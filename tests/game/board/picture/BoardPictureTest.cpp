@@ -9,43 +9,26 @@
 #define STB_IMAGE_STATIC
 #include <stb_image.h>
 
-#include "tests/game/board/picture/PackedArt.h"
-#include "tests/support/UiShot.h"
+#include "tests/game/board/picture/PictureFixture.h"
 #endif
 
 namespace boardtest {
 namespace {
 
-class BoardPictureTest : public BoardFixture {};
-
 #ifdef TOLVANE_WITH_SDL
+class BoardPictureTest : public PictureFixture<BoardFixture> {};
+
 TEST_F(BoardPictureTest, TwelveColourLevelMatchesTheReference) {
-  PackedArt art;
-  skins->picture = [&](const std::string& path) { return art.Picture(path); };
-  skins->insideAlpha = static_cast<float>(ConfigMgr::Instance().settingConfig->cupInsideAlphs.at(0)) / 255.0f;
-  ui->atlasSprite = [&](const std::string& atlas, const std::string& name) { return art.AtlasSprite(atlas, name); };
+  WearTubeArt();
   UseShippedLevel(427);
   Load();
   ASSERT_TRUE(art.missing.empty()) << "art not packed: " << art.missing.front();
   ASSERT_TRUE(Settle());
-  const std::string shot = testsupport::ShotPath("", "Level427.png");
-  if (!testsupport::ShootUi(shot)) GTEST_SKIP() << "SDL offscreen video could not start";
-
-  const std::string ref = std::string(TOLVANE_SOURCE_DIR) + "/tests/game/board/reference/Level427.png";
-  if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")
-    std::filesystem::copy_file(shot, ref, std::filesystem::copy_options::overwrite_existing);
-  Picture got = LoadPng(shot), want = LoadPng(ref);
+  ShootAndCompare("Level427.png");
+  if (IsSkipped() || HasFatalFailure()) return;
+  Picture got = LoadPng(shot);
   ASSERT_EQ(got.w, 720);
   ASSERT_EQ(got.h, 1280);
-  ASSERT_EQ(want.w, 720) << "reference missing: " << ref;
-  int off = 0;
-  for (size_t i = 0; i < got.rgba.size(); i += 4)
-    for (int k = 0; k < 4; ++k)
-      if (std::abs(int(got.rgba[i + k]) - int(want.rgba[i + k])) > 24) {
-        ++off;
-        break;
-      }
-  EXPECT_LE(off, 720 * 1280 / 200) << "pixels off: " << off << " (see " << shot << ")";
 
   // Independent of the reference: the bottom layer of the first tube shows its
   // table colour, and just outside the glass wall beside it the background shows.

@@ -44,10 +44,7 @@ TEST_F(HomePicture, TheIosStyleHub) {
   Frames(30);
   const std::string shot = testsupport::ShotPath("home-shots", "Home_HomeMenuUI_IOS.png");
   if (!testsupport::ShootUi(shot)) GTEST_SKIP() << "SDL offscreen video could not start";
-  if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")
-    std::filesystem::copy_file(shot, testsupport::ReferencePath("Home_HomeMenuUI_IOS"),
-                               std::filesystem::copy_options::overwrite_existing);
-  EXPECT_TRUE(testsupport::MatchesReference(shot, "Home_HomeMenuUI_IOS"));
+  EXPECT_TRUE(testsupport::MatchesPicture(shot, testsupport::ReferencePath("Home_HomeMenuUI_IOS")));
 }
 
 }  // namespace

@@ -201,10 +201,7 @@ TEST_F(HubRoadTest, TheBoosterRowDrawsUnderTheBoard) {
   Frames(30);
   const std::string shot = testsupport::ShotPath("level-shots", "Level_BoosterRow.png");
   if (!testsupport::ShootUi(shot)) GTEST_SKIP() << "SDL offscreen video could not start";
-  if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")
-    std::filesystem::copy_file(shot, testsupport::ReferencePath("Level_BoosterRow"),
-                               std::filesystem::copy_options::overwrite_existing);
-  EXPECT_TRUE(testsupport::MatchesReference(shot, "Level_BoosterRow"));
+  EXPECT_TRUE(testsupport::MatchesPicture(shot, testsupport::ReferencePath("Level_BoosterRow")));
 }
 #endif
 

@@ -276,10 +276,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
   void Shoot(const std::string& name) {
     const std::string shot = testsupport::ShotPath("level-shots", name + ".png");
     if (!testsupport::ShootUi(shot)) GTEST_SKIP() << "SDL offscreen video could not start";
-    if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")
-      std::filesystem::copy_file(shot, testsupport::ReferencePath(name),
-                                 std::filesystem::copy_options::overwrite_existing);
-    EXPECT_TRUE(testsupport::MatchesReference(shot, name));
+    EXPECT_TRUE(testsupport::MatchesPicture(shot, testsupport::ReferencePath(name)));
   }
 #endif
 
