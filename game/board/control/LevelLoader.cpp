@@ -222,14 +222,28 @@ void PlaceUnder(engine::GameObject* view, engine::Transform* line) {
 }
 }  // namespace
 
-void LevelLoader::OnCupItemLoaded(engine::GameObject* view) {
-  if (!view) return;
+bool LevelLoader::KeepLoaded(engine::GameObject* view) {
+  if (!view) return false;
   auto& hub = BoardLevelServices().Get();
   if (!parent_.Get()) {
     hub.UnSpawn(view);
-    return;
+    return false;
   }
   if (auto* root = hub.UIRootRect()) view->transform().SetParent(root, false);
+  return true;
+}
+
+CupItemData LevelLoader::Seat(engine::GameObject* view, int index) {
+  int r = 0;
+  auto* line = RowOf(index, r);
+  const int column = line->childCount();
+  PlaceUnder(view, line);
+  return NewTubeData(index, r, column);
+}
+
+void LevelLoader::OnCupItemLoaded(engine::GameObject* view) {
+  if (!KeepLoaded(view)) return;
+  auto& hub = BoardLevelServices().Get();
   std::unique_ptr<CupItem> cupView;
   if (hub.CurModel() == LevelModelType::LipstickLevel) cupView = std::make_unique<LipStickCupItem>(view);
   else cupView = std::make_unique<CupItem>(view);
@@ -237,11 +251,7 @@ void LevelLoader::OnCupItemLoaded(engine::GameObject* view) {
   auto& list = board.itemControl->cupItemCtrls;
   list.emplace_back();
   const int index = static_cast<int>(list.size()) - 1;
-  int r = 0;
-  auto* line = RowOf(index, r);
-  const int column = line->childCount();
-  PlaceUnder(view, line);
-  CupItemData data = NewTubeData(index, r, column);
+  CupItemData data = Seat(view, index);
 
   auto ctrl = cupView->SetData(data);
   ctrl->AdoptView(std::move(cupView));
@@ -257,24 +267,15 @@ void LevelLoader::OnCupItemLoaded(engine::GameObject* view) {
 }
 
 void LevelLoader::OnStickItemLoaded(engine::GameObject* view) {
-  if (!view) return;
+  if (!KeepLoaded(view)) return;
   auto& hub = BoardLevelServices().Get();
-  if (!parent_.Get()) {
-    hub.UnSpawn(view);
-    return;
-  }
-  if (auto* root = hub.UIRootRect()) view->transform().SetParent(root, false);
   auto* stickView = view->GetComponent<StickItem>();
   if (!stickView) stickView = view->AddComponent<StickItem>();
   auto& board = CupCtrl::Instance();
   auto& list = CupStickControl::Instance().itemControl->stickItemCtrls;
   list.emplace_back();
   const int index = static_cast<int>(list.size()) - 1;
-  int r = 0;
-  auto* line = RowOf(index, r);
-  const int column = line->childCount();
-  PlaceUnder(view, line);
-  CupItemData data = NewTubeData(index, r, column);
+  CupItemData data = Seat(view, index);
   list[static_cast<std::size_t>(index)] = stickView->SetData(data, false);
 
   if (static_cast<int>(list.size()) == tubeTotal) {

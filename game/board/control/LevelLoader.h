@@ -51,6 +51,11 @@ class LevelLoader {
   // The row of the board index and its column (the children the row already has).
   engine::Transform* RowOf(int index, int& row) const;
   CupItemData NewTubeData(int index, int row, int column);
+  // A loaded view is kept only while its board still stands (else it goes
+  // back to the pool); a kept one is lifted under the UI root.
+  bool KeepLoaded(engine::GameObject* view);
+  // Puts a kept view at the end of the row of board index `index`: its tube data.
+  CupItemData Seat(engine::GameObject* view, int index);
   void PrepareCupLines(engine::RectTransform* parent, int rowCount);
 
   engine::Ref<engine::RectTransform> parent_;

@@ -32,12 +32,6 @@ class TextEffectsTest : public WidgetTest {
       if (m.sourceId == g->gameObject().GetInstanceID()) return &m;
     return nullptr;
   }
-  engine::DrawList Draw() {
-    engine::UISystem::Instance().UpdateLayout();
-    engine::DrawList list;
-    engine::UISystem::Instance().BuildDrawList(list);
-    return list;
-  }
 };
 
 TEST_F(TextEffectsTest, AMeshEffectTurnsTextIntoOneQuadPerGlyphWithoutSpaces) {

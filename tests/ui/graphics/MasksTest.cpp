@@ -25,12 +25,6 @@ class MasksTest : public WidgetTest {
       if (q.sourceId == g->gameObject().GetInstanceID()) return &q;
     return nullptr;
   }
-  engine::DrawList Draw() {
-    engine::UISystem::Instance().UpdateLayout();
-    engine::DrawList list;
-    engine::UISystem::Instance().BuildDrawList(list);
-    return list;
-  }
 };
 
 TEST_F(MasksTest, AnInvertedMaskDrawsOnlyOutsideTheMasksAboveIt) {
@@ -108,9 +102,7 @@ TEST_F(MasksTest, AClipFollowsItsRectangleIntoItsMaterialsAndHandsItsAreaInwards
   // The engine draws what the material clips.
   auto* img = Box("Img", innerRt, {600, 600})->gameObject().AddComponent<engine::Image>();
   img->SetMaterial(&innerMat);
-  engine::UISystem::Instance().UpdateLayout();
-  engine::DrawList list;
-  engine::UISystem::Instance().BuildDrawList(list);
+  const engine::DrawList list = Draw();
   bool found = false;
   for (auto& q : list.Quads())
     if (q.sourceId == img->gameObject().GetInstanceID()) {

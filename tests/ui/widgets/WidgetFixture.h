@@ -2,7 +2,9 @@
 // A UI canvas at 720x1280 with helpers to build rectangles and to drive the
 // event system with real pointer samples.
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UISystem.h"
 #include "framework/services/Seam.h"
 #include "framework/services/TestResets.h"
 #include "tests/ui/UiTestFixture.h"
@@ -49,6 +51,13 @@ class WidgetTest : public UifwTest {
       Frames(1);
     }
     if (release) eventSystem->ProcessPointer(0, to, Phase::Ended);
+  }
+  // The canvas laid out and drawn into a list, as a frame draws it.
+  static engine::DrawList Draw() {
+    engine::UISystem::Instance().UpdateLayout();
+    engine::DrawList list;
+    engine::UISystem::Instance().BuildDrawList(list);
+    return list;
   }
   void Tap(engine::Vector2 at) {
     engine::UISystem::Instance().UpdateLayout();
