@@ -7,7 +7,8 @@ scripts/deps.sh
 jobs=$(nproc)
 
 echo "== default build and tests"
-cmake --preset default
+# TOLVANE_DEBUG_INFO=lines (as CI sets) builds the default preset with line tables only.
+cmake --preset default ${TOLVANE_DEBUG_INFO:+-DTOLVANE_DEBUG_INFO="$TOLVANE_DEBUG_INFO"}
 cmake --build --preset default -j "$jobs"
 ctest --preset default -j "$jobs"
 

@@ -16,6 +16,25 @@ if(TOLVANE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Line tables are all a sanitizer report or a crash stack needs; full debug info
+# roughly doubles compile, link and disk for every object of the tree.
+if(TOLVANE_DEBUG_INFO STREQUAL "lines")
+  add_compile_options(-g1)
+elseif(NOT TOLVANE_DEBUG_INFO STREQUAL "full")
+  message(FATAL_ERROR "TOLVANE_DEBUG_INFO is 'full' or 'lines', not '${TOLVANE_DEBUG_INFO}'")
+endif()
+
+# The default linker spends most of a test program's link reading debug
+# sections; lld (or gold) links the same objects several times faster.
+include(CheckLinkerFlag)
+foreach(ld lld gold)
+  check_linker_flag(CXX "-fuse-ld=${ld}" TOLVANE_LINKER_${ld})
+  if(TOLVANE_LINKER_${ld})
+    add_link_options(-fuse-ld=${ld})
+    break()
+  endif()
+endforeach()
+
 # tolvane_library(<name> [SOURCES ...] [DEPS ...] [PRIVATE_DEPS ...])
 # A static library whose include root is the project root, so headers are
 # included as "engine/core/Object.h".
@@ -78,6 +97,11 @@ function(tolvane_test name)
   set(props ENVIRONMENT "TOLVANE_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp/${name}")
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
+  endif()
+  # End-to-end tests run whole games: start them first so the longest do not
+  # trail the parallel run (CTest keeps measured costs after the first run).
+  if("e2e" IN_LIST ARG_LABELS)
+    list(APPEND props COST 1000)
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()

@@ -65,18 +65,7 @@ double TimeModule::Clock() {
 
 void TimeModule::Init(const ArgList&) {
   G().timeBase = Epoch();
-  completes_.clear();
-  deadlines_.clear();
-  secondTickers_.clear();
-  milliTickers_.clear();
-  minuteTickers_.clear();
-  loops_.clear();
-  engineMain_.clear();
-  engineSecond_.clear();
-  engineMinute_.clear();
-  nextId_ = 0;
-  lastSecondTick_ = 0;
-  lastMinuteTick_ = 0;
+  ClearTimers();
   Complete();
 }
 
@@ -88,12 +77,17 @@ void TimeModule::Start() {
 void TimeModule::Shutdown() {
   MsgDispatcher::RemoveEventListener(GlobalEventType::NewGamePause, pauseHandler_);
   MsgDispatcher::RemoveEventListener(GlobalEventType::GameFocus, focusHandler_);
+  ClearTimers();
+  pendingLoopRemovals_.clear();
+  SetInitialized(false);
+}
+
+void TimeModule::ClearTimers() {
   completes_.clear();
+  deadlines_.clear();
   secondTickers_.clear();
   milliTickers_.clear();
   minuteTickers_.clear();
-  deadlines_.clear();
-  pendingLoopRemovals_.clear();
   loops_.clear();
   engineMain_.clear();
   engineSecond_.clear();
@@ -101,7 +95,6 @@ void TimeModule::Shutdown() {
   nextId_ = 0;
   lastSecondTick_ = 0;
   lastMinuteTick_ = 0;
-  SetInitialized(false);
 }
 
 void TimeModule::Update(float elapseSeconds, float realElapseSeconds) {

@@ -125,6 +125,8 @@ class TimeModule : public GameFrameModule {
   void StepTickers(TickerMap& tickers, double t, double& last, double unitMs);
   void StepLoops(float elapseSeconds, float realElapseSeconds);
   void StepEngine();
+  // Drops every timer and restarts the ids and tick clocks.
+  void ClearTimers();
   static void Advance(EngineTimerData& r, float scaled, float unscaled);
   int AddLoop(std::shared_ptr<LoopTimerData> data);
   LoopTimerData* FindLoop(int id);

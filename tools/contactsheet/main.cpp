@@ -91,6 +91,20 @@ GameObject* Node(const char* name, Transform* parent, float x, float yTop, float
   return go;
 }
 
+// Draws the UI into the picture file, takes the page down and names the file
+// written.
+bool Shoot(RenderBackend& backend, GameObject* root, const std::string& path) {
+  UISystem::Instance().UpdateLayout();
+  DrawList list;
+  UISystem::Instance().BuildDrawList(list);
+  backend.Present(list);
+  const bool ok = backend.SaveScreenshot(path);
+  backend.Shutdown();
+  Object::DestroyImmediate(root);
+  if (ok) std::printf("%s\n", path.c_str());
+  return ok;
+}
+
 // The engine is reset once, before any texture is made: a reset renumbers
 // objects, and the renderer knows textures by their number.
 bool Render(const Page& page, const std::string& path) {
@@ -126,15 +140,7 @@ bool Render(const Page& page, const std::string& path) {
     t->SetFontSize(12);
     t->SetColor(Color(0.1f, 0.1f, 0.1f, 1));
   }
-  UISystem::Instance().UpdateLayout();
-  DrawList list;
-  UISystem::Instance().BuildDrawList(list);
-  backend->Present(list);
-  bool ok = backend->SaveScreenshot(path);
-  backend->Shutdown();
-  Object::DestroyImmediate(root);
-  if (ok) std::printf("%s\n", path.c_str());
-  return ok;
+  return Shoot(*backend, root, path);
 }
 
 
@@ -222,15 +228,7 @@ bool Preview(const packer::BakedArt& baked, const std::vector<std::unique_ptr<Sp
     image(sprite("MainFunUI", icons[i]), x + 30, 1150, 80, 80);
     text(std::to_string(3 - i % 3), x + 96, 1140, 40, 36, 24, Color(0.17f, 0.23f, 0.33f, 1));
   }
-  UISystem::Instance().UpdateLayout();
-  DrawList list;
-  UISystem::Instance().BuildDrawList(list);
-  backend->Present(list);
-  bool ok = backend->SaveScreenshot(path);
-  backend->Shutdown();
-  Object::DestroyImmediate(root);
-  if (ok) std::printf("%s\n", path.c_str());
-  return ok;
+  return Shoot(*backend, root, path);
 }
 
 }  // namespace
