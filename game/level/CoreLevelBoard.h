@@ -55,7 +55,6 @@ class CoreLevelBoard : public ILevelBoard {
   void ResetAllCups_Endless() override;
   void ClearInComingCups() override {}  // tubes are replaced at once here
   void StopAnim() override { rearrAnim = false; }
-  bool IsReRanking() override { return false; }
   void AddCupPushSpRatio(int ratio) override { pushSpRatio = ratio; }
   void ResetCupPushSpRatio() override { pushSpRatio = 1; }
 

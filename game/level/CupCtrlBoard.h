@@ -42,7 +42,6 @@ class CupCtrlBoard : public ILevelBoard {
   void ResetAllCups_Endless() override;
   void ClearInComingCups() override;
   void StopAnim() override;
-  bool IsReRanking() override { return false; }
   void AddCupPushSpRatio(int ratio) override;
   void ResetCupPushSpRatio() override;
 

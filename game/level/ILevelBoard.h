@@ -50,7 +50,6 @@ class ILevelBoard {
   // Endless play ends: no completed tube waits for its replacement any more.
   virtual void ClearInComingCups() = 0;
   virtual void StopAnim() = 0;
-  virtual bool IsReRanking() = 0;
   virtual void AddCupPushSpRatio(int ratio) = 0;
   virtual void ResetCupPushSpRatio() = 0;
 };

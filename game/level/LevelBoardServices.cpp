@@ -112,6 +112,13 @@ int LevelBoardServices::EndlessCupWaterNum() { return EndlessLevelFactory::Insta
 std::vector<int> LevelBoardServices::EndlessCups() { return EndlessLevelFactory::Instance().Cups(); }
 void LevelBoardServices::EndlessSaveCurLevelCups() { EndlessLevelFactory::Instance().SaveCurLevelCups(); }
 void LevelBoardServices::EndlessAddComCupNum(int n) { EndlessLevelFactory::Instance().AddComCupNum(n); }
+void LevelBoardServices::EndlessSetReRanking(bool on) { EndlessLevelFactory::Instance().isReRanking = on; }
+bool LevelBoardServices::EndlessNextIsMaskModel() { return EndlessLevelFactory::Instance().nextIsMaskModel(); }
+void LevelBoardServices::StepCorrect(int fromRecord, int tubeIndex) {
+  auto& props = MainFunProps::Instance();
+  props.CreateAll();
+  props.revo->StepCorrect(fromRecord, tubeIndex);
+}
 std::vector<std::string> LevelBoardServices::LipstickLevelDataStr() {
   auto* lip = LevelControl::I()->Mode(LevelModelType::LipstickLevel);
   auto* mode = dynamic_cast<LipstickLevelControl*>(lip);

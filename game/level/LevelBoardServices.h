@@ -51,6 +51,9 @@ class LevelBoardServices : public IBoardLevelServices {
   std::vector<int> EndlessCups() override;
   void EndlessSaveCurLevelCups() override;
   void EndlessAddComCupNum(int n) override;
+  void EndlessSetReRanking(bool on) override;
+  bool EndlessNextIsMaskModel() override;
+  void StepCorrect(int fromRecord, int tubeIndex) override;
   void LipstickSaveCurLevelCups() override;
   bool LipstickIsInModelState() override;
   void Spawn(const std::string& path, std::function<void(engine::GameObject*)> done) override;

@@ -38,6 +38,9 @@ void CupItemControl::ResetAllCups() {
 
 void CupItemControl::ResetAllCups_Endless() {
   if (cupItemCtrls.empty()) return;
+  // The timed run clock stands still and the rearrange waits until the play
+  // screen's re-rank effect is over.
+  BoardLevelServices()->EndlessSetReRanking(true);
   auto& record = *CupCtrl::Instance().levelDataRecoder;
   std::vector<ReDealTube> tubes;
   tubes.reserve(cupItemCtrls.size());
@@ -130,6 +133,11 @@ void CupItemControl::OnEndlessCupLoaded(engine::GameObject* go) {
       if (c->waterItemCtrl->waterOpAccessor) c->waterItemCtrl->waterOpAccessor->cupIndex = i;
     }
   CupCtrl::Instance().RemoveCoimingCups(a.index);
+  // The steps from the pour that completed the tube before the new one name
+  // the tubes behind it one place further on.
+  if (at > 0)
+    if (auto& prev = cupItemCtrls[static_cast<std::size_t>(at - 1)])
+      BoardLevelServices()->StepCorrect(prev->recodeIndex, prev->index());
   GameFramework::CLog::Log("无尽模式新试管到达：" + std::to_string(a.index));
 }
 

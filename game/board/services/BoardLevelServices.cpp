@@ -50,6 +50,9 @@ struct Unset final : IBoardLevelServices {
   std::vector<int> EndlessCups() override { return {}; }
   void EndlessSaveCurLevelCups() override {}
   void EndlessAddComCupNum(int) override {}
+  void EndlessSetReRanking(bool) override {}
+  bool EndlessNextIsMaskModel() override { return false; }
+  void StepCorrect(int, int) override {}
   void LipstickSaveCurLevelCups() override {}
   bool LipstickIsInModelState() override { return false; }
   void Spawn(const std::string&, std::function<void(engine::GameObject*)> done) override {

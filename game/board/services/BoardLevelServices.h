@@ -95,6 +95,14 @@ class IBoardLevelServices {
   virtual std::vector<int> EndlessCups() = 0;
   virtual void EndlessSaveCurLevelCups() = 0;
   virtual void EndlessAddComCupNum(int n) = 0;
+  // The board's re-deal marks the endless factory as re-ranking; the play
+  // screen clears the mark when its re-rank effect ends.
+  virtual void EndlessSetReRanking(bool on) = 0;
+  // The next delivered endless board hides its layers.
+  virtual bool EndlessNextIsMaskModel() = 0;
+  // An endless tube was inserted after tubeIndex: the undo steps from
+  // fromRecord on move their tube indices above it up by one.
+  virtual void StepCorrect(int fromRecord, int tubeIndex) = 0;
   virtual void LipstickSaveCurLevelCups() = 0;
   virtual bool LipstickIsInModelState() = 0;
 

@@ -124,7 +124,8 @@ void WaterItemCtrl::RefreshData(const std::vector<int>& colours, std::function<v
   newWaterItems_.resize(colours.size());
   loadIndex_ = 0;
   requested_ = 0;
-  const bool hidden = false;
+  // A refreshed column belongs to the next endless board: it hides its layers as that board does.
+  const bool hidden = BoardLevelServices()->EndlessNextIsMaskModel();
   std::weak_ptr<bool> alive = alive_;
   for (std::size_t i = 0; i < colours.size(); ++i) {
     waterColors[i] = pendingColors_.empty() ? 0 : pendingColors_.front();
@@ -166,7 +167,7 @@ void WaterItemCtrl::OnRefreshItemSpawned(engine::GameObject* go) {
   }
   auto item = std::make_unique<WaterItem>(go);
   Place(*item, loadIndex_);
-  item->SetData(c, c != 0 ? 1 : 0, false, waterH());
+  item->SetData(c, c != 0 ? 1 : 0, BoardLevelServices()->EndlessNextIsMaskModel(), waterH());
   newWaterItems_[static_cast<std::size_t>(loadIndex_)] = std::move(item);
   if (loadIndex_ == n - 1) {
     OnRefreshWatersOver();

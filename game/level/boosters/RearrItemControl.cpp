@@ -3,6 +3,7 @@
 #include "game/foundation/util/LangSource.h"
 #include "game/level/ILevelBoard.h"
 #include "game/level/LevelControl.h"
+#include "game/level/modes/EndlessLevelFactory.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 
@@ -27,8 +28,7 @@ void RearrItemControl::CheckUnlockItem() {
 }
 
 bool RearrItemControl::IsCanClickItem() {
-  auto* board = LevelControl::I()->board;
-  return PropControlBase::IsCanClickItem() && !(board && board->IsReRanking());
+  return PropControlBase::IsCanClickItem() && !EndlessLevelFactory::Instance().isReRanking;
 }
 
 void RearrItemControl::PropOperate() {

@@ -1,6 +1,13 @@
 #include "game/level/services/LevelScreenServices.h"
 
+#include "game/level/modes/EndlessLevelFactory.h"
+
 namespace Tolvane {
+
+void NoLevelScreen::PlayReRankEff(std::function<void()> onOver) {
+  if (onOver) onOver();
+  EndlessLevelFactory::Instance().isReRanking = false;
+}
 
 GameFramework::Seam<ILevelScreenServices>& LevelScreenServices() {
   static GameFramework::Seam<ILevelScreenServices> s("LevelScreenServices",

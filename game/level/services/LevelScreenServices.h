@@ -57,9 +57,8 @@ class NoLevelScreen : public ILevelScreenServices {
   void HideBtnEnterLipModelShow() override {}
   void RefreshRestartTipShow(bool show) override { restartTip = show; }
   void RefreshRestartGuideTipShow(bool show) override { restartGuideTip = show; }
-  void PlayReRankEff(std::function<void()> onOver) override {
-    if (onOver) onOver();
-  }
+  // The effect's end clears the board's re-deal mark.
+  void PlayReRankEff(std::function<void()> onOver) override;
   void SetCanPopEndUI(bool) override {}
   void CheckPropItemIsLoadOver() override {}
   void SetIsLevelUp(bool on) override { isLevelUp = on; }

@@ -2,6 +2,7 @@
 
 #include "game/level/LevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
+#include "game/level/modes/EndlessLevelFactory.h"
 
 namespace Tolvane {
 namespace {
@@ -27,6 +28,8 @@ struct Unset final : ILevelPlayServices {
   bool isEndlessActive() override { return false; }
   bool endlessTimeLimit() override { return false; }
   void ResetRank() override {}
+  bool isReRanking() override { return false; }
+  void ClearReRanking() override {}
   void AddOneCup(bool) override {}
   void TapUseDirect() override {}
   int ClickRestartNum() override { return 0; }
@@ -68,6 +71,8 @@ std::string HubLevelPlayServices::GetStepTexShow() { return Hub().GetStepTexShow
 int HubLevelPlayServices::CurLevelIndex() { return Hub().CurLevelIndex(); }
 int HubLevelPlayServices::ClickRestartNum() { return Hub().ClickRestartNum; }
 void HubLevelPlayServices::SetClickRestartNum(int n) { Hub().ClickRestartNum = n; }
+bool HubLevelPlayServices::isReRanking() { return EndlessLevelFactory::Instance().isReRanking; }
+void HubLevelPlayServices::ClearReRanking() { EndlessLevelFactory::Instance().isReRanking = false; }
 
 void HubLevelPlayServices::AddOneCup(bool deadReplay) {
   auto& props = MainFunProps::Instance();

@@ -38,6 +38,10 @@ class ILevelPlayServices {
   // The time-limited endless type (any type other than NoLimit).
   virtual bool endlessTimeLimit() = 0;
   virtual void ResetRank() = 0;
+  // The endless factory's re-deal mark: set by the board's re-deal, cleared
+  // when the re-rank effect ends.
+  virtual bool isReRanking() = 0;
+  virtual void ClearReRanking() = 0;
   // The add-tube and tap boosters of a dead-end offer.
   virtual void AddOneCup(bool deadReplay) = 0;
   virtual void TapUseDirect() = 0;
@@ -71,6 +75,8 @@ class HubLevelPlayServices final : public ILevelPlayServices {
   bool isEndlessActive() override { return false; }
   bool endlessTimeLimit() override { return false; }
   void ResetRank() override {}
+  bool isReRanking() override;
+  void ClearReRanking() override;
   void AddOneCup(bool deadReplay) override;
   void TapUseDirect() override;
   int ClickRestartNum() override;

@@ -54,7 +54,9 @@ void MainFunUICtrl::CheckCurLevelIsHaveWay() {
   if (IsOpen("GameSettleUI") || IsOpen("HomeMenuUI") || IsOpen("HomeMenu_StickModelUI") || !mainFunUI() ||
       PlayBoard::levelCom() || isItemStartUsing || !play.levelLoadCom() || !PlayBoard::waterOperateIsOver())
     return;
-  if (PlayBoard::remainNoComCupNum() < 1 || isStartRestart || (guideBusy && guideBusy()) || PlayBoard::haveCupInRev()) return;
+  if (PlayBoard::remainNoComCupNum() < 1 || isStartRestart || (guideBusy && guideBusy()) || play.isReRanking() ||
+      PlayBoard::haveCupInRev())
+    return;
   CLog::Log("开始检查当前是否有解");
   curLevelDatas = PlayBoard::levelDatas();
   useSolver = play.levelModel() != LevelModelType::EndlessTimeLevel;
@@ -232,6 +234,7 @@ void MainFunUICtrl::OnReRankEffOver() {
   reRankEffTime.RemoveTimeCount();
   reRankActionTime.RemoveTimeCount();
   if (auto ui = mainFunUI()) ui->RefreshLvStateTip(false, "", false);
+  LevelPlayServices()->ClearReRanking();
 }
 
 void MainFunUICtrl::CloseMainFunUIBefore() {
@@ -239,6 +242,8 @@ void MainFunUICtrl::CloseMainFunUIBefore() {
   reRankEffTime.RemoveTimeCount();
   restartDelayTime.RemoveTimeCount();
   reRankActionTime.RemoveTimeCount();
+  // A re-rank effect cut short ends here: its re-deal mark must not outlive the screen.
+  LevelPlayServices()->ClearReRanking();
   tipShowTime.RemoveTimeCount();
   propRow.RecycleAll();
   PlayBoard::RecycleCups();

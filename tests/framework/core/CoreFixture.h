@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,6 +19,7 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/GameFrameWorkMono.h"
+#include "framework/GameFrameworkException.h"
 #include "framework/LocalClock.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/TimeModule.h"
@@ -51,6 +53,16 @@ class CoreFixture : public ::testing::Test {
     engine::Debug::RemoveThreadedListener(listener_);
     GameFramework::LocalClock::SetSource(nullptr);
     testsupport::ResetProcess();
+  }
+
+  // What the call throws as a framework error, or "<no throw>".
+  static std::string Msg(const std::function<void()>& fn) {
+    try {
+      fn();
+    } catch (const GameFramework::GameFrameworkException& e) {
+      return e.what();
+    }
+    return "<no throw>";
   }
 
   std::vector<LogLine> Lines() {

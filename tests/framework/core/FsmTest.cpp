@@ -69,14 +69,6 @@ class FsmTest : public fwtest::CoreFixture {
   IFsm<Owner>* Make(Owner& o, const std::string& name = {}) {
     return mgr->CreateFsm<Owner>(name, &o, MakeStates<Owner>(std::make_unique<A>(), std::make_unique<B>()));
   }
-  static std::string Msg(const std::function<void()>& fn) {
-    try {
-      fn();
-    } catch (const GameFrameworkException& e) {
-      return e.what();
-    }
-    return "<no throw>";
-  }
   FsmManager* mgr = nullptr;
 };
 

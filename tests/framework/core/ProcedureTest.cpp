@@ -31,14 +31,6 @@ class ProcedureTest : public fwtest::CoreFixture {
     GameFrameEntry::Initialize(fsm, nullptr);
     GameFrameEntry::Initialize(pm, nullptr);
   }
-  static std::string Msg(const std::function<void()>& fn) {
-    try {
-      fn();
-    } catch (const GameFrameworkException& e) {
-      return e.what();
-    }
-    return "<no throw>";
-  }
   FsmManager* fsm = nullptr;
   ProcedureManager* pm = nullptr;
 };

@@ -190,6 +190,12 @@ struct FakeLevel : IBoardLevelServices {
   std::vector<int> EndlessCups() override { return {}; }
   void EndlessSaveCurLevelCups() override {}
   void EndlessAddComCupNum(int) override {}
+  void EndlessSetReRanking(bool on) override { reRanking = on; }
+  bool EndlessNextIsMaskModel() override { return nextIsMask; }
+  void StepCorrect(int fromRecord, int tubeIndex) override { stepCorrects.emplace_back(fromRecord, tubeIndex); }
+  bool reRanking = false;
+  bool nextIsMask = false;
+  std::vector<std::pair<int, int>> stepCorrects;
   void LipstickSaveCurLevelCups() override {}
   bool LipstickIsInModelState() override { return false; }
   void Spawn(const std::string& path, std::function<void(engine::GameObject*)> done) override {

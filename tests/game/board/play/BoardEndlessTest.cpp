@@ -94,6 +94,47 @@ TEST_F(BoardEndlessTest, ADoubleBringsASecondTubeAndItsUndoTakesItAway) {
   EXPECT_EQ(Tube(3).parentRect()->childCount(), 2);
 }
 
+TEST_F(BoardEndlessTest, TheSecondTubeRenumbersTheUndoStepsFromThePourThatCompletedTheTube) {
+  SetLevel({2, 2}, 4, {"1/1/1/0", "2/1/0/0", "2/2/3/0", "3/3/0/0"});
+  Load();
+  Pour(2, 3);  // step 0, before the completion: left as it is
+  endless->doub = true;
+  Pour(1, 0);  // step 1 completes tube 0 and brings two tubes
+  ASSERT_EQ(level->records.size(), 2u);
+  ASSERT_EQ(Tube(0).recodeIndex, 1);
+  EXPECT_TRUE(level->stepCorrects.empty()) << "nothing is renumbered before the tube is in";
+  for (int i = 0; i < 200 && Items().cupItemCtrls.size() < 5; ++i) Frames(1);
+  ASSERT_EQ(Items().cupItemCtrls.size(), 5u);
+  EXPECT_EQ(level->stepCorrects, (std::vector<std::pair<int, int>>{{1, 0}}));
+}
+
+// The masks a refilled tube's layer views carry, bottom first (1 hidden).
+std::vector<int> MasksOf(CupItemCtrl& tube) {
+  std::vector<int> out;
+  auto& col = *tube.waterItemCtrl;
+  for (int k = 0; k < col.Count(); ++k)
+    if (col.At(k) && col.At(k)->IsFill()) out.push_back(col.At(k)->HasMaskFsm() ? 1 : 0);
+  return out;
+}
+
+class RefilledMaskTest : public BoardEndlessTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RefilledMaskTest, ARefilledTubeHidesItsLayersWhenTheNextBoardHidesThem) {
+  SetLevel({2, 2}, 4, {"1/1/1/0", "2/1/0/0", "2/2/3/0", "3/3/0/0"});
+  Load();
+  endless->nextIsMask = GetParam();
+  Pour(1, 0);
+  for (int i = 0; i < 120 && ViewsOf(0) != std::vector<int>{4, 4, 5, 5}; ++i) Frames(1);
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(ViewsOf(0), (std::vector<int>{4, 4, 5, 5}));
+  // The top run is the next pour's colour and shows; what lies under it hides.
+  EXPECT_EQ(MasksOf(Tube(0)), GetParam() ? (std::vector<int>{1, 1, 0, 0}) : (std::vector<int>{0, 0, 0, 0}));
+  EXPECT_EQ(MasksOf(Tube(2)), (std::vector<int>{0, 0, 0})) << "the other tubes keep their looks";
+}
+
+INSTANTIATE_TEST_SUITE_P(NextBoard, RefilledMaskTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("Hidden") : std::string("Shown"); });
+
 TEST_F(BoardEndlessTest, ClearInComingCupsEmptiesTheList) {
   SetLevel({2, 2}, 4, {"1/1", "2/2", "#", "#"});
   Load();
@@ -112,7 +153,9 @@ TEST_F(BoardReDealTest, TheReDealKeepsPureTubesAndLayerCountsAndWritesTheRecord)
   std::map<int, int> before;
   for (int i = 0; i < 5; ++i)
     for (int c : RecordOf(i)) ++before[c];
+  ASSERT_FALSE(level->reRanking);
   Items().ResetAllCups_Endless();
+  EXPECT_TRUE(level->reRanking) << "the endless factory hears of the re-deal";
   std::map<int, int> after;
   for (int i = 0; i < 5; ++i) {
     for (int c : RecordOf(i)) ++after[c];

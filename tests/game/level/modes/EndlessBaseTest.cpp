@@ -65,6 +65,7 @@ TEST_F(EndlessBaseTest, LeavingTheRunEmptiesTheBoardsIncomingTubes) {
 TEST_F(EndlessBaseTest, UndoingTheFirstTubeOfAFreshLevelUndoesThePick) {
   Rows({{1, {"1/1/2/2", "2/2/1/1", "#"}}, {2, {"3/3/4/4", "4/4/3/3", "#"}}, {3, {"5/5/6/6", "6/6/5/5", "#"}}});
   Board({"7/7/7", "#"});
+  mode->colourUnlockList.clear();  // the shipped colour rules would pass over row 2
   mode->Run().curUseLevels = {2, 3};
   mode->Run().curUseLevelIndex = 1;
   mode->Run().curAlreadyUseLevelIndex = {};

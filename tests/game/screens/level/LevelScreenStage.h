@@ -97,6 +97,9 @@ struct TestLevelHub final : ILevelPlayServices {
   bool isEndlessActive() override { return false; }
   bool endlessTimeLimit() override { return false; }
   void ResetRank() override {}
+  bool isReRanking() override { return reRanking; }
+  void ClearReRanking() override { reRanking = false; }
+  bool reRanking = false;
   void AddOneCup(bool) override {}
   void TapUseDirect() override {}
   int ClickRestartNum() override { return restarts; }
