@@ -214,7 +214,7 @@ void LipStickCupItem::SetReceiveWavePos(float ratio, int capacity, float layerHe
   float maskY = 0.0f;
   if (auto* mask = RectOf(Obj("imgInsideMaskSp"))) maskY = mask->anchoredPosition().y;
   const float y = (m != 0.0f ? (ratio * layerHeight * static_cast<float>(capacity) + d) / m : 0.0f) -
-                  maskY * wave->localScale().x;
+                  maskY * wave->localScale().x - MaskBottom();
   wave->SetAnchoredPosition({wave->anchoredPosition().x, y});
 }
 

@@ -234,13 +234,17 @@ void CupItem::SetCupSize() {
       r->SetOffsetMin({side, r->offsetMin().y});
       r->SetOffsetMax({-side, r->offsetMax().y});
     }
-  // The water is clipped in the middle of the glass walls, under the frame's stroke.
+  // The water is clipped in the middle of the glass walls, under the frame's
+  // stroke, and above the bottom gap, which the glass does not reach: a tilted
+  // layer is wider than the glass and would show there.
+  maskBottom_ = down;
   if (auto* r = Child("waterMask")) {
-    r->SetOffsetMin({side + 0.5f * frame, r->offsetMin().y});
+    r->SetOffsetMin({side + 0.5f * frame, maskBottom_});
     r->SetOffsetMax({-side - 0.5f * frame, r->offsetMax().y});
   }
   const float watersH = down + 0.9f * frame;
-  if (auto* r = waters_.Get()) r->SetSizeDelta({W, watersH});
+  // The layers stand where they did when the mask reached the tube's bottom.
+  if (auto* r = waters_.Get()) r->SetSizeDelta({W, watersH - maskBottom_});
   if (auto* r = RectOf(imgReceiWave_.Get())) {
     r->SetSizeDelta({s.CurCupWRemoveMinGap(), s.cupWaterWaveHcupH_value.CurValue01});
     r->SetAnchoredPosition({0, 0});
@@ -440,7 +444,12 @@ void CupItem::SetPushWaterPar(bool show, engine::Color colour, engine::Vector2 p
   wave->SetColor(colour);
   if (auto* r = RectOf(wave)) {
     r->SetLocalEulerAngles(angles);
-    r->SetAnchoredPosition(position);
+    // The point is in the layers' frame (the top centre of "waters"); the wave
+    // stands beside "waters" under the glass mask.
+    engine::Vector2 origin{0.0f, 0.0f};
+    if (auto* w = waters_.Get(); w && w->parent() == r->parent())
+      origin = w->anchoredPosition() + engine::Vector2{0.0f, w->sizeDelta().y};
+    r->SetAnchoredPosition(origin + position);
   }
   SetActive(&wave->gameObject(), show);
 }
@@ -588,7 +597,8 @@ void CupItem::PlayComEffect() {
 
 void CupItem::SetReceiveWavePos(float ratio, int capacity, float layerHeight) {
   if (auto* r = RectOf(imgReceiWave_.Get()))
-    r->SetAnchoredPosition({r->anchoredPosition().x, ratio * layerHeight * static_cast<float>(capacity) - static_cast<float>(capacity)});
+    r->SetAnchoredPosition({r->anchoredPosition().x,
+                            ratio * layerHeight * static_cast<float>(capacity) - static_cast<float>(capacity) - maskBottom_});
 }
 
 void CupItem::PlayPushAudio() {

@@ -127,6 +127,8 @@ class CupItem {
   bool capShown() const;
 
  protected:
+  // How far the glass mask stands above the tube's bottom (what sits on the mask moves by it).
+  float MaskBottom() const { return maskBottom_; }
   engine::Ref<engine::RectTransform> objCupRect() const { return objCup_; }
   engine::Ref<engine::Image> capImage() const { return imgCap_; }
   engine::Ref<engine::Image> midLineImage() const { return imgMidLine_; }
@@ -169,6 +171,7 @@ class CupItem {
   engine::Ref<engine::GameObject> bubbleEffObj_;
   engine::Tween bubbleTween_;
   float bubbleAlpha_ = 1.0f;
+  float maskBottom_ = 0.0f;  // how far the glass mask stands above the tube's bottom
   bool waveWanted_ = false;
   bool bubbleWanted_ = false;
   NormalEffect comEffect_;

@@ -207,6 +207,22 @@ TEST_F(LevelScreensTest, TheThirdRestartAsksForTheAddTubeGuideAndAForcedGuideSta
   EXPECT_EQ(hub->restarts, 2);
 }
 
+TEST_F(LevelScreensTest, TheReRankEffectsEndClearsTheBoardsReDealMark) {
+  OpenLevel();
+  StartLevel();
+  auto& ctrl = MainFunUICtrl::Instance();
+  int dealt = 0;
+  ctrl.PlayReRankEff([&] {
+    ++dealt;
+    hub->reRanking = true;  // the board's re-deal marks the endless factory
+  });
+  Frames(45);
+  EXPECT_EQ(dealt, 1);
+  EXPECT_TRUE(hub->reRanking) << "the effect still shows";
+  Frames(90);
+  EXPECT_FALSE(hub->reRanking) << "the effect is over after 2 s";
+}
+
 TEST_F(LevelScreensTest, TheRestartButtonAsksFirstThenRestartsAndOffersToContinue) {
   OpenLevel();
   auto screen = StartLevel();
