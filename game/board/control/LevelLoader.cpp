@@ -11,6 +11,7 @@
 #include "framework/UpdateManager.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
+#include "game/board/control/GuideBoard.h"
 #include "game/board/core/BoardText.h"
 #include "game/board/services/BoardScreenServices.h"
 #include "game/board/stick/CupStickControl.h"
@@ -66,7 +67,7 @@ std::vector<int> LevelLoader::Cups() const {
 int LevelLoader::CurCupWaterNum() const {
   auto& hub = BoardLevelServices().Get();
   if (hub.CurModel() == LevelModelType::EndlessTimeLevel) return hub.EndlessCupWaterNum();
-  if (BoardScreenServices()->GuideLoadLving()) return 4;
+  if (BoardScreenServices()->GuideLoadLving()) return GuideBoard::Instance().capacity() > 0 ? GuideBoard::Instance().capacity() : 4;
   const LevelConfig* row = hub.CurLevelRow();
   return row ? row->cupWaterNum : 4;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
+#include "game/board/control/GuideBoard.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
 #include "game/board/tube/CupItemCtrl.h"
@@ -96,6 +97,7 @@ void PushWaterStrategyBase::PushOver() {
   s->cupItemData.curPushDir = PushDir::None;
   s->ResetPivot();
   s->SetInitPos(s->initPos(), true);
+  if (s->GuideAnswers()) GuideBoard::Instance().PourOver(false);
 }
 
 int PushWaterStrategyBase::CurCanPushNum() { return 0; }

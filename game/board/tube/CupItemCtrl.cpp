@@ -11,6 +11,7 @@
 #include "framework/UpdateManager.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
+#include "game/board/control/GuideBoard.h"
 #include "game/board/control/LevelLoader.h"
 #include "game/board/pour/PushWaterStrategyBase.h"
 #include "game/board/services/BoardLevelServices.h"
@@ -89,8 +90,16 @@ void CupItemCtrl::OnWatersLoaded() {
   }
 }
 
-int CupItemCtrl::GetCurWaterNum() const { return Record().GetCurWaterNum(cupItemData.index); }
-int CupItemCtrl::CurCanReceiveNum() const { return cupItemData.waterNum - Record().GetCurWaterNum(cupItemData.index); }
+// A demo tube of the guide pop-ups answers the guide's scripted numbers while the demo runs.
+bool CupItemCtrl::GuideAnswers() const { return isGuidItemFlg && BoardScreenServices()->GuideIsAniming(); }
+int CupItemCtrl::GetCurWaterNum() const {
+  if (GuideAnswers()) return GuideBoard::Instance().capacity();
+  return Record().GetCurWaterNum(cupItemData.index);
+}
+int CupItemCtrl::CurCanReceiveNum() const {
+  if (GuideAnswers()) return GuideBoard::Instance().layers();
+  return cupItemData.waterNum - Record().GetCurWaterNum(cupItemData.index);
+}
 bool CupItemCtrl::CheckIsPure() const { return Record().CheckIsPure(cupItemData.index); }
 bool CupItemCtrl::isCanUpdate() const { return !BoardScreenServices()->GuideIsAniming() || isGuidItemFlg; }
 

@@ -63,6 +63,7 @@ class CupItemCtrl {
 
   // Content (the board record).
   int GetCurWaterNum() const;
+  bool GuideAnswers() const;
   int CurCanReceiveNum() const;
   bool IsEmptyCup() const { return GetCurWaterNum() == 0; }
   bool isHaveFillWater() const { return GetCurWaterNum() == cupItemData.waterNum; }

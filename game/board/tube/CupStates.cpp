@@ -128,7 +128,8 @@ void CupIdelState::OnCupClick() {
     items.CurSelectCupItem = nullptr;
     return;
   }
-  if (!Screens().TipIsStartUse()) BoardLevelServices()->AddStepNoItem();
+  // A demo pour of the guide pop-ups is no move of the level.
+  if (!Screens().TipIsStartUse() && !c->isGuidItemFlg) BoardLevelServices()->AddStepNoItem();
   c->AddPushCupItem(sel);
   items.CurSelectCupItem = c;
   ChangeStateTo(CupState::WaitReceive);

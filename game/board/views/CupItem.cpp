@@ -16,6 +16,7 @@
 #include "framework/UpdateManager.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
+#include "game/board/control/GuideBoard.h"
 #include "game/board/pour/PushWaterStrategyBase.h"
 #include "game/board/services/BoardAdServices.h"
 #include "game/board/services/BoardLevelServices.h"
@@ -714,7 +715,8 @@ void CupItem::PlayComAnim(bool levelCom) {
   } else {
     itemCtrl->haveComAnimOver = false;
   }
-  if (CupCtrl::Switches().comEffSetRule != 0 && !screens.GuideIsAniming()) PlayComEffect();
+  const bool preview = itemCtrl->GuideAnswers() && GuideBoard::Instance().isEffectPreview;
+  if (CupCtrl::Switches().comEffSetRule != 0 && (!screens.GuideIsAniming() || preview)) PlayComEffect();
   std::weak_ptr<bool> alive = alive_;
   auto done = [this, alive] {
     if (alive.lock()) OnCapAnimOver();
@@ -728,6 +730,10 @@ void CupItem::PlayComAnim(bool levelCom) {
 
 void CupItem::OnCapAnimOver() {
   if (!itemCtrl) return;
+  if (itemCtrl->GuideAnswers()) {
+    GuideBoard::Instance().PourOver(true);
+    return;
+  }
   ShowComState();
   auto& hub = BoardLevelServices().Get();
   if ((hub.CurIsDiamondLevel() || hub.CurIsGoldCoinLevel()) && itemCtrl->isHaveRewardCup) {
@@ -758,12 +764,20 @@ void CupItem::AfterCapEffect() {
     else refill();
     return;
   }
+  // A demo tube's completion is not the level's.
+  if (itemCtrl->isGuidItemFlg) return;
   CupCtrl::Instance().StartCheckLvComAfterComCup(itemCtrl->index());
 }
 
 int CupItem::GetComEffectId() {
   auto* canvas = RectOf(objComEffCanvas_.Get());
   if (canvas) canvas->SetAnchoredPosition({0, 0});
+  // The preview pop-up's tube plays its effect above the pop-up.
+  if (itemCtrl && itemCtrl->GuideAnswers() && GuideBoard::Instance().isEffectPreview)
+    if (auto* c = objComEffCanvas_.Get()) {
+      c->SetSortingLayerName("UIAlert");
+      c->SetSortingOrder(100);
+    }
   const int rule = CupCtrl::Switches().comEffSetRule;
   int id = 0;
   switch (rule) {

@@ -8,6 +8,7 @@
 #include "framework/CLog.h"
 #include "framework/UpdateManager.h"
 #include "game/board/control/CupCtrl.h"
+#include "game/board/control/GuideBoard.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
 #include "game/board/tube/CupItemCtrl.h"
@@ -366,6 +367,7 @@ void WaterItemCtrl::ResetWatersPos(int shift) {
 // ---- the accessor ----
 
 int WaterOpAccessor::GetPareOperateColorID(bool fromTop) {
+  if (column_->ownerCtrl->GuideAnswers()) return GuideBoard::Instance().PourColour(*column_->ownerCtrl, fromTop);
   const int tube = column_->ownerCtrl->index();
   const int colour = Record().GetPareOperateColorID(tube, fromTop, &maskHideList);
   for (int i = 0; i < column_->Count() && column_->At(i); ++i) {
@@ -376,6 +378,7 @@ int WaterOpAccessor::GetPareOperateColorID(bool fromTop) {
 }
 
 int WaterOpAccessor::CurCanPushNum(bool fromTop) {
+  if (column_->ownerCtrl->GuideAnswers()) return GuideBoard::Instance().layers();
   return Record().CurCanPushNum(column_->ownerCtrl->index(), fromTop, nullptr);
 }
 

@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "framework/CLog.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/control/GuideBoard.h"
+#include "game/board/services/BoardLevelServices.h"
+#include "game/board/stick/CupStickControl.h"
+#include "game/board/tube/CupItemCtrl.h"
+#include "game/foundation/config/ConfigMgr.h"
 #include "game/screens/level/ItemUseGuideUI.h"
 #include "game/screens/level/LevelPopServices.h"
 #include "ui/core/UtilityHelper.h"
@@ -39,21 +48,111 @@ void ItemUseGuideUICtrl::SetGuideData(const AnimaGuideConfig& config, GuideAnimT
   stepCursor = 0;
 }
 
-// The demo tubes would pour through the board's guide rules, which the board
-// does not offer the screens yet: the pop-up's own picture stands for the
-// demo and its buttons are bound at once.
 void ItemUseGuideUICtrl::LoadGuideDataCups(engine::RectTransform* root, std::function<void()> onLoaded) {
   guideRoot = root;
   onCupsLoaded = std::move(onLoaded);
   cups = guideConfig.cupLines;
-  if (!guideSteps.empty()) {
-    curGuideStep = guideSteps.front();
-    operateNum = curGuideStep.num;
-    colorID = curGuideStep.col;
+  isLipstickModel = BoardLevelServices()->LipstickIsInModelState();
+  isStickModel = CupStickControl::HasInstance() && CupStickControl::Instance().isInModel;
+  oriCupItemPath = CupCtrl::Instance().cupItem_ABPath;
+  // No guide row (or the ball board, whose demo is not built): the pop-up
+  // binds its buttons at once over its own picture.
+  if (!hasGuideData || guideCupDatas.empty() || !root || isStickModel) {
+    if (isStickModel) GameFramework::CLog::Log("引导演示:球模式无演示");
+    OnCupsLoaded();
+    return;
   }
+  loadGuideLving = true;
+  std::weak_ptr<bool> alive = alive_;
+  GuideBoard::Instance().Load(
+      root, guideCupDatas, cups, waterNum,
+      isLipstickModel ? "ui/MainMenu/items/LipStickCupItem" : "ui/MainMenu/items/cupitem", isLipstickModel,
+      [this](int i) { return GetPosIndex(i); },
+      [this, alive] {
+        if (alive.lock()) OnCupsLoaded();
+      });
+}
+
+void ItemUseGuideUICtrl::OnCupsLoaded() {
   GameFramework::CLog::Log("加载完成");
   if (onCupsLoaded) onCupsLoaded();
+  if (loadGuideLving && !isGuideAniming && !guideSteps.empty()) StartGuideAnim();
 }
+
+void ItemUseGuideUICtrl::StartGuideAnim() {
+  isGuideAniming = true;
+  engine::Time::SetTimeScale(1.0f);
+  auto& board = GuideBoard::Instance();
+  curPushSpeedRatio = 1;
+  bool tapRule = false;
+  switch (guideAnimType) {
+    case GuideAnimType::TapGuide:
+      SetTapState(true);
+      LevelPopServices()->TapMarkInUse();
+      tapRule = true;
+      curGuideStep = guideSteps.front();
+      break;
+    case GuideAnimType::ThreeRatioGuide:
+      SetTapState(false);
+      curPushSpeedRatio = 3;
+      curGuideStep = guideSteps.front();
+      break;
+    case GuideAnimType::QucikPassGuide: {
+      SetTapState(false);
+      const auto* s = ConfigMgr::Instance().settingConfig.get();
+      curPushSpeedRatio = s ? static_cast<int>(s->QuickPassAddRatio) : 1;
+      if (stepCursor >= static_cast<int>(guideSteps.size())) {
+        board.ResetIncomplete();
+        stepCursor = 0;
+      }
+      curGuideStep = guideSteps[static_cast<std::size_t>(stepCursor)];
+      ++stepCursor;
+      break;
+    }
+    case GuideAnimType::ComEffPreView:
+      SetTapState(false);
+      curGuideStep = guideSteps.front();
+      break;
+  }
+  CupCtrl::Instance().AddCupPushSpRatio(curPushSpeedRatio);
+  operateNum = curGuideStep.num;
+  colorID = curGuideStep.col;
+  board.isEffectPreview = guideAnimType == GuideAnimType::ComEffPreView;
+  std::weak_ptr<bool> alive = alive_;
+  board.onPourOver = [this, alive] {
+    if (alive.lock()) PushOver();
+  };
+  board.ShowStep({curGuideStep.pIndex, curGuideStep.rIndex, colorID, operateNum}, tapRule);
+  if (guideAnimType == GuideAnimType::QucikPassGuide)
+    if (auto* source = board.Tube(curGuideStep.pIndex)) {
+      auto* row = source->parentRect();
+      GameFramework::CLog::Log("StartAnim:" + (row ? row->gameObject().Name() : std::string()));
+      if (row) row->SetAsLastSibling();
+    }
+}
+
+void ItemUseGuideUICtrl::PushOver() {
+  if (!isGuideAniming) return;
+  std::weak_ptr<bool> alive = alive_;
+  const GuideAnimType type = guideAnimType;
+  if (type == GuideAnimType::TapGuide || type == GuideAnimType::ThreeRatioGuide) ReadOneCupStep();
+  stepTimer.RemoveTimeCount();
+  stepTimer.AddTimeCount(nullptr, nullptr, [this, alive, type] {
+    if (!alive.lock() || !isGuideAniming) return;
+    stepTimer.RemoveTimeCount();
+    if (type == GuideAnimType::ComEffPreView) ReadOneCupStep();
+    StartGuideAnim();
+  });
+}
+
+void ItemUseGuideUICtrl::ReadOneCupStep() {
+  auto& board = GuideBoard::Instance();
+  if (board.tubes().empty() || guideSteps.empty()) return;
+  const GuideStepData& first = guideSteps.front();
+  board.PutBack({first.pIndex, first.rIndex, colorID, first.num}, guideAnimType == GuideAnimType::TapGuide);
+}
+
+void ItemUseGuideUICtrl::SetTapState(bool on) { GuideBoard::Instance().SetTapState(on); }
 
 std::pair<int, int> ItemUseGuideUICtrl::GetPosIndex(int index) const {
   if (guideAnimType == GuideAnimType::QucikPassGuide) {
@@ -68,7 +167,7 @@ int ItemUseGuideUICtrl::GetPushCupTopCol(bool flag) const {
   return colorID + (flag && guideAnimType == GuideAnimType::TapGuide ? 1 : 0);
 }
 
-void ItemUseGuideUICtrl::StopLoadCupItemCor() {}
+void ItemUseGuideUICtrl::StopLoadCupItemCor() { GuideBoard::Instance().StopLoad(); }
 
 void ItemUseGuideUICtrl::ClosePropGuideUI() {
   curPushSpeedRatio = 1;
@@ -78,6 +177,9 @@ void ItemUseGuideUICtrl::ClosePropGuideUI() {
   stepTimer.RemoveTimeCount();
   guideRoot = nullptr;
   onCupsLoaded = nullptr;
+  // The demo tubes go back to the pool; the board's sizes, rows and tube
+  // template come back.
+  GuideBoard::Instance().Clear();
   LevelPopServices()->PutBackLiftedTube();
   // The pour speed goes back to what triple speed or quick pass dictates.
   auto& meta = LevelPopMeta().Get();

@@ -38,6 +38,11 @@ class ItemUseGuideUICtrl : public SingleClass<ItemUseGuideUICtrl> {
 
   void SetGuideData(const AnimaGuideConfig& config, GuideAnimType type);
   void LoadGuideDataCups(engine::RectTransform* root, std::function<void()> onLoaded);
+  // The board calls it when a demo pour ends (in the preview, when the
+  // completed tube's cap has landed).
+  void PushOver();
+  void ReadOneCupStep();
+  void SetTapState(bool on);
   // Row and column of demo tube index.
   std::pair<int, int> GetPosIndex(int index) const;
   int GetPushCupTopCol(bool flag) const;
@@ -60,6 +65,14 @@ class ItemUseGuideUICtrl : public SingleClass<ItemUseGuideUICtrl> {
   engine::Ref<engine::RectTransform> guideRoot;
   std::function<void()> onCupsLoaded;
   bool loadGuideLving = false, isGuideAniming = false;
+  bool isStickModel = false, isLipstickModel = false;
+  std::string oriCupItemPath;
+
+ private:
+  void StartGuideAnim();
+  void OnCupsLoaded();
+  // Timers and the board's call back outlive nothing: a reset controller ignores them.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 }  // namespace Tolvane

@@ -32,6 +32,8 @@ struct Unset final : ILevelPlayServices {
   void ClearReRanking() override {}
   void AddOneCup(bool) override {}
   void TapUseDirect() override {}
+  int ClickRestartNum() override { return 0; }
+  void SetClickRestartNum(int) override {}
 };
 
 }  // namespace
@@ -67,6 +69,8 @@ void HubLevelPlayServices::ExitModel(bool backHome, bool levelUp, bool toPage) {
 }
 std::string HubLevelPlayServices::GetStepTexShow() { return Hub().GetStepTexShow(); }
 int HubLevelPlayServices::CurLevelIndex() { return Hub().CurLevelIndex(); }
+int HubLevelPlayServices::ClickRestartNum() { return Hub().ClickRestartNum; }
+void HubLevelPlayServices::SetClickRestartNum(int n) { Hub().ClickRestartNum = n; }
 bool HubLevelPlayServices::isReRanking() { return EndlessLevelFactory::Instance().isReRanking; }
 void HubLevelPlayServices::ClearReRanking() { EndlessLevelFactory::Instance().isReRanking = false; }
 

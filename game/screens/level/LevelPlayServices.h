@@ -45,6 +45,9 @@ class ILevelPlayServices {
   // The add-tube and tap boosters of a dead-end offer.
   virtual void AddOneCup(bool deadReplay) = 0;
   virtual void TapUseDirect() = 0;
+  // Restarts of the level on screen since it started (LevelControl.ClickRestartNum).
+  virtual int ClickRestartNum() = 0;
+  virtual void SetClickRestartNum(int n) = 0;
 };
 
 GameFramework::Seam<ILevelPlayServices>& LevelPlayServices();
@@ -76,6 +79,8 @@ class HubLevelPlayServices final : public ILevelPlayServices {
   void ClearReRanking() override;
   void AddOneCup(bool deadReplay) override;
   void TapUseDirect() override;
+  int ClickRestartNum() override;
+  void SetClickRestartNum(int n) override;
 };
 
 }  // namespace Tolvane

@@ -25,6 +25,7 @@ struct Unset final : ILevelPopServices {
   void PutBackLiftedTube() override {}
   void TapUse(int, bool) override {}
   void TapUseOver() override {}
+  void TapMarkInUse() override {}
   void RecordCurLevelData() override {}
   void EnterLipstickModel() override {}
   int LipstickBtnDelayShowT() override { return 0; }
@@ -91,6 +92,12 @@ void HubLevelPopServices::TapUse(int num, bool fromButton) {
 }
 void HubLevelPopServices::TapUseOver() {
   if (auto* t = MainFunProps::Instance().tap.get()) t->UseOver();
+}
+void HubLevelPopServices::TapMarkInUse() {
+  if (auto* t = MainFunProps::Instance().tap.get()) {
+    t->isUsing = true;
+    t->haveTapOpera = false;
+  }
 }
 void HubLevelPopServices::RecordCurLevelData() {
   if (NormalLevelControl::HasInstance()) NormalLevelControl::I()->RecordCurLevelData();

@@ -28,6 +28,8 @@ class ILevelPopServices {
   // The tap booster: a real use, and the end of its use state.
   virtual void TapUse(int num, bool fromButton) = 0;
   virtual void TapUseOver() = 0;
+  // The tap guide's demo: the booster counts as in use with no tap done yet.
+  virtual void TapMarkInUse() = 0;
   // Lipstick start: keep the normal board, enter the run, the buttons' delay (ms).
   virtual void RecordCurLevelData() = 0;
   virtual void EnterLipstickModel() = 0;
@@ -55,6 +57,7 @@ class HubLevelPopServices final : public ILevelPopServices {
   void PutBackLiftedTube() override;
   void TapUse(int num, bool fromButton) override;
   void TapUseOver() override;
+  void TapMarkInUse() override;
   void RecordCurLevelData() override;
   void EnterLipstickModel() override;
   int LipstickBtnDelayShowT() override;

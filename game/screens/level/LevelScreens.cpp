@@ -10,6 +10,7 @@
 #include "game/screens/level/LevelPlayServices.h"
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/PlayScreenBoardServices.h"
+#include "game/screens/level/PlayScreenGuide.h"
 #include "game/screens/level/PlayScreenLevelServices.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/RestartScreens.h"
@@ -55,6 +56,7 @@ void LevelScreens::Install() {
   if (!LevelPopMeta().IsInstalled()) LevelPopMeta().Install(std::make_unique<FreshPlayerPopMeta>());
   LevelScreenServices().Install(std::make_unique<PlayScreenLevelServices>());
   BoardScreenServices().Install(std::make_unique<PlayScreenBoardServices>());
+  PlayScreenGuide().Install(std::make_unique<TutorialPlayScreenGuide>());
   SettleScreens::InstallFreshPlayer();
 }
 

@@ -10,11 +10,13 @@
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "game/level/boosters/ItemType.h"
 #include "game/screens/level/LevelPlayServices.h"
 #include "game/screens/level/LevelPopServices.h"
 #include "game/screens/level/PlayBoard.h"
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/MainFunUICtrl.h"
+#include "game/screens/level/PlayScreenGuide.h"
 #include "game/screens/level/RestartScreens.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -147,6 +149,9 @@ void MainFunUI::OnTubesLoaded() {
 void MainFunUI::OnPropItemsLoaded() {
   auto& ctrl = MainFunUICtrl::Instance();
   if (auto* top = objTop_.Get()) top->SetActive(true);
+  if (auto* tip = texStateTip_.Get())
+    ctrl.itemPosTopScreenPos = engine::RectTransformUtility::WorldToScreenPoint(tip->transform().position());
+  PlayScreenGuide()->CheckGuide(PlayGuideStart::Level, 1, 0, static_cast<int>(ItemType::AddCup));
   if (firstLoad && !buttonsBound) BindButtons();
   RefreshLevelIndexShow(false);
   auto& play = LevelPlayServices().Get();

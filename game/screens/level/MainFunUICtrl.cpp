@@ -7,6 +7,7 @@
 #include "game/level/boosters/MainFunProps.h"
 #include "game/screens/level/DeadEndScreens.h"
 #include "game/screens/level/ItemUseGuideUICtrl.h"
+#include "game/screens/level/PlayScreenGuide.h"
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/MainFunUI.h"
 #include "ui/core/UtilityHelper.h"
@@ -194,7 +195,16 @@ void MainFunUICtrl::DoRestartLevel() {
     return;
   }
   CLog::Log("清除步骤：AfterRestartTimeCount！！！");
+  // The add-tube guide is due after some restarts; a forced guide starts over.
+  play.SetClickRestartNum(play.ClickRestartNum() + 1);
+  auto& guide = PlayScreenGuide().Get();
+  if (guide.IsForceGuide()) {
+    guide.RestartGuide(PlayGuideStart::Level);
+  } else if (guide.CheckGuide(PlayGuideStart::ConfigArgs, 1, play.ClickRestartNum(), static_cast<int>(ItemType::AddCup))) {
+    play.SetClickRestartNum(0);
+  }
   ResetCupsAndNotify();
+  PlayBoard::RandomDiamondCup(true);
 }
 
 void MainFunUICtrl::ResetCupsAndNotify() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "game/foundation/util/NormalTimeHelper.h"
 #include "game/foundation/util/SingleClass.h"
@@ -81,6 +82,9 @@ class MainFunUICtrl : public SingleClass<MainFunUICtrl> {
   bool canPopEndUI = false;
   bool useSolver = true;
   int curShowNum = 0;
+  // Where the state tip stands on screen when a level has entered: the
+  // in-level guide puts its text there.
+  engine::Vector2 itemPosTopScreenPos;
   // The booster guide's scripted board is animating or loading.
   std::function<bool()> guideBusy;
   engine::Ref<engine::GameObject> objReRankEff;

@@ -54,6 +54,10 @@ bool PlayBoard::nextStep(PlayStep& step) {
   return true;
 }
 
+void PlayBoard::RandomDiamondCup(bool checkGot) {
+  if (CupCtrl::HasInstance() && CupCtrl::Instance().itemControl) CupCtrl::Instance().itemControl->RandomDiamondCup(checkGot);
+}
+
 void PlayBoard::ResetAllCups() {
   if (CupCtrl::HasInstance()) CupCtrl::Instance().ResetAllCups();
 }

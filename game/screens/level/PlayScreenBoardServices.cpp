@@ -1,6 +1,7 @@
 #include "game/screens/level/PlayScreenBoardServices.h"
 
 #include "game/level/boosters/MainFunProps.h"
+#include "game/screens/level/ItemUseGuideUICtrl.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "ui/core/UtilityHelper.h"
 
@@ -25,6 +26,12 @@ void PlayScreenBoardServices::TapUseOver() {
 bool PlayScreenBoardServices::TipIsStartUse() { return Tip() && Tip()->isStartUse; }
 void PlayScreenBoardServices::TipUseOver() {
   if (Tip()) Tip()->UseOver();
+}
+bool PlayScreenBoardServices::GuideIsAniming() {
+  return ItemUseGuideUICtrl::HasInstance() && ItemUseGuideUICtrl::Instance().isGuideAniming;
+}
+bool PlayScreenBoardServices::GuideLoadLving() {
+  return ItemUseGuideUICtrl::HasInstance() && ItemUseGuideUICtrl::Instance().loadGuideLving;
 }
 bool PlayScreenBoardServices::RewardScreenOpen() {
   auto* m = UtilityHelper::UIModule();

@@ -18,9 +18,9 @@ class PlayScreenBoardServices : public IBoardScreenServices {
   void TapUseOver() override;
   bool TipIsStartUse() override;
   void TipUseOver() override;
-  // The booster guide's scripted board is not built: it never animates or loads.
-  bool GuideIsAniming() override { return false; }
-  bool GuideLoadLving() override { return false; }
+  // The booster guide's demo board loads or plays.
+  bool GuideIsAniming() override;
+  bool GuideLoadLving() override;
   bool RewardScreenOpen() override;
 };
 

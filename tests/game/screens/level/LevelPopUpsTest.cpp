@@ -3,6 +3,10 @@
 // pass, triple speed, the lipstick start and the stick-board play screen.
 
 #include "framework/MsgDispatcher.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/control/GuideBoard.h"
+#include "game/board/control/LevelLoader.h"
+#include "game/level/boosters/MainFunProps.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/screens/level/ComCupRewardScreens.h"
 #include "game/screens/level/FeaturePopUps.h"
@@ -43,6 +47,15 @@ struct FakePop final : ILevelPopServices {
     ++tapUses;
   }
   void TapUseOver() override { ++tapUseOvers; }
+  // The tap guide's demo marks the booster in use, as the play screen's booster row would.
+  void TapMarkInUse() override {
+    ++tapMarks;
+    auto& props = MainFunProps::Instance();
+    if (!props.tap) props.tap = std::make_unique<TapItemControl>();
+    props.tap->isUsing = true;
+    props.tap->haveTapOpera = false;
+  }
+  int tapMarks = 0;
   void RecordCurLevelData() override { ++records; }
   void EnterLipstickModel() override {
     EXPECT_EQ(records, 1) << "the normal board is kept before the run starts";
@@ -52,8 +65,15 @@ struct FakePop final : ILevelPopServices {
   bool LipstickStarted() override { return false; }
   int LipstickLevelIndex() override { return 0; }
   int LipstickNeedLevelNum() override { return 0; }
-  void AddCupPushSpRatio(int f) override { speedFactors.push_back(f); }
-  void ResetCupPushSpRatio() override { ++speedResets; }
+  // The board's speed follows, as the level hub's board does.
+  void AddCupPushSpRatio(int f) override {
+    speedFactors.push_back(f);
+    CupCtrl::Instance().AddCupPushSpRatio(f);
+  }
+  void ResetCupPushSpRatio() override {
+    ++speedResets;
+    CupCtrl::Instance().ResetCupPushSpRatio();
+  }
 };
 
 struct FakeMeta final : ILevelPopMeta {
@@ -229,6 +249,72 @@ TEST_F(LevelPopUpsTest, GuideStepsParseAndTheTapRuleColour) {
   EXPECT_EQ(g.GetPushCupTopCol(false), g.colorID);
 }
 
+// The demo board of each guide pop-up pours its scripted steps in a loop;
+// the tube strings (bottom first) pass through these boards in this order.
+struct DemoCase {
+  const char* screen;
+  GameFramework::ArgList args;
+  std::vector<std::vector<std::string>> boards;
+};
+
+TEST_F(LevelPopUpsTest, GuideDemoBoardsPourTheirStepsInALoop) {
+  // The tap pour slides the source's bottom layers out; they come back under it when it is over.
+  const std::vector<std::string> tap0{"2/2/1/1", "2/2"}, tap1{"2/2/1/1", "2/2/2/2"};
+  const std::vector<std::string> three0{"1/2/1/2", "2/1/2/1", "", ""}, three1{"1/2/1", "2/1/2/1", "2", ""};
+  const std::vector<std::string> quick0{"1/1/1", "2/2/2", "1/2", ""}, quick1{"1/1/1", "2/2/2", "1", "2"},
+      quick2{"1/1/1/1", "2/2/2", "", "2"}, quick3{"1/1/1/1", "2/2/2/2", "", ""};
+  const std::vector<std::string> pre0{"3/3/3", "3"}, pre1{"3/3/3/3", ""};
+  for (const DemoCase& c :
+       {DemoCase{"ItemUseGuideUI", {}, {tap0, tap1, tap0, tap1, tap0}},
+        DemoCase{"ThreeRatioPopUI", {}, {three0, three1, three0, three1}},
+        // The third pour ends the script; the next starts it again from the loaded water.
+        DemoCase{"QuickPassPopUI", {false}, {quick0, quick1, quick2, quick3, quick0, quick1}},
+        DemoCase{"ComEffPreViewPopUI", {7}, {pre0, pre1, pre0, pre1}}}) {
+    SCOPED_TRACE(c.screen);
+    auto& board = CupCtrl::Instance();
+    const auto rowsBefore = board.levelLoader->rows;
+    const std::string pathBefore = board.cupItem_ABPath;
+    auto s = ui->Open("Tolvane.UI.MainMenu", c.screen, c.args);
+    ASSERT_TRUE(s);
+    std::size_t seen = 0;
+    std::vector<std::string> last;
+    for (int f = 0; f < 3000 && seen < c.boards.size(); ++f) {
+      Frames(1);
+      const auto now = GuideBoard::Instance().TubeStrings();
+      if (now == last) continue;
+      last = now;
+      if (now == c.boards[seen]) ++seen;
+    }
+    EXPECT_EQ(seen, c.boards.size()) << "the demo stopped at board " << seen;
+    EXPECT_TRUE(ItemUseGuideUICtrl::Instance().isGuideAniming);
+    EXPECT_EQ(level->steps, 0) << "a demo pour is no move of the level";
+    EXPECT_EQ(level->stepsNoItem, 0);
+    EXPECT_TRUE(level->records.empty());
+    s->CloseSelf();
+    Frames(3);
+    EXPECT_TRUE(GuideBoard::Instance().tubes().empty());
+    EXPECT_FALSE(ItemUseGuideUICtrl::Instance().isGuideAniming);
+    EXPECT_EQ(board.levelLoader->rows, rowsBefore) << "the level's rows come back";
+    EXPECT_EQ(board.cupItem_ABPath, pathBefore);
+    EXPECT_EQ(board.cupCurOperateSpRatio, board.CupInitOperateSpRatio()) << "not the demo's speed";
+  }
+}
+
+TEST_F(LevelPopUpsTest, GuideButtonsBindOnceTheDemoBoardHasLoaded) {
+  // Four demo tubes arrive one a frame.
+  auto s = ui->Open("Tolvane.UI.MainMenu", "ThreeRatioPopUI");
+  for (int f = 0; f < 30 && !s->Get("btnExit"); ++f) Frames(1);
+  ASSERT_FALSE(GuideBoard::Instance().Loaded());
+  Click(*s, "btnExit");
+  Frames(1);
+  EXPECT_TRUE(IsOpen("ThreeRatioPopUI")) << "no button before the demo board is there";
+  for (int f = 0; f < 60 && !GuideBoard::Instance().Loaded(); ++f) Frames(1);
+  ASSERT_TRUE(GuideBoard::Instance().Loaded());
+  Click(*s, "btnExit");
+  Frames(3);
+  EXPECT_FALSE(IsOpen("ThreeRatioPopUI"));
+}
+
 TEST_F(LevelPopUpsTest, EffectPreviewRestoresThePlayersOwnEffectEvenClosedAtOnce) {
   for (int wait : {0, 20}) {
     meta->skin = 2;
@@ -292,7 +378,9 @@ TEST_F(LevelPopUpsTest, QuickPassButtons) {
     const int events = quickPassSwiftEvents;
     engine::Time::SetTimeScale(0.5f);
     auto s = OpenScreen("QuickPassPopUI", {false});
-    engine::Time::SetTimeScale(1.0f);  // as the demo does
+    // The buttons answer once the demo board has loaded; the demo plays at normal speed.
+    for (int f = 0; f < 60 && !GuideBoard::Instance().Loaded(); ++f) Frames(1);
+    EXPECT_FLOAT_EQ(engine::Time::TimeScale(), 1.0f);
     Click(*s, c.button);
     Frames(3);
     EXPECT_FALSE(IsOpen("QuickPassPopUI"));

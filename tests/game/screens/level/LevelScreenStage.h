@@ -32,6 +32,7 @@
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/PlayScreenBoardServices.h"
+#include "game/screens/level/PlayScreenGuide.h"
 #include "game/screens/level/RestartScreens.h"
 #include "game/screens/level/TipUI.h"
 #include "tests/game/board/BoardStage.h"
@@ -101,6 +102,27 @@ struct TestLevelHub final : ILevelPlayServices {
   bool reRanking = false;
   void AddOneCup(bool) override {}
   void TapUseDirect() override {}
+  int ClickRestartNum() override { return restarts; }
+  void SetClickRestartNum(int n) override { restarts = n; }
+  int restarts = 0;
+};
+
+// The in-level tutorial's questions, answered "due" when the count is reached.
+struct RecordingGuide final : IPlayScreenGuide {
+  struct Ask {
+    int startType, step, param, itemType;
+    bool operator==(const Ask&) const = default;
+  };
+  std::vector<Ask> asks;
+  int dueAfterRestarts = 3;
+  bool forced = false;
+  std::vector<int> restarts;
+  bool CheckGuide(int startType, int step, int param, int itemType) override {
+    asks.push_back({startType, step, param, itemType});
+    return startType == PlayGuideStart::ConfigArgs && param >= dueAfterRestarts;
+  }
+  bool IsForceGuide() override { return forced; }
+  void RestartGuide(int startType) override { restarts.push_back(startType); }
 };
 
 struct RecordingAds final : ILevelScreenAds {
@@ -191,6 +213,9 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     auto a = std::make_unique<RecordingAds>();
     ads = a.get();
     LevelScreenAds().Install(std::move(a));
+    auto g = std::make_unique<RecordingGuide>();
+    guide = g.get();
+    PlayScreenGuide().Install(std::move(g));
     // The boosters of the screen's row live in level control, which asks these.
     LevelProcessSwitches().Install(std::make_unique<DefaultFlowSwitches>());
     LevelUiServices().Install(std::make_unique<HeadlessLevelUi>());
@@ -265,6 +290,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
   GameFramework::LangModule* lang = nullptr;
   TestLevelHub* hub = nullptr;
   RecordingAds* ads = nullptr;
+  RecordingGuide* guide = nullptr;
 };
 
 }  // namespace screentest

@@ -169,6 +169,44 @@ TEST_F(LevelScreensTest, ARestartIgnoresASecondRequestAndFinishesWhileThePromptP
   EXPECT_EQ(hub->curStep(), 20);
 }
 
+TEST_F(LevelScreensTest, AtItsEntryTheLevelAsksForItsGuideAndKeepsWhereTheStateTipStands) {
+  OpenLevel();
+  auto screen = StartLevel();
+  using Ask = RecordingGuide::Ask;
+  EXPECT_EQ(guide->asks, (std::vector<Ask>{{PlayGuideStart::Level, 1, 0, 4}}));
+  auto* tip = screen->Get("texStateTip");
+  const engine::Vector3 at = tip->transform().position();
+  const engine::Vector2 kept = MainFunUICtrl::Instance().itemPosTopScreenPos;
+  EXPECT_EQ(kept.x, at.x);
+  EXPECT_EQ(kept.y, at.y);
+  EXPECT_GT(kept.y, 640.0f) << "the guide's text goes above the board";
+}
+
+TEST_F(LevelScreensTest, TheThirdRestartAsksForTheAddTubeGuideAndAForcedGuideStartsOver) {
+  OpenLevel();
+  StartLevel();
+  auto& ctrl = MainFunUICtrl::Instance();
+  using Ask = RecordingGuide::Ask;
+  guide->asks.clear();
+  for (int i = 1; i <= 4; ++i) {
+    ctrl.RestartLevel(nullptr, false);
+    Settle();
+  }
+  // Counted restarts 1, 2, 3 (the guide starts: the count returns to 0), then 1 again.
+  EXPECT_EQ(guide->asks, (std::vector<Ask>{{PlayGuideStart::ConfigArgs, 1, 1, 4},
+                                           {PlayGuideStart::ConfigArgs, 1, 2, 4},
+                                           {PlayGuideStart::ConfigArgs, 1, 3, 4},
+                                           {PlayGuideStart::ConfigArgs, 1, 1, 4}}));
+  EXPECT_EQ(hub->restarts, 1);
+  guide->asks.clear();
+  guide->forced = true;
+  ctrl.RestartLevel(nullptr, false);
+  Settle();
+  EXPECT_TRUE(guide->asks.empty());
+  EXPECT_EQ(guide->restarts, std::vector<int>{PlayGuideStart::Level});
+  EXPECT_EQ(hub->restarts, 2);
+}
+
 TEST_F(LevelScreensTest, TheReRankEffectsEndClearsTheBoardsReDealMark) {
   OpenLevel();
   StartLevel();
