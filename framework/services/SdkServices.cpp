@@ -35,6 +35,7 @@ struct UnsetApp final : ISdkAppServices {
   bool IsAdsVideoOpen() override { return false; }
   void Reportclient_error(int, const std::string&) override {}
   void ReportLoginUserIDChange(const std::string&, const std::string&) override {}
+  void ReportSaveUserData(const std::string&) override {}
 };
 }  // namespace
 

@@ -53,6 +53,8 @@ class ISdkAppServices {
   // ReportManager
   virtual void Reportclient_error(int errorId, const std::string& errorMsg) = 0;
   virtual void ReportLoginUserIDChange(const std::string& preUserId, const std::string& userId) = 0;
+  // After each save of the stored settings: the login id, "userId空" or "空".
+  virtual void ReportSaveUserData(const std::string& info) = 0;
 };
 
 Seam<ISdkAppServices>& SdkAppServices();

@@ -12,7 +12,6 @@
 #include "game/startup/boot/APPInfo.h"
 #include "game/startup/boot/BoardRoad.h"
 #include "game/startup/boot/GameFrameworkLoad.h"
-#include "game/startup/boot/GameLanguage.h"
 #include "game/startup/boot/LevelRoad.h"
 #include "game/startup/boot/StartupFoundationServices.h"
 #include "game/startup/boot/StandInModules.h"
@@ -66,7 +65,6 @@ void BuildGameScene(engine::Scene&) {
 
 std::string StartupRoad::Install() {
   InstallFoundationServices(std::make_unique<StartupFoundationServices>());
-  FollowChosenLanguage();
   GameFramework::Standin::RegisterStandInModules();
   // The UI framework's own modules (registered last, they take the UI and
   // language roles from the stand-ins) and its services.

@@ -73,6 +73,13 @@ class GameSdkCore final : public Tolvane::ISdkCoreServices {
   std::pair<int, int> GetAppChannel_Override() override {
     return AppInfoManager::Instance ? AppInfoManager::Instance->GetAppChannel_Override() : std::pair<int, int>{0, 0};
   }
+  int GetAppChannelId() override { return AppInfoManager::Instance ? AppInfoManager::Instance->GetAppChannelId() : -1; }
+  void SetAppChannelId(int channelId) override {
+    if (AppInfoManager::Instance) AppInfoManager::Instance->SetAppChannelId(channelId);
+  }
+  std::string GetVersionName() override {
+    return AppInfoManager::Instance ? AppInfoManager::Instance->GetVersionName() : std::string();
+  }
 };
 
 // What the game asks of the SDK's tools and reports: the hosting lobby,

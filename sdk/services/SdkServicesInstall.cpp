@@ -5,11 +5,10 @@
 #include "engine/core/GameObject.h"
 #include "framework/services/SdkServices.h"
 #include "framework/settings/AppSetting.h"
-#include "game/foundation/data/UserDataPrefs.h"
 #include "sdk/core/appinfo/AppInfoManager.h"
 #include "sdk/core/root/ZanthSDKManager.h"
 #include "sdk/core/tools/SDKToolManager.h"
-#include "ui/lang/LangServices.h"
+#include "ui/lang/LangAppInfoServices.h"
 #include "framework/CLog.h"
 #include "sdk/core/services/SdkServiceManagers.h"
 #include "sdk/services/ads/AdsManager.h"
@@ -97,10 +96,21 @@ class AppServices final : public GameFramework::ISdkAppServices {
   void ReportLoginUserIDChange(const std::string& pre, const std::string& now) override {
     if (RM()) RM()->ReportLoginUserIDChange(pre, now);
   }
+  void ReportSaveUserData(const std::string& info) override {
+    if (RM()) RM()->ReportSaveUserData(info);
+  }
 
  private:
   static AppInfoManager* Info() { return AppInfoManager::Instance; }
   static SDKToolManager* Tool() { return SDKToolManager::Instance; }
+};
+
+class AppLangInfo final : public GameFramework::ILangAppInfoServices {
+ public:
+  int GetLocaleLanguageCode() override {
+    return AppInfoManager::Instance ? AppInfoManager::Instance->GetLocaleLanguageCode() : 0;
+  }
+  int GetSystemLanguage() override { return AppInfoManager::Instance ? AppInfoManager::Instance->GetSystemLanguage() : 0; }
 };
 
 }  // namespace
@@ -109,13 +119,8 @@ void SdkServicesInstall::Install() {
   SdkServiceManagers().Install(std::make_unique<ServiceManagers>());
   AntiAddiction::InstallAsNotice();
   GameFramework::SdkAppServices().Install(std::make_unique<AppServices>());
-  // The phone's language decides whether the minors' notice shows.
-  GameFramework::LangServices::Instance().systemLanguage = [] {
-    return AppInfoManager::Instance ? AppInfoManager::Instance->GetSystemLanguage() : 0;
-  };
-  GameFramework::UserDataPrefs::ReportSaveUserData() = [](const std::string& info) {
-    if (RM()) RM()->ReportSaveUserData(info);
-  };
+  // The phone's language decides the start-up language and whether the minors' notice shows.
+  GameFramework::LangAppInfoServices().Install(std::make_unique<AppLangInfo>());
 }
 
 }  // namespace ZanthSDK

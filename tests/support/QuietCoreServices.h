@@ -78,11 +78,13 @@ struct QuietSdkApp : GameFramework::ISdkAppServices {
   void ReportLoginUserIDChange(const std::string& pre, const std::string& now) override {
     loginChanges.emplace_back(pre, now);
   }
+  void ReportSaveUserData(const std::string& info) override { saveReports.push_back(info); }
   std::string versionName, packageName, zanthId, deviceId;
   std::optional<std::string> netGroup;
   int installDay = 0;
   std::vector<std::pair<int, std::string>> clientErrors;
   std::vector<std::pair<std::string, std::string>> loginChanges;
+  std::vector<std::string> saveReports;
 };
 
 struct QuietResources : GameFramework::IResourceServices {
@@ -97,6 +99,12 @@ struct QuietUi : GameFramework::IUiServices {
   }
   void SetLocalLangLibrary(int, int) override {}
   std::string LangText(const std::string& key) override { return key; }
+};
+
+// The UI layer's texts: the key itself unless the test says otherwise.
+struct FakeUiTexts : QuietUi {
+  std::string LangText(const std::string& key) override { return text ? text(key) : key; }
+  std::function<std::string(const std::string&)> text;
 };
 
 // Installs a fake and hands back the installed object, for a test to watch.

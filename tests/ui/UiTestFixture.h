@@ -35,8 +35,8 @@
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/lang/GameFrameWorkLang.h"
 #include "ui/lang/LangModule.h"
-#include "ui/lang/LangServices.h"
 #include "tests/support/ProcessReset.h"
+#include "tests/support/LangFakes.h"
 #include "tests/support/QuietCoreServices.h"
 
 namespace uitest {
@@ -50,6 +50,9 @@ class UifwTest : public testing::Test {
     // The language module keeps the start settings in the game's global data;
     // its lookups report to the SDK.
     testsupport::InstallQuietCore();
+    // An English phone without a region; no language tables until a test gives them.
+    langInfo = &testsupport::InstallFake<testsupport::FakeLangAppInfo>(LangAppInfoServices());
+    langTables = &testsupport::InstallFake<testsupport::FakeLangTables>(LangTableServices());
     engine::Debug::AddListener(
         [this](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
     const char* tmp = std::getenv("TOLVANE_TEST_TMP");
@@ -103,8 +106,8 @@ class UifwTest : public testing::Test {
 
   // The shipped language tables, with the demonstration screen's image rows
   // (content/Tolvane/Lang/UIDemoImageConfig.json) after the shipped ones.
-  static void UseContentTables() {
-    LangServices::Instance().readTable = [](const std::string& name) -> std::optional<std::string> {
+  void UseContentTables() {
+    langTables->read = [](const std::string& name) -> std::optional<std::string> {
       auto* shipped = engine::Resources::Load<engine::TextAsset>("data/config/" + name);
       if (!shipped) return std::nullopt;
       if (name != "MLanguageImageConfig") return shipped->text();
@@ -131,6 +134,10 @@ class UifwTest : public testing::Test {
   bool Logged(const std::string& part) const {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
   }
+
+  testsupport::FakeLangAppInfo* langInfo = nullptr;
+
+  testsupport::FakeLangTables* langTables = nullptr;
 
   std::vector<std::string> lines;
   engine::EventSystem* eventSystem = nullptr;

@@ -149,24 +149,20 @@ void ResourceRoadUIAssetLoader::UnloadLayout(const std::string& path) {
 
 void InstallResourceRoadForUI() { UIAssets::Install(std::make_unique<ResourceRoadUIAssetLoader>()); }
 
-void InstallLangTableReader(LangServices::TableReader reader, std::function<bool()> ready) {
-  LangServices::UseTables(std::move(reader), std::move(ready));
-}
-
-bool ConfigBundleLoaded() {
+bool ConfigBundleLangTables::TablesReady() {
   auto* rm = Resources();
   auto info = rm ? rm->GetBundleInfo(kConfigBundle) : nullptr;
   return info && !info->isUnloaded && info->MyAssetBundle();
 }
 
-LangServices::TableReader ConfigBundleTableReader() {
-  return [](const std::string& table) -> std::optional<std::string> {
-    auto* rm = Resources();
-    auto info = rm ? rm->GetBundleInfo(kConfigBundle) : nullptr;
-    auto* text = info ? info->LoadAsset<engine::TextAsset>(nullptr, table) : nullptr;
-    if (!text) return std::nullopt;
-    return text->text();
-  };
+std::optional<std::string> ConfigBundleLangTables::ReadTable(const std::string& table) {
+  auto* rm = Resources();
+  auto info = rm ? rm->GetBundleInfo(kConfigBundle) : nullptr;
+  auto* text = info ? info->LoadAsset<engine::TextAsset>(nullptr, table) : nullptr;
+  if (!text) return std::nullopt;
+  return text->text();
 }
+
+void InstallConfigBundleLangTables() { LangTableServices().Install(std::make_unique<ConfigBundleLangTables>()); }
 
 }  // namespace GameFramework

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "ui/core/UIAssetLoader.h"
-#include "ui/lang/LangServices.h"
+#include "ui/lang/LangTableServices.h"
 
 namespace GameFramework {
 
@@ -34,13 +34,13 @@ class ResourceRoadUIAssetLoader : public IUIAssetLoader {
 // Makes the UI load through the resource road.
 void InstallResourceRoadForUI();
 
-// The language tables read from `reader` (table name → its text, nullopt when
-// missing); `ready` says whether it can be read yet (unset: always).
-void InstallLangTableReader(LangServices::TableReader reader, std::function<bool()> ready = {});
-
-// A reader over the configuration bundle ("data/config") that the resources
-// module holds, and whether that bundle is loaded.
-LangServices::TableReader ConfigBundleTableReader();
-bool ConfigBundleLoaded();
+// The language tables from the configuration bundle ("data/config") that the
+// resources module holds, readable once that bundle is loaded.
+class ConfigBundleLangTables final : public ILangTableServices {
+ public:
+  bool TablesReady() override;
+  std::optional<std::string> ReadTable(const std::string& table) override;
+};
+void InstallConfigBundleLangTables();
 
 }  // namespace GameFramework

@@ -8,32 +8,15 @@
 #include "framework/services/FoundationServices.h"
 #include "framework/services/SdkServices.h"
 #include "ui/core/UIModule.h"
-#include "ui/lang/LangServices.h"
+#include "ui/lang/LangAppInfoServices.h"
+#include "ui/lang/LangTableServices.h"
 #include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
-ELangType LangModule::LangTypeStatic = ELangType::ZH_CN;
 ELangType LangModule::DefaultLangStatic = ELangType::EN;
 LocalELangLibrary LangModule::LangLibraryStatic = 0;
 bool LangModule::IsChinaPhone = true;
-
-LangServices& LangServices::Instance() {
-  static LangServices s;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("LangServices", [] { LangServices::Reset(); });
-  return s;
-}
-void LangServices::Reset() { Instance() = LangServices(); }
-
-void LangServices::UseTables(TableReader reader, std::function<bool()> ready) {
-  auto& s = Instance();
-  s.readTable = std::move(reader);
-  s.tablesReady = std::move(ready);
-}
-
-namespace {
-bool TablesReadable(const LangServices& s) { return s.readTable && (!s.tablesReady || s.tablesReady()); }
-}  // namespace
 
 namespace {
 // The language statics live from the program's start: so does their reset.
@@ -94,13 +77,14 @@ void LangModule::Shutdown() {
 
 void LangModule::LoadLangData() {
   if (textsLoaded_) return;
-  auto& s = LangServices::Instance();
-  if (!TablesReadable(s) && !AppSetting::UseNewRes()) {
+  auto& tables = LangTableServices().Get();
+  const bool readable = tables.TablesReady();
+  if (!readable && !AppSetting::UseNewRes()) {
     CLog::Error("Lang:配置文件AB资源为null");
     return;
   }
   CLog::LangLog("Lang:设置多语言数据");
-  std::optional<std::string> text = TablesReadable(s) ? s.readTable("LanguageConfig") : std::nullopt;
+  std::optional<std::string> text = readable ? tables.ReadTable("LanguageConfig") : std::nullopt;
   if (text) {
     for (auto& row : ParseLangRows(*text)) {
       if (texts_.count(row.id)) {
@@ -116,13 +100,14 @@ void LangModule::LoadLangData() {
 
 void LangModule::LoadImageData() {
   if (imagesLoaded_) return;
-  auto& s = LangServices::Instance();
-  if (!TablesReadable(s) && !AppSetting::UseNewRes()) {
+  auto& tables = LangTableServices().Get();
+  const bool readable = tables.TablesReady();
+  if (!readable && !AppSetting::UseNewRes()) {
     CLog::Error("Lang:配置文件AB资源为null");
     return;
   }
   CLog::LangLog("Lang:设置多语言数据图片");
-  std::optional<std::string> text = TablesReadable(s) ? s.readTable("MLanguageImageConfig") : std::nullopt;
+  std::optional<std::string> text = readable ? tables.ReadTable("MLanguageImageConfig") : std::nullopt;
   if (text) {
     for (auto& row : ParseImageRows(*text)) {
       if (images_.count(row.id)) {
@@ -223,8 +208,7 @@ ELangType LangModule::GetAPPLangType(LocalELangLibrary library, ELangType appDef
     CLog::LangLog("APP主动设置的语言:" + std::to_string(stored));
     result = static_cast<ELangType>(stored);
   } else {
-    auto& s = LangServices::Instance();
-    int code = s.localeLanguageCode ? s.localeLanguageCode() : 0;
+    int code = LangAppInfoServices()->GetLocaleLanguageCode();
     CLog::LangLog("系统语言：" + std::to_string(code));
     int mapped = MapPhoneCode(code);
     ELangType candidate;
@@ -255,8 +239,7 @@ ELangType LangModule::GetAPPLangType(LocalELangLibrary library, ELangType appDef
 }
 
 bool LangModule::CheckIsChinaPhone() {
-  auto& s = LangServices::Instance();
-  int code = s.systemLanguage ? s.systemLanguage() : 0;
+  int code = LangAppInfoServices()->GetSystemLanguage();
   bool region = code == 1;
   bool simplified = LangTypeStatic == ELangType::ZH_CN;
   engine::Debug::Log(std::string("是否为简体地区：") + (region ? "True" : "False"));

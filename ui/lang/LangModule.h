@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/GameFrameModule.h"
+#include "game/foundation/data/GlobalData.h"
 #include "ui/lang/ELangType.h"
 #include "ui/lang/LangTables.h"
 
@@ -14,8 +15,8 @@ namespace GameFramework {
 
 class LangModule : public GameFrameModule {
  public:
-  // Shared by code that holds no module.
-  static ELangType LangTypeStatic;
+  // Shared by code that holds no module; the global data's language in use.
+  static inline ELangType& LangTypeStatic = GlobalData::curLangType;
   static ELangType DefaultLangStatic;
   static LocalELangLibrary LangLibraryStatic;
   static bool IsChinaPhone;

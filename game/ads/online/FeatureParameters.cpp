@@ -3,7 +3,7 @@
 #include "framework/CLog.h"
 #include "framework/services/TestResets.h"
 #include "game/ads/services/AdGame.h"
-#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/OnlineParamServices.h"
 #include "game/startup/process/ProcessControl.h"
 
 namespace Tolvane {
@@ -29,8 +29,16 @@ ProcessControl* Process() { return ProcessControl::HasInstance() ? ProcessContro
 
 }  // namespace
 
+namespace {
+// The configuration post-processing reads the parameters through here.
+class FeatureParamServices final : public IOnlineParamServices {
+ public:
+  std::optional<int> LevelListTypeIndex() override { return FeatureParameters::ReadAtPostLoad(); }
+};
+}  // namespace
+
 void FeatureParameters::Install() {
-  ConfigMgr::Services().levelListTypeIndex = []() -> std::optional<int> { return ReadAtPostLoad(); };
+  OnlineParamServices().Install(std::make_unique<FeatureParamServices>());
   if (auto* p = Process()) p->fixPushSpeedConfigData.checkCurFixPushSp = [] { CheckCurFixPushSp(); };
 }
 

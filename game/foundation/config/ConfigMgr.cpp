@@ -10,8 +10,11 @@
 #include "framework/text/BigNumExtension.h"
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/config/ConfigRead.h"
-#include "game/foundation/config/TableConfigSwitches.h"
 #include "framework/services/TestResets.h"
+#include "game/foundation/config/ConfigSwitchServices.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/OnlineParamServices.h"
+#include "game/foundation/services/SkinServices.h"
 
 namespace Tolvane {
 
@@ -27,10 +30,6 @@ std::unique_ptr<ConfigMgr>& Holder() {
   [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ConfigMgr", [] { ConfigMgr::ResetForTests(); });
   return p;
 }
-ConfigMgrServices& ServicesHolder() {
-  static ConfigMgrServices s;
-  return s;
-}
 }  // namespace
 
 ConfigMgr& ConfigMgr::Instance() {
@@ -38,17 +37,12 @@ ConfigMgr& ConfigMgr::Instance() {
   return *Holder();
 }
 
-ConfigMgrServices& ConfigMgr::Services() { return ServicesHolder(); }
-
 void ConfigMgr::Init() {
   if (Holder()) Holder()->IsInitialize = false;
   Holder().reset();
 }
 
-void ConfigMgr::ResetForTests() {
-  Holder().reset();
-  ServicesHolder() = ConfigMgrServices{};
-}
+void ConfigMgr::ResetForTests() { Holder().reset(); }
 
 void ConfigMgr::SetConfigABRes(std::unique_ptr<GameFramework::IConfigAssetSource> bundle) {
   ConfigRead::SetConfigRes(std::move(bundle));
@@ -60,9 +54,10 @@ int ConfigMgr::RankSubKind() const {
 }
 
 IConfigSwitches& ConfigMgr::Switches() const {
+  if (!switches_) switches_ = ConfigSwitchServices()->MakeSwitches(const_cast<ConfigMgr&>(*this));
   if (!switches_) {
-    if (Services().makeSwitches) switches_ = Services().makeSwitches();
-    if (!switches_) switches_ = std::make_unique<TableConfigSwitches>(const_cast<ConfigMgr&>(*this), GameFramework::AppSetting::EPlatformType());
+    CLog::Error("ConfigMgr: no feature switches were made, reading the flow tables");
+    switches_ = FlowTableSwitchServices().MakeSwitches(const_cast<ConfigMgr&>(*this));
   }
   return *switches_;
 }
@@ -234,10 +229,8 @@ void ConfigMgr::InitItemSortList() {
 void ConfigMgr::ApplyLevelConfigSwitch() {
   ProcessDyConfig* row = Switches().CurProcessRow();
   if (!row) return;
-  if (Services().levelListTypeIndex) {
-    if (auto index = Services().levelListTypeIndex()) {
-      if (*index >= 1 && *index <= 3) row->useLevelConfig = 12 + *index;
-    }
+  if (auto index = OnlineParamServices()->LevelListTypeIndex()) {
+    if (*index >= 1 && *index <= 3) row->useLevelConfig = 12 + *index;
   }
   if (Switches().IsAddStickModelInL()) row->useLevelConfig = 11;
 }
@@ -256,7 +249,7 @@ void ConfigMgr::ClassifySpuzzleUnlockConfig() {
     smallest = std::min(smallest, r.unlockConLv);
   });
   spuzzleUnlockLv = smallest;
-  if (Services().setSpuzzleUnlockLv) Services().setSpuzzleUnlockLv(smallest);
+  HomeServices()->SetSpuzzleUnlockLv(smallest);
 }
 
 void ConfigMgr::InitAINameConfig() {
@@ -290,13 +283,11 @@ void ConfigMgr::ClassifyDiamondSpuzzleConfig() {
   dicWorldSpuzzleA.ForEach([&](const WorldSpuzzleAConfig& r) { diamondSpuzzleUnlockDic.emplace(r.unlockConLv, &r); });
 }
 
-void ConfigMgr::ClassifyEndlessLevelConfig() {
+void ConfigMgr::ClassifyEndlessLevelConfig(const std::optional<std::vector<const LevelConfig*>>& levels) {
   // Rows of an earlier read may be gone: never keep them past a new classification.
   initLevelConfigsInEndless.clear();
   fifLevelConfigsInEndless.clear();
   normalLevelConfigsInEndless.clear();
-  if (!Services().endlessLevelConfigs) return;
-  auto levels = Services().endlessLevelConfigs();
   if (!levels) return;
   std::set<const LevelConfig*> seen;
   for (const LevelConfig* level : *levels) {
@@ -408,7 +399,7 @@ std::string ConfigMgr::GetAIRandomHeadName() {
   }
   int i = RandomHelper::Random(0, static_cast<int>(aiRandomHeadResIdList.size()) - 1);
   int res = aiRandomHeadResIdList[static_cast<size_t>(i)];
-  return Services().headSkinName ? Services().headSkinName(res) : "head_" + std::to_string(res);
+  return SkinServices()->GetHeadSkinName(res);
 }
 
 std::string ConfigMgr::GetAIRandomHeadFrameName() {
@@ -418,7 +409,7 @@ std::string ConfigMgr::GetAIRandomHeadFrameName() {
   }
   int i = RandomHelper::Random(0, static_cast<int>(aiRandomHeadFrameResIdList.size()) - 1);
   int res = aiRandomHeadFrameResIdList[static_cast<size_t>(i)];
-  return Services().headFrameSkinName ? Services().headFrameSkinName(res) : "head_frame_" + std::to_string(res);
+  return SkinServices()->GetHeadFrameSkinName(res);
 }
 
 }  // namespace Tolvane

@@ -2,7 +2,6 @@
 // Owner of every configuration table once loaded: 36 keyed tables, the two
 // single records and the lookups derived right after loading.
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,26 +23,9 @@ namespace Tolvane {
 
 using GameFramework::ConfigTable;
 
-// Neighbours the post-processing calls; each has a harmless default until the
-// owning subsystem installs its own.
-struct ConfigMgrServices {
-  // EndlessLevelFactory.InitLevelConfigs + levelConfigs; nullopt: not ready.
-  std::function<std::optional<std::vector<const LevelConfig*>>()> endlessLevelConfigs;
-  // levelTypeIndex of the level-list online parameter, when it exists.
-  std::function<std::optional<int>()> levelListTypeIndex;
-  // The home controller's spuzzleUnlockLv.
-  std::function<void(int)> setSpuzzleUnlockLv;
-  // Picture names of head and head-frame skins by resource index.
-  std::function<std::string(int)> headSkinName;
-  std::function<std::string(int)> headFrameSkinName;
-  // The feature switches; nullptr: TableConfigSwitches over the tables.
-  std::function<std::unique_ptr<IConfigSwitches>()> makeSwitches;
-};
-
 class ConfigMgr {
  public:
   static ConfigMgr& Instance();
-  static ConfigMgrServices& Services();
   // Drops the instance (game exit); the next Instance() is new and empty.
   static void Init();
   static void ResetForTests();
@@ -118,7 +100,9 @@ class ConfigMgr {
 
   IConfigSwitches& Switches() const;
 
-  void ClassifyEndlessLevelConfig();
+  // Rebuilds the three endless lists from the active endless control's rows
+  // (nullopt: no endless type is set, the lists stay empty).
+  void ClassifyEndlessLevelConfig(const std::optional<std::vector<const LevelConfig*>>& levels);
   // Group -> stack of min(n, group size) distinct random level ids.
   std::map<int, std::stack<int>> RandomListTemp(const ConfigTable<LevelConfig>& levels, int n);
   std::vector<int> GetEveryChallRandomLevelList(const ConfigTable<LevelConfig>& levels, const std::vector<int>& groups,

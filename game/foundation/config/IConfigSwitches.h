@@ -1,7 +1,7 @@
 #pragma once
 // What the configuration manager's post-processing asks of the feature
-// switches. The feature-switch control installs itself here; until then
-// TableConfigSwitches answers from the shipped flow tables.
+// switches, made through ConfigSwitchServices (the feature-switch control's
+// own, or TableConfigSwitches over the shipped flow tables).
 
 #include "game/foundation/config/BoardTables.h"
 #include "game/foundation/config/SwitchTables.h"

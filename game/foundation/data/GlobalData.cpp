@@ -94,6 +94,7 @@ void GlobalData::ResetForTests() {
   IsUseApplicationFocus = true;
   MineAppName = "-1";
   appDefaultLangType = ELangType::ZH_CN;
+  curLangType = ELangType::ZH_CN;
   localELangLibrary = 1;
   IsFirstStartGame = true;
   EngineType = 0;

@@ -14,6 +14,8 @@ class GlobalData {
   static inline bool IsUseApplicationFocus = true;
   static inline std::string MineAppName = "-1";
   static inline ELangType appDefaultLangType = ELangType::ZH_CN;
+  // The language in use, chosen at start-up or set later (the language module's LangTypeStatic).
+  static inline ELangType curLangType = ELangType::ZH_CN;
   static inline int localELangLibrary = 1;  // ZH_CN
   static inline bool IsFirstStartGame = true;
   static inline int EngineType = 0;

@@ -25,7 +25,6 @@ struct PrefsState {
   std::optional<std::vector<UserVariable>> table;
   std::string lastSavedMd5;
   bool fileUnreadable = false;  // keep a copy before the first write over it
-  std::function<void(const std::string&)> report;
 };
 PrefsState& S() {
   static PrefsState s;
@@ -57,7 +56,6 @@ UserVariable UserVariable::BuildVariable(const std::string& key, const std::stri
   return {key, s, i, f};
 }
 
-std::function<void(const std::string&)>& UserDataPrefs::ReportSaveUserData() { return S().report; }
 
 std::string UserDataPrefs::FilePath() { return GamePath::Instance().UserDataPath() + FileName; }
 
@@ -220,11 +218,9 @@ bool UserDataPrefs::OnSave() {
   if (!files.SaveFileBytesSafe(path, std::vector<uint8_t>(text.begin(), text.end()))) return false;
   S().lastSavedMd5 = md5;
   S().fileUnreadable = false;
-  if (S().report) {
-    UserVariable* login = FindEntry("GF_LoginUserID");
-    std::string who = !login ? "空" : (login->StrVar && !login->StrVar->empty() ? *login->StrVar : "userId空");
-    S().report(who);
-  }
+  // Analytics of the save: the login id, "userId空" or "空".
+  UserVariable* login = FindEntry("GF_LoginUserID");
+  SdkAppServices()->ReportSaveUserData(!login ? "空" : (login->StrVar && !login->StrVar->empty() ? *login->StrVar : "userId空"));
   return true;
 }
 

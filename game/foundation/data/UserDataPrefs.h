@@ -55,9 +55,6 @@ class UserDataPrefs {
   // slot of the wrong kind is left out.
   static std::optional<UserData> ParseUserData(const std::string& text, std::vector<std::string>* problems = nullptr);
 
-  // Analytics of a save: the login id, "userId空" or "空".
-  static std::function<void(const std::string&)>& ReportSaveUserData();
-
   static void ResetForTests();
 };
 

@@ -10,6 +10,7 @@ struct Unset final : IHomeServices {
   bool NHomeMenuIsOpen() override { return false; }
   std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
   void OpenHomeScreen(const std::string&, const std::string&, const std::vector<std::any>&) override {}
+  void SetSpuzzleUnlockLv(int) override {}
 };
 }  // namespace
 

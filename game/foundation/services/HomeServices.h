@@ -17,6 +17,8 @@ class IHomeServices {
   // Opens one of the home's screens (loading, home, home menu) through the UI module.
   virtual void OpenHomeScreen(const std::string& nameSpace, const std::string& className,
                               const std::vector<std::any>& args) = 0;
+  // NHomeMenuUICtrl.spuzzleUnlockLv, set by the configuration post-processing.
+  virtual void SetSpuzzleUnlockLv(int lv) = 0;
 };
 
 GameFramework::Seam<IHomeServices>& HomeServices();

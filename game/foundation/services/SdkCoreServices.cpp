@@ -5,12 +5,16 @@
 namespace Tolvane {
 
 namespace {
-// Before the SDK is installed: no SDK object, no start-game message, a first install.
+// Before the SDK is installed: no SDK object, no start-game message, a first
+// install, no channel and no version name.
 struct Unset final : ISdkCoreServices {
   void InitSDK() override {}
   void AdddStartGameAction(std::function<void(const std::string&)>) override {}
   bool IsInstallVersion() override { return true; }
   std::pair<int, int> GetAppChannel_Override() override { return {0, 0}; }
+  int GetAppChannelId() override { return -1; }
+  void SetAppChannelId(int) override {}
+  std::string GetVersionName() override { return {}; }
 };
 }  // namespace
 

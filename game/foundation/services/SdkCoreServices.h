@@ -17,6 +17,10 @@ class ISdkCoreServices {
   virtual void AdddStartGameAction(std::function<void(const std::string&)> callback) = 0;
   virtual bool IsInstallVersion() = 0;                                               // AppInfoManager
   virtual std::pair<int, int> GetAppChannel_Override() = 0;                          // (kind, child number)
+  // AppInfoManager's channel and version, for the A/B-test channel choice.
+  virtual int GetAppChannelId() = 0;
+  virtual void SetAppChannelId(int channelId) = 0;
+  virtual std::string GetVersionName() = 0;
 };
 
 GameFramework::Seam<ISdkCoreServices>& SdkCoreServices();

@@ -5,12 +5,15 @@
 namespace Tolvane {
 
 namespace {
-// Before the skins are installed: no background to load, nothing unlocked.
+// Before the skins are installed: no background to load, nothing unlocked,
+// the head pictures by their resource index.
 struct Unset final : ISkinServices {
   void SetCurBgSprite(std::function<void(engine::Texture2D*)>) override {}
   void UnlockSkinBySkinID(int, int, std::function<void(int, int)>) override {}
   void RandomUnlockOneCoinSkin(int, std::function<void(int, int)>) override {}
   void CheckOpenEvDayRankRefreshUI() override {}
+  std::string GetHeadSkinName(int resIndex) override { return "head_" + std::to_string(resIndex); }
+  std::string GetHeadFrameSkinName(int resIndex) override { return "head_frame_" + std::to_string(resIndex); }
 };
 }  // namespace
 

@@ -2,6 +2,7 @@
 // What the game needs of skins, titles and ranking.
 
 #include <functional>
+#include <string>
 
 #include "framework/services/Seam.h"
 
@@ -19,6 +20,9 @@ class ISkinServices {
   virtual void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) = 0;
   virtual void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) = 0;
   virtual void CheckOpenEvDayRankRefreshUI() = 0;  // RankControl
+  // HeadSkinControl.GetSkinName / HeadFrameSkinControl.GetSkinName: picture names by resource index.
+  virtual std::string GetHeadSkinName(int resIndex) = 0;
+  virtual std::string GetHeadFrameSkinName(int resIndex) = 0;
 };
 
 GameFramework::Seam<ISkinServices>& SkinServices();

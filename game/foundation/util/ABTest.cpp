@@ -4,6 +4,7 @@
 #include "framework/GameFrameworkException.h"
 #include "game/foundation/data/UserDataPrefs.h"
 #include "framework/services/TestResets.h"
+#include "game/foundation/services/SdkCoreServices.h"
 
 namespace Tolvane {
 
@@ -31,10 +32,6 @@ std::unique_ptr<ABTestRunTime>& RunTimeHolder() {
   static std::unique_ptr<ABTestRunTime> r;
   [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ABTestRunTime", [] { ABTestRunTime::ResetForTests(); });
   return r;
-}
-ABTestServices& ServicesHolder() {
-  static ABTestServices s;
-  return s;
 }
 }  // namespace
 
@@ -107,13 +104,10 @@ bool ABTestRunTime::Create(std::optional<ABMappingData> mapping) {
 
 void ABTestRunTime::ResetForTests() {
   RunTimeHolder().reset();
-  ServicesHolder() = ABTestServices{};
 }
 
-ABTestServices& ABTestRunTime::Services() { return ServicesHolder(); }
-
 void ABTestRunTime::SetSdkChannel(int id) {
-  if (Services().setAppChannelId) Services().setAppChannelId(id);
+  SdkCoreServices()->SetAppChannelId(id);
 }
 
 void ABTestRunTime::PickFromCurrentList(int c) {
@@ -138,9 +132,9 @@ void ABTestRunTime::PickFromCurrentList(int c) {
 
 int ABTestRunTime::SetAB() {
   if (channelID) return *channelID;
-  auto& s = Services();
-  const int sdkChannel = s.getAppChannelId ? s.getAppChannelId() : -1;
-  if (s.isInstallVersion && s.isInstallVersion()) {
+  auto& sdk = SdkCoreServices().Get();
+  const int sdkChannel = sdk.GetAppChannelId();
+  if (sdk.IsInstallVersion()) {
     PickFromCurrentList(sdkChannel);
   } else {
     auto& manager = ABTestManager::Instance();
@@ -154,7 +148,7 @@ int ABTestRunTime::SetAB() {
       SetSdkChannel(-1);
       channelID = static_cast<int>(items.front().to.channelID);
     } else {
-      const std::string versionKey = s.getVersionName ? s.getVersionName() : "";
+      const std::string versionKey = sdk.GetVersionName();
       int flag = GameFramework::UserDataPrefs::GetInt(versionKey, 0);
       auto& mapping = manager.runTimeMapping;
       if (flag == 0) {

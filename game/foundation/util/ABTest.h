@@ -42,14 +42,6 @@ struct ABMappingData {
   std::vector<AbElement> currentABelements;
 };
 
-// The SDK's channel and version answers (AppInfoManager).
-struct ABTestServices {
-  std::function<bool()> isInstallVersion;
-  std::function<int()> getAppChannelId;
-  std::function<void(int)> setAppChannelId;
-  std::function<std::string()> getVersionName;
-};
-
 class ABTestManager {
  public:
   static ABTestManager& Instance();
@@ -77,7 +69,6 @@ class ABTestRunTime {
   // The first instance stays; later ones are refused.
   static bool Create(std::optional<ABMappingData> mapping);
   static void ResetForTests();
-  static ABTestServices& Services();
 
   std::optional<ABMappingData> mappingData;
   std::optional<int> channelID;

@@ -1,9 +1,8 @@
 #pragma once
-// Where the game's texts come from: the language module's text of a key in
-// the current language, and the current language. Installed by the UI layer;
-// until then texts are their keys and the language is the app default.
+// Where the game's texts come from: the UI layer's language module, through
+// the framework's UI seam, and the language in use, kept in the global data
+// by that module from start-up on.
 
-#include <functional>
 #include <string>
 
 #include "game/foundation/data/GlobalData.h"
@@ -11,13 +10,9 @@
 namespace Tolvane {
 
 struct LangSource {
-  std::function<std::string(const std::string& key)> get;
-  std::function<GameFramework::ELangType()> currentLang;
-
-  static LangSource& Instance();
-  static void ResetForTests();
+  // The text of a key in the current language (the key itself while there is none).
   static std::string Get(const std::string& key);
-  static GameFramework::ELangType CurrentLang();
+  static GameFramework::ELangType CurrentLang() { return GameFramework::GlobalData::curLangType; }
 };
 
 }  // namespace Tolvane

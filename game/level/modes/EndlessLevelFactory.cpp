@@ -24,12 +24,9 @@ EndlessLevelFactory& EndlessLevelFactory::Instance() {
   return *instance;
 }
 
-void EndlessLevelFactory::InstallConfigSource() {
-  ConfigMgr::Services().endlessLevelConfigs = []() -> std::optional<std::vector<const LevelConfig*>> {
-    auto& f = Instance();
-    if (!f.InitLevelConfigs()) return std::nullopt;
-    return f.Active()->LevelConfigList();
-  };
+std::optional<std::vector<const LevelConfig*>> EndlessLevelFactory::EndlessLevelConfigs() {
+  if (!InitLevelConfigs()) return std::nullopt;
+  return Active()->LevelConfigList();
 }
 
 bool EndlessLevelFactory::IsEndlessOpen() const { return ModeSupport::Switches().isOpenEndlessModel(); }

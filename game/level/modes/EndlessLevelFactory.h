@@ -4,6 +4,7 @@
 // endless play is off. It also carries the board's re-deal flag.
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,9 @@ enum class CurEndlessType { TimeLimit = 1, NoLimit = 2 };
 class EndlessLevelFactory {
  public:
   static EndlessLevelFactory& Instance();
-  // The configuration manager's endless classification reads this front.
-  static void InstallConfigSource();
+  // The active control's rows after InitLevelConfigs, for the configuration
+  // manager's endless classification; nullopt when no endless type is set.
+  std::optional<std::vector<const LevelConfig*>> EndlessLevelConfigs();
 
   bool isReRanking = false;
   int curEndlessType() const;

@@ -73,8 +73,7 @@ std::vector<const LevelConfig*> EndlessModeBase::LevelConfigList() const {
 void EndlessModeBase::ClassifyLevels() {
   // A re-read table holds new rows: the id map and the pools must not keep the old ones.
   InitLevelConfigs();
-  EndlessLevelFactory::InstallConfigSource();
-  ConfigMgr::Instance().ClassifyEndlessLevelConfig();
+  ConfigMgr::Instance().ClassifyEndlessLevelConfig(EndlessLevelFactory::Instance().EndlessLevelConfigs());
 }
 
 // ---------------------------------------------------------------- rhythms

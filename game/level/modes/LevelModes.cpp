@@ -12,7 +12,6 @@ namespace Tolvane {
 
 void InstallLevelModes() {
   RegisterModeDataManagers();
-  EndlessLevelFactory::InstallConfigSource();
 }
 
 void ForEachModeControl(const std::function<void(const std::string&, std::function<GameFramework::IControl*()>)>& f) {

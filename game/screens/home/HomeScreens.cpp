@@ -28,6 +28,7 @@
 #include "game/screens/home/HomeUI.h"
 #include "game/screens/home/LoadingUI.h"
 #include "game/screens/home/NewSettingUI.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/home/StickScreens.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
@@ -93,6 +94,7 @@ class HomeScreenServices final : public IHomeServices {
     GameFramework::CLog::UILog("UIModule.Open: " + where + "." + cls);
     ui->Open(where, cls, GameFramework::ArgList(args.begin(), args.end()));
   }
+  void SetSpuzzleUnlockLv(int lv) override { NHomeMenuUICtrl::Instance().spuzzleUnlockLv = lv; }
 };
 
 // The level modes queue their home pop-ups with the classic home; the ball

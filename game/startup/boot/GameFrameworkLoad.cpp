@@ -73,7 +73,7 @@ void GameFrameworkLoad::StartModules() {
   // Screens, atlases and sprites come over the bundle road; the language tables
   // from the configuration bundle once it is loaded.
   InstallResourceRoadForUI();
-  InstallLangTableReader(ConfigBundleTableReader(), ConfigBundleLoaded);
+  InstallConfigBundleLangTables();
   moduleQueue = GameFrameEntry::GetAllModule();
   isInitialisingModules = true;
   moduleInitDone = false;

@@ -4,6 +4,7 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameworkException.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/config/ConfigSwitchServices.h"
 #include "game/foundation/config/TableConfigSwitches.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/data/GlobalData.h"
@@ -33,10 +34,15 @@ class ProcessControlSwitches : public IConfigSwitches {
   int GetSkinRawIndex(int skinId) override { return ProcessControl::I()->GetSkinRawIndex(skinId); }
   int GetItemRawIndex(const ItemConfig* row) override { return ProcessControl::I()->GetItemRawIndex(row); }
 };
+
+class ProcessControlSwitchServices final : public IConfigSwitchServices {
+ public:
+  std::unique_ptr<IConfigSwitches> MakeSwitches(ConfigMgr&) override { return std::make_unique<ProcessControlSwitches>(); }
+};
 }  // namespace
 
 void ProcessControl::InstallAsConfigSwitches() {
-  ConfigMgr::Services().makeSwitches = [] { return std::make_unique<ProcessControlSwitches>(); };
+  ConfigSwitchServices().Install(std::make_unique<ProcessControlSwitchServices>());
 }
 
 void ProcessControl::OnDispose() {

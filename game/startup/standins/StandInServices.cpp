@@ -19,6 +19,10 @@ void DesktopWithoutSdkAppServices::ReportLoginUserIDChange(const std::string& pr
   GameFramework::CLog::ReportLog("login user id change: [" + preUserId + "] -> [" + userId + "]");
 }
 
+void DesktopWithoutSdkAppServices::ReportSaveUserData(const std::string& info) {
+  GameFramework::CLog::ReportLog("save user data: " + info);
+}
+
 void DesktopWithoutSdkCoreServices::InitSDK() { SdkStartStandIn::InitSDK(); }
 void DesktopWithoutSdkCoreServices::AdddStartGameAction(std::function<void(const std::string&)> callback) {
   SdkStartStandIn::AdddStartGameAction(std::move(callback));
@@ -42,12 +46,14 @@ void FreshPlayerRewardServices::OpenTaskRewardUI(int itemType, int param01, int 
 void InstallStandInServices() {
   GameFramework::SdkServices().Install(std::make_unique<DesktopWithoutSdkServices>());
   GameFramework::SdkAppServices().Install(std::make_unique<DesktopWithoutSdkAppServices>());
+  GameFramework::LangAppInfoServices().Install(std::make_unique<DesktopWithoutSdkLangInfo>());
   SdkCoreServices().Install(std::make_unique<DesktopWithoutSdkCoreServices>());
   SdkToolServices().Install(std::make_unique<DesktopWithoutSdkToolServices>());
   LevelHubServices().Install(std::make_unique<FreshPlayerLevelServices>());
   HomeServices().Install(std::make_unique<FreshPlayerHomeServices>());
   SkinServices().Install(std::make_unique<FreshPlayerSkinServices>());
   RewardServices().Install(std::make_unique<FreshPlayerRewardServices>());
+  OnlineParamServices().Install(std::make_unique<OfflineParamServices>());
   DebugServices().Install(std::make_unique<NoDebugOverlayServices>());
 }
 

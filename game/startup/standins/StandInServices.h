@@ -1,16 +1,18 @@
 #pragma once
 // The start-up road's answers for the subsystems that are not built yet: a
 // desktop without the SDK, a fresh player without level hub, home, skins or
-// rewards, and no debugger overlay. Each owner installs its
+// rewards, no online parameters and no debugger overlay. Each owner installs its
 // own implementation over these when it arrives.
 
 #include <optional>
 #include <string>
 
 #include "framework/services/SdkServices.h"
+#include "ui/lang/LangAppInfoServices.h"
 #include "game/foundation/services/DebugServices.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/OnlineParamServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SdkCoreServices.h"
 #include "game/foundation/services/SdkToolServices.h"
@@ -52,15 +54,27 @@ class DesktopWithoutSdkAppServices : public GameFramework::ISdkAppServices {
   bool IsAdsVideoOpen() override { return false; }
   void Reportclient_error(int errorId, const std::string& errorMsg) override;
   void ReportLoginUserIDChange(const std::string& preUserId, const std::string& userId) override;
+  void ReportSaveUserData(const std::string& info) override;
 };
 
-// The desktop's start road stands in for the SDK's manager object.
+// The platform layer's answers while the SDK is ignored: English, no region.
+class DesktopWithoutSdkLangInfo : public GameFramework::ILangAppInfoServices {
+ public:
+  int GetLocaleLanguageCode() override { return 0; }
+  int GetSystemLanguage() override { return 0; }
+};
+
+// The desktop's start road stands in for the SDK's manager object; no
+// channel and no version name (no A/B test).
 class DesktopWithoutSdkCoreServices : public ISdkCoreServices {
  public:
   void InitSDK() override;
   void AdddStartGameAction(std::function<void(const std::string&)> callback) override;
   bool IsInstallVersion() override { return true; }
   std::pair<int, int> GetAppChannel_Override() override { return {0, 0}; }
+  int GetAppChannelId() override { return -1; }
+  void SetAppChannelId(int) override {}
+  std::string GetVersionName() override { return {}; }
 };
 
 // SDK calls are switched off on a desktop: no lobby, no reports, no platform
@@ -107,10 +121,14 @@ class FreshPlayerHomeServices : public IHomeServices {
   std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
   void OpenHomeScreen(const std::string& nameSpace, const std::string& className,
                       const std::vector<std::any>& args) override;
+  // No home controller to hold it yet: kept here.
+  void SetSpuzzleUnlockLv(int lv) override { spuzzleUnlockLv = lv; }
+  int spuzzleUnlockLv = 0;
 };
 
 // The default skins: no background picture to load (the pre-load moves on
-// after its one second), every unlock granted as asked.
+// after its one second), every unlock granted as asked, the head pictures
+// named as the head skin controls name them.
 class FreshPlayerSkinServices : public ISkinServices {
  public:
   void SetCurBgSprite(std::function<void(engine::Texture2D*)>) override {}
@@ -119,6 +137,14 @@ class FreshPlayerSkinServices : public ISkinServices {
   }
   void RandomUnlockOneCoinSkin(int, std::function<void(int, int)>) override {}
   void CheckOpenEvDayRankRefreshUI() override {}
+  std::string GetHeadSkinName(int resIndex) override { return "head_" + std::to_string(resIndex); }
+  std::string GetHeadFrameSkinName(int resIndex) override { return "head_frame_" + std::to_string(resIndex); }
+};
+
+// No online parameters: the flow row's level table stays.
+class OfflineParamServices : public IOnlineParamServices {
+ public:
+  std::optional<int> LevelListTypeIndex() override { return std::nullopt; }
 };
 
 // No day rewards are due; the reward screen is only written down.

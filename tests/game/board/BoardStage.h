@@ -54,6 +54,7 @@
 #include "game/foundation/config/ConfigAssetSource.h"
 #include "game/foundation/config/ConfigHelper.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "tests/support/ConfigNeighbours.h"
 #include "game/foundation/effects/EffectPlayer.h"
 
 namespace boardtest {
@@ -338,6 +339,7 @@ class BoardStage {
     testsupport::InstallFake<testsupport::QuietUi>(GameFramework::UiServices());
     engine::Debug::AddListener([this](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
     ConfigMgr::ResetForTests();
+    testsupport::InstallConfigNeighbours();
     ConfigMgr::Instance().SetConfigABRes(std::make_unique<GameFramework::FolderConfigSource>(
         std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/data/config"));
     ConfigMgr::Instance().Initialize();

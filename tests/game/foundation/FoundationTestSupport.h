@@ -31,6 +31,7 @@
 #include "game/foundation/data/UserDataPrefs.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/foundation/util/SingleClass.h"
+#include "tests/support/ConfigNeighbours.h"
 #include "tests/support/ProcessReset.h"
 #include "tests/support/QuietCoreServices.h"
 
@@ -106,8 +107,15 @@ class FoundationTest : public ::testing::Test {
     return s;
   }
   std::string LocalFile() const { return (root_ / "LocalFile").string() + "/"; }
+  // The UI layer's texts as the test makes them up.
+  static void Texts(std::function<std::string(const std::string&)> text) {
+    testsupport::InstallFake<testsupport::FakeUiTexts>(GameFramework::UiServices()).text = std::move(text);
+  }
   // Again after a test resets the seams.
-  void InstallQuietCore() { sdkApp_ = testsupport::InstallQuietCore().sdkApp; }
+  void InstallQuietCore() {
+    sdkApp_ = testsupport::InstallQuietCore().sdkApp;
+    testsupport::InstallConfigNeighbours();
+  }
 
   fs::path root_;
   int listener_ = 0;

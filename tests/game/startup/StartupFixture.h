@@ -36,6 +36,7 @@
 #include "game/startup/boot/SdkStartStandIn.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/startup/standins/StandInServices.h"
+#include "tests/support/ConfigNeighbours.h"
 
 namespace startuptest {
 
@@ -48,6 +49,7 @@ class StartupFixture : public ::testing::Test {
     // The start-up road's answers for what is not built yet; a test installs
     // its own fake over one it watches.
     Tolvane::InstallStandInServices();
+    testsupport::InstallConfigNeighbours();
     // Saves go to this test's scratch folder.
     const char* tmp = std::getenv("TOLVANE_TEST_TMP");
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

@@ -39,7 +39,7 @@ class DemoScreenTest : public UifwTest {
     MakeCanvas();
     ui = StartUi();
     LangModule* lang = StartLang();
-    LangServices::Instance().localeLanguageCode = [] { return 0; };  // an English phone
+    langInfo->localeCode = 0;  // an English phone
     lang->SetLocalLangLibrary(LangBit(ELangType::ZH_CN) | LangBit(ELangType::EN), ELangType::ZH_CN);
     demo = ui->Show<UIDemoUI>();
     Frames(8);

@@ -24,7 +24,7 @@ class StartLangTest : public UifwTest, public testing::WithParamInterface<StartC
 TEST_P(StartLangTest, ChoosesFromLibraryDefaultPhoneAndStoredChoice) {
   const StartCase& c = GetParam();
   if (c.stored != -1) engine::PlayerPrefs::SetInt("ELangType", c.stored);
-  LangServices::Instance().localeLanguageCode = [&c] { return c.phoneCode; };
+  langInfo->localeCode = c.phoneCode;
   LangModule* m = StartLang();
   m->SetLocalLangLibrary(c.library, c.appDefault);
   EXPECT_EQ(m->LangType(), c.expected) << c.name;
@@ -61,7 +61,7 @@ TEST_F(UifwTest, ProjectSettingsReplaceTheStartUpArguments) {
   p.defaultLang = static_cast<int>(ELangType::JA);
   p.langLibrary = L(ELangType::JA);
   AppSetting::PSetting = p;
-  LangServices::Instance().localeLanguageCode = [] { return 0; };  // English, not shipped
+  langInfo->localeCode = 0;  // English, not shipped
   LangModule* m = StartLang();
   m->SetLocalLangLibrary(L(ELangType::EN), ELangType::EN);
   EXPECT_EQ(m->LangType(), ELangType::JA);
@@ -78,10 +78,10 @@ class ChinaPhoneTest : public UifwTest, public testing::WithParamInterface<China
 TEST_P(ChinaPhoneTest, OnlySimplifiedOnASimplifiedPhoneStaysTrue) {
   const ChinaCase& c = GetParam();
   engine::PlayerPrefs::SetInt("ELangType", c.stored);
-  LangServices::Instance().systemLanguage = [&c] { return c.systemLanguage; };
+  langInfo->systemLanguage = c.systemLanguage;
   StartLang()->SetLocalLangLibrary(L(ELangType::ZH_CN), ELangType::ZH_CN);
   EXPECT_EQ(LangModule::IsChinaPhone, c.expected);
-  LangServices::Instance().systemLanguage = [] { return 1; };
+  langInfo->systemLanguage = 1;
   LangModule::LangTypeStatic = ELangType::ZH_CN;
   LangModule::CheckIsChinaPhone();
   EXPECT_EQ(LangModule::IsChinaPhone, c.expected);  // never set back to true
@@ -100,7 +100,7 @@ class LangLookupTest : public UifwTest {
       {"id":"hello","en":"second"},
       {"id":"blank","en":""}]})";
     tables["MLanguageImageConfig"] = R"({"Datas":[{"id":"flag","en":["star","DemoIcons"],"fr":["x"]}]})";
-    LangServices::Instance().readTable = [this](const std::string& name) -> std::optional<std::string> {
+    langTables->read = [this](const std::string& name) -> std::optional<std::string> {
       auto it = tables.find(name);
       if (it == tables.end()) return std::nullopt;
       return it->second;
@@ -161,20 +161,20 @@ TEST_F(LangLookupTest, ImagesByKeyAndAnEmptyEntryForUnknownKeys) {
 }
 
 TEST_F(LangLookupTest, WithoutTheConfigurationBundleLookupsRetry) {
-  auto read = LangServices::Instance().readTable;
-  LangServices::Instance().readTable = nullptr;
+  auto read = langTables->read;
+  langTables->read = nullptr;
   LangModule* m = StartLang();
   EXPECT_EQ(m->Get("hello", ELangType::EN), "hello");
   EXPECT_TRUE(Logged("Lang:配置文件AB资源为null"));
-  LangServices::Instance().readTable = read;
+  langTables->read = read;
   EXPECT_EQ(m->Get("hello", ELangType::Fr), "Bonjour");
 }
 
 // A reader installed before its bundle has loaded: lookups retry instead of
 // settling on empty tables.
 TEST_F(LangLookupTest, AReaderNotReadyYetCountsAsNoBundle) {
-  bool ready = false;
-  LangServices::UseTables(LangServices::Instance().readTable, [&ready] { return ready; });
+  bool& ready = langTables->ready;
+  ready = false;
   LangModule* m = StartLang();
   EXPECT_EQ(m->Get("hello", ELangType::EN), "hello");
   EXPECT_EQ(m->GetImageData("flag", ELangType::EN), (std::vector<std::string>{"", ""}));

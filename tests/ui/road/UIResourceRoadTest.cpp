@@ -35,7 +35,7 @@
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/lang/GameFrameWorkLang.h"
 #include "ui/lang/LangModule.h"
-#include "ui/lang/LangServices.h"
+#include "tests/support/LangFakes.h"
 #include "tests/support/QuietCoreServices.h"
 
 namespace {
@@ -52,6 +52,7 @@ class UIResourceRoadTest : public restest::ResFixture {
     RegisterUIFrameworkTypes();
     // The language module keeps the start settings in the game's global data.
     FoundationServices().Install(std::make_unique<testsupport::QuietFoundation>());
+    LangAppInfoServices().Install(std::make_unique<testsupport::FakeLangAppInfo>());
     // Nothing may come from the built-in folder: it is empty here.
     fs::create_directories(root / "builtin");
     engine::Resources::SetRoot((root / "builtin").string());
@@ -118,7 +119,7 @@ class UIResourceRoadTest : public restest::ResFixture {
     Pack();
     Boot();
     InstallResourceRoadForUI();
-    InstallLangTableReader(ConfigBundleTableReader(), ConfigBundleLoaded);
+    InstallConfigBundleLangTables();
     MakeCanvas();
     ui = GameFrameEntry::GetModule<UIModule>();
     bool started = false;

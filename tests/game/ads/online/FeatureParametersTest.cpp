@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "game/ads/online/FeatureParameters.h"
-#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/OnlineParamServices.h"
 #include "game/startup/process/ProcessControl.h"
 #include "tests/game/ads/AdsTestSupport.h"
 
@@ -23,7 +23,6 @@ class FeatureParams : public AdsTest {
   }
   void TearDown() override {
     FeatureParameters::ResetForTests();
-    ConfigMgr::Services().levelListTypeIndex = nullptr;
     AdsTest::TearDown();
   }
   ProcessFixPushSpeed& Speed() { return ProcessControl::I()->fixPushSpeedConfigData; }
@@ -31,7 +30,7 @@ class FeatureParams : public AdsTest {
 
 TEST_F(FeatureParams, TheLevelTableVariantGoesToTheConfigurationManager) {
   FeatureParameters::Install();
-  ASSERT_TRUE(ConfigMgr::Services().levelListTypeIndex);
+  ASSERT_TRUE(OnlineParamServices().IsInstalled());
   struct Case {
     const char* value;
     int index;
@@ -40,7 +39,7 @@ TEST_F(FeatureParams, TheLevelTableVariantGoesToTheConfigurationManager) {
                         Case{"99999999999", 0}}) {
     SCOPED_TRACE(c.value);
     game->SetDefault(1010, c.value);
-    EXPECT_EQ(ConfigMgr::Services().levelListTypeIndex().value_or(-1), c.index);
+    EXPECT_EQ(OnlineParamServices()->LevelListTypeIndex().value_or(-1), c.index);
   }
 }
 

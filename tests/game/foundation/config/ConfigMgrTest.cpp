@@ -151,11 +151,10 @@ TEST_F(ConfigMgrTest, PlayerInfoSwitchChoosesTheAINameTable) {
 }
 
 TEST_F(ConfigMgrTest, EmptyPicturePuzzleTableSetsTheLargestUnlockLevel) {
-  int reported = 0;
-  ConfigMgr::Services().setSpuzzleUnlockLv = [&](int lv) { reported = lv; };
+  auto& home = testsupport::InstallFake<testsupport::UnlockLevelHome>(Tolvane::HomeServices());
   Load({{"SpuzzleLvActivityConfig", R"({"Datas":[]})"}});
   EXPECT_EQ(ConfigMgr::Instance().spuzzleUnlockLv, INT_MAX);
-  EXPECT_EQ(reported, INT_MAX);
+  EXPECT_EQ(home.spuzzleUnlockLv, INT_MAX);
 }
 
 TEST_F(ConfigMgrTest, RankSubTableByFlowWithRowOneAsFallback) {

@@ -26,18 +26,28 @@ class FixedSwitches : public Tolvane::IConfigSwitches {
   bool playerInfo_, archieve_;
 };
 
+class FixedSwitchServices final : public Tolvane::IConfigSwitchServices {
+ public:
+  FixedSwitchServices(bool playerInfo, bool archieve) : playerInfo_(playerInfo), archieve_(archieve) {}
+  std::unique_ptr<Tolvane::IConfigSwitches> MakeSwitches(Tolvane::ConfigMgr&) override {
+    return std::make_unique<FixedSwitches>(playerInfo_, archieve_);
+  }
+
+ private:
+  bool playerInfo_, archieve_;
+};
+
 class LangConfigHelperTest : public FoundationTest {
  protected:
   void SetUp() override {
     FoundationTest::SetUp();
-    LangSource::Instance().get = [](const std::string& key) { return "<" + key + ">"; };
-    LangSource::Instance().currentLang = [this] { return lang; };
+    Texts([](const std::string& key) { return "<" + key + ">"; });
+    GameFramework::GlobalData::curLangType = ELangType::EN;
   }
   void Switches(bool playerInfo, bool archieve) {
     Tolvane::ConfigMgr::ResetForTests();
-    Tolvane::ConfigMgr::Services().makeSwitches = [=] { return std::make_unique<FixedSwitches>(playerInfo, archieve); };
+    Tolvane::ConfigSwitchServices().Install(std::make_unique<FixedSwitchServices>(playerInfo, archieve));
   }
-  ELangType lang = ELangType::EN;
 };
 
 TEST_F(LangConfigHelperTest, PlainGettersReadTheirOwnKey) {
@@ -59,7 +69,7 @@ TEST_F(LangConfigHelperTest, MonthNamesOnlyInLanguagesThatSpellThem) {
                         {ELangType::JA, true, "<TrophyGetTime_03>"}, {ELangType::ZH_CN, false, "03"},
                         {ELangType::Ma, false, "<TrophyGetTime_03>"}, {ELangType::AR, false, "03"}};
   for (const auto& c : cases) {
-    lang = c.lang;
+    GameFramework::GlobalData::curLangType = c.lang;
     EXPECT_EQ(h.GetMonthLang(3, c.force), c.text) << static_cast<int>(c.lang) << c.force;
   }
   EXPECT_EQ(h.GetMonthLang(11, true), "<TrophyGetTime_11>");

@@ -135,12 +135,9 @@ TEST_F(ShippedTablesTest, DerivedLookupsOnShippedData) {
   EXPECT_EQ(m.bigNumSymbols.at(3), "K");
   EXPECT_EQ(&m.dicAIName_M(), &m.dicAIName);  // the player-info switch is off in the Google flow
   // The endless start levels exist in the shipped line.
-  ConfigMgr::Services().endlessLevelConfigs = [&] {
-    std::vector<const Tolvane::LevelConfig*> all;
-    m.dicLevel.ForEach([&](const Tolvane::LevelConfig& l) { all.push_back(&l); });
-    return std::optional(all);
-  };
-  m.ClassifyEndlessLevelConfig();
+  std::vector<const Tolvane::LevelConfig*> all;
+  m.dicLevel.ForEach([&](const Tolvane::LevelConfig& l) { all.push_back(&l); });
+  m.ClassifyEndlessLevelConfig(all);
   EXPECT_FALSE(m.initLevelConfigsInEndless.empty());
   EXPECT_EQ(m.fifLevelConfigsInEndless.size() + m.normalLevelConfigsInEndless.size(), m.dicLevel.Count());
 }
@@ -178,10 +175,10 @@ TEST_F(ShippedTablesTest, EveryTextKeyTheGameReadsHasChineseAndEnglish) {
   std::map<std::string, nlohmann::json> byKey;
   for (auto& r : rows) EXPECT_TRUE(byKey.emplace(r["id"].get<std::string>(), r).second) << "duplicate " << r["id"];
   std::vector<std::string> keys;
-  Tolvane::LangSource::Instance().get = [&](const std::string& key) {
+  Texts([&](const std::string& key) {
     keys.push_back(key);
     return key;
-  };
+  });
   auto& lang = Tolvane::LangConfigHelper::Instance();
 #define READ_KEY(key) lang.key();
   TOLVANE_LANG_KEYS(READ_KEY)

@@ -158,8 +158,7 @@ TEST_F(UserDataPrefsTest, SavingDisabledBlocksTheStore) {
 
 TEST_F(UserDataPrefsTest, SaveReportNamesTheLoginState) {
   UserDataPrefs::OnInit();
-  std::vector<std::string> reports;
-  UserDataPrefs::ReportSaveUserData() = [&](const std::string& who) { reports.push_back(who); };
+  const std::vector<std::string>& reports = sdkApp_->saveReports;
   GlobalData::SetDay(1);
   UserDataPrefs::OnSave();
   UserDataPrefs::SetString(UserDataKey::LoginUserID, "");

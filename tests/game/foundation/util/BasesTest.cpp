@@ -4,6 +4,7 @@
 #include "game/foundation/util/QueueStack.h"
 #include "game/foundation/util/RandomData.h"
 #include "game/foundation/util/UtilityWays.h"
+#include "game/foundation/services/SdkCoreServices.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
 
 namespace foundation_test {
@@ -128,13 +129,18 @@ class ABTestTest : public FoundationTest {
     GameFramework::UserDataPrefs::OnInit();
     InstallServices();
   }
-  void InstallServices() {
-    auto& s = ABTestRunTime::Services();
-    s.getAppChannelId = [this] { return sdkChannel; };
-    s.setAppChannelId = [this](int c) { sdkWrites.push_back(c); };
-    s.getVersionName = [] { return std::string("2.1.0"); };
-    s.isInstallVersion = [this] { return firstVersion; };
-  }
+  // The SDK core's channel and version as the test sets them.
+  struct Sdk final : Tolvane::ISdkCoreServices {
+    ABTestTest* t = nullptr;
+    void InitSDK() override {}
+    void AdddStartGameAction(std::function<void(const std::string&)>) override {}
+    bool IsInstallVersion() override { return t->firstVersion; }
+    std::pair<int, int> GetAppChannel_Override() override { return {0, 0}; }
+    int GetAppChannelId() override { return t->sdkChannel; }
+    void SetAppChannelId(int c) override { t->sdkWrites.push_back(c); }
+    std::string GetVersionName() override { return "2.1.0"; }
+  };
+  void InstallServices() { testsupport::InstallFake<Sdk>(Tolvane::SdkCoreServices()).t = this; }
   static AbElement E(int c) { return {static_cast<ChannelID>(c)}; }
   int sdkChannel = 1;
   bool firstVersion = false;

@@ -15,7 +15,7 @@ using Tolvane::TimeUnitType;
 class ExtesionMethodTest : public FoundationTest {
  protected:
   void Language(ELangType lang) {
-    Tolvane::LangSource::Instance().currentLang = [lang] { return lang; };
+    GameFramework::GlobalData::curLangType = lang;
   }
 };
 
@@ -66,9 +66,9 @@ TEST_F(ExtesionMethodTest, TimeTextsAndTheirSplit) {
 }
 
 TEST_F(ExtesionMethodTest, LocalisedCountDownFillsTheFormatOfItsUnit) {
-  Tolvane::LangSource::Instance().get = [](const std::string& key) {
+  Texts([](const std::string& key) {
     return key == "OnlineLevel_timeH" ? std::string("{0}h {1}m") : key == "OnlineLevel_timeM" ? "{0}:{1}" : "";
-  };
+  });
   EXPECT_EQ(ExtesionMethod::GetTimeCountLangStr(3900), "1h 5m");
   EXPECT_EQ(ExtesionMethod::GetTimeCountLangStr(75), "1:15");
 }

@@ -67,7 +67,7 @@ class ModePlayTest : public ModesTest {
   void SmallStartBoards() {
     auto& cfg = ConfigMgr::Instance();
     cfg.endlessInitCupNum = 7;
-    cfg.ClassifyEndlessLevelConfig();
+    cfg.ClassifyEndlessLevelConfig(EndlessLevelFactory::Instance().EndlessLevelConfigs());
     ASSERT_FALSE(cfg.initLevelConfigsInEndless.empty());
   }
   void Frames(int n, float dt = 1.0f) {

@@ -58,6 +58,8 @@ struct NoBgPicture final : ISkinServices {
   void UnlockSkinBySkinID(int, int, std::function<void(int, int)>) override {}
   void RandomUnlockOneCoinSkin(int, std::function<void(int, int)>) override {}
   void CheckOpenEvDayRankRefreshUI() override {}
+  std::string GetHeadSkinName(int) override { return {}; }
+  std::string GetHeadFrameSkinName(int) override { return {}; }
 };
 
 TEST(DiamondPuzzleNumbers, DatesTitlesAndBlockIndex) {

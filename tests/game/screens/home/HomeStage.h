@@ -57,6 +57,7 @@ struct UiHomeServices final : IHomeServices {
     if (auto* ui = Tolvane::UtilityHelper::UIModule())
       ui->Open(ns, cls, GameFramework::ArgList(args.begin(), args.end()));
   }
+  void SetSpuzzleUnlockLv(int) override {}
   std::vector<std::string> opened;
 };
 

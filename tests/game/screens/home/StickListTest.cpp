@@ -407,6 +407,7 @@ struct StickHomeServices final : IHomeServices {
   void OpenHomeScreen(const std::string& ns, const std::string& cls, const std::vector<std::any>& args) override {
     if (auto* ui = Tolvane::UtilityHelper::UIModule()) ui->Open(ns, cls, GameFramework::ArgList(args.begin(), args.end()));
   }
+  void SetSpuzzleUnlockLv(int) override {}
 };
 
 class StickHome : public StickStage {
@@ -433,6 +434,18 @@ TEST_F(StickHome, SwitchedOnItOpensOnTheMiddleOfFivePagesWithTheBallList) {
   EXPECT_EQ(TextOf(*home, "texCoinNum"), "120");
   for (const char* lock : {"imgArchieveLock", "imgSkinLock", "imgRankLock", "imgSpuzzleLock"})
     EXPECT_FALSE(home->Get(lock)->activeSelf()) << lock;
+}
+
+// The configuration sets the puzzle unlock level through the home's own
+// services; the ball home's puzzle lock tip reads it.
+TEST_F(StickHome, ThePuzzleUnlockLevelSetThroughTheHomeIsTheOneItsLockTipShows) {
+  HomeScreens::Install();
+  HomeServices()->SetSpuzzleUnlockLv(37);
+  EXPECT_EQ(NHomeMenuUICtrl::Instance().spuzzleUnlockLv, 37);
+  auto home = OpenStickHome();
+  ASSERT_NE(home, nullptr);
+  home->ShowPageLockTip(NPage::TolvanePage);
+  EXPECT_NE(TextOf(*home, "texPageLockTip").find("37"), std::string::npos) << TextOf(*home, "texPageLockTip");
 }
 
 TEST_F(StickHome, ATabMovesThePagerAndItsHighlightAndTheStartPlaysTheBallLevelOnce) {

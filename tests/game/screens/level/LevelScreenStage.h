@@ -45,7 +45,7 @@
 #include "ui/lang/ELangType.h"
 #include "ui/lang/GameFrameWorkLang.h"
 #include "ui/lang/LangModule.h"
-#include "ui/lang/LangServices.h"
+#include "tests/support/LangFakes.h"
 
 #ifdef TOLVANE_WITH_SDL
 #include "engine/render/DrawList.h"
@@ -144,20 +144,21 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     UIAssets::Reset();
     UIScreenRegistry::Reset();
     UIModule::OpenUIStack.clear();
-    LangServices::Reset();
     LangModule::ResetStatics();
     GameFrameWorkLang::Reset();
-    LangSource::ResetForTests();
     engine::Resources::SetRoot(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane");
     RegisterUIFrameworkTypes();
     LevelScreens::Register();
     canvas->SetTag("GFUICanvas");
     engine::GameObject::Create("UICamera", &canvas->transform());
-    LangServices::Instance().readTable = [](const std::string& name) -> std::optional<std::string> {
+    // The shipped language tables, an English phone without a region.
+    auto& tables = testsupport::InstallFake<testsupport::FakeLangTables>(LangTableServices());
+    tables.read = [](const std::string& name) -> std::optional<std::string> {
       auto* a = engine::Resources::Load<engine::TextAsset>("data/config/" + name);
       if (!a) return std::nullopt;
       return a->text();
     };
+    testsupport::InstallFake<testsupport::FakeLangAppInfo>(LangAppInfoServices());
     GameFrameWorkLang::tableSource = []() -> std::optional<std::string> {
       auto* a = engine::Resources::Load<engine::TextAsset>("Lang/GFLanguageConfig");
       if (!a) return std::nullopt;
@@ -171,8 +172,10 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     lang = GameFrameEntry::GetModule<LangModule>();
     GameFrameEntry::Initialize(lang, [] {});
     UseLanguage(ELangType::ZH_CN);
-    LangSource::Instance().get = [this](const std::string& key) { return lang->Get(key); };
-    LangSource::Instance().currentLang = [this] { return lang->LangType(); };
+    // The game's texts are the language module's.
+    testsupport::InstallFake<testsupport::FakeUiTexts>(UiServices()).text = [this](const std::string& key) {
+      return lang->Get(key);
+    };
     UtilityHelper::SetUIModule(ui);
     // The time module's timers advance with the frames.
     modulesHandle = GameFramework::UpdateManager::AddHandle([] {
@@ -207,7 +210,6 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
   }
   void UseLanguage(GameFramework::ELangType t) {
     using namespace GameFramework;
-    LangServices::Instance().localeLanguageCode = [] { return 0; };
     lang->SetLocalLangLibrary(LangBit(ELangType::ZH_CN) | LangBit(ELangType::EN), t);
     lang->SetLangType(t);
   }

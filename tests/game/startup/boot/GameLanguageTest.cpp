@@ -6,7 +6,6 @@
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/LangSource.h"
-#include "game/startup/boot/GameLanguage.h"
 #include "tests/game/startup/StartupFixture.h"
 #include "ui/lang/LangModule.h"
 
@@ -21,32 +20,30 @@ class GameLanguage : public startuptest::StartupFixture {
  protected:
   void SetUp() override {
     StartupFixture::SetUp();
-    Clear();
+    Tolvane::InstallFoundationServices();
   }
-  void TearDown() override {
-    Clear();
-    StartupFixture::TearDown();
-  }
-  static void Clear() {
-    Tolvane::LangSource::ResetForTests();
-    LangModule::ResetStatics();
-  }
+  const int library = LangBit(ELangType::ZH_CN) | LangBit(ELangType::EN);
 };
 
 TEST_F(GameLanguage, TheStartSettingsAreKeptInTheGlobalData) {
-  Tolvane::InstallFoundationServices();
   LangModule lang;
-  const int library = LangBit(ELangType::ZH_CN) | LangBit(ELangType::EN);
   lang.SetLocalLangLibrary(library, ELangType::EN);
   EXPECT_EQ(GlobalData::appDefaultLangType, ELangType::EN);
   EXPECT_EQ(GlobalData::localELangLibrary, library);
 }
 
-TEST_F(GameLanguage, TimeTextsFollowTheChosenLanguage) {
-  Tolvane::FollowChosenLanguage();
-  LangModule::LangTypeStatic = ELangType::EN;
+// The desktop answers an English phone: with English texts shipped the road
+// chooses English over the Chinese default, without them the default; the
+// game's time texts follow.
+TEST_F(GameLanguage, TimeTextsFollowTheLanguageTheRoadChose) {
+  LangModule english;
+  english.SetLocalLangLibrary(library, ELangType::ZH_CN);
+  EXPECT_EQ(GlobalData::curLangType, ELangType::EN);
+  EXPECT_EQ(Tolvane::LangSource::CurrentLang(), ELangType::EN);
   EXPECT_EQ(Tolvane::ExtesionMethod::GetMinSecStr(75, true), "01m 15s");
-  LangModule::LangTypeStatic = ELangType::ZH_CN;
+  LangModule chinese;
+  chinese.SetLocalLangLibrary(LangBit(ELangType::ZH_CN), ELangType::ZH_CN);
+  EXPECT_EQ(GlobalData::curLangType, ELangType::ZH_CN);
   EXPECT_EQ(Tolvane::ExtesionMethod::GetMinSecStr(75, true), "01分 15秒");
 }
 

@@ -75,7 +75,8 @@ TEST_F(StartupSeams, TheRoadLeavesNoSeamUnsetAndUsesNoneBeforeItsInstall) {
   for (auto* s : SeamRegistry::All()) names.push_back(s->Name());
   for (const char* owner : {"FoundationServices", "UiServices", "SdkServices", "SdkAppServices", "ResourceServices",
                             "SdkCoreServices", "SdkToolServices", "LevelHubServices", "HomeServices", "SkinServices",
-                            "RewardServices", "DebugServices", "EffectPlayer"})
+                            "RewardServices", "DebugServices", "EffectPlayer", "OnlineParamServices",
+                            "ConfigSwitchServices", "LangAppInfoServices", "LangTableServices"})
     EXPECT_NE(std::find(names.begin(), names.end(), owner), names.end()) << owner << " is not listed";
   EXPECT_TRUE(SeamRegistry::Unset().empty()) << "still unset: " << Join(SeamRegistry::Unset());
   EXPECT_TRUE(SeamRegistry::Missed().empty()) << "used while unset: " << Join(SeamRegistry::Missed());
