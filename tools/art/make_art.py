@@ -431,6 +431,51 @@ def main_fun_ui(atlas, accent):
                                     'stroke-width="6" opacity="0.9"/>' % c("goldLight")), border=[26, 26, 26, 26])
 
 
+# Effect particles: white shapes the effects tint.
+EFFECT_SPRITES = {
+    'par_bubble': ('<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">\n'
+        '<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0.1"/><stop offset="0.75" stop-color="#FFFFFF" stop-opacity="0.3"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0.6"/></radialGradient></defs>\n'
+        '<circle cx="16" cy="16" r="13" fill="url(#g)" stroke="#FFFFFF" stroke-width="2.5" stroke-opacity="0.95"/>\n'
+        '<ellipse cx="11.5" cy="10.5" rx="4" ry="2.6" transform="rotate(-35 11.5 10.5)" fill="#FFFFFF" opacity="0.9"/>\n'
+        '</svg>\n'),
+    'par_burst': ('<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">\n'
+        '<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFFFFF" stop-opacity="1"/><stop offset="0.4" stop-color="#FFFFFF" stop-opacity="0.5"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient><radialGradient id="r" cx="64" cy="64" r="60" gradientUnits="userSpaceOnUse"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0.9"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient></defs>\n'
+        '<path d="M79.4 59.7 L124.0 64.0 L79.4 68.3 Z" fill="url(#r)"/><path d="M79.5 68.0 L116.0 94.0 L75.2 75.4 Z" fill="url(#r)"/><path d="M75.4 75.2 L94.0 116.0 L68.0 79.5 Z" fill="url(#r)"/><path d="M68.3 79.4 L64.0 124.0 L59.7 79.4 Z" fill="url(#r)"/><path d="M60.0 79.5 L34.0 116.0 L52.6 75.2 Z" fill="url(#r)"/><path d="M52.8 75.4 L12.0 94.0 L48.5 68.0 Z" fill="url(#r)"/><path d="M48.6 68.3 L4.0 64.0 L48.6 59.7 Z" fill="url(#r)"/><path d="M48.5 60.0 L12.0 34.0 L52.8 52.6 Z" fill="url(#r)"/><path d="M52.6 52.8 L34.0 12.0 L60.0 48.5 Z" fill="url(#r)"/><path d="M59.7 48.6 L64.0 4.0 L68.3 48.6 Z" fill="url(#r)"/><path d="M68.0 48.5 L94.0 12.0 L75.4 52.8 Z" fill="url(#r)"/><path d="M75.2 52.6 L116.0 34.0 L79.5 60.0 Z" fill="url(#r)"/>\n'
+        '<circle cx="64" cy="64" r="40" fill="url(#g)"/>\n'
+        '</svg>\n'),
+    'par_dot': ('<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">\n'
+        '<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFFFFF" stop-opacity="1"/><stop offset="0.7" stop-color="#FFFFFF" stop-opacity="0.95"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient></defs>\n'
+        '<circle cx="16" cy="16" r="15.5" fill="url(#g)"/>\n'
+        '</svg>\n'),
+    'par_glow': ('<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">\n'
+        '<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0.9"/><stop offset="0.5" stop-color="#FFFFFF" stop-opacity="0.45"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient></defs>\n'
+        '<circle cx="64" cy="64" r="64" fill="url(#g)"/>\n'
+        '</svg>\n'),
+    'par_ray': ('<svg xmlns="http://www.w3.org/2000/svg" width="24" height="128" viewBox="0 0 24 128">\n'
+        '<defs><linearGradient id="g" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0"/><stop offset="0.5" stop-color="#FFFFFF" stop-opacity="1"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></linearGradient></defs>\n'
+        '<path d="M12 0 Q22 64 12 128 Q2 64 12 0 Z" fill="url(#g)"/>\n'
+        '</svg>\n'),
+    'par_ripple': ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="16" viewBox="0 0 64 16">\n'
+        '<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0.35"/><stop offset="0.6" stop-color="#FFFFFF" stop-opacity="0.9"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient></defs>\n'
+        '<ellipse cx="32" cy="8" rx="32" ry="8" fill="url(#g)"/>\n'
+        '</svg>\n'),
+    'par_soft': ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">\n'
+        '<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFFFFF" stop-opacity="1"/><stop offset="0.35" stop-color="#FFFFFF" stop-opacity="0.75"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient></defs>\n'
+        '<circle cx="32" cy="32" r="32" fill="url(#g)"/>\n'
+        '</svg>\n'),
+    'par_spark': ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">\n'
+        '<defs><radialGradient id="g" cx="0.5" cy="0.5" r="0.5"><stop offset="0" stop-color="#FFFFFF" stop-opacity="0.9"/><stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/></radialGradient></defs>\n'
+        '<circle cx="32" cy="32" r="22" fill="url(#g)"/>\n'
+        '<path d="M32 2 Q35 29 62 32 Q35 35 32 62 Q29 35 2 32 Q29 29 32 2 Z" fill="#FFFFFF"/>\n'
+        '</svg>\n'),
+}
+
+
+def effects():
+    for name, text in EFFECT_SPRITES.items():
+        sprite("Effects", name, text)
+
+
 def build():
     if os.path.isdir(ATLASES):
         shutil.rmtree(ATLASES)
@@ -438,6 +483,7 @@ def build():
         shutil.rmtree(TEXTURES)
 
     main_fun_ui("MainFunUI", "green")
+    effects()
     main_fun_ui("MainFunUI_IOS", "orange")
 
     # Stick pieces: one per water colour, plain and completed.
