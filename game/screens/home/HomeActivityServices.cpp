@@ -1,6 +1,6 @@
 #include "game/screens/home/HomeActivityServices.h"
 
-#include "framework/CLog.h"
+#include "game/screens/home/ComingSoonTip.h"
 #include "game/foundation/util/UtilityWays.h"
 
 namespace Tolvane {
@@ -16,9 +16,7 @@ class FreshPlayerActivities final : public IHomeActivityServices {
  public:
   int EveryChallCurShowLevelPro() override { return 0; }
   bool EveryChallCurLevelIsCom() override { return false; }
-  void EveryChallEnterModel() override {
-    GameFramework::CLog::UILog("EveryChallLevelCrtl.EnterModel: the every-day mode is not in the game yet");
-  }
+  void EveryChallEnterModel() override { ComingSoonTip::Show("EveryChallLevelCrtl.EnterModel"); }
 
   DataInfo TrophyCurSelectData() override {
     if (select_.year == 0) select_ = Today();
@@ -34,9 +32,8 @@ class FreshPlayerActivities final : public IHomeActivityServices {
   bool TrophyCheckeDayUnlock(DataInfo) override { return false; }
   // Nothing is done, so the pick is the first of the month.
   void TrophyUpdateSelectData(int year, int month) override { select_ = {year, month, 1}; }
-  void TrophyEnterModel() override {
-    GameFramework::CLog::UILog("TrophyLevelCtrl.EnterModel: the trophy mode is not in the game yet");
-  }
+  void TrophyUpdateCurSelectData() override { select_ = Today(); }
+  void TrophyEnterModel() override { ComingSoonTip::Show("TrophyLevelCtrl.EnterModel"); }
 
   bool ChampIsOpenAcitivityFunc() override { return false; }
   int ChampCurShowTimeCount() override { return 0; }

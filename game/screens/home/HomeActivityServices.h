@@ -44,6 +44,8 @@ class IHomeActivityServices {
   virtual bool TrophyIsComData(DataInfo d) = 0;
   virtual bool TrophyCheckeDayUnlock(DataInfo d) = 0;
   virtual void TrophyUpdateSelectData(int year, int month) = 0;
+  // Today, or the latest day before it not yet won.
+  virtual void TrophyUpdateCurSelectData() = 0;
   virtual void TrophyEnterModel() = 0;
   // ActivityLevelFactory.chanpionshipTCtrl
   virtual bool ChampIsOpenAcitivityFunc() = 0;
@@ -64,7 +66,8 @@ class IHomeActivityServices {
 GameFramework::Seam<IHomeActivityServices>& HomeActivityServices();
 
 // A player who has started no activity: nothing done, today picked, no coins,
-// no participants but the player; entering a mode that is not built only logs.
+// no participants but the player; entering a mode that is not built shows
+// the "Coming soon" tip.
 std::unique_ptr<IHomeActivityServices> MakeFreshPlayerActivities();
 
 }  // namespace Tolvane

@@ -5,6 +5,9 @@
 
 #include "framework/CLog.h"
 #include "framework/services/TestResets.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/screens/home/HomeLevelPort.h"
+#include "game/startup/process/ProcessControl.h"
 
 namespace Tolvane {
 
@@ -47,6 +50,15 @@ HomeFeatures& HomeFeatures::Get() {
     return f;
   }();
   return *features;
+}
+
+bool HomeFeatures::TrophyUnlockedByLevel() {
+  const CurProcessData& d = ProcessControl::I()->curProcessData;
+  if (!d.isOpenTrophyChall && !d.isOpenTrophyChall_N) return false;
+  const SettingConfig* s = ConfigMgr::Instance().settingConfig.get();
+  auto& level = HomeLevelPort::Get();
+  if (!s || !level.CurLevelIndex) return false;
+  return s->TrophyLevelUnlockLv < level.CurLevelIndex();
 }
 
 void HomeFeatures::Reset() { FillFreshPlayer(Get()); }

@@ -35,6 +35,11 @@ struct HomeFeatures {
   // A mode's unlock pop-up was shown: its control marks it announced and unlocks it.
   std::function<void(const std::string& mode)> ModeUnlockShown;
 
+  // The trophy challenge's unlock as its settle check records it: a trophy
+  // switch is on and the player has passed TrophyLevelUnlockLv. Installed on
+  // the start-up road until the trophy challenge keeps its own record.
+  static bool TrophyUnlockedByLevel();
+
   static HomeFeatures& Get();
   static void Reset();
 };

@@ -21,6 +21,8 @@
 #include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeMenuPager.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/HomeActivityServices.h"
+#include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIModule.h"
@@ -162,6 +164,18 @@ void HomeMenuUI::OnPageChanged(int page) {
   pager_->ShowTabs(page, SlidingFlag());
   if (page != 1) RefreshCoinBtn(true);
   HomeMenuUICtrl::Instance().tempClick = false;
+  // Away from the trophy page the calendar goes back to the default day,
+  // unless a month was asked for.
+  auto& calendar = TrophyChall_insertUICtrl::Instance();
+  if (HomeMenuPager::TrophyPageOn() && !calendar.isTrophyShowMonth) {
+    if (page != 3) HomeActivityServices()->TrophyUpdateCurSelectData();
+    const DataInfo d = HomeActivityServices()->TrophyCurSelectData();
+    GameFramework::CLog::Log("TrophyLevelCtrl.I.curSelectData:" + std::to_string(d.year) + ":" +
+                             std::to_string(d.month) + ":" + std::to_string(d.day));
+    calendar.curSelectDataInfo = d;
+    calendar.ShowMonth(d);
+  }
+  calendar.isTrophyShowMonth = false;
 }
 
 void HomeMenuUI::BindTabs() {

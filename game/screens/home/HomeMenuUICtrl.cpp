@@ -96,6 +96,11 @@ void HomeMenuUICtrl::OnInit() {
 }
 
 void HomeMenuUICtrl::CloseUIBefore() {
+  // The inserted calendar lives inside the home's page: it closes with it.
+  if (isTrophyInsertOpened)
+    if (auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
+        ui && ui->GetUI("TrophyChall_insertUI"))
+      ui->CloseForName("TrophyChall_insertUI");
   isSkinUIOpening = isLeftLabelUIOpened = isTrophyInsertOpened = false;
   levelProTimer_.Kill();
   levelProTimer_ = {};

@@ -13,6 +13,7 @@
 #include "framework/GameFrameEntry.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
+#include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/HomeLevelPort.h"
 #include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/StickLevelItem.h"
@@ -360,15 +361,13 @@ void HomeMenu_StickModelUI::BindButtons() {
   bind("btnSavePort", [](HomeMenu_StickModelUI& s) {
     s.HidePageLockTip();
     AudioCtrl::Instance().PlayAudio(kClickSound);
-    GameFramework::CLog::UILog("HomeMenu_StickModelUI: the savings pot is not in the game yet");
+    ComingSoonTip::Show("SavePortUI");
   });
   bind("btnTreasureBox", [](HomeMenu_StickModelUI&) {
     AudioCtrl::Instance().PlayAudio(kClickSound);
     NHomeMenuUICtrl::Instance().ShowKeyLevel();
   });
-  bind("objCompetition", [](HomeMenu_StickModelUI&) {
-    GameFramework::CLog::UILog("HomeMenu_StickModelUI: the race is not in the game yet");
-  });
+  bind("objCompetition", [](HomeMenu_StickModelUI&) { ComingSoonTip::Show("RaceProShowUI"); });
   bind("btnAddCoin", [](HomeMenu_StickModelUI& s) { s.OnAddCoin(); });
   MsgDispatcher::AddEventListener("RrfreshTaskRedPointShow", taskDotHandler_);
   MsgDispatcher::AddEventListener("RrfreshSkinRedPointShow", skinDotHandler_);

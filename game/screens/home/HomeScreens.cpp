@@ -23,6 +23,7 @@
 #include "game/screens/home/DairlyChallLevelUI.h"
 #include "game/screens/home/ModeUnlockPopUI.h"
 #include "game/screens/home/HomeActivityServices.h"
+#include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/HomePuzzleServices.h"
 #include "game/screens/home/ModeScreenEntries.h"
 #include "game/screens/home/HomeUI.h"
@@ -128,6 +129,8 @@ void HomeScreens::Install() {
   // The activities are not in the game yet: their screens see a fresh player.
   HomeActivityServices().Install(MakeFreshPlayerActivities());
   HomePuzzleServices().Install(MakeFreshPlayerPuzzles());
+  // Until the trophy challenge keeps its record, its unlock follows the level reached.
+  HomeFeatures::Get().TrophyIsAreadyUnlock = [] { return HomeFeatures::TrophyUnlockedByLevel(); };
   // A pop-up the settle screens opened over the home hands on to the next one.
   SettleHome::Instance().showPopUI = [] { HomeMenuUICtrl::Instance().ShowPopUI(); };
 }

@@ -3,9 +3,10 @@
 #include <any>
 
 #include "engine/core/Debug.h"
-#include "framework/CLog.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/screens/home/ChampionshipProShowUI.h"
+#include "game/screens/home/ComingSoonTip.h"
+#include "game/screens/home/DiamomdRewardGetUI.h"
 #include "game/screens/home/DiamondPuzzleUI.h"
 #include "game/screens/home/DragonMarketUI.h"
 #include "game/screens/home/EndgameSelectUI.h"
@@ -38,7 +39,7 @@ void ModeScreenEntries::OpenDiamondPuzzle() {
 void ModeScreenEntries::OpenTrophyChall() {
   engine::Debug::Log("btnNThropyChallModel_Click!!!");
   if (HomeFeatures::Get().TrophyIsInGuiding()) {
-    GameFramework::CLog::UILog("TrophyChaIntroUI: the trophy introduction is not in the game yet");
+    ComingSoonTip::Show("TrophyChaIntroUI");
     return;
   }
   Open("TrophyChallUI", {std::any(), -1, -1, false});
@@ -47,9 +48,12 @@ void ModeScreenEntries::OpenTrophyChall() {
 void ModeScreenEntries::RegisterScreens() {
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::EveryChallLevelUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::EndgameSelectUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::TrophyChall_insertUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::TrophyChallUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::ChampionshipProShowUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::DragonMarketUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::DiamomdRewardGetUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::DragonActRewardGetUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::DiamondPuzzleUI>();
 }
 

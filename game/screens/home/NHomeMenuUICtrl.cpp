@@ -8,6 +8,7 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/services/TestResets.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/HomeLevelPort.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/StickLinePort.h"
@@ -121,9 +122,7 @@ std::string NHomeMenuUICtrl::GetCurTreasuteTimeCount() {
   return text;
 }
 
-void NHomeMenuUICtrl::ShowKeyLevel() {
-  GameFramework::CLog::UILog("HomeMenu_StickModelUI: the treasure activity is not in the game yet");
-}
+void NHomeMenuUICtrl::ShowKeyLevel() { ComingSoonTip::Show("NTreasureLevel"); }
 
 void NHomeMenuUICtrl::ShowPopUI() {
   auto home = homeMenuUI();

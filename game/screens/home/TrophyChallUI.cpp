@@ -2,6 +2,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/util/ExtesionMethod.h"
@@ -26,7 +28,7 @@ int IntArg(const GameFramework::ArgList& args, size_t i) {
 }  // namespace
 
 TrophyChall_insertUI::TrophyChall_insertUI() {
-  UINode = GameFramework::EUINode::UIPopup;
+  UINode = GameFramework::EUINode::UIWindow;
   OpenAnim = CloseAnim = GameFramework::EUIAnim::None;
 }
 
@@ -36,8 +38,30 @@ std::string TrophyChall_insertUI::MonthText(int year, int month) {
   return std::to_string(year) + "." + ExtesionMethod::IntToString(month, true);
 }
 
+// The calendar takes the page area's place and size; the page's own
+// placeholder gives way to it.
+void TrophyChall_insertUI::InsertIntoHost() {
+  engine::RectTransform* const* host =
+      _args.empty() ? nullptr : std::any_cast<engine::RectTransform*>(&_args[0]);
+  if (!host || !*host || !gameObject()) return;
+  host_ = engine::Ref<engine::RectTransform>(*host);
+  engine::Transform& t = gameObject()->transform();
+  t.SetParent(*host, false);
+  t.SetLocalPosition({0, 0, 0});
+  t.SetLocalRotation(engine::Quaternion::identity());
+  t.SetLocalScale({1, 1, 1});
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(&t)) {
+    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetAnchoredPosition({0, 0});
+    rt->SetSizeDelta({(*host)->rect().width, (*host)->rect().height});
+  }
+  for (int i = 0; i < (*host)->childCount(); ++i)
+    if (auto& child = (*host)->GetChild(i)->gameObject(); child.Name() == "objSoon") child.SetActive(false);
+}
+
 void TrophyChall_insertUI::Awake() {
   UtilityHelper::ChangeFont(gameObject());
+  InsertIntoHost();
   auto* grid = Get("Content");
   GameFramework::GridLayout_M* layout = nullptr;
   if (grid) {
@@ -65,6 +89,14 @@ void TrophyChall_insertUI::OpenLater() {
   UIExtension::AddClick(Get<engine::Button>("btnStart"), on(&TrophyChall_insertUI::OnStartClick));
   UIExtension::AddClick(Get<engine::Button>("btnStartAD"), on(&TrophyChall_insertUI::OnVideoClick));
   RefreshChangeTab();
+}
+
+// Inserted, the panel draws and takes taps as part of the page that hosts it.
+void TrophyChall_insertUI::Refresh() {
+  auto* go = gameObject();
+  if (!go) return;
+  if (auto* ray = go->GetComponent<engine::GraphicRaycaster>()) engine::Object::DestroyImmediate(ray);
+  if (auto* canvas = go->GetComponent<engine::Canvas>()) engine::Object::DestroyImmediate(canvas);
 }
 
 void TrophyChall_insertUI::RefreshStartBtn() {
@@ -105,11 +137,8 @@ void TrophyChall_insertUI::OnNextClick() {
 }
 
 void TrophyChall_insertUI::OnStartClick() {
-  if (started_) return;
-  started_ = true;
   PlayClick();
   TrophyChall_insertUICtrl::Instance().StartGame();
-  CloseSelf();
 }
 
 void TrophyChall_insertUI::OnVideoClick() {
@@ -121,13 +150,15 @@ void TrophyChall_insertUI::OnVideoClick() {
     auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock());
     if (!self) return;
     self->videoBusy_ = false;
-    if (!success || self->started_) return;
-    SettleRewardServices()->AddVideoPlayTimes();
-    SettleRankServices()->AddVideoPlayNum();
-    self->started_ = true;
-    TrophyChall_insertUICtrl::Instance().StartGame();
-    self->CloseSelf();
+    self->OnVideoStartResult(success);
   });
+}
+
+void TrophyChall_insertUI::OnVideoStartResult(bool success) {
+  if (!success) return;
+  SettleRewardServices()->AddVideoPlayTimes();
+  SettleRankServices()->AddVideoPlayNum();
+  TrophyChall_insertUICtrl::Instance().StartGame();
 }
 
 void TrophyChall_insertUI::OnCloseClick() {
@@ -138,6 +169,30 @@ void TrophyChall_insertUI::OnCloseClick() {
 void TrophyChall_insertUI::CloseBefore() {
   TrophyChall_insertUICtrl::Instance().CloseBefore();
   HomeMenuUICtrl::Instance().isTrophyInsertOpened = false;
+  if (auto* h = host_.Get())
+    for (int i = 0; i < h->childCount(); ++i)
+      if (auto& child = h->GetChild(i)->gameObject(); child.Name() == "objSoon") child.SetActive(true);
+}
+
+// --- the full-screen calendar ---
+
+void TrophyChallUI::OnStartClick() {
+  if (started_) return;
+  started_ = true;
+  PlayClick();
+  CloseSelf();
+  TrophyChall_insertUICtrl::Instance().StartGame();
+}
+
+void TrophyChallUI::OnVideoStartResult(bool success) {
+  if (!success || started_) return;
+  started_ = true;
+  CloseSelf();
+  TrophyChall_insertUICtrl::Instance().StartGame();
+}
+
+void TrophyChallUI::CloseBefore() {
+  TrophyChall_insertUI::CloseBefore();
   HomeMenuUICtrl::Instance().ShowPopUI();
 }
 

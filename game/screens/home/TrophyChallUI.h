@@ -4,6 +4,8 @@
 // inserted calendar sits in a page of the home; TrophyChallUI is the
 // full-screen one the home opens from its trophy entry.
 
+#include "engine/core/Ref.h"
+#include "engine/core/RectTransform.h"
 #include "ui/core/BaseUI.h"
 
 namespace Tolvane::UI::MainMenu {
@@ -13,7 +15,10 @@ class TrophyChall_insertUI : public GameFramework::BaseUI {
   TrophyChall_insertUI();
   void Awake() override;
   void OpenLater() override;
+  void Refresh() override;
   void CloseBefore() override;
+  // The page area the calendar was inserted into, or none.
+  engine::RectTransform* host() const { return host_.Get(); }
 
   void RefreshStartBtn();
   void RefreshChangeTab();
@@ -22,16 +27,26 @@ class TrophyChall_insertUI : public GameFramework::BaseUI {
  private:
   void OnPreClick();
   void OnNextClick();
-  void OnStartClick();
   void OnVideoClick();
   void OnCloseClick();
+  void InsertIntoHost();
+
+ protected:
+  virtual void OnStartClick();
+  virtual void OnVideoStartResult(bool success);
   bool videoBusy_ = false;
   bool started_ = false;
+  engine::Ref<engine::RectTransform> host_;
 };
 
 class TrophyChallUI : public TrophyChall_insertUI {
  public:
   TrophyChallUI();
+  void CloseBefore() override;
+
+ protected:
+  void OnStartClick() override;
+  void OnVideoStartResult(bool success) override;
 };
 
 }  // namespace Tolvane::UI::MainMenu

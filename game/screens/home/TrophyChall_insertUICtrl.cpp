@@ -157,6 +157,8 @@ void TrophyChall_insertUICtrl::OnDayItemSpawned(engine::GameObject* go) {
   go->transform().SetLocalRotation(engine::Quaternion::identity());
   go->transform().SetLocalScale({1, 1, 1});
   cell->InstantiateNoNewItem(go);
+  if (auto* t = cell->Get<engine::Text>("texDay"))
+    t->SetFontSize(ProcessControl::I()->curProcessData.isOpenTrophyChall ? 43 : 36);
   cell->SetData(date);
   cell->onClick = [] { Instance().RefreshDaySelect(); };
   if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) {

@@ -31,6 +31,7 @@ struct FakeActivities final : IHomeActivityServices {
     return std::find(unlockedDays.begin(), unlockedDays.end(), d) != unlockedDays.end();
   }
   void TrophyUpdateSelectData(int year, int month) override { pick = {year, month, 1}; }
+  void TrophyUpdateCurSelectData() override { pick = {2027, 3, 5}; }
   void TrophyEnterModel() override {
     ++trophyEntered;
     enteredDay = pick;

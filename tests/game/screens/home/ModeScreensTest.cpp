@@ -336,7 +336,7 @@ TEST_F(TrophyScreen, PagingBackShowsTheOlderMonthAndItsDaysNeedAVideo) {
   EXPECT_FALSE(cal->Get("btnPre")->activeSelf());
   TapOutlet(*cal, "btnStartAD");
   Frames(5);
-  EXPECT_EQ(rewards->videos, 1);
+  EXPECT_EQ(rewards->videos, 0);  // the full-screen calendar counts no video; the inserted one does
   EXPECT_EQ(act->enteredDay, DataInfo({2026, 11, 1}));
 }
 

@@ -3,6 +3,9 @@
 // from the hub, the unlock notice and the ball-mode home.
 #include "tests/game/screens/home/HomeStage.h"
 
+#include <map>
+#include <set>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -466,6 +469,63 @@ TEST_F(StickHome, ATabMovesThePagerAndItsHighlightAndTheStartPlaysTheBallLevelOn
   start->onClick.Invoke();
   start->onClick.Invoke();
   EXPECT_EQ(entered, std::vector<int>{6}) << "the ball home enters its selected level once";
+}
+
+// Every button the ball home shows does something the player sees: a page
+// whose screen the game lacks shows its "Coming soon" note.
+TEST_F(StickHome, EveryShownButtonDoesSomethingVisible) {
+  struct Row {
+    const char* button;
+    const char* before;  // pressed first, or none
+    NPageType page;      // the page it shows, or none
+    const char* opens;   // the screen it opens, or none
+  } rows[] = {
+      {"btnArchieve", nullptr, NPage::Archieve, nullptr},    {"btnSkin", nullptr, NPage::SkinPage, nullptr},
+      {"btnRank", nullptr, NPage::RankPage, nullptr},        {"btnTolvane", nullptr, NPage::TolvanePage, nullptr},
+      {"btnHome", "btnRank", NPage::HomePage, nullptr},      {"btnAddCoin", nullptr, NPage::SkinPage, nullptr},
+      {"btnSetting", nullptr, NPage::None, "NewSettingUI"}, {"btnStart", nullptr, NPage::None, nullptr},
+  };
+  const std::map<NPageType, const char*> contents = {{NPage::Archieve, "objAchievei"},
+                                                     {NPage::SkinPage, "objSkin"},
+                                                     {NPage::RankPage, "objRank"},
+                                                     {NPage::TolvanePage, "objTolvane"}};
+  const std::string settingsWere = ProcessControl::I()->curProcessData.settingUIName;
+  ProcessControl::I()->curProcessData.settingUIName = "Tolvane.UI.MainMenu";
+  std::set<std::string> listed;
+  for (const auto& r : rows) listed.insert(r.button);
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r.button);
+    ui->CloseAllNow();
+    Frames(3);
+    entered.clear();
+    auto home = OpenStickHome();
+    ASSERT_NE(home, nullptr);
+    for (auto* b : home->gameObject()->GetComponentsInChildren<engine::Button>(false))
+      if (b->gameObject().activeInHierarchy() && b->interactable())
+        EXPECT_TRUE(listed.count(b->gameObject().Name())) << b->gameObject().Name() << " has no row";
+    if (r.before) {
+      Click(*home, r.before);
+      Frames(30);
+    }
+    Click(*home, r.button);
+    Frames(30);
+    if (r.page != NPage::None) {
+      EXPECT_EQ(home->curShowPageType, r.page);
+      if (auto it = contents.find(r.page); it != contents.end()) {
+        auto* page = home->Get(it->second);
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->activeInHierarchy());
+        auto* note = page->transform().Find("Note");
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->gameObject().GetComponent<engine::Text>()->text(), "敬请期待");
+      }
+    } else if (r.opens) {
+      EXPECT_NE(ui->GetUI(r.opens), nullptr);
+    } else {
+      EXPECT_EQ(entered.size(), 1u) << "the start plays the ball level";
+    }
+  }
+  ProcessControl::I()->curProcessData.settingUIName = settingsWere;
 }
 
 #ifdef TOLVANE_WITH_SDL
