@@ -3,14 +3,17 @@
 // test that loads them without the start-up road: the switches from the
 // shipped flow tables, no online parameters, a home that only keeps the
 // picture-puzzle unlock level and skins that only name the head pictures (any
-// other use of those two fails the test). Seams a fixture has installed
-// already are kept.
+// other use of those two fails the test), a level that is not blind with
+// every booster unlocked, and no endless or endgame mode being played. Seams a fixture has installed already are kept.
 
 #include <memory>
+#include <set>
 #include <stdexcept>
 
 #include "framework/services/Seam.h"
+#include "game/foundation/config/ConfigHelperServices.h"
 #include "game/foundation/config/ConfigSwitchServices.h"
+#include "game/foundation/config/LangConfigHelperServices.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/OnlineParamServices.h"
 #include "game/foundation/services/SkinServices.h"
@@ -35,7 +38,26 @@ struct HeadPictureSkins : Tolvane::ISkinServices {
   void CheckOpenEvDayRankRefreshUI() override { Fail(); }
   std::string GetHeadSkinName(int res) override { return "head_" + std::to_string(res); }
   std::string GetHeadFrameSkinName(int res) override { return "head_frame_" + std::to_string(res); }
+  std::string RankPlayerImgName() override { Fail(); return {}; }
+  std::string RankPlayerName() override { Fail(); return {}; }
   static void Fail() { throw GameFramework::SeamNotInstalled("SkinServices"); }
+};
+
+// The level as the colour lookups and reward draws see it; a test sets it.
+struct LookupLevel : Tolvane::IConfigHelperServices {
+  bool CurIsBlindlessModel() override { return blind; }
+  bool IsBoosterUnlocked(int kind) override { return !locked.count(kind); }
+  bool blind = false;
+  std::set<int> locked;
+};
+
+// The level mode being played, as the game's texts see it; a test sets it.
+struct ModesInPlay : Tolvane::ILangConfigHelperServices {
+  bool IsInEndlessMode() override { return endlessType != 0; }
+  int CurEndlessType() override { return endlessType; }
+  bool IsInEndgameMode() override { return endgame; }
+  int endlessType = 0;  // 0: no endless mode
+  bool endgame = false;
 };
 
 struct NoOnlineParams : Tolvane::IOnlineParamServices {
@@ -47,6 +69,10 @@ inline void InstallConfigNeighbours() {
     Tolvane::ConfigSwitchServices().Install(std::make_unique<Tolvane::FlowTableSwitchServices>());
   if (!Tolvane::HomeServices().IsInstalled()) Tolvane::HomeServices().Install(std::make_unique<UnlockLevelHome>());
   if (!Tolvane::SkinServices().IsInstalled()) Tolvane::SkinServices().Install(std::make_unique<HeadPictureSkins>());
+  if (!Tolvane::ConfigHelperServices().IsInstalled())
+    Tolvane::ConfigHelperServices().Install(std::make_unique<LookupLevel>());
+  if (!Tolvane::LangConfigHelperServices().IsInstalled())
+    Tolvane::LangConfigHelperServices().Install(std::make_unique<ModesInPlay>());
   if (!Tolvane::OnlineParamServices().IsInstalled())
     Tolvane::OnlineParamServices().Install(std::make_unique<NoOnlineParams>());
 }

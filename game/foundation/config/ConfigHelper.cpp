@@ -5,8 +5,9 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameworkException.h"
 #include "framework/random/RandomHelper.h"
+#include "game/foundation/config/ConfigHelperServices.h"
 #include "game/foundation/config/LangConfigHelper.h"
-#include "framework/services/TestResets.h"
+#include "game/foundation/services/SkinServices.h"
 #include "framework/text/TextHelpers.h"
 
 namespace Tolvane {
@@ -16,16 +17,8 @@ using GameFramework::RandomHelper;
 
 namespace {
 ConfigMgr& Mgr() { return ConfigMgr::Instance(); }
-ConfigHelperServices& ServicesHolder() {
-  static ConfigHelperServices s;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ConfigHelper", [] { ConfigHelper::ResetServicesForTests(); });
-  return s;
-}
 using GameFramework::Text::EndsWith;
 }  // namespace
-
-ConfigHelperServices& ConfigHelper::Services() { return ServicesHolder(); }
-void ConfigHelper::ResetServicesForTests() { ServicesHolder() = ConfigHelperServices{}; }
 
 int ConfigHelper::ColorToName(engine::Color colour) const {
   engine::Color32 c(colour);
@@ -51,7 +44,7 @@ engine::Color ConfigHelper::ParseColour(const std::string& text, int id) const {
 engine::Color ConfigHelper::NameToColor(int id) const {
   const WaterColorConfig* row = Mgr().dicWaterColor.Find(id);
   if (!row) return engine::Color::white();
-  bool blind = Services().isBlindLevel && Services().isBlindLevel();
+  bool blind = ConfigHelperServices()->CurIsBlindlessModel();
   return ParseColour(blind ? row->colorName_SM : row->colorName, id);
 }
 
@@ -154,14 +147,12 @@ const GuideConfig* ConfigHelper::GetGuideConfig(int startType, int step, int par
 
 std::vector<int> ConfigHelper::GetRandomRewardData(const std::vector<ListArrayInt>& rows, int count) {
   rewardCandidates.clear();
-  auto unlocked = [](int kind) {
-    return !Services().isBoosterUnlocked || Services().isBoosterUnlocked(kind);
-  };
+  auto& level = ConfigHelperServices().Get();
   for (size_t i = 0; i < rows.size(); ++i) {
     const auto& d = rows[i].datas;
     if (d.size() != 4) continue;
     int kind = d[0];
-    if (kind >= 1 && kind <= 4 && !unlocked(kind)) continue;
+    if (kind >= 1 && kind <= 4 && !level.IsBoosterUnlocked(kind)) continue;
     rewardCandidates.emplace_back(static_cast<int>(i), d[3]);
   }
   std::vector<int> picks;
@@ -215,7 +206,7 @@ int ConfigHelper::GetRandomRankDownNum(int rank) {
 }
 
 std::string ConfigHelper::GetPlayerInfo() {
-  std::string img = Services().playerImgName ? Services().playerImgName() : "";
+  std::string img = SkinServices()->RankPlayerImgName();
   std::string name = LangConfigHelper::Instance().PlayerName();
   if (name.empty()) {
     CLog::Error(GameFramework::FormatMessage("Error：当前语言下不存在玩家名字翻译：{0},默认使用英文！！！",

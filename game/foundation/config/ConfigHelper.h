@@ -3,7 +3,6 @@
 // titles, boosters, guides, stick resources, reward and rank-down draws,
 // and the player-name checks of the rank lists.
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,21 +12,8 @@
 
 namespace Tolvane {
 
-struct ConfigHelperServices {
-  // LevelControl.CurIsBlindlessModel.
-  std::function<bool()> isBlindLevel;
-  // Whether the booster of an item kind (1 undo, 2 tap, 3 hint, 4 add tube) is unlocked.
-  std::function<bool(int itemKind)> isBoosterUnlocked;
-  // RankControl.
-  std::function<std::string()> playerImgName;
-  std::function<bool()> isUseCountryFlg;
-};
-
 class ConfigHelper : public SingleClass<ConfigHelper> {
  public:
-  static ConfigHelperServices& Services();
-  static void ResetServicesForTests();
-
   int ColorToName(engine::Color colour) const;
   engine::Color NameToColor(int id) const;
   engine::Color NameToShinmingColor(int id) const;

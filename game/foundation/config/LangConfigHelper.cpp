@@ -2,35 +2,23 @@
 
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/util/ExtesionMethod.h"
-#include "framework/services/TestResets.h"
+#include "game/foundation/config/LangConfigHelperServices.h"
+#include "game/foundation/services/SkinServices.h"
 
 namespace Tolvane {
 
 using GameFramework::ELangType;
 
-namespace {
-LangConfigHelperServices& ServicesHolder() {
-  static LangConfigHelperServices s;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("LangConfigHelper", [] { LangConfigHelper::ResetServicesForTests(); });
-  return s;
-}
-bool Ask(const std::function<bool()>& f) { return f && f(); }
-}  // namespace
-
-LangConfigHelperServices& LangConfigHelper::Services() { return ServicesHolder(); }
-void LangConfigHelper::ResetServicesForTests() { ServicesHolder() = LangConfigHelperServices{}; }
-
 std::string LangConfigHelper::PlayerName() const {
-  if (ConfigMgr::Instance().Switches().IsOpenPlayerInfo() && Services().rankPlayerName) return Services().rankPlayerName();
+  if (ConfigMgr::Instance().Switches().IsOpenPlayerInfo()) return SkinServices()->RankPlayerName();
   return LangSource::Get("PlayerName");
 }
 
 std::string LangConfigHelper::NoWayTip() const {
-  if (Ask(Services().isInEndlessMode)) {
-    int type = Services().curEndlessType ? Services().curEndlessType() : 0;
-    return LangSource::Get(type == 1 ? "EndlessTip_NoWayAutoReset" : "EndlessNoWayTip");
-  }
-  return LangSource::Get(Ask(Services().isInEndgameMode) ? "NoWay_EndgameModel" : "NoWayTip");
+  auto& modes = LangConfigHelperServices().Get();
+  if (modes.IsInEndlessMode())
+    return LangSource::Get(modes.CurEndlessType() == 1 ? "EndlessTip_NoWayAutoReset" : "EndlessNoWayTip");
+  return LangSource::Get(modes.IsInEndgameMode() ? "NoWay_EndgameModel" : "NoWayTip");
 }
 
 std::string LangConfigHelper::SkinUI_SkinIsAllUnlock() const {

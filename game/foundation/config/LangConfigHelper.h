@@ -2,7 +2,6 @@
 // The game's texts by key in the current language: one getter per key, a few
 // that choose their key by switch or mode, and the month names.
 
-#include <functional>
 #include <string>
 
 #include "game/foundation/util/LangSource.h"
@@ -170,21 +169,8 @@ namespace Tolvane {
   X(wheelTip02) \
   X(wheelTip03)
 
-struct LangConfigHelperServices {
-  // RankControl.PlayerName (the name the player chose).
-  std::function<std::string()> rankPlayerName;
-  // EndlessLevelFactory.isInModelState and its curEndlessType (1: timed).
-  std::function<bool()> isInEndlessMode;
-  std::function<int()> curEndlessType;
-  // The endgame mode is being played.
-  std::function<bool()> isInEndgameMode;
-};
-
 class LangConfigHelper : public SingleClass<LangConfigHelper> {
  public:
-  static LangConfigHelperServices& Services();
-  static void ResetServicesForTests();
-
 #define TOLVANE_LANG_GETTER(key) \
   std::string key() const { return LangSource::Get(#key); }
   TOLVANE_LANG_KEYS(TOLVANE_LANG_GETTER)

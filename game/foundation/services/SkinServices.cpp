@@ -14,6 +14,8 @@ struct Unset final : ISkinServices {
   void CheckOpenEvDayRankRefreshUI() override {}
   std::string GetHeadSkinName(int resIndex) override { return "head_" + std::to_string(resIndex); }
   std::string GetHeadFrameSkinName(int resIndex) override { return "head_frame_" + std::to_string(resIndex); }
+  std::string RankPlayerImgName() override { return "country_com"; }
+  std::string RankPlayerName() override { return {}; }
 };
 }  // namespace
 

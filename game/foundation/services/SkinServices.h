@@ -23,6 +23,9 @@ class ISkinServices {
   // HeadSkinControl.GetSkinName / HeadFrameSkinControl.GetSkinName: picture names by resource index.
   virtual std::string GetHeadSkinName(int resIndex) = 0;
   virtual std::string GetHeadFrameSkinName(int resIndex) = 0;
+  // RankControl.GetPlayerImgName and RankControl.PlayerName (the name the player chose).
+  virtual std::string RankPlayerImgName() = 0;
+  virtual std::string RankPlayerName() = 0;
 };
 
 GameFramework::Seam<ISkinServices>& SkinServices();

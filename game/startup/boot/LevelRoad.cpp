@@ -5,7 +5,9 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "game/level/LevelControl.h"
+#include "game/level/LevelConfigHelperServices.h"
 #include "game/level/LevelControlHubServices.h"
+#include "game/level/LevelLangConfigHelperServices.h"
 #include "game/level/NormalLevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/level/modes/LevelModes.h"
@@ -112,6 +114,10 @@ void InstallLevelControl() {
   LevelUiServices().Install(std::make_unique<UiModuleLevelScreens>());
   // The level hub answers the start-up road and the rewards in place of the fresh player's stand-in.
   LevelHubServices().Install(std::make_unique<LevelControlHubServices>());
+  // The colour lookups and reward draws ask level control for the blind level and the boosters.
+  ConfigHelperServices().Install(std::make_unique<LevelConfigHelperServices>());
+  // The no-way tip asks the level modes which one is being played.
+  LangConfigHelperServices().Install(std::make_unique<LevelLangConfigHelperServices>());
   InstallUnlessSet<ILevelScreenServices, NoLevelScreen>(LevelScreenServices());
   InstallUnlessSet<ILevelHomeServices, ClassicHomeQueue>(LevelHomeServices());
   InstallUnlessSet<ILevelAdServices, LoggedReports>(LevelAdServices());

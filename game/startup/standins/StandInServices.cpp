@@ -5,6 +5,7 @@
 #include "framework/CLog.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "game/foundation/data/UserDataPrefs.h"
+#include "game/foundation/util/LangSource.h"
 #include "game/startup/boot/SdkStartStandIn.h"
 
 namespace Tolvane {
@@ -42,6 +43,8 @@ void FreshPlayerRewardServices::OpenTaskRewardUI(int itemType, int param01, int 
   GameFramework::CLog::UILog("UIModule.Open: GetTaskRewardUI " + std::to_string(itemType) + " " +
                              std::to_string(param01) + " " + std::to_string(param02));
 }
+
+std::string FreshPlayerSkinServices::RankPlayerName() { return LangSource::Get("PlayerName"); }
 
 void InstallStandInServices() {
   GameFramework::SdkServices().Install(std::make_unique<DesktopWithoutSdkServices>());

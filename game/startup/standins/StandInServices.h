@@ -139,6 +139,10 @@ class FreshPlayerSkinServices : public ISkinServices {
   void CheckOpenEvDayRankRefreshUI() override {}
   std::string GetHeadSkinName(int resIndex) override { return "head_" + std::to_string(resIndex); }
   std::string GetHeadFrameSkinName(int resIndex) override { return "head_frame_" + std::to_string(resIndex); }
+  // No device country is known on the desktop: the common flag.
+  std::string RankPlayerImgName() override { return "country_com"; }
+  // No name chosen yet: the game's word for the player.
+  std::string RankPlayerName() override;
 };
 
 // No online parameters: the flow row's level table stays.

@@ -55,7 +55,7 @@ TEST_F(BoardLayersTest, HiddenLayersRevealAsTheirRunReachesATubeEnd) {
 
 TEST_F(BoardLayersTest, ColourBlindLevelsNumberFilledLayersAndKeepTheirIds) {
   level->blind = true;
-  ConfigHelper::Services().isBlindLevel = [] { return true; };
+  testsupport::InstallFake<testsupport::LookupLevel>(ConfigHelperServices()).blind = true;
   SetLevel({3}, 4, {"1/2", "3", "#"});
   Load();
   auto text = [](int tube, int slot) { return Tube(tube).waterItemCtrl->At(slot)->ColorIdText()->text(); };
@@ -77,7 +77,6 @@ TEST_F(BoardLayersTest, ColourBlindLevelsNumberFilledLayersAndKeepTheirIds) {
   EXPECT_EQ(layer.ColorIdText()->text(), "2");
   layer.SetData(0, 1, -1.0f, false);
   EXPECT_EQ(layer.ColorIdText()->text(), "");
-  ConfigHelper::Services().isBlindLevel = nullptr;
 }
 
 TEST_F(BoardLayersTest, ATiltedLayerKeepsItsArea) {

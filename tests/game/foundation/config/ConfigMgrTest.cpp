@@ -224,7 +224,7 @@ TEST_F(ConfigMgrTest, RewardDrawsSkipLockedBoostersAndPlaceTheBestReward) {
     {"AwardID":1,"FreeAwards":[{"datas":[3,1,1,90]},{"datas":[0,10,20,10]},{"datas":[0,1,2]}],"ADAwards":[{"datas":[1,1,1,5]}],"BestAward":[0,999,999,0],"BestTime":1}]})";
   Load({{"NormalAwardConfig", awards}});
   auto& h = ConfigHelper::Instance();
-  ConfigHelper::Services().isBoosterUnlocked = [](int kind) { return kind != 3; };  // hint locked
+  testsupport::InstallFake<testsupport::LookupLevel>(Tolvane::ConfigHelperServices()).locked = {3};  // hint locked
   auto picks = h.GetRandomRewardData(ConfigMgr::Instance().dicNormalAward.Find(1)->FreeAwards, 50);
   ASSERT_EQ(picks.size(), 50u);
   for (int p : picks) EXPECT_EQ(p, 1);  // neither the hint row nor the three-value row
@@ -252,10 +252,9 @@ TEST_F(ConfigMgrTest, ColourLookupsMatchTheEndOfTheStoredText) {
   EXPECT_EQ(h.ColorToName(engine::Color(1, 0, 0)), 1);
   EXPECT_EQ(h.ColorToName(engine::Color(0, 1, 0)), 2);
   EXPECT_EQ(h.ColorToName(engine::Color(0, 0, 1)), 0);
-  bool blind = false;
-  ConfigHelper::Services().isBlindLevel = [&] { return blind; };
+  auto& level = testsupport::InstallFake<testsupport::LookupLevel>(Tolvane::ConfigHelperServices());
   EXPECT_EQ(h.NameToColor(1), engine::Color(1, 0, 0));
-  blind = true;
+  level.blind = true;
   EXPECT_EQ(h.NameToColor(1), engine::Color(128 / 255.0f, 128 / 255.0f, 128 / 255.0f));
   EXPECT_EQ(h.NameToParColor(2), engine::Color::white());  // unparsable: white, logged
   EXPECT_EQ(ErrorsWith("nonsense"), 1);

@@ -1,6 +1,7 @@
 // The configuration manager's loading asks its neighbours above through their
 // seams: the feature switches, the online level-list parameter, the home's
-// picture-puzzle unlock level and the head skins' picture names.
+// picture-puzzle unlock level and the head skins' picture names; its lookups
+// and texts ask level control for the blind level, the boosters and the mode.
 
 #include <climits>
 #include <functional>
@@ -44,6 +45,10 @@ TEST_F(ConfigSeamsTest, AStrictUseOfAnUnsetNeighbourFailsNamingIt) {
          Load();
          ConfigMgr::Instance().GetAIRandomHeadName();
        }},
+      {"ConfigHelperServices", [] { Tolvane::ConfigHelperServices().Uninstall(); },
+       [] { Tolvane::ConfigHelper::Instance().GetRandomRewardData({GameFramework::ListArrayInt{{1, 1, 1, 5}}}, 1); }},
+      {"LangConfigHelperServices", [] { Tolvane::LangConfigHelperServices().Uninstall(); },
+       [] { Tolvane::LangConfigHelper::Instance().NoWayTip(); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seam);
@@ -107,6 +112,8 @@ TEST_F(ConfigSeamsTest, OpponentHeadsAreNamedByTheHeadSkins) {
     void CheckOpenEvDayRankRefreshUI() override {}
     std::string GetHeadSkinName(int res) override { return "face" + std::to_string(res); }
     std::string GetHeadFrameSkinName(int res) override { return "rim" + std::to_string(res); }
+    std::string RankPlayerImgName() override { return {}; }
+    std::string RankPlayerName() override { return {}; }
   };
   testsupport::InstallFake<Skins>(Tolvane::SkinServices());
   Load();

@@ -76,25 +76,24 @@ TEST_F(LangConfigHelperTest, MonthNamesOnlyInLanguagesThatSpellThem) {
 }
 
 TEST_F(LangConfigHelperTest, NoWayTipFollowsTheMode) {
-  auto& s = LangConfigHelper::Services();
-  bool endless = false, endgame = false;
-  int type = 0;
-  s.isInEndlessMode = [&] { return endless; };
-  s.curEndlessType = [&] { return type; };
-  s.isInEndgameMode = [&] { return endgame; };
+  auto& modes = testsupport::InstallFake<testsupport::ModesInPlay>(Tolvane::LangConfigHelperServices());
   auto& h = LangConfigHelper::Instance();
   EXPECT_EQ(h.NoWayTip(), "<NoWayTip>");
-  endgame = true;
+  modes.endgame = true;
   EXPECT_EQ(h.NoWayTip(), "<NoWay_EndgameModel>");
-  endless = true;
+  modes.endlessType = 2;
   EXPECT_EQ(h.NoWayTip(), "<EndlessNoWayTip>");
-  type = 1;
+  modes.endlessType = 1;
   EXPECT_EQ(h.NoWayTip(), "<EndlessTip_NoWayAutoReset>");
 }
 
 TEST_F(LangConfigHelperTest, SwitchedGettersAndThePlayersChosenName) {
-  std::string chosen = "Ada";
-  LangConfigHelper::Services().rankPlayerName = [&] { return chosen; };
+  struct ChosenName final : testsupport::HeadPictureSkins {
+    std::string RankPlayerName() override { return chosen; }
+    std::string chosen = "Ada";
+  };
+  auto& rank = testsupport::InstallFake<ChosenName>(Tolvane::SkinServices());
+  std::string& chosen = rank.chosen;
   Switches(false, false);
   auto& h = LangConfigHelper::Instance();
   EXPECT_EQ(h.PlayerName(), "<PlayerName>");

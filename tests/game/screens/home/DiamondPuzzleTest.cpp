@@ -60,6 +60,8 @@ struct NoBgPicture final : ISkinServices {
   void CheckOpenEvDayRankRefreshUI() override {}
   std::string GetHeadSkinName(int) override { return {}; }
   std::string GetHeadFrameSkinName(int) override { return {}; }
+  std::string RankPlayerImgName() override { return {}; }
+  std::string RankPlayerName() override { return {}; }
 };
 
 TEST(DiamondPuzzleNumbers, DatesTitlesAndBlockIndex) {

@@ -76,7 +76,8 @@ TEST_F(StartupSeams, TheRoadLeavesNoSeamUnsetAndUsesNoneBeforeItsInstall) {
   for (const char* owner : {"FoundationServices", "UiServices", "SdkServices", "SdkAppServices", "ResourceServices",
                             "SdkCoreServices", "SdkToolServices", "LevelHubServices", "HomeServices", "SkinServices",
                             "RewardServices", "DebugServices", "EffectPlayer", "OnlineParamServices",
-                            "ConfigSwitchServices", "LangAppInfoServices", "LangTableServices"})
+                            "ConfigSwitchServices", "LangAppInfoServices", "LangTableServices",
+                            "ConfigHelperServices", "LangConfigHelperServices"})
     EXPECT_NE(std::find(names.begin(), names.end(), owner), names.end()) << owner << " is not listed";
   EXPECT_TRUE(SeamRegistry::Unset().empty()) << "still unset: " << Join(SeamRegistry::Unset());
   EXPECT_TRUE(SeamRegistry::Missed().empty()) << "used while unset: " << Join(SeamRegistry::Missed());
