@@ -34,7 +34,10 @@ engine::RectTransform* RectOf(engine::GameObject* go) {
 void DragonRewardItem::SetData(int id) {
   rewardId = id;
   if (auto* t = Get<engine::Text>("texPrice")) t->SetText(std::to_string(HomeActivityServices()->DragonRewardPrice(id)));
-  UIExtension::AddClick(Get<engine::Button>("btnBuy"), [this] { OnBuyClick(); });
+  // Cells are pooled: a listener of an earlier cell would call into a freed one.
+  auto* buy = Get<engine::Button>("btnBuy");
+  if (buy) buy->onClick.RemoveAllListeners();
+  UIExtension::AddClick(buy, [this] { OnBuyClick(); });
   RefreshState();
 }
 
@@ -56,7 +59,7 @@ void DragonRewardItem::OnBuyClick() {
 }
 
 void DragonRewardItem::Recycle() {
-  UIExtension::AddClick(Get<engine::Button>("btnBuy"), [] {});
+  if (auto* buy = Get<engine::Button>("btnBuy")) buy->onClick.RemoveAllListeners();
   UnSpawnHomeListItem(gameObject());
 }
 
