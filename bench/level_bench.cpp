@@ -8,8 +8,10 @@
 #include "framework/files/GamePath.h"
 #include "framework/settings/AppSetting.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/data/CloudSaveServices.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GameConsts.h"
+#include "game/foundation/data/SaveLoginServices.h"
 #include "game/level/CoreLevelBoard.h"
 #include "game/level/LevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
@@ -41,6 +43,8 @@ void InstallDesktop() {
   LevelHomeServices().Install(std::make_unique<ClassicHomeQueue>());
   LevelAdServices().Install(std::make_unique<LoggedReports>());
   LevelMetaServices().Install(std::make_unique<FreshPlayerMeta>());
+  GameFramework::SaveLoginServices().Install(std::make_unique<GameFramework::NoLoginSaveServices>());
+  GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
 }
 
 std::filesystem::path SaveRoot(const char* name) {

@@ -10,6 +10,7 @@
 #include "sdk/core/tools/SDKToolManager.h"
 #include "ui/lang/LangAppInfoServices.h"
 #include "framework/CLog.h"
+#include "game/foundation/data/SaveLoginServices.h"
 #include "sdk/core/services/SdkServiceManagers.h"
 #include "sdk/services/ads/AdsManager.h"
 #include "sdk/services/notice/AntiAddiction.h"
@@ -113,6 +114,14 @@ class AppLangInfo final : public GameFramework::ILangAppInfoServices {
   int GetSystemLanguage() override { return AppInfoManager::Instance ? AppInfoManager::Instance->GetSystemLanguage() : 0; }
 };
 
+// The save rules read the login flow of the user services.
+class SaveLogin final : public GameFramework::ISaveLoginServices {
+ public:
+  bool HasLoginFlow() override { return Users() && Users()->LoginProcedure && !ILoginProcedure::IsLoginInvalid; }
+  int AccountType() override { return static_cast<int>(ILoginProcedure::accountType); }
+  bool IsUseServer() override { return Users() && Users()->IsUseServer(); }
+};
+
 }  // namespace
 
 void SdkServicesInstall::Install() {
@@ -121,6 +130,7 @@ void SdkServicesInstall::Install() {
   GameFramework::SdkAppServices().Install(std::make_unique<AppServices>());
   // The phone's language decides the start-up language and whether the minors' notice shows.
   GameFramework::LangAppInfoServices().Install(std::make_unique<AppLangInfo>());
+  GameFramework::SaveLoginServices().Install(std::make_unique<SaveLogin>());
 }
 
 }  // namespace ZanthSDK

@@ -2,19 +2,16 @@
 
 #include "framework/CLog.h"
 #include "framework/ciphers/MD5Utils.h"
-#include "game/foundation/data/DataManagerPool.h"
+#include "game/foundation/data/CloudSaveServices.h"
 #include "game/foundation/data/EncryptedFileHelper.h"
+#include "game/foundation/data/SaveLoginServices.h"
 
 namespace GameFramework {
 
-namespace {
-bool Call(const std::function<bool()>& f, bool otherwise) { return f ? f() : otherwise; }
-}  // namespace
-
 bool DataManagerBase::SaveLocalData(const std::string& text) {
-  auto& services = DataManagerPool::Services();
+  auto& login = SaveLoginServices().Get();
   std::string md5;
-  const bool checkDigest = Call(services.hasLoginFlow, false);
+  const bool checkDigest = login.HasLoginFlow();
   if (checkDigest) {
     md5 = MD5Utils::MD5(text);
     if (md5 == lastSavedMd5) {
@@ -22,21 +19,20 @@ bool DataManagerBase::SaveLocalData(const std::string& text) {
       return true;
     }
   }
-  const bool useServer = Call(services.isUseServer, false);
+  const bool useServer = login.IsUseServer();
   bool stored = true;
   if (saveToLocal) {
     stored = WriteLocalFile(text);
-    if (stored && useServer && autoSyn && services.addGameVer) services.addGameVer(DataKey());
+    if (stored && useServer && autoSyn) CloudSaveServices()->AddGameVer(DataKey());
   }
-  if (useServer && autoSyn && services.queueUploadPlayerData) services.queueUploadPlayerData(DataKey(), text);
+  if (useServer && autoSyn) CloudSaveServices()->QueueUploadPlayerData(DataKey(), text);
   // Kept only after the text is stored, so a failed write is tried again.
   if (checkDigest && stored) lastSavedMd5 = md5;
   return stored;
 }
 
 bool DataManagerBase::WriteLocalFile(const std::string& text) {
-  auto& services = DataManagerPool::Services();
-  int accountType = services.accountType ? services.accountType() : 10;
+  const int accountType = SaveLoginServices()->AccountType();
   if (accountType < 10) return true;  // a trial or login-only session keeps nothing locally
   return EncryptedFileHelper::SaveDataFile(DataKey(), text, autoSyn);
 }
@@ -44,11 +40,8 @@ bool DataManagerBase::WriteLocalFile(const std::string& text) {
 std::string DataManagerBase::ReadLocalData() { return EncryptedFileHelper::ReadDataFile(DataKey(), autoSyn); }
 
 void DataManagerBase::UpdataData(bool fromServer) {
-  auto& services = DataManagerPool::Services();
-  if (fromServer && autoSyn && Call(services.isUseServer, false) && services.requestPlayerData) {
-    services.requestPlayerData(DataKey());
+  if (fromServer && autoSyn && SaveLoginServices()->IsUseServer() && CloudSaveServices()->RequestPlayerData(DataKey()))
     return;
-  }
   UpdateDataCallBack(ReadLocalData());
 }
 

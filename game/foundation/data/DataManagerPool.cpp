@@ -25,10 +25,6 @@ bool& SaveDisabled() {
   static bool d = false;
   return d;
 }
-DataManagerServices& ServicesHolder() {
-  static DataManagerServices s;
-  return s;
-}
 }  // namespace
 
 DataManagerPool& DataManagerPool::Instance() {
@@ -39,10 +35,7 @@ DataManagerPool& DataManagerPool::Instance() {
 void DataManagerPool::ResetForTests() {
   Holder().reset();
   SaveDisabled() = false;
-  ServicesHolder() = DataManagerServices{};
 }
-
-DataManagerServices& DataManagerPool::Services() { return ServicesHolder(); }
 
 void DataManagerPool::RegisterType(std::type_index type, const std::string& className, ModelRegister attribute,
                                    Factory factory) {

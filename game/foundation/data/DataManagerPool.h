@@ -13,26 +13,12 @@
 
 namespace GameFramework {
 
-// Neighbours of the save rules (login flow, server use, cloud versions).
-struct DataManagerServices {
-  // A login flow exists and is not marked bad.
-  std::function<bool()> hasLoginFlow;
-  // ILoginProcedure account type: None 10 unless a login has run.
-  std::function<int()> accountType;
-  // Account type 11 or more and the login not invalid.
-  std::function<bool()> isUseServer;
-  std::function<void(const std::string& key)> addGameVer;
-  std::function<void(const std::string& key, const std::string& text)> queueUploadPlayerData;
-  std::function<void(const std::string& key)> requestPlayerData;
-};
-
 class DataManagerPool {
  public:
   using Factory = std::function<std::unique_ptr<DataManagerBase>()>;
 
   static DataManagerPool& Instance();
   static void ResetForTests();
-  static DataManagerServices& Services();
 
   // The game's manager classes in declared order (the registration attribute
   // and a factory per class).

@@ -227,9 +227,6 @@ void GuideControl::RestartGuide(int startType) {
 void GuideControl::Updata(float, float realElapse) {
   auto& props = MainFunProps::Instance();
   const bool running = targets.levelRunning && targets.levelRunning();
-  // A level just came up on the play screen: its first guide step is looked up.
-  if (running && !wasRunning_) CheckGuide(GuideConst::Level, 1, 0, kAddCup);
-  wasRunning_ = running;
   if (running && props.tip && props.tip->IsUnlock() && props.tip->mainFunPropItem) {
     idleTime += realElapse;
     if (CheckGuide(GuideConst::ConfigArgs, 1, static_cast<int>(idleTime), kTipItem)) idleTime = 0;

@@ -80,7 +80,6 @@ class GuideControl : public GameFramework::ControlBase<GuideControl>, public Gam
       GameFramework::MsgDispatcher::EventHandler::Bind(this, &GuideControl::OnCupClick);
   bool Busy() const { return targets.boosterGuideBusy && targets.boosterGuideBusy(); }
   bool activeUpdate_ = true;
-  bool wasRunning_ = false;
   GuideData fallback_;  // the record while no manager is in the pool
 };
 

@@ -83,7 +83,16 @@ void GuideUI::RefreshGuideShow() {
   if (!step->GuideTex.empty()) {
     auto* lang = GameFramework::GameFrameEntry::HaveModule<GameFramework::LangModule>();
     if (auto* t = Get<engine::Text>("texGuideText")) t->SetText(lang ? lang->Get(step->GuideTex) : step->GuideTex);
-    if (auto* box = Get("imgGuideTex")) box->SetActive(true);
+    if (auto* box = Get("imgGuideTex")) {
+      // Over the play screen's state tip, where the level's entry left it;
+      // before any entry has ended the layout's own place stays.
+      const engine::Vector2 tip = MainFunUICtrl::Instance().itemPosTopScreenPos;
+      engine::Vector2 local;
+      if (auto* rect = RectOf(box); rect && parent && (tip.x != 0 || tip.y != 0) &&
+          engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, tip, local))
+        rect->SetAnchoredPosition(local);
+      box->SetActive(true);
+    }
   }
 }
 

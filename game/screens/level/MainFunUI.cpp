@@ -187,7 +187,7 @@ void MainFunUI::RefreshLevelIndexShow(bool showTop) {
     t->gameObject().SetActive(!timed);
     t->SetText(play.GetStepTexShow());
   }
-  if (auto* tv = texEndlessTv_.Get()) {
+  if (texEndlessTv_.Get()) {
     if (auto* holder = Get("texEndlessT")) holder->SetActive(timed);
     if (timed) RefreshEndlessTimeShow(play.curTimeLevelCount(), false);
   }

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "framework/CLog.h"
+#include "game/foundation/data/CloudSaveServices.h"
+#include "game/foundation/data/SaveLoginServices.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "game/foundation/data/UserDataPrefs.h"
 #include "game/foundation/util/LangSource.h"
@@ -50,6 +52,9 @@ void InstallStandInServices() {
   GameFramework::SdkServices().Install(std::make_unique<DesktopWithoutSdkServices>());
   GameFramework::SdkAppServices().Install(std::make_unique<DesktopWithoutSdkAppServices>());
   GameFramework::LangAppInfoServices().Install(std::make_unique<DesktopWithoutSdkLangInfo>());
+  // No SDK, so no login: every save writes its local file.
+  GameFramework::SaveLoginServices().Install(std::make_unique<GameFramework::NoLoginSaveServices>());
+  GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
   SdkCoreServices().Install(std::make_unique<DesktopWithoutSdkCoreServices>());
   SdkToolServices().Install(std::make_unique<DesktopWithoutSdkToolServices>());
   LevelHubServices().Install(std::make_unique<FreshPlayerLevelServices>());

@@ -184,6 +184,7 @@ class AdsTest : public foundation_test::FoundationTest {
     FoundationTest::SetUp();
     GameFramework::SeamRegistry::ResetAll();
     GameFramework::SeamRegistry::SetStrict(true);
+    testsupport::InstallSaveNeighbours();  // the counters are saved records
     auto g = std::make_unique<FakeGame>();
     game = g.get();
     SetAdGame(std::move(g));

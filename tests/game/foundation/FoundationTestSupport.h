@@ -34,6 +34,7 @@
 #include "tests/support/ConfigNeighbours.h"
 #include "tests/support/ProcessReset.h"
 #include "tests/support/QuietCoreServices.h"
+#include "tests/support/SaveNeighbours.h"
 
 namespace foundation_test {
 
@@ -115,6 +116,7 @@ class FoundationTest : public ::testing::Test {
   void InstallQuietCore() {
     sdkApp_ = testsupport::InstallQuietCore().sdkApp;
     testsupport::InstallConfigNeighbours();
+    saves_ = testsupport::InstallSaveNeighbours();
   }
 
   fs::path root_;
@@ -122,6 +124,7 @@ class FoundationTest : public ::testing::Test {
   std::vector<std::string> errors_;
   std::vector<std::string> warnings_;
   testsupport::QuietSdkApp* sdkApp_ = nullptr;
+  testsupport::SaveNeighbours saves_;
   std::vector<std::pair<int, std::string>>& clientErrors() { return sdkApp_->clientErrors; }
 };
 

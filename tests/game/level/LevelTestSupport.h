@@ -99,9 +99,7 @@ class LevelTest : public foundation_test::FoundationTest {
 
   // The start of a process: managers read from disk, controls initialised.
   void StartProcess() {
-    auto services = GameFramework::DataManagerPool::Services();
     GameFramework::DataManagerPool::ResetForTests();
-    GameFramework::DataManagerPool::Services() = services;
     GameFramework::EncryptedFileHelper::ResetForTests();
     GameFramework::DataManagerPool::Instance().OnInit();
     LevelControl::I()->OnInit();

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "framework/ciphers/XXTEAHelper.h"
@@ -51,9 +53,7 @@ class DataManagerTest : public FoundationTest {
   }
   // A new process: the pool and the damaged-file memory start over.
   DataManagerPool& Restart() {
-    auto services = DataManagerPool::Services();
     DataManagerPool::ResetForTests();
-    DataManagerPool::Services() = services;
     EncryptedFileHelper::ResetForTests();
     DataManagerPool::Instance().OnInit();
     return DataManagerPool::Instance();
@@ -198,7 +198,7 @@ TEST_F(DataManagerTest, LaterDamagedSavesNeverOverwriteTheFirstKeptCopy) {
 }
 
 TEST_F(DataManagerTest, WithALoginFlowAFailedWriteIsNotTakenAsSaved) {
-  DataManagerPool::Services().hasLoginFlow = [] { return true; };
+  saves_.login->hasLoginFlow = true;
   auto& pool = Restart();
   auto* notes = pool.GetModel<NoteManager>();
   const std::string path = GameDir() + "NoteManager.txt";
@@ -213,26 +213,58 @@ TEST_F(DataManagerTest, WithALoginFlowAFailedWriteIsNotTakenAsSaved) {
 }
 
 TEST_F(DataManagerTest, TrialSessionsKeepNoLocalFile) {
-  DataManagerPool::Services().accountType = [] { return 1; };  // TryGame
+  saves_.login->accountType = 1;  // TryGame
   auto& pool = Restart();
   EXPECT_TRUE(pool.GetModel<NoteManager>()->SaveLocalData("x"));
   EXPECT_FALSE(fs::exists(GameDir() + "NoteManager.txt"));
 }
 
 TEST_F(DataManagerTest, ServerUseQueuesTheRecordAndRaisesItsVersion) {
-  std::vector<std::string> calls;
-  auto& s = DataManagerPool::Services();
-  s.accountType = [] { return 12; };
-  s.isUseServer = [] { return true; };
-  s.addGameVer = [&](const std::string& k) { calls.push_back("ver:" + k); };
-  s.queueUploadPlayerData = [&](const std::string& k, const std::string& t) { calls.push_back("up:" + k + "=" + t); };
-  s.requestPlayerData = [&](const std::string& k) { calls.push_back("ask:" + k); };
+  saves_.login->accountType = 12;
+  saves_.login->useServer = true;
   auto& pool = Restart();
   pool.GetModel<NoteManager>()->SaveLocalData("r");
   pool.GetModel<OtherNoteManager>()->SaveLocalData("r");  // not synced
-  EXPECT_EQ(calls, (std::vector<std::string>{"ask:NoteManager", "ver:NoteManager", "up:NoteManager=r"}));
+  EXPECT_EQ(saves_.cloud->calls, (std::vector<std::string>{"ask:NoteManager", "ver:NoteManager", "up:NoteManager=r"}));
   pool.ReceiveServerData("NoteManager", "from server");
   EXPECT_EQ(pool.GetModel<NoteManager>()->note, "from server");
+}
+
+// Without cloud saves a record of a server session still loads, from its file.
+TEST_F(DataManagerTest, WithoutCloudSavesAServerSessionReadsItsLocalFile) {
+  Restart().GetModel<NoteManager>()->SaveLocalData("kept");
+  GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
+  saves_.login->accountType = 12;
+  saves_.login->useServer = true;
+  auto& pool = Restart();
+  EXPECT_EQ(pool.GetModel<NoteManager>()->note, "kept");
+  EXPECT_NE(std::find_if(warnings_.begin(), warnings_.end(),
+                         [](const std::string& w) { return w.find("[NoteManager] read from its local file") != std::string::npos; }),
+            warnings_.end());
+}
+
+TEST_F(DataManagerTest, AStrictSaveWithAnUnsetNeighbourFailsNamingIt) {
+  struct Case {
+    const char* seam;
+    std::function<void()> uninstall;
+  };
+  const Case cases[] = {{"SaveLoginServices", [] { GameFramework::SaveLoginServices().Uninstall(); }},
+                        {"CloudSaveServices", [] { GameFramework::CloudSaveServices().Uninstall(); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.seam);
+    auto& login = testsupport::InstallFake<testsupport::SettableLogin>(GameFramework::SaveLoginServices());
+    login.accountType = 12;
+    login.useServer = true;  // so the cloud is asked too
+    testsupport::InstallFake<testsupport::RecordingCloudSave>(GameFramework::CloudSaveServices());
+    auto* notes = Restart().GetModel<NoteManager>();
+    c.uninstall();
+    try {
+      notes->SaveLocalData("x");
+      ADD_FAILURE() << "no SeamNotInstalled";
+    } catch (const GameFramework::SeamNotInstalled& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("seam ") + c.seam + " is not installed");
+    }
+  }
 }
 
 class LegacyRecordTest : public DataManagerTest {

@@ -6,6 +6,7 @@
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/screens/home/GuideControl.h"
 #include "game/screens/home/HomeScreens.h"
+#include "game/screens/level/PlayScreenGuide.h"
 #include "tests/game/screens/level/HubStage.h"
 
 namespace screentest {
@@ -16,6 +17,8 @@ class GuideLevel : public HubStage {
   void SetUp() override {
     HubStage::SetUp();
     HomeScreens::RegisterScreens();
+    // The play screen asks for the level's guide when its entry ends.
+    PlayScreenGuide().Install(std::make_unique<TutorialPlayScreenGuide>());
     auto* guide = GuideControl::I();
     guide->targets.levelRunning = [] { return MainFunUICtrl::Instance().isStartGame; };
     guide->targets.cupRect = [](int index) -> engine::RectTransform* {
@@ -59,7 +62,17 @@ TEST_F(GuideLevel, TheFirstLevelsGuideLetsOnlyItsTubeBeTappedThenMovesOnAndEnds)
   ASSERT_TRUE(guide->IsForceGuide()) << Journal();
   EXPECT_EQ(guide->curGuideStep, 1);
   EXPECT_EQ(guide->guideTarget.Get(), Tube(0));
-  EXPECT_TRUE(GuideShown());
+  ASSERT_TRUE(GuideShown());
+  {
+    // The step's text box sits over the play screen's state tip.
+    auto* box = ui->GetUI("GuideUI")->Get("imgGuideTex");
+    auto* tip = MainFunUICtrl::Instance().mainFunUI()->Get("texStateTip");
+    ASSERT_TRUE(box && tip);
+    EXPECT_TRUE(box->activeSelf());
+    const auto b = box->transform().position(), t = tip->transform().position();
+    EXPECT_NEAR(b.x, t.x, 1.0f);
+    EXPECT_NEAR(b.y, t.y, 1.0f);
+  }
 
   const auto before = CupCtrl::Instance().levelDataRecoder->curCupDatas();
   // Outside the hole the mask takes the tap: the guide stays on its step.

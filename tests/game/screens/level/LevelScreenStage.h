@@ -38,6 +38,7 @@
 #include "tests/game/board/BoardStage.h"
 #include "tests/support/ScreenCompare.h"
 #include "tests/support/QuietCoreServices.h"
+#include "tests/support/SaveNeighbours.h"
 #include "ui/core/UIAssetLoader.h"
 #include "ui/core/UIFrameworkTypes.h"
 #include "ui/core/UIModule.h"
@@ -159,6 +160,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     // The language module keeps the start settings in the game's global data;
     // the stored settings and texts reach the framework core's other seams.
     testsupport::InstallQuietCore();
+    testsupport::InstallSaveNeighbours();
     SingleClassExit::AllSingleClassToNull();
     SortArithmetic::ResetInstance();
     MsgDispatcher::ClearEvent();

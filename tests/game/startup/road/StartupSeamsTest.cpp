@@ -77,7 +77,8 @@ TEST_F(StartupSeams, TheRoadLeavesNoSeamUnsetAndUsesNoneBeforeItsInstall) {
                             "SdkCoreServices", "SdkToolServices", "LevelHubServices", "HomeServices", "SkinServices",
                             "RewardServices", "DebugServices", "EffectPlayer", "OnlineParamServices",
                             "ConfigSwitchServices", "LangAppInfoServices", "LangTableServices",
-                            "ConfigHelperServices", "LangConfigHelperServices"})
+                            "ConfigHelperServices", "LangConfigHelperServices", "SaveLoginServices",
+                            "CloudSaveServices"})
     EXPECT_NE(std::find(names.begin(), names.end(), owner), names.end()) << owner << " is not listed";
   EXPECT_TRUE(SeamRegistry::Unset().empty()) << "still unset: " << Join(SeamRegistry::Unset());
   EXPECT_TRUE(SeamRegistry::Missed().empty()) << "used while unset: " << Join(SeamRegistry::Missed());

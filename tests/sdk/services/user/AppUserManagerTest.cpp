@@ -10,6 +10,7 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/files/GamePath.h"
 #include "game/foundation/data/DataManagerPool.h"
+#include "game/foundation/data/SaveLoginServices.h"
 
 namespace {
 
@@ -89,6 +90,31 @@ TEST_F(UserService, AnotherServerLoginTypeIsPassedOnWithoutFetchingTheUser) {
   ASSERT_EQ(login.results3.size(), 1u);
   EXPECT_EQ(login.results3[0].first, 2);
   EXPECT_TRUE(bridge->CallsTo("serverLoginGetUserInfoStatic").empty());
+}
+
+// The save rules see the user services' login flow: records go to the server
+// only for a tourist or an account whose login is still good.
+TEST_F(UserService, TheSaveRulesReadTheLoginFlow) {
+  auto& saves = GameFramework::SaveLoginServices();
+  ASSERT_TRUE(saves.IsInstalled());
+  struct Case {
+    AccountType type;
+    bool invalid, flow, server;
+  };
+  const Case cases[] = {{AccountType::None, false, true, false},   {AccountType::TryGame, false, true, false},
+                        {AccountType::Tourist, false, true, true}, {AccountType::Account, false, true, true},
+                        {AccountType::Account, true, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    ILoginProcedure::accountType = c.type;
+    ILoginProcedure::IsLoginInvalid = c.invalid;
+    EXPECT_EQ(saves->AccountType(), static_cast<int>(c.type));
+    EXPECT_EQ(saves->HasLoginFlow(), c.flow);
+    EXPECT_EQ(saves->IsUseServer(), c.server);
+  }
+  ILoginProcedure::IsLoginInvalid = false;
+  Users().LoginProcedure = nullptr;
+  EXPECT_FALSE(saves->HasLoginFlow());
 }
 
 TEST_F(UserService, OnlyTheLoginInvalidCodesOfTheServerMarkTheLoginInvalid) {
