@@ -1,6 +1,7 @@
 #include "framework/services/Seam.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "engine/core/Debug.h"
 #include "framework/services/TestResets.h"
@@ -31,7 +32,13 @@ void SeamBase::ReportUnset() {
     logged_ = true;
     engine::Debug::LogError("seam " + name_ + " is not installed; its stand-in answers");
   }
-  if (SeamRegistry::Strict()) throw SeamNotInstalled(name_);
+  if (SeamRegistry::Strict()) {
+    // A test's console is off and the throw may end inside a routine or a
+    // screen's start-up that only logs it: stderr names the seam whatever
+    // catches it.
+    std::cerr << "seam " << name_ << " is not installed (strict)\n";
+    throw SeamNotInstalled(name_);
+  }
 }
 
 std::vector<SeamBase*> SeamRegistry::All() { return S().seams; }

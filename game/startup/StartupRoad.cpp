@@ -23,6 +23,7 @@
 #include "engine/core/RectTransform.h"
 #include "ui/core/UIFrameworkTypes.h"
 #include "ui/core/UiModuleServices.h"
+#include "ui/lang/LangComponents.h"
 #include "game/startup/process/ProcessControl.h"
 #include "resources/ResourcesRegistration.h"
 
@@ -79,6 +80,7 @@ std::string StartupRoad::Install() {
   // The board's neighbours: level control, the UI module, the first skin.
   InstallBoardRoad();
   ProcessControl::InstallAsConfigSwitches();
+  GameFramework::ApplicationLang::isUseApplicationGame = [] { return ProcessControl::I()->isUseApplicationGame; };
   engine::SceneManager::RegisterScene(BootScene, BuildBootScene);
   engine::SceneManager::RegisterScene(GameScene, BuildGameScene);
   engine::SceneManager::AddLoadHook(engine::LoadHook::BeforeSceneLoad, [] { GameFramework::APPInfo::InitializeApp(); });

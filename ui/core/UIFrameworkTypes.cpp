@@ -6,6 +6,7 @@
 #include "ui/core/UIModule.h"
 #include "ui/core/ScreenFitting.h"
 #include "ui/core/UIOutlet.h"
+#include "ui/core/UtilityHelper.h"
 #include "ui/effects/EffectModule.h"
 #include "ui/effects/OutlineScript.h"
 #include "ui/effects/TextVerticalGradient.h"
@@ -17,6 +18,7 @@
 #include "ui/input/DragEventListener.h"
 #include "ui/input/EventListener.h"
 #include "ui/input/LongPressEventTrigger.h"
+#include "ui/input/UIExtension.h"
 #include "ui/lang/LangComponents.h"
 #include "ui/lang/LangModule.h"
 #include "ui/widgets/ImageText.h"
@@ -64,6 +66,8 @@ std::vector<LangeAtrib> AtribsFromJson(const nlohmann::json& j) {
 
 void RegisterUIFrameworkTypes() {
   engine::RegisterUITypes();
+  // The font that texts of a language without one of its own change to.
+  Tolvane::UtilityHelper::defaultFont = [] { return UIExtension::defaultFont(); };
   auto& r = engine::TypeRegistry::Instance();
   r.Register<UIOutlet, engine::Behaviour>("UIOutlet")
       .Field("Names", &UIOutlet::names)

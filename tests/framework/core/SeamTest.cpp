@@ -60,7 +60,10 @@ TEST_F(SeamTest, InstalledSeamAnswersAndIsNotListed) {
 
 TEST_F(SeamTest, StrictProcessThrowsOnUnsetUse) {
   GameFramework::SeamRegistry::SetStrict(true);
+  // Named on stderr too, for a throw that something catches and only logs.
+  ::testing::internal::CaptureStderr();
   EXPECT_THROW(Greeter()->Hello(), GameFramework::SeamNotInstalled);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("seam Greeter is not installed"), std::string::npos);
   GameFramework::SeamRegistry::SetStrict(false);
 }
 

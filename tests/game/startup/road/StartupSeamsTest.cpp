@@ -17,6 +17,8 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/startup/StartupRoad.h"
 #include "platform/JavaMessageQueue.h"
+#include "ui/core/UtilityHelper.h"
+#include "ui/lang/LangComponents.h"
 #include "tests/support/ProcessReset.h"
 
 namespace {
@@ -81,6 +83,9 @@ TEST_F(StartupSeams, TheRoadLeavesNoSeamUnsetAndUsesNoneBeforeItsInstall) {
                             "CloudSaveServices"})
     EXPECT_NE(std::find(names.begin(), names.end(), owner), names.end()) << owner << " is not listed";
   EXPECT_TRUE(SeamRegistry::Unset().empty()) << "still unset: " << Join(SeamRegistry::Unset());
+  // The UI layer's two hooks answer from their owners too.
+  EXPECT_TRUE(GameFramework::ApplicationLang::isUseApplicationGame);
+  EXPECT_TRUE(Tolvane::UtilityHelper::defaultFont);
   EXPECT_TRUE(SeamRegistry::Missed().empty()) << "used while unset: " << Join(SeamRegistry::Missed());
 }
 
