@@ -115,6 +115,8 @@ const std::vector<std::vector<std::string>> kSortSteps{
     {"1", "2", "2/2/2", "1/1/1"},          {"", "2", "2/2/2", "1/1/1/1"},   {"", "", "2/2/2/2", "1/1/1/1"}};
 
 TEST_F(BallGuideTest, BallsHopStepByStepAndEveryLoopReplaysTheSamePicture) {
+  // A paused level's clock stands still; the demo runs on real time.
+  engine::Time::SetTimeScale(0);
   auto s = ui->Open("Tolvane.UI.MainMenu", "ThreeRatioPopUI");
   ASSERT_TRUE(s);
   struct Shot {
