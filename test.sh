@@ -24,12 +24,25 @@ done
 echo "== sanitizer build and tests"
 cmake --preset asan
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs"
+# The fuzz targets build meanwhile, at a lower priority: the long end-to-end
+# tests leave most cores idle for the last minutes of the sanitizer run.
+mkdir -p build
+(cmake --preset fuzz && nice -n 10 cmake --build --preset fuzz -j "$jobs") >build/fuzz-build.log 2>&1 &
+fuzz_build=$!
+trap 'kill "$fuzz_build" 2>/dev/null || true' EXIT
+tests_rc=0
+ctest --preset asan -j "$jobs" || tests_rc=$?
+fuzz_rc=0
+wait "$fuzz_build" || fuzz_rc=$?
+trap - EXIT
+[ "$tests_rc" = 0 ] || exit "$tests_rc"
 [ "${TOLVANE_FRUGAL_DISK:-0}" = 1 ] && rm -rf build/asan
 
 echo "== fuzz targets"
-cmake --preset fuzz
-cmake --build --preset fuzz -j "$jobs"
+if [ "$fuzz_rc" != 0 ]; then
+  cat build/fuzz-build.log
+  exit "$fuzz_rc"
+fi
 for f in build/fuzz/tests/fuzz/fuzz_*; do
   [ -x "$f" ] || continue
   name=$(basename "$f")
