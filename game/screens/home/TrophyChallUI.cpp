@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/util/ExtesionMethod.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
@@ -60,6 +61,7 @@ void TrophyChall_insertUI::InsertIntoHost() {
 }
 
 void TrophyChall_insertUI::Awake() {
+  SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
   InsertIntoHost();
   auto* grid = Get("Content");
