@@ -13,11 +13,13 @@ namespace {
 // The UI root's size in canvas units (the canvas scales to the screen), or
 // the screen's pixels while no UI root is loaded.
 float RootSide(bool height) {
-  auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
-  if (auto* root = ui ? ui->UIRoot() : nullptr) {
-    const float side = height ? root->rect().height : root->rect().width;
-    if (side > 0) return side;
-  }
+  // Walked rather than looked up by type: a run without the UI module has no such type.
+  for (auto* m : GameFramework::GameFrameEntry::GetAllModule())
+    if (auto* ui = dynamic_cast<GameFramework::UIModule*>(m))
+      if (auto* root = ui->UIRoot()) {
+        const float side = height ? root->rect().height : root->rect().width;
+        if (side > 0) return side;
+      }
   const int px = height ? engine::Screen::height() : engine::Screen::width();
   return static_cast<float>(px > 0 ? px : (height ? 1280 : 720));
 }
