@@ -113,14 +113,19 @@ TEST_P(QuadPixelTest, SampledPixelsShowTheRightTexels) {
       ++checked;
       ++quadrants[(s >= 0.5f ? 1 : 0) + (t >= 0.5f ? 0 : 2)];
       // A one-pixel side may show any texel across it.
-      if (!thinS) ASSERT_NEAR(p[0], wantR, tolR) << c.name << " at " << col << "," << row << " (s " << s << ", t " << t << ")";
-      if (!thinT) ASSERT_NEAR(p[1], wantG, tolG) << c.name << " at " << col << "," << row << " (s " << s << ", t " << t << ")";
+      if (!thinS) {
+        ASSERT_NEAR(p[0], wantR, tolR) << c.name << " at " << col << "," << row << " (s " << s << ", t " << t << ")";
+      }
+      if (!thinT) {
+        ASSERT_NEAR(p[1], wantG, tolG) << c.name << " at " << col << "," << row << " (s " << s << ", t " << t << ")";
+      }
       ASSERT_NEAR(p[2], 128, 2) << c.name << " at " << col << "," << row;
     }
   ASSERT_GT(checked, 0) << c.name;
   // Full-size pictures are sampled in every quarter (the misdrawn half shows).
-  if (c.w >= 100 && c.h >= 100)
+  if (c.w >= 100 && c.h >= 100) {
     for (int k = 0; k < 4; ++k) EXPECT_GT(quadrants[k], 0) << c.name << " quarter " << k;
+  }
   // Outside the quad the screen stays clear.
   if (c.degrees == 0 && c.w < kW - 1) {
     const unsigned char* p = got.At(kW - 1, kH - 1 - kH / 2);

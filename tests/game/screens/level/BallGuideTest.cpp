@@ -252,6 +252,7 @@ TEST_F(BallGuidePictureTest, DemoMidHop) {
     return art.AtlasSprite(atlas, name);
   };
   UseLanguage(GameFramework::ELangType::ZH_CN);
+  Settings().ThreeRatioTime = 300;  // the offer's five minutes
   ui->Open("Tolvane.UI.MainMenu", "ThreeRatioPopUI");
   // The buttons are in; the seventh step's ball is in the air, one stick is sorted.
   Frames(100);
