@@ -8,9 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/render/DrawList.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/ui/UISystem.h"
+#include "tests/support/OffscreenRender.h"
 
 namespace testsupport {
 
@@ -26,17 +24,9 @@ inline std::string ShotPath(const std::string& sub, const std::string& file) {
 // False when no offscreen video could start (the caller skips); a shot that
 // could not be written is a failure of the test.
 inline bool ShootUi(const std::string& png, int width = 720, int height = 1280) {
-  auto backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
-  engine::RenderSettings settings;
-  settings.width = width;
-  settings.height = height;
-  if (!backend->Init(settings)) return false;
-  engine::UISystem::Instance().UpdateLayout();
-  engine::DrawList list;
-  engine::UISystem::Instance().BuildDrawList(list);
-  backend->Present(list);
-  EXPECT_TRUE(backend->SaveScreenshot(png)) << "the shot could not be written: " << png;
-  backend->Shutdown();
+  OffscreenRender render;
+  if (!render.Start(width, height)) return false;
+  render.ShootUi(png);  // an absolute path stays as it is
   return true;
 }
 

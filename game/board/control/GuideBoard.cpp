@@ -33,21 +33,26 @@ void GuideBoard::Load(engine::RectTransform* root, std::vector<std::string> wate
                       std::function<void()> onLoaded) {
   auto& board = CupCtrl::Instance();
   StopLoad();
+  Borrow(capacity, tubePath);
+  root_ = root;
+  waters_ = std::move(waters);
+  expected_ = static_cast<int>(waters_.size());
+  lipstick_ = lipstick;
+  placeAt_ = std::move(placeAt);
+  onLoaded_ = std::move(onLoaded);
+  loadRoutine_ = GameFramework::UpdateManager::StartRoutine(board.levelLoader->LoadCupByDatas(
+      root, std::move(rows), [this](engine::GameObject* go) { OnTubeLoaded(go); }));
+}
+
+void GuideBoard::Borrow(int capacity, const std::string& tubePath) {
+  auto& board = CupCtrl::Instance();
   if (!saved_) {
     Saved s{*board.cupSizeAdpatSystem, board.levelLoader->rows, board.levelLoader->targetInitPos,
             board.levelLoader->tubeTotal, board.curInComingCups, board.cupItem_ABPath};
     saved_ = std::move(s);
   }
-  root_ = root;
-  waters_ = std::move(waters);
   capacity_ = capacity;
-  expected_ = static_cast<int>(waters_.size());
-  lipstick_ = lipstick;
-  placeAt_ = std::move(placeAt);
-  onLoaded_ = std::move(onLoaded);
   board.cupItem_ABPath = tubePath;
-  loadRoutine_ = GameFramework::UpdateManager::StartRoutine(board.levelLoader->LoadCupByDatas(
-      root, std::move(rows), [this](engine::GameObject* go) { OnTubeLoaded(go); }));
 }
 
 void GuideBoard::StopLoad() {

@@ -43,6 +43,9 @@ class GuideBoard {
   void Load(engine::RectTransform* root, std::vector<std::string> waters, std::vector<int> rows, int capacity,
             const std::string& tubePath, bool lipstick, PlaceAt placeAt, std::function<void()> onLoaded);
   void StopLoad();
+  // Keeps what the level's board has (once) and lends its tube template and
+  // the demo's capacity to the loader; Clear gives it back.
+  void Borrow(int capacity, const std::string& tubePath);
   // Recycles the demo tubes and gives the level's board its sizes back.
   void Clear();
 

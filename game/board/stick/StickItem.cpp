@@ -131,6 +131,11 @@ engine::Vector2 StickItem::initUpPos() const {
   return {l.x, l.y};
 }
 
+engine::Vector3 StickItem::initUpWorldPos() const {
+  auto* top = objInitTopPoint_.Get();
+  return top ? top->position() : engine::Vector3{};
+}
+
 engine::Vector2 StickItem::initUpScreenPos() const {
   auto* top = objInitTopPoint_.Get();
   if (!top) return {};

@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "engine/routine/RoutineHandle.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/EventInterfaces.h"
@@ -49,6 +50,7 @@ class StickItem : public engine::Behaviour, public engine::IPointerClickHandler 
   void AddSortingOrder();
   int sortingOrder() const;
   engine::Vector2 initUpPos() const;
+  engine::Vector3 initUpWorldPos() const;
   engine::Vector2 initUpScreenPos() const;
   engine::RectTransform* BallParent() const;
   engine::RectTransform* rect() const;

@@ -34,6 +34,9 @@
 namespace Tolvane {
 namespace {
 
+// The skins' frame pictures open 14 of their 640 units below the top.
+constexpr float kGlassMouthDepth = 14.0f / 640.0f;
+
 CupSizeAdpatSystem& Size() { return *CupCtrl::Instance().cupSizeAdpatSystem; }
 engine::RectTransform* RectOf(engine::Component* c) {
   return c ? dynamic_cast<engine::RectTransform*>(&c->transform()) : nullptr;
@@ -235,12 +238,13 @@ void CupItem::SetCupSize() {
       r->SetOffsetMax({-side, r->offsetMax().y});
     }
   // The water is clipped in the middle of the glass walls, under the frame's
-  // stroke, and above the bottom gap, which the glass does not reach: a tilted
-  // layer is wider than the glass and would show there.
+  // stroke, above the bottom gap, which the glass does not reach, and below
+  // the glass mouth: a tilted layer is wider than the glass and would show
+  // there, and past the rim of a tube tilted beyond level.
   maskBottom_ = down;
   if (auto* r = Child("waterMask")) {
     r->SetOffsetMin({side + 0.5f * frame, maskBottom_});
-    r->SetOffsetMax({-side - 0.5f * frame, r->offsetMax().y});
+    r->SetOffsetMax({-side - 0.5f * frame, -kGlassMouthDepth * H});
   }
   const float watersH = down + 0.9f * frame;
   // The layers stand where they did when the mask reached the tube's bottom.

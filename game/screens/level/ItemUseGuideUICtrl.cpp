@@ -9,8 +9,10 @@
 #include "framework/CLog.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/GuideBoard.h"
+#include "game/board/control/StickGuideBoard.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/stick/CupStickControl.h"
+#include "game/board/stick/StickItemCtrl.h"
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/screens/level/ItemUseGuideUI.h"
@@ -55,15 +57,22 @@ void ItemUseGuideUICtrl::LoadGuideDataCups(engine::RectTransform* root, std::fun
   isLipstickModel = BoardLevelServices()->LipstickIsInModelState();
   isStickModel = CupStickControl::HasInstance() && CupStickControl::Instance().isInModel;
   oriCupItemPath = CupCtrl::Instance().cupItem_ABPath;
-  // No guide row (or the ball board, whose demo is not built): the pop-up
-  // binds its buttons at once over its own picture.
-  if (!hasGuideData || guideCupDatas.empty() || !root || isStickModel) {
-    if (isStickModel) GameFramework::CLog::Log("引导演示:球模式无演示");
+  modesSaved_ = true;
+  // No guide row: the pop-up binds its buttons at once over its own picture.
+  if (!hasGuideData || guideCupDatas.empty() || !root) {
     OnCupsLoaded();
     return;
   }
   loadGuideLving = true;
   std::weak_ptr<bool> alive = alive_;
+  if (isStickModel) {
+    StickGuideBoard::Instance().Load(
+        root, guideCupDatas, cups, waterNum, [this](int i) { return GetPosIndex(i); },
+        [this, alive] {
+          if (alive.lock()) OnCupsLoaded();
+        });
+    return;
+  }
   GuideBoard::Instance().Load(
       root, guideCupDatas, cups, waterNum,
       isLipstickModel ? "ui/MainMenu/items/LipStickCupItem" : "ui/MainMenu/items/cupitem", isLipstickModel,
@@ -81,6 +90,13 @@ void ItemUseGuideUICtrl::OnCupsLoaded() {
 
 void ItemUseGuideUICtrl::StartGuideAnim() {
   isGuideAniming = true;
+  // The ball demo plays every step itself, on real time, in a loop.
+  if (isStickModel) {
+    std::vector<GuideBoard::Step> steps;
+    for (const auto& s : guideSteps) steps.push_back({s.pIndex, s.rIndex, s.col, s.num});
+    StickGuideBoard::Instance().Play(std::move(steps));
+    return;
+  }
   engine::Time::SetTimeScale(1.0f);
   auto& board = GuideBoard::Instance();
   curPushSpeedRatio = 1;
@@ -167,18 +183,26 @@ int ItemUseGuideUICtrl::GetPushCupTopCol(bool flag) const {
   return colorID + (flag && guideAnimType == GuideAnimType::TapGuide ? 1 : 0);
 }
 
-void ItemUseGuideUICtrl::StopLoadCupItemCor() { GuideBoard::Instance().StopLoad(); }
+void ItemUseGuideUICtrl::StopLoadCupItemCor() {
+  GuideBoard::Instance().StopLoad();
+  StickGuideBoard::Instance().StopLoad();
+}
 
 void ItemUseGuideUICtrl::ClosePropGuideUI() {
   curPushSpeedRatio = 1;
+  // Only what this guide saved goes back: a pop-up closed before its demo
+  // loaded must not switch the ball board off.
+  if (modesSaved_ && CupStickControl::HasInstance()) CupStickControl::Instance().isInModel = isStickModel;
+  modesSaved_ = false;
   StopLoadCupItemCor();
   isGuideAniming = false;
   loadGuideLving = false;
   stepTimer.RemoveTimeCount();
   guideRoot = nullptr;
   onCupsLoaded = nullptr;
-  // The demo tubes go back to the pool; the board's sizes, rows and tube
-  // template come back.
+  // The demo tubes and sticks go back to the pool (the ball demo's sequence
+  // dies first); the board's sizes, rows and tube template come back.
+  StickGuideBoard::Instance().Clear();
   GuideBoard::Instance().Clear();
   LevelPopServices()->PutBackLiftedTube();
   // The pour speed goes back to what triple speed or quick pass dictates.
@@ -195,6 +219,12 @@ void ItemUseGuideUICtrl::ClosePropGuideUI() {
   }
   if (guideAnimType == GuideAnimType::QucikPassGuide && !play.startQuickPass()) play.ResetCupPushSpRatio();
 }
+
+const std::vector<std::unique_ptr<StickItemCtrl>>& ItemUseGuideUICtrl::stickItemCtrls() const {
+  return StickGuideBoard::Instance().stickItemCtrls;
+}
+
+const engine::Sequence& ItemUseGuideUICtrl::stickSequence() const { return StickGuideBoard::Instance().stickSequence; }
 
 std::shared_ptr<UI::MainMenu::ItemUseGuideUI> ItemUseGuideUICtrl::itemUseGuideUI() const {
   auto* m = UtilityHelper::UIModule();

@@ -16,9 +16,12 @@
 
 namespace engine {
 class RectTransform;
-}
+class Sequence;
+}  // namespace engine
 
 namespace Tolvane {
+
+class StickItemCtrl;
 
 namespace UI::MainMenu {
 class ItemUseGuideUI;
@@ -49,6 +52,9 @@ class ItemUseGuideUICtrl : public SingleClass<ItemUseGuideUICtrl> {
   void ClosePropGuideUI();
   void StopLoadCupItemCor();
   std::shared_ptr<UI::MainMenu::ItemUseGuideUI> itemUseGuideUI() const;
+  // The ball demo's sticks and its looping sequence, held by the stick guide board.
+  const std::vector<std::unique_ptr<StickItemCtrl>>& stickItemCtrls() const;
+  const engine::Sequence& stickSequence() const;
 
   bool hasGuideData = false;
   AnimaGuideConfig guideConfig;
@@ -71,6 +77,8 @@ class ItemUseGuideUICtrl : public SingleClass<ItemUseGuideUICtrl> {
  private:
   void StartGuideAnim();
   void OnCupsLoaded();
+  // The ball mode flag and template path hold this guide's saved values.
+  bool modesSaved_ = false;
   // Timers and the board's call back outlive nothing: a reset controller ignores them.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -6,17 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <vector>
 
 #include "engine/render/DrawList.h"
-#include "engine/render/RenderBackend.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb_image.h>
+#include "tests/support/OffscreenRender.h"
 
 using namespace engine;
 
@@ -64,19 +57,15 @@ const Case kCases[] = {
     {"between texels, tilted", 1080, 1920, 360, 640, 600, 900, 15, 0.0507f, 0.0503f, 0.9501f, 0.9502f},
 };
 
-class QuadPixelTest : public testing::TestWithParam<Case> {
+class QuadPixelTest : public testsupport::OffscreenRenderTest<testsupport::FreshEngine>,
+                      public testing::WithParamInterface<Case> {
  protected:
-  void SetUp() override {
-    backend_ = CreateRenderBackend(RenderBackendKind::Offscreen);
-    RenderSettings settings;
-    settings.width = kW;
-    settings.height = kH;
-    if (!backend_->Init(settings)) GTEST_SKIP() << "SDL offscreen video could not start";
-  }
-  void TearDown() override {
-    if (backend_) backend_->Shutdown();
-  }
-  std::unique_ptr<RenderBackend> backend_;
+  QuadPixelTest() : OffscreenRenderTest(kW, kH) {}
+};
+
+class TurnedClipPixels : public testsupport::OffscreenRenderTest<testsupport::FreshEngine> {
+ protected:
+  TurnedClipPixels() : OffscreenRenderTest(kW, kH) {}
 };
 
 TEST_P(QuadPixelTest, SampledPixelsShowTheRightTexels) {
@@ -97,18 +86,9 @@ TEST_P(QuadPixelTest, SampledPixelsShowTheRightTexels) {
   q.v[2] = {ox + ex + fx, oy + ey + fy, c.u1, c.v1};
   q.v[3] = {ox + ex, oy + ey, c.u1, c.v0};
   list.AddQuad(q);
-  backend_->Present(list);
-
-  const char* tmp = std::getenv("TOLVANE_TEST_TMP");
-  std::filesystem::path dir = tmp ? tmp : std::filesystem::temp_directory_path();
-  std::filesystem::create_directories(dir);
-  std::string shot = (dir / "quad_pixels.png").string();
-  ASSERT_TRUE(backend_->SaveScreenshot(shot));
-  int w = 0, h = 0, n = 0;
-  std::unique_ptr<unsigned char, void (*)(void*)> got(stbi_load(shot.c_str(), &w, &h, &n, 4), stbi_image_free);
-  ASSERT_TRUE(got);
-  ASSERT_EQ(w, kW);
-  ASSERT_EQ(h, kH);
+  const testsupport::Shot got = testsupport::OffscreenRender::Load(render.Shoot(list, "quad_pixels.png"));
+  ASSERT_EQ(got.w, kW);
+  ASSERT_EQ(got.h, kH);
 
   // Nearest sampling and rotation may land a texel or two off; a wrong
   // picture is far further off than that.
@@ -129,21 +109,26 @@ TEST_P(QuadPixelTest, SampledPixelsShowTheRightTexels) {
       const int tx = std::clamp(static_cast<int>(u * c.texW), 0, c.texW - 1);
       const int ty = std::clamp(static_cast<int>((1 - v) * c.texH), 0, c.texH - 1);
       const float wantR = tx * 255.0f / std::max(1, c.texW - 1), wantG = ty * 255.0f / std::max(1, c.texH - 1);
-      const unsigned char* p = got.get() + (static_cast<size_t>(row) * kW + col) * 4;
+      const unsigned char* p = got.At(col, kH - 1 - row);
       ++checked;
       ++quadrants[(s >= 0.5f ? 1 : 0) + (t >= 0.5f ? 0 : 2)];
       // A one-pixel side may show any texel across it.
-      if (!thinS) ASSERT_NEAR(p[0], wantR, tolR) << c.name << " at " << col << "," << row << " (s " << s << ", t " << t << ")";
-      if (!thinT) ASSERT_NEAR(p[1], wantG, tolG) << c.name << " at " << col << "," << row << " (s " << s << ", t " << t << ")";
+      if (!thinS) {
+        ASSERT_NEAR(p[0], wantR, tolR) << c.name << " at " << col << "," << row << " (s " << s << ", t " << t << ")";
+      }
+      if (!thinT) {
+        ASSERT_NEAR(p[1], wantG, tolG) << c.name << " at " << col << "," << row << " (s " << s << ", t " << t << ")";
+      }
       ASSERT_NEAR(p[2], 128, 2) << c.name << " at " << col << "," << row;
     }
   ASSERT_GT(checked, 0) << c.name;
   // Full-size pictures are sampled in every quarter (the misdrawn half shows).
-  if (c.w >= 100 && c.h >= 100)
+  if (c.w >= 100 && c.h >= 100) {
     for (int k = 0; k < 4; ++k) EXPECT_GT(quadrants[k], 0) << c.name << " quarter " << k;
+  }
   // Outside the quad the screen stays clear.
   if (c.degrees == 0 && c.w < kW - 1) {
-    const unsigned char* p = got.get() + (static_cast<size_t>(kH / 2) * kW + (kW - 1)) * 4;
+    const unsigned char* p = got.At(kW - 1, kH - 1 - kH / 2);
     EXPECT_LT(p[0] + p[1] + p[2], 10) << c.name;
   }
 }
@@ -156,12 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, QuadPixelTest, testing::ValuesIn(kCases), [](con
 
 // A turned clip (a tube tilted to pour) cuts quads and text to its turned
 // rectangle, not to the box around it.
-TEST(TurnedClipPixels, OnlyTheTurnedRectangleIsDrawn) {
-  auto backend = CreateRenderBackend(RenderBackendKind::Offscreen);
-  RenderSettings settings;
-  settings.width = kW;
-  settings.height = kH;
-  if (!backend->Init(settings)) GTEST_SKIP() << "SDL offscreen video could not start";
+TEST_F(TurnedClipPixels, OnlyTheTurnedRectangleIsDrawn) {
   const float cx = 360, cy = 640, r = 200;  // a diamond around the centre
   const float x[4] = {cx, cx + r, cx, cx - r}, y[4] = {cy - r, cy, cy + r, cy};
   DrawList list;
@@ -173,18 +153,10 @@ TEST(TurnedClipPixels, OnlyTheTurnedRectangleIsDrawn) {
   q.v[3] = {static_cast<float>(kW), 0, 1, 0};
   q.clip = DrawClip::OfCorners(x, y);
   list.AddQuad(q);
-  backend->Present(list);
-  const char* tmp = std::getenv("TOLVANE_TEST_TMP");
-  std::filesystem::path dir = tmp ? tmp : std::filesystem::temp_directory_path();
-  std::filesystem::create_directories(dir);
-  std::string shot = (dir / "turned_clip.png").string();
-  ASSERT_TRUE(backend->SaveScreenshot(shot));
-  int w = 0, h = 0, n = 0;
-  std::unique_ptr<unsigned char, void (*)(void*)> got(stbi_load(shot.c_str(), &w, &h, &n, 4), stbi_image_free);
-  ASSERT_TRUE(got);
+  const testsupport::Shot got = testsupport::OffscreenRender::Load(render.Shoot(list, "turned_clip.png"));
+  ASSERT_EQ(got.w, kW);
   auto lit = [&](float px, float py) {  // y up
-    const int col = static_cast<int>(px), row = kH - 1 - static_cast<int>(py);
-    return got.get()[(static_cast<size_t>(row) * kW + col) * 4] > 128;
+    return got.At(static_cast<int>(px), static_cast<int>(py))[0] > 128;
   };
   EXPECT_TRUE(lit(cx, cy));
   EXPECT_TRUE(lit(cx + r - 8, cy));
@@ -192,7 +164,6 @@ TEST(TurnedClipPixels, OnlyTheTurnedRectangleIsDrawn) {
   EXPECT_FALSE(lit(cx + r * 0.6f, cy + r * 0.6f));  // inside the box, outside the diamond
   EXPECT_FALSE(lit(cx - r * 0.6f, cy - r * 0.6f));
   EXPECT_FALSE(lit(cx + r + 8, cy));
-  backend->Shutdown();
 }
 
 }  // namespace

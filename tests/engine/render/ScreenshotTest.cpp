@@ -3,47 +3,23 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/host/Engine.h"
 #include "engine/render/FontLibrary.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UISystem.h"
-
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb_image.h>
+#include "tests/support/OffscreenRender.h"
+#include "tests/support/ScreenCompare.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kW = 400, kH = 300;
-
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgba;
-};
-
-Picture Load(const std::string& path) {
-  Picture p;
-  int n = 0;
-  unsigned char* data = stbi_load(path.c_str(), &p.w, &p.h, &n, 4);
-  if (data) {
-    p.rgba.assign(data, data + static_cast<size_t>(p.w) * p.h * 4);
-    stbi_image_free(data);
-  }
-  return p;
-}
 
 RectTransform* Place(GameObject* go, float x, float y, float w, float h) {
   auto* rt = dynamic_cast<RectTransform*>(&go->transform());
@@ -81,26 +57,15 @@ std::unique_ptr<Texture2D> CheckerTexture() {
   return t;
 }
 
-class ScreenshotTest : public testing::Test {
+class ScreenshotTest : public testsupport::OffscreenRenderTest<testsupport::FreshEngine> {
  protected:
+  ScreenshotTest() : OffscreenRenderTest(kW, kH) {}
   void SetUp() override {
-    ResetForTests();
-    Screen::SetResolution(kW, kH);
+    OffscreenRenderTest::SetUp();
+    if (IsSkipped()) return;
     if (!FontLibrary::Instance().DefaultLatin() || !FontLibrary::Instance().DefaultCjk())
       GTEST_SKIP() << "system fonts missing";
-    backend_ = CreateRenderBackend(RenderBackendKind::Offscreen);
-    RenderSettings settings;
-    settings.width = kW;
-    settings.height = kH;
-    if (!backend_->Init(settings)) GTEST_SKIP() << "SDL offscreen video could not start";
   }
-  void TearDown() override {
-    if (backend_) backend_->Shutdown();
-    backend_.reset();
-    ResetForTests();
-    Screen::Reset();
-  }
-  std::unique_ptr<RenderBackend> backend_;
 };
 
 TEST_F(ScreenshotTest, SmallScreenMatchesReference) {
@@ -151,40 +116,15 @@ TEST_F(ScreenshotTest, SmallScreenMatchesReference) {
   auto* overflow = Add<Image>("overflow", &clip->transform(), 30, -20, 100, 60);
   overflow->SetColor(Color(0.9f, 0.5f, 0.1f, 1));
 
-  UISystem::Instance().UpdateLayout();
-  DrawList list;
-  UISystem::Instance().BuildDrawList(list);
-  backend_->Present(list);
-
-  const char* tmp = std::getenv("TOLVANE_TEST_TMP");
-  std::filesystem::path dir = tmp ? tmp : std::filesystem::temp_directory_path();
-  std::filesystem::create_directories(dir);
-  std::string shot = (dir / "small_screen.png").string();
-  ASSERT_TRUE(backend_->SaveScreenshot(shot));
-
-  std::string ref = std::string(TOLVANE_SOURCE_DIR) + "/tests/engine/render/reference/small_screen.png";
-  if (const char* up = std::getenv("TOLVANE_UPDATE_REFERENCE"); up && std::string(up) == "1")
-    std::filesystem::copy_file(shot, ref, std::filesystem::copy_options::overwrite_existing);
-
-  Picture got = Load(shot), want = Load(ref);
+  const std::string shot = render.ShootUi("small_screen.png");
+  // Font smoothing may differ slightly between library builds, so a few pixels may stray.
+  EXPECT_TRUE(testsupport::MatchesPicture(shot, std::string(TOLVANE_SOURCE_DIR) + "/tests/engine/render/reference/small_screen.png"));
+  const testsupport::Shot got = testsupport::OffscreenRender::Load(shot);
   ASSERT_EQ(got.w, kW);
   ASSERT_EQ(got.h, kH);
-  ASSERT_EQ(want.w, kW) << "reference missing: " << ref;
-  ASSERT_EQ(want.h, kH);
-  // Per pixel, every channel within 24 of the reference; font smoothing may
-  // differ slightly between library builds, so a few pixels may stray.
-  int off = 0;
-  for (size_t i = 0; i < got.rgba.size(); i += 4) {
-    for (int k = 0; k < 4; ++k)
-      if (std::abs(int(got.rgba[i + k]) - int(want.rgba[i + k])) > 24) {
-        ++off;
-        break;
-      }
-  }
-  EXPECT_LE(off, kW * kH / 200) << "pixels off: " << off << " (see " << shot << ")";
 
   // Spot checks that do not depend on the reference.
-  auto at = [&](int x, int yUp) { return &got.rgba[(static_cast<size_t>(kH - 1 - yUp) * kW + x) * 4]; };
+  auto at = [&](int x, int yUp) { return got.At(x, yUp); };
   const unsigned char* frame = at(24, 134);   // panel frame corner: light
   const unsigned char* middle = at(60, 160);  // panel centre: blue
   EXPECT_GT(frame[0], 200);

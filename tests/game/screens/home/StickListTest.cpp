@@ -500,9 +500,11 @@ TEST_F(StickHome, EveryShownButtonDoesSomethingVisible) {
     entered.clear();
     auto home = OpenStickHome();
     ASSERT_NE(home, nullptr);
-    for (auto* b : home->gameObject()->GetComponentsInChildren<engine::Button>(false))
-      if (b->gameObject().activeInHierarchy() && b->interactable())
+    for (auto* b : home->gameObject()->GetComponentsInChildren<engine::Button>(false)) {
+      if (b->gameObject().activeInHierarchy() && b->interactable()) {
         EXPECT_TRUE(listed.count(b->gameObject().Name())) << b->gameObject().Name() << " has no row";
+      }
+    }
     if (r.before) {
       Click(*home, r.before);
       Frames(30);
