@@ -553,6 +553,9 @@ def build():
     sprite("PublickIcon", "disc_fill", svg(64, 64, '<circle cx="32" cy="32" r="30" fill="#FFFFFF"/>'))
     sprite("PublickIcon", "red_dot", svg(32, 32, '<circle cx="16" cy="16" r="13" fill="%s" stroke="#FFFFFF" '
                                      'stroke-width="3"/>' % c("red")))
+    # The count badge of a booster button: a red pill that stretches with its number.
+    sprite("PublickIcon", "num_badge", svg(64, 48, '<rect x="3" y="3" width="58" height="42" rx="21" fill="%s" '
+                                       'stroke="#FFFFFF" stroke-width="4"/>' % c("red")), border=[23, 23, 23, 23])
     for name, colour, knob_x in (("toggle_on", "green", 66), ("toggle_off", "grey", 30)):
         sprite("PublickIcon", name, svg(96, 56, '<rect x="2" y="6" width="92" height="44" rx="22" fill="%s"/>'
                                         '<circle cx="%d" cy="28" r="18" fill="#FFFFFF"/>' % (c(colour), knob_x)))
