@@ -3,6 +3,7 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
+#include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/ModeScreenEntries.h"
 #include "game/screens/home/StickLinePort.h"
@@ -49,7 +50,7 @@ void HomeEntryButtons::Click(const HomeEntry& e) {
     e.click();
     return;
   }
-  GameFramework::CLog::UILog("HomeMenuUI: " + e.outlet + " (" + e.feature + ") is not in the game yet");
+  ComingSoonTip::Show("HomeMenuUI " + e.outlet + " (" + e.feature + ")");
 }
 
 }  // namespace Tolvane

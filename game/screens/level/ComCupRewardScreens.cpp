@@ -9,6 +9,7 @@
 #include "game/screens/level/LevelPopServices.h"
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/MainFunUICtrl.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -43,6 +44,7 @@ void FillComCupTip(BaseUI& screen) {
 NComCupRewardUI::NComCupRewardUI() { UINode = GameFramework::EUINode::UITip; }
 
 void NComCupRewardUI::Awake() {
+  SliceBorderedImages(gameObject());
   BaseUI::Awake();
   UtilityHelper::ChangeFont(gameObject());
   adKey = GetArg<std::string>(0);
@@ -78,6 +80,7 @@ void NComCupRewardUI::CloseBefore() {
 ComCupRewardGetUI::ComCupRewardGetUI() { UINode = GameFramework::EUINode::UITip; }
 
 void ComCupRewardGetUI::Awake() {
+  SliceBorderedImages(gameObject());
   BaseUI::Awake();
   UtilityHelper::ChangeFont(gameObject());
   rewardCoins = GetArg<int>(0);
@@ -121,6 +124,7 @@ void ComCupRewardGetUI::CloseBefore() {
 ComCupRewardUI::ComCupRewardUI() { UINode = GameFramework::EUINode::UITip; }
 
 void ComCupRewardUI::Awake() {
+  SliceBorderedImages(gameObject());
   BaseUI::Awake();
   UtilityHelper::ChangeFont(gameObject());
   adKey = GetArg<std::string>(0);

@@ -14,6 +14,7 @@
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/RestartScreens.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -30,6 +31,7 @@ void ShowDeadEndTip() {
 GameFailUI::GameFailUI() { UINode = GameFramework::EUINode::UIAlert; }
 
 void GameFailUI::Awake() {
+  SliceBorderedImages(gameObject());
   BaseUI::Awake();
   UtilityHelper::ChangeFont(gameObject());
   if (auto* body = Get("obj")) body->SetActive(false);
@@ -69,6 +71,7 @@ void GameFailUI::CloseBefore() {
 GameEndPopUI::GameEndPopUI() { UINode = GameFramework::EUINode::UIAlert; }
 
 void GameEndPopUI::Awake() {
+  SliceBorderedImages(gameObject());
   obj = Get("obj");
   UtilityPopUIBase::Awake();
   LevelScreenAds()->ReportLevelPause();
@@ -98,6 +101,7 @@ void GameEndPopUI::Dismiss() {
 DeadReplayUI::DeadReplayUI() { UINode = GameFramework::EUINode::UITip; }
 
 void DeadReplayUI::Awake() {
+  SliceBorderedImages(gameObject());
   BaseUI::Awake();
   UtilityHelper::ChangeFont(gameObject());
   if (auto* body = Get("obj")) body->SetActive(false);

@@ -15,6 +15,7 @@
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -42,6 +43,7 @@ std::function<std::shared_ptr<T>()> SelfOf(BaseUI& s) {
 // ---- quick pass ----
 
 void QuickPassPopUI::Awake() {
+  SliceBorderedImages(gameObject());
   BaseUI::Awake();
   LevelScreenAds()->HideBanner();
   InitGuide(Settings() ? Settings()->quickPassAnimDataID : 0, GuideAnimType::QucikPassGuide);
@@ -101,6 +103,7 @@ void QuickPassPopUI::CloseBefore() {
 // ---- triple speed ----
 
 void ThreeRatioPopUI::Awake() {
+  SliceBorderedImages(gameObject());
   BaseUI::Awake();
   LevelScreenAds()->HideBanner();
   if (auto* body = Get("obj")) body->SetActive(false);
@@ -162,6 +165,7 @@ void ThreeRatioPopUI::CloseBefore() {
 LipstickStartPopUI::LipstickStartPopUI() { UINode = GameFramework::EUINode::UIAlert; }
 
 void LipstickStartPopUI::Awake() {
+  SliceBorderedImages(gameObject());
   BaseUI::Awake();
   if (const auto* s = Settings()) {
     tipAnimTime = s->tipAnimT / 1000.0f;

@@ -14,6 +14,7 @@
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/TipUI.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -24,6 +25,7 @@ using GameFramework::UIExtension;
 GameReliveUI::GameReliveUI() { UINode = GameFramework::EUINode::UIAlert; }
 
 void GameReliveUI::Awake() {
+  SliceBorderedImages(gameObject());
   BaseUI::Awake();
   isTimeRelive = GetArg<bool>(0);
   UtilityHelper::ChangeFont(gameObject());

@@ -17,6 +17,7 @@
 #include "game/level/services/LevelMetaServices.h"
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/TipUI.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/graphics/AtlasExtension.h"
 #include "ui/input/UIExtension.h"
@@ -52,6 +53,7 @@ void MainFunPropItem::Awake() {
     tipGuideRect_ = dynamic_cast<engine::RectTransform*>(&bubble->transform());
   }
   SetButtonBackgrounds();
+  SliceBorderedImages(gameObject());
 }
 
 void MainFunPropItem::InitializeComponent() { BaseItem::InitializeComponent(); }
@@ -97,6 +99,13 @@ void MainFunPropItem::RefreshShow() {
   const bool plus = tap && c->addNumByAD <= 0;
   SetActive(Get("texAddSign"), plus);
   SetActive(Get("texAddSignGray"), plus);
+  // A video look with nothing to count shows no badge, not an empty pill.
+  for (const char* name : {"texItemADNum", "texItemADNumGray"}) {
+    auto* t = Get<engine::Text>(name);
+    if (!t || !t->transform().parent()) continue;
+    const bool counted = t->gameObject().activeSelf() && !t->text().empty();
+    t->transform().parent()->gameObject().SetActive(counted || plus);
+  }
   const engine::Vector2 iconAt = addCup ? engine::Vector2{0, 0} : engine::Vector2{0, 16};
   for (const char* name : {"imgIcon03", "imgIcon04"})
     if (auto* img = Get<engine::RectTransform>(name)) img->SetAnchoredPosition(iconAt);

@@ -18,6 +18,7 @@
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/PlayScreenGuide.h"
 #include "game/screens/level/RestartScreens.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -57,6 +58,7 @@ MainFunUI::MainFunUI() {
 
 void MainFunUI::InitializeComponent() {
   BaseUI::InitializeComponent();
+  SliceBorderedImages(gameObject());
   texLevel_ = Get<engine::Text>("texLevel");
   texDownStep_ = Get<engine::Text>("texDownStep");
   texStateTip_ = Get<engine::Text>("texStateTip");

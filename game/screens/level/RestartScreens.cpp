@@ -7,6 +7,7 @@
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/MainFunUICtrl.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -28,6 +29,7 @@ void CloseDeadEndPop(bool showTip) {
 GameRestartUI::GameRestartUI() { UINode = GameFramework::EUINode::UIAlert; }
 
 void GameRestartUI::Awake() {
+  SliceBorderedImages(gameObject());
   obj = Get("obj");
   UtilityPopUIBase::Awake();
   LevelScreenAds()->ReportLevelPause();
@@ -71,6 +73,7 @@ void GameRestartUI::Restart() {
 GameContinueUI::GameContinueUI() { UINode = GameFramework::EUINode::UIAlert; }
 
 void GameContinueUI::Awake() {
+  SliceBorderedImages(gameObject());
   obj = Get("obj");
   UtilityPopUIBase::Awake();
 }
@@ -93,6 +96,7 @@ void GameContinueUI::Continue() {
 ContinueGameUI::ContinueGameUI() { UINode = GameFramework::EUINode::UITip; }
 
 void ContinueGameUI::Awake() {
+  SliceBorderedImages(gameObject());
   BaseUI::Awake();
   std::weak_ptr<BaseUI> weak = weak_from_this();
   UIExtension::AddClick(Get("imgMask"), [weak] {

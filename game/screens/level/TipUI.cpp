@@ -1,4 +1,5 @@
 #include "game/screens/level/TipUI.h"
+#include "game/screens/level/settle/SettleLook.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -12,6 +13,7 @@ namespace Tolvane::UI::MainMenu {
 TipUI::TipUI() { UINode = GameFramework::EUINode::UIMessage; }
 
 void TipUI::Awake() {
+  SliceBorderedImages(gameObject());
   BaseUI::Awake();
   isStartShow = false;
   UtilityHelper::ChangeFont(gameObject());

@@ -1,5 +1,5 @@
 #pragma once
-// The settle screens' pictures: a sprite that carries nine-slice borders is
+// The level screens' pictures: a sprite that carries nine-slice borders is
 // drawn sliced, so panels, rows and buttons keep their corners at any size.
 
 namespace engine {

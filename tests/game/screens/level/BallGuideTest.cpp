@@ -251,6 +251,8 @@ TEST_F(BallGuidePictureTest, DemoMidHop) {
   boardtest::BoardStage::ui->atlasSprite = [this](const std::string& atlas, const std::string& name) {
     return art.AtlasSprite(atlas, name);
   };
+  // The pop-up's panel and buttons name their sprites by atlas.
+  for (const char* atlas : {"PublickBK", "PublickBtn"}) art.AtlasSprite(atlas, "");
   UseLanguage(GameFramework::ELangType::ZH_CN);
   Settings().ThreeRatioTime = 300;  // the offer's five minutes
   ui->Open("Tolvane.UI.MainMenu", "ThreeRatioPopUI");

@@ -5,6 +5,7 @@
 // current level on the same screen.
 
 #include "tests/game/screens/level/HubStage.h"
+#include "tests/game/screens/level/LevelArt.h"
 #include "tests/support/ScreenCompare.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
 
@@ -196,6 +197,8 @@ TEST_F(HubRoadTest, AFinishedLevelIsPassedAndNextPlaysTheNewCurrentLevel) {
 
 #ifdef TOLVANE_WITH_SDL
 TEST_F(HubRoadTest, TheBoosterRowDrawsUnderTheBoard) {
+  auto art = LoadLevelArt();
+  ASSERT_EQ(art->missing, "");
   AtLevel(10);
   ASSERT_NE(EnterLevel(), nullptr);
   Frames(30);

@@ -17,6 +17,7 @@
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Shadow.h"
+#include "tests/game/screens/level/LevelArt.h"
 #include "tests/game/screens/level/LevelPopStage.h"
 
 namespace screentest {
@@ -408,6 +409,8 @@ struct PictureCase {
 
 TEST_F(LevelPopUpsTest, PopUpPictures) {
   using GameFramework::ELangType;
+  auto art = LoadLevelArt();
+  ASSERT_EQ(art->missing, "");
   SetLevel({6}, 4, {"1/2/3/1", "2/3/1/2", "3/1/2/3", "4/4/4", "4", "#"});
   StartLevel();
   Settings().ThreeRatioTime = 300;

@@ -3,6 +3,7 @@
 // tests/screens/reference/<name>.png (TOLVANE_UPDATE_REFERENCE=1 rewrites
 // them: a deliberate step, look at the pictures first).
 
+#include "tests/game/screens/level/LevelArt.h"
 #include "tests/game/screens/level/LevelScreenStage.h"
 
 
@@ -13,7 +14,10 @@ class LevelScreenPictureTest : public LevelScreenStage,
                                public ::testing::WithParamInterface<GameFramework::ELangType> {
  protected:
   std::string Suffix() const { return GetParam() == GameFramework::ELangType::EN ? "_en" : "_zh"; }
+  std::unique_ptr<LevelArt> art;
   void PlayHalfway() {
+    art = LoadLevelArt();
+    ASSERT_EQ(art->missing, "");
     UseLanguage(GetParam());
     SetLevel({6}, 4, {"1/2/3/1", "2/3/1/2", "3/1/2/3", "4/4/4", "4", "#"});
     StartLevel();
