@@ -26,6 +26,8 @@ class HomeEntryButtons {
   static bool Shown(const HomeEntry& e, const CurProcessData& d, int maxLevel);
   // Runs the entry's click, or logs that its feature is missing.
   static void Click(const HomeEntry& e);
+  // The endless entry: the open home starts endless play and leaves.
+  static void EnterEndless();
 };
 
 }  // namespace Tolvane

@@ -12,6 +12,7 @@
 #include "framework/UpdateManager.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
+#include "game/level/modes/EndlessLevelFactory.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/ForceGuideCtrl.h"
@@ -289,6 +290,13 @@ void HomeMenuUI::BindButtons() {
     if (auto* b = Find(e.outlet) ? Get<engine::Button>(e.outlet) : nullptr)
       UIExtension::AddClick(b, [&e] { HomeEntryButtons::Click(e); });
   MsgDispatcher::AddEventListener("RefreshCoinShow", coinHandler_);
+}
+
+void HomeMenuUI::EnterEndless() {
+  if (isLeaving) return;
+  isLeaving = true;
+  EndlessLevelFactory::Instance().EnterModel();
+  CloseSelf();
 }
 
 void HomeMenuUI::OnStart() {
