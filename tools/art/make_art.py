@@ -172,6 +172,7 @@ GLYPH = {
     "question": '<text x="50" y="70" font-family="DejaVu Sans" font-weight="bold" font-size="56" text-anchor="middle" stroke-width="0">?</text>',
     "bolt": '<path d="M56 16 L28 56 L48 56 L42 86 L72 42 L52 42 Z" stroke-width="0"/>',
     "puzzle": '<path d="M28 30 L44 30 C42 20 58 20 56 30 L72 30 L72 46 C82 44 82 60 72 58 L72 74 L28 74 Z" stroke-width="0"/>',
+    "ball": '<rect x="46" y="16" width="8" height="70" rx="4" stroke-width="0"/><circle cx="50" cy="34" r="13" stroke-width="0"/><circle cx="50" cy="62" r="13" stroke-width="0"/>',
     "world": '<circle cx="50" cy="50" r="28" fill="none" stroke-width="6"/><path d="M22 50 L78 50 M50 22 C36 36 36 64 50 78 M50 22 C64 36 64 64 50 78" fill="none" stroke-width="5"/>',
     "crown": '<path d="M22 70 L26 34 L40 50 L50 28 L60 50 L74 34 L78 70 Z" stroke-width="0"/>',
     "heart": '<path d="M50 78 C20 58 20 30 38 28 C46 28 50 36 50 36 C50 36 54 28 62 28 C80 30 80 58 50 78 Z" stroke-width="0"/>',
@@ -548,6 +549,8 @@ def build():
     sprite("PublickIcon", "guide_ring", svg(120, 120, '<circle cx="60" cy="60" r="52" fill="none" stroke="%s" '
                                         'stroke-width="8"/><circle cx="60" cy="60" r="40" fill="none" stroke="#FFFFFF" '
                                         'stroke-width="4" opacity="0.8"/>' % c("gold")))
+    # A plain white disc, tinted by whoever shows it (the picked calendar day).
+    sprite("PublickIcon", "disc_fill", svg(64, 64, '<circle cx="32" cy="32" r="30" fill="#FFFFFF"/>'))
     sprite("PublickIcon", "red_dot", svg(32, 32, '<circle cx="16" cy="16" r="13" fill="%s" stroke="#FFFFFF" '
                                      'stroke-width="3"/>' % c("red")))
     # The count badge of a booster button: a red pill that stretches with its number.
@@ -598,7 +601,10 @@ def build():
                                 ("home_task", "orange", "task"), ("home_rank", "purple", "rank"),
                                 ("home_gift", "red", "gift"), ("home_noad", "red", "noad"),
                                 ("home_trophy", "gold", "trophy"), ("home_world", "green", "world"),
-                                ("home_pot", "gold", "pot"), ("home_daily", "blue", "clock")):
+                                ("home_pot", "gold", "pot"), ("home_daily", "blue", "clock"),
+                                ("home_box", "orange", "box"), ("home_online", "gold", "star"),
+                                ("home_endless", "purple", "bolt"), ("home_challenge", "orange", "flag"),
+                                ("home_ball", "blue", "ball"), ("home_puzzle", "purple", "puzzle")):
         sprite("HomeMenuUI", name, icon_disc(110, colour, GLYPH[glyph]))
     # The level line's glass tube and its water (sliced: they stretch with the map).
     sprite("HomeMenuUI", "home_tube", svg(96, 160,

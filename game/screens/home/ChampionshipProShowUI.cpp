@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/UpdateManager.h"
 #include "game/foundation/util/ExtesionMethod.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/HomeActivityServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/RaceProShowUICtrl.h"
@@ -30,6 +31,7 @@ RaceProShowUI::RaceProShowUI() {
 }
 
 void RaceProShowUI::Awake() {
+  SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
   LevelScreenAds()->ShowBanner();
   RaceProShowUICtrl::Instance().activityLevelType = ActivityLevelType::RaceLevel;
@@ -83,6 +85,7 @@ ChampionshipProShowUI::~ChampionshipProShowUI() {
 }
 
 void ChampionshipProShowUI::Awake() {
+  SliceBorderedImages(gameObject());
   RaceProShowUI::Awake();
   RaceProShowUICtrl::Instance().activityLevelType = ActivityLevelType::ChampionshipLevel;
   MsgDispatcher::AddEventListener(kTimeEvent, timeHandler_);

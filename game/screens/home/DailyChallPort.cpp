@@ -1,5 +1,6 @@
 #include "game/screens/home/DailyChallPort.h"
 
+#include "game/screens/home/ComingSoonTip.h"
 #include "framework/CLog.h"
 #include "framework/services/TestResets.h"
 
@@ -13,7 +14,7 @@ void FillFreshPlayer(DailyChallPort& p) {
   p.CurLevelIndex = [] { return 1; };
   p.LevelIsCom = [] { return false; };
   p.rewardStage = [] { return std::vector<int>{2, 4, 5}; };
-  p.EnterModel = [] { GameFramework::CLog::UILog("DairlyLevelControl.EnterModel: the daily mode is not in the game yet"); };
+  p.EnterModel = [] { ComingSoonTip::Show("DairlyLevelControl.EnterModel"); };
   p.ResetAcitivity = [] {};
 }
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/UtilityWays.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/DailyChallPort.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
@@ -139,6 +140,7 @@ DairlyChallLevelUI::DairlyChallLevelUI() {
 }
 
 void DairlyChallLevelUI::InitializeComponent() {
+  SliceBorderedImages(gameObject());
   DarilyChallLevelUICtrl::Instance().isGameSettle = false;
   startClicked = false;
   if (auto* obj = Get("obj")) obj->SetActive(false);

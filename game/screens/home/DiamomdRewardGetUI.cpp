@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/level/LevelControl.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/MainFunUICtrl.h"
@@ -24,6 +25,7 @@ DiamomdRewardGetUI::DiamomdRewardGetUI() {
 DiamomdRewardGetUI::~DiamomdRewardGetUI() = default;
 
 void DiamomdRewardGetUI::Awake() {
+  SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
   rewardNum = _args.empty() ? 0 : GetArg<int>(0);
   for (const char* name : {"imgDiamondBg", "objFlyCoins"})

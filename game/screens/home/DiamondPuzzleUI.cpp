@@ -8,6 +8,7 @@
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/screens/home/HomeListPool.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/TipUI.h"
@@ -71,7 +72,10 @@ bool DiamondPuzzleUI::TitleCentred(ELangType l) {
          l == ELangType::Po || l == ELangType::It || l == ELangType::Ma;
 }
 
-void DiamondPuzzleUI::Awake() { UtilityHelper::ChangeFont(gameObject()); }
+void DiamondPuzzleUI::Awake() {
+  SliceBorderedImages(gameObject());
+  UtilityHelper::ChangeFont(gameObject());
+}
 
 void DiamondPuzzleUI::OpenLater() {
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();

@@ -7,6 +7,7 @@
 #include "framework/UpdateManager.h"
 #include "game/level/LevelControl.h"
 #include "game/foundation/util/LangSource.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/HomeActivityServices.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMapPort.h"
@@ -91,6 +92,7 @@ float DragonMarketUI::PanelY(float t, float panelH, float panelY, float bannerH,
 }
 
 void DragonMarketUI::Awake() {
+  SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
   rewardCount = static_cast<int>(HomeActivityServices()->DragonRewardList().size());
 }

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "framework/UpdateManager.h"
 #include "game/level/modes/EndgameLevelContrl.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/EndgameSelectUICtrl.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
@@ -45,6 +46,7 @@ EndgameSelectUI::EndgameSelectUI() {
 }
 
 void EndgameSelectUI::Awake() {
+  SliceBorderedImages(gameObject());
   obj = Get("obj");
   UtilityPopUIBase::Awake();
   GridOf(Get("Content"));

@@ -7,6 +7,7 @@
 #include "framework/CLog.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/UtilityWays.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/DailyChallPort.h"
 #include "game/screens/home/DairlyChallLevelUI.h"
 #include "game/screens/home/HomeActivityServices.h"
@@ -51,6 +52,7 @@ float EveryChallLevelUI::MarkerX(float w, int stage, int m) {
 }
 
 void EveryChallLevelUI::Awake() {
+  SliceBorderedImages(gameObject());
   obj = Get("obj");
   UtilityPopUIBase::Awake();
   DarilyChallLevelUICtrl::Instance().isGameSettle = false;

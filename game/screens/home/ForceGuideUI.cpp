@@ -1,4 +1,5 @@
 #include "game/screens/home/ForceGuideUI.h"
+#include "game/screens/level/settle/SettleLook.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,6 +148,7 @@ ForceGuideUI::ForceGuideUI() {
 }
 
 void ForceGuideUI::InitializeComponent() {
+  SliceBorderedImages(gameObject());
   if (auto* finger = Get("Finger")) {
     finger_ = dynamic_cast<engine::RectTransform*>(&finger->transform());
     if (finger->transform().childCount() > 0)

@@ -3,7 +3,11 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
+#include "game/level/modes/EndlessLevelFactory.h"
+#include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/HomeFeatures.h"
+#include "game/screens/home/HomeMenuUI.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/ModeScreenEntries.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/StickScreenEntry.h"
@@ -18,7 +22,8 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
       {"btnDairlyModel", "daily activity", &CurProcessData::isOpenDairlyModel, 5,
        [] { HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "DairlyChallLevelUI", {}); }},
       {"btnTreasureBox", "treasure box", &CurProcessData::isOpenNTreasure, 8, {}},
-      {"btnEndLessLevelModel", "endless mode", &CurProcessData::isOpenEndlessModel, 15, {}},
+      {"btnEndLessLevelModel", "endless mode", &CurProcessData::isOpenEndlessModel, 15, &HomeEntryButtons::EnterEndless,
+       [] { return EndlessLevelFactory::Instance().IsAlreadyUnlock(); }},
       {"btnSpecialGift", "special gift", &CurProcessData::isOpenSpecialGift, 10, {}},
       {"btnChampionship", "championship", &CurProcessData::isOpenChampionship, 20, &ModeScreenEntries::OpenChampionship},
       {"btnNEveryChallModel", "every-day challenge", &CurProcessData::isOpenNEveryChall, 12,
@@ -43,13 +48,17 @@ bool HomeEntryButtons::Shown(const HomeEntry& e, const CurProcessData& d, int ma
   return maxLevel >= e.unlockLevel;
 }
 
+void HomeEntryButtons::EnterEndless() {
+  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->EnterEndless();
+}
+
 void HomeEntryButtons::Click(const HomeEntry& e) {
   AudioCtrl::Instance().PlayAudio(1101);
   if (e.click) {
     e.click();
     return;
   }
-  GameFramework::CLog::UILog("HomeMenuUI: " + e.outlet + " (" + e.feature + ") is not in the game yet");
+  ComingSoonTip::Show("HomeMenuUI " + e.outlet + " (" + e.feature + ")");
 }
 
 }  // namespace Tolvane

@@ -1,7 +1,7 @@
 #pragma once
 // The mode and feature entries of the home page: each shows while its switch
 // is on and the player has reached its unlock level. A click on an entry
-// whose feature is not in the game yet is logged and does nothing.
+// whose feature is not in the game yet floats the "Coming soon" tip.
 
 #include <functional>
 #include <string>
@@ -26,6 +26,8 @@ class HomeEntryButtons {
   static bool Shown(const HomeEntry& e, const CurProcessData& d, int maxLevel);
   // Runs the entry's click, or logs that its feature is missing.
   static void Click(const HomeEntry& e);
+  // The endless entry: the open home starts endless play and leaves.
+  static void EnterEndless();
 };
 
 }  // namespace Tolvane

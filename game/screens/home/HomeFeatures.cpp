@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "game/screens/home/ComingSoonTip.h"
 #include "framework/CLog.h"
 #include "framework/services/TestResets.h"
 #include "game/foundation/config/ConfigMgr.h"
@@ -33,7 +34,7 @@ void FillFreshPlayer(HomeFeatures& f) {
     return false;
   };
   f.SetH5Guiding = [](bool) {};
-  f.H5Enter = [] { GameFramework::CLog::UILog("HomeFeatures: the mini-game centre is not in the game yet"); };
+  f.H5Enter = [] { ComingSoonTip::Show("HomeFeatures mini-game centre"); };
   f.TreasureCanOpenBox = [] { return false; };
   f.IsUnlockAllCoinSkin = [] { return false; };
   f.ModeUnlockShown = [](const std::string& mode) {

@@ -1,11 +1,28 @@
 #include "game/screens/home/HomeMapPort.h"
 
 #include "engine/render/Screen.h"
+#include "engine/core/RectTransform.h"
+#include "framework/GameFrameEntry.h"
 #include "framework/services/TestResets.h"
+#include "ui/core/UIModule.h"
 
 namespace Tolvane {
 
 namespace {
+
+// The UI root's size in canvas units (the canvas scales to the screen), or
+// the screen's pixels while no UI root is loaded.
+float RootSide(bool height) {
+  // Walked rather than looked up by type: a run without the UI module has no such type.
+  for (auto* m : GameFramework::GameFrameEntry::GetAllModule())
+    if (auto* ui = dynamic_cast<GameFramework::UIModule*>(m))
+      if (auto* root = ui->UIRoot()) {
+        const float side = height ? root->rect().height : root->rect().width;
+        if (side > 0) return side;
+      }
+  const int px = height ? engine::Screen::height() : engine::Screen::width();
+  return static_cast<float>(px > 0 ? px : (height ? 1280 : 720));
+}
 
 void FillFreshPlayer(HomeMapPort& p) {
   p.IsOncePass = [](int) { return false; };
@@ -13,9 +30,8 @@ void FillFreshPlayer(HomeMapPort& p) {
   p.IsLevelUp = [] { return false; };
   p.IsSkipLevel = [] { return false; };
   p.NeedOnceFlagAnim = [] { return false; };
-  // The canvas draws one unit per pixel.
-  p.UIScreenHeight = [] { return static_cast<float>(engine::Screen::height() > 0 ? engine::Screen::height() : 1280); };
-  p.UIScreenWidth = [] { return static_cast<float>(engine::Screen::width() > 0 ? engine::Screen::width() : 720); };
+  p.UIScreenHeight = [] { return RootSide(true); };
+  p.UIScreenWidth = [] { return RootSide(false); };
 }
 
 }  // namespace

@@ -12,6 +12,9 @@
 #include "framework/UpdateManager.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
+#include "game/level/modes/EndlessLevelFactory.h"
+#include "game/screens/level/settle/SettleLook.h"
+#include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeEntryButtons.h"
 #include "game/screens/home/HomeFeatures.h"
@@ -65,6 +68,8 @@ HomeMenuUI::HomeMenuUI() {
 HomeMenuUI::~HomeMenuUI() { MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_); }
 
 void HomeMenuUI::InitializeComponent() {
+  // Panels, the map's tube and its water stretch by their borders.
+  SliceBorderedImages(gameObject());
   isLeaving = false;
   auto& ctrl = HomeMenuUICtrl::Instance();
   ctrl.isPassLevelBack = GetArg<bool>(0);
@@ -75,10 +80,6 @@ void HomeMenuUI::InitializeComponent() {
   levelText_ = Get<engine::Text>("texLevelNum");
   ctrl.OnInit();
   ctrl.levelItemContent = RectOf(Get("levelItemContent"));
-  // The tube and its water stretch with the map.
-  for (const char* name : {"objCup", "imgCupV"})
-    if (auto* image = objectList_.count(name) ? Get<engine::Image>(name) : nullptr)
-      image->SetType(engine::Image::Type::Sliced);
   if (auto* list = Get("objLevelItems")) {
     auto* scroll = list->GetComponent<GameFramework::UScrollRect>();
     ctrl.homeLevelItemScroll = scroll ? scroll : list->AddComponent<GameFramework::UScrollRect>();
@@ -291,6 +292,13 @@ void HomeMenuUI::BindButtons() {
   MsgDispatcher::AddEventListener("RefreshCoinShow", coinHandler_);
 }
 
+void HomeMenuUI::EnterEndless() {
+  if (isLeaving) return;
+  isLeaving = true;
+  EndlessLevelFactory::Instance().EnterModel();
+  CloseSelf();
+}
+
 void HomeMenuUI::OnStart() {
   if (isLeaving) return;
   AudioCtrl::Instance().PlayAudio(kClickSound);
@@ -308,7 +316,7 @@ void HomeMenuUI::OnSetting() {
 void HomeMenuUI::OnNotBuilt(const std::string& what) {
   if (HomeMenuUICtrl::Instance().tempClick) return;
   AudioCtrl::Instance().PlayAudio(kClickSound);
-  GameFramework::CLog::UILog("HomeMenuUI: " + what + " is not in the game yet");
+  ComingSoonTip::Show("HomeMenuUI " + what);
 }
 
 void HomeMenuUI::OnRefreshCoin(const GameFramework::ArgList&) { RefreshCoinShow(); }

@@ -32,6 +32,8 @@ class HomeMenuUI : public GameFramework::BaseUI {
  public:
   HomeMenuUI();
   ~HomeMenuUI() override;
+  // Starts endless play and closes the home; a second press while leaving is ignored.
+  void EnterEndless();
   void InitializeComponent() override;
   void Refresh() override;
   void OpenLater() override;

@@ -13,6 +13,7 @@
 #include "framework/GameFrameEntry.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/HomeLevelPort.h"
 #include "game/screens/home/HomeMapPort.h"
@@ -156,6 +157,7 @@ GameFramework::NorSliderHorMono* HomeMenu_StickModelUI::pager() const {
 }
 
 void HomeMenu_StickModelUI::Awake() {
+  SliceBorderedImages(gameObject());
   started_ = false;
   bound_ = false;
   auto& ctrl = NHomeMenuUICtrl::Instance();

@@ -6,6 +6,7 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/effects/EffectCtrl.h"
 #include "game/foundation/util/UtilityWays.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
@@ -26,6 +27,7 @@ ModeUnlockPopUI::ModeUnlockPopUI(std::string mode, bool maskCloses) : mode_(std:
 }
 
 void ModeUnlockPopUI::InitializeComponent() {
+  SliceBorderedImages(gameObject());
   if (objectList_.count("obj"))
     if (auto* obj = Get("obj")) obj->SetActive(false);
 }

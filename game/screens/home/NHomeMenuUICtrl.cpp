@@ -96,7 +96,7 @@ void NHomeMenuUICtrl::StartGame() {
 void NHomeMenuUICtrl::OpenPage(bool& guard, const std::string& cls, const std::vector<std::any>& args) {
   if (guard) return;
   if (!GameFramework::UIScreenRegistry::Find(std::string(kNamespace) + "." + cls)) {
-    GameFramework::CLog::UILog("HomeMenu_StickModelUI: " + cls + " is not in the game yet");
+    ComingSoonTip::Show("HomeMenu_StickModelUI " + cls);
     return;
   }
   guard = true;

@@ -8,6 +8,7 @@
 #include "framework/UpdateManager.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/data/GlobalData.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/FirstScreen.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/foundation/services/HomeServices.h"
@@ -39,7 +40,10 @@ NewSettingUI::NewSettingUI() {
   OpenAnim = CloseAnim = GameFramework::EUIAnim::None;
 }
 
-void NewSettingUI::InitializeComponent() { placement = static_cast<UI_Name>(GetArg<int>(0)); }
+void NewSettingUI::InitializeComponent() {
+  SliceBorderedImages(gameObject());
+  placement = static_cast<UI_Name>(GetArg<int>(0));
+}
 
 void NewSettingUI::Refresh() {
   const CurProcessData& d = ProcessControl::I()->curProcessData;

@@ -9,6 +9,7 @@
 #include "framework/GameFrameEntry.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
@@ -37,6 +38,7 @@ engine::RectTransform* StickModelLevelUI::RectOf(const std::string& outlet) cons
 engine::RectTransform* StickModelLevelUI::listRect() const { return RectOf("objMiddle"); }
 
 void StickModelLevelUI::Awake() {
+  SliceBorderedImages(gameObject());
   leaving_ = false;
   GameSettleUICtrl::Instance().initCoinNum = 0;
   Bind("btnBack", &StickModelLevelUI::OnBack);

@@ -7,6 +7,7 @@
 #include "game/foundation/effects/EffectCtrl.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/level/LevelControl.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
@@ -29,6 +30,7 @@ StickModelUnlockPopUI::StickModelUnlockPopUI() {
 }
 
 void StickModelUnlockPopUI::Awake() {
+  SliceBorderedImages(gameObject());
   effectId = -1;
   bound_ = false;
   if (auto* obj = Get("obj")) obj->SetActive(false);

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/util/ExtesionMethod.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
@@ -60,6 +61,7 @@ void TrophyChall_insertUI::InsertIntoHost() {
 }
 
 void TrophyChall_insertUI::Awake() {
+  SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
   InsertIntoHost();
   auto* grid = Get("Content");
@@ -83,7 +85,9 @@ void TrophyChall_insertUI::OpenLater() {
       if (auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock())) (self.get()->*act)();
     };
   };
-  UIExtension::AddClick(Get<engine::Button>("btnExit"), on(&TrophyChall_insertUI::OnCloseClick));
+  // The calendar inserted in the hub's page has no close button of its own.
+  if (objectList_.count("btnExit"))
+    UIExtension::AddClick(Get<engine::Button>("btnExit"), on(&TrophyChall_insertUI::OnCloseClick));
   UIExtension::AddClick(Get<engine::Button>("btnPre"), on(&TrophyChall_insertUI::OnPreClick));
   UIExtension::AddClick(Get<engine::Button>("btnNext"), on(&TrophyChall_insertUI::OnNextClick));
   UIExtension::AddClick(Get<engine::Button>("btnStart"), on(&TrophyChall_insertUI::OnStartClick));

@@ -72,8 +72,8 @@ TEST(HomeEntries, ShownOnlyWithTheirSwitchOnAndTheirLevelReached) {
     return entries.front();
   };
   CurProcessData on, off;
-  on.isOpenEndlessModel = true;
-  const HomeEntry& endless = find("btnEndLessLevelModel");
+  on.isOpenChampionship = true;
+  const HomeEntry& champ = find("btnChampionship");
   const HomeEntry& pot = find("btnDiamondSpuzzle");  // no switch
   struct Case {
     const HomeEntry* e;
@@ -81,9 +81,9 @@ TEST(HomeEntries, ShownOnlyWithTheirSwitchOnAndTheirLevelReached) {
     int level;
     bool shown;
   } cases[] = {
-      {&endless, &off, 100, false},
-      {&endless, &on, endless.unlockLevel - 1, false},
-      {&endless, &on, endless.unlockLevel, true},
+      {&champ, &off, 100, false},
+      {&champ, &on, champ.unlockLevel - 1, false},
+      {&champ, &on, champ.unlockLevel, true},
       {&pot, &off, pot.unlockLevel - 1, false},
       {&pot, &off, pot.unlockLevel, true},
   };
