@@ -34,7 +34,6 @@ struct Unset final : ILevelPlayServices {
   void TapUseDirect() override {}
   int ClickRestartNum() override { return 0; }
   void SetClickRestartNum(int) override {}
-  void CheckQuickPassUnlock() override {}
 };
 
 }  // namespace
@@ -72,10 +71,6 @@ std::string HubLevelPlayServices::GetStepTexShow() { return Hub().GetStepTexShow
 int HubLevelPlayServices::CurLevelIndex() { return Hub().CurLevelIndex(); }
 int HubLevelPlayServices::ClickRestartNum() { return Hub().ClickRestartNum; }
 void HubLevelPlayServices::SetClickRestartNum(int n) { Hub().ClickRestartNum = n; }
-void HubLevelPlayServices::CheckQuickPassUnlock() {
-  Hub().CheckIsUnlockQuickPass();
-  Hub().CheckQuickPassLvGuide();
-}
 bool HubLevelPlayServices::isReRanking() { return EndlessLevelFactory::Instance().isReRanking; }
 void HubLevelPlayServices::ClearReRanking() { EndlessLevelFactory::Instance().isReRanking = false; }
 

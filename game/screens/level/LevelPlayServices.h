@@ -48,9 +48,6 @@ class ILevelPlayServices {
   // Restarts of the level on screen since it started (LevelControl.ClickRestartNum).
   virtual int ClickRestartNum() = 0;
   virtual void SetClickRestartNum(int n) = 0;
-  // Quick pass unlocks by level once a level is on screen, and its first-unlock
-  // announcement opens (LevelControl.CheckIsUnlockQuickPass, CheckQuickPassLvGuide).
-  virtual void CheckQuickPassUnlock() = 0;
 };
 
 GameFramework::Seam<ILevelPlayServices>& LevelPlayServices();
@@ -84,7 +81,6 @@ class HubLevelPlayServices final : public ILevelPlayServices {
   void TapUseDirect() override;
   int ClickRestartNum() override;
   void SetClickRestartNum(int n) override;
-  void CheckQuickPassUnlock() override;
 };
 
 }  // namespace Tolvane

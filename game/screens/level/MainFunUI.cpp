@@ -158,7 +158,6 @@ void MainFunUI::OnPropItemsLoaded() {
   RefreshLevelIndexShow(false);
   auto& play = LevelPlayServices().Get();
   if (play.curTimeLevelCount() > 0) play.StartTimeLevelCount(0);
-  play.CheckQuickPassUnlock();
   ctrl.isStartGame = true;
   ctrl.CheckFullMask();
 }

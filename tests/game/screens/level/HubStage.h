@@ -24,8 +24,6 @@ namespace screentest {
 // Every switch a booster needs, the rearrange booster offered.
 struct BoosterSwitches final : DefaultFlowSwitches {
   bool isAddRearrItem() override { return true; }
-  // Quick pass stays off: its first-unlock announcement would cover the board.
-  bool openQuickPassLv() override { return false; }
 };
 
 // Level control's screen requests go to the UI module; the names are kept.

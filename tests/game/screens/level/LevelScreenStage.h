@@ -105,8 +105,6 @@ struct TestLevelHub final : ILevelPlayServices {
   void TapUseDirect() override {}
   int ClickRestartNum() override { return restarts; }
   void SetClickRestartNum(int n) override { restarts = n; }
-  void CheckQuickPassUnlock() override { ++quickPassChecks; }
-  int quickPassChecks = 0;
   int restarts = 0;
 };
 
