@@ -144,8 +144,13 @@ void MainFunPropRow::LayOut() {
   auto* strip = strip_.Get();
   if (!strip) return;
   const bool showTap = !LipstickActive();
+  const auto row = RowBoosters();
+  // A button whose booster left the row (the lipstick mode drops one) is hidden, not left where it stood.
+  for (auto& i : items_)
+    if (std::find(row.begin(), row.end(), i->propControl) == row.end())
+      if (auto* go = i->gameObject()) go->SetActive(false);
   std::vector<MainFunPropItem*> shown;
-  for (auto* p : RowBoosters()) {
+  for (auto* p : row) {
     auto it = std::find_if(items_.begin(), items_.end(), [p](const auto& i) { return i->propControl == p; });
     if (it == items_.end()) continue;
     const bool on = p->propType != ItemType::AddTap || showTap;

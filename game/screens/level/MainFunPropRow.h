@@ -43,11 +43,12 @@ class MainFunPropRow {
   static std::vector<PropControlBase*> RowBoosters();
   const std::vector<std::shared_ptr<UI::MainMenu::MainFunPropItem>>& items() const { return items_; }
   int tempActionNum = 0;
+  // Shows the row's buttons in row order, centred in the strip (again when a mode changes the row).
+  void LayOut();
 
  private:
   engine::Routine LoadPropItemsRoutine(std::vector<PropControlBase*> toSpawn);
   void OnSpawned(PropControlBase* booster, engine::GameObject* go);
-  void LayOut();
 
   engine::Ref<engine::RectTransform> strip_;
   std::function<void(engine::GameObject*)> place_;

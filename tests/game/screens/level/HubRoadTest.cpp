@@ -5,6 +5,8 @@
 // current level on the same screen.
 
 #include "tests/game/screens/level/HubStage.h"
+#include "game/screens/level/MainFunUICtrl.h"
+#include <cmath>
 #include "tests/game/screens/level/LevelArt.h"
 #include "tests/support/ScreenCompare.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
@@ -73,6 +75,34 @@ TEST_F(HubRoadTest, TheCurrentLevelLoadsOnTheBoardWithItsBoosterRow) {
   const float last = ButtonOf(ItemType::RearrItem)->rectTransform()->anchoredPosition().x;
   EXPECT_LT(first, 0.0f);
   EXPECT_GT(last, 0.0f);
+}
+
+// The lipstick mode drops the row's second booster: its button goes, the rest
+// close up, and no two buttons are left standing on each other.
+TEST_F(HubRoadTest, TheLipstickModeHidesTheBoosterItDropsFromTheRow) {
+  AtLevel(10);
+  ASSERT_NE(EnterLevel(), nullptr);
+  Frames(2);
+  struct Lipstick final : LevelModeBase {
+    int GetLevelReportIndex() override { return 1; }
+  } lipstick;
+  lipstick.isInModelState = true;
+  LevelControl::I()->RegisterMode(LevelModelType::LipstickLevel, &lipstick);
+  MainFunUICtrl::Instance().propRow.LayOut();
+  std::vector<float> xs;
+  for (auto t : {ItemType::Revoca, ItemType::AddTap, ItemType::TipItem, ItemType::AddCup, ItemType::RearrItem}) {
+    auto* button = ButtonOf(t);
+    ASSERT_NE(button, nullptr) << ItemTypeName(t);
+    if (t == ItemType::AddTap) {
+      EXPECT_FALSE(button->gameObject()->activeSelf()) << "the dropped booster's button is hidden";
+      continue;
+    }
+    EXPECT_TRUE(button->gameObject()->activeSelf()) << ItemTypeName(t);
+    const float x = button->rectTransform()->anchoredPosition().x;
+    for (float other : xs) EXPECT_GT(std::abs(x - other), 100.0f) << ItemTypeName(t) << " stands on another button";
+    xs.push_back(x);
+  }
+  LevelControl::I()->RegisterMode(LevelModelType::LipstickLevel, nullptr);
 }
 
 TEST_F(HubRoadTest, EachBoosterIsUsedOnceOnTheBoardWithItsCountSaveAndReport) {
