@@ -12,8 +12,6 @@ class LevelControlHubServices final : public ILevelHubServices {
   bool IsFirstEnterGame() override;
   void SetFirstEnterGame(bool on) override;
   void EnterNormalLevel() override;
-  // Endless play is entered through its own factory, which is not on this road.
-  int CurEndlessType() override { return 0; }
   void AddCoin(int num) override;
   void AddBoosterItems(int itemType, int num) override;
   bool HasPool() override;

@@ -16,7 +16,7 @@ std::vector<LogicControlEntry> MakeEntries() {
   auto always = std::function<bool()>();
   auto evday = [](int model) { return [model] { return ProcessControl::I()->evdayRewardModel() == model; }; };
   auto endless = [](int type) {
-    return [type] { return Switches().isOpenEndlessModel && LevelHubServices()->CurEndlessType() == type; };
+    return [type] { return Switches().isOpenEndlessModel && ProcessControl::I()->endlessType() == type; };
   };
   return {
       {"LevelControl", always, {}},

@@ -11,7 +11,6 @@ struct Unset final : ILevelHubServices {
   bool IsFirstEnterGame() override { return false; }
   void SetFirstEnterGame(bool) override {}
   void EnterNormalLevel() override {}
-  int CurEndlessType() override { return 0; }
   void AddCoin(int) override {}
   void AddBoosterItems(int, int) override {}
   bool HasPool() override { return false; }

@@ -20,7 +20,6 @@ class ILevelHubServices {
   virtual bool IsFirstEnterGame() = 0;  // LevelControl.IsFirstEnterGame
   virtual void SetFirstEnterGame(bool on) = 0;
   virtual void EnterNormalLevel() = 0;  // NormalLevelControl.EnterModel
-  virtual int CurEndlessType() = 0;     // EndlessLevelFactory.curEndlessType
   virtual void AddCoin(int num) = 0;    // LevelControl.AddCoin
   virtual void AddBoosterItems(int itemType, int num) = 0;  // MainFunPropControl.AddItemNum(num, true)
   // LevelControl.normalPool: false while the hub has no pool.

@@ -14,7 +14,7 @@ namespace Tolvane {
 
 class EndlessModeBase;
 
-enum class CurEndlessType { TimeLimit = 1, NoLimit = 2 };
+enum class CurEndlessType { None = 0, TimeLimit = 1, NoLimit = 2 };
 
 class EndlessLevelFactory {
  public:

@@ -8,6 +8,12 @@
 #include "framework/UpdateManager.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/data/GlobalData.h"
+#include "game/foundation/config/FeatureTables.h"
+#include "game/level/LevelControl.h"
+#include "game/level/modes/LipstickLevelControl.h"
+#include "game/level/services/LevelMetaServices.h"
+#include "game/screens/home/GuideControl.h"
+#include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/FirstScreen.h"
 #include "game/startup/process/ProcessControl.h"
@@ -17,6 +23,7 @@
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
 #include "ui/core/UIModule.h"
+#include "ui/lang/LangComponents.h"
 #include "ui/input/UIExtension.h"
 
 namespace Tolvane::UI::MainMenu {
@@ -51,7 +58,20 @@ void NewSettingUI::Refresh() {
   if (auto* home = Get("btnHome")) home->SetActive(placement == UI_Name::HomeMenuUI && !d.isRemoveHome);
   for (const char* name : {"btnExitGame", "btnReplay"})
     if (auto* go = Get(name)) go->SetActive(false);
+  if (placement == UI_Name::MainFun_2UI) SetInMainFunUI();
   DrawSwitches();
+}
+
+void NewSettingUI::SetInMainFunUI() {
+  using M = LevelModelType;
+  const M mode = LevelControl::I()->CurLevelModelType();
+  if (mode == M::OnlineTimeLevel || mode == M::TrophyChallLevel || mode == M::StickLevel || mode == M::LipstickLevel ||
+      mode == M::SpuzzleLevel)
+    if (auto* label = Get("btnExitGame") ? Get("btnExitGame")->transform().Find("Label") : nullptr)
+      if (auto* lang = label->gameObject().GetComponent<GameFramework::UILangText>()) lang->SetKey("TrophyGBack_btn");
+  const bool lipstickRun = LipstickLevelControl::HasInstance() && LipstickLevelControl::I()->isInModelState;
+  if (auto* exit = Get("btnExitGame")) exit->SetActive(!lipstickRun);
+  if (auto* home = Get("btnHome")) home->SetActive(false);
 }
 
 void NewSettingUI::DrawSwitches() {
@@ -76,6 +96,7 @@ void NewSettingUI::OpenLater() {
   bind("btnMusicSwift", &NewSettingUI::ClickMusic);
   bind("btnVibraSwift", &NewSettingUI::ClickVibration);
   bind("btnHome", &NewSettingUI::OnHome);
+  bind("btnExitGame", &NewSettingUI::OnExitGame);
 }
 
 void NewSettingUI::ClickSound() {
@@ -105,6 +126,19 @@ void NewSettingUI::ClickVibration() {
 
 void NewSettingUI::OnContinue() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
+  CloseSelf();
+}
+
+void NewSettingUI::OnExitGame() {
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  LevelControl* level = LevelControl::I();
+  if (level->CurLevelIndex() == level->CurMaxLevelIndex() && level->CurLevelModelType() == LevelModelType::NormalModel)
+    LevelMetaServices()->AddSpecialGiftReplay();
+  level->SetIsOncePassLv(false);
+  LevelScreenAds()->HideBanner();
+  LevelScreenAds()->ReportGameQuit();
+  level->ExitModel(true, false, false);
+  if (auto* guide = GuideControl::I(); guide->curGuideConfig) guide->GuideOver(guide->curGuideConfig->GuideTargetType, false);
   CloseSelf();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The settings pop-up of the title screen, the home hub and the level: sound,
 // music and vibration switches, each change applied and saved at once;
-// continue, and back to the title from the hub.
+// continue, back to the title from the hub, and out of the level from the
+// play screen.
 
 #include "engine/core/Object.h"
 #include "ui/core/BaseUI.h"
@@ -25,7 +26,10 @@ class NewSettingUI : public GameFramework::BaseUI {
 
  private:
   void DrawSwitches();
+  // In a level: the exit (a mode's own text where it goes back to its list), never in a lipstick run.
+  void SetInMainFunUI();
   void OnHome();
+  void OnExitGame();
   void OnContinue();
   bool bound_ = false;
 };

@@ -103,7 +103,6 @@ class FreshPlayerLevelServices : public ILevelHubServices {
   bool IsFirstEnterGame() override;
   void SetFirstEnterGame(bool) override {}
   void EnterNormalLevel() override;
-  int CurEndlessType() override { return 0; }
   void AddCoin(int) override {}
   void AddBoosterItems(int, int) override {}
   bool HasPool() override { return false; }

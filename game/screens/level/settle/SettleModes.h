@@ -8,10 +8,10 @@
 #include <string>
 
 #include "framework/services/Seam.h"
+#include "game/level/modes/EndlessLevelFactory.h"
 
 namespace Tolvane {
 
-enum class CurEndlessType { None = 0, TimeLimit = 1, NoLimit = 2 };
 
 class ISettleModeServices {
  public:

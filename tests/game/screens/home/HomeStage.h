@@ -28,7 +28,6 @@ struct LayoutPoolHub final : ILevelHubServices {
   bool IsFirstEnterGame() override { return false; }
   void SetFirstEnterGame(bool) override {}
   void EnterNormalLevel() override { ++entered; }
-  int CurEndlessType() override { return 0; }
   void AddCoin(int) override {}
   void AddBoosterItems(int, int) override {}
   bool HasPool() override { return true; }

@@ -139,14 +139,13 @@ TEST_F(FeatureSwitches, QueriesReadTheRowAndGiveZeroForUnknownIds) {
 TEST_F(FeatureSwitches, TheControlListFollowsTheSwitches) {
   struct Case {
     int evday;
-    int endlessColumn;
-    int factoryType;
+    int endlessColumn;  // the endless type of the flow row: it picks the endless control
     std::vector<std::string> present, absent;
   } cases[] = {
-      {0, 0, 2, {}, {"WheelEvDayRewardControl", "EvDayRewardCtrl", "EndlessLevelControl", "EndLessTLevelControl"}},
-      {1, 2, 2, {"EvDayRewardCtrl", "EndlessLevelControl"}, {"WheelEvDayRewardControl", "EndLessTLevelControl"}},
-      {2, 1, 1, {"WheelEvDayRewardControl", "EndLessTLevelControl"}, {"EvDayRewardCtrl", "EndlessLevelControl"}},
-      {2, 0, 1, {"WheelEvDayRewardControl"}, {"EndlessLevelControl", "EndLessTLevelControl"}},
+      {0, 0, {}, {"WheelEvDayRewardControl", "EvDayRewardCtrl", "EndlessLevelControl", "EndLessTLevelControl"}},
+      {1, 2, {"EvDayRewardCtrl", "EndlessLevelControl"}, {"WheelEvDayRewardControl", "EndLessTLevelControl"}},
+      {2, 1, {"WheelEvDayRewardControl", "EndLessTLevelControl"}, {"EvDayRewardCtrl", "EndlessLevelControl"}},
+      {2, 0, {"WheelEvDayRewardControl"}, {"EndlessLevelControl", "EndLessTLevelControl"}},
   };
   for (auto& c : cases) {
     ConfigMgr::ResetForTests();
@@ -156,13 +155,6 @@ TEST_F(FeatureSwitches, TheControlListFollowsTheSwitches) {
     flow.endlessModelType = c.endlessColumn;
     Ship(flow);
     ProcessControl::I()->InitChannelData();
-    int type = c.factoryType;
-    struct Endless : FreshPlayerLevelServices {
-      explicit Endless(int t) : type(t) {}
-      int CurEndlessType() override { return type; }
-      int type;
-    };
-    LevelHubServices().Install(std::make_unique<Endless>(type));
     auto names = LogicControlList::ActiveNames();
     for (auto& p : c.present) EXPECT_NE(std::find(names.begin(), names.end(), p), names.end()) << p;
     for (auto& a : c.absent) EXPECT_EQ(std::find(names.begin(), names.end(), a), names.end()) << a;

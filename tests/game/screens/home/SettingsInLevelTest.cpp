@@ -1,0 +1,54 @@
+// The settings pop-up opened from a level: it offers the way out of the level,
+// and that button leaves the mode for the home.
+
+#include <algorithm>
+
+#include "engine/ui/Button.h"
+#include "game/screens/home/HomeScreens.h"
+#include "tests/game/screens/level/HubStage.h"
+
+namespace screentest {
+namespace {
+
+class SettingsInLevel : public HubStage {
+ protected:
+  void SetUp() override {
+    HubStage::SetUp();
+    HomeScreens::RegisterScreens();
+    LevelControl::I()->SetCurLevelIndex(2);
+    LevelControl::I()->SetCurMaxLevelIndex(2);
+  }
+  std::shared_ptr<GameFramework::BaseUI> OpenSettings(int placement) {
+    auto s = ui->Open("Tolvane.UI.MainMenu", "NewSettingUI", {placement});
+    for (int i = 0; i < 60 && !(s && s->IsLoadOver()); ++i) Frames(1);
+    Frames(30);  // the pop-up's scale-in binds the buttons
+    return s;
+  }
+};
+
+TEST_F(SettingsInLevel, TheExitButtonLeavesTheLevelForTheHome) {
+  ASSERT_NE(EnterLevel(), nullptr);
+  ASSERT_EQ(LevelControl::I()->CurLevelModelType(), LevelModelType::NormalModel);
+  auto s = OpenSettings(1);  // placed in the level
+  ASSERT_NE(s, nullptr);
+  auto* exit = s->Get("btnExitGame");
+  ASSERT_NE(exit, nullptr);
+  EXPECT_TRUE(exit->activeSelf());
+  EXPECT_FALSE(s->Get("btnHome")->activeSelf());
+  auto& asked = levelUi->opened;
+  asked.clear();
+  s->Get<engine::Button>("btnExitGame")->onClick.Invoke();
+  Frames(5);
+  EXPECT_EQ(LevelControl::I()->CurLevelModelType(), LevelModelType::None);
+  EXPECT_NE(std::find(asked.begin(), asked.end(), "HomeMenuUI"), asked.end()) << "the home is asked for";
+  EXPECT_EQ(ui->GetUI("NewSettingUI"), nullptr);
+}
+
+TEST_F(SettingsInLevel, OnTheHomeThereIsNoExit) {
+  auto s = OpenSettings(2);  // placed on the hub
+  ASSERT_NE(s, nullptr);
+  EXPECT_FALSE(s->Get("btnExitGame")->activeSelf());
+}
+
+}  // namespace
+}  // namespace screentest
