@@ -5,6 +5,7 @@
 // current level on the same screen.
 
 #include "tests/game/screens/level/HubStage.h"
+#include "engine/ui/Button.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include <cmath>
 #include "tests/game/screens/level/LevelArt.h"
@@ -184,6 +185,22 @@ TEST_F(HubRoadTest, EachBoosterIsUsedOnceOnTheBoardWithItsCountSaveAndReport) {
   EXPECT_TRUE(props.tap->isUsing);
   EXPECT_EQ(Count(ItemType::AddTap), before - 1);
   EXPECT_EQ(Costs(102), 1);
+}
+
+// While quick pass pours, its mask takes the board's taps and restart is off.
+TEST_F(HubRoadTest, TheQuickPassMaskFollowsTheQuickPass) {
+  auto screen = EnterLevel();
+  ASSERT_NE(screen, nullptr);
+  auto* restart = screen->Get<engine::Button>("btnRestart");
+  ASSERT_TRUE(restart && screen->Get("imgQuickPassMask"));
+  for (const bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    LevelControl::I()->startQuickPass = on;
+    LevelScreenServices()->RefreshQuickMask();
+    EXPECT_EQ(screen->Get("imgQuickPassMask")->activeSelf(), on);
+    EXPECT_EQ(screen->Get("texQutoPass")->activeSelf(), on);
+    EXPECT_EQ(restart->interactable(), !on);
+  }
 }
 
 TEST_F(HubRoadTest, AFinishedLevelIsPassedAndNextPlaysTheNewCurrentLevel) {
