@@ -1,9 +1,13 @@
 #include "game/screens/home/HomeMapPort.h"
 
+#include <algorithm>
+
 #include "engine/render/Screen.h"
 #include "engine/core/RectTransform.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/services/TestResets.h"
+#include "game/level/LevelControl.h"
+#include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "ui/core/UIModule.h"
 
 namespace Tolvane {
@@ -47,5 +51,18 @@ HomeMapPort& HomeMapPort::Get() {
 }
 
 void HomeMapPort::Reset() { FillFreshPlayer(Get()); }
+
+void HomeMapPort::InstallGameAnswers() {
+  auto& p = Get();
+  p.IsOncePass = [](int index) {
+    const auto& passed = LevelControl::I()->Data().oncePassLvs;
+    return std::find(passed.begin(), passed.end(), index) != passed.end();
+  };
+  // The difficulty badges stay plain: the shipped rows mark most levels 1 (a hard level), which is
+  // not what they are; the rows need their values first.
+  p.IsLevelUp = [] { return GameSettleUICtrl::Instance().IsLevelUp; };
+  p.IsSkipLevel = [] { return GameSettleUICtrl::Instance().isSkipLevel; };
+  p.NeedOnceFlagAnim = [] { return LevelControl::I()->isNeedOnceFlagAnim(); };
+}
 
 }  // namespace Tolvane

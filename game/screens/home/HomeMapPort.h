@@ -20,6 +20,9 @@ struct HomeMapPort {
 
   static HomeMapPort& Get();
   static void Reset();
+  // The game's answers: the level hub's first tries and flag animation, the
+  // settle screen's level-up and skip flags. Installed by the home screens' start-up.
+  static void InstallGameAnswers();
 };
 
 }  // namespace Tolvane

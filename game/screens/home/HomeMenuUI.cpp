@@ -107,11 +107,14 @@ void HomeMenuUI::Refresh() {
   RefreshH5Entry();
   RefreshSavePortCoinShow();
   RefreshEveryChallModel(false);
-  if (levelText_) {
-    const int level = HomeMenuUICtrl::Instance().curSelectLevelIndex;
-    auto* lang = GameFramework::GameFrameEntry::HaveModule<GameFramework::LangModule>();
-    levelText_->SetText(lang ? lang->GetFormat("Home_LevelNum", {level}) : std::to_string(level));
-  }
+  RefreshLevelNumShow();
+}
+
+void HomeMenuUI::RefreshLevelNumShow() {
+  if (!levelText_) return;
+  const int level = HomeMenuUICtrl::Instance().curSelectLevelIndex;
+  auto* lang = GameFramework::GameFrameEntry::HaveModule<GameFramework::LangModule>();
+  levelText_->SetText(lang ? lang->GetFormat("Home_LevelNum", {level}) : std::to_string(level));
 }
 
 void HomeMenuUI::RefreshCoinShow() {

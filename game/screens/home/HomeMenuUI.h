@@ -40,6 +40,8 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void CloseBefore() override;
 
   void RefreshCoinShow();
+  // The start button's level number: the level it enters.
+  void RefreshLevelNumShow();
   void RefreshEntries();
   bool isLeaving = false;
   // An outlet of this layout, or none when the layout has no such part.

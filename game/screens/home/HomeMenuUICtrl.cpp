@@ -257,6 +257,8 @@ void HomeMenuUICtrl::AfterUpOver() {
   isShowLevelPro = false;
   curSelectLevelIndex = HomeLevelPort::Get().CurLevelIndex();
   levelUpAnimCom = true;
+  // The start button names the level it now enters.
+  if (auto home = homeMenuUI()) home->RefreshLevelNumShow();
 }
 
 void HomeMenuUICtrl::AfterOnceFlgMoveCom() {

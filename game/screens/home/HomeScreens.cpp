@@ -1,5 +1,7 @@
 #include "game/screens/home/HomeScreens.h"
 
+#include "game/screens/home/HomeMapPort.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -124,6 +126,7 @@ void HomeScreens::Install() {
   RegisterScreens();
   StickScreens::Install();
   InstallGuide();
+  HomeMapPort::InstallGameAnswers();
   HomeServices().Install(std::make_unique<HomeScreenServices>());
   LevelHomeServices().Install(std::make_unique<HomeQueueServices>());
   // The activities are not in the game yet: their screens see a fresh player.

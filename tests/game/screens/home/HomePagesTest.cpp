@@ -11,9 +11,12 @@
 #include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/HomeIdleAttractions.h"
 #include "game/screens/home/HomeMapPort.h"
+#include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "game/screens/home/HomeMenuPager.h"
 #include "game/screens/home/ios/HomeLevelItem_IOS.h"
+#include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/ios/HomeMenuUI.h"
+#include "engine/ui/Text.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/widgets/NorSliderHorMono.h"
 
@@ -216,6 +219,34 @@ TEST_F(HomePages, TheIosStyleHubLightsItsTabsAndItsLevelUpTakesSevenTenthsOfASec
   EXPECT_FLOAT_EQ(alpha("imgSelectRankBg"), 1);
   EXPECT_FLOAT_EQ(alpha("btnRank"), 0);
   EXPECT_FLOAT_EQ(alpha("imgSelectHomeBg"), 0);
+}
+
+// Back from a won level: once the line has risen, the start button names the new level.
+TEST_F(HomePages, AfterTheLevelUpTheStartButtonNamesTheNewLevel) {
+  HomeMapPort::Get().IsLevelUp = [] { return true; };
+  cur = 2;
+  max = 1;
+  auto home = std::dynamic_pointer_cast<UI::MainMenu::HomeMenuUI>(ui->Open("Tolvane.UI.MainMenu", "HomeMenuUI", {true, 2}));
+  ASSERT_NE(home, nullptr);
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  for (int i = 0; i < 600 && !(home->levelListLoaded() && ctrl.levelUpAnimCom); ++i) Frames(1);
+  ASSERT_TRUE(ctrl.levelUpAnimCom) << "the level-up sequence ends";
+  EXPECT_EQ(ctrl.curSelectLevelIndex, 2);
+  auto* text = home->Get<engine::Text>("texLevelNum");
+  ASSERT_NE(text, nullptr);
+  EXPECT_NE(text->text().find('2'), std::string::npos) << text->text();
+}
+
+// The game's answers of the level map follow the settle screen's flags.
+TEST_F(HomePages, TheMapReadsTheSettleScreensLevelUpAndSkipFlags) {
+  HomeMapPort::InstallGameAnswers();
+  auto& settle = GameSettleUICtrl::Instance();
+  for (const bool on : {true, false}) {
+    settle.IsLevelUp = on;
+    settle.isSkipLevel = !on;
+    EXPECT_EQ(HomeMapPort::Get().IsLevelUp(), on);
+    EXPECT_EQ(HomeMapPort::Get().IsSkipLevel(), !on);
+  }
 }
 
 TEST_F(HomePages, AForcedStopDuringTheIosRiseCancelsItsTimer) {
