@@ -60,6 +60,29 @@ void GuideBoard::StopLoad() {
   loadRoutine_ = {};
 }
 
+CupItemData GuideBoard::SeatDemoItem(engine::GameObject& go, engine::RectTransform& root, const PlaceAt& placeAt,
+                                     int index, const std::string& waters, int capacity) {
+  const auto [row, column] = placeAt ? placeAt(index) : std::make_pair(0, index);
+  engine::Transform* line = root.childCount() > row ? root.GetChild(row) : &root.transform();
+  go.transform().SetParent(line, false);
+  go.transform().SetLocalPosition({0, 0, 0});
+  go.transform().SetLocalRotation(engine::Quaternion::identity());
+  go.transform().SetLocalScale({1, 1, 1});
+  CupItemData data;
+  data.index = index;
+  data.lineIndex = 0;
+  data.waterDates = waters;
+  data.waterNum = capacity;
+  const auto& pos = CupCtrl::Instance().levelLoader->targetInitPos;
+  if (row >= 0 && row < static_cast<int>(pos.size()) && column >= 0 &&
+      column < static_cast<int>(pos[static_cast<std::size_t>(row)].size())) {
+    const auto& p = pos[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+    data.initPosX = p.x;
+    data.initPosY = p.y;
+  }
+  return data;
+}
+
 void GuideBoard::OnTubeLoaded(engine::GameObject* go) {
   if (!go) return;
   auto& hub = BoardLevelServices().Get();
@@ -70,31 +93,13 @@ void GuideBoard::OnTubeLoaded(engine::GameObject* go) {
     return;
   }
   if (auto* uiRoot = hub.UIRootRect()) go->transform().SetParent(uiRoot, false);
+  const int i = static_cast<int>(tubes_.size());
+  CupItemData data = SeatDemoItem(*go, *root, placeAt_, i, waters_[static_cast<std::size_t>(i)], capacity_);
   std::unique_ptr<CupItem> view;
   if (lipstick_)
     view = std::make_unique<LipStickCupItem>(go);
   else
     view = std::make_unique<CupItem>(go);
-  const int i = static_cast<int>(tubes_.size());
-  const auto [row, column] = placeAt_ ? placeAt_(i) : std::make_pair(0, i);
-  engine::Transform* line = root->childCount() > row ? root->GetChild(row) : &root->transform();
-  go->transform().SetParent(line, false);
-  go->transform().SetLocalPosition({0, 0, 0});
-  go->transform().SetLocalRotation(engine::Quaternion::identity());
-  go->transform().SetLocalScale({1, 1, 1});
-
-  CupItemData data;
-  data.index = i;
-  data.lineIndex = 0;
-  data.waterDates = waters_[static_cast<std::size_t>(i)];
-  data.waterNum = capacity_;
-  const auto& pos = CupCtrl::Instance().levelLoader->targetInitPos;
-  if (row >= 0 && row < static_cast<int>(pos.size()) && column >= 0 &&
-      column < static_cast<int>(pos[static_cast<std::size_t>(row)].size())) {
-    const auto& p = pos[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    data.initPosX = p.x;
-    data.initPosY = p.y;
-  }
   auto ctrl = view->SetData(data, "UITip");
   ctrl->isGuidItemFlg = true;
   ctrl->AdoptView(std::move(view));

@@ -13,6 +13,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/routine/RoutineHandle.h"
+#include "game/board/core/CupItemData.h"
 #include "game/board/core/CupSizeAdpatSystem.h"
 
 namespace engine {
@@ -43,6 +44,10 @@ class GuideBoard {
   void Load(engine::RectTransform* root, std::vector<std::string> waters, std::vector<int> rows, int capacity,
             const std::string& tubePath, bool lipstick, PlaceAt placeAt, std::function<void()> onLoaded);
   void StopLoad();
+  // A loaded demo object goes under the row of demo item `index` at rest, and
+  // its item data (water string, capacity, start position) comes back.
+  static CupItemData SeatDemoItem(engine::GameObject& go, engine::RectTransform& root, const PlaceAt& placeAt,
+                                  int index, const std::string& waters, int capacity);
   // Keeps what the level's board has (once) and lends its tube template and
   // the demo's capacity to the loader; Clear gives it back.
   void Borrow(int capacity, const std::string& tubePath);

@@ -93,25 +93,8 @@ void StickGuideBoard::OnGuideStickLoaded(engine::GameObject* go) {
   auto* view = go->GetComponent<StickItem>();
   if (!view) view = go->AddComponent<StickItem>();
   const int i = static_cast<int>(stickItemCtrls.size());
-  const auto [row, column] = placeAt_ ? placeAt_(i) : std::make_pair(0, i);
-  engine::Transform* line = root->childCount() > row ? root->GetChild(row) : &root->transform();
-  go->transform().SetParent(line, false);
-  go->transform().SetLocalPosition({0, 0, 0});
-  go->transform().SetLocalRotation(engine::Quaternion::identity());
-  go->transform().SetLocalScale({1, 1, 1});
-
-  CupItemData data;
-  data.index = i;
-  data.lineIndex = 0;
-  data.waterDates = waters_[static_cast<std::size_t>(i)];
-  data.waterNum = GuideBoard::Instance().capacity();
-  const auto& pos = CupCtrl::Instance().levelLoader->targetInitPos;
-  if (row >= 0 && row < static_cast<int>(pos.size()) && column >= 0 &&
-      column < static_cast<int>(pos[static_cast<std::size_t>(row)].size())) {
-    const auto& p = pos[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    data.initPosX = p.x;
-    data.initPosY = p.y;
-  }
+  CupItemData data =
+      GuideBoard::SeatDemoItem(*go, *root, placeAt_, i, waters_[static_cast<std::size_t>(i)], GuideBoard::Instance().capacity());
   auto ctrl = view->SetData(data, std::string("UITip"));
   completeAtLoad_.push_back(ctrl->cupItemData.isFillCom);
   stickItemCtrls.push_back(std::move(ctrl));
