@@ -5,10 +5,6 @@
 #include "tests/game/board/BoardFixture.h"
 
 #ifdef TOLVANE_WITH_SDL
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb_image.h>
-
 #include "tests/game/board/picture/PictureFixture.h"
 #endif
 

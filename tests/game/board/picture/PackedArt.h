@@ -1,8 +1,6 @@
 #pragma once
 // The art as the build packed it, and PNG reading for the board's pictures.
 
-// The including file includes <stb_image.h> (with its implementation, static) first.
-
 #include <algorithm>
 #include <cstdint>
 #include <fstream>
@@ -18,6 +16,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderBackend.h"
+#include "tests/support/OffscreenRender.h"
 #include "tests/game/board/BoardStage.h"
 
 namespace boardtest {
@@ -65,20 +64,8 @@ class PackedArt {
   std::map<std::string, engine::SpriteAtlas*> atlases;
 };
 
-struct Picture {
-  int w = 0, h = 0;
-  std::vector<unsigned char> rgba;
-};
-// Each test file includes its own static copy of the PNG reader.
-[[maybe_unused]] static Picture LoadPng(const std::string& path) {
-  Picture p;
-  int n = 0;
-  if (unsigned char* data = stbi_load(path.c_str(), &p.w, &p.h, &n, 4)) {
-    p.rgba.assign(data, data + static_cast<size_t>(p.w) * p.h * 4);
-    stbi_image_free(data);
-  }
-  return p;
-}
-
+// A PNG read as RGBA, top row first; empty (w == 0) when it cannot be read.
+using Picture = testsupport::Shot;
+inline Picture LoadPng(const std::string& path) { return testsupport::OffscreenRender::Load(path); }
 
 }  // namespace boardtest

@@ -3,7 +3,6 @@
 // compared with tests/game/board/reference/<file> (TOLVANE_UPDATE_REFERENCE=1
 // rewrites it).
 
-// The including file includes <stb_image.h> (with its implementation, static) first.
 
 #include <gtest/gtest.h>
 

@@ -16,10 +16,6 @@
 #include "tests/game/board/BoardFixture.h"
 
 #ifdef TOLVANE_WITH_SDL
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb_image.h>
-
 #include "tests/game/board/picture/PictureFixture.h"
 #include "tests/support/OffscreenRender.h"
 #endif

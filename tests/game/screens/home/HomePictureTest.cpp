@@ -12,10 +12,6 @@
 #include "game/startup/process/ProcessControl.h"
 #include "tests/support/ScreenCompare.h"
 // The packed-art reader wants the PNG reader first (a static copy per file).
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb_image.h>
-
 #include "tests/game/board/picture/PackedArt.h"
 #include "tests/support/UiShot.h"
 

@@ -21,10 +21,6 @@
 #include "tests/game/screens/level/LevelPopStage.h"
 #ifdef TOLVANE_WITH_SDL
 // The packed-art reader wants the PNG reader first (a static copy per file).
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb_image.h>
-
 #include "tests/game/board/picture/PackedArt.h"
 #endif
 

@@ -5,10 +5,6 @@
 #include "framework/random/RandomHelper.h"
 #include "tests/game/screens/level/settle/SettleStage.h"
 // The packed-art reader wants the PNG reader first (a static copy per file).
-#define STB_IMAGE_IMPLEMENTATION
-#define STB_IMAGE_STATIC
-#include <stb_image.h>
-
 #include "tests/game/board/picture/PackedArt.h"
 
 namespace settletest {
