@@ -167,11 +167,12 @@ std::vector<RescuePath> Paths() {
                    .lines = {kOutOfMoves, kPop + "GameReliveUI完成", "上报消耗道具：0_0_100_400", "上报关卡复活",
                              "准备卸载资源：[ui/mainmenu/gamereliveui.prefab.pak3d]"},
                    .coinsAfter = 400});
-  // The same tap with too few coins lands on the no-coin button: a tip, nothing spent.
+  // The same tap with too few coins lands on the no-coin button: the offer
+  // stays open, nothing is spent (the player is sent where coins are earned).
   paths.push_back({.name = "ReliveRefusedWithoutCoins", .level = 7, .coins = 50, .lang = Lang::English,
                    .script = "reach-relive-coins.txt", .frames = 2050,
-                   .lines = {kOutOfMoves, kPop + "GameReliveUI完成", kPop + "TipUI完成"},
-                   .absent = {"上报关卡复活", "上报消耗道具"},
+                   .lines = {kOutOfMoves, kPop + "GameReliveUI完成", "btn_click"},
+                   .absent = {"上报关卡复活", "上报消耗道具", "准备卸载资源：[ui/mainmenu/gamereliveui.prefab.pak3d]"},
                    .coinsAfter = 50});
   paths.push_back({.name = "GiveUpFails", .level = 7, .coins = 50,
                    .script = "reach-relive-give-up.txt", .frames = 2050,
