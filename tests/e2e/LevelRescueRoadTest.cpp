@@ -35,6 +35,7 @@ enum class Lang { Chinese, English };
 struct RescuePath {
   std::string name;
   int level = 1;
+  std::vector<std::string> waters;                           // the level's tubes the taps were written for
   int coins = 0;
   Lang lang = Lang::Chinese;
   int width = 720;                                           // the screen is width x width*16/9
@@ -116,8 +117,25 @@ class LevelRescueRoad : public ::testing::TestWithParam<RescuePath> {
   fs::path dir;
 };
 
+// The tubes and the moves of a shipped level of the normal line.
+std::pair<std::vector<std::string>, int> ShippedLevel(int id) {
+  const std::string file = std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/data/config/LevelConfig.json";
+  auto table = nlohmann::json::parse(Slurp(file), nullptr, false);
+  if (table.is_discarded()) return {};
+  for (const auto& row : table["Datas"])
+    if (row["id"].get<int>() == id)
+      return {row["waters"].get<std::vector<std::string>>(),
+              row["greatStepNum"].get<int>() + row["comStepNum"].get<int>()};
+  return {};
+}
+
 TEST_P(LevelRescueRoad, TapsReachTheScreen) {
   const RescuePath& p = GetParam();
+  if (!p.waters.empty()) {
+    const auto [waters, moves] = ShippedLevel(p.level);
+    ASSERT_EQ(waters, p.waters) << "the taps of " << p.script << " were written for this level " << p.level;
+    ASSERT_EQ(moves, 26) << "the out-of-moves scripts pour exactly 26 times";
+  }
   WritePlayer(p);
   const std::string log = Run(p);
   ExpectInOrder(log, p.lines);
@@ -140,43 +158,58 @@ const std::string kPop = "LoadPrefabMainMenu/";
 const std::string kOpen = "UIModule.Open: Tolvane.UI.MainMenu.";
 const std::string kNoWay = "显示无解提示";
 const std::string kOutOfMoves = "GameRelive!!!";
+const std::vector<std::string> kLevel7 = {"2/4/3/4", "3/1/1/2", "3/4/1/4", "3/1/2/2", "#", "#"};
 
 std::vector<RescuePath> Paths() {
+  const std::string unloadRelive = "准备卸载资源：[ui/mainmenu/gamereliveui.prefab.pak3d]";
   std::vector<RescuePath> paths;
-  // A dead end: every tube filled and no pour left.
-  paths.push_back({.name = "DeadEndPopUp", .level = 7, .coins = 500, .script = "reach-dead-end.txt", .frames = 900,
-                   .lines = {"GetModelLevelConfig:7", "开始检查当前是否有解", kNoWay, kPop + "GameEndPopUI完成",
-                             "上报关卡暂停：7"}});
-  paths.push_back({.name = "DeadEndPopUpEnglishLarge", .level = 7, .coins = 500, .lang = Lang::English,
-                   .width = 1080, .script = "reach-dead-end.txt", .frames = 900,
-                   .lines = {kNoWay, kPop + "GameEndPopUI完成"}});
-  paths.push_back({.name = "DeadEndLookAgain", .level = 7, .coins = 500, .lang = Lang::English,
-                   .script = "reach-dead-end-back.txt", .frames = 1000,
-                   .lines = {kPop + "GameEndPopUI完成", kNoWay, "上报关卡继续：7",
-                             "准备卸载资源：[ui/mainmenu/gameendpopui.prefab.pak3d]"}});
-  paths.push_back({.name = "DeadEndRestart", .level = 7, .coins = 500, .width = 1080,
-                   .script = "reach-dead-end-restart.txt", .frames = 1100,
-                   .lines = {kPop + "GameEndPopUI完成", kPop + "GameRestartUI完成", "开始重置:True",
-                             kPop + "GameContinueUI完成"}});
-  // Out of moves: the revive offer.
-  paths.push_back({.name = "ReliveOffer", .level = 7, .coins = 500, .lang = Lang::English, .width = 1080,
-                   .script = "reach-out-of-moves.txt", .frames = 1950,
-                   .lines = {kOutOfMoves, kOpen + "GameReliveUI", kPop + "GameReliveUI完成"}});
-  paths.push_back({.name = "ReliveForCoins", .level = 7, .coins = 500, .script = "reach-relive-coins.txt",
-                   .frames = 2050,
-                   .lines = {kOutOfMoves, kPop + "GameReliveUI完成", "上报消耗道具：0_0_100_400", "上报关卡复活",
-                             "准备卸载资源：[ui/mainmenu/gamereliveui.prefab.pak3d]"},
-                   .coinsAfter = 400});
+  paths.reserve(32);  // the rows below are edited through pointers as they are added
+  // A dead end on level 7: every tube filled and no pour left.
+  const RescuePath dead{.level = 7, .waters = kLevel7, .coins = 500, .script = "reach-dead-end.txt", .frames = 900};
+  auto deadEnd = [&](std::string name, Lang lang, int width, std::string script, int frames,
+                     std::vector<std::string> lines) {
+    RescuePath p = dead;
+    p.name = std::move(name);
+    p.lang = lang;
+    p.width = width;
+    p.script = std::move(script);
+    p.frames = frames;
+    p.lines = std::move(lines);
+    paths.push_back(std::move(p));
+  };
+  deadEnd("DeadEndPopUp", Lang::Chinese, 720, "reach-dead-end.txt", 900,
+          {"GetModelLevelConfig:7", "开始检查当前是否有解", kNoWay, kPop + "GameEndPopUI完成", "上报关卡暂停：7"});
+  deadEnd("DeadEndPopUpEnglishLarge", Lang::English, 1080, "reach-dead-end.txt", 900,
+          {kNoWay, kPop + "GameEndPopUI完成"});
+  deadEnd("DeadEndLookAgain", Lang::English, 720, "reach-dead-end-back.txt", 1000,
+          {kPop + "GameEndPopUI完成", kNoWay, "上报关卡继续：7", "准备卸载资源：[ui/mainmenu/gameendpopui.prefab.pak3d]"});
+  deadEnd("DeadEndRestart", Lang::Chinese, 1080, "reach-dead-end-restart.txt", 1100,
+          {kPop + "GameEndPopUI完成", kPop + "GameRestartUI完成", "开始重置:True", kPop + "GameContinueUI完成"});
+  // Out of moves on level 7: the revive offer.
+  auto outOfMoves = [&](std::string name, int coins, Lang lang, int width, std::string script, int frames) {
+    RescuePath p = dead;
+    p.name = std::move(name);
+    p.coins = coins;
+    p.lang = lang;
+    p.width = width;
+    p.script = std::move(script);
+    p.frames = frames;
+    p.lines = {kOutOfMoves, kOpen + "GameReliveUI", kPop + "GameReliveUI完成"};
+    paths.push_back(std::move(p));
+    return &paths.back();
+  };
+  outOfMoves("ReliveOffer", 500, Lang::English, 1080, "reach-out-of-moves.txt", 1950);
+  auto* paid = outOfMoves("ReliveForCoins", 500, Lang::Chinese, 720, "reach-relive-coins.txt", 2050);
+  paid->lines.insert(paid->lines.end(), {"上报消耗道具：0_0_100_400", "上报关卡复活", unloadRelive});
+  paid->coinsAfter = 400;
   // The same tap with too few coins lands on the no-coin button: the offer
   // stays open, nothing is spent (the player is sent where coins are earned).
-  paths.push_back({.name = "ReliveRefusedWithoutCoins", .level = 7, .coins = 50, .lang = Lang::English,
-                   .script = "reach-relive-coins.txt", .frames = 2050,
-                   .lines = {kOutOfMoves, kPop + "GameReliveUI完成", "btn_click"},
-                   .absent = {"上报关卡复活", "上报消耗道具", "准备卸载资源：[ui/mainmenu/gamereliveui.prefab.pak3d]"},
-                   .coinsAfter = 50});
-  paths.push_back({.name = "GiveUpFails", .level = 7, .coins = 50,
-                   .script = "reach-relive-give-up.txt", .frames = 2050,
-                   .lines = {kOutOfMoves, kPop + "GameReliveUI完成", kOpen + "GameFailUI", kPop + "GameFailUI完成"}});
+  auto* refused = outOfMoves("ReliveRefusedWithoutCoins", 50, Lang::English, 720, "reach-relive-coins.txt", 2050);
+  refused->lines.push_back("btn_click");
+  refused->absent = {"上报关卡复活", "上报消耗道具", unloadRelive};
+  refused->coinsAfter = 50;
+  auto* gaveUp = outOfMoves("GiveUpFails", 50, Lang::Chinese, 720, "reach-relive-give-up.txt", 2050);
+  gaveUp->lines.insert(gaveUp->lines.end(), {kOpen + "GameFailUI", kPop + "GameFailUI完成"});
   // Boosters: one more button at each unlock level (undo 2, add tube 3, hint 4, rearrange 8).
   const std::pair<int, int> unlocks[] = {{2, 1}, {3, 2}, {4, 3}, {8, 4}};
   for (const auto& [level, buttons] : unlocks)
