@@ -3,7 +3,6 @@
 #include "tests/game/screens/home/HomeStage.h"
 
 #include "engine/ui/Image.h"
-#include "game/screens/home/HomeMapPort.h"
 #include "game/startup/process/ProcessControl.h"
 
 namespace hometest {

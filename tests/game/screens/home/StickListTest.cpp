@@ -12,7 +12,6 @@
 #include "ui/input/EventListener.h"
 #include "game/screens/home/FirstScreen.h"
 #include "game/screens/home/HomeFeatures.h"
-#include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/home/StickActivityServices.h"
@@ -260,7 +259,7 @@ TEST_F(StickStage, ARecycledNodeDropsItsCountDownListenerAndIgnoresTaps) {
 }
 
 TEST_F(StickStage, BadgesFollowTheNormalLineDifficultyAndMergeSuperHard) {
-  HomeMapPort::Get().LevelDiffType = [](int level) { return level == 8 ? 2 : level == 6 ? 8 : level == 5 ? -1 : 0; };
+  diffs = {{8, 2}, {6, 8}, {5, -1}};
   bool ready = false;
   BuildList(1380, &ready);
   auto& ctrl = StickModelLevelUICtrl::Instance();
