@@ -7,6 +7,7 @@
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/level/LevelControl.h"
+#include "game/level/NormalLevelControl.h"
 
 namespace Tolvane {
 
@@ -69,7 +70,9 @@ bool HubHomeLevelServices::IsOncePass(int level) {
 }
 bool HubHomeLevelServices::NeedOnceFlagAnim() { return LevelControl::I()->isNeedOnceFlagAnim(); }
 
-// The badges stay plain until the shipped rows carry their real difficulty.
-int HubHomeLevelServices::LevelDiffType(int) { return 0; }
+int HubHomeLevelServices::LevelDiffType(int level) {
+  const LevelConfig* row = NormalLevelControl::I()->GetRealLvConfig(level);
+  return row ? row->Difficult : -1;
+}
 
 }  // namespace Tolvane

@@ -4,7 +4,9 @@
 
 #include "framework/services/Seam.h"
 #include "framework/services/TestResets.h"
+#include "game/level/NormalLevelControl.h"
 #include "game/screens/home/HomeEntryButtons.h"
+#include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/LoadingUI.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
@@ -74,6 +76,25 @@ TEST_F(HomeLogic, TheShownLevelFollowsTheSettleScreensLevelUpAndSkipFlags) {
     ctrl.UpdateCurShowLevel();
     EXPECT_EQ(ctrl.curShowIndex, c.shown) << c.levelUp << c.skip;
   }
+}
+
+// The map's badges read the normal line's rows; levels past the table take the row they replay.
+TEST(HubHomeLevel, ALevelsDifficultyIsItsNormalLineRowsAndNoTableGivesNoRow) {
+  GameFramework::TestResets::RunAll();
+  HubHomeLevelServices hub;
+  EXPECT_EQ(hub.LevelDiffType(2), -1) << "no table loaded";
+  auto& rows = NormalLevelControl::I()->dicLevel;
+  for (int id : {1, 2, 3}) {
+    LevelConfig row;
+    row.id = id;
+    row.Difficult = id == 2 ? 1 : id == 3 ? 3 : 0;
+    rows.Add(row);
+  }
+  struct Case {
+    int level, diff;
+  } cases[] = {{1, 0}, {2, 1}, {3, 3}, {5, 1}};
+  for (const auto& c : cases) EXPECT_EQ(hub.LevelDiffType(c.level), c.diff) << c.level;
+  GameFramework::TestResets::RunAll();
 }
 
 TEST(HomeEntries, ShownOnlyWithTheirSwitchOnAndTheirLevelReached) {

@@ -266,13 +266,13 @@ TEST_F(StickStage, BadgesFollowTheNormalLineDifficultyAndMergeSuperHard) {
   auto* hard = ctrl.GetHomeLevelItemCtrlByIndex(8);
   EXPECT_TRUE(hard->Shown("objDifficult"));
   EXPECT_TRUE(hard->Shown("objSuperDiffEff"));
-  EXPECT_EQ(hard->Get<engine::Text>("txt_difficult")->text(), "普通");
+  EXPECT_EQ(hard->Get<engine::Text>("txt_difficult")->text(), "超难");
   auto* timed = ctrl.GetHomeLevelItemCtrlByIndex(6);
   EXPECT_TRUE(timed->Shown("objLimitTimeEff"));
-  EXPECT_EQ(timed->Get<engine::Text>("txt_difficult")->text(), "超神");
+  EXPECT_EQ(timed->Get<engine::Text>("txt_difficult")->text(), "限时");
   ProcessControl::I()->curProcessData.isMergeDiffLvFlag = true;
   hard->RefreshDiffFlag(DiffType::SuperDiff);
-  EXPECT_EQ(hard->Get<engine::Text>("txt_difficult")->text(), "简单");
+  EXPECT_EQ(hard->Get<engine::Text>("txt_difficult")->text(), "困难");
   EXPECT_TRUE(hard->Shown("objDiffEff"));
   EXPECT_FALSE(hard->Shown("objSuperDiffEff"));
   ProcessControl::I()->curProcessData.isMergeDiffLvFlag = false;
