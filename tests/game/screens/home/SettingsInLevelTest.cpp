@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeScreens.h"
 #include "tests/game/screens/level/HubStage.h"
 
@@ -15,6 +16,7 @@ class SettingsInLevel : public HubStage {
   void SetUp() override {
     HubStage::SetUp();
     HomeScreens::RegisterScreens();
+    HomeLevelServices().Install(std::make_unique<HubHomeLevelServices>());
     LevelControl::I()->SetCurLevelIndex(2);
     LevelControl::I()->SetCurMaxLevelIndex(2);
   }
