@@ -304,10 +304,14 @@ void MainFunUI::btnRestart_Click() {
 }
 
 void MainFunUI::RefreshQuickMask() {
-  const bool on = LevelPopServices()->startQuickPass();
+  auto& pop = LevelPopServices().Get();
+  const bool on = pop.startQuickPass();
   for (const char* name : {"imgQuickPassMask", "texQutoPass"})
     if (auto* go = Get(name)) go->SetActive(on);
-  for (const char* name : {"btnRestart", "btnEnterLipModel", "btnExitLipModel"})
+  if (auto* b = Get<engine::Button>("btnRestart")) b->SetInteractable(!on);
+  // The lipstick buttons are there only once a lipstick run has started (not on the ball screen).
+  if (!pop.LipstickStarted()) return;
+  for (const char* name : {"btnEnterLipModel", "btnExitLipModel"})
     if (auto* b = Get<engine::Button>(name)) b->SetInteractable(!on);
 }
 
