@@ -96,6 +96,12 @@ class LevelRescueRoad : public ::testing::TestWithParam<RescuePath> {
     level.curleveIndex = p.level;
     level.curMaxLevelIndex = p.level;
     level.isFirstEnterGame = false;
+    // Past the quick-pass unlock level (4) its announcement and guide were seen.
+    if (p.level >= 4) {
+      level.isAlreadyUnlockPassLv = true;
+      level.isFirstUnlockQucikPass = false;
+      level.isComQucikPassGuide = true;
+    }
     WriteRecord(dir / "data", "LevelManager", level.ToJson());
     for (const auto& [key, text] : p.records) WriteRecord(dir / "data", key, text);
     if (p.lang == Lang::English) std::ofstream(dir / "data/PlayerPrefs.json") << R"({"ELangType": 2})";
