@@ -62,6 +62,7 @@ struct NoBgPicture final : ISkinServices {
   std::string GetHeadFrameSkinName(int) override { return {}; }
   std::string RankPlayerImgName() override { return {}; }
   std::string RankPlayerName() override { return {}; }
+  bool IsUnlockAllCoinSkin() override { return false; }
 };
 
 TEST(DiamondPuzzleNumbers, DatesTitlesAndBlockIndex) {
