@@ -14,7 +14,7 @@ namespace {
 
 using UI::MainMenu::DiamondPuzzleUI;
 
-struct FakePuzzles final : IHomePuzzleServices {
+struct FakePuzzles final : FreshPlayerPuzzles {
   int diamonds = 30;
   std::vector<DiamondChapter> chapters;
   int cur = 0, selected = 2, reveals = 0;

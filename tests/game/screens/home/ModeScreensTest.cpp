@@ -243,8 +243,13 @@ TEST_F(EndgameScreen, ATriedLevelStartsAfterAWatchedVideoOnly) {
 }
 
 TEST_F(EndgameScreen, ClosingWhileCellsArriveStopsAndRecyclesThem) {
+  auto home = OpenHub();
+  ASSERT_NE(home, nullptr);
+  // Set once the hub is up: on opening, the hub itself would start its guide to the entry.
   mode->isInGuiding = true;
-  auto pick = OpenFromHub<UI::MainMenu::EndgameSelectUI>("btnEndgameLevelModel");
+  TapOutlet(*home, "btnEndgameLevelModel");
+  Frames(20);
+  auto pick = ui->GetUI<UI::MainMenu::EndgameSelectUI>();
   ASSERT_NE(pick, nullptr);
   EXPECT_TRUE(pick->Get("imgGuideHand")->activeSelf());
   EXPECT_TRUE(mode->IsComGuide());
