@@ -58,6 +58,9 @@ struct PlayOptions {
   std::vector<int> memoryAt;
   // Echo the game's log to stderr (diagnosis).
   bool echoLog = false;
+  // The player's taps as an input script the host program replays
+  // (tolvane --headless --seed <seed> --input FILE), written when the run ends.
+  std::string tapScriptFile;
   // Stop once the home hub has drawn its first frame with its level map, after
   // timing this many idle frames there (the benchmarks).
   bool stopAtHomeHub = false;
