@@ -98,6 +98,26 @@ TEST_F(BoosterTest, TheOlderBoosterRecordIsTakenOverAtStart) {
   EXPECT_EQ(props().addCup->UseAddCupLevels(), (std::vector<int>{4, 9}));
 }
 
+// Nothing on the road from a fresh player to the booster's first press may
+// use up its guide: the unlock's save, a full save, restarts, and an older
+// record whose file the first save emptied.
+TEST_F(BoosterTest, TheTapGuideCountSurvivesUnlockSavesRestartsAndAnEmptiedOlderRecord) {
+  WriteSaved("PropManager", R"({"curHaveTapItemNum":4,"tapGuideShowT":0})");
+  Restart();
+  EXPECT_EQ(props().tap->ShowGuideTime(), 0);  // taken over once
+  props().tap->SetShowGuideTime(2);
+  GameFramework::DataManagerPool::Instance().SaveData();  // empties the older record's file
+  EXPECT_EQ(ReadSaved("PropManager"), "");
+  for (int start = 0; start < 2; ++start) {
+    Restart();
+    EXPECT_EQ(props().tap->ShowGuideTime(), 2) << start;
+    EXPECT_EQ(props().tap->curHaveNum(), 4) << start;
+    props().OnLevelStart();
+    GameFramework::DataManagerPool::Instance().SaveData();
+    EXPECT_EQ(Saved<TapItemData>("TapItemManager").showGuideTime, 2) << start;
+  }
+}
+
 TEST_F(BoosterTest, TheTapGuideOpensTwiceThenTheButtonSpendsDirectly) {
   auto& tap = *props().tap;
   EXPECT_EQ(tap.ShowGuideTime(), 2);  // a fresh record

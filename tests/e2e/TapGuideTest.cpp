@@ -1,0 +1,269 @@
+// The tap booster's first two button uses open its guide screen, whose use
+// button then spends one; the third button use spends one at once. A player
+// made of code first plays a fresh folder to level 32 (the booster unlocks at
+// 6 and nothing on the way may use up its guide), then a second start walks
+// into that level and presses the booster's button.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameLaunch.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/host/Engine.h"
+#include "engine/host/RenderLoop.h"
+#include "engine/input/Input.h"
+#include "engine/render/HeadlessRenderBackend.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Screen.h"
+#include "game/level/boosters/MainFunProps.h"
+#include "game/startup/process/ProcessControl.h"
+#include "game/screens/level/MainFunPropItem.h"
+#include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/driver/PlaySummary.h"
+#include "ui/core/BaseUI.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UtilityHelper.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLevelsBefore = 31;
+
+bool Centre(engine::GameObject* go, engine::Vector2& at) {
+  if (!go || !go->activeInHierarchy()) return false;
+  auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform());
+  if (!rt) return false;
+  auto c = rt->GetWorldCorners();
+  at = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  return true;
+}
+
+std::shared_ptr<GameFramework::BaseUI> Open(const std::string& name) {
+  auto* ui = Tolvane::UtilityHelper::UIModule();
+  auto s = ui ? ui->GetUI(name) : nullptr;
+  return s && s->IsLoadOver() && s->gameObject() && s->gameObject()->activeInHierarchy() ? s : nullptr;
+}
+
+Tolvane::TapItemControl* Tap() {
+  return Tolvane::MainFunProps::Instance().tap.get();
+}
+
+// The tap booster's use button on the in-level screen, when it shows.
+engine::GameObject* TapUseButton() {
+  auto* tap = Tap();
+  auto* item = tap ? dynamic_cast<Tolvane::UI::MainMenu::MainFunPropItem*>(tap->mainFunPropItem) : nullptr;
+  return item ? item->Get("btnDirecUseItem") : nullptr;
+}
+
+// The second start: into the level, then three presses of the booster's
+// button, each written as one line of what followed.
+class TapPresses {
+ public:
+  TapPresses(std::string out, std::string shot) : out_(std::move(out)), shot_(std::move(shot)) {}
+
+  // One frame's look; false ends the run.
+  bool Look(int frame) {
+    if (frame < next_) return true;
+    if (frame > 20000) {
+      auto* t = Tap();
+      engine::Vector2 at;
+      return Note("stop too many frames at step " + std::to_string(step_) + " (button " +
+                  (t && t->mainFunPropItem ? "linked" : "unlinked") + ", shown " +
+                  (Centre(TapUseButton(), at) ? "yes" : "no") + ", look " +
+                  std::to_string(t ? static_cast<int>(t->curItemState) : -1) + ", clickable " +
+                  (Clickable() ? "yes" : "no") + ")");
+    }
+    auto* tap = Tap();
+    switch (step_) {
+      case 0: {  // to the level
+        // The shipped processes all put the rearrange booster in the tap
+        // booster's place; this run plays a process that offers the tap booster.
+        if (Tolvane::ProcessControl::HasInstance()) Tolvane::ProcessControl::I()->curProcessData.isUseReTap = false;
+        if (Open("MainFunUI") && tap && tap->IsUnlock() && Clickable()) {
+          Note("start guide " + std::to_string(tap->ShowGuideTime()) + " held " + std::to_string(tap->curHaveNum()));
+          // Three in hand, so the third press still finds the use button.
+          tap->SetCurHaveNum(3);
+          step_ = 1;
+          return true;
+        }
+        for (const char* home : {"HomeMenuUI", "HomeUI"})
+          if (auto s = Open(home)) Press(s->Get("btnStart"), frame);
+        return true;
+      }
+      case 1: case 3: case 5: {  // a press of the booster's button
+        if (!Clickable()) return true;
+        engine::Vector2 at;
+        if (!Centre(TapUseButton(), at)) return true;
+        engine::Input::Synthetic().Tap(at.x, at.y);
+        heldBefore_ = tap->curHaveNum();
+        waitFrom_ = frame;
+        ++step_;
+        next_ = frame + 90;
+        return true;
+      }
+      case 2: case 4: case 6: {  // what the press did
+        auto guide = Open("ItemUseGuideUI");
+        if (guide) {
+          if (!shotTaken_) {
+            engine::RenderLoop::RequestScreenshot(shot_);
+            shotTaken_ = true;
+            next_ = frame + 5;
+            return true;
+          }
+          shotTaken_ = false;
+          Note("press guide-open held " + std::to_string(tap->curHaveNum()) + " of " + std::to_string(heldBefore_) +
+               " guide " + std::to_string(tap->ShowGuideTime()));
+          engine::Vector2 at;
+          if (!Centre(guide->Get("btnUseItem"), at)) return Note("stop the guide has no use button");
+          engine::Input::Synthetic().Tap(at.x, at.y);
+          confirmAt_ = frame;
+          step_ += 10;  // wait for the confirm
+          next_ = frame + 60;
+          return true;
+        }
+        if (tap->curHaveNum() != heldBefore_ || tap->isUsing) {
+          Note("press direct held " + std::to_string(tap->curHaveNum()) + " of " + std::to_string(heldBefore_) +
+               " guide " + std::to_string(tap->ShowGuideTime()));
+          return Note("stop done");
+        }
+        if (frame - waitFrom_ > 600) return Note("stop the press did nothing");
+        return true;
+      }
+      case 12: case 14: {  // after the guide's use button
+        if (Open("ItemUseGuideUI")) {
+          if (frame - confirmAt_ > 600) return Note("stop the guide stays open");
+          return true;
+        }
+        Note("confirm held " + std::to_string(tap->curHaveNum()) + " using " + (tap->isUsing ? "1" : "0") +
+             " guide " + std::to_string(tap->ShowGuideTime()));
+        // The pour the booster allows is not made: its use ends as a restart would end it.
+        tap->UseOver();
+        step_ = step_ - 10 + 1;
+        next_ = frame + 30;
+        return true;
+      }
+      default: return Note("stop unknown step");
+    }
+  }
+
+ private:
+  static bool Clickable() {
+    auto* tap = Tap();
+    return tap && tap->IsUnlock() && !tap->isUsing && !tap->isStartUse && tap->IsCanClickItem();
+  }
+  void Press(engine::GameObject* button, int frame) {
+    engine::Vector2 at;
+    if (!Centre(button, at)) return;
+    engine::Input::Synthetic().Tap(at.x, at.y);
+    next_ = frame + 30;
+  }
+  bool Note(const std::string& line) {
+    std::ofstream(out_, std::ios::app) << line << "\n";
+    return line.rfind("stop", 0) != 0;
+  }
+
+  std::string out_, shot_;
+  int step_ = 0;
+  int next_ = 0;
+  int heldBefore_ = 0;
+  int waitFrom_ = 0;
+  int confirmAt_ = 0;
+  bool shotTaken_ = false;
+};
+
+int PressTapBooster(const std::string& dataDir, const std::string& out, const std::string& shot) {
+  engine::Debug::SetConsoleEnabled(false);
+  engine::EngineSettings settings;
+  settings.headless = true;
+  settings.seed = 1;
+  settings.application.persistentDataPath = fs::absolute(dataDir).string();
+  const std::string content = tolvane_app::DefaultContentFolder();
+  settings.application.streamingAssetsPath = content;
+  engine::Engine::Init(settings);
+  engine::Screen::SetResolution(720, 1280);
+  engine::RenderSettings rs;
+  rs.width = 720;
+  rs.height = 1280;
+  // Real pixels offscreen for the picture of the guide; headless where no offscreen video starts.
+  std::unique_ptr<engine::RenderBackend> backend;
+#if TOLVANE_E2E_SDL
+  backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
+#endif
+  if (!backend || !backend->Init(rs)) {
+    backend = std::make_unique<engine::HeadlessRenderBackend>();
+    backend->Init(rs);
+  }
+  engine::RenderLoop::Attach(backend.get());
+  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, false), false);
+  TapPresses presses(out, shot);
+  for (int frame = 1;; ++frame) {
+    engine::Engine::Step();
+    if (tolvane_app::StartFailed() || engine::Application::quitRequested()) {
+      std::ofstream(out, std::ios::app) << "stop the game ended\n";
+      break;
+    }
+    if (!presses.Look(frame)) break;
+  }
+  // A few frames more, so a screenshot asked for last is written.
+  for (int i = 0; i < 3; ++i) engine::Engine::Step();
+  engine::Engine::Shutdown();
+  engine::RenderLoop::Detach();
+  backend->Shutdown();
+  return 0;
+}
+
+std::vector<std::string> Lines(const fs::path& file) {
+  std::vector<std::string> out;
+  std::ifstream in(file);
+  for (std::string l; std::getline(in, l);) out.push_back(l);
+  return out;
+}
+
+TEST(TapGuide, TheFirstTwoPressesOfTheTapBoosterOpenItsGuideAndTheThirdSpendsAtOnce) {
+  const fs::path dir = e2e::FreshDir("tapguide");
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = kLevelsBefore;
+  o.errorFile = (dir / "errors.txt").string();
+  e2e::ChildPlay first = e2e::PlayInChild(o, dir.string());
+  ASSERT_TRUE(WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0) << "status " << first.status;
+  ASSERT_TRUE(first.summarised);
+  E2E_SKIP_ON_KNOWN_GAP(first.result);
+  ASSERT_EQ(first.result.stop, "done") << e2e::Describe(first.result);
+
+  const fs::path notes = dir / "presses.txt";
+  const fs::path shot = dir / "tap-guide.png";
+  const int status = e2e::RunInChild([&] { return PressTapBooster(o.dataDir, notes.string(), shot.string()); });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  const auto lines = Lines(notes);
+  std::string all;
+  for (const auto& l : lines) all += "\n  " + l;
+  // Two uses of the fresh booster's count, then one more without the guide.
+  const std::vector<std::string> want = {
+      "start guide 2 held 2",
+      "press guide-open held 3 of 3 guide 2",
+      "confirm held 2 using 1 guide 1",
+      "press guide-open held 2 of 2 guide 1",
+      "confirm held 1 using 1 guide 0",
+      "press direct held 0 of 1 guide 0",
+      "stop done",
+  };
+  ASSERT_GE(lines.size(), want.size()) << all;
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines[i], want[i]) << all;
+#if TOLVANE_E2E_SDL
+  EXPECT_TRUE(fs::exists(shot)) << "no picture of the guide screen";
+#endif
+}
+
+}  // namespace
