@@ -32,8 +32,11 @@ struct Unset final : ILevelPlayServices {
   void ClearReRanking() override {}
   void AddOneCup(bool) override {}
   void TapUseDirect() override {}
+  int GetReplayProp() override { return 2; }
   int ClickRestartNum() override { return 0; }
   void SetClickRestartNum(int) override {}
+  void CheckIsUnlockQuickPass() override {}
+  bool CheckQuickPassLvGuide() override { return false; }
 };
 
 }  // namespace
@@ -71,6 +74,8 @@ std::string HubLevelPlayServices::GetStepTexShow() { return Hub().GetStepTexShow
 int HubLevelPlayServices::CurLevelIndex() { return Hub().CurLevelIndex(); }
 int HubLevelPlayServices::ClickRestartNum() { return Hub().ClickRestartNum; }
 void HubLevelPlayServices::SetClickRestartNum(int n) { Hub().ClickRestartNum = n; }
+void HubLevelPlayServices::CheckIsUnlockQuickPass() { Hub().CheckIsUnlockQuickPass(); }
+bool HubLevelPlayServices::CheckQuickPassLvGuide() { return Hub().CheckQuickPassLvGuide(); }
 bool HubLevelPlayServices::isReRanking() { return EndlessLevelFactory::Instance().isReRanking; }
 void HubLevelPlayServices::ClearReRanking() { EndlessLevelFactory::Instance().isReRanking = false; }
 
@@ -83,7 +88,10 @@ void HubLevelPlayServices::AddOneCup(bool deadReplay) {
 void HubLevelPlayServices::TapUseDirect() {
   auto& props = MainFunProps::Instance();
   props.CreateAll();
-  props.tap->UseDirect(1, true);
+  // A granted use costs nothing and reports no cost.
+  props.tap->UseDirect(1, false);
 }
+
+int HubLevelPlayServices::GetReplayProp() { return LevelControl::I()->GetReplayProp(); }
 
 }  // namespace Tolvane

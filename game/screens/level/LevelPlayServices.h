@@ -45,9 +45,16 @@ class ILevelPlayServices {
   // The add-tube and tap boosters of a dead-end offer.
   virtual void AddOneCup(bool deadReplay) = 0;
   virtual void TapUseDirect() = 0;
+  // The booster a dead-end offer makes (LevelControl.GetReplayProp): the tap
+  // pour (2) once a replay has added a tube on this level, else 2 or 4.
+  virtual int GetReplayProp() = 0;
   // Restarts of the level on screen since it started (LevelControl.ClickRestartNum).
   virtual int ClickRestartNum() = 0;
   virtual void SetClickRestartNum(int n) = 0;
+  // Quick pass unlocks by level once a level is on screen, and its first-unlock
+  // announcement opens from the guide check.
+  virtual void CheckIsUnlockQuickPass() = 0;
+  virtual bool CheckQuickPassLvGuide() = 0;
 };
 
 GameFramework::Seam<ILevelPlayServices>& LevelPlayServices();
@@ -79,8 +86,11 @@ class HubLevelPlayServices final : public ILevelPlayServices {
   void ClearReRanking() override;
   void AddOneCup(bool deadReplay) override;
   void TapUseDirect() override;
+  int GetReplayProp() override;
   int ClickRestartNum() override;
   void SetClickRestartNum(int n) override;
+  void CheckIsUnlockQuickPass() override;
+  bool CheckQuickPassLvGuide() override;
 };
 
 }  // namespace Tolvane
