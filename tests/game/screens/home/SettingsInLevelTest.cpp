@@ -4,7 +4,10 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "game/screens/home/HomeActivityServices.h"
 #include "game/screens/home/HomeLevelServices.h"
+#include "game/screens/home/HomePuzzleServices.h"
+#include "game/startup/standins/StandInServices.h"
 #include "game/screens/home/HomeScreens.h"
 #include "tests/game/screens/level/HubStage.h"
 
@@ -17,6 +20,9 @@ class SettingsInLevel : public HubStage {
     HubStage::SetUp();
     HomeScreens::RegisterScreens();
     HomeLevelServices().Install(std::make_unique<HubHomeLevelServices>());
+    HomeActivityServices().Install(MakeFreshPlayerActivities());
+    HomePuzzleServices().Install(MakeFreshPlayerPuzzles());
+    if (!SkinServices().IsInstalled()) SkinServices().Install(std::make_unique<FreshPlayerSkinServices>());
     LevelControl::I()->SetCurLevelIndex(2);
     LevelControl::I()->SetCurMaxLevelIndex(2);
   }
