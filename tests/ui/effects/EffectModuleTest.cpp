@@ -156,5 +156,18 @@ TEST_F(EffectModuleTest, EveryRowOfTheShippedTableHasItsTemplate) {
   }
 }
 
+// The ids the game's code shows: tube appear and cap (1012, 1002), lipstick
+// wave and light (1021, 1022), the map's level unlock (1004), the mode unlock
+// pop-ups (1006), the endgame celebrations (1008, 1014) and the completion set.
+TEST_F(EffectModuleTest, EveryEffectTheGameShowsIsShippedWithItsTemplate) {
+  for (int id : {1002, 1004, 1006, 1008, 1012, 1014, 1015, 1016, 1017, 1018, 1021, 1022}) {
+    int uid = effects->Show(id, screen);
+    Frames(3);
+    ASSERT_NE(effects->Get(uid), nullptr) << "effect " << id << " is not in the table";
+    EXPECT_NE(effects->Get(uid)->instance(), nullptr) << id << " " << effects->Get(uid)->TemplatePath();
+  }
+  EXPECT_FALSE(Logged("未找到ID"));
+}
+
 }  // namespace
 }  // namespace uitest

@@ -381,6 +381,29 @@ TEST_F(StickStage, TheGuideHandBouncesOverTheStartButtonWhileTheGuideRuns) {
   EXPECT_FLOAT_EQ(hand->anchoredPosition().y, 0);
 }
 
+TEST_F(StickStage, TheLevelInFocusAndTheGuideHandsShowWhole) {
+  guiding = true;
+  auto sel = OpenSelection();
+  ASSERT_NE(sel, nullptr);
+  Frames(30);
+  auto* mid = AtMiddle();
+  ASSERT_NE(mid, nullptr);
+  auto* down = dynamic_cast<engine::RectTransform*>(&sel->Get("objDown")->transform());
+  const float bandTop = down->GetWorldCorners()[1].y;
+  EXPECT_GE(mid->rectTransform()->GetWorldCorners()[0].y, bandTop - 0.5f) << "the level in focus is under the band";
+  // Both hands over the start button stay on the screen.
+  auto guide = ui->GetUI("ForceGuideUI");
+  ASSERT_NE(guide, nullptr);
+  auto* handAt = guide->gameObject()->transform().Find("Finger/imgHand");
+  ASSERT_NE(handAt, nullptr);
+  auto* hand = dynamic_cast<engine::RectTransform*>(handAt);
+  auto* screen = dynamic_cast<engine::RectTransform*>(&sel->gameObject()->transform());
+  const float screenBottom = screen->GetWorldCorners()[0].y;
+  EXPECT_GE(hand->GetWorldCorners()[0].y, screenBottom - 0.5f) << "the forced guide's hand is cut at the bottom";
+  auto* own = dynamic_cast<engine::RectTransform*>(&sel->Get("objStickTipGuide")->transform());
+  EXPECT_GE(own->GetWorldCorners()[0].y, screenBottom - 0.5f);
+}
+
 TEST_F(StickStage, TheUnlockNoticeFromTheHubQueueOpensTheLineAndStartsItsGuide) {
   guideDone = false;
   unlocked = false;
@@ -397,6 +420,18 @@ TEST_F(StickStage, TheUnlockNoticeFromTheHubQueueOpensTheLineAndStartsItsGuide) 
   EXPECT_EQ(ui->GetUI("StickModelUnlockPopUI"), nullptr);
   EXPECT_TRUE(guiding) << "the ball line's guide is due";
   EXPECT_TRUE(home->Get("btnStickLevelModel")->activeSelf()) << "the entry shows once unlocked";
+  // The guide's tip sits whole on the screen, left of the entry it points at.
+  auto* tip = dynamic_cast<engine::RectTransform*>(&home->Get("objStickTipGuide")->transform());
+  ASSERT_TRUE(tip->gameObject().activeInHierarchy());
+  auto* entry = dynamic_cast<engine::RectTransform*>(&home->Get("btnStickLevelModel")->transform());
+  auto* screen = dynamic_cast<engine::RectTransform*>(&home->gameObject()->transform());
+  const auto t = tip->GetWorldCorners(), e = entry->GetWorldCorners(), sc = screen->GetWorldCorners();
+  EXPECT_GE(t[0].x, sc[0].x);
+  EXPECT_GE(t[0].y, sc[0].y);
+  EXPECT_LE(t[2].x, e[0].x + 0.5f);
+  EXPECT_LE(t[2].y, sc[2].y);
+  EXPECT_LT(t[0].y, e[2].y);
+  EXPECT_GT(t[2].y, e[0].y);
   ProcessControl::I()->curProcessData.isOpenStickLevelModel = false;
 }
 

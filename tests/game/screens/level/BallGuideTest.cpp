@@ -45,6 +45,7 @@ class BallGuideTest : public LevelPopUpsTest {
     level->model = LevelModelType::StickLevel;
     CupCtrl::Instance().cupItem_ABPath = StickItem::kPath;
     SetLevel({3}, 4, {"1/1/2/2", "2/2/1/1", "#"});
+    BeforePlayScreen();
     playScreen = ui->Open("Tolvane.UI.MainMenu", "MainFun_StickModelUI");
     for (int f = 0; f < 400 && !(level->loadCom && RealSticksReady()); ++f) Frames(1);
     ASSERT_TRUE(level->loadCom && RealSticksReady()) << "the ball level did not load";
@@ -58,6 +59,8 @@ class BallGuideTest : public LevelPopUpsTest {
     LevelPopUpsTest::TearDown();
     ComFsmManager<StickStateCtrl>::managerSource = nullptr;
   }
+  // Runs once the stage is up, before the ball screen opens and takes its sprites.
+  virtual void BeforePlayScreen() {}
   static bool RealSticksReady() {
     auto& list = CupStickControl::Instance().itemControl->stickItemCtrls;
     if (list.size() != 3) return false;
@@ -272,15 +275,18 @@ TEST_F(BallGuideTest, HopsStayInsideTheClippedFrame) {
 // The balls wear the packed art (kept until the stage is down).
 class BallGuidePictureTest : public BallGuideTest {
  protected:
+  // The ball screen's top bar and the pop-up's panel and buttons name their
+  // sprites by atlas: the art is in place before the ball screen opens.
+  void BeforePlayScreen() override {
+    boardtest::BoardStage::ui->atlasSprite = [this](const std::string& atlas, const std::string& name) {
+      return art.AtlasSprite(atlas, name);
+    };
+    for (const char* atlas : {"PublickBK", "PublickBtn", "PublickIcon"}) art.AtlasSprite(atlas, "");
+  }
   boardtest::PackedArt art;
 };
 
 TEST_F(BallGuidePictureTest, DemoMidHop) {
-  boardtest::BoardStage::ui->atlasSprite = [this](const std::string& atlas, const std::string& name) {
-    return art.AtlasSprite(atlas, name);
-  };
-  // The pop-up's panel and buttons name their sprites by atlas.
-  for (const char* atlas : {"PublickBK", "PublickBtn"}) art.AtlasSprite(atlas, "");
   UseLanguage(GameFramework::ELangType::ZH_CN);
   Settings().ThreeRatioTime = 300;  // the offer's five minutes
   ui->Open("Tolvane.UI.MainMenu", "ThreeRatioPopUI");
