@@ -56,6 +56,8 @@ struct PlayOptions {
   std::vector<int> memoryAt;
   // Echo the game's log to stderr (diagnosis).
   bool echoLog = false;
+  // Called after every frame in the game's process (a test's probe of the running game).
+  std::function<void(int frame)> onFrame;
   // Stop once the home hub has drawn its first frame with its level map, after
   // timing this many idle frames there (the benchmarks).
   bool stopAtHomeHub = false;

@@ -18,6 +18,7 @@
 #include "game/level/services/LevelAdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
+#include "tests/support/FakeThreeRatio.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
@@ -225,6 +226,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     LevelHomeServices().Install(std::make_unique<ClassicHomeQueue>());
     LevelAdServices().Install(std::make_unique<LoggedReports>());
     LevelMetaServices().Install(std::make_unique<FreshPlayerMeta>());
+    three = testsupport::InstallFakeThreeRatio();
   }
   void TearDown() override {
     GameFramework::UpdateManager::RemoveHandleById(modulesHandle);
@@ -292,6 +294,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
   GameFramework::LangModule* lang = nullptr;
   TestLevelHub* hub = nullptr;
   RecordingAds* ads = nullptr;
+  testsupport::FakeThreeRatio* three = nullptr;
   RecordingGuide* guide = nullptr;
 };
 
