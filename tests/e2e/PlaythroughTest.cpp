@@ -1,12 +1,15 @@
 // A player made of code plays the real game from a fresh data folder: levels
-// 1 to 30 through the title, the home, the boards and the settle screens, then
-// a second start continues at level 31. The saves must agree with what was played.
+// 1 to 30 through the title, the home, the boards and the settle screens, and
+// on the way the ball line that opens after level 28: its guide leads into a
+// ball level, and the player goes back to the normal line after it. Then a
+// second start continues at level 31. The saves must agree with what was played.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "tests/e2e/PlayDirs.h"
@@ -40,10 +43,25 @@ TEST(Playthrough, FreshFolderPlaysLevelsOneToThirtyAndASecondStartContinuesAtThi
     EXPECT_GE(lines[i].tubes, lines[i].colours) << lines[i].Text();
     EXPECT_GT(lines[i].pours, 0) << lines[i].Text();
   }
+  // The ball line opened on the way and its first ball level was played on the sticks.
+  const auto& balls = first.result.ballLines;
+  ASSERT_FALSE(balls.empty()) << "no ball level was played\n" << e2e::Describe(first.result);
+  EXPECT_EQ(balls.front().level, 1) << balls.front().Text();
+  for (const auto& b : balls) {
+    EXPECT_EQ(b.result, "won") << b.Text();
+    EXPECT_GE(b.tubes, b.colours) << b.Text();
+    EXPECT_GT(b.pours, 0) << b.Text();
+  }
   // The report on disk is the run's own account, line for line.
   auto report = e2e::ReadReport((dir / "report.txt").string());
   ASSERT_EQ(report.size(), lines.size());
   for (size_t i = 0; i < report.size(); ++i) EXPECT_EQ(report[i].Text(), lines[i].Text());
+  {
+    std::ifstream in(dir / "report.txt");
+    size_t ballReported = 0;
+    for (std::string l; std::getline(in, l);) ballReported += l.rfind("ball level ", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(ballReported, balls.size()) << "each ball level has its line in the report";
+  }
   e2e::ExpectSavesSound(dir / "data", first.result);
   // The first level's forced guide held the board for two taps, then let it go.
   EXPECT_EQ(first.result.guideSteps, (std::vector<std::string>{"level 1 step 1", "level 1 step 2"}));

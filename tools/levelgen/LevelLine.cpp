@@ -22,7 +22,7 @@ struct Shape {
   int colours;
   int capacity;
   int empties;
-  int difficult;  // 1 plain, 2 hard, 3 hidden layers
+  int difficult;  // a DiffType: 0 ordinary, 1 hard (one colour more), 3 hidden layers
 };
 
 int BaseColours(int level) {
@@ -33,11 +33,11 @@ int BaseColours(int level) {
 }
 
 Shape ShapeOf(int level) {
-  Shape s{BaseColours(level), 4, 2, 1};
+  Shape s{BaseColours(level), 4, 2, 0};
   if (level > 12 && level % 5 == 0) s.colours -= 1;  // a breather
   if (level > 20 && level % 10 == 7) {
     s.colours = std::min(s.colours + 1, kMaxColours);
-    s.difficult = 2;
+    s.difficult = 1;
   }
   if (level >= 40 && level % 7 == 3) {
     s.capacity = 5;  // taller tubes, fewer colours so the board stays readable

@@ -17,7 +17,9 @@ struct LevelRow {
   std::vector<std::string> waters;
   // The endgame layout, written only by the tables that have one.
   std::optional<std::vector<std::string>> watersEndgame;
-  int Difficult = 1;
+  // The level's DiffType: 0 ordinary, 1 hard, 2 very hard, 3 hidden layers, 5 taller tubes
+  // (the endless pools' special levels), 8 against the clock; the home shows it as a badge.
+  int Difficult = 0;
   int levelDiffId = 1;
   int passCoinNum = 10;
   int savePortCoin = 5;

@@ -44,7 +44,7 @@ LevelRow RowOf(int id, const Board& board, int capacity, int depth) {
   row.cups = BoardRows(static_cast<int>(board.size()));
   row.cpuLine = static_cast<int>(row.cups.size());
   row.cupWaterNum = capacity;
-  row.Difficult = 1;
+  row.Difficult = 0;  // ordinary: the ball line has no special levels
   row.diffType = board.size() <= 6 ? 1 : board.size() <= 9 ? 2 : 3;
   row.levelDiffId = row.diffType;
   row.passCoinNum = 10 + std::min(20, id / 20);

@@ -7,10 +7,10 @@
 #include "framework/UpdateManager.h"
 #include "game/level/LevelControl.h"
 #include "game/foundation/util/LangSource.h"
+#include "game/screens/home/HomeScreenSize.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/HomeActivityServices.h"
 #include "game/screens/home/HomeListPool.h"
-#include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/LevelScreenAds.h"
@@ -130,7 +130,7 @@ void DragonMarketUI::FitBanner() {
   auto* exit = RectOf(Get("btnExit"));
   if (!panel || !exit) return;
   const float B = LevelControl::I()->bannerH;
-  const float S = HomeMapPort::Get().UIScreenHeight();
+  const float S = HomeScreenSize::UIScreenHeight();
   const float t = exit->rect().height * 0.5f - exit->anchoredPosition().y;
   const float h = panel->rect().height;
   if (!BannerFits(t, h, B, S)) return;

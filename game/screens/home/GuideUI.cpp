@@ -8,7 +8,7 @@
 #include "game/foundation/config/FeatureTables.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/screens/home/GuideControl.h"
-#include "game/screens/home/HomeMapPort.h"
+#include "game/screens/home/HomeScreenSize.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "ui/lang/LangModule.h"
 
@@ -53,7 +53,7 @@ void GuideUI::RefreshGuideShow() {
   auto* maskImage = Get<engine::Image>("imgMask");
   if (step->GuideTargetType == GuideConst::prop) {
     if (maskImage) maskImage->SetColor({0, 0, 0, 0.75f});
-    if (mask) mask->SetSizeDelta({mask->sizeDelta().x, HomeMapPort::Get().UIScreenHeight() + 400});
+    if (mask) mask->SetSizeDelta({mask->sizeDelta().x, HomeScreenSize::UIScreenHeight() + 400});
     if (auto& add = MainFunProps::Instance().addCup) add->isStartForceGuide = true;
   } else if (auto* area = MainFunUICtrl::Instance().cupAreaRect; area && mask) {
     mask->SetAnchors(area->anchorMin(), area->anchorMax());

@@ -7,7 +7,7 @@
 #include "framework/CLog.h"
 #include "framework/services/TestResets.h"
 #include "game/foundation/config/ConfigMgr.h"
-#include "game/screens/home/HomeLevelPort.h"
+#include "game/screens/home/HomeLevelServices.h"
 #include "game/startup/process/ProcessControl.h"
 
 namespace Tolvane {
@@ -57,9 +57,8 @@ bool HomeFeatures::TrophyUnlockedByLevel() {
   const CurProcessData& d = ProcessControl::I()->curProcessData;
   if (!d.isOpenTrophyChall && !d.isOpenTrophyChall_N) return false;
   const SettingConfig* s = ConfigMgr::Instance().settingConfig.get();
-  auto& level = HomeLevelPort::Get();
-  if (!s || !level.CurLevelIndex) return false;
-  return s->TrophyLevelUnlockLv < level.CurLevelIndex();
+  if (!s) return false;
+  return s->TrophyLevelUnlockLv < HomeLevelServices()->CurLevelIndex();
 }
 
 void HomeFeatures::Reset() { FillFreshPlayer(Get()); }

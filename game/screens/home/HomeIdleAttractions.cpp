@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "framework/UpdateManager.h"
 #include "game/screens/home/HomeFeatures.h"
-#include "game/screens/home/HomeLevelPort.h"
+#include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "ui/widgets/NorSliderHorMono.h"
@@ -80,7 +80,7 @@ bool HomeIdleAttractions::ShakePlaying() const {
 void HomeIdleAttractions::TrySavePortShake() {
   auto* anim = PotAnimation();
   if (!anim || !QueueIdle() || ShakePlaying()) return;
-  auto& level = HomeLevelPort::Get();
+  auto& level = HomeLevelServices().Get();
   const int cd = level.SavePortShakeCD();
   const int64_t last = level.SavePortShakeStartTimeSpan();
   const int64_t now = level.NowTimeSpan();

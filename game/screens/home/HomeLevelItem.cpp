@@ -2,13 +2,12 @@
 
 #include <string>
 
+#include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/OutletShow.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/FsmManager.h"
 #include "game/foundation/effects/EffectCtrl.h"
-#include "game/screens/home/HomeLevelPort.h"
-#include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/input/UIExtension.h"
@@ -170,15 +169,15 @@ HomeLevelItemCtrl::~HomeLevelItemCtrl() { DestoryFsm(); }
 void HomeLevelItemCtrl::RefreshShowIndex(int levelIndex) {
   if (!view_) return;
   showIndex_ = levelIndex;
-  auto& map = HomeMapPort::Get();
-  const int diff = map.LevelDiffType(levelIndex);
+  auto& level = HomeLevelServices().Get();
+  const int diff = level.LevelDiffType(levelIndex);
   if (diff < 0) return;  // no row: the badge, mark and number keep their last look
   SetCurDiffType(static_cast<DiffType>(diff));
-  const bool once = map.IsOncePass(levelIndex);
+  const bool once = level.IsOncePass(levelIndex);
   if (HomeMenuUICtrl::Instance().onceFlgAnimIsCom)
     view_->ShowOnceFlg(once);
   else
-    view_->ShowOnceFlg(once && levelIndex != HomeLevelPort::Get().CurMaxLevelIndex());
+    view_->ShowOnceFlg(once && levelIndex != level.CurMaxLevelIndex());
   view_->RefreshShowIndex(levelIndex);
 }
 
@@ -193,7 +192,7 @@ void HomeLevelItemCtrl::CreateFsm() {
   Regist(TwoDigits(home.tempNameIndex), std::move(states));
   ++home.tempNameIndex;
   isSelect_ = home.curSelectLevelIndex == showIndex_;
-  const int max = HomeLevelPort::Get().CurMaxLevelIndex();
+  const int max = HomeLevelServices()->CurMaxLevelIndex();
   if (showIndex_ == max)
     StartState<UnlockNoComState>();
   else if (showIndex_ > max)
@@ -224,7 +223,7 @@ void HomeLevelItemCtrl::PlayUnlockEffect() {
     const float h = HomeMenuUICtrl::Instance().homeItemH;
     unlockEffectId_ = EffectCtrl::Instance().ShowEffect(kUnlockEffect, {0, -h / 2, 0}, view_->gameObject(), 0, 55);
   }
-  auto& level = HomeLevelPort::Get();
+  auto& level = HomeLevelServices().Get();
   if (level.CurLevelIndex() > level.CurMaxLevelIndex()) level.SetCurMaxLevelIndex(level.CurLevelIndex());
 }
 
@@ -248,7 +247,7 @@ void HomeItemStateBase::OnEnter(Fsm* fsm) {
 void HomeItemStateBase::OnUpdate(Fsm* fsm, float, float) {
   auto& home = HomeMenuUICtrl::Instance();
   if (home.ScrollStarted()) m_itemCtrl->SetIsSelect(home.curSelectLevelIndex == m_itemCtrl->ShowIndex());
-  Follow(fsm, m_itemCtrl->ShowIndex(), HomeLevelPort::Get().CurMaxLevelIndex());
+  Follow(fsm, m_itemCtrl->ShowIndex(), HomeLevelServices()->CurMaxLevelIndex());
 }
 
 void ComLevelState::Follow(Fsm* fsm, int index, int max) {

@@ -8,9 +8,9 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/screens/home/HomeFeatures.h"
-#include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/HomeScreenSize.h"
 #include "game/startup/process/ProcessControl.h"
 
 namespace Tolvane::UI::MainMenu {
@@ -72,7 +72,7 @@ void HomeMenuPager::Bind(bool slidingFlag) {
     if (t.rect->gameObject().activeSelf()) shown.push_back(&t);
   auto* bar = RectOf(home_.Find("objBtnLayout"));
   if (bar && !shown.empty()) {
-    const float w = bar->rect().width > 0 ? bar->rect().width : HomeMapPort::Get().UIScreenWidth();
+    const float w = bar->rect().width > 0 ? bar->rect().width : HomeScreenSize::UIScreenWidth();
     const float step = w / static_cast<float>(shown.size());
     for (size_t i = 0; i < shown.size(); ++i) {
       const float x = -w / 2 + step * (static_cast<float>(i) + 0.5f);
@@ -88,7 +88,7 @@ void HomeMenuPager::Bind(bool slidingFlag) {
 void HomeMenuPager::InitContent() {
   auto* strip = RectOf(home_.Find("PageScrollContent"));
   if (!strip || !slider_) return;
-  strip->SetSizeDelta({3 * HomeMapPort::Get().UIScreenWidth(), strip->sizeDelta().y});
+  strip->SetSizeDelta({3 * HomeScreenSize::UIScreenWidth(), strip->sizeDelta().y});
   slider_->InitContent();
 }
 

@@ -13,6 +13,8 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/level/modes/EndlessLevelFactory.h"
+#include "game/screens/home/HomeLevelServices.h"
+#include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/ForceGuideCtrl.h"
@@ -20,8 +22,6 @@
 #include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/HomeIdleAttractions.h"
 #include "game/screens/home/HomeLevelItem.h"
-#include "game/screens/home/HomeLevelPort.h"
-#include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeMenuPager.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/HomeActivityServices.h"
@@ -118,12 +118,12 @@ void HomeMenuUI::RefreshLevelNumShow() {
 }
 
 void HomeMenuUI::RefreshCoinShow() {
-  if (coinText_) coinText_->SetText(std::to_string(HomeLevelPort::Get().CoinNum()));
+  if (coinText_) coinText_->SetText(std::to_string(HomeLevelServices()->CoinNum()));
 }
 
 void HomeMenuUI::RefreshEntries() {
   const CurProcessData& d = ProcessControl::I()->curProcessData;
-  const int maxLevel = HomeLevelPort::Get().CurMaxLevelIndex();
+  const int maxLevel = HomeLevelServices()->CurMaxLevelIndex();
   for (const HomeEntry& e : HomeEntryButtons::Entries())
     if (auto* go = Find(e.outlet)) go->SetActive(HomeEntryButtons::Shown(e, d, maxLevel));
 }
@@ -216,7 +216,7 @@ void HomeMenuUI::RefreshCoinBtn(bool on) {
 // --- entries with attractions ---
 
 void HomeMenuUI::RefreshSavePortCoinShow() {
-  auto& level = HomeLevelPort::Get();
+  auto& level = HomeLevelServices().Get();
   auto* pot = Find("btnSavePort");
   if (!pot || !level.IsUnlockSavePort()) return;
   pot->SetActive(true);
@@ -366,13 +366,13 @@ void HomeMenuUI::OnLevelListLoaded() {
 void HomeMenuUI::PlayLevelUpSequence() {
   auto& ctrl = HomeMenuUICtrl::Instance();
   ctrl.levelUpAnimCom = false;
-  if (!HomeMapPort::Get().IsLevelUp()) {
+  if (!GameSettleUICtrl::Instance().IsLevelUp) {
     RefreshImgSliderMask(false);
     AfterWaterRise();
     return;
   }
   RefreshImgSliderMask(true);
-  if (HomeMapPort::Get().NeedOnceFlagAnim()) {
+  if (HomeLevelServices()->NeedOnceFlagAnim()) {
     FlyOnceFlag();
   } else {
     PlayWaterRise();
@@ -383,7 +383,7 @@ void HomeMenuUI::PlayLevelUpSequence() {
 void HomeMenuUI::FlyOnceFlag() {
   auto& ctrl = HomeMenuUICtrl::Instance();
   auto* flag = RectOf(objectList_.count("objOnceEffect") ? Get("objOnceEffect") : nullptr);
-  auto* item = ctrl.GetHomeLevelItemCtrlByIndex(HomeLevelPort::Get().CurMaxLevelIndex());
+  auto* item = ctrl.GetHomeLevelItemCtrlByIndex(HomeLevelServices()->CurMaxLevelIndex());
   auto* anchor = item ? item->oncePassFlagRect() : nullptr;
   if (!flag || !anchor || flagSeq_.IsActive()) {
     PlayWaterRise();
@@ -480,7 +480,7 @@ void HomeMenuUI::RefreshGotoBtn() {
   auto* img = Get<engine::Image>("btnGoto");
   if (!img) return;
   auto& ctrl = HomeMenuUICtrl::Instance();
-  auto& level = HomeLevelPort::Get();
+  auto& level = HomeLevelServices().Get();
   auto* item = ctrl.GetHomeLevelItemCtrlByIndex(std::max(level.CurLevelIndex(), level.CurMaxLevelIndex()));
   auto* content = ctrl.levelItemContent.Get();
   bool inView = false;
@@ -496,10 +496,10 @@ void HomeMenuUI::RefreshGotoBtn() {
 void HomeMenuUI::OnGoto() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
   auto& ctrl = HomeMenuUICtrl::Instance();
-  const bool started = ctrl.ShowLevelPro(HomeLevelPort::Get().CurMaxLevelIndex(), 10000, [] {
+  const bool started = ctrl.ShowLevelPro(HomeLevelServices()->CurMaxLevelIndex(), 10000, [] {
     auto& c = HomeMenuUICtrl::Instance();
     c.isShowLevelPro = false;
-    c.curSelectLevelIndex = HomeLevelPort::Get().CurMaxLevelIndex();
+    c.curSelectLevelIndex = HomeLevelServices()->CurMaxLevelIndex();
   });
   if (auto* img = Get<engine::Image>("btnGoto")) img->SetEnabled(!started);
 }

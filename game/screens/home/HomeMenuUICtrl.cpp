@@ -7,6 +7,9 @@
 #include "engine/routine/Wait.h"
 #include "engine/tween/Tweens.h"
 #include "framework/CLog.h"
+#include "game/screens/home/HomeLevelServices.h"
+#include "game/screens/home/HomeScreenSize.h"
+#include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/UpdateManager.h"
@@ -15,8 +18,6 @@
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/ios/HomeLevelItem_IOS.h"
-#include "game/screens/home/HomeLevelPort.h"
-#include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeScreenPool.h"
 #include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/HomeMenuUI.h"
@@ -52,11 +53,11 @@ void HomeMenuUICtrl::ResetForTests() {
 
 HomeMenuUICtrl::HomeMenuUICtrl() {
   // Layout sizes are drawn for a 1080-unit wide canvas; ours is as wide as the window.
-  const float scale = std::max(0.25f, HomeMapPort::Get().UIScreenWidth() / 1080.0f);
+  const float scale = std::max(0.25f, HomeScreenSize::UIScreenWidth() / 1080.0f);
   homeItemH = (ProcessControl::I()->isOpenIOS_CSK ? 216 : 280) * scale;
   perHomeItemSpace = homeItemH + 196 * scale;
   ReadSettingParams();
-  curSelectLevelIndex = HomeLevelPort::Get().CurLevelIndex();
+  curSelectLevelIndex = HomeLevelServices()->CurLevelIndex();
 }
 
 void HomeMenuUICtrl::ReadSettingParams() {
@@ -77,7 +78,7 @@ void HomeMenuUICtrl::ReadSettingParams() {
 }
 
 void HomeMenuUICtrl::StartGame() {
-  auto& level = HomeLevelPort::Get();
+  auto& level = HomeLevelServices().Get();
   level.SetCurMaxLevelIndex(std::max(level.CurMaxLevelIndex(), level.CurLevelIndex()));
   // Start pressed while the water still rises: the new level is played.
   if (!levelUpAnimCom && isPassLevelBack) curSelectLevelIndex = level.CurMaxLevelIndex();
@@ -89,7 +90,7 @@ void HomeMenuUICtrl::OnInit() {
   isShowLevelPro = false;
   isSkinUIOpening = isLeftLabelUIOpened = isTrophyInsertOpened = false;
   levelUpAnimCom = true;
-  const int cur = HomeLevelPort::Get().CurLevelIndex();
+  const int cur = HomeLevelServices()->CurLevelIndex();
   curSelectLevelIndex = curShowIndex = isPassLevelBack ? cur - 1 : cur;
   if (curSelectLevelIndex < 1) curSelectLevelIndex = curShowIndex = 1;
   if (directOpenPage == PageType::HomePage) ShowPopUI(false);
@@ -108,7 +109,7 @@ void HomeMenuUICtrl::CloseUIBefore() {
   // shares the host with the screen's closing and the level just entered.
   if (homeLevelItemScroll) homeLevelItemScroll->DisableScroll();
   RecycleItems();
-  auto& level = HomeLevelPort::Get();
+  auto& level = HomeLevelServices().Get();
   level.SetCurMaxLevelIndex(std::max(level.CurMaxLevelIndex(), level.CurLevelIndex()));
 }
 
@@ -120,7 +121,7 @@ int HomeMenuUICtrl::ItemCountFor(float screenH, float step) {
   return 2 * (static_cast<int>(whole) + (screenH - whole * step > 0.001f ? 1 : 0));
 }
 
-int HomeMenuUICtrl::curShowMaxLevelIndex() const { return HomeLevelPort::Get().CurMaxLevelIndex() + topShowLevelNum; }
+int HomeMenuUICtrl::curShowMaxLevelIndex() const { return HomeLevelServices()->CurMaxLevelIndex() + topShowLevelNum; }
 
 float HomeMenuUICtrl::GetShowLevelPos(float levelIndex, float height) const {
   return levelIndex > 1 ? homeItemH + perHomeItemSpace + 60 - height : homeItemH + 60 - height;
@@ -146,8 +147,8 @@ engine::Routine HomeMenuUICtrl::LoadHomeLevelItems(ItemAction loadComaction, std
   onceFlgAnimIsCom = !isPassLevelBack;
   loadComaction_ = std::move(loadComaction);
   loadOverAction_ = std::move(loadOverAction);
-  needLoadHomeItemNum = ItemCountFor(HomeMapPort::Get().UIScreenHeight(), perHomeItemSpace);
-  loadMinLevelIndex = LoadMinLevelFor(HomeLevelPort::Get().CurLevelIndex());
+  needLoadHomeItemNum = ItemCountFor(HomeScreenSize::UIScreenHeight(), perHomeItemSpace);
+  loadMinLevelIndex = LoadMinLevelFor(HomeLevelServices()->CurLevelIndex());
   requested_ = 0;
   InitLevelScroll(std::move(sliderCallBack));
   while (requested_ < needLoadHomeItemNum && HomeOpen()) {
@@ -160,7 +161,7 @@ engine::Routine HomeMenuUICtrl::LoadHomeLevelItems(ItemAction loadComaction, std
 void HomeMenuUICtrl::InitLevelScroll(GameFramework::UScrollRect::EdgeAction sliderCallBack) {
   auto* scroll = homeLevelItemScroll.Get();
   if (!scroll) return;
-  const float h = levelItemContent ? levelItemContent->rect().height : HomeMapPort::Get().UIScreenHeight();
+  const float h = levelItemContent ? levelItemContent->rect().height : HomeScreenSize::UIScreenHeight();
   scroll->perItemH = perHomeItemSpace;
   scroll->itemGapH = 0;
   scroll->indexSortType = GameFramework::IndexSortType::BigToSmall;
@@ -215,10 +216,10 @@ HomeLevelItemCtrl* HomeMenuUICtrl::GetHomeLevelItemCtrlByIndex(int levelIndex) c
 }
 
 void HomeMenuUICtrl::UpdateCurShowLevel() {
-  auto& level = HomeLevelPort::Get();
-  auto& map = HomeMapPort::Get();
-  curShowIndex = map.IsLevelUp() || map.IsSkipLevel() ? std::min(level.CurMaxLevelIndex(), level.CurLevelIndex())
-                                                      : level.CurMaxLevelIndex();
+  auto& level = HomeLevelServices().Get();
+  const auto& settle = GameSettleUICtrl::Instance();
+  curShowIndex = settle.IsLevelUp || settle.isSkipLevel ? std::min(level.CurMaxLevelIndex(), level.CurLevelIndex())
+                                                        : level.CurMaxLevelIndex();
 }
 
 void HomeMenuUICtrl::RecycleItems() {
@@ -232,22 +233,22 @@ bool HomeMenuUICtrl::ShowLevelPro(int levelIndex, float speed, std::function<voi
   auto* scroll = homeLevelItemScroll.Get();
   if (!scroll) return false;
   isShowLevelPro = static_cast<bool>(onOver);
-  const float h = levelItemContent ? levelItemContent->rect().height : HomeMapPort::Get().UIScreenHeight();
+  const float h = levelItemContent ? levelItemContent->rect().height : HomeScreenSize::UIScreenHeight();
   return scroll->SetStartGoto(levelIndex, GetShowLevelPos(static_cast<float>(levelIndex), h), speed, std::move(onOver));
 }
 
 void HomeMenuUICtrl::PlayWaveUpAnim(std::function<void()> onDone) {
-  if (auto* item = GetHomeLevelItemCtrlByIndex(HomeLevelPort::Get().CurLevelIndex())) item->FillLinePro(onDone);
+  if (auto* item = GetHomeLevelItemCtrlByIndex(HomeLevelServices()->CurLevelIndex())) item->FillLinePro(onDone);
 }
 
 void HomeMenuUICtrl::ForeceStopWaveUpAnim() {
-  if (auto* item = GetHomeLevelItemCtrlByIndex(HomeLevelPort::Get().CurLevelIndex())) item->ForceComFillLinePro();
+  if (auto* item = GetHomeLevelItemCtrlByIndex(HomeLevelServices()->CurLevelIndex())) item->ForceComFillLinePro();
 }
 
 void HomeMenuUICtrl::AfterWaveUpAnim() {
-  auto& map = HomeMapPort::Get();
-  const int cur = HomeLevelPort::Get().CurLevelIndex();
-  if (map.IsLevelUp() || map.IsSkipLevel())
+  const auto& settle = GameSettleUICtrl::Instance();
+  const int cur = HomeLevelServices()->CurLevelIndex();
+  if (settle.IsLevelUp || settle.isSkipLevel)
     if (auto* item = GetHomeLevelItemCtrlByIndex(cur)) item->PlayUnlockEffect();
   if (cur < 3 || !ShowLevelPro(cur, 500, [] { HomeMenuUICtrl::Instance().AfterUpOver(); })) AfterUpOver();
 }
@@ -255,14 +256,14 @@ void HomeMenuUICtrl::AfterWaveUpAnim() {
 void HomeMenuUICtrl::AfterUpOver() {
   if (auto home = homeMenuUI()) home->RefreshImgSliderMask(false);
   isShowLevelPro = false;
-  curSelectLevelIndex = HomeLevelPort::Get().CurLevelIndex();
+  curSelectLevelIndex = HomeLevelServices()->CurLevelIndex();
   levelUpAnimCom = true;
   // The start button names the level it now enters.
   if (auto home = homeMenuUI()) home->RefreshLevelNumShow();
 }
 
 void HomeMenuUICtrl::AfterOnceFlgMoveCom() {
-  if (auto* item = GetHomeLevelItemCtrlByIndex(HomeLevelPort::Get().CurMaxLevelIndex())) item->ShowOnceFlg(true);
+  if (auto* item = GetHomeLevelItemCtrlByIndex(HomeLevelServices()->CurMaxLevelIndex())) item->ShowOnceFlg(true);
 }
 
 void HomeMenuUICtrl::ScrollBackToCurLevel() {
@@ -272,7 +273,7 @@ void HomeMenuUICtrl::ScrollBackToCurLevel() {
   levelProTimer_ = engine::Tweens::DelayedCall(1.0f, [] {
     auto& ctrl = HomeMenuUICtrl::Instance();
     ctrl.levelProTimer_ = {};
-    ctrl.ShowLevelPro(HomeLevelPort::Get().CurLevelIndex(), 10000,
+    ctrl.ShowLevelPro(HomeLevelServices()->CurLevelIndex(), 10000,
                       [] { HomeMenuUICtrl::Instance().isShowLevelPro = false; });
   });
 }

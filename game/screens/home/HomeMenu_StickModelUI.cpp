@@ -13,10 +13,10 @@
 #include "framework/GameFrameEntry.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
+#include "game/screens/home/HomeLevelServices.h"
+#include "game/screens/home/HomeScreenSize.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/ComingSoonTip.h"
-#include "game/screens/home/HomeLevelPort.h"
-#include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/StickLevelItem.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
@@ -201,7 +201,7 @@ void HomeMenu_StickModelUI::Refresh() {
     if (auto* canvas = Get<engine::Canvas>(name)) canvas->SetSortingLayerName("UIWindow");
   if (auto* p = pager()) {
     if (auto* content = RectOf("PageScrollContent"))
-      content->SetSizeDelta({3 * HomeMapPort::Get().UIScreenWidth(), content->sizeDelta().y});
+      content->SetSizeDelta({3 * HomeScreenSize::UIScreenWidth(), content->sizeDelta().y});
     p->InitContent();
   }
   RefreshCoinShow({GameSettleUICtrl::Instance().initCoinNum == 0});
@@ -479,12 +479,12 @@ void HomeMenu_StickModelUI::RefreshCoinShow(const GameFramework::ArgList& args) 
     root->transform().SetPosition(NHomeMenuUICtrl::Instance().coinStartPosInGS);
     engine::Ref<engine::Text> t = text;
     coinFly_ = std::make_unique<GameFramework::FlyCoinAnima>(root, &icon->transform(), nullptr, [t] {
-      if (t) t->SetText(std::to_string(HomeLevelPort::Get().CoinNum()));
+      if (t) t->SetText(std::to_string(HomeLevelServices()->CoinNum()));
     });
     coinFly_->StartFlyCoin();
     return;
   }
-  text->SetText(std::to_string(HomeLevelPort::Get().CoinNum()));
+  text->SetText(std::to_string(HomeLevelServices()->CoinNum()));
 }
 
 void HomeMenu_StickModelUI::RefreshSavePortCoinShow() {
@@ -556,7 +556,7 @@ void HomeMenu_StickModelUI::GotoTolvane() {
 void HomeMenu_StickModelUI::PlayOncePassLvEff() {
   auto& ctrl = NHomeMenuUICtrl::Instance();
   auto* eff = RectOf("objOnceEffect");
-  auto* item = StickModelLevelUICtrl::Instance().GetHomeLevelItemCtrlByIndex(HomeLevelPort::Get().CurMaxLevelIndex());
+  auto* item = StickModelLevelUICtrl::Instance().GetHomeLevelItemCtrlByIndex(HomeLevelServices()->CurMaxLevelIndex());
   auto* anchor = item ? item->oncePassFlagRect() : nullptr;
   if (!eff || !anchor || onceSeq_.IsActive()) {
     ctrl.onceFlgAnimIsCom = true;

@@ -1,7 +1,5 @@
 #include "game/screens/home/HomeScreens.h"
 
-#include "game/screens/home/HomeMapPort.h"
-
 #include <algorithm>
 #include <memory>
 
@@ -20,6 +18,7 @@
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/startup/LogicControlList.h"
 #include "game/screens/home/HomeMenuUI.h"
+#include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/ios/HomeMenuUI.h"
 #include "game/screens/home/DairlyChallLevelUI.h"
@@ -126,7 +125,7 @@ void HomeScreens::Install() {
   RegisterScreens();
   StickScreens::Install();
   InstallGuide();
-  HomeMapPort::InstallGameAnswers();
+  HomeLevelServices().Install(std::make_unique<HubHomeLevelServices>());
   HomeServices().Install(std::make_unique<HomeScreenServices>());
   LevelHomeServices().Install(std::make_unique<HomeQueueServices>());
   // The activities are not in the game yet: their screens see a fresh player.

@@ -6,6 +6,7 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/effects/EffectCtrl.h"
 #include "game/foundation/util/UtilityWays.h"
+#include "game/screens/level/settle/DailyUnlockRecord.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/HomeMenuUI.h"
@@ -70,6 +71,11 @@ void ModeUnlockPopUI::CloseBefore() {
   BaseUI::CloseBefore();
   HomeMenuUICtrl::Instance().ShowPopUI();
   AfterClose();
+}
+
+void DairlyModelUnlockPopUI::OpenLater() {
+  DailyUnlockRecord::SetIsAlreadyUnlock(true);
+  ModeUnlockPopUI::OpenLater();
 }
 
 void EndLessUnlockPopUI::OpenLater() {

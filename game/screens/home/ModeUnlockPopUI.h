@@ -30,6 +30,8 @@ class ModeUnlockPopUI : public GameFramework::BaseUI {
 class DairlyModelUnlockPopUI : public ModeUnlockPopUI {
  public:
   DairlyModelUnlockPopUI() : ModeUnlockPopUI("daily challenge") {}
+  // Marks the daily challenge announced, so the settle step queues it no more.
+  void OpenLater() override;
 };
 
 class EveryChallUnlockPopUI : public ModeUnlockPopUI {

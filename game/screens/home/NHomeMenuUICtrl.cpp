@@ -9,7 +9,7 @@
 #include "framework/services/TestResets.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/screens/home/ComingSoonTip.h"
-#include "game/screens/home/HomeLevelPort.h"
+#include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
@@ -87,7 +87,7 @@ void NHomeMenuUICtrl::CloseUIBefore() {
 }
 
 void NHomeMenuUICtrl::StartGame() {
-  auto& level = HomeLevelPort::Get();
+  auto& level = HomeLevelServices().Get();
   level.SetCurLevelIndex(StickLinePort::Get().CurSelectLevelIndex());
   level.SetCurMaxLevelIndex(std::max(level.CurMaxLevelIndex(), level.CurLevelIndex()));
   level.EnterNormalModel();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/OutletShow.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/tween/Tweens.h"
@@ -11,8 +12,6 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/util/ExtesionMethod.h"
-#include "game/screens/home/HomeLevelPort.h"
-#include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/home/StickActivityServices.h"
@@ -88,11 +87,11 @@ void StickLevelItem::RefreshLevelIndex(int level, bool skipPuzzleIcon) {
   // Hidden, but it keeps its place on the track.
   if (auto* go = gameObject()) go->SetActive(level > 0);
   ShowState(StateFor(level, StickLinePort::Get().CurMaxLevelIndex()));
-  const bool once = HomeMapPort::Get().IsOncePass(level);
+  const bool once = HomeLevelServices()->IsOncePass(level);
   if (NHomeMenuUICtrl::Instance().onceFlgAnimIsCom)
     ShowOnceFlg(once);
   else  // the once-pass effect still brings this flag
-    ShowOnceFlg(once && level != HomeLevelPort::Get().CurMaxLevelIndex());
+    ShowOnceFlg(once && level != HomeLevelServices()->CurMaxLevelIndex());
   RefreshSpecialFlag(level, skipPuzzleIcon);
 }
 
@@ -146,12 +145,12 @@ void StickLevelItem::RefreshSpecialFlag(int level, bool skipPuzzleIcon) {
   }
   Show("imgT", keyShown);
 
-  const int diff = HomeMapPort::Get().LevelDiffType(level);
+  const int diff = HomeLevelServices()->LevelDiffType(level);
   if (diff < 0) return;  // no row: the badge and the markers below keep their last look
   SetCurDiffType(static_cast<DiffType>(diff));
 
   bool puzzleRequested = false;
-  auto& hub = HomeLevelPort::Get();
+  auto& hub = HomeLevelServices().Get();
   const auto& puzzles = ConfigMgr::Instance().unlockSpuzzleDic;
   const auto row = puzzles.find(level);
   if (skipPuzzleIcon || level < std::max(hub.CurLevelIndex(), hub.CurMaxLevelIndex()) || row == puzzles.end() ||

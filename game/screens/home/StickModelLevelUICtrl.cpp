@@ -11,14 +11,15 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/services/TestResets.h"
 #include "game/foundation/services/LevelHubServices.h"
-#include "game/screens/home/HomeLevelPort.h"
-#include "game/screens/home/HomeMapPort.h"
+#include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/HomeScreenPool.h"
+#include "game/screens/home/HomeScreenSize.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/home/StickLevelItem.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/StickModelLevelUI.h"
+#include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "ui/core/UIModule.h"
 
 namespace Tolvane {
@@ -56,7 +57,7 @@ void StickModelLevelUICtrl::ResetForTests() {
 }
 
 StickModelLevelUICtrl::StickModelLevelUICtrl() {
-  screenHeight = [] { return HomeMapPort::Get().UIScreenHeight(); };
+  screenHeight = [] { return HomeScreenSize::UIScreenHeight(); };
 }
 
 bool StickModelLevelUICtrl::LevelUp() const { return StickLinePort::Get().LevelUp(); }
@@ -187,10 +188,10 @@ void StickModelLevelUICtrl::OnTrackFull() {
   curMinIndex -= d;
   auto& home = NHomeMenuUICtrl::Instance();
   if (isAutoPop && LevelUp()) {
-    auto& map = HomeMapPort::Get();
-    CLog::Log(std::string("InstanceLevelItems:") + (map.NeedOnceFlagAnim() ? "True" : "False"));
+    const bool onceFlag = HomeLevelServices()->NeedOnceFlagAnim();
+    CLog::Log(std::string("InstanceLevelItems:") + (onceFlag ? "True" : "False"));
     SetLevelUp(false);
-    if (!map.NeedOnceFlagAnim() || map.IsSkipLevel()) {
+    if (!onceFlag || GameSettleUICtrl::Instance().isSkipLevel) {
       home.onceFlgAnimIsCom = true;
       SetItemPos(rankProGap, true, false);
     } else if (auto stickHome = home.homeMenuUI()) {
@@ -316,7 +317,7 @@ void StickModelLevelUICtrl::CloseBefore() {
 }
 
 void StickModelLevelUICtrl::AfterOnceFlgMoveCom() {
-  auto& hub = HomeLevelPort::Get();
+  auto& hub = HomeLevelServices().Get();
   if (auto* item = GetHomeLevelItemCtrlByIndex(hub.CurLevelIndex() - 1)) item->ShowOnceFlg(true);
   if (isAutoPop) SetItemPos(rankProGap, true, false);
   hub.SetCurMaxLevelIndex(std::max(hub.CurMaxLevelIndex(), hub.CurLevelIndex()));

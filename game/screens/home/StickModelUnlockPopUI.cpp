@@ -7,8 +7,8 @@
 #include "game/foundation/effects/EffectCtrl.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/level/LevelControl.h"
+#include "game/screens/home/HomeScreenSize.h"
 #include "game/screens/level/settle/SettleLook.h"
-#include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/StickLinePort.h"
@@ -46,7 +46,7 @@ void StickModelUnlockPopUI::Refresh() {
   auto* panel = obj ? dynamic_cast<engine::RectTransform*>(&obj->transform()) : nullptr;
   if (!panel) return;
   const float y = PanelY(LevelControl::I()->bannerH, panel->rect().height, panel->anchoredPosition().y,
-                         HomeMapPort::Get().UIScreenHeight());
+                         HomeScreenSize::UIScreenHeight());
   panel->SetAnchoredPosition({panel->anchoredPosition().x, y});
 }
 

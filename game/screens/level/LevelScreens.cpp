@@ -57,7 +57,7 @@ void LevelScreens::Install() {
   LevelScreenServices().Install(std::make_unique<PlayScreenLevelServices>());
   BoardScreenServices().Install(std::make_unique<PlayScreenBoardServices>());
   PlayScreenGuide().Install(std::make_unique<TutorialPlayScreenGuide>());
-  SettleScreens::InstallFreshPlayer();
+  SettleScreens::InstallServices();
 }
 
 }  // namespace Tolvane

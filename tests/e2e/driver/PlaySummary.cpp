@@ -24,6 +24,7 @@ void WriteSummary(const PlayResult& r, const std::string& file) {
   out << "play " << r.playFrames << " " << r.playSeconds << "\n";
   for (const auto& [n, kb] : r.rssKb) out << "rss " << n << " " << kb << "\n";
   for (const auto& l : r.lines) out << "line " << l.Text() << "\n";
+  for (const auto& l : r.ballLines) out << "ball " << l.Text() << "\n";
   for (const auto& e : r.errors) out << "error " << OneLine(e) << "\n";
   for (const auto& g : r.gaps) out << "gap " << OneLine(g) << "\n";
   for (const auto& g : r.guideSteps) out << "guide " << OneLine(g) << "\n";
@@ -51,6 +52,9 @@ bool ReadSummary(const std::string& file, PlayResult& out) {
     } else if (key == "line") {
       LevelLine l;
       if (LevelLine::Parse(value, l)) out.lines.push_back(l);
+    } else if (key == "ball") {
+      LevelLine l;
+      if (LevelLine::Parse(value, l)) out.ballLines.push_back(l);
     } else if (key == "error") out.errors.push_back(value);
     else if (key == "tail") out.tail.push_back(value);
     else if (key == "gap") out.gaps.push_back(value);
@@ -64,6 +68,7 @@ std::string Describe(const PlayResult& r) {
   std::ostringstream s;
   s << "stop: " << r.stop << "; first level " << r.firstLevel << "; " << r.frames << " frames\n";
   for (const auto& l : r.lines) s << "  " << l.Text() << "\n";
+  for (const auto& l : r.ballLines) s << "  ball " << l.Text() << "\n";
   size_t shown = 0;
   for (const auto& e : r.errors) {
     if (++shown > 15) break;

@@ -26,9 +26,14 @@
 #include "game/board/core/SortArithmetic.h"
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/board/services/BoardLevelServices.h"
+#include "game/board/stick/CupStickControl.h"
+#include "game/board/stick/StickItemControl.h"
+#include "game/board/stick/StickItemCtrl.h"
 #include "game/level/CupCtrlBoard.h"
 #include "game/level/ILevelBoard.h"
 #include "game/level/LevelControl.h"
+#include "game/level/modes/StickLevelControl.h"
+#include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/GuideControl.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "ui/core/BaseUI.h"
@@ -169,11 +174,17 @@ class Session {
       if (simple.size() > 11 && simple.compare(simple.size() - 11, 11, "UnlockPopUI") == 0)
         if (auto s = Open(ui, simple)) return Press(s, "btnOK", simple);
     }
+    // The ball line's forced guide: the player taps what its hole leaves open.
+    if (Open(ui, "ForceGuideUI")) return TapForceGuide();
+    // The ball line's list: into a ball level, and back to the home after one.
+    if (auto s = Open(ui, "StickModelLevelUI"))
+      return Press(s, lastWasBall_ ? "btnBack" : "btnStart", "StickModelLevelUI");
     auto main = Open(ui, "MainFunUI");
+    if (!main) main = Open(ui, "MainFun_StickModelUI");
     std::string popup = Popup(ui);
     const bool board = BoardLoaded() && !Open(ui, "HomeMenuUI") && !Open(ui, "HomeUI");
     if ((main || board) && popup.empty()) {
-      if (!main) Gap("a level is played without its in-level screen MainFunUI");
+      if (!main) Gap("a level is played without its in-level screen MainFunUI (or MainFun_StickModelUI)");
       if (!lc || !lc->board) Gap("the board on the screen is not the level hub's (no level control behind it)");
       return PlayBoard();
     }
@@ -211,8 +222,9 @@ class Session {
 
   // Open screens other than the ones the player knows how to go through.
   std::string Popup(GameFramework::UIModule* ui) {
-    static const std::set<std::string> kKnown = {"MainFunUI", "HomeUI", "HomeMenuUI", "GameSettleUI", "FirstPassLevelUI",
-                                                 "TipUI", "GuideUI"};
+    static const std::set<std::string> kKnown = {"MainFunUI", "MainFun_StickModelUI", "HomeUI", "HomeMenuUI",
+                                                 "GameSettleUI", "FirstPassLevelUI", "TipUI", "GuideUI",
+                                                 "ForceGuideUI", "StickModelLevelUI"};
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
       std::string simple = full.substr(full.rfind('.') + 1);
       if (kKnown.count(simple)) continue;
@@ -267,21 +279,83 @@ class Session {
     return guide->IsForceGuide() ? guide->guideTarget.Get() : nullptr;
   }
 
+  // The forced guide's target, tapped through its hole.
+  bool TapForceGuide() {
+    auto* target = Tolvane::ForceGuideCtrl::I().forceGuideData().targetRect.Get();
+    engine::Vector2 at;
+    if (!target || !Centre(&target->gameObject(), at)) return Waiting("the forced guide's target");
+    if (!Waiting("the forced guide's target")) return false;
+    engine::Input::Synthetic().Tap(at.x, at.y);
+    nextAction_ = frame_ + 30;
+    return true;
+  }
+
+  // The ball board of a ball level, when one is on the screen.
+  static Tolvane::StickItemControl* Sticks() {
+    if (!Tolvane::CupStickControl::HasInstance()) return nullptr;
+    auto& sc = Tolvane::CupStickControl::Instance();
+    if (!sc.isInModel || !sc.itemControl || sc.itemControl->stickItemCtrls.empty()) return nullptr;
+    return sc.itemControl.get();
+  }
+
   // The board with its views, loaded: what the player sees and taps.
   static bool BoardLoaded() {
     return TubeViews() > 0 && Tolvane::BoardLevelServices().IsInstalled() && Tolvane::BoardLevelServices()->LevelLoadCom();
   }
   static int BoardLevel() { return Tolvane::BoardLevelServices()->CurModelLevelIndex(); }
+  // The ball line's own level number (the board reports it with an offset).
+  static int BallLevel() { return Tolvane::StickLevelControl::I()->CurSelectLevelIndex(); }
 
+  // Tubes, or sticks on a ball level.
   static int TubeViews() {
+    if (auto* sticks = Sticks()) return static_cast<int>(sticks->stickItemCtrls.size());
     if (!CupCtrl::HasInstance() || !CupCtrl::Instance().itemControl) return 0;
     return static_cast<int>(CupCtrl::Instance().itemControl->cupItemCtrls.size());
   }
 
+  // Colour ids per tube or stick, bottom first.
+  static void ReadBoard(Tolvane::CupDatas& d) {
+    d.clear();
+    if (auto* sticks = Sticks())
+      sticks->GetCurCupDatas(d);
+    else
+      Tolvane::CupCtrlBoard::Instance().GetCurCupDatas(d);
+  }
+
+  static int Capacity() {
+    if (auto* sticks = Sticks()) return sticks->stickItemCtrls.front()->cupItemData.waterNum;
+    return Tolvane::CupCtrlBoard::Instance().CurCupWaterNum();
+  }
+
+  static bool BoardIdle() {
+    if (auto* sticks = Sticks()) return sticks->CheckAllCupIsIdel() && sticks->CheckWaterOperateIsOver();
+    auto& board = Tolvane::CupCtrlBoard::Instance();
+    return board.CheckAllCupIsIdel() && board.CheckWaterOperateIsOver();
+  }
+
+  // What a move changes: the tubes' strings (masks included), or the balls on the sticks.
+  static std::vector<std::string> BoardState() {
+    if (!Sticks()) return Tolvane::CupCtrlBoard::Instance().GetCurCupStrA();
+    Tolvane::CupDatas d;
+    ReadBoard(d);
+    std::vector<std::string> out;
+    for (const auto& stick : d) {
+      std::string one;
+      for (int c : stick) one += std::to_string(c) + "/";
+      out.push_back(one);
+    }
+    return out;
+  }
+
   bool TapTube(int index) {
-    if (!CupCtrl::HasInstance() || !CupCtrl::Instance().itemControl) return false;
-    auto* item = CupCtrl::Instance().itemControl->GetCupItemCtrlByIndex(index);
-    engine::RectTransform* rt = item ? item->itemRect() : nullptr;
+    engine::RectTransform* rt = nullptr;
+    if (auto* sticks = Sticks()) {
+      if (index >= 0 && index < static_cast<int>(sticks->stickItemCtrls.size()))
+        rt = sticks->stickItemCtrls[static_cast<size_t>(index)]->itemRect();
+    } else if (CupCtrl::HasInstance() && CupCtrl::Instance().itemControl) {
+      auto* item = CupCtrl::Instance().itemControl->GetCupItemCtrlByIndex(index);
+      rt = item ? item->itemRect() : nullptr;
+    }
     engine::Vector2 at;
     if (!rt || !Centre(&rt->gameObject(), at)) return false;
     engine::Input::Synthetic().Tap(at.x, at.y);
@@ -289,16 +363,17 @@ class Session {
   }
 
   void StartLine() {
-    auto& board = Tolvane::CupCtrlBoard::Instance();
     Tolvane::CupDatas d;
-    board.GetCurCupDatas(d);
+    ReadBoard(d);
     line_ = {};
-    line_.level = BoardLevel();
-    line_.tubes = board.CupCount();
+    lineIsBall_ = Sticks() != nullptr;
+    line_.level = lineIsBall_ ? BallLevel() : BoardLevel();
+    line_.tubes = TubeViews();
     line_.colours = Colours(d);
     line_.frames = frame_;  // the start frame until the line ends
     inLevel_ = true;
     sortedSince_ = -1;
+    if (lineIsBall_) return;
     if (r_.firstLevel == 0) {
       r_.firstLevel = line_.level;
       firstBoardFrame_ = frame_;
@@ -313,6 +388,12 @@ class Session {
     line_.result = result;
     inLevel_ = false;
     pending_ = {};
+    lastWasBall_ = lineIsBall_;
+    if (lineIsBall_) {
+      r_.ballLines.push_back(line_);
+      if (!o_.reportFile.empty()) std::ofstream(o_.reportFile, std::ios::app) << "ball " << line_.Text() << "\n";
+      return;
+    }
     r_.lines.push_back(line_);
     if (!o_.reportFile.empty()) {
       std::ofstream out(o_.reportFile, std::ios::app);
@@ -331,17 +412,18 @@ class Session {
   // The game counts a level as won when its index moves on or its settle screen opens.
   void CheckLevelEnd(GameFramework::UIModule* ui, LevelControl* lc) {
     if (!inLevel_) return;
-    const bool moved = lc ? lc->CurLevelIndex() != line_.level : BoardLevel() != line_.level;
+    // A ball level counts on the ball line, not on the hub's normal line.
+    const bool moved = lineIsBall_ ? BallLevel() != line_.level
+                                   : lc ? lc->CurLevelIndex() != line_.level : BoardLevel() != line_.level;
     if (moved || Open(ui, "GameSettleUI")) Finish("won");
   }
 
   bool PlayBoard() {
-    auto* board = &Tolvane::CupCtrlBoard::Instance();
     if (!inLevel_) {
       // A won board stays until the next level loads over it.
       Tolvane::CupDatas shown;
-      board->GetCurCupDatas(shown);
-      if (Sorted(shown, board->CurCupWaterNum())) {
+      ReadBoard(shown);
+      if (Sorted(shown, Capacity())) {
         const std::string what = "the next level's board after a win (no settle screen leads on)";
         if (o_.idleOnGap && waitWhat_ == what && frame_ - waitSince_ > 600) {
           Gap("a won level is not left (no settle screen leads on to the next level)");
@@ -365,13 +447,13 @@ class Session {
       nextAction_ = frame_ + 30;
       return true;
     }
-    if (!board->CheckAllCupIsIdel() || !board->CheckWaterOperateIsOver()) return Waiting("the tubes to settle");
+    if (!BoardIdle()) return Waiting("the tubes to settle");
     waitWhat_.clear();
     Tolvane::CupDatas d;
-    board->GetCurCupDatas(d);
-    const int capacity = board->CurCupWaterNum();
+    ReadBoard(d);
+    const int capacity = Capacity();
     if (pending_.active) {
-      if (board->GetCurCupStrA() != pending_.before) {
+      if (BoardState() != pending_.before) {
         ++line_.pours;
         pending_.active = false;
         pending_.misses = 0;
@@ -422,7 +504,7 @@ class Session {
     pending_.active = true;
     pending_.from = from;
     pending_.to = to;
-    pending_.before = board->GetCurCupStrA();
+    pending_.before = BoardState();
     pending_.tapToAt = frame_ + 6;
     pending_.deadline = frame_ + 240;
     if (!TapTube(from)) {
@@ -439,6 +521,8 @@ class Session {
   int nextAction_ = 0;
   bool inLevel_ = false;
   LevelLine line_;
+  bool lineIsBall_ = false;   // the level on the board is a ball level
+  bool lastWasBall_ = false;  // the last level finished was one
   Pending pending_;
   int sortedSince_ = -1;
   std::string waitWhat_;

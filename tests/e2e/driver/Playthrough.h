@@ -2,8 +2,10 @@
 // A player made of code: starts the real game headless in this process on a
 // data folder, taps through the title and the home into the current level,
 // reads each board through the game's own objects, picks every pour with the
-// solver and taps it on the tubes, leaves each settle screen through its next
-// button, and writes one line per level. It never uses a booster.
+// solver and taps it on the tubes (or, on a ball level, the move on the
+// sticks), leaves each settle screen through its next button, and writes one
+// line per level. When the ball line opens it follows its guide into one ball
+// level and then goes back to the normal line. It never uses a booster.
 //
 // The game's singletons live for the whole process, so a process runs one
 // playthrough: tests run each one in a child process (RunInChild).
@@ -47,7 +49,7 @@ struct PlayOptions {
   int levels = 30;         // levels to win before the run ends
   int maxFramesPerLevel = 12000;
   std::uint32_t seed = 1;
-  std::string reportFile;  // level lines appended, one per level, flushed at once
+  std::string reportFile;  // level lines appended, one per level, flushed at once (ball levels as "ball " + line)
   std::string errorFile;   // the game's error lines appended as they come
   PlayProgress* progress = nullptr;
   // On a step the game does not take yet, idle there (until killed) instead of ending the run.
@@ -65,7 +67,8 @@ struct PlayOptions {
 };
 
 struct PlayResult {
-  std::vector<LevelLine> lines;
+  std::vector<LevelLine> lines;      // the normal line's levels
+  std::vector<LevelLine> ballLines;  // ball levels, played on the way (not counted in PlayOptions::levels)
   int firstLevel = 0;  // the level the run found on the board first
   int frames = 0;
   std::string stop;    // "done", or why the run stopped early

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/ui/GraphicTweens.h"
-#include "game/screens/home/HomeLevelPort.h"
-#include "game/screens/home/HomeMapPort.h"
+#include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/HomeScreenSize.h"
 
 namespace Tolvane {
 
@@ -47,7 +47,7 @@ void HomeLevelItem_IOS::Awake() {
   struct Look {
     int piece;
     float length, degrees;
-  } looks[] = {{1, HomeMapPort::Get().UIScreenHeight(), 0},
+  } looks[] = {{1, HomeScreenSize::UIScreenHeight(), 0},
                {2, dy - rim, 0},
                {3, std::hypot(dx, dy) - rim, -slant},
                {4, dy - rim, 0},
@@ -76,7 +76,7 @@ void HomeLevelItem_IOS::OnShowIndexChanged(int index) {
   }
   const int piece = LinePiece(index);
   curFill_ = objectList_.count(Piece("imgLineFill", piece)) ? Get<engine::Image>(Piece("imgLineFill", piece)) : nullptr;
-  if (auto* fill = curFill_.Get()) fill->SetFillAmount(HomeLevelPort::Get().CurMaxLevelIndex() < index ? 0.0f : 1.0f);
+  if (auto* fill = curFill_.Get()) fill->SetFillAmount(HomeLevelServices()->CurMaxLevelIndex() < index ? 0.0f : 1.0f);
   if (objectList_.count(Piece("imgLine", piece)))
     if (auto* line = Get(Piece("imgLine", piece))) line->SetActive(true);
 }

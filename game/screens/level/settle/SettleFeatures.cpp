@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/CLog.h"
+#include "game/screens/level/settle/DailyUnlockRecord.h"
 
 namespace Tolvane {
 
@@ -10,6 +11,8 @@ void LoggedSettleReports::ReportLevelSucceed() {
   ++succeeds;
   GameFramework::CLog::Log("level succeed report");
 }
+
+bool NoActivitiesRunning::DairlyIsAlreadyUnlock() { return DailyUnlockRecord::IsAlreadyUnlock(); }
 
 // A use before the owner installs its own is logged by the seam; the answers
 // are a fresh player's.

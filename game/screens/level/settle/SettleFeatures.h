@@ -130,7 +130,8 @@ class NoActivitiesRunning : public ISettleActivityServices {
   void CheckCompetitionUnlocks() override {}
   bool ChampionshipRunning() override { return false; }
   void EveryChallCheckModelUnlock() override {}
-  bool DairlyIsAlreadyUnlock() override { return false; }
+  // Announced once: the unlock pop-up records it (DailyUnlockRecord).
+  bool DairlyIsAlreadyUnlock() override;
   void EveryChallLevelCom() override { ++progress; }
   int GetCurShowLevelPro() override { return progress; }
   int maxShowPro() override { return 10; }

@@ -1,9 +1,7 @@
 #pragma once
 // The level-mode controls the settle screens call that the level hub does not
-// front yet: the ball line, the lipstick run, the endless factory and the
-// endgame line. Each mode control installs its own answers; until then the
-// host installs the fresh player's (no ball or endgame progress, no endless
-// run, a lipstick run counted here).
+// front: the ball line, the lipstick run, the endless factory and the endgame
+// line. The host installs ModeControlSettleServices over the real controls.
 
 #include <string>
 
@@ -52,9 +50,9 @@ class ISettleModeServices {
   virtual void EndgameExitModel(bool backHome, bool levelUp) = 0;
 };
 
-// A fresh player: no ball or endgame progress, no endless run (amounts and
-// ratios 0), a lipstick run of the settings' length counted here, and every
-// leave handed to the level hub.
+// The seam's stand-in (and the tests' base): a fresh player with no ball or
+// endgame progress, no endless run (amounts and ratios 0), a lipstick run of
+// the settings' length counted here, and every leave handed to the level hub.
 class FreshPlayerModes : public ISettleModeServices {
  public:
   void StickComOneLevel() override {}

@@ -8,6 +8,7 @@
 #include "game/screens/level/settle/GameSettle_DairlyModeUI.h"
 #include "game/screens/level/settle/GameSettle_LipstickUI.h"
 #include "game/screens/level/settle/SettleFeatures.h"
+#include "game/screens/level/settle/ModeControlSettleServices.h"
 #include "game/screens/level/settle/SettleModes.h"
 #include "ui/core/UIScreenRegistry.h"
 
@@ -33,13 +34,14 @@ void InstallUnlessSet(GameFramework::Seam<I>& seam) {
 }
 }  // namespace
 
-void SettleScreens::InstallFreshPlayer() {
+void SettleScreens::InstallServices() {
   InstallUnlessSet<ISettleAdServices, LoggedSettleReports>(SettleAdServices());
   InstallUnlessSet<ISettleRankServices, FreshPlayerRank>(SettleRankServices());
   InstallUnlessSet<ISettleRewardServices, FreshPlayerRewards>(SettleRewardServices());
   InstallUnlessSet<ISettleActivityServices, NoActivitiesRunning>(SettleActivityServices());
   InstallUnlessSet<ISettlePuzzleServices, NoPuzzlesOpen>(SettlePuzzleServices());
-  InstallUnlessSet<ISettleModeServices, FreshPlayerModes>(SettleModeServices());
+  // The mode controls are all in the game: the settle screens ask them.
+  InstallUnlessSet<ISettleModeServices, ModeControlSettleServices>(SettleModeServices());
 }
 
 }  // namespace Tolvane

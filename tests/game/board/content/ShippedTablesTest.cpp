@@ -94,7 +94,11 @@ TEST(ShippedLevels, EveryLevelParsesAndHasAWay) {
     solver.ResumeUntilDone();
     ASSERT_TRUE(solved);
   }
+  // Difficult is the level's DiffType, shown as the home's badge: most levels are ordinary.
+  EXPECT_TRUE(kinds.count(0)) << "ordinary levels are 0";
+  EXPECT_TRUE(kinds.count(1)) << "hard levels are marked";
   EXPECT_TRUE(kinds.count(3)) << "hidden-layer levels are marked";
+  for (int k : kinds) EXPECT_TRUE(k >= 0 && k <= 8) << "not a difficulty type: " << k;
   EXPECT_TRUE(capacities.count(5)) << "taller tubes appear";
 }
 

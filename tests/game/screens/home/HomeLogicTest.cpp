@@ -4,11 +4,14 @@
 
 #include "framework/services/Seam.h"
 #include "framework/services/TestResets.h"
+#include "game/level/NormalLevelControl.h"
 #include "game/screens/home/HomeEntryButtons.h"
-#include "game/screens/home/HomeLevelPort.h"
+#include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/LoadingUI.h"
+#include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "game/startup/process/CurProcessData.h"
+#include "tests/game/screens/home/FakeHomeLevel.h"
 
 namespace Tolvane {
 namespace {
@@ -18,33 +21,27 @@ class HomeLogic : public ::testing::Test {
   void SetUp() override {
     GameFramework::SeamRegistry::SetStrict(true);
     GameFramework::TestResets::RunAll();
-    auto& p = HomeLevelPort::Get();
-    p.CurLevelIndex = [this] { return cur; };
-    p.SetCurLevelIndex = [this](int v) { cur = v; };
-    p.CurMaxLevelIndex = [this] { return max; };
-    p.SetCurMaxLevelIndex = [this](int v) { max = v; };
-    p.EnterNormalModel = [this] { entered.push_back(cur); };
+    line = &hometest::InstallFakeHomeLevel();
   }
   void TearDown() override { GameFramework::TestResets::RunAll(); }
-  int cur = 1, max = 1;
-  std::vector<int> entered;
+  hometest::FakeHomeLevel* line = nullptr;
 };
 
 TEST_F(HomeLogic, StartEntersTheSelectedLevelAndRaisesTheHighestReached) {
-  cur = 7;
-  max = 5;
+  line->cur = 7;
+  line->max = 5;
   auto& ctrl = HomeMenuUICtrl::Instance();
   ctrl.isPassLevelBack = false;
   ctrl.OnInit();
   EXPECT_EQ(ctrl.curSelectLevelIndex, 7);
   ctrl.StartGame();
-  EXPECT_EQ(entered, std::vector<int>{7});
-  EXPECT_EQ(max, 7);
+  EXPECT_EQ(line->entered, std::vector<int>{7});
+  EXPECT_EQ(line->max, 7);
 }
 
 TEST_F(HomeLogic, BackFromAWonLevelShowsThePreviousLevelButStartWhileWaterRisesPlaysTheNewOne) {
-  cur = 4;
-  max = 4;
+  line->cur = 4;
+  line->max = 4;
   auto& ctrl = HomeMenuUICtrl::Instance();
   ctrl.isPassLevelBack = true;
   ctrl.OnInit();
@@ -52,15 +49,52 @@ TEST_F(HomeLogic, BackFromAWonLevelShowsThePreviousLevelButStartWhileWaterRisesP
   EXPECT_EQ(ctrl.curShowIndex, 3);
   ctrl.levelUpAnimCom = false;  // the level-up animation is still running
   ctrl.StartGame();
-  EXPECT_EQ(entered, std::vector<int>{4});
+  EXPECT_EQ(line->entered, std::vector<int>{4});
 }
 
 TEST_F(HomeLogic, FirstLevelBackFromAWinNeverSelectsLevelZero) {
-  cur = 1;
+  line->cur = 1;
   auto& ctrl = HomeMenuUICtrl::Instance();
   ctrl.isPassLevelBack = true;
   ctrl.OnInit();
   EXPECT_EQ(ctrl.curSelectLevelIndex, 1);
+}
+
+// After a won or skipped level the map shows the level just reached, not the highest one.
+TEST_F(HomeLogic, TheShownLevelFollowsTheSettleScreensLevelUpAndSkipFlags) {
+  line->cur = 5;
+  line->max = 9;
+  struct Case {
+    bool levelUp, skip;
+    int shown;
+  } cases[] = {{false, false, 9}, {true, false, 5}, {false, true, 5}, {true, true, 5}};
+  auto& settle = GameSettleUICtrl::Instance();
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  for (const auto& c : cases) {
+    settle.IsLevelUp = c.levelUp;
+    settle.isSkipLevel = c.skip;
+    ctrl.UpdateCurShowLevel();
+    EXPECT_EQ(ctrl.curShowIndex, c.shown) << c.levelUp << c.skip;
+  }
+}
+
+// The map's badges read the normal line's rows; levels past the table take the row they replay.
+TEST(HubHomeLevel, ALevelsDifficultyIsItsNormalLineRowsAndNoTableGivesNoRow) {
+  GameFramework::TestResets::RunAll();
+  HubHomeLevelServices hub;
+  EXPECT_EQ(hub.LevelDiffType(2), -1) << "no table loaded";
+  auto& rows = NormalLevelControl::I()->dicLevel;
+  for (int id : {1, 2, 3}) {
+    LevelConfig row;
+    row.id = id;
+    row.Difficult = id == 2 ? 1 : id == 3 ? 3 : 0;
+    rows.Add(row);
+  }
+  struct Case {
+    int level, diff;
+  } cases[] = {{1, 0}, {2, 1}, {3, 3}, {5, 1}};
+  for (const auto& c : cases) EXPECT_EQ(hub.LevelDiffType(c.level), c.diff) << c.level;
+  GameFramework::TestResets::RunAll();
 }
 
 TEST(HomeEntries, ShownOnlyWithTheirSwitchOnAndTheirLevelReached) {

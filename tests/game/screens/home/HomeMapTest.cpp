@@ -3,7 +3,7 @@
 #include "tests/game/screens/home/HomeStage.h"
 
 #include "engine/ui/Image.h"
-#include "game/screens/home/HomeMapPort.h"
+#include "engine/ui/Text.h"
 #include "game/startup/process/ProcessControl.h"
 
 namespace hometest {
@@ -84,6 +84,33 @@ TEST_F(HomeMap, ALevelPickedOnTheMapIsTheOneStartedWhenLevelSelectionIsOn) {
   TapOutlet(*home, "btnStart");
   EXPECT_EQ(entered, std::vector<int>{3});
   ProcessControl::I()->curProcessData.isOpenSelectLevel = false;
+}
+
+// Each node wears the badge of its level's difficulty, as the level line answers it.
+TEST_F(HomeMap, EachNodeShowsTheBadgeAndEffectOfItsLevelsDifficulty) {
+  auto& d = ProcessControl::I()->curProcessData;
+  const CurProcessData saved = d;
+  d.isOpenWaterMask = true;
+  d.isMergeDiffLvFlag = false;
+  cur = max = 4;
+  diffs = {{2, 1}, {3, 3}, {4, 2}, {5, 4}};
+  auto home = OpenHub();
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  struct Case {
+    int level;
+    const char* effect;  // nullptr: no badge at all
+  } cases[] = {{1, nullptr}, {2, "objDiffEff"}, {3, "objMaskEff"}, {4, "objSuperDiffEff"}, {5, "objMutliDiffEff"}};
+  for (const auto& c : cases) {
+    auto* node = ctrl.GetHomeLevelItemCtrlByIndex(c.level);
+    ASSERT_NE(node, nullptr) << c.level;
+    auto* view = node->view();
+    EXPECT_EQ(view->Shown("objDifficult"), c.effect != nullptr) << "level " << c.level;
+    for (const char* e : {"objDiffEff", "objSuperDiffEff", "objMaskEff", "objMutliDiffEff", "objFifWaterEff"})
+      EXPECT_EQ(view->Shown(e), c.effect && std::string(e) == c.effect) << "level " << c.level << " " << e;
+  }
+  auto text = [&](int level) { return ctrl.GetHomeLevelItemCtrlByIndex(level)->view()->Get<engine::Text>("txt_difficult")->text(); };
+  EXPECT_NE(text(2), text(4)) << "hard and very hard read apart";
+  d = saved;
 }
 
 TEST_F(HomeMap, TheSettingsButtonOpensTheSettingsScreen) {

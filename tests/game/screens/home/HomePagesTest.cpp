@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/HomeIdleAttractions.h"
-#include "game/screens/home/HomeMapPort.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "game/screens/home/HomeMenuPager.h"
 #include "game/screens/home/ios/HomeLevelItem_IOS.h"
@@ -41,7 +40,6 @@ class HomePages : public HomeStage {
     ProcessControl::I()->isOpenIOS_CSK = false;
     ProcessControl::I()->curProcessData.isOpenNEveryChall = false;
     HomeFeatures::Reset();
-    HomeMapPort::Reset();
     HomeStage::TearDown();
   }
   // The page content shown in the pager's slot in view.
@@ -178,8 +176,7 @@ TEST_F(HomePages, TheMiniGameUnlockGuidePulsesUntilTheEntryIsPressedAndStopsSwip
 
 TEST_F(HomePages, TheIosStyleHubLightsItsTabsAndItsLevelUpTakesSevenTenthsOfASecond) {
   ProcessControl::I()->isOpenIOS_CSK = true;
-  auto& map = HomeMapPort::Get();
-  map.IsLevelUp = [] { return true; };
+  GameSettleUICtrl::Instance().IsLevelUp = true;
   cur = 6;
   max = 5;  // raised by the new level's unlock effect at the end of the sequence
   auto home = std::dynamic_pointer_cast<UI::MainMenu_IOS::HomeMenuUI>(
@@ -223,7 +220,7 @@ TEST_F(HomePages, TheIosStyleHubLightsItsTabsAndItsLevelUpTakesSevenTenthsOfASec
 
 // Back from a won level: once the line has risen, the start button names the new level.
 TEST_F(HomePages, AfterTheLevelUpTheStartButtonNamesTheNewLevel) {
-  HomeMapPort::Get().IsLevelUp = [] { return true; };
+  GameSettleUICtrl::Instance().IsLevelUp = true;
   cur = 2;
   max = 1;
   auto home = std::dynamic_pointer_cast<UI::MainMenu::HomeMenuUI>(ui->Open("Tolvane.UI.MainMenu", "HomeMenuUI", {true, 2}));
@@ -237,21 +234,9 @@ TEST_F(HomePages, AfterTheLevelUpTheStartButtonNamesTheNewLevel) {
   EXPECT_NE(text->text().find('2'), std::string::npos) << text->text();
 }
 
-// The game's answers of the level map follow the settle screen's flags.
-TEST_F(HomePages, TheMapReadsTheSettleScreensLevelUpAndSkipFlags) {
-  HomeMapPort::InstallGameAnswers();
-  auto& settle = GameSettleUICtrl::Instance();
-  for (const bool on : {true, false}) {
-    settle.IsLevelUp = on;
-    settle.isSkipLevel = !on;
-    EXPECT_EQ(HomeMapPort::Get().IsLevelUp(), on);
-    EXPECT_EQ(HomeMapPort::Get().IsSkipLevel(), !on);
-  }
-}
-
 TEST_F(HomePages, AForcedStopDuringTheIosRiseCancelsItsTimer) {
   ProcessControl::I()->isOpenIOS_CSK = true;
-  HomeMapPort::Get().IsLevelUp = [] { return true; };
+  GameSettleUICtrl::Instance().IsLevelUp = true;
   cur = max = 6;
   auto home = std::dynamic_pointer_cast<UI::MainMenu_IOS::HomeMenuUI>(
       ui->Open("Tolvane.UI.MainMenu_IOS", "HomeMenuUI", {true, 2}));

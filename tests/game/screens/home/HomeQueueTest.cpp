@@ -4,9 +4,9 @@
 #include "framework/services/Seam.h"
 #include "framework/services/TestResets.h"
 #include "game/screens/home/HomeFeatures.h"
-#include "game/screens/home/HomeLevelPort.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
+#include "tests/game/screens/home/FakeHomeLevel.h"
 #include "ui/core/UIFrameworkTypes.h"
 
 namespace Tolvane {
@@ -18,6 +18,7 @@ class HomeQueue : public ::testing::Test {
     GameFramework::SeamRegistry::SetStrict(true);
     GameFramework::TestResets::RunAll();
     GameFramework::RegisterUIFrameworkTypes();  // the UI module is a known module type, not a running one
+    hometest::InstallFakeHomeLevel();
     auto& ctrl = HomeMenuUICtrl::Instance();
     ctrl.homeIsOpen = [this] { return homeOpen; };
     ctrl.openScreen = [this](const std::string& cls, const std::vector<std::any>&) { opened.push_back(cls); };

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <set>
+
 #include "engine/ui/EventSystem.h"
 #include "game/foundation/effects/EffectPlayer.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/screens/home/HomeLevelItem.h"
-#include "game/screens/home/HomeLevelPort.h"
+#include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/HomeScreens.h"
@@ -62,6 +66,31 @@ struct UiHomeServices final : IHomeServices {
 
 class HomeStage : public screentest::LevelScreenStage {
  protected:
+  // The level line the test sets in the fields below.
+  struct StageLevelLine final : IHomeLevelServices {
+    explicit StageLevelLine(HomeStage& s) : s(s) {}
+    int CurLevelIndex() override { return s.cur; }
+    void SetCurLevelIndex(int v) override { s.cur = v; }
+    int CurMaxLevelIndex() override { return s.max; }
+    void SetCurMaxLevelIndex(int v) override { s.max = v; }
+    int CoinNum() override { return 120; }
+    void EnterNormalModel() override { s.entered.push_back(s.cur); }
+    bool IsUnlockSavePort() override { return s.potUnlocked; }
+    int SavePortCoin() override { return s.potCoins; }
+    bool SavePortIsFill() override { return s.potFull; }
+    int64_t SavePortShakeStartTimeSpan() override { return s.lastShake; }
+    void SetSavePortShakeStartTimeSpan(int64_t v) override { s.lastShake = v; }
+    int SavePortShakeCD() override { return 5; }
+    int64_t NowTimeSpan() override { return s.now; }
+    bool IsOncePass(int level) override { return s.oncePassed.count(level) > 0; }
+    bool NeedOnceFlagAnim() override { return s.onceFlagAnim; }
+    int LevelDiffType(int level) override {
+      const auto it = s.diffs.find(level);
+      return it == s.diffs.end() ? 0 : it->second;
+    }
+    HomeStage& s;
+  };
+
   void SetUp() override {
     LevelScreenStage::SetUp();
     HomeScreens::RegisterScreens();
@@ -76,20 +105,7 @@ class HomeStage : public screentest::LevelScreenStage {
     auto hs = std::make_unique<UiHomeServices>();
     homeServices = hs.get();
     HomeServices().Install(std::move(hs));
-    auto& p = HomeLevelPort::Get();
-    p.CurLevelIndex = [this] { return cur; };
-    p.SetCurLevelIndex = [this](int v) { cur = v; };
-    p.CurMaxLevelIndex = [this] { return max; };
-    p.SetCurMaxLevelIndex = [this](int v) { max = v; };
-    p.CoinNum = [] { return 120; };
-    p.EnterNormalModel = [this] { entered.push_back(cur); };
-    p.IsUnlockSavePort = [this] { return potUnlocked; };
-    p.SavePortCoin = [this] { return potCoins; };
-    p.SavePortIsFill = [this] { return potFull; };
-    p.SavePortShakeStartTimeSpan = [this] { return lastShake; };
-    p.SetSavePortShakeStartTimeSpan = [this](int64_t v) { lastShake = v; };
-    p.SavePortShakeCD = [] { return 5; };
-    p.NowTimeSpan = [this] { return now; };
+    HomeLevelServices().Install(std::make_unique<StageLevelLine>(*this));
   }
   void TearDown() override {
     if (ui) ui->CloseAllNow();
@@ -138,6 +154,9 @@ class HomeStage : public screentest::LevelScreenStage {
   int potCoins = 0;
   int64_t lastShake = 0, now = 1'000'000;
   std::vector<int> entered;
+  std::set<int> oncePassed;
+  bool onceFlagAnim = false;
+  std::map<int, int> diffs;  // a level's difficulty, 0 when not listed, -1 for no row
   LayoutPoolHub* levelHub = nullptr;
   CountingEffects* effects = nullptr;
   UiHomeServices* homeServices = nullptr;

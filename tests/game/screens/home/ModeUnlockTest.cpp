@@ -3,6 +3,7 @@
 
 #include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/ModeUnlockPopUI.h"
+#include "game/screens/level/settle/DailyUnlockRecord.h"
 
 namespace hometest {
 namespace {
@@ -15,10 +16,12 @@ TEST_F(ModeUnlock, ClosingTheDailyNoticeOpensTheEndgameNoticeWhoseCloseStartsThe
   auto& ctrl = HomeMenuUICtrl::Instance();
   ctrl.AddInPopUI(static_cast<int>(HomePopUI::EndgameLevelUnlockPopUI));
   ctrl.AddInPopUI(static_cast<int>(HomePopUI::UnlockDairlyModel));
+  EXPECT_FALSE(DailyUnlockRecord::IsAlreadyUnlock());
   auto home = OpenHub();
   Frames(3);
   auto daily = ui->GetUI<UI::MainMenu::DairlyModelUnlockPopUI>();
   ASSERT_NE(daily, nullptr);
+  EXPECT_TRUE(DailyUnlockRecord::IsAlreadyUnlock()) << "the daily notice marks the mode announced when it opens";
   EXPECT_FALSE(daily->buttonsBound()) << "the buttons wait for the panel to grow";
   Frames(20);
   ASSERT_TRUE(daily->buttonsBound());

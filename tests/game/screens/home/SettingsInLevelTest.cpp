@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/screens/home/HomeLevelServices.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/screens/home/HomeScreens.h"
 #include "tests/game/screens/level/HubStage.h"
@@ -18,6 +19,7 @@ class SettingsInLevel : public HubStage {
   void SetUp() override {
     HubStage::SetUp();
     HomeScreens::RegisterScreens();
+    HomeLevelServices().Install(std::make_unique<HubHomeLevelServices>());
     LevelControl::I()->SetCurLevelIndex(2);
     LevelControl::I()->SetCurMaxLevelIndex(2);
   }

@@ -12,7 +12,6 @@
 #include "ui/input/EventListener.h"
 #include "game/screens/home/FirstScreen.h"
 #include "game/screens/home/HomeFeatures.h"
-#include "game/screens/home/HomeMapPort.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/home/StickActivityServices.h"
@@ -260,20 +259,20 @@ TEST_F(StickStage, ARecycledNodeDropsItsCountDownListenerAndIgnoresTaps) {
 }
 
 TEST_F(StickStage, BadgesFollowTheNormalLineDifficultyAndMergeSuperHard) {
-  HomeMapPort::Get().LevelDiffType = [](int level) { return level == 8 ? 2 : level == 6 ? 8 : level == 5 ? -1 : 0; };
+  diffs = {{8, 2}, {6, 8}, {5, -1}};
   bool ready = false;
   BuildList(1380, &ready);
   auto& ctrl = StickModelLevelUICtrl::Instance();
   auto* hard = ctrl.GetHomeLevelItemCtrlByIndex(8);
   EXPECT_TRUE(hard->Shown("objDifficult"));
   EXPECT_TRUE(hard->Shown("objSuperDiffEff"));
-  EXPECT_EQ(hard->Get<engine::Text>("txt_difficult")->text(), "普通");
+  EXPECT_EQ(hard->Get<engine::Text>("txt_difficult")->text(), "超难");
   auto* timed = ctrl.GetHomeLevelItemCtrlByIndex(6);
   EXPECT_TRUE(timed->Shown("objLimitTimeEff"));
-  EXPECT_EQ(timed->Get<engine::Text>("txt_difficult")->text(), "超神");
+  EXPECT_EQ(timed->Get<engine::Text>("txt_difficult")->text(), "限时");
   ProcessControl::I()->curProcessData.isMergeDiffLvFlag = true;
   hard->RefreshDiffFlag(DiffType::SuperDiff);
-  EXPECT_EQ(hard->Get<engine::Text>("txt_difficult")->text(), "简单");
+  EXPECT_EQ(hard->Get<engine::Text>("txt_difficult")->text(), "困难");
   EXPECT_TRUE(hard->Shown("objDiffEff"));
   EXPECT_FALSE(hard->Shown("objSuperDiffEff"));
   ProcessControl::I()->curProcessData.isMergeDiffLvFlag = false;

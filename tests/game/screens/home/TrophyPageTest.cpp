@@ -13,6 +13,7 @@
 #include "game/screens/home/TrophyChallUI.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/screens/level/TipUI.h"
+#include "tests/game/screens/home/FakeHomeLevel.h"
 #include "tests/game/screens/home/ModeScreenStage.h"
 
 namespace hometest {
@@ -52,8 +53,7 @@ TEST(TrophyUnlock, FollowsTheSwitchesAndTheLevelPassed) {
   auto s = std::make_unique<SettingConfig>();
   s->TrophyLevelUnlockLv = 18;
   ConfigMgr::Instance().settingConfig = std::move(s);
-  int level = 0;
-  HomeLevelPort::Get().CurLevelIndex = [&level] { return level; };
+  int& level = InstallFakeHomeLevel().cur;
   const CurProcessData saved = ProcessControl::I()->curProcessData;
   struct Case {
     bool inserted, fullScreen;

@@ -2,9 +2,11 @@
 // and the level hub: what each finished level pays, the multiplier under the
 // pointer, the rank climb, and where leaving leads.
 
+#include "engine/core/PlayerPrefs.h"
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/config/ConfigHelper.h"
 #include "game/foundation/effects/EffectPlayer.h"
+#include "game/screens/level/settle/DailyUnlockRecord.h"
 #include "tests/game/screens/level/settle/SettleStage.h"
 
 namespace settletest {
@@ -127,6 +129,30 @@ TEST_F(SettleControllerTest, SettleStepScoresNewLevelsOnlyAndCountsSpecialOnes) 
   }
   // A new level past the daily unlock level queues the daily unlock pop-up.
   EXPECT_NE(std::find(homeQueue->queue.begin(), homeQueue->queue.end(), SettlePopUI::UnlockDairlyModel), homeQueue->queue.end());
+}
+
+TEST_F(SettleControllerTest, TheDailyUnlockIsQueuedUntilItsPopUpHasShownAndNeverAfter) {
+  auto queued = [&] {
+    return std::count(homeQueue->queue.begin(), homeQueue->queue.end(), SettlePopUI::UnlockDairlyModel);
+  };
+  Ctrl().IsLevelUp = true;
+  Hub().SetCurLevelIndex(12);  // the unlock level itself: not yet
+  Ctrl().GameSettleInit();
+  EXPECT_EQ(queued(), 0);
+  Hub().SetCurLevelIndex(13);
+  Ctrl().GameSettleInit();
+  EXPECT_EQ(queued(), 1);
+  // The pop-up marks the mode announced when it opens.
+  DailyUnlockRecord::SetIsAlreadyUnlock(true);
+  homeQueue->queue.clear();
+  for (int level : {14, 15, 40}) {
+    Hub().SetCurLevelIndex(level);
+    Ctrl().GameSettleInit();
+  }
+  EXPECT_EQ(queued(), 0) << "the daily unlock is announced once";
+  // The mark outlives the run: it is read back from disk.
+  engine::PlayerPrefs::Reset();
+  EXPECT_TRUE(DailyUnlockRecord::IsAlreadyUnlock());
 }
 
 // An ad layer whose video never answers by itself.

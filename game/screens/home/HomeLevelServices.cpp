@@ -1,0 +1,78 @@
+#include "game/screens/home/HomeLevelServices.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/util/UtilityWays.h"
+#include "game/level/LevelControl.h"
+#include "game/level/NormalLevelControl.h"
+
+namespace Tolvane {
+
+namespace {
+
+// No level hub: a fresh player on level 1 with nothing saved, plain levels.
+struct Unset final : IHomeLevelServices {
+  int CurLevelIndex() override { return 1; }
+  void SetCurLevelIndex(int) override {}
+  int CurMaxLevelIndex() override { return 1; }
+  void SetCurMaxLevelIndex(int) override {}
+  int CoinNum() override { return 0; }
+  void EnterNormalModel() override {}
+  bool IsUnlockSavePort() override { return false; }
+  int SavePortCoin() override { return 0; }
+  bool SavePortIsFill() override { return false; }
+  int64_t SavePortShakeStartTimeSpan() override { return 0; }
+  void SetSavePortShakeStartTimeSpan(int64_t) override {}
+  int SavePortShakeCD() override { return 0; }
+  int64_t NowTimeSpan() override { return 0; }
+  bool IsOncePass(int) override { return false; }
+  bool NeedOnceFlagAnim() override { return false; }
+  int LevelDiffType(int) override { return 0; }
+};
+
+const bool kListed = (HomeLevelServices(), true);
+
+}  // namespace
+
+GameFramework::Seam<IHomeLevelServices>& HomeLevelServices() {
+  static GameFramework::Seam<IHomeLevelServices> s("HomeLevelServices", [] { return std::make_unique<Unset>(); });
+  return s;
+}
+
+int HubHomeLevelServices::CurLevelIndex() { return LevelControl::I()->CurLevelIndex(); }
+void HubHomeLevelServices::SetCurLevelIndex(int level) { LevelControl::I()->SetCurLevelIndex(level); }
+int HubHomeLevelServices::CurMaxLevelIndex() { return LevelControl::I()->CurMaxLevelIndex(); }
+void HubHomeLevelServices::SetCurMaxLevelIndex(int level) { LevelControl::I()->SetCurMaxLevelIndex(level); }
+int HubHomeLevelServices::CoinNum() { return LevelControl::I()->CurCoinNum(); }
+void HubHomeLevelServices::EnterNormalModel() { LevelHubServices()->EnterNormalLevel(); }
+bool HubHomeLevelServices::IsUnlockSavePort() { return LevelControl::I()->IsUnlockSavePort(); }
+int HubHomeLevelServices::SavePortCoin() { return LevelControl::I()->CurSavePortCoinNum(); }
+bool HubHomeLevelServices::SavePortIsFill() { return LevelControl::I()->savePortIsFill(); }
+int64_t HubHomeLevelServices::SavePortShakeStartTimeSpan() {
+  return LevelControl::I()->Data().SavePortShakeStartTimeSpan;
+}
+void HubHomeLevelServices::SetSavePortShakeStartTimeSpan(int64_t stamp) {
+  LevelControl::I()->Data().SavePortShakeStartTimeSpan = stamp;
+  LevelControl::I()->OnSave();
+}
+int HubHomeLevelServices::SavePortShakeCD() {
+  const auto* s = ConfigMgr::Instance().settingConfig.get();
+  return s ? s->SavePortShakeCD : 0;
+}
+int64_t HubHomeLevelServices::NowTimeSpan() { return UtilityWays::Instance().GetCurTimeSpan(); }
+
+bool HubHomeLevelServices::IsOncePass(int level) {
+  const auto& passed = LevelControl::I()->Data().oncePassLvs;
+  return std::find(passed.begin(), passed.end(), level) != passed.end();
+}
+bool HubHomeLevelServices::NeedOnceFlagAnim() { return LevelControl::I()->isNeedOnceFlagAnim(); }
+
+int HubHomeLevelServices::LevelDiffType(int level) {
+  const LevelConfig* row = NormalLevelControl::I()->GetRealLvConfig(level);
+  return row ? row->Difficult : -1;
+}
+
+}  // namespace Tolvane

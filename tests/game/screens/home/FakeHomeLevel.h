@@ -1,0 +1,43 @@
+#pragma once
+// A level line for the home's logic tests: the fields are what the level hub
+// would answer; entering the normal line records the level entered.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "game/screens/home/HomeLevelServices.h"
+
+namespace hometest {
+
+struct FakeHomeLevel final : Tolvane::IHomeLevelServices {
+  int CurLevelIndex() override { return cur; }
+  void SetCurLevelIndex(int v) override { cur = v; }
+  int CurMaxLevelIndex() override { return max; }
+  void SetCurMaxLevelIndex(int v) override { max = v; }
+  int CoinNum() override { return coins; }
+  void EnterNormalModel() override { entered.push_back(cur); }
+  bool IsUnlockSavePort() override { return false; }
+  int SavePortCoin() override { return 0; }
+  bool SavePortIsFill() override { return false; }
+  int64_t SavePortShakeStartTimeSpan() override { return 0; }
+  void SetSavePortShakeStartTimeSpan(int64_t) override {}
+  int SavePortShakeCD() override { return 0; }
+  int64_t NowTimeSpan() override { return 0; }
+  bool IsOncePass(int) override { return false; }
+  bool NeedOnceFlagAnim() override { return false; }
+  int LevelDiffType(int) override { return 0; }
+
+  int cur = 1, max = 1, coins = 0;
+  std::vector<int> entered;
+};
+
+// Installs a fresh line and hands it back.
+inline FakeHomeLevel& InstallFakeHomeLevel() {
+  auto line = std::make_unique<FakeHomeLevel>();
+  auto& ref = *line;
+  Tolvane::HomeLevelServices().Install(std::move(line));
+  return ref;
+}
+
+}  // namespace hometest
