@@ -1,6 +1,7 @@
 #pragma once
 // A canvas: the root of a tree of UI elements drawn together. Root canvases
-// (and nested ones with override sorting) are drawn in sortingOrder, lowest
+// (and nested ones with override sorting) are drawn by their sorting layer's
+// place in the project's list (SortingLayer), then by sortingOrder, lowest
 // first; everything below one is drawn in hierarchy order.
 
 #include <string>

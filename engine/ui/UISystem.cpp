@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
@@ -48,6 +49,7 @@ bool UnderMask(const Transform& t) {
 
 struct Layer {
   Canvas* canvas;
+  int sortingLayer;  // place of the canvas's layer in the project's list
   int sortingOrder;
   int seq;
   Matrix4x4 parentWorld;
@@ -71,7 +73,8 @@ struct Walker {
                                    : parentWorld * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
     if (auto* c = go.GetComponent<Canvas>(); c && c->enabled()) {
       if (!layerRoot && c->overrideSorting()) {
-        layers.push_back(Layer{c, c->sortingOrder(), seq++, parentWorld, clip, alpha, raycaster, blocks, false, {}});
+        layers.push_back(Layer{c, SortingLayer::GetLayerValueFromName(c->sortingLayerName()), c->sortingOrder(), seq++,
+                               parentWorld, clip, alpha, raycaster, blocks, false, {}});
         return;
       }
       if (auto* gr = go.GetComponent<GraphicRaycaster>()) raycaster = gr->enabled();
@@ -134,6 +137,7 @@ void UISystem::EnsureRegistered() {
   FrameLoop::Instance().AddSystem(FramePhase::Layout, [] { UISystem::Instance().UpdateLayout(); });
   FrameLoop::Instance().AddResetHandler([] {
     UISystem::ResetForTests();
+    SortingLayer::Reset();
     LayoutRebuilder::ResetForTests();
     Screen::Reset();
   });
@@ -194,8 +198,8 @@ const std::vector<UISystem::Entry>& UISystem::CollectOrder() {
     if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
     bool raycaster = false;
     if (auto* gr = c->GetComponent<GraphicRaycaster>()) raycaster = gr->enabled();
-    w.layers.push_back(Layer{c, c->sortingOrder(), w.seq++, Matrix4x4::identity(), DrawClip{}, 1.0f, raycaster,
-                             true, true, {}});
+    w.layers.push_back(Layer{c, SortingLayer::GetLayerValueFromName(c->sortingLayerName()), c->sortingOrder(), w.seq++,
+                             Matrix4x4::identity(), DrawClip{}, 1.0f, raycaster, true, true, {}});
   }
   for (size_t i = 0; i < w.layers.size(); ++i) {
     Layer L = w.layers[i];  // copy: the vector may grow while walking
@@ -205,7 +209,9 @@ const std::vector<UISystem::Entry>& UISystem::CollectOrder() {
   }
   std::vector<size_t> idx(w.layers.size());
   for (size_t i = 0; i < idx.size(); ++i) idx[i] = i;
+  // Layer by layer in the project's order, then by the order within the layer.
   std::stable_sort(idx.begin(), idx.end(), [&](size_t a, size_t b) {
+    if (w.layers[a].sortingLayer != w.layers[b].sortingLayer) return w.layers[a].sortingLayer < w.layers[b].sortingLayer;
     if (w.layers[a].sortingOrder != w.layers[b].sortingOrder) return w.layers[a].sortingOrder < w.layers[b].sortingOrder;
     return w.layers[a].seq < w.layers[b].seq;
   });

@@ -11,12 +11,17 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "HostProcess.h"
 #include "VirtualDisplay.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/support/ScreenCompare.h"
+
+// Last: the X headers' macros must not reach the headers above.
+#if TOLVANE_E2E_X11
+#include <X11/Xlib.h>
+#include <poll.h>
+#endif
 
 namespace {
 
@@ -27,6 +32,43 @@ using e2e::Slurp;
 const char* kTitle = "Tolvane";
 // What the game logs when the back key reaches it (the exit dialog asked of the platform).
 const char* kBackKeyLine = "GameActHelper.showExitDialog()";
+// Bounds for a machine under heavy load: a healthy run takes seconds.
+constexpr auto kSlowStart = std::chrono::seconds(180);
+constexpr auto kSlowStep = std::chrono::seconds(90);
+
+#if TOLVANE_E2E_X11
+// Whether the process still runs (it is not reaped here: its owner waits for it).
+bool StillRunning(pid_t pid) {
+  siginfo_t info{};
+  return ::waitid(P_PID, static_cast<id_t>(pid), &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+// Waits on the display's own events until a window of that title is viewable:
+// woken by every window made, renamed or mapped, not by a timer. Gives up at
+// the bound or as soon as the game's process has ended.
+bool WaitForWindow(const std::string& display, const std::string& title, pid_t game, std::chrono::seconds limit) {
+  Display* d = XOpenDisplay(display.c_str());
+  if (!d) return false;
+  const auto until = std::chrono::steady_clock::now() + limit;
+  XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
+  XSync(d, False);
+  bool shown = false;
+  // Checked after listening starts, so a window mapped in between is not missed.
+  while (!(shown = e2e::WindowShown(display, title)) && std::chrono::steady_clock::now() < until && StillRunning(game)) {
+    while (XPending(d)) {
+      XEvent e;
+      XNextEvent(d, &e);
+      // A new window tells of its name and its mapping too.
+      if (e.type == CreateNotify) XSelectInput(d, e.xcreatewindow.window, PropertyChangeMask | StructureNotifyMask);
+    }
+    pollfd fd{ConnectionNumber(d), POLLIN, 0};
+    // Wakes at least once a second to notice a game that ended without a window.
+    ::poll(&fd, 1, 1000);
+  }
+  XCloseDisplay(d);
+  return shown;
+}
+#endif
 
 class WindowPlay : public ::testing::Test {
  protected:
@@ -104,19 +146,17 @@ TEST_F(WindowPlay, EscapeIsTheBackKeyAndClosingTheWindowSavesAsGoingToTheBackgro
   ::unsetenv("SDL_AUDIODRIVER");
   if (asan) ::setenv("ASAN_OPTIONS", asanBefore.c_str(), 1);
   else ::unsetenv("ASAN_OPTIONS");
-  ASSERT_TRUE(host.WaitForLine("UIModule.Open: Tolvane.UI.MainMenu.HomeUI", std::chrono::seconds(60)))
-      << Slurp(out) << Slurp(err);
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!e2e::WindowShown(display->Name(), kTitle) && std::chrono::steady_clock::now() < until)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-  ASSERT_TRUE(e2e::WindowShown(display->Name(), kTitle)) << Slurp(out);
+  ASSERT_TRUE(host.WaitForLine("UIModule.Open: Tolvane.UI.MainMenu.HomeUI", kSlowStart)) << Slurp(out) << Slurp(err);
+#if TOLVANE_E2E_X11
+  ASSERT_TRUE(WaitForWindow(display->Name(), kTitle, host.Pid(), kSlowStep)) << "no window shown\n" << Slurp(out);
+#endif
 
   ASSERT_TRUE(e2e::PressKeyInWindow(display->Name(), kTitle, "Escape"));
-  EXPECT_TRUE(host.WaitForLine(kBackKeyLine, std::chrono::seconds(10))) << Slurp(out);
+  EXPECT_TRUE(host.WaitForLine(kBackKeyLine, kSlowStep)) << Slurp(out);
 
   const size_t before = Slurp(out).size();
   ASSERT_TRUE(e2e::CloseWindow(display->Name(), kTitle));
-  int status = host.WaitExit(std::chrono::seconds(30));
+  int status = host.WaitExit(kSlowStep);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status << "\n" << Slurp(out);
   const std::string after = Slurp(out).substr(before);
   // The phone's way to the background, then the save, then the end.

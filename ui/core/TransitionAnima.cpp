@@ -27,6 +27,8 @@ TransitionAnima* TransitionAnima::I() {
   auto* canvas = go->AddComponent<engine::Canvas>();
   canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
   canvas->SetSortingOrder(9999);
+  // The cover goes over every screen layer.
+  canvas->SetSortingLayerName("Top");
   auto* img = engine::GameObject::CreateWith<engine::RectTransform>("imgObj", &go->transform());
   auto* rt = dynamic_cast<engine::RectTransform*>(&img->transform());
   rt->SetLocalScale({1, 1, 1});

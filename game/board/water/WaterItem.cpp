@@ -13,6 +13,7 @@
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
 #include "game/board/views/BoardFind.h"
+#include "game/board/water/TiltWaterLevel.h"
 #include "game/board/water/WaterMaskFsm.h"
 #include "game/foundation/config/ConfigHelper.h"
 
@@ -207,11 +208,18 @@ void WaterItem::SetPushWidth(bool guide) {
 
 float WaterItem::CalTiltWaterH(float a, bool guide) const {
   const float w = Size().CurCupWRemoveMinGap();
-  const float rad = a * kDeg;
-  if (index >= 1) return initArea / (w / std::cos(rad));
-  if (a < 60.0f) return (2.0f * initArea + w * (w * std::tan(rad))) / (2.0f * (w / std::cos(rad)));
-  if (a < 90.0f) return std::sqrt(2.0f * initArea * std::sin(rad) * std::cos(rad));
-  return initArea != 0.0f ? Size().CupRealH() / initArea : 0.0f;
+  if (a == 0.0f || !(w > 0.0f)) return w > 0.0f ? initArea / w : 0.0f;
+  // The layer is the slice between the level of the water below it and the
+  // level with its own area added, so heights never go negative, the layers
+  // stay in order and together they hold exactly the water poured in.
+  double areaBelow = 0.0;
+  int counted = 0;
+  for (const WaterItem* b = below; b && counted < index; b = b->below, ++counted) areaBelow += b->initArea;
+  if (counted < index) areaBelow += static_cast<double>(index - counted) * initArea;
+  const double H = Size().CupRealH();
+  const double top = TiltWaterLevel::LevelOf(w, H, a, areaBelow + initArea);
+  const double base = index >= 1 ? TiltWaterLevel::LevelOf(w, H, a, areaBelow) : 0.0;
+  return static_cast<float>(std::max(0.0, top - base));
 }
 
 void WaterItem::SetLocalEulerAng(engine::Vector3 euler, bool guide) {
@@ -224,8 +232,11 @@ void WaterItem::SetLocalEulerAng(engine::Vector3 euler, bool guide) {
   if (index >= 1 && below && below->rect()) {
     const float yb = below->rect()->anchoredPosition().y;
     const float hb = below->rect()->sizeDelta().y;
-    const float s = std::sin((90.0f - a) * kDeg);
-    const float lift = s != 0.0f ? std::fabs(hb / s) : hb;
+    // Along the tilted tube the slice below spans hb / cos a; near and past a
+    // quarter turn that runs off to infinity, so it stops at the tube's length.
+    const float limit = std::max(Size().CupRealH(), hb);
+    const float s = std::sin((90.0f - std::min(a, static_cast<float>(TiltWaterLevel::kMaxTiltDeg))) * kDeg);
+    const float lift = s > 0.0f ? std::min(std::fabs(hb / s), limit) : limit;
     r->SetAnchoredPosition({r->anchoredPosition().x, yb + lift - 1.0f});
   }
   r->SetSizeDelta({r->sizeDelta().x, h});

@@ -22,6 +22,13 @@ namespace {
 bool Has(const std::vector<int>& l, int v) { return std::find(l.begin(), l.end(), v) != l.end(); }
 void Check(const std::string& a, const std::string& b) { CLog::Log("CheckModelStart:" + a + ":" + b); }
 std::string B(bool v) { return v ? "True" : "False"; }
+// A negative or absurd delay would hide the buttons for good: it shows them at once.
+int SecondsToMs(int seconds, const char* key) {
+  constexpr int kMaxSeconds = 3600;
+  if (seconds >= 0 && seconds <= kMaxSeconds) return seconds * 1000;
+  CLog::Error("LipstickLevelControl: setting ", key, " out of range: ", seconds);
+  return 0;
+}
 }  // namespace
 
 LipstickLevelData& LipstickLevelControl::Data() {
@@ -46,8 +53,9 @@ void LipstickLevelControl::OnInit() {
   unlockLevel = s.lipstickLevelUnlockLv;
   comCoinNum = s.lipsticklevelComCoin;
   levelCoinRatio = s.lipstickLevelCoinR;
-  normalBtnDelayShowT = s.lipstickNormalBtnS;
-  btnDelayShowT = s.lipModelBtnDelyT;
+  // The table gives the button delays in seconds; the screens time them in milliseconds.
+  normalBtnDelayShowT = SecondsToMs(s.lipstickNormalBtnS, "lipstickNormalBtnS");
+  btnDelayShowT = SecondsToMs(s.lipModelBtnDelyT, "lipModelBtnDelyT");
   needLevelNum = s.lipstickLevelNum;
   dayStartLimit = s.lipstickLevelShowD;
   startNeedComNum = s.lipstickLevelShowR;

@@ -18,7 +18,8 @@ class LipstickLevelControl : public LevelModelControl<LipstickLevelControl> {
   void Updata(float elapse, float realElapse) override;
 
   LipstickLevelManager* levelManager = nullptr;
-  int unlockLevel = 0, comCoinNum = 0, levelCoinRatio = 0, normalBtnDelayShowT = 0, btnDelayShowT = 0;
+  int unlockLevel = 0, comCoinNum = 0, levelCoinRatio = 0;
+  int normalBtnDelayShowT = 0, btnDelayShowT = 0;  // milliseconds
   int needLevelNum = 0, dayStartLimit = 0, startNeedComNum = 0, startStepCon = 0;
   int curLevelCoinNum = 0;
   int curStartStepNeed = 0;

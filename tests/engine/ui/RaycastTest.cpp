@@ -58,6 +58,52 @@ const RaycastCase kCases[] = {
      },
      {50, 50},
      {"onPopup", "onOther", "laterOnRoot"}},
+    {"a later sorting layer draws above an earlier one whatever their orders",
+     [] {
+       auto* root = MakeCanvas("root", 0);
+       auto* tube = MakeCanvas("tube", 50, true, &root->transform());
+       tube->SetSortingLayerName("UIWindow");
+       MakeImage("onTube", tube, 0, 0, 100, 100);
+       auto* tip = MakeCanvas("tip", 3, true, &root->transform());
+       tip->SetSortingLayerName("UITip");
+       MakeImage("onTip", tip, 0, 0, 100, 100);
+       auto* story = MakeCanvas("story", -20, true, &root->transform());
+       story->SetSortingLayerName("UIStory");
+       MakeImage("onStory", story, 0, 0, 100, 100);
+       MakeImage("onRoot", root, 0, 0, 100, 100);
+     },
+     {50, 50},
+     {"onStory", "onTip", "onTube", "onRoot"}},
+    {"within one layer the order decides; an unknown layer draws on Default",
+     [] {
+       auto* a = MakeCanvas("a", 7);
+       a->SetSortingLayerName("UIPopup");
+       MakeImage("onA", a, 0, 0, 100, 100);
+       auto* b = MakeCanvas("b", 2);
+       b->SetSortingLayerName("UIPopup");
+       MakeImage("onB", b, 0, 0, 100, 100);
+       auto* odd = MakeCanvas("odd", 9);
+       odd->SetSortingLayerName("NoSuchLayer");
+       MakeImage("onOdd", odd, 0, 0, 100, 100);
+       auto* plain = MakeCanvas("plain", 4);
+       MakeImage("onPlain", plain, 0, 0, 100, 100);
+     },
+     {50, 50},
+     {"onA", "onB", "onOdd", "onPlain"}},
+    {"a layer name on a nested canvas without override sorting is not its own",
+     [] {
+       auto* root = MakeCanvas("root", 0);
+       root->SetSortingLayerName("UIMain");
+       auto* inner = MakeCanvas("inner", 99, true, &root->transform());
+       inner->SetOverrideSorting(false);
+       inner->SetSortingLayerName("Top");
+       MakeImage("onInner", inner, 0, 0, 100, 100);
+       auto* window = MakeCanvas("window", 0);
+       window->SetSortingLayerName("UIWindow");
+       MakeImage("onWindow", window, 0, 0, 100, 100);
+     },
+     {50, 50},
+     {"onWindow", "onInner"}},
     {"a canvas group that does not block ray-casts lets the pointer through",
      [] {
        auto* canvas = MakeCanvas("canvas");

@@ -5,6 +5,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/board/pour/PushWaterStrategyBase.h"
+#include "game/board/water/TiltWaterLevel.h"
 #include "tests/game/board/BoardFixture.h"
 
 namespace boardtest {
@@ -97,12 +98,38 @@ TEST_F(BoardLayersTest, ATiltedLayerKeepsItsArea) {
   const float h200 = upper.CurWaterH();
   upper.SetLocalEulerAng({0, 0, 160}, false);
   EXPECT_NEAR(upper.CurWaterH(), h200, 1e-3f);
-  // The bottom layer at 90 degrees or more takes the stated value, never the 60-90 formula.
   WaterItem& bottom = *Tube(0).waterItemCtrl->At(0);
-  bottom.SetLocalEulerAng({0, 0, 95}, false);
-  EXPECT_NEAR(bottom.CurWaterH(), size.CupRealH() / bottom.initArea, 1e-4f);
   bottom.SetLocalEulerAng({0, 0, 0}, false);
   EXPECT_NEAR(bottom.CurWaterH(), bottom.waterH, 1e-3f);
+}
+
+// Every tilt a pour reaches, and past it: the layers keep a height, sit in
+// order and hold no more water than the tube was given.
+TEST_F(BoardLayersTest, TiltedLayersStaySoundUpToAndPastTheQuarterTurn) {
+  SetLevel({2}, 4, {"1/2/3/4", "#"});
+  Load();
+  auto& size = *CupCtrl::Instance().cupSizeAdpatSystem;
+  const double w = size.CurCupWRemoveMinGap(), H = size.CupRealH();
+  auto& column = *Tube(0).waterItemCtrl;
+  const int n = 4;
+  double given = 0;
+  for (int i = 0; i < n; ++i) given += column.At(i)->initArea;
+  for (float a : {0.0f, 10.0f, 30.0f, 48.0f, 60.0f, 62.0f, 74.0f, 84.0f, 89.0f, 90.0f, 92.0f, 120.0f, -92.0f}) {
+    column.SetLocalEulerAng({0, 0, a});
+    double total = 0;
+    for (int i = 0; i < n; ++i) {
+      WaterItem& layer = *column.At(i);
+      const float h = layer.CurWaterH();
+      EXPECT_TRUE(std::isfinite(h) && h > 0.0f) << a << " layer " << i << " height " << h;
+      total += h;
+      if (i == 0) continue;
+      const float y = layer.rect()->anchoredPosition().y, yb = column.At(i - 1)->rect()->anchoredPosition().y;
+      EXPECT_TRUE(std::isfinite(y) && y >= yb) << a << " layer " << i << " sits below the one under it";
+    }
+    EXPECT_LE(TiltWaterLevel::AreaBelow(w, H, a, total), given * 1.0001) << a;
+  }
+  column.SetLocalEulerAng({0, 0, 0});
+  for (int i = 0; i < n; ++i) EXPECT_EQ(column.At(i)->CurWaterH(), column.At(i)->waterH) << i;
 }
 
 TEST_F(BoardLayersTest, TheTapBoosterPoursTheBottomRunUprightAndIsSpent) {
