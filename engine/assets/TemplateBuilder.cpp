@@ -23,6 +23,15 @@ const char* const kNodeKeys[] = {"name", "active", "tag", "layer", "rect", "posi
 const char* const kRefTypes[] = {"Sprite", "Material", "Font", "AudioClip", "Texture2D",
                                  "TextAsset", "SpriteAtlas", "GameObject", "AssetBundleManifest"};
 
+// A field whose name is taken by the component's own "type" key is written
+// in a layout under another key.
+struct FieldKey {
+  const char* component;
+  const char* key;
+  const char* field;
+};
+const FieldKey kRenamedFieldKeys[] = {{"Image", "imageType", "type"}};
+
 bool IsComment(const std::string& key) { return key.rfind("//", 0) == 0; }
 
 std::string Join(const std::string& where, const std::string& key) { return where.empty() ? key : where + "." + key; }
@@ -277,7 +286,12 @@ void TemplateBuilder::Components(GameObject& g, const nlohmann::json& list, cons
       const std::string& key = item.key();
       const auto& value = item.value();
       if (key == "type" || IsComment(key)) continue;
-      auto f = std::find_if(fields.begin(), fields.end(), [&key](const FieldInfo* x) { return x->name == key; });
+      std::string fieldName = key;
+      for (const FieldKey& k : kRenamedFieldKeys) {
+        if (key == k.key && reg.IsA(type, k.component)) fieldName = k.field;
+      }
+      auto f = std::find_if(fields.begin(), fields.end(),
+                            [&fieldName](const FieldInfo* x) { return x->name == fieldName; });
       if (f == fields.end()) {
         Error(Join(at, key), "unknown field of " + type);
         continue;
@@ -289,6 +303,9 @@ void TemplateBuilder::Components(GameObject& g, const nlohmann::json& list, cons
       }
       try {
         (*f)->write(*c, value, FieldContext{});
+        // Enum names read back as written; a misspelt one would fall back to the first.
+        if (fieldName != key && (*f)->read(*c, FieldContext{}) != value)
+          Error(Join(at, key), "bad value for " + type + "." + key + " (" + value.dump() + ")");
       } catch (const std::exception& e) {
         Error(Join(at, key), "bad value for " + type + "." + key + " (" + e.what() + ")");
       }

@@ -49,6 +49,9 @@ bool StillRunning(pid_t pid) {
 bool WaitForWindow(const std::string& display, const std::string& title, pid_t game, std::chrono::seconds limit) {
   Display* d = XOpenDisplay(display.c_str());
   if (!d) return false;
+  // A window may be gone before it is looked at (the game's start makes short-lived
+  // ones): that error must not end the test process.
+  auto* before = XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   const auto until = std::chrono::steady_clock::now() + limit;
   XSelectInput(d, DefaultRootWindow(d), SubstructureNotifyMask);
   XSync(d, False);
@@ -66,6 +69,7 @@ bool WaitForWindow(const std::string& display, const std::string& title, pid_t g
     ::poll(&fd, 1, 1000);
   }
   XCloseDisplay(d);
+  XSetErrorHandler(before);
   return shown;
 }
 #endif

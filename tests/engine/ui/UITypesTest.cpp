@@ -68,3 +68,48 @@ TEST_F(UiFixture, AddingAGraphicToAPlainObjectGivesItARectTransformInPlace) {
 
 }  // namespace
 }  // namespace uitest
+
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/TemplateBuilder.h"
+#include "engine/ui/Image.h"
+
+namespace uitest {
+namespace {
+
+// "type" names a component's kind in a layout, so an image's own type has its own key.
+TEST_F(UiFixture, LayoutsSetTheImageTypeUnderItsOwnKey) {
+  RegisterUITypes();
+  struct Case {
+    const char* component;
+    Image::Type want;
+  };
+  const Case cases[] = {
+      {R"({"type":"Image"})", Image::Type::Simple},
+      {R"({"type":"Image","imageType":"Sliced","fillCenter":false})", Image::Type::Sliced},
+      {R"({"type":"Image","imageType":"Filled","fillAmount":0.25})", Image::Type::Filled},
+      {R"({"type":"Image","imageType":"Tiled"})", Image::Type::Tiled},
+  };
+  for (const Case& c : cases) {
+    const std::string json = std::string(R"({"name":"Panel","rect":"stretch","components":[)") + c.component + "]}";
+    EXPECT_TRUE(ValidateTemplate("UI/Panel.json", json, nullptr, nullptr).empty()) << c.component;
+    auto tpl = ObjectTemplate::FromJson("Panel", json);
+    ASSERT_NE(tpl, nullptr);
+    GameObject* g = tpl->Instantiate();
+    ASSERT_NE(g, nullptr);
+    auto* img = g->GetComponent<Image>();
+    ASSERT_NE(img, nullptr) << "the kind still comes from \"type\": " << c.component;
+    EXPECT_EQ(img->type(), c.want) << c.component;
+    Object::DestroyImmediate(g);
+  }
+  auto firstError = [](const char* component) {
+    auto errors = ValidateTemplate("UI/Panel.json", std::string(R"({"components":[)") + component + "]}", nullptr, nullptr);
+    return errors.empty() ? std::string() : errors.front();
+  };
+  EXPECT_NE(firstError(R"({"type":"Image","imageType":"Slicd"})").find("components[0].imageType: bad value for Image.imageType"),
+            std::string::npos);
+  EXPECT_NE(firstError(R"({"type":"Text","imageType":"Sliced"})").find("components[0].imageType: unknown field of Text"),
+            std::string::npos);
+}
+
+}  // namespace
+}  // namespace uitest

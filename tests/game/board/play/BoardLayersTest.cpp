@@ -14,6 +14,7 @@ namespace {
 class BoardLayersTest : public BoardFixture {
  protected:
   static bool Hidden(int tube, int slot) { return Tube(tube).waterItemCtrl->At(slot)->HasMaskFsm(); }
+  void ExpectSoundTilts(int layers);
 };
 
 TEST_F(BoardLayersTest, HiddenLayersRevealAsTheirRunReachesATubeEnd) {
@@ -105,16 +106,13 @@ TEST_F(BoardLayersTest, ATiltedLayerKeepsItsArea) {
 
 // Every tilt a pour reaches, and past it: the layers keep a height, sit in
 // order and hold no more water than the tube was given.
-TEST_F(BoardLayersTest, TiltedLayersStaySoundUpToAndPastTheQuarterTurn) {
-  SetLevel({2}, 4, {"1/2/3/4", "#"});
-  Load();
+void BoardLayersTest::ExpectSoundTilts(int n) {
   auto& size = *CupCtrl::Instance().cupSizeAdpatSystem;
   const double w = size.CurCupWRemoveMinGap(), H = size.CupRealH();
   auto& column = *Tube(0).waterItemCtrl;
-  const int n = 4;
   double given = 0;
   for (int i = 0; i < n; ++i) given += column.At(i)->initArea;
-  for (float a : {0.0f, 10.0f, 30.0f, 48.0f, 60.0f, 62.0f, 74.0f, 84.0f, 89.0f, 90.0f, 92.0f, 120.0f, -92.0f}) {
+  for (float a : {0.0f, 10.0f, 30.0f, 46.0f, 48.0f, 60.0f, 62.0f, 74.0f, 84.0f, 89.0f, 90.0f, 92.0f, 120.0f, -92.0f}) {
     column.SetLocalEulerAng({0, 0, a});
     double total = 0;
     for (int i = 0; i < n; ++i) {
@@ -130,6 +128,18 @@ TEST_F(BoardLayersTest, TiltedLayersStaySoundUpToAndPastTheQuarterTurn) {
   }
   column.SetLocalEulerAng({0, 0, 0});
   for (int i = 0; i < n; ++i) EXPECT_EQ(column.At(i)->CurWaterH(), column.At(i)->waterH) << i;
+}
+
+TEST_F(BoardLayersTest, TiltedLayersOfAFourTubeStaySoundUpToAndPastTheQuarterTurn) {
+  SetLevel({2}, 4, {"1/2/3/4", "#"});
+  Load();
+  ExpectSoundTilts(4);
+}
+
+TEST_F(BoardLayersTest, TiltedLayersOfAFiveTubeStaySoundUpToAndPastTheQuarterTurn) {
+  SetLevel({2}, 5, {"1/2/3/4/5", "#"});
+  Load();
+  ExpectSoundTilts(5);
 }
 
 TEST_F(BoardLayersTest, TheTapBoosterPoursTheBottomRunUprightAndIsSpent) {

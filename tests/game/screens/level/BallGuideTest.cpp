@@ -18,6 +18,7 @@
 #include "game/screens/level/FeaturePopUps.h"
 #include "game/screens/level/ItemUseGuideUICtrl.h"
 #include "game/screens/level/MainFun_StickModelUI.h"
+#include "tests/game/screens/level/DemoReach.h"
 #include "tests/game/screens/level/LevelPopStage.h"
 #ifdef TOLVANE_WITH_SDL
 // The packed-art reader wants the PNG reader first (a static copy per file).
@@ -233,6 +234,37 @@ TEST_F(BallGuideTest, ClosingAtAnyMomentLeavesNoStickNoTweenAndTheLevelAsItWas) 
     EXPECT_EQ(CupCtrl::Instance().cupItem_ABPath, StickItem::kPath);
     EXPECT_EQ(CupCtrl::Instance().levelLoader->rows, std::vector<int>{3}) << "the level's rows come back";
     EXPECT_EQ(RealSticks(), levelSticks);
+  }
+}
+
+// The hops pass over the sticks inside the demo's clipped frame: no ball is
+// cut at its edge on the way, and the sticks' base shows whole.
+TEST_F(BallGuideTest, HopsStayInsideTheClippedFrame) {
+  for (const char* screen : {"ThreeRatioPopUI", "ItemUseGuideUI"}) {
+    SCOPED_TRACE(screen);
+    auto s = ui->Open("Tolvane.UI.MainMenu", screen);
+    ASSERT_TRUE(s);
+    for (int f = 0; f < 30 && !s->Get("objGIF"); ++f) Frames(1);
+    auto* gif = s->Get<engine::RectTransform>("objGIF");
+    ASSERT_NE(gif, nullptr);
+    auto* mask = gif->GetComponentInParent<engine::RectMask2D>();
+    ASSERT_NE(mask, nullptr) << "the demo area clips";
+    Frames(30);  // the pop-up has popped in
+    const DemoBox frame = WorldBox(*dynamic_cast<engine::RectTransform*>(&mask->transform()));
+    DemoBox reach;
+    for (int f = 0; f < 300; ++f) {
+      Frames(1);
+      std::vector<const engine::Transform*> items;
+      for (const auto& st : Demo().stickItemCtrls)
+        if (st && st->m_cupItem && st->m_cupItem->rect()) items.push_back(st->m_cupItem->rect());
+      reach.Add(DrawnReach(items, *mask));
+    }
+    ASSERT_FALSE(reach.Empty());
+    EXPECT_TRUE(reach.Inside(frame)) << "frame " << frame.xMin << " " << frame.yMin << " " << frame.xMax << " "
+                                     << frame.yMax << ", demo " << reach.xMin << " " << reach.yMin << " "
+                                     << reach.xMax << " " << reach.yMax;
+    s->CloseSelf();
+    Frames(3);
   }
 }
 

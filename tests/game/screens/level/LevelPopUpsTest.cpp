@@ -16,7 +16,9 @@
 #include "game/screens/level/MainFun_StickModelUI.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Shadow.h"
+#include "tests/game/screens/level/DemoReach.h"
 #include "tests/game/screens/level/LevelArt.h"
 #include "game/startup/process/ProcessControl.h"
 #include "tests/game/screens/level/LevelPopStage.h"
@@ -185,6 +187,43 @@ TEST_F(LevelPopUpsTest, GuideDemoBoardsPourTheirStepsInALoop) {
     EXPECT_EQ(board.levelLoader->rows, rowsBefore) << "the level's rows come back";
     EXPECT_EQ(board.cupItem_ABPath, pathBefore);
     EXPECT_EQ(board.cupCurOperateSpRatio, board.CupInitOperateSpRatio()) << "not the demo's speed";
+  }
+}
+
+// The demo is clipped to its frame, so a lift or tilt that leaves the frame
+// would show cut: every demo tube stays inside it through its loop.
+TEST_F(LevelPopUpsTest, GuideDemoTubesStayInsideTheirClippedFrame) {
+  for (const DemoCase& c : {DemoCase{"ItemUseGuideUI", {}, {}}, DemoCase{"ThreeRatioPopUI", {}, {}},
+                            DemoCase{"QuickPassPopUI", {false}, {}}, DemoCase{"ComEffPreViewPopUI", {7}, {}}}) {
+    SCOPED_TRACE(c.screen);
+    auto s = ui->Open("Tolvane.UI.MainMenu", c.screen, c.args);
+    ASSERT_TRUE(s);
+    for (int f = 0; f < 30 && !s->Get("objGIF"); ++f) Frames(1);
+    auto* gif = s->Get<engine::RectTransform>("objGIF");
+    ASSERT_NE(gif, nullptr);
+    auto* mask = gif->GetComponentInParent<engine::RectMask2D>();
+    ASSERT_NE(mask, nullptr) << "the demo area clips";
+    Frames(30);  // the pop-up has popped in
+    const DemoBox frame = WorldBox(*dynamic_cast<engine::RectTransform*>(&mask->transform()));
+    DemoBox reach;
+    float lowest = 1e9f, highest = -1e9f;
+    for (int f = 0; f < 600; ++f) {
+      Frames(1);
+      std::vector<const engine::Transform*> items;
+      for (const auto& t : GuideBoard::Instance().tubes())
+        if (t && t->itemRect()) {
+          items.push_back(t->itemRect());
+          lowest = std::min(lowest, t->itemRect()->position().y);
+          highest = std::max(highest, t->itemRect()->position().y);
+        }
+      reach.Add(DrawnReach(items, *mask));
+    }
+    EXPECT_GT(highest - lowest, 50) << "a tube lifted to pour";
+    EXPECT_TRUE(reach.Inside(frame)) << "frame " << frame.xMin << " " << frame.yMin << " " << frame.xMax << " "
+                                     << frame.yMax << ", demo " << reach.xMin << " " << reach.yMin << " "
+                                     << reach.xMax << " " << reach.yMax;
+    s->CloseSelf();
+    Frames(3);
   }
 }
 
