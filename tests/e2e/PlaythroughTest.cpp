@@ -29,6 +29,8 @@ TEST(Playthrough, FreshFolderPlaysLevelsOneToThirtyAndASecondStartContinuesAtThi
   o.dataDir = (dir / "data").string();
   o.levels = kLevels;
   o.errorFile = (dir / "errors.txt").string();
+  // Kept for a look at any moment of the run: the host program replays it.
+  o.tapScriptFile = (dir / "taps.txt").string();
   ChildPlay first = e2e::PlayInChild(o, dir.string());
   ASSERT_TRUE(WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0) << "the game's process died, status "
                                                                           << first.status;
@@ -68,6 +70,7 @@ TEST(Playthrough, FreshFolderPlaysLevelsOneToThirtyAndASecondStartContinuesAtThi
 
   // A second start on the same folder finds the player at the next level.
   o.levels = 1;
+  o.tapScriptFile = (dir / "taps-second.txt").string();
   ChildPlay second = e2e::PlayInChild(o, dir.string());
   ASSERT_TRUE(WIFEXITED(second.status) && WEXITSTATUS(second.status) == 0);
   ASSERT_TRUE(second.summarised);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/services/TestResets.h"
@@ -111,6 +112,9 @@ void ForceGuideCtrl::ShrinkClickArea(engine::RectTransform* area) {
 
 void ForceGuideCtrl::ShowGuiCircleView(engine::RectTransform* target, std::function<void()> onClick, CircleMask mask) {
   if (!target) return;
+  // A button just shown moves its layout column only at the next layout pass:
+  // dig the hole where the target will be drawn.
+  engine::LayoutRebuilder::RebuildPending();
   forceGuideData_ = {};
   forceGuideData_.targetRect = target;
   forceGuideData_.holeShape = std::make_shared<CircleHoleShape>(mask.radius, TargetScreenCenter(*target));
@@ -122,6 +126,7 @@ void ForceGuideCtrl::ShowGuiCircleView(engine::RectTransform* target, std::funct
 
 void ForceGuideCtrl::ShowGuiRectView(engine::RectTransform* target, std::function<void()> onClick, RectMask mask) {
   if (!target) return;
+  engine::LayoutRebuilder::RebuildPending();
   forceGuideData_ = {};
   forceGuideData_.targetRect = target;
   forceGuideData_.holeShape = std::make_shared<RectHoleShape>(mask.width, mask.height, TargetScreenCenter(*target));

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/util/LangSource.h"
 #include "game/level/LevelControl.h"
 #include "game/level/modes/StickLevelControl.h"
 #include "game/level/services/LevelHomeServices.h"
@@ -53,6 +54,7 @@ void MainFun_StickModelUI::ShowStickModelIntro() {
   line->SetIsComGuide(true);
   auto* tip = Get("objStickModelTip");
   if (!tip) return;
+  if (auto* text = Get<engine::Text>("texStickModel")) text->SetText(LangSource::Get("StickLevel_FShowTip02"));
   tip->SetActive(true);
   const auto* cfg = ConfigMgr::Instance().settingConfig.get();
   const float hideAfter = cfg && cfg->afterHideStickTip > 0 ? static_cast<float>(cfg->afterHideStickTip) : 3.0f;

@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -19,6 +20,7 @@
 #include "engine/host/Engine.h"
 #include "engine/host/RenderLoop.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/Screen.h"
 #include "game/board/control/CupCtrl.h"
@@ -578,6 +580,8 @@ PlayResult Playthrough::Run() {
   rs.height = 1280;
   backend.Init(rs);
   engine::RenderLoop::Attach(&backend);
+  std::unique_ptr<engine::InputRecorder> recorder;
+  if (!o_.tapScriptFile.empty()) recorder = std::make_unique<engine::InputRecorder>();
   tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, !o_.contentDir.empty()), false);
 
   Session session(o_, r);
@@ -623,6 +627,8 @@ PlayResult Playthrough::Run() {
     if (!session.Look()) break;
   }
   session.EndOfRun();
+  if (recorder) std::ofstream(o_.tapScriptFile, std::ios::trunc) << recorder->Text();
+  recorder.reset();
   engine::Engine::Shutdown();
   engine::RenderLoop::Detach();
   backend.Shutdown();

@@ -60,6 +60,9 @@ struct PlayOptions {
   bool echoLog = false;
   // Called after every frame in the game's process (a test's probe of the running game).
   std::function<void(int frame)> onFrame;
+  // The player's taps as an input script the host program replays
+  // (tolvane --headless --seed <seed> --input FILE), written when the run ends.
+  std::string tapScriptFile;
   // Stop once the home hub has drawn its first frame with its level map, after
   // timing this many idle frames there (the benchmarks).
   bool stopAtHomeHub = false;

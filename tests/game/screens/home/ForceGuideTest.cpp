@@ -3,6 +3,7 @@
 #include "tests/game/screens/home/HomeStage.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
 #include "game/screens/home/ForceGuideCtrl.h"
@@ -87,6 +88,39 @@ TEST_F(ForceGuide, TheHoleIsCentredOnTheTargetWhateverItsPivotAndOnlyItLetsTouch
   EXPECT_EQ(targetClicks, 1);
   Frames(3);
   EXPECT_EQ(ui->GetUI("ForceGuideUI"), nullptr);
+}
+
+// The home's entry column: an entry shown just before its guide starts moves
+// the others only at the next layout pass; the hole must not sit where they were.
+TEST_F(ForceGuide, AnEntryShownJustBeforeTheGuideMovesTheTargetAndTheHoleGoesWithIt) {
+  auto* colGo = engine::GameObject::CreateWith<engine::RectTransform>("column", ui->_GetUINode("UIMain"));
+  auto* col = static_cast<engine::RectTransform*>(&colGo->transform());
+  col->SetSizeDelta({120, 400});
+  auto* group = colGo->AddComponent<engine::VerticalLayoutGroup>();
+  group->childForceExpandHeight = false;
+  group->childControlHeight = false;
+  std::vector<engine::RectTransform*> entries;
+  for (const char* name : {"shownLate", "target"}) {
+    auto* go = engine::GameObject::CreateWith<engine::RectTransform>(name, col);
+    auto* rt = static_cast<engine::RectTransform*>(&go->transform());
+    rt->SetSizeDelta({120, 100});
+    go->AddComponent<engine::Image>();
+    entries.push_back(rt);
+  }
+  entries[0]->gameObject().SetActive(false);
+  Frames(2);
+  entries[0]->gameObject().SetActive(true);
+  ForceGuideCtrl::I().ShowGuiCircleView(entries[1], [] {}, CircleMask{50, 0.8f});
+  Frames(3);
+  auto guide = ui->GetUI<UI::MainMenu::ForceGuideUI>();
+  ASSERT_NE(guide, nullptr);
+  engine::Vector2 c, half;
+  bool circle = false;
+  ASSERT_TRUE(guide->mask()->LocalHole(c, half, circle));
+  const engine::Vector3 world = guide->mask()->transform().TransformPoint({c.x, c.y, 0});
+  const engine::Vector2 centre = CenterOf(&entries[1]->gameObject());
+  EXPECT_NEAR(world.x, centre.x, 0.5f);
+  EXPECT_NEAR(world.y, centre.y, 0.5f);
 }
 
 TEST_F(ForceGuide, ASecondShowReplacesTheHoleInPlaceAndTheClickAreaIsAdjustedOnce) {
