@@ -1,6 +1,7 @@
 #include "ui/effects/EffectModule.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/core/RectTransform.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
@@ -58,7 +59,7 @@ const EffectData* EffectModule::GetEffectDataById(int id) {
 
 std::string EffectModule::LayerName(int layerId) {
   if (layerId == -1) return "Top";
-  return layerId == 0 ? "Default" : "Layer" + std::to_string(layerId);
+  return engine::SortingLayer::IDToName(layerId);
 }
 
 engine::Transform* EffectModule::UIEffectRoot() {

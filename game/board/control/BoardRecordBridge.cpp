@@ -32,6 +32,8 @@ void BoardRecordBridge::SetStartQuickPass(bool on) { BoardLevelServices()->SetSt
 void BoardRecordBridge::OnQuickPassStarted() {
   auto* s = ConfigMgr::Instance().settingConfig.get();
   board_->AddCupPushSpRatio(s && s->QuickPassAddRatio > 0 ? s->QuickPassAddRatio : 1);
+  // The mask keeps the player's taps off the tubes the free hints now pour.
+  BoardScreenServices()->RefreshQuickMask();
 }
 void BoardRecordBridge::SetLastComCupItemIndex(int tube) { board_->lastComCupItemIndex = tube; }
 void BoardRecordBridge::OnCupFilled(int) { BoardAdServices()->CheckShowQyxGamingInsertControlInsertAD(); }

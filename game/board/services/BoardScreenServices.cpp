@@ -17,6 +17,7 @@ struct Unset final : IBoardScreenServices {
   void TapUseOver() override {}
   bool TipIsStartUse() override { return false; }
   void TipUseOver() override {}
+  void RefreshQuickMask() override {}
   bool GuideIsAniming() override { return false; }
   bool GuideLoadLving() override { return false; }
   bool RewardScreenOpen() override { return false; }

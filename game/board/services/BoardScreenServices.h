@@ -24,6 +24,8 @@ class IBoardScreenServices {
   // The hint booster.
   virtual bool TipIsStartUse() = 0;
   virtual void TipUseOver() = 0;
+  // Quick pass has started: the play screen raises its mask over the board (MainFunUI.RefreshQuickMask).
+  virtual void RefreshQuickMask() = 0;
   // The booster guide's scripted board.
   virtual bool GuideIsAniming() = 0;
   virtual bool GuideLoadLving() = 0;

@@ -34,6 +34,8 @@ struct Unset final : ILevelPlayServices {
   void TapUseDirect() override {}
   int ClickRestartNum() override { return 0; }
   void SetClickRestartNum(int) override {}
+  void CheckIsUnlockQuickPass() override {}
+  bool CheckQuickPassLvGuide() override { return false; }
 };
 
 }  // namespace
@@ -71,6 +73,8 @@ std::string HubLevelPlayServices::GetStepTexShow() { return Hub().GetStepTexShow
 int HubLevelPlayServices::CurLevelIndex() { return Hub().CurLevelIndex(); }
 int HubLevelPlayServices::ClickRestartNum() { return Hub().ClickRestartNum; }
 void HubLevelPlayServices::SetClickRestartNum(int n) { Hub().ClickRestartNum = n; }
+void HubLevelPlayServices::CheckIsUnlockQuickPass() { Hub().CheckIsUnlockQuickPass(); }
+bool HubLevelPlayServices::CheckQuickPassLvGuide() { return Hub().CheckQuickPassLvGuide(); }
 bool HubLevelPlayServices::isReRanking() { return EndlessLevelFactory::Instance().isReRanking; }
 void HubLevelPlayServices::ClearReRanking() { EndlessLevelFactory::Instance().isReRanking = false; }
 

@@ -48,6 +48,10 @@ class ILevelPlayServices {
   // Restarts of the level on screen since it started (LevelControl.ClickRestartNum).
   virtual int ClickRestartNum() = 0;
   virtual void SetClickRestartNum(int n) = 0;
+  // Quick pass unlocks by level once a level is on screen, and its first-unlock
+  // announcement opens from the guide check.
+  virtual void CheckIsUnlockQuickPass() = 0;
+  virtual bool CheckQuickPassLvGuide() = 0;
 };
 
 GameFramework::Seam<ILevelPlayServices>& LevelPlayServices();
@@ -81,6 +85,8 @@ class HubLevelPlayServices final : public ILevelPlayServices {
   void TapUseDirect() override;
   int ClickRestartNum() override;
   void SetClickRestartNum(int n) override;
+  void CheckIsUnlockQuickPass() override;
+  bool CheckQuickPassLvGuide() override;
 };
 
 }  // namespace Tolvane

@@ -86,7 +86,14 @@ void MainFunUI::Awake() {
   if (auto* eff = ctrl.objReRankEff.Get()) eff->SetActive(false);
 }
 
-void MainFunUI::Refresh() { BaseUI::Refresh(); }
+void MainFunUI::Refresh() {
+  BaseUI::Refresh();
+  // The quick-pass label moves below the completion bar when the bar shows.
+  if (auto* go = Get("texQutoPass")) {
+    auto& rt = static_cast<engine::RectTransform&>(go->transform());
+    rt.SetAnchoredPosition({rt.anchoredPosition().x, MainFunUICtrl::Instance().CheckIsShowPro() ? -260.0f : -150.0f});
+  }
+}
 
 void MainFunUI::RefreshLipstickLevelShow() {
   auto& pop = LevelPopServices().Get();
@@ -163,6 +170,8 @@ void MainFunUI::OnPropItemsLoaded() {
   auto& play = LevelPlayServices().Get();
   if (play.curTimeLevelCount() > 0) play.StartTimeLevelCount(0);
   LevelThreeRatioServices()->CheckUnlockThreeRatioModel();
+  play.CheckIsUnlockQuickPass();
+  play.CheckQuickPassLvGuide();
   ctrl.isStartGame = true;
   ctrl.CheckFullMask();
 }
@@ -332,6 +341,18 @@ void MainFunUI::btnRestart_Click() {
     return;
   }
   ctrl.RestartLevel(again, true);
+}
+
+void MainFunUI::RefreshQuickMask() {
+  auto& pop = LevelPopServices().Get();
+  const bool on = pop.startQuickPass();
+  for (const char* name : {"imgQuickPassMask", "texQutoPass"})
+    if (auto* go = Get(name)) go->SetActive(on);
+  if (auto* b = Get<engine::Button>("btnRestart")) b->SetInteractable(!on);
+  // The lipstick buttons are there only once a lipstick run has started (not on the ball screen).
+  if (!pop.LipstickStarted()) return;
+  for (const char* name : {"btnEnterLipModel", "btnExitLipModel"})
+    if (auto* b = Get<engine::Button>(name)) b->SetInteractable(!on);
 }
 
 void MainFunUI::CloseBefore() {

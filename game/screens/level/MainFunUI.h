@@ -40,6 +40,8 @@ class MainFunUI : public GameFramework::BaseUI {
   void RefreshComCupShow(float progress, bool thresholdReached, bool allReached);
   virtual void RefreshEndlessTimeShow(int seconds, bool running);
   void btnRestart_Click();
+  // While quick pass pours: its mask over the board, restart and the lipstick buttons off.
+  void RefreshQuickMask();
   // The lipstick run's entry and exit buttons and its progress.
   virtual void RefreshLipstickLevelShow();
   // The triple-speed entry: shown once unlocked; its button, or the MM:SS

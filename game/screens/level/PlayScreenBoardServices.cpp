@@ -2,6 +2,7 @@
 
 #include "game/level/boosters/MainFunProps.h"
 #include "game/screens/level/ItemUseGuideUICtrl.h"
+#include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "ui/core/UtilityHelper.h"
 
@@ -26,6 +27,9 @@ void PlayScreenBoardServices::TapUseOver() {
 bool PlayScreenBoardServices::TipIsStartUse() { return Tip() && Tip()->isStartUse; }
 void PlayScreenBoardServices::TipUseOver() {
   if (Tip()) Tip()->UseOver();
+}
+void PlayScreenBoardServices::RefreshQuickMask() {
+  if (auto ui = MainFunUICtrl::Instance().mainFunUI()) ui->RefreshQuickMask();
 }
 bool PlayScreenBoardServices::GuideIsAniming() {
   return ItemUseGuideUICtrl::HasInstance() && ItemUseGuideUICtrl::Instance().isGuideAniming;

@@ -18,6 +18,7 @@ class PlayScreenBoardServices : public IBoardScreenServices {
   void TapUseOver() override;
   bool TipIsStartUse() override;
   void TipUseOver() override;
+  void RefreshQuickMask() override;
   // The booster guide's demo board loads or plays.
   bool GuideIsAniming() override;
   bool GuideLoadLving() override;

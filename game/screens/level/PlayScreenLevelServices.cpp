@@ -1,7 +1,5 @@
 #include "game/screens/level/PlayScreenLevelServices.h"
 
-#include "engine/ui/Button.h"
-#include "game/level/LevelControl.h"
 #include "game/screens/level/ItemUseGuideUICtrl.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
@@ -30,13 +28,7 @@ void PlayScreenLevelServices::SetFullMask(bool on) {
   if (auto ui = Ctrl().mainFunUI()) ui->SetFullMask(on);
 }
 void PlayScreenLevelServices::RefreshQuickMask() {
-  auto ui = Ctrl().mainFunUI();
-  if (!ui) return;
-  const bool on = LevelControl::HasInstance() && LevelControl::I()->startQuickPass;
-  for (const char* name : {"imgQuickPassMask", "texQutoPass"})
-    if (auto* go = ui->Get(name)) go->SetActive(on);
-  for (const char* name : {"btnRestart", "btnEnterLipModel", "btnExitLipModel"})
-    if (auto* b = ui->Get<engine::Button>(name)) b->SetInteractable(!on);
+  if (auto ui = Ctrl().mainFunUI()) ui->RefreshQuickMask();
 }
 void PlayScreenLevelServices::LoadLevelShow(bool flag) {
   if (auto ui = Ctrl().mainFunUI()) ui->LoadLevelShow(flag);

@@ -179,6 +179,8 @@ class BoardWithoutPlayScreen final : public IBoardScreenServices {
   void TipUseOver() override {
     if (Tip()) Tip()->UseOver();
   }
+  // No play screen, no mask to raise.
+  void RefreshQuickMask() override {}
   bool GuideIsAniming() override { return false; }
   bool GuideLoadLving() override { return false; }
   bool RewardScreenOpen() override { return false; }

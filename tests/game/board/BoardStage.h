@@ -176,9 +176,11 @@ struct FakeLevel : IBoardLevelServices {
   std::string GetComLevelFlg() override { return "Great!"; }
   void LevelComplete() override { ++completions; }
   int completions = 0;
-  bool IsOpenQuickPassLv() override { return false; }
-  bool StartQuickPass() override { return false; }
-  void SetStartQuickPass(bool) override {}
+  bool IsOpenQuickPassLv() override { return quickPassOpen; }
+  bool StartQuickPass() override { return quickPassRunning; }
+  void SetStartQuickPass(bool on) override { quickPassRunning = on; }
+  bool quickPassOpen = false;
+  bool quickPassRunning = false;
   void RecodeCupStep(int from, int to, int count, int colorId, int type, int flag) override {
     CupStepUndo::Record(records, from, to, count, colorId, type, flag);
   }
@@ -228,6 +230,8 @@ struct FakeScreens final : IBoardScreenServices {
   }
   bool TipIsStartUse() override { return tipStart; }
   void TipUseOver() override { tipStart = false; }
+  void RefreshQuickMask() override { ++quickMaskRefreshes; }
+  int quickMaskRefreshes = 0;
   bool GuideIsAniming() override { return false; }
   bool GuideLoadLving() override { return false; }
   bool RewardScreenOpen() override { return false; }

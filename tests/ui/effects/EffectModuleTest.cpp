@@ -2,6 +2,7 @@
 // timing, closing, sorting, the three kinds and their failures.
 
 #include "engine/core/Time.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "tests/ui/widgets/WidgetFixture.h"
@@ -81,6 +82,7 @@ TEST_F(EffectModuleTest, SortingFollowsTheScreenOrAnExplicitOrder) {
     int expected;
   };
   for (const Case& c : {Case{-1, -1, "UI", 201}, Case{-1, 50, "Top", 50}, Case{0, 7, "Default", 7},
+                        Case{engine::SortingLayer::NameToID("UIPopup"), 9, "UIPopup", 9},
                         Case{-1, EffectModule::NoSorting, "Default", 0}}) {
     int uid = effects->Show(1017, {}, screen, c.layerId, c.order);
     Frames(3);

@@ -100,5 +100,24 @@ TEST_F(BoardPlayTest, APourMovesTheTopRunThatFitsAndUndoRestoresRecordAndViews) 
   EXPECT_TRUE(level->records.empty());
 }
 
+// The pour that leaves one mixed tube starts quick pass: faster pours, and the
+// play screen is told to raise its mask over the tubes.
+TEST_F(BoardPlayTest, APourLeavingOneMixedTubeStartsQuickPassAndRaisesTheMask) {
+  SetLevel({3}, 4, {"1/1/2/2", "2/2", "#"});
+  level->levelIndex = 5;
+  level->quickPassOpen = true;
+  Load();
+  const float ratio = CupCtrl::Instance().cupCurOperateSpRatio;
+  Tap(0);
+  Frames(12);
+  Tap(1);
+  Frames(2);
+  EXPECT_TRUE(level->quickPassRunning);
+  EXPECT_EQ(screens->quickMaskRefreshes, 1);
+  EXPECT_GT(CupCtrl::Instance().cupCurOperateSpRatio, ratio);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(screens->quickMaskRefreshes, 1) << "raised once, when quick pass started";
+}
+
 }  // namespace
 }  // namespace boardtest

@@ -5,6 +5,8 @@
 // current level on the same screen.
 
 #include "tests/game/screens/level/HubStage.h"
+#include "engine/input/Input.h"
+#include "game/foundation/config/ConfigMgr.h"
 #include "engine/ui/Button.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include <cmath>
@@ -42,6 +44,30 @@ class HubRoadTest : public HubStage {
     PlayStep s;
     EXPECT_TRUE(PlayBoard::nextStep(s));
     return s;
+  }
+  // Level 8 with quick pass switched on, played by the solver's pours until
+  // quick pass starts; none when it did not start before the level ended.
+  std::shared_ptr<MainFunUI> PlayUntilQuickPass() {
+    auto& hub = *LevelControl::I();
+    switches->quickPass = true;
+    AtLevel(8);
+    hub.SetIsAlreadyUnlockPassLv(true);
+    hub.SetIsOpenQuickPassLv(true);
+    auto screen = EnterLevel();
+    if (!screen || !hub.curLevelConfig || hub.curLevelConfig->id != 8) return nullptr;
+    for (int guard = 0; guard < 60 && !hub.startQuickPass && !PlayBoard::levelCom(); ++guard) {
+      auto datas = PlayBoard::levelDatas();
+      bool found = false;
+      PlayStep step;
+      SortArithmetic::Instance().GetSolution(datas, PlayBoard::cupWaterNum(), [&](IStep* s, bool ok, int) {
+        found = ok && s;
+        if (found) step = {s->from(), s->to()};
+      }, false);
+      SortArithmetic::Instance().ResumeUntilDone(100000);
+      if (!found) return nullptr;
+      Pour(step.from, step.to);
+    }
+    return hub.startQuickPass && !PlayBoard::levelCom() ? screen : nullptr;
   }
 };
 
@@ -202,6 +228,100 @@ TEST_F(HubRoadTest, TheQuickPassMaskFollowsTheQuickPass) {
     EXPECT_EQ(restart->interactable(), !on);
   }
 }
+
+// At the unlock level the level's entry unlocks quick pass and announces it;
+// the player's tap on its OK button switches it on, once and for good.
+TEST_F(HubRoadTest, TheUnlockLevelAnnouncesQuickPassAndItsOkSwitchesItOn) {
+#ifdef TOLVANE_WITH_SDL
+  auto art = LoadLevelArt();
+  ASSERT_EQ(art->missing, "");
+#endif
+  auto& hub = *LevelControl::I();
+  switches->quickPass = true;
+  const int unlock = ConfigMgr::Instance().settingConfig->QuickPassUnlockLevel;
+  AtLevel(unlock - 1);
+  ASSERT_NE(EnterLevel(), nullptr);
+  EXPECT_FALSE(hub.IsAlreadyUnlockPassLv());
+  EXPECT_EQ(ui->GetUI("QuickPassPopUI"), nullptr);
+
+  AtLevel(unlock);
+  ASSERT_NE(EnterLevel(), nullptr);
+  EXPECT_TRUE(hub.IsAlreadyUnlockPassLv());
+  auto pop = ui->GetUI("QuickPassPopUI");
+  ASSERT_NE(pop, nullptr) << Journal();
+  auto* ok = pop->Get("btnOk");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_FALSE(ok->activeInHierarchy()) << "the announcement shows its buttons only after a while";
+  for (int i = 0; i < 300 && !ok->activeInHierarchy(); ++i) Frames(1);
+  ASSERT_TRUE(ok->activeInHierarchy());
+  Frames(2);
+#ifdef TOLVANE_WITH_SDL
+  {
+    const std::string shot = testsupport::ShotPath("level-shots", "Level_QuickPassUnlock.png");
+    if (testsupport::ShootUi(shot))
+      EXPECT_TRUE(testsupport::MatchesPicture(shot, testsupport::ReferencePath("Level_QuickPassUnlock")));
+  }
+#endif
+  auto c = static_cast<engine::RectTransform&>(ok->transform()).GetWorldCorners();
+  engine::Input::Synthetic().Tap((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+  for (int i = 0; i < 30 && ui->GetUI("QuickPassPopUI"); ++i) Frames(1);
+  EXPECT_EQ(ui->GetUI("QuickPassPopUI"), nullptr);
+  EXPECT_TRUE(hub.IsOpenQuickPassLv());
+  EXPECT_NE(Saved("LevelManager").find("\"isOpenQuickPassLv\":true"), std::string::npos);
+
+  // The next level does not announce it again.
+  AtLevel(unlock + 1);
+  ASSERT_NE(EnterLevel(), nullptr);
+  EXPECT_EQ(ui->GetUI("QuickPassPopUI"), nullptr);
+}
+
+// Once quick pass starts, the free hints pour the rest of the level by
+// themselves under the mask, whatever the player keeps tapping.
+TEST_F(HubRoadTest, QuickPassPoursTheRestOfTheLevelUnderItsMaskWhileThePlayerTaps) {
+  auto& hub = *LevelControl::I();
+  auto screen = PlayUntilQuickPass();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->Get("imgQuickPassMask")->activeSelf());
+  EXPECT_FALSE(screen->Get<engine::Button>("btnRestart")->interactable());
+  // The player taps tube after tube as the board pours; only the hints' own
+  // taps reach the tubes, a source's and a receiver's for each hint.
+  const size_t from = lines.size();
+  const int tubes = static_cast<int>(Items().cupItemCtrls.size());
+  for (int i = 0; i < 3000 && !PlayBoard::levelCom(); ++i) {
+    if (i % 5 == 0) {
+      auto c = Tube((i / 5) % tubes).itemRect()->GetWorldCorners();
+      engine::Input::Synthetic().Tap((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+    }
+    Frames(1);
+  }
+  std::string states;
+  for (int i = 0; i < tubes; ++i) states += std::to_string(static_cast<int>(StateOf(i))) + " ";
+  ASSERT_TRUE(PlayBoard::levelCom()) << "tube states: " << states << Journal();
+  int hints = 0, taps = 0;
+  for (size_t i = from; i < lines.size(); ++i) {
+    hints += lines[i].find("使用提示:") != std::string::npos;
+    taps += lines[i].find("ClickCupItem:") != std::string::npos;
+  }
+  EXPECT_GT(hints, 0);
+  EXPECT_EQ(taps, 2 * hints) << "a player's tap reached a tube through the quick-pass mask";
+  for (int i = 0; i < 300 && hub.CurLevelIndex() == 8; ++i) Frames(1);
+  EXPECT_EQ(hub.CurLevelIndex(), 9) << "the level ends as a won level";
+}
+
+#ifdef TOLVANE_WITH_SDL
+// Mid quick pass: the mask dims the board and the booster row under its label;
+// the top bar stays above it.
+TEST_F(HubRoadTest, TheQuickPassMaskDrawsOverTheBoardWhileItPours) {
+  auto art = LoadLevelArt();
+  ASSERT_EQ(art->missing, "");
+  ASSERT_NE(PlayUntilQuickPass(), nullptr);
+  Frames(20);
+  ASSERT_FALSE(PlayBoard::levelCom());
+  const std::string shot = testsupport::ShotPath("level-shots", "Level_QuickPass.png");
+  if (!testsupport::ShootUi(shot)) GTEST_SKIP() << "SDL offscreen video could not start";
+  EXPECT_TRUE(testsupport::MatchesPicture(shot, testsupport::ReferencePath("Level_QuickPass")));
+}
+#endif
 
 TEST_F(HubRoadTest, AFinishedLevelIsPassedAndNextPlaysTheNewCurrentLevel) {
   auto& hub = *LevelControl::I();

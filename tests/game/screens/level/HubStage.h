@@ -24,6 +24,9 @@ namespace screentest {
 // Every switch a booster needs, the rearrange booster offered.
 struct BoosterSwitches final : DefaultFlowSwitches {
   bool isAddRearrItem() override { return true; }
+  // Quick pass stays off unless a test asks: its first-unlock announcement would cover the board.
+  bool openQuickPassLv() override { return quickPass; }
+  bool quickPass = false;
 };
 
 // Level control's screen requests go to the UI module; the names are kept.
@@ -59,7 +62,9 @@ class HubStage : public LevelScreenStage {
     GameFramework::GamePath::ResetForTests();
     GameFramework::AppSetting::SetMineGameName("Tolvane");
 
-    LevelProcessSwitches().Install(std::make_unique<BoosterSwitches>());
+    auto sw = std::make_unique<BoosterSwitches>();
+    switches = sw.get();
+    LevelProcessSwitches().Install(std::move(sw));
     auto u = std::make_unique<ModuleLevelUi>();
     levelUi = u.get();
     LevelUiServices().Install(std::move(u));
@@ -143,6 +148,7 @@ class HubStage : public LevelScreenStage {
   std::string Saved(const std::string& key) const { return GameFramework::EncryptedFileHelper::ReadDataFile(key, true); }
 
   std::filesystem::path saveRoot;
+  BoosterSwitches* switches = nullptr;
   ModuleLevelUi* levelUi = nullptr;
   PlayScreenLevelServices* playScreen = nullptr;
   LoggedReports* reports = nullptr;

@@ -106,6 +106,13 @@ struct TestLevelHub final : ILevelPlayServices {
   void TapUseDirect() override {}
   int ClickRestartNum() override { return restarts; }
   void SetClickRestartNum(int n) override { restarts = n; }
+  void CheckIsUnlockQuickPass() override { ++quickPassChecks; }
+  bool CheckQuickPassLvGuide() override {
+    ++quickPassGuideChecks;
+    return false;
+  }
+  int quickPassGuideChecks = 0;
+  int quickPassChecks = 0;
   int restarts = 0;
 };
 

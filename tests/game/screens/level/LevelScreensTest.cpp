@@ -36,6 +36,15 @@ TEST_F(LevelScreensTest, TheLayoutBindsEveryOutletOfThePlayScreen) {
   EXPECT_EQ(TextOf(*screen, "texLevel"), "剩余步数：20");
 }
 
+// Quick pass unlocks, and announces itself, from the play screen's entry.
+TEST_F(LevelScreensTest, EnteringALevelChecksTheQuickPassUnlockOnce) {
+  OpenLevel();
+  ASSERT_TRUE(StartLevel());
+  EXPECT_TRUE(MainFunUICtrl::Instance().isStartGame);
+  EXPECT_EQ(hub->quickPassChecks, 1);
+  EXPECT_EQ(hub->quickPassGuideChecks, 1);
+}
+
 TEST_F(LevelScreensTest, PlayedToADeadEndTheDeadEndPopUpOpensAndPausesTheGame) {
   DeadEndLevel();
   auto screen = StartLevel();
