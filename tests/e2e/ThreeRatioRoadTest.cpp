@@ -16,6 +16,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/board/control/CupCtrl.h"
+#include "game/level/LevelControl.h"
 #include "game/meta/rewards/ThreeRatioUIControl.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
@@ -30,7 +31,7 @@ using Tolvane::ThreeRatioUIControl;
 
 // What the running game showed while the player played (read in the game's process).
 struct Probe {
-  int runFrames = 0;        // frames with a timed run on
+  int runFrames = 0;        // frames with a timed run on and no quick pass
   int fastFrames = 0;       // of them, frames the board poured at three times its base speed
   int lowestCount = 1 << 30;
   std::string shownCount;   // the play screen's count-down text while it showed
@@ -38,6 +39,8 @@ struct Probe {
     if (!ThreeRatioUIControl::HasInstance()) return;
     auto* three = ThreeRatioUIControl::I();
     if (!three->isStart || three->CurTimeCount() <= 0) return;
+    // Quick pass sets its own pour speed while it runs.
+    if (Tolvane::LevelControl::HasInstance() && Tolvane::LevelControl::I()->startQuickPass) return;
     ++runFrames;
     lowestCount = std::min(lowestCount, three->CurTimeCount());
     if (CupCtrl::HasInstance()) {
