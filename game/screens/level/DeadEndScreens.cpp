@@ -1,14 +1,17 @@
 #include "game/screens/level/DeadEndScreens.h"
 
-#include <random>
-
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
 #include "framework/MsgDispatcher.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/LangConfigHelper.h"
+#include "game/level/LevelControl.h"
+#include "game/level/services/LevelHomeServices.h"
+#include "game/level/services/LevelMetaServices.h"
+#include "game/level/services/LevelProcessSwitches.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/MainFunUI.h"
@@ -16,6 +19,7 @@
 #include "game/screens/level/RestartScreens.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UtilityHelper.h"
+#include "ui/graphics/AtlasExtension.h"
 #include "ui/input/UIExtension.h"
 
 namespace Tolvane::UI::MainMenu {
@@ -113,8 +117,22 @@ void DeadReplayUI::OpenLater() {
   const int coins = LevelPlayServices()->CurCoinNum();
   if (auto* t = Get<engine::Text>("texCoinNum")) t->SetText(std::to_string(coins));
   if (auto* t = Get<engine::Text>("coinNum")) t->SetText(std::to_string(price_));
-  static std::mt19937 rng{std::random_device{}()};
-  offeredProp = (rng() & 1) ? 2 : 4;
+  if (coins < price_) {
+    // Too few coins: the coin offer is greyed and takes no taps.
+    if (auto* img = Get<engine::Image>("btnCoinGet")) {
+      AtlasExtension::SetSpriteNew(img, "qyx_bth_05", "PublickBtn", false);
+      img->SetRaycastTarget(false);
+    }
+    if (auto* img = Get<engine::Image>("ImageCoin")) AtlasExtension::SetSpriteNew(img, "jb_d2", "PublickBK", false);
+  }
+  // The hub's seeded choice: never a second added tube on a level that had one.
+  offeredProp = LevelPlayServices()->GetReplayProp() == 2 ? 2 : 4;
+  auto& switches = LevelProcessSwitches().Get();
+  const std::string atlas = switches.isOpenIOS_CSK() ? "MainFunUI_IOS" : "MainFunUI";
+  const bool ballLook = LevelControl::I()->stickInModel || LevelHomeServices()->IsNewHomeOpen();
+  if (auto* img = Get<engine::Image>("imgIcon"))
+    AtlasExtension::SetSpriteNew(img, offeredProp == 2 ? "qyx_yx_slt" : switches.addItemIconName(ballLook), atlas,
+                                 true);
   std::weak_ptr<BaseUI> weak = weak_from_this();
   popIn_ = LevelPopIn(Get("obj"), false, [weak] {
     if (auto s = std::static_pointer_cast<DeadReplayUI>(weak.lock())) s->BindButtons();
@@ -131,7 +149,10 @@ void DeadReplayUI::BindButtons() {
   UIExtension::AddClick(Get<engine::Button>("btnAdGet"), [self] {
     PlayClick();
     LevelScreenAds()->PlayVideo("dead_replay", [self](bool ok) {
-      if (auto s = self(); s && ok) s->GrantProp();
+      auto s = self();
+      if (!s || !ok) return;
+      LevelMetaServices()->AddVideoPlayed();
+      s->GrantProp();
     });
   });
   UIExtension::AddClick(Get("replayText"), [self] {
@@ -152,6 +173,7 @@ void DeadReplayUI::BindButtons() {
 
 void DeadReplayUI::OnCoinGet() {
   PlayClick();
+  // Checked again here: the coins may have gone since the offer opened.
   if (LevelPlayServices()->CurCoinNum() < price_) return;
   if (!LevelPlayServices()->UseCoin(price_)) return;
   if (auto* t = Get<engine::Text>("texCoinNum")) t->SetText(std::to_string(LevelPlayServices()->CurCoinNum()));

@@ -7,6 +7,9 @@
 #include "framework/CLog.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/util/LangSource.h"
+#include "game/level/services/LevelMetaServices.h"
+#include "game/level/services/LevelProcessSwitches.h"
+#include "game/screens/home/HomeFeatures.h"
 #include "game/screens/level/LevelPlayServices.h"
 #include "game/screens/level/PlayBoard.h"
 #include "game/screens/level/LevelPopIn.h"
@@ -15,6 +18,7 @@
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/TipUI.h"
 #include "game/screens/level/settle/SettleLook.h"
+#include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -106,8 +110,25 @@ void GameReliveUI::BindButtons() {
   });
   UIExtension::AddClick(Get<engine::Button>("btnReliveNoCoin"), [] {
     PlayClick();
-    UtilityHelper::ShowTips<TipUI>(LangSource::Get("SkinUI_LackCoinTip"), false);
+    OnNoCoin();
   });
+}
+
+// Short of coins: the skin screen sells coin skins; once all are bought there
+// is nothing to earn there and a tip says so. The offer stays open.
+void GameReliveUI::OnNoCoin() {
+  const auto& allBought = HomeFeatures::Get().IsUnlockAllCoinSkin;
+  const bool skinsLeft = !(allBought && allBought());
+  const std::string ns = LevelProcessSwitches()->homeMenuUI_NameSpace();
+  auto* m = UtilityHelper::UIModule();
+  if (skinsLeft && m && GameFramework::UIScreenRegistry::Find(ns + ".NewSkinUI")) {
+    m->Open(ns, "NewSkinUI",
+            {static_cast<engine::RectTransform*>(nullptr), static_cast<engine::GameObject*>(nullptr), true});
+    LevelScreenAds()->HideBanner();
+    return;
+  }
+  if (skinsLeft) GameFramework::CLog::UILog("GameReliveUI: the skin screen is not in the game yet, showing the tip");
+  UtilityHelper::ShowTips<TipUI>(LangSource::Get("SkinUI_LackCoinTip"), false);
 }
 
 void GameReliveUI::OnExit() {
@@ -130,6 +151,7 @@ void GameReliveUI::OnReliveCoin() {
 
 void GameReliveUI::OnReliveVideo(bool watched) {
   if (!watched) return;
+  LevelMetaServices()->AddVideoPlayed();
   ApplyRelive();
   CloseSelf();
 }

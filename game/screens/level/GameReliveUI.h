@@ -25,6 +25,7 @@ class GameReliveUI : public GameFramework::BaseUI {
   void OnReliveCoin();
   void OnReliveVideo(bool watched);
   void OnExit();
+  static void OnNoCoin();
 
  private:
   void LayOutTipLine();

@@ -32,6 +32,7 @@ struct Unset final : ILevelPlayServices {
   void ClearReRanking() override {}
   void AddOneCup(bool) override {}
   void TapUseDirect() override {}
+  int GetReplayProp() override { return 2; }
   int ClickRestartNum() override { return 0; }
   void SetClickRestartNum(int) override {}
   void CheckIsUnlockQuickPass() override {}
@@ -87,7 +88,10 @@ void HubLevelPlayServices::AddOneCup(bool deadReplay) {
 void HubLevelPlayServices::TapUseDirect() {
   auto& props = MainFunProps::Instance();
   props.CreateAll();
-  props.tap->UseDirect(1, true);
+  // A granted use costs nothing and reports no cost.
+  props.tap->UseDirect(1, false);
 }
+
+int HubLevelPlayServices::GetReplayProp() { return LevelControl::I()->GetReplayProp(); }
 
 }  // namespace Tolvane

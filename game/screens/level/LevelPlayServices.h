@@ -45,6 +45,9 @@ class ILevelPlayServices {
   // The add-tube and tap boosters of a dead-end offer.
   virtual void AddOneCup(bool deadReplay) = 0;
   virtual void TapUseDirect() = 0;
+  // The booster a dead-end offer makes (LevelControl.GetReplayProp): the tap
+  // pour (2) once a replay has added a tube on this level, else 2 or 4.
+  virtual int GetReplayProp() = 0;
   // Restarts of the level on screen since it started (LevelControl.ClickRestartNum).
   virtual int ClickRestartNum() = 0;
   virtual void SetClickRestartNum(int n) = 0;
@@ -83,6 +86,7 @@ class HubLevelPlayServices final : public ILevelPlayServices {
   void ClearReRanking() override;
   void AddOneCup(bool deadReplay) override;
   void TapUseDirect() override;
+  int GetReplayProp() override;
   int ClickRestartNum() override;
   void SetClickRestartNum(int n) override;
   void CheckIsUnlockQuickPass() override;

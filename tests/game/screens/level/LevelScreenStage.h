@@ -102,8 +102,10 @@ struct TestLevelHub final : ILevelPlayServices {
   bool isReRanking() override { return reRanking; }
   void ClearReRanking() override { reRanking = false; }
   bool reRanking = false;
-  void AddOneCup(bool) override {}
-  void TapUseDirect() override {}
+  void AddOneCup(bool deadReplay) override { addedCups += deadReplay ? 1 : 100; }
+  void TapUseDirect() override { ++tapUses; }
+  int GetReplayProp() override { return replayProp; }
+  int addedCups = 0, tapUses = 0, replayProp = 4;
   int ClickRestartNum() override { return restarts; }
   void SetClickRestartNum(int n) override { restarts = n; }
   void CheckIsUnlockQuickPass() override { ++quickPassChecks; }
@@ -232,7 +234,9 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     LevelScreenServices().Install(std::make_unique<NoLevelScreen>());
     LevelHomeServices().Install(std::make_unique<ClassicHomeQueue>());
     LevelAdServices().Install(std::make_unique<LoggedReports>());
-    LevelMetaServices().Install(std::make_unique<FreshPlayerMeta>());
+    auto m = std::make_unique<FreshPlayerMeta>();
+    meta = m.get();
+    LevelMetaServices().Install(std::move(m));
     three = testsupport::InstallFakeThreeRatio();
   }
   void TearDown() override {
@@ -303,6 +307,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
   RecordingAds* ads = nullptr;
   testsupport::FakeThreeRatio* three = nullptr;
   RecordingGuide* guide = nullptr;
+  FreshPlayerMeta* meta = nullptr;
 };
 
 }  // namespace screentest

@@ -2,7 +2,9 @@
 // dead-end and revive screens, restarts, the state tip and the floating tip.
 
 #include <cmath>
+#include <string>
 
+#include "engine/ui/Image.h"
 #include "framework/services/Seam.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "tests/game/screens/level/LevelScreenStage.h"
@@ -79,6 +81,58 @@ TEST_F(LevelScreensTest, WithTheReplayOfferADeadEndOpensIt) {
   ASSERT_NE(Open<DeadReplayUI>(), nullptr);
 }
 
+// Short of the price, the coin offer greys and grants nothing even when
+// tapped; the booster offered is the hub's choice.
+TEST_F(LevelScreensTest, TheReplayOfferGreysItsCoinButtonWhenCoinsAreShortAndOffersTheHubsBooster) {
+  DeadEndLevel();
+  StartLevel();
+  MainFunUICtrl::Instance().switches.isOpenNewPop = false;
+  MainFunUICtrl::Instance().switches.isOpenDeadReplay = true;
+  const int price = Setting(&SettingConfig::replayAddPropCoinPrice);
+  ASSERT_GT(price, 0);
+  hub->coins = price - 1;
+  hub->replayProp = 2;
+  PlayerPour(3, 2);
+  auto offer = Open<DeadReplayUI>();
+  ASSERT_NE(offer, nullptr);
+  PopIn();
+  EXPECT_EQ(offer->offeredProp, 2);
+  EXPECT_FALSE(offer->Get<engine::Image>("btnCoinGet")->raycastTarget());
+  EXPECT_EQ(TextOf(*offer, "coinNum"), std::to_string(price));
+  Click(*offer, "btnCoinGet");
+  Frames(2);
+  EXPECT_NE(Open<DeadReplayUI>(), nullptr) << "nothing was bought";
+  EXPECT_EQ(hub->coins, price - 1);
+  EXPECT_EQ(hub->tapUses, 0);
+
+  // A watched video grants the tap pour, counts the video and closes the offer.
+  Click(*offer, "btnAdGet");
+  Frames(2);
+  EXPECT_EQ(Open<DeadReplayUI>(), nullptr);
+  EXPECT_EQ(hub->tapUses, 1);
+  EXPECT_EQ(meta->videos, 1);
+}
+
+TEST_F(LevelScreensTest, TheReplayOfferSellsTheAddedTubeForItsPrice) {
+  DeadEndLevel();
+  StartLevel();
+  MainFunUICtrl::Instance().switches.isOpenNewPop = false;
+  MainFunUICtrl::Instance().switches.isOpenDeadReplay = true;
+  const int price = Setting(&SettingConfig::replayAddPropCoinPrice);
+  hub->coins = price;
+  hub->replayProp = 4;
+  PlayerPour(3, 2);
+  auto offer = Open<DeadReplayUI>();
+  ASSERT_NE(offer, nullptr);
+  PopIn();
+  EXPECT_TRUE(offer->Get<engine::Image>("btnCoinGet")->raycastTarget());
+  Click(*offer, "btnCoinGet");
+  Frames(2);
+  EXPECT_EQ(Open<DeadReplayUI>(), nullptr);
+  EXPECT_EQ(hub->coins, 0);
+  EXPECT_EQ(hub->addedCups, 1) << "one tube, marked as a dead-end replay's";
+}
+
 TEST_F(LevelScreensTest, TheLastMoveOpensTheReviveOfferAndAPaidReviveGivesExactlyTheExtraMoves) {
   OpenLevel();
   auto screen = StartLevel();
@@ -129,11 +183,13 @@ TEST_F(LevelScreensTest, AWatchedVideoRevivesAndAFailedOneLeavesTheOfferOpen) {
   Click(*relive, "btnReliveAD");
   EXPECT_NE(Open<GameReliveUI>(), nullptr);
   EXPECT_EQ(hub->curStep(), -1);
+  EXPECT_EQ(meta->videos, 0);
   ads->videoResult = true;
   Click(*relive, "btnReliveAD");
   Frames(2);
   EXPECT_EQ(Open<GameReliveUI>(), nullptr);
   EXPECT_EQ(hub->curStep(), Setting(&SettingConfig::reliveAddStep));
+  EXPECT_EQ(meta->videos, 1);
 }
 
 TEST_F(LevelScreensTest, GivingUpOpensTheFailScreen) {
