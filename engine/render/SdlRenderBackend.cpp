@@ -646,7 +646,9 @@ void SdlRenderBackend::OnWindowResized() {
 
 void SdlRenderBackend::Present(const DrawList& list) {
   impl_->last = list;
-  if (!impl_->renderer) return;
+  // Offscreen pixels are only ever read by SaveScreenshot, which draws the last
+  // list itself: rasterising every frame would only slow headless runs down.
+  if (!impl_->renderer || impl_->offscreen) return;
   impl_->Draw(list);
   SDL_RenderPresent(impl_->renderer);
 }

@@ -96,6 +96,12 @@ class LevelRescueRoad : public ::testing::TestWithParam<RescuePath> {
     level.curleveIndex = p.level;
     level.curMaxLevelIndex = p.level;
     level.isFirstEnterGame = false;
+    // Past the quick-pass unlock level (4) its announcement and guide were seen.
+    if (p.level >= 4) {
+      level.isAlreadyUnlockPassLv = true;
+      level.isFirstUnlockQucikPass = false;
+      level.isComQucikPassGuide = true;
+    }
     WriteRecord(dir / "data", "LevelManager", level.ToJson());
     // Past the triple-speed level the player has seen its announcement too.
     if (p.level >= 6)

@@ -40,6 +40,7 @@ struct HeadPictureSkins : Tolvane::ISkinServices {
   std::string GetHeadFrameSkinName(int res) override { return "head_frame_" + std::to_string(res); }
   std::string RankPlayerImgName() override { Fail(); return {}; }
   std::string RankPlayerName() override { Fail(); return {}; }
+  bool IsUnlockAllCoinSkin() override { Fail(); return false; }
   static void Fail() { throw GameFramework::SeamNotInstalled("SkinServices"); }
 };
 

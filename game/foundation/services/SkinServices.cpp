@@ -16,6 +16,7 @@ struct Unset final : ISkinServices {
   std::string GetHeadFrameSkinName(int resIndex) override { return "head_frame_" + std::to_string(resIndex); }
   std::string RankPlayerImgName() override { return "country_com"; }
   std::string RankPlayerName() override { return {}; }
+  bool IsUnlockAllCoinSkin() override { return false; }
 };
 }  // namespace
 

@@ -26,6 +26,8 @@ class ISkinServices {
   // RankControl.GetPlayerImgName and RankControl.PlayerName (the name the player chose).
   virtual std::string RankPlayerImgName() = 0;
   virtual std::string RankPlayerName() = 0;
+  // NewSkinUIControl.isUnlockAllCoinSkin: every coin-bought skin is owned.
+  virtual bool IsUnlockAllCoinSkin() = 0;
 };
 
 GameFramework::Seam<ISkinServices>& SkinServices();

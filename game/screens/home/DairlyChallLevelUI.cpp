@@ -12,7 +12,7 @@
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/screens/level/settle/SettleLook.h"
-#include "game/screens/home/DailyChallPort.h"
+#include "game/screens/home/HomeActivityServices.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "ui/input/UIExtension.h"
@@ -44,7 +44,7 @@ void DairlyLevelItem::SetData(int stage, bool, int) {
 }
 
 void DairlyLevelItem::RefreshProShow() {
-  const bool reached = DailyChallPort::Get().CurLevelIndex() > levelIndex;
+  const bool reached = HomeActivityServices()->DairlyCurLevelIndex() > levelIndex;
   if (objectList_.count("imgReached"))
     if (auto* go = Get("imgReached")) go->SetActive(reached);
 }
@@ -83,14 +83,14 @@ float DarilyChallLevelUICtrl::ProgressFill(int cur, int levelNum, float w, float
 void DarilyChallLevelUICtrl::LoadLevelItem(ItemLoaded onLoaded) {
   onItemLoaded = std::move(onLoaded);
   loadedCount = 0;
-  const size_t n = DailyChallPort::Get().rewardStage().size();
+  const size_t n = HomeActivityServices()->EveryChallRewardStage().size();
   for (size_t i = 0; i < n; ++i)
     SpawnHomeListItem(kItemPath, [](engine::GameObject* go) { Instance().OnLevelItemSpawned(go); });
 }
 
 void DarilyChallLevelUICtrl::OnLevelItemSpawned(engine::GameObject* go) {
   if (!go) return;
-  const std::vector<int> stages = DailyChallPort::Get().rewardStage();
+  const std::vector<int> stages = HomeActivityServices()->EveryChallRewardStage();
   if (loadedCount >= static_cast<int>(stages.size())) {
     HomeMenuUICtrl::Instance().ReturnToPool(go);
     return;
@@ -168,9 +168,9 @@ void DairlyChallLevelUI::Refresh() {
 }
 
 void DairlyChallLevelUI::RefreshStateShow() {
-  auto& daily = DailyChallPort::Get();
-  const DairlyState state = daily.curDairlyState();
-  const bool ok = state != DairlyState::Run || daily.LevelIsCom();
+  auto& daily = HomeActivityServices().Get();
+  const DairlyState state = daily.DairlyCurDairlyState();
+  const bool ok = state != DairlyState::Run || daily.DairlyLevelIsCom();
   if (auto* b = Get("btnOK")) b->SetActive(ok);
   if (auto* b = Get("btnStart")) b->SetActive(!ok);
   if (auto* t = Get<engine::Text>("texTip"))
@@ -185,8 +185,8 @@ void DairlyChallLevelUI::RefreshProgressShow() {
   auto* fill = Get<engine::Image>("imgProValue");
   auto* items = RectOf(Get("objItems"));
   if (!fill || !items) return;
-  auto& daily = DailyChallPort::Get();
-  fill->SetFillAmount(DarilyChallLevelUICtrl::ProgressFill(daily.CurLevelIndex(), daily.LevelNum(), items->rect().width,
+  auto& daily = HomeActivityServices().Get();
+  fill->SetFillAmount(DarilyChallLevelUICtrl::ProgressFill(daily.DairlyCurLevelIndex(), daily.DairlyLevelNum(), items->rect().width,
                                                            items->anchoredPosition().x, fill->rectTransform()->rect().width));
 }
 
@@ -202,16 +202,16 @@ void DairlyChallLevelUI::OnLevelItemLoaded(engine::GameObject* go, int stage) {
   go->transform().SetLocalScale({1, 1, 1});
   if (rt) {
     rt->SetAnchors({0, 0.5f}, {0, 0.5f});
-    rt->SetAnchoredPosition({DarilyChallLevelUICtrl::MarkerX(items->rect().width, stage, DailyChallPort::Get().LevelNum()), 0});
+    rt->SetAnchoredPosition({DarilyChallLevelUICtrl::MarkerX(items->rect().width, stage, HomeActivityServices()->DairlyLevelNum()), 0});
   }
 }
 
 void DairlyChallLevelUI::RefreshDairlyTimeDown() {
-  auto& daily = DailyChallPort::Get();
-  const DairlyState state = daily.curDairlyState();
+  auto& daily = HomeActivityServices().Get();
+  const DairlyState state = daily.DairlyCurDairlyState();
   if (auto* t = Get<engine::Text>("texTimeCount"))
     t->SetText(state == DairlyState::WaitPre ? LangText("DairlyModelLevel_ComTip")
-                                             : ExtesionMethod::GetMinSecStr_H(daily.CurTimeDown(), true));
+                                             : ExtesionMethod::GetMinSecStr_H(daily.DairlyCurTimeDown(), true));
   auto* start = Get("btnStart");
   if (start && (state == DairlyState::Run) != start->activeSelf()) RefreshStateShow();
 }
@@ -238,7 +238,7 @@ void DairlyChallLevelUI::OnStartClick() {
   if (startClicked) return;
   startClicked = true;
   AudioCtrl::Instance().PlayAudio(kClickSound);
-  DailyChallPort::Get().EnterModel();
+  HomeActivityServices()->DairlyEnterModel();
   CloseSelf();
 }
 
@@ -249,7 +249,7 @@ void DairlyChallLevelUI::OnCloseClick() {
 
 void DairlyChallLevelUI::CloseBefore() {
   BaseUI::CloseBefore();
-  if (DailyChallPort::Get().LevelIsCom()) DailyChallPort::Get().ResetAcitivity();
+  if (HomeActivityServices()->DairlyLevelIsCom()) HomeActivityServices()->DairlyResetAcitivity();
   HomeMenuUICtrl::Instance().ShowPopUI();
 }
 

@@ -8,7 +8,7 @@
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/screens/level/settle/SettleLook.h"
-#include "game/screens/home/DailyChallPort.h"
+#include "game/screens/home/HomeActivityServices.h"
 #include "game/screens/home/DairlyChallLevelUI.h"
 #include "game/screens/home/HomeActivityServices.h"
 #include "game/screens/home/HomeListPool.h"
@@ -27,7 +27,7 @@ engine::RectTransform* RectOf(engine::GameObject* go) {
 }
 // The every-day control's reward stages; the marker list reads the same ones.
 int MaxShowPro() {
-  const std::vector<int> stages = DailyChallPort::Get().rewardStage();
+  const std::vector<int> stages = HomeActivityServices()->EveryChallRewardStage();
   return stages.empty() ? 0 : stages.back();
 }
 }  // namespace

@@ -1,7 +1,11 @@
 #include "game/screens/home/HomeActivityServices.h"
 
-#include "game/screens/home/ComingSoonTip.h"
+#include "framework/CLog.h"
+#include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/util/UtilityWays.h"
+#include "game/screens/home/ComingSoonTip.h"
+#include "game/screens/home/HomeLevelServices.h"
+#include "game/startup/process/ProcessControl.h"
 
 namespace Tolvane {
 
@@ -12,46 +16,6 @@ DataInfo Today() {
   return {now.Year(), now.Month(), now.Day()};
 }
 
-class FreshPlayerActivities final : public IHomeActivityServices {
- public:
-  int EveryChallCurShowLevelPro() override { return 0; }
-  bool EveryChallCurLevelIsCom() override { return false; }
-  void EveryChallEnterModel() override { ComingSoonTip::Show("EveryChallLevelCrtl.EnterModel"); }
-
-  DataInfo TrophyCurSelectData() override {
-    if (select_.year == 0) select_ = Today();
-    return select_;
-  }
-  void TrophySetCurSelectData(DataInfo d) override { select_ = d; }
-  // The challenge starts in the month the player first meets it.
-  DataInfo TrophyMinDateTime() override {
-    const DataInfo t = Today();
-    return {t.year, t.month, 1};
-  }
-  bool TrophyIsComData(DataInfo) override { return false; }
-  bool TrophyCheckeDayUnlock(DataInfo) override { return false; }
-  // Nothing is done, so the pick is the first of the month.
-  void TrophyUpdateSelectData(int year, int month) override { select_ = {year, month, 1}; }
-  void TrophyUpdateCurSelectData() override { select_ = Today(); }
-  void TrophyEnterModel() override { ComingSoonTip::Show("TrophyLevelCtrl.EnterModel"); }
-
-  bool ChampIsOpenAcitivityFunc() override { return false; }
-  int ChampCurShowTimeCount() override { return 0; }
-  std::vector<ChampionJoint> ChampJoints() override { return {{"Player_Me;", 0, 1, "", true}}; }
-
-  int DragonGoldCoinNum() override { return 0; }
-  std::vector<int> DragonRewardList() override { return {}; }
-  DataInfo DragonStartDate() override { return Today(); }
-  DataInfo DragonEndDate() override { return Today(); }
-  bool DragonHaveCanUnlockSkinReward() override { return false; }
-  int DragonRewardPrice(int) override { return 0; }
-  bool DragonRewardOwned(int) override { return false; }
-  bool DragonExchange(int) override { return false; }
-
- private:
-  DataInfo select_;
-};
-
 const bool kListed = (HomeActivityServices(), true);
 
 }  // namespace
@@ -61,6 +25,34 @@ GameFramework::Seam<IHomeActivityServices>& HomeActivityServices() {
                                                       [] { return std::make_unique<FreshPlayerActivities>(); });
   return s;
 }
+
+bool TrophyUnlockedByLevel() {
+  const CurProcessData& d = ProcessControl::I()->curProcessData;
+  if (!d.isOpenTrophyChall && !d.isOpenTrophyChall_N) return false;
+  const SettingConfig* s = ConfigMgr::Instance().settingConfig.get();
+  if (!s) return false;
+  return s->TrophyLevelUnlockLv < HomeLevelServices()->CurLevelIndex();
+}
+
+void FreshPlayerActivities::DairlyEnterModel() { ComingSoonTip::Show("DairlyLevelControl.EnterModel"); }
+void FreshPlayerActivities::EveryChallEnterModel() { ComingSoonTip::Show("EveryChallLevelCrtl.EnterModel"); }
+void FreshPlayerActivities::EveryChallSetIsAreadyUnlock(bool) {
+  GameFramework::CLog::UILog("HomeActivityServices: the every-day challenge unlock was shown; its mode is not in the game yet");
+}
+
+DataInfo FreshPlayerActivities::TrophyCurSelectData() {
+  if (select_.year == 0) select_ = Today();
+  return select_;
+}
+DataInfo FreshPlayerActivities::TrophyMinDateTime() {
+  const DataInfo t = Today();
+  return {t.year, t.month, 1};
+}
+void FreshPlayerActivities::TrophyUpdateCurSelectData() { select_ = Today(); }
+void FreshPlayerActivities::TrophyEnterModel() { ComingSoonTip::Show("TrophyLevelCtrl.EnterModel"); }
+
+DataInfo FreshPlayerActivities::DragonStartDate() { return Today(); }
+DataInfo FreshPlayerActivities::DragonEndDate() { return Today(); }
 
 std::unique_ptr<IHomeActivityServices> MakeFreshPlayerActivities() { return std::make_unique<FreshPlayerActivities>(); }
 

@@ -1,15 +1,16 @@
 #pragma once
-// What the home's mode screens read of the activities and competitions: the
-// every-day challenge, the trophy calendar, the championship and the
-// dragon-year market. Owned by the activities; until they exist the start-up
-// road installs FreshPlayerActivities, which answers as for a player who has
-// done none of them.
+// What the home and its mode screens read of the activities and competitions:
+// the daily and every-day challenges, the trophy calendar, the championship,
+// the dragon-year market and the treasure box. Owned by the activities; until
+// they exist the home screens' start-up installs FreshPlayerActivities, which
+// answers as for a player who has done none of them.
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/services/Seam.h"
+#include "game/level/modes/LimTimeModeBase.h"  // DairlyState
 
 namespace Tolvane {
 
@@ -33,11 +34,26 @@ struct ChampionJoint {
 class IHomeActivityServices {
  public:
   virtual ~IHomeActivityServices() = default;
+  // DairlyLevelControl
+  virtual DairlyState DairlyCurDairlyState() = 0;
+  virtual int DairlyCurTimeDown() = 0;     // seconds left in the phase
+  virtual int DairlyLevelNum() = 0;        // levels of a cycle
+  virtual int DairlyCurLevelIndex() = 0;   // the cycle's level the player stands on
+  virtual bool DairlyLevelIsCom() = 0;
+  virtual void DairlyEnterModel() = 0;
+  virtual void DairlyResetAcitivity() = 0;
   // EveryChallLevelCrtl
   virtual int EveryChallCurShowLevelPro() = 0;
   virtual bool EveryChallCurLevelIsCom() = 0;
   virtual void EveryChallEnterModel() = 0;
+  virtual std::vector<int> EveryChallRewardStage() = 0;  // rewardStage
+  // A reward stage waits, or today's level is not done.
+  virtual bool EveryChallHasRedPoint() = 0;
+  // Its unlock pop-up was shown (IsAreadyUnlock = true).
+  virtual void EveryChallSetIsAreadyUnlock(bool on) = 0;
   // TrophyLevelCtrl
+  virtual bool TrophyIsAreadyUnlock() = 0;
+  virtual bool TrophyIsInGuiding() = 0;
   virtual DataInfo TrophyCurSelectData() = 0;
   virtual void TrophySetCurSelectData(DataInfo d) = 0;
   virtual DataInfo TrophyMinDateTime() = 0;
@@ -52,6 +68,7 @@ class IHomeActivityServices {
   virtual int ChampCurShowTimeCount() = 0;
   virtual std::vector<ChampionJoint> ChampJoints() = 0;
   // DragonYearActivityControl
+  virtual bool DragonIsInAct() = 0;
   virtual int DragonGoldCoinNum() = 0;
   virtual std::vector<int> DragonRewardList() = 0;
   virtual DataInfo DragonStartDate() = 0;
@@ -61,13 +78,71 @@ class IHomeActivityServices {
   virtual bool DragonRewardOwned(int rewardId) = 0;
   // Exchanges coins for the reward; false when too few coins are owned.
   virtual bool DragonExchange(int rewardId) = 0;
+  // The treasure-box activity has a box to open (HomeMenuUICtrl.NewTreasureIsCanOpenBox).
+  virtual bool NewTreasureIsCanOpenBox() = 0;
 };
 
 GameFramework::Seam<IHomeActivityServices>& HomeActivityServices();
 
+// The trophy challenge's unlock as its settle check records it: a trophy
+// switch is on and the player has passed TrophyLevelUnlockLv.
+bool TrophyUnlockedByLevel();
+
 // A player who has started no activity: nothing done, today picked, no coins,
-// no participants but the player; entering a mode that is not built shows
-// the "Coming soon" tip.
+// no participants but the player, the daily challenge running on its first
+// level with a full day left, today's every-day level still to play; the
+// trophy calendar unlocks with the level reached. Entering a mode that is not
+// built shows the "Coming soon" tip.
+class FreshPlayerActivities : public IHomeActivityServices {
+ public:
+  DairlyState DairlyCurDairlyState() override { return DairlyState::Run; }
+  int DairlyCurTimeDown() override { return 24 * 3600 - 1; }
+  int DairlyLevelNum() override { return 5; }
+  int DairlyCurLevelIndex() override { return 1; }
+  bool DairlyLevelIsCom() override { return false; }
+  void DairlyEnterModel() override;
+  void DairlyResetAcitivity() override {}
+
+  int EveryChallCurShowLevelPro() override { return 0; }
+  bool EveryChallCurLevelIsCom() override { return false; }
+  void EveryChallEnterModel() override;
+  std::vector<int> EveryChallRewardStage() override { return {2, 4, 5}; }
+  bool EveryChallHasRedPoint() override { return true; }
+  void EveryChallSetIsAreadyUnlock(bool on) override;
+
+  bool TrophyIsAreadyUnlock() override { return TrophyUnlockedByLevel(); }
+  bool TrophyIsInGuiding() override { return false; }
+  DataInfo TrophyCurSelectData() override;
+  void TrophySetCurSelectData(DataInfo d) override { select_ = d; }
+  // The challenge starts in the month the player first meets it.
+  DataInfo TrophyMinDateTime() override;
+  bool TrophyIsComData(DataInfo) override { return false; }
+  bool TrophyCheckeDayUnlock(DataInfo) override { return false; }
+  // Nothing is done, so the pick is the first of the month.
+  void TrophyUpdateSelectData(int year, int month) override { select_ = {year, month, 1}; }
+  void TrophyUpdateCurSelectData() override;
+  void TrophyEnterModel() override;
+
+  bool ChampIsOpenAcitivityFunc() override { return false; }
+  int ChampCurShowTimeCount() override { return 0; }
+  std::vector<ChampionJoint> ChampJoints() override { return {{"Player_Me;", 0, 1, "", true}}; }
+
+  bool DragonIsInAct() override { return false; }
+  int DragonGoldCoinNum() override { return 0; }
+  std::vector<int> DragonRewardList() override { return {}; }
+  DataInfo DragonStartDate() override;
+  DataInfo DragonEndDate() override;
+  bool DragonHaveCanUnlockSkinReward() override { return false; }
+  int DragonRewardPrice(int) override { return 0; }
+  bool DragonRewardOwned(int) override { return false; }
+  bool DragonExchange(int) override { return false; }
+
+  bool NewTreasureIsCanOpenBox() override { return false; }
+
+ private:
+  DataInfo select_;
+};
+
 std::unique_ptr<IHomeActivityServices> MakeFreshPlayerActivities();
 
 }  // namespace Tolvane

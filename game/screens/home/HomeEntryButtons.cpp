@@ -5,7 +5,7 @@
 #include "game/foundation/services/HomeServices.h"
 #include "game/level/modes/EndlessLevelFactory.h"
 #include "game/screens/home/ComingSoonTip.h"
-#include "game/screens/home/HomeFeatures.h"
+#include "game/screens/home/HomeActivityServices.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/ModeScreenEntries.h"
@@ -37,7 +37,7 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
       {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward, 3, {}},
       {"btnDiamondSpuzzle", "picture puzzle", nullptr, 16, &ModeScreenEntries::OpenDiamondPuzzle},
       {"btnDragonMarket", "dragon-year market", nullptr, 1, &ModeScreenEntries::OpenDragonMarket,
-       [] { return HomeFeatures::Get().DragonIsInAct(); }},
+       [] { return HomeActivityServices()->DragonIsInAct(); }},
   };
   return kEntries;
 }

@@ -12,6 +12,8 @@
 #include "framework/UpdateManager.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/SkinServices.h"
+#include "game/level/modes/EndgameLevelContrl.h"
 #include "game/level/modes/EndlessLevelFactory.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
@@ -19,7 +21,8 @@
 #include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeEntryButtons.h"
-#include "game/screens/home/HomeFeatures.h"
+#include "game/screens/home/HomePuzzleServices.h"
+#include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/HomeIdleAttractions.h"
 #include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/HomeMenuPager.h"
@@ -101,7 +104,7 @@ GameFramework::NorSliderHorMono* HomeMenuUI::Pager() const { return pager_->slid
 void HomeMenuUI::Refresh() {
   pager_->InitContent();
   if (auto* name = Find("texH5GameName"))
-    if (auto* t = name->GetComponent<engine::Text>()) t->SetText(HomeFeatures::Get().H5GameName());
+    if (auto* t = name->GetComponent<engine::Text>()) t->SetText(HomePuzzleServices()->H5GameName());
   RefreshCoinShow();
   RefreshEntries();
   RefreshH5Entry();
@@ -210,7 +213,7 @@ void HomeMenuUI::BindTabs() {
 
 void HomeMenuUI::RefreshCoinBtn(bool on) {
   if (auto* img = Find("btnAddCoin") ? Get<engine::Image>("btnAddCoin") : nullptr)
-    img->SetEnabled(on && !HomeFeatures::Get().IsUnlockAllCoinSkin());
+    img->SetEnabled(on && !SkinServices()->IsUnlockAllCoinSkin());
 }
 
 // --- entries with attractions ---
@@ -237,11 +240,11 @@ void HomeMenuUI::RefreshEveryChallModel(bool guide) {
 }
 
 void HomeMenuUI::RefreshEveryChallRP() {
-  if (auto* dot = Find("objNEverChallRP")) dot->SetActive(HomeFeatures::Get().EveryChallHasRedPoint());
+  if (auto* dot = Find("objNEverChallRP")) dot->SetActive(HomeActivityServices()->EveryChallHasRedPoint());
 }
 
 void HomeMenuUI::RefreshH5Entry() {
-  auto& features = HomeFeatures::Get();
+  auto& features = HomePuzzleServices().Get();
   auto* entry = Find("btnH5GameEntry");
   if (!entry || !features.H5IsOpenGuide()) return;
   RefreshH5IconShow();
@@ -256,7 +259,7 @@ void HomeMenuUI::RefreshTreasureAnim() {
   auto* box = Find("btnTreasureBox");
   auto* anim = box ? box->GetComponent<engine::Animation>() : nullptr;
   if (!anim) return;
-  if (HomeFeatures::Get().TreasureCanOpenBox()) {
+  if (HomeActivityServices()->NewTreasureIsCanOpenBox()) {
     if (!anim->isPlaying()) anim->Play();
   } else if (anim->isPlaying()) {
     anim->Stop();
@@ -285,7 +288,7 @@ void HomeMenuUI::BindButtons() {
   bind("btnH5GameEntry", [](HomeMenuUI& s) {
     AudioCtrl::Instance().PlayAudio(kClickSound);
     s.idle_->EndH5Guide();
-    HomeFeatures::Get().H5Enter();
+    HomePuzzleServices()->H5Enter();
   });
   bind("btnStart", [](HomeMenuUI& s) { s.OnStart(); });
   bind("btnGoto", [](HomeMenuUI& s) { s.OnGoto(); });
@@ -534,16 +537,15 @@ void HomeMenuUI::RefreshImgFullMask() {
 
 void HomeMenuUI::CheckShowPopUI(bool force) {
   if (!objectList_.count("imgfullMask") || ScreenOpen("StickModelLevelUI")) return;
-  auto& features = HomeFeatures::Get();
-  if (features.TrophyIsInGuiding()) {
+  if (HomeActivityServices()->TrophyIsInGuiding()) {
     StartTrophyChallGuide();
     return;
   }
-  if (features.EndgameIsInGuiding()) {
+  if (EndgameLevelContrl::I()->isInGuiding) {
     StartEndgameGuide();
     return;
   }
-  const bool stick = features.StickIsInGuiding();
+  const bool stick = StickLinePort::Get().IsInGuiding();
   GameFramework::CLog::Log(std::string("CheckShowPopUI开始引导:") + (stick ? "True" : "False"));
   if (stick) {
     StartStickLevelGuide();
@@ -563,7 +565,7 @@ void HomeMenuUI::CheckShowPopUI(bool force) {
     TryOpenTryOut();
     return;
   }
-  if (features.DragonIsInAct() && !ScreenOpen("SkinTryOutUI") && ctrl.popUITypes.empty() && !masked) {
+  if (HomeActivityServices()->DragonIsInAct() && !ScreenOpen("SkinTryOutUI") && ctrl.popUITypes.empty() && !masked) {
     TryOpenTryOut();
     return;
   }
@@ -572,7 +574,7 @@ void HomeMenuUI::CheckShowPopUI(bool force) {
 
 void HomeMenuUI::TryOpenTryOut() {
   // The dragon-year activity keeps the skin try-outs; it is not in the game yet, so none waits.
-  if (HomeFeatures::Get().DragonIsInAct())
+  if (HomeActivityServices()->DragonIsInAct())
     GameFramework::CLog::UILog("HomeMenuUI: the dragon-year try-outs are not in the game yet");
 }
 
@@ -651,7 +653,7 @@ void HomeMenuUI::CloseBefore() {
   stickTipTween_.Kill();
   pager_->Kill();
   idle_->Kill();
-  HomeFeatures::Get().SetH5Guiding(false);
+  HomePuzzleServices()->SetH5Guiding(false);
   MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
   listRoutine_.Stop();
   HomeMenuUICtrl::Instance().CloseUIBefore();

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "framework/CLog.h"
+#include "game/screens/home/ComingSoonTip.h"
+
 namespace Tolvane {
 
 bool DiamondChapter::IsCom() const {
@@ -9,19 +12,6 @@ bool DiamondChapter::IsCom() const {
 }
 
 namespace {
-
-class FreshPlayerPuzzles final : public IHomePuzzleServices {
- public:
-  int CurDiamondNum() override { return 0; }
-  bool UseDiamond(int n) override { return n <= 0; }
-  void SetUnlockOpen(bool) override {}
-  int ChapterCount() override { return 0; }
-  bool CurChapter(DiamondChapter&) override { return false; }
-  int CurSPBlockItemIndex() override { return 0; }
-  void ShowNextChapter() override {}
-  void ShowPreChapter() override {}
-  void UnlockOneSPBlockItem() override {}
-};
 
 const bool kListed = (HomePuzzleServices(), true);
 
@@ -31,6 +21,11 @@ GameFramework::Seam<IHomePuzzleServices>& HomePuzzleServices() {
   static GameFramework::Seam<IHomePuzzleServices> s("HomePuzzleServices",
                                                     [] { return std::make_unique<FreshPlayerPuzzles>(); });
   return s;
+}
+
+void FreshPlayerPuzzles::H5Enter() { ComingSoonTip::Show("H5GaneEntryControl.EnterH5GameEntry"); }
+void FreshPlayerPuzzles::SetHavePopH5UnlockPopUI(bool) {
+  GameFramework::CLog::UILog("HomePuzzleServices: the mini-game centre unlock was shown; its mode is not in the game yet");
 }
 
 std::unique_ptr<IHomePuzzleServices> MakeFreshPlayerPuzzles() { return std::make_unique<FreshPlayerPuzzles>(); }

@@ -1,8 +1,10 @@
 #pragma once
-// What the diamond picture-puzzle screen reads of the picture puzzles: the
-// diamonds owned and spent, the chapter pages with their blocks, paging and
-// revealing the selected block. Owned by the puzzles; until they exist the
-// start-up road installs a fresh player's answers: no diamonds, no chapter.
+// What the home reads of the picture puzzles and online chapters: for the
+// diamond picture-puzzle screen the diamonds owned and spent, the chapter
+// pages with their blocks, paging and revealing the selected block; for the
+// hub the entry to the hosted mini-game centre. Owned by the puzzles; until
+// they exist the home screens' start-up installs FreshPlayerPuzzles: no
+// diamonds, no chapter, the mini-game centre switched off.
 
 #include <memory>
 #include <string>
@@ -41,9 +43,43 @@ class IHomePuzzleServices {
   virtual void ShowNextChapter() = 0;
   virtual void ShowPreChapter() = 0;
   virtual void UnlockOneSPBlockItem() = 0;
+  // H5GaneEntryControl, the hosted mini-game entry.
+  virtual bool H5IsOpenGuide() = 0;    // the online switch of the entry
+  virtual bool H5IsUnlockEnter() = 0;  // IsUnlockH5Enter
+  virtual std::string H5GameName() = 0;
+  // CheckH5GameGuide: a guide is due; isUnlockGuide tells the unlock guide from the reminder.
+  virtual bool H5CheckGuide(bool& isUnlockGuide) = 0;
+  virtual void SetH5Guiding(bool on) = 0;  // isGuiding
+  virtual void H5Enter() = 0;              // EnterH5GameEntry
+  // Its unlock pop-up was shown (HavePopH5UnlockPopUI = true).
+  virtual void SetHavePopH5UnlockPopUI(bool on) = 0;
 };
 
 GameFramework::Seam<IHomePuzzleServices>& HomePuzzleServices();
+
+class FreshPlayerPuzzles : public IHomePuzzleServices {
+ public:
+  int CurDiamondNum() override { return 0; }
+  bool UseDiamond(int n) override { return n <= 0; }
+  void SetUnlockOpen(bool) override {}
+  int ChapterCount() override { return 0; }
+  bool CurChapter(DiamondChapter&) override { return false; }
+  int CurSPBlockItemIndex() override { return 0; }
+  void ShowNextChapter() override {}
+  void ShowPreChapter() override {}
+  void UnlockOneSPBlockItem() override {}
+  bool H5IsOpenGuide() override { return false; }
+  bool H5IsUnlockEnter() override { return false; }
+  std::string H5GameName() override { return {}; }
+  bool H5CheckGuide(bool& isUnlockGuide) override {
+    isUnlockGuide = false;
+    return false;
+  }
+  void SetH5Guiding(bool) override {}
+  void H5Enter() override;
+  void SetHavePopH5UnlockPopUI(bool on) override;
+};
+
 std::unique_ptr<IHomePuzzleServices> MakeFreshPlayerPuzzles();
 
 }  // namespace Tolvane

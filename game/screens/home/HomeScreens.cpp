@@ -24,7 +24,6 @@
 #include "game/screens/home/DairlyChallLevelUI.h"
 #include "game/screens/home/ModeUnlockPopUI.h"
 #include "game/screens/home/HomeActivityServices.h"
-#include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/HomePuzzleServices.h"
 #include "game/screens/home/ModeScreenEntries.h"
 #include "game/screens/home/HomeUI.h"
@@ -128,11 +127,10 @@ void HomeScreens::Install() {
   HomeLevelServices().Install(std::make_unique<HubHomeLevelServices>());
   HomeServices().Install(std::make_unique<HomeScreenServices>());
   LevelHomeServices().Install(std::make_unique<HomeQueueServices>());
-  // The activities are not in the game yet: their screens see a fresh player.
+  // The activities and puzzles are not in the game yet: their screens see a
+  // fresh player (the trophy calendar unlocks with the level reached).
   HomeActivityServices().Install(MakeFreshPlayerActivities());
   HomePuzzleServices().Install(MakeFreshPlayerPuzzles());
-  // Until the trophy challenge keeps its record, its unlock follows the level reached.
-  HomeFeatures::Get().TrophyIsAreadyUnlock = [] { return HomeFeatures::TrophyUnlockedByLevel(); };
   // A pop-up the settle screens opened over the home hands on to the next one.
   SettleHome::Instance().showPopUI = [] { HomeMenuUICtrl::Instance().ShowPopUI(); };
 }

@@ -8,7 +8,10 @@
 #include "game/foundation/util/UtilityWays.h"
 #include "game/screens/level/settle/DailyUnlockRecord.h"
 #include "game/screens/level/settle/SettleLook.h"
-#include "game/screens/home/HomeFeatures.h"
+#include "game/level/modes/EndgameLevelContrl.h"
+#include "game/level/modes/EndlessLevelFactory.h"
+#include "game/screens/home/HomeActivityServices.h"
+#include "game/screens/home/HomePuzzleServices.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "ui/input/UIExtension.h"
@@ -22,7 +25,7 @@ constexpr int kClickSound = 1101;
 constexpr int kEndlessUnlockEffect = 1006;
 }  // namespace
 
-ModeUnlockPopUI::ModeUnlockPopUI(std::string mode, bool maskCloses) : mode_(std::move(mode)), maskCloses_(maskCloses) {
+ModeUnlockPopUI::ModeUnlockPopUI(bool maskCloses) : maskCloses_(maskCloses) {
   UINode = GameFramework::EUINode::UITip;
   OpenAnim = CloseAnim = GameFramework::EUIAnim::None;
 }
@@ -35,7 +38,7 @@ void ModeUnlockPopUI::InitializeComponent() {
 
 void ModeUnlockPopUI::OpenLater() {
   BaseUI::OpenLater();
-  HomeFeatures::Get().ModeUnlockShown(mode_);
+  MarkAnnounced();
   auto* obj = objectList_.count("obj") ? Get("obj") : nullptr;
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
   auto over = [weak] {
@@ -73,10 +76,11 @@ void ModeUnlockPopUI::CloseBefore() {
   AfterClose();
 }
 
-void DairlyModelUnlockPopUI::OpenLater() {
-  DailyUnlockRecord::SetIsAlreadyUnlock(true);
-  ModeUnlockPopUI::OpenLater();
-}
+void DairlyModelUnlockPopUI::MarkAnnounced() { DailyUnlockRecord::SetIsAlreadyUnlock(true); }
+void EveryChallUnlockPopUI::MarkAnnounced() { HomeActivityServices()->EveryChallSetIsAreadyUnlock(true); }
+void EndLessUnlockPopUI::MarkAnnounced() { EndlessLevelFactory::Instance().SetIsAlreadyUnlock(true); }
+void EnterH5UnlockPopUI::MarkAnnounced() { HomePuzzleServices()->SetHavePopH5UnlockPopUI(true); }
+void EndgameLevelUnlockPopUI::MarkAnnounced() { EndgameLevelContrl::I()->SetIsAreadyUnlock(true); }
 
 void EndLessUnlockPopUI::OpenLater() {
   ModeUnlockPopUI::OpenLater();
@@ -100,12 +104,12 @@ void EveryChallUnlockPopUI::AfterClose() {
 }
 
 void EndgameLevelUnlockPopUI::AfterClose() {
-  auto& features = HomeFeatures::Get();
-  if (features.EndgameIsComGuide()) {
+  auto* endgame = EndgameLevelContrl::I();
+  if (endgame->IsComGuide()) {
     HomeMenuUICtrl::Instance().ShowPopUI();
     return;
   }
-  features.SetEndgameInGuiding(true);
+  endgame->isInGuiding = true;
   if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) {
     home->StartEndgameGuide();
     home->SetImgFillMask(false);

@@ -3,15 +3,13 @@
 // scale their panel in, bind their buttons once it has grown, mark the mode
 // announced, and hand back to the home queue when they close.
 
-#include <string>
-
 #include "ui/core/BaseUI.h"
 
 namespace Tolvane::UI::MainMenu {
 
 class ModeUnlockPopUI : public GameFramework::BaseUI {
  public:
-  explicit ModeUnlockPopUI(std::string mode, bool maskCloses = true);
+  explicit ModeUnlockPopUI(bool maskCloses = true);
   void InitializeComponent() override;
   void OpenLater() override;
   void CloseBefore() override;
@@ -20,48 +18,51 @@ class ModeUnlockPopUI : public GameFramework::BaseUI {
   bool buttonsBound() const { return bound_; }
 
  protected:
+  // On opening: the mode's control records that the player was told.
+  virtual void MarkAnnounced() = 0;
   // After the queue was asked for its next pop-up.
   virtual void AfterClose() {}
-  std::string mode_;
   bool maskCloses_;
   bool bound_ = false;
 };
 
 class DairlyModelUnlockPopUI : public ModeUnlockPopUI {
  public:
-  DairlyModelUnlockPopUI() : ModeUnlockPopUI("daily challenge") {}
-  // Marks the daily challenge announced, so the settle step queues it no more.
-  void OpenLater() override;
+ protected:
+  // So the settle step queues it no more.
+  void MarkAnnounced() override;
 };
 
 class EveryChallUnlockPopUI : public ModeUnlockPopUI {
  public:
-  EveryChallUnlockPopUI() : ModeUnlockPopUI("every-day challenge", false) {}
+  EveryChallUnlockPopUI() : ModeUnlockPopUI(false) {}
 
  protected:
+  void MarkAnnounced() override;
   // The hub's entry shows with its guide hand pulsing.
   void AfterClose() override;
 };
 
 class EndLessUnlockPopUI : public ModeUnlockPopUI {
  public:
-  EndLessUnlockPopUI() : ModeUnlockPopUI("endless") {}
   void OpenLater() override;
   void CloseBefore() override;
   int unlockEffectId = -1;
+
+ protected:
+  void MarkAnnounced() override;
 };
 
 class EnterH5UnlockPopUI : public ModeUnlockPopUI {
- public:
-  EnterH5UnlockPopUI() : ModeUnlockPopUI("mini-game centre") {}
+ protected:
+  void MarkAnnounced() override;
 };
 
 // Endgame levels: closing starts the guide to the new entry unless it was done.
 class EndgameLevelUnlockPopUI : public ModeUnlockPopUI {
  public:
-  EndgameLevelUnlockPopUI() : ModeUnlockPopUI("endgame levels") {}
-
  protected:
+  void MarkAnnounced() override;
   void AfterClose() override;
 };
 

@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/StickActivityServices.h"
 #include "game/screens/home/StickLinePort.h"
@@ -22,10 +21,6 @@ void StickScreens::Install() {
   RegisterScreens();
   if (!StickActivityServices().IsInstalled())
     StickActivityServices().Install(std::make_unique<FreshPlayerStickActivities>());
-  // The hub's guide gate reads the ball line's own guide flag.
-  auto& features = HomeFeatures::Get();
-  features.StickIsInGuiding = [] { return StickLinePort::Get().IsInGuiding(); };
-  features.SetStickInGuiding = [](bool on) { StickLinePort::Get().SetInGuiding(on); };
 }
 
 }  // namespace Tolvane

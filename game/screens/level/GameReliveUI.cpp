@@ -9,7 +9,7 @@
 #include "game/foundation/util/LangSource.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
-#include "game/screens/home/HomeFeatures.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/screens/level/LevelPlayServices.h"
 #include "game/screens/level/PlayBoard.h"
 #include "game/screens/level/LevelPopIn.h"
@@ -117,8 +117,7 @@ void GameReliveUI::BindButtons() {
 // Short of coins: the skin screen sells coin skins; once all are bought there
 // is nothing to earn there and a tip says so. The offer stays open.
 void GameReliveUI::OnNoCoin() {
-  const auto& allBought = HomeFeatures::Get().IsUnlockAllCoinSkin;
-  const bool skinsLeft = !(allBought && allBought());
+  const bool skinsLeft = !SkinServices()->IsUnlockAllCoinSkin();
   const std::string ns = LevelProcessSwitches()->homeMenuUI_NameSpace();
   auto* m = UtilityHelper::UIModule();
   if (skinsLeft && m && GameFramework::UIScreenRegistry::Find(ns + ".NewSkinUI")) {

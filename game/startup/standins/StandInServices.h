@@ -142,6 +142,8 @@ class FreshPlayerSkinServices : public ISkinServices {
   std::string RankPlayerImgName() override { return "country_com"; }
   // No name chosen yet: the game's word for the player.
   std::string RankPlayerName() override;
+  // Only the default skins are owned.
+  bool IsUnlockAllCoinSkin() override { return false; }
 };
 
 // No online parameters: the flow row's level table stays.

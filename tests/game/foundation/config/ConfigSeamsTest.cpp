@@ -114,6 +114,7 @@ TEST_F(ConfigSeamsTest, OpponentHeadsAreNamedByTheHeadSkins) {
     std::string GetHeadFrameSkinName(int res) override { return "rim" + std::to_string(res); }
     std::string RankPlayerImgName() override { return {}; }
     std::string RankPlayerName() override { return {}; }
+    bool IsUnlockAllCoinSkin() override { return false; }
   };
   testsupport::InstallFake<Skins>(Tolvane::SkinServices());
   Load();

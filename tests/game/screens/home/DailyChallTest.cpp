@@ -4,7 +4,6 @@
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/screens/home/DailyChallPort.h"
 #include "game/screens/home/DairlyChallLevelUI.h"
 #include "game/startup/process/ProcessControl.h"
 
@@ -36,9 +35,7 @@ class DailyChall : public HomeStage {};
 TEST_F(DailyChall, TheHubsDailyEntryOpensTheScreenWhoseStartEntersTheModeOnce) {
   ProcessControl::I()->curProcessData.isOpenDairlyModel = true;
   cur = max = 6;
-  int entries = 0;
-  DailyChallPort::Get().EnterModel = [&] { ++entries; };
-  DailyChallPort::Get().CurLevelIndex = [] { return 3; };
+  activities->dairlyLevel = 3;
   auto home = OpenHub();
   ASSERT_TRUE(home->Get("btnDairlyModel")->activeSelf());
   TapOutlet(*home, "btnDairlyModel");
@@ -54,14 +51,14 @@ TEST_F(DailyChall, TheHubsDailyEntryOpensTheScreenWhoseStartEntersTheModeOnce) {
   auto* start = daily->Get<engine::Button>("btnStart");
   start->onClick.Invoke();
   start->onClick.Invoke();
-  EXPECT_EQ(entries, 1);
+  EXPECT_EQ(activities->dairlyEntered, 1);
   Frames(3);
   EXPECT_EQ(ui->GetUI("DairlyChallLevelUI"), nullptr);
   ProcessControl::I()->curProcessData.isOpenDairlyModel = false;
 }
 
 TEST_F(DailyChall, AFinishedCycleShowsOkAndAWaitingOneShowsComeBackTomorrow) {
-  DailyChallPort::Get().curDairlyState = [] { return DairlyState::WaitPre; };
+  activities->dairlyState = DairlyState::WaitPre;
   auto daily = std::dynamic_pointer_cast<UI::MainMenu::DairlyChallLevelUI>(
       ui->Open("Tolvane.UI.MainMenu", "DairlyChallLevelUI"));
   Frames(5);

@@ -14,7 +14,7 @@ namespace {
 
 using UI::MainMenu::DiamondPuzzleUI;
 
-struct FakePuzzles final : IHomePuzzleServices {
+struct FakePuzzles final : FreshPlayerPuzzles {
   int diamonds = 30;
   std::vector<DiamondChapter> chapters;
   int cur = 0, selected = 2, reveals = 0;
@@ -62,6 +62,7 @@ struct NoBgPicture final : ISkinServices {
   std::string GetHeadFrameSkinName(int) override { return {}; }
   std::string RankPlayerImgName() override { return {}; }
   std::string RankPlayerName() override { return {}; }
+  bool IsUnlockAllCoinSkin() override { return false; }
 };
 
 TEST(DiamondPuzzleNumbers, DatesTitlesAndBlockIndex) {

@@ -5,6 +5,7 @@
 #include "framework/services/Seam.h"
 #include "framework/services/TestResets.h"
 #include "game/level/NormalLevelControl.h"
+#include "game/screens/home/HomeActivityServices.h"
 #include "game/screens/home/HomeEntryButtons.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
@@ -98,6 +99,7 @@ TEST(HubHomeLevel, ALevelsDifficultyIsItsNormalLineRowsAndNoTableGivesNoRow) {
 }
 
 TEST(HomeEntries, ShownOnlyWithTheirSwitchOnAndTheirLevelReached) {
+  HomeActivityServices().Install(MakeFreshPlayerActivities());
   const auto& entries = HomeEntryButtons::Entries();
   auto find = [&](const std::string& outlet) -> const HomeEntry& {
     for (const auto& e : entries)
@@ -125,6 +127,7 @@ TEST(HomeEntries, ShownOnlyWithTheirSwitchOnAndTheirLevelReached) {
     EXPECT_EQ(HomeEntryButtons::Shown(*c.e, *c.d, c.level), c.shown) << c.e->outlet << " at level " << c.level;
   // A fresh player sees no feature entry.
   for (const auto& e : entries) EXPECT_FALSE(HomeEntryButtons::Shown(e, on, 1)) << e.outlet;
+  HomeActivityServices().Uninstall();
 }
 
 TEST(LoadingText, EachLanguageHasItsTextAndUnknownOnesReadLoading) {

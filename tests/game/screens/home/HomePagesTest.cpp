@@ -8,7 +8,6 @@
 
 #include "engine/ui/Animation.h"
 #include "engine/ui/Image.h"
-#include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/HomeIdleAttractions.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "game/screens/home/HomeMenuPager.h"
@@ -39,7 +38,6 @@ class HomePages : public HomeStage {
   void TearDown() override {
     ProcessControl::I()->isOpenIOS_CSK = false;
     ProcessControl::I()->curProcessData.isOpenNEveryChall = false;
-    HomeFeatures::Reset();
     HomeStage::TearDown();
   }
   // The page content shown in the pager's slot in view.
@@ -150,25 +148,18 @@ TEST_F(HomePages, TheEveryDayGuidePulsesFourTimesOnlyWithNothingQueued) {
 }
 
 TEST_F(HomePages, TheMiniGameUnlockGuidePulsesUntilTheEntryIsPressedAndStopsSwipingMeanwhile) {
-  auto& f = HomeFeatures::Get();
-  bool due = true;
-  int entered = 0;
-  f.H5CheckGuide = [&due](bool& unlock) {
-    unlock = true;
-    return due;
-  };
-  f.H5Enter = [&entered] { ++entered; };
+  puzzles->h5GuideDue = puzzles->h5UnlockGuide = true;
   auto home = OpenHub();
   auto* guide = home->Get("objH5Guide");
   EXPECT_TRUE(home->Get("btnH5GameEntry")->activeSelf());
   EXPECT_TRUE(guide->activeSelf());
   EXPECT_TRUE(home->Get("imgfullGuideMask")->activeSelf());
   EXPECT_FALSE(home->Pager()->enabled()) << "no page swiping during the unlock guide";
-  due = false;
+  puzzles->h5GuideDue = false;
   Frames(300);
   EXPECT_TRUE(guide->activeSelf()) << "the unlock guide pulses without end";
   TapOutlet(*home, "btnH5GameEntry");
-  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(puzzles->h5Entered, 1);
   EXPECT_FALSE(guide->activeSelf());
   EXPECT_FALSE(home->Get("imgfullGuideMask")->activeSelf());
   EXPECT_TRUE(home->Pager()->enabled());

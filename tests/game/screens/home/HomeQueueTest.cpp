@@ -3,9 +3,9 @@
 
 #include "framework/services/Seam.h"
 #include "framework/services/TestResets.h"
-#include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
+#include "tests/game/screens/home/FakeHomeFeatures.h"
 #include "tests/game/screens/home/FakeHomeLevel.h"
 #include "ui/core/UIFrameworkTypes.h"
 
@@ -19,6 +19,9 @@ class HomeQueue : public ::testing::Test {
     GameFramework::TestResets::RunAll();
     GameFramework::RegisterUIFrameworkTypes();  // the UI module is a known module type, not a running one
     hometest::InstallFakeHomeLevel();
+    auto a = std::make_unique<hometest::StageActivities>();
+    activities = a.get();
+    HomeActivityServices().Install(std::move(a));
     auto& ctrl = HomeMenuUICtrl::Instance();
     ctrl.homeIsOpen = [this] { return homeOpen; };
     ctrl.openScreen = [this](const std::string& cls, const std::vector<std::any>&) { opened.push_back(cls); };
@@ -26,6 +29,7 @@ class HomeQueue : public ::testing::Test {
   void TearDown() override { GameFramework::TestResets::RunAll(); }
   bool homeOpen = true;
   std::vector<std::string> opened;
+  hometest::StageActivities* activities = nullptr;
 };
 
 TEST_F(HomeQueue, EntriesShowLowestFirstOnePerCallAndTheHomeCreationCallJumpsTheDailyRewardsAhead) {
@@ -91,7 +95,7 @@ TEST_F(HomeQueue, TheTrophyCalendarOpensTheInsertedCalendarOncePerVisitThenTheFu
   ctrl.AddInPopUI(static_cast<int>(HomePopUI::TrophyChallUI));
   ctrl.ShowPopUI();
   EXPECT_TRUE(opened.empty()) << "a locked trophy challenge opens nothing";
-  HomeFeatures::Get().TrophyIsAreadyUnlock = [] { return true; };
+  activities->trophyUnlocked = true;
   for (int i = 0; i < 2; ++i) {
     ctrl.AddInPopUI(static_cast<int>(HomePopUI::TrophyChallUI));
     ctrl.ShowPopUI();

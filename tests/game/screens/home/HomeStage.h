@@ -15,6 +15,8 @@
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/HomeLevelServices.h"
+#include "game/startup/standins/StandInServices.h"
+#include "tests/game/screens/home/FakeHomeFeatures.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/HomeScreens.h"
@@ -106,6 +108,13 @@ class HomeStage : public screentest::LevelScreenStage {
     homeServices = hs.get();
     HomeServices().Install(std::move(hs));
     HomeLevelServices().Install(std::make_unique<StageLevelLine>(*this));
+    auto a = std::make_unique<StageActivities>();
+    activities = a.get();
+    HomeActivityServices().Install(std::move(a));
+    auto p = std::make_unique<StagePuzzles>();
+    puzzles = p.get();
+    HomePuzzleServices().Install(std::move(p));
+    SkinServices().Install(std::make_unique<FreshPlayerSkinServices>());
   }
   void TearDown() override {
     if (ui) ui->CloseAllNow();
@@ -160,6 +169,8 @@ class HomeStage : public screentest::LevelScreenStage {
   LayoutPoolHub* levelHub = nullptr;
   CountingEffects* effects = nullptr;
   UiHomeServices* homeServices = nullptr;
+  StageActivities* activities = nullptr;
+  StagePuzzles* puzzles = nullptr;
 };
 
 }  // namespace hometest

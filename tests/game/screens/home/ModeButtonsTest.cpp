@@ -7,10 +7,8 @@
 
 #include "engine/ui/Button.h"
 #include "game/screens/home/ChampionshipProShowUI.h"
-#include "game/screens/home/DailyChallPort.h"
 #include "game/screens/home/DragonMarketUI.h"
 #include "game/screens/home/EveryChallLevelUI.h"
-#include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/TrophyChallUI.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
@@ -51,12 +49,12 @@ class ModeButtons : public ModeScreenStage {
     d.isOpenNEveryChall = d.isOpenChampionship = d.isOpenTrophyChall_N = true;
     d.isOpenTrophyChall = false;
     cur = max = 20;
-    DailyChallPort::Get().rewardStage = [] { return std::vector<int>{1, 2, 4}; };
+    act->rewardStage = {1, 2, 4};
     act->joints = {{"Player_Me;", 3, 1, "", true}};
     act->rewards = {11};
     act->gold = 150;
-    HomeFeatures::Get().DragonIsInAct = [] { return true; };
-    HomeFeatures::Get().TrophyIsAreadyUnlock = [] { return true; };
+    act->dragonInAct = true;
+    act->trophyUnlocked = true;
     TrophyChall_insertUICtrl::Instance().sprites().loadTexture = [](const std::string&, auto done) { done(nullptr); };
   }
 };

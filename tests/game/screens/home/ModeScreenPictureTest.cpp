@@ -3,7 +3,6 @@
 // (TOLVANE_UPDATE_REFERENCE=1 rewrites them: look at the pictures first).
 #include "tests/game/screens/home/ModeScreenStage.h"
 
-#include "game/screens/home/DailyChallPort.h"
 #include "game/screens/home/EveryChallLevelUI.h"
 
 namespace hometest {
@@ -14,7 +13,7 @@ class ModeScreenPicture : public ModeScreenStage {};
 #ifdef TOLVANE_WITH_SDL
 TEST_F(ModeScreenPicture, EveryDayChallenge) {
   act->everyPro = 3;
-  DailyChallPort::Get().rewardStage = [] { return std::vector<int>{2, 4, 6}; };
+  act->rewardStage = {2, 4, 6};
   ui->Open("Tolvane.UI.MainMenu", "EveryChallLevelUI");
   Frames(40);
   ASSERT_NE(ui->GetUI<UI::MainMenu::EveryChallLevelUI>(), nullptr);

@@ -10,7 +10,7 @@
 
 namespace hometest {
 
-struct FakeActivities final : IHomeActivityServices {
+struct FakeActivities final : StageActivities {
   int everyPro = 0;
   bool everyDone = false;
   int everyEntered = 0;
@@ -72,6 +72,7 @@ class ModeScreenStage : public HomeStage {
         [] { return GameFramework::LocalDateTime::FromCivil(2027, 3, 5, 10, 0, 0); });
     auto a = std::make_unique<FakeActivities>();
     act = a.get();
+    activities = act;
     HomeActivityServices().Install(std::move(a));
     auto rank = std::make_unique<FreshPlayerRank>();
     SettleRankServices().Install(std::move(rank));

@@ -10,13 +10,11 @@
 #include "game/level/LevelControl.h"
 #include "game/level/modes/EndgameLevelContrl.h"
 #include "game/screens/home/ChampionshipProShowUI.h"
-#include "game/screens/home/DailyChallPort.h"
 #include "game/screens/home/DairlyChallLevelUI.h"
 #include "game/screens/home/DragonMarketUI.h"
 #include "game/screens/home/EndgameSelectUI.h"
 #include "game/screens/home/EndgameSelectUICtrl.h"
 #include "game/screens/home/EveryChallLevelUI.h"
-#include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/RaceProShowUICtrl.h"
 #include "game/screens/home/TrophyChallUI.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
@@ -118,7 +116,7 @@ TEST_F(ModeScreens, EveryDayEntryShowsTodayAndProgressAndStartsTodaysLevelOnce) 
   ProcessControl::I()->curProcessData.isOpenNEveryChall = true;
   cur = max = 12;
   act->everyPro = 2;
-  DailyChallPort::Get().rewardStage = [] { return std::vector<int>{1, 2, 4}; };
+  act->rewardStage = {1, 2, 4};
   auto every = OpenFromHub<EveryChallLevelUI>("btnNEveryChallModel");
   ASSERT_NE(every, nullptr);
   EXPECT_EQ(TextOf(*every, "texTime"), "2027.03.05");
@@ -144,7 +142,7 @@ TEST_F(ModeScreens, EveryDayEntryShowsTodayAndProgressAndStartsTodaysLevelOnce) 
 TEST_F(ModeScreens, EveryDayDoneShowsTheSignAndADayChangeBringsTheStartBack) {
   act->everyDone = true;
   act->everyPro = 4;
-  DailyChallPort::Get().rewardStage = [] { return std::vector<int>{2, 4}; };
+  act->rewardStage = {2, 4};
   ui->Open("Tolvane.UI.MainMenu", "EveryChallLevelUI");
   Frames(20);
   auto every = ui->GetUI<EveryChallLevelUI>();
@@ -245,8 +243,13 @@ TEST_F(EndgameScreen, ATriedLevelStartsAfterAWatchedVideoOnly) {
 }
 
 TEST_F(EndgameScreen, ClosingWhileCellsArriveStopsAndRecyclesThem) {
+  auto home = OpenHub();
+  ASSERT_NE(home, nullptr);
+  // Set once the hub is up: on opening, the hub itself would start its guide to the entry.
   mode->isInGuiding = true;
-  auto pick = OpenFromHub<UI::MainMenu::EndgameSelectUI>("btnEndgameLevelModel");
+  TapOutlet(*home, "btnEndgameLevelModel");
+  Frames(20);
+  auto pick = ui->GetUI<UI::MainMenu::EndgameSelectUI>();
   ASSERT_NE(pick, nullptr);
   EXPECT_TRUE(pick->Get("imgGuideHand")->activeSelf());
   EXPECT_TRUE(mode->IsComGuide());
@@ -374,7 +377,7 @@ TEST_F(ModeScreens, ChampionshipRowsByRankCountdownAndRules) {
 }
 
 TEST_F(ModeScreens, DragonMarketLinesUpItsRewardsAndExchangesCoins) {
-  HomeFeatures::Get().DragonIsInAct = [] { return true; };
+  act->dragonInAct = true;
   cur = max = 3;
   act->rewards = {11, 12, 13, 14, 15};
   act->gold = 150;

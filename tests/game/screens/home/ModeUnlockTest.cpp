@@ -1,7 +1,7 @@
 // The mode unlock notices the home queue opens one after the other.
 #include "tests/game/screens/home/HomeStage.h"
 
-#include "game/screens/home/HomeFeatures.h"
+#include "game/level/modes/EndgameLevelContrl.h"
 #include "game/screens/home/ModeUnlockPopUI.h"
 #include "game/screens/level/settle/DailyUnlockRecord.h"
 
@@ -11,8 +11,6 @@ namespace {
 class ModeUnlock : public HomeStage {};
 
 TEST_F(ModeUnlock, ClosingTheDailyNoticeOpensTheEndgameNoticeWhoseCloseStartsTheEndgameGuide) {
-  std::vector<std::string> shown;
-  HomeFeatures::Get().ModeUnlockShown = [&](const std::string& mode) { shown.push_back(mode); };
   auto& ctrl = HomeMenuUICtrl::Instance();
   ctrl.AddInPopUI(static_cast<int>(HomePopUI::EndgameLevelUnlockPopUI));
   ctrl.AddInPopUI(static_cast<int>(HomePopUI::UnlockDairlyModel));
@@ -30,12 +28,12 @@ TEST_F(ModeUnlock, ClosingTheDailyNoticeOpensTheEndgameNoticeWhoseCloseStartsThe
   EXPECT_EQ(ui->GetUI("DairlyModelUnlockPopUI"), nullptr);
   auto endgame = ui->GetUI<UI::MainMenu::EndgameLevelUnlockPopUI>();
   ASSERT_NE(endgame, nullptr);
+  EXPECT_TRUE(EndgameLevelContrl::I()->IsAreadyUnlock()) << "the endgame notice unlocks the mode when it opens";
   Frames(20);
   TapOutlet(*endgame, "btnExit");
   Frames(3);
   EXPECT_EQ(ui->GetUI("EndgameLevelUnlockPopUI"), nullptr);
-  EXPECT_EQ(shown, (std::vector<std::string>{"daily challenge", "endgame levels"}));
-  EXPECT_TRUE(HomeFeatures::Get().EndgameIsInGuiding());
+  EXPECT_TRUE(EndgameLevelContrl::I()->isInGuiding);
   EXPECT_NE(ui->GetUI("ForceGuideUI"), nullptr) << "the guide points at the endgame entry";
   EXPECT_TRUE(ctrl.popUITypes.empty());
 }

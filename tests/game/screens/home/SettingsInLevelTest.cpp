@@ -6,8 +6,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/screens/home/HomeActivityServices.h"
 #include "game/screens/home/HomeLevelServices.h"
+#include "game/screens/home/HomePuzzleServices.h"
 #include "game/startup/process/ProcessControl.h"
+#include "game/startup/standins/StandInServices.h"
 #include "game/screens/home/HomeScreens.h"
 #include "tests/game/screens/level/HubStage.h"
 
@@ -20,6 +23,9 @@ class SettingsInLevel : public HubStage {
     HubStage::SetUp();
     HomeScreens::RegisterScreens();
     HomeLevelServices().Install(std::make_unique<HubHomeLevelServices>());
+    HomeActivityServices().Install(MakeFreshPlayerActivities());
+    HomePuzzleServices().Install(MakeFreshPlayerPuzzles());
+    if (!SkinServices().IsInstalled()) SkinServices().Install(std::make_unique<FreshPlayerSkinServices>());
     LevelControl::I()->SetCurLevelIndex(2);
     LevelControl::I()->SetCurMaxLevelIndex(2);
   }

@@ -11,7 +11,6 @@
 #include "engine/ui/Text.h"
 #include "ui/input/EventListener.h"
 #include "game/screens/home/FirstScreen.h"
-#include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/home/StickActivityServices.h"
@@ -132,7 +131,6 @@ class StickStage : public HomeStage {
     p.SetLevelUp = [this](bool on) { levelUp = on; };
     p.EnterModel = [this] { stickEntered.push_back(select); };
     p.TopShowLevelNum = [] { return 3; };
-    HomeFeatures::Get().StickIsInGuiding = [this] { return guiding; };
     StickModelLevelUICtrl::Instance().pictures.loadTexture = [](const std::string&,
                                                                 std::function<void(engine::Object*)> done) {
       if (done) done(nullptr);

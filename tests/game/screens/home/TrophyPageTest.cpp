@@ -8,7 +8,6 @@
 #include "framework/services/TestResets.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
-#include "game/screens/home/HomeFeatures.h"
 #include "game/screens/home/HomeMenuPager.h"
 #include "game/screens/home/TrophyChallUI.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
@@ -31,7 +30,6 @@ class TrophyPage : public ModeScreenStage {
     auto s = std::make_unique<SettingConfig>();
     s->TrophyLevelUnlockLv = 18;
     ConfigMgr::Instance().settingConfig = std::move(s);
-    HomeFeatures::Get().TrophyIsAreadyUnlock = [] { return HomeFeatures::TrophyUnlockedByLevel(); };
     TrophyChall_insertUICtrl::Instance().sprites().loadTexture = [](const std::string&, auto done) { done(nullptr); };
     cur = max = 19;
   }
@@ -64,12 +62,12 @@ TEST(TrophyUnlock, FollowsTheSwitchesAndTheLevelPassed) {
     ProcessControl::I()->curProcessData.isOpenTrophyChall = c.inserted;
     ProcessControl::I()->curProcessData.isOpenTrophyChall_N = c.fullScreen;
     level = c.level;
-    EXPECT_EQ(HomeFeatures::TrophyUnlockedByLevel(), c.unlocked) << c.level;
+    EXPECT_EQ(TrophyUnlockedByLevel(), c.unlocked) << c.level;
   }
   ConfigMgr::Instance().settingConfig.reset();
   level = 40;
   ProcessControl::I()->curProcessData.isOpenTrophyChall = true;
-  EXPECT_FALSE(HomeFeatures::TrophyUnlockedByLevel()) << "no tuning table: locked";
+  EXPECT_FALSE(TrophyUnlockedByLevel()) << "no tuning table: locked";
   ProcessControl::I()->curProcessData = saved;
   GameFramework::TestResets::RunAll();
 }

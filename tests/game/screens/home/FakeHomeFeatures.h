@@ -1,0 +1,44 @@
+#pragma once
+// The activities and puzzles as a fresh player meets them, with the answers a
+// home test turns: the daily challenge's phase, level and entry, the reward
+// stages, the trophy unlock, the dragon-year activity and the mini-game
+// centre's guide and entry.
+
+#include <optional>
+#include <vector>
+
+#include "game/screens/home/HomeActivityServices.h"
+#include "game/screens/home/HomePuzzleServices.h"
+
+namespace hometest {
+
+struct StageActivities : Tolvane::FreshPlayerActivities {
+  Tolvane::DairlyState dairlyState = Tolvane::DairlyState::Run;
+  int dairlyLevel = 1;
+  int dairlyEntered = 0;
+  std::vector<int> rewardStage{2, 4, 5};
+  std::optional<bool> trophyUnlocked;  // unset: by the level reached
+  bool dragonInAct = false;
+  Tolvane::DairlyState DairlyCurDairlyState() override { return dairlyState; }
+  int DairlyCurLevelIndex() override { return dairlyLevel; }
+  void DairlyEnterModel() override { ++dairlyEntered; }
+  std::vector<int> EveryChallRewardStage() override { return rewardStage; }
+  bool TrophyIsAreadyUnlock() override {
+    return trophyUnlocked ? *trophyUnlocked : FreshPlayerActivities::TrophyIsAreadyUnlock();
+  }
+  bool DragonIsInAct() override { return dragonInAct; }
+};
+
+struct StagePuzzles : Tolvane::FreshPlayerPuzzles {
+  bool h5GuideDue = false, h5UnlockGuide = false;
+  int h5Entered = 0;
+  std::vector<bool> h5Guiding;  // every SetH5Guiding
+  bool H5CheckGuide(bool& isUnlockGuide) override {
+    isUnlockGuide = h5UnlockGuide;
+    return h5GuideDue;
+  }
+  void SetH5Guiding(bool on) override { h5Guiding.push_back(on); }
+  void H5Enter() override { ++h5Entered; }
+};
+
+}  // namespace hometest
