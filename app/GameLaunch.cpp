@@ -21,6 +21,9 @@
 #ifdef TOLVANE_APP_ADS
 #include "game/ads/AdsInstall.h"
 #endif
+#ifdef TOLVANE_APP_META
+#include "game/meta/MetaInstall.h"
+#endif
 
 #ifndef TOLVANE_DEFAULT_CONTENT
 #define TOLVANE_DEFAULT_CONTENT ""
@@ -62,6 +65,9 @@ std::string InstallGame(bool demo) {
 #endif
 #ifdef TOLVANE_APP_ADS
   Tolvane::AdsInstall::Install();
+#endif
+#ifdef TOLVANE_APP_META
+  Tolvane::MetaInstall::Install();
 #endif
   if (engine::SceneManager::CanLoad(boot)) return boot;
 #endif

@@ -23,6 +23,7 @@
 #include "game/level/services/LevelAdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
+#include "game/level/services/LevelThreeRatioServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
@@ -370,7 +371,8 @@ void LevelControl::StopQuickPass() {
   startQuickPass = false;
   Screens().RefreshQuickMask();
   if (board) board->ResetCupPushSpRatio();
-  if (Meta().ThreeRatioStarted()) Meta().ReopenThreeRatio();
+  auto& threeRatio = LevelThreeRatioServices().Get();
+  if (threeRatio.isUnlock() && threeRatio.isStart()) threeRatio.OpenThreeRatio(threeRatio.CurRatio());
 }
 
 void LevelControl::CheckIsUnlockQuickPass() {

@@ -103,6 +103,10 @@ class LevelRescueRoad : public ::testing::TestWithParam<RescuePath> {
       level.isComQucikPassGuide = true;
     }
     WriteRecord(dir / "data", "LevelManager", level.ToJson());
+    // Past the triple-speed level the player has seen its announcement too.
+    if (p.level >= 6)
+      WriteRecord(dir / "data", "ThreeRatioUIManager",
+                  R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":true,"curRatio":1})");
     for (const auto& [key, text] : p.records) WriteRecord(dir / "data", key, text);
     if (p.lang == Lang::English) std::ofstream(dir / "data/PlayerPrefs.json") << R"({"ELangType": 2})";
   }

@@ -8,8 +8,8 @@
 #include "game/level/ILevelBoard.h"
 #include "game/level/LevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
-#include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelScreenServices.h"
+#include "game/level/services/LevelThreeRatioServices.h"
 #include "game/level/services/LevelUiServices.h"
 
 namespace Tolvane {
@@ -78,7 +78,7 @@ void RevoItemControl::RecodeCupStep(int source, int target, int amount, int colo
   auto& screens = LevelScreenServices().Get();
   screens.SetCanPopEndUI(true);
   cupStepRecoder_.push_back(step);
-  if (!LevelMetaServices()->ThreeRatioStarted() && screens.IsMainFunOpen()) screens.CheckHideThreeRatio();
+  if (!LevelThreeRatioServices()->isStart() && screens.IsMainFunOpen()) screens.CheckHideThreeRatio();
 }
 
 void RevoItemControl::ReadOneCupStep() {

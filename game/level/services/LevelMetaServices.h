@@ -14,8 +14,6 @@ class ILevelMetaServices {
   virtual void AddComulCoins(int n) = 0;       // TaskControl.CurComulCoins, TitleControl.GetCoinNum
   virtual void AddVideoPlayed() = 0;           // TaskControl.VideoPlayTimes, TitleControl.VideoPlayNum
   virtual void AddSpecialGiftReplay() = 0;     // SpecialGiftUIControl.rePlayTime
-  virtual bool ThreeRatioStarted() = 0;        // unlocked and started
-  virtual void ReopenThreeRatio() = 0;
   virtual bool DiamondEntryUnlocked() = 0;     // DiamondSpuzzleControl.EntryAlreadyUnlock
   virtual bool DragonYearInAct() = 0;
   virtual int ShowGoldLevelGap() = 0;
@@ -31,8 +29,6 @@ class FreshPlayerMeta : public ILevelMetaServices {
   void AddComulCoins(int n) override { comulCoins += n; }
   void AddVideoPlayed() override { ++videos; }
   void AddSpecialGiftReplay() override { ++replays; }
-  bool ThreeRatioStarted() override { return false; }
-  void ReopenThreeRatio() override {}
   bool DiamondEntryUnlocked() override { return false; }
   bool DragonYearInAct() override { return false; }
   int ShowGoldLevelGap() override { return 0; }

@@ -2,7 +2,10 @@
 
 #include <string>
 
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/UpdateManager.h"
@@ -12,6 +15,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/modes/LipstickLevelControl.h"
 #include "game/level/services/LevelMetaServices.h"
+#include "game/level/services/LevelThreeRatioServices.h"
 #include "game/screens/home/GuideControl.h"
 #include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/settle/SettleLook.h"
@@ -50,10 +54,19 @@ NewSettingUI::NewSettingUI() {
 void NewSettingUI::InitializeComponent() {
   SliceBorderedImages(gameObject());
   placement = static_cast<UI_Name>(GetArg<int>(0));
+  if (auto* slider = Get<engine::Slider>("ThreeRatioSlider")) slider->SetFillRect(Get<engine::RectTransform>("imgRatioFill"));
+  if (auto* body = Get<engine::RectTransform>("obj")) bodyHeight_ = body->sizeDelta().y;
 }
 
 void NewSettingUI::Refresh() {
   const CurProcessData& d = ProcessControl::I()->curProcessData;
+  auto& three = LevelThreeRatioServices().Get();
+  SetThreeRatio(three.CurRatio());
+  // The title screen offers no pour speed; elsewhere the panel grows by the row it shows.
+  const bool ratioRow = RatioSwitchesOn() && three.isUnlock() && placement != UI_Name::HomeUI;
+  if (auto* ratio = Get("btnThreeRatio")) ratio->SetActive(ratioRow);
+  if (auto* body = Get<engine::RectTransform>("obj"))
+    body->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, bodyHeight_ + (ratioRow ? 110.0f : 0.0f));
   if (auto* music = Get("objMusic")) music->SetActive(d.isAddMusicCtrl);
   if (auto* home = Get("btnHome")) home->SetActive(placement == UI_Name::HomeMenuUI && !d.isRemoveHome);
   for (const char* name : {"btnExitGame", "btnReplay"})
@@ -74,6 +87,23 @@ void NewSettingUI::SetInMainFunUI() {
   if (auto* home = Get("btnHome")) home->SetActive(false);
 }
 
+bool NewSettingUI::RatioSwitchesOn() {
+  const CurProcessData& d = ProcessControl::I()->curProcessData;
+  return d.isOpenThreeRatioCtrl && d.isOpenThreeRatioInSet;
+}
+
+void NewSettingUI::SetThreeRatio(int ratio) {
+  LevelThreeRatioServices()->OpenThreeRatio(ratio);
+  if (auto* slider = Get<engine::Slider>("ThreeRatioSlider")) slider->SetValueWithoutNotify(static_cast<float>(ratio));
+  if (auto* t = Get<engine::Text>("texRatio")) t->SetText("X" + std::to_string(ratio));
+}
+
+void NewSettingUI::ClickThreeRatio() {
+  int next = LevelThreeRatioServices()->CurRatio() + 1;
+  if (next > 3) next = 1;
+  SetThreeRatio(next);
+}
+
 void NewSettingUI::DrawSwitches() {
   if (auto* off = Get("imgSoundOff")) off->SetActive(GlobalData::SoundGameVolume() < 0.01f);
   if (auto* off = Get("imgMusicOff")) off->SetActive(GlobalData::MusicGameVolume() < 0.01f);
@@ -82,6 +112,7 @@ void NewSettingUI::DrawSwitches() {
 
 void NewSettingUI::OpenLater() {
   BaseUI::OpenLater();
+  if (RatioSwitchesOn()) SetThreeRatio(LevelThreeRatioServices()->CurRatio());
   if (bound_) return;
   bound_ = true;
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
@@ -97,6 +128,7 @@ void NewSettingUI::OpenLater() {
   bind("btnVibraSwift", &NewSettingUI::ClickVibration);
   bind("btnHome", &NewSettingUI::OnHome);
   bind("btnExitGame", &NewSettingUI::OnExitGame);
+  bind("btnThreeRatio", &NewSettingUI::ClickThreeRatio);
 }
 
 void NewSettingUI::ClickSound() {

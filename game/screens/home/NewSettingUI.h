@@ -23,15 +23,21 @@ class NewSettingUI : public GameFramework::BaseUI {
   void ClickSound();
   void ClickMusic();
   void ClickVibration();
+  // The pour-speed switch: the next factor of 1, 2, 3, then 1 again.
+  void ClickThreeRatio();
 
  private:
   void DrawSwitches();
+  // Applies a pour-speed factor and shows it on the slider and as "X" and the number.
+  void SetThreeRatio(int ratio);
+  static bool RatioSwitchesOn();
   // In a level: the exit (a mode's own text where it goes back to its list), never in a lipstick run.
   void SetInMainFunUI();
   void OnHome();
   void OnExitGame();
   void OnContinue();
   bool bound_ = false;
+  float bodyHeight_ = 0;
 };
 
 }  // namespace Tolvane::UI::MainMenu

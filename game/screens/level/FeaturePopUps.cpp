@@ -10,6 +10,7 @@
 #include "framework/MsgDispatcher.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/util/LangSource.h"
+#include "game/level/services/LevelThreeRatioServices.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/LevelPopServices.h"
 #include "game/screens/level/LevelScreenAds.h"
@@ -146,11 +147,17 @@ void ThreeRatioPopUI::OnCloseClick() {
 
 void ThreeRatioPopUI::StartRun() {
   PlayClick();
-  auto& meta = LevelPopMeta().Get();
-  meta.CountVideoWatched();
-  meta.OpenThreeRatio(3);
-  meta.AddThreeRatioTimeCount();
-  CloseSelf();
+  auto self = SelfOf<ThreeRatioPopUI>(*this);
+  // The run is the reward of a watched video; a video not watched leaves the pop-up open.
+  LevelScreenAds()->PlayVideo("three_ratio", [self](bool ok) {
+    auto s = self();
+    if (!ok || !s) return;
+    LevelPopMeta()->CountVideoWatched();
+    auto& three = LevelThreeRatioServices().Get();
+    three.OpenThreeRatio(3);
+    three.AddTimeCount(three.timeCountStartT());
+    s->CloseSelf();
+  });
 }
 
 void ThreeRatioPopUI::CloseBefore() {

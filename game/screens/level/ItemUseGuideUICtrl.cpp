@@ -16,7 +16,9 @@
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/screens/level/ItemUseGuideUI.h"
+#include "game/level/services/LevelThreeRatioServices.h"
 #include "game/screens/level/LevelPopServices.h"
+#include "game/startup/process/ProcessControl.h"
 #include "ui/core/UtilityHelper.h"
 
 namespace Tolvane {
@@ -206,14 +208,16 @@ void ItemUseGuideUICtrl::ClosePropGuideUI() {
   GuideBoard::Instance().Clear();
   LevelPopServices()->PutBackLiftedTube();
   // The pour speed goes back to what triple speed or quick pass dictates.
-  auto& meta = LevelPopMeta().Get();
+  auto& three = LevelThreeRatioServices().Get();
   auto& play = LevelPopServices().Get();
-  if (meta.ThreeRatioIsStart()) {
-    if (meta.ThreeRatioTimeLeft() > 0)
-      meta.OpenThreeRatio(3);
+  const CurProcessData& d = ProcessControl::I()->curProcessData;
+  if (d.isOpenThreeRatioCtrl && d.isOpenThreeRatioInMainFun) {
+    if (three.CurTimeCount() > 0)
+      three.OpenThreeRatio(3);
     else
-      meta.StopThreeRatio();
-    play.AddCupPushSpRatio(meta.ThreeRatioCurRatio());
+      three.StopThreeRatio();
+  } else if (d.isOpenThreeRatioCtrl && three.isStart()) {
+    play.AddCupPushSpRatio(three.CurRatio());
   } else {
     play.ResetCupPushSpRatio();
   }

@@ -36,15 +36,9 @@ struct Unset final : ILevelPopServices {
   void ResetCupPushSpRatio() override {}
 };
 
-// No features above the screens: no run, nothing counted.
+// No features above the screens: nothing counted.
 struct UnsetMeta final : ILevelPopMeta {
   void CountVideoWatched() override {}
-  bool ThreeRatioIsStart() override { return false; }
-  int ThreeRatioCurRatio() override { return 1; }
-  int ThreeRatioTimeLeft() override { return 0; }
-  void OpenThreeRatio(int) override {}
-  void StopThreeRatio() override {}
-  void AddThreeRatioTimeCount() override {}
   int CurComEffectSkinId() override { return 0; }
   void PreviewComEffectSkin(int) override {}
   int CurBgSkinResId() override { return 0; }
@@ -126,18 +120,6 @@ void HubLevelPopServices::ResetCupPushSpRatio() {
 
 void FreshPlayerPopMeta::CountVideoWatched() {
   GameFramework::CLog::Log("FreshPlayerPopMeta: video counted for tasks and titles (not on this road yet)");
-}
-void FreshPlayerPopMeta::OpenThreeRatio(int ratio) {
-  started_ = true;
-  ratio_ = ratio;
-}
-void FreshPlayerPopMeta::StopThreeRatio() {
-  started_ = false;
-  ratio_ = 1;
-  timeLeft_ = 0;
-}
-void FreshPlayerPopMeta::AddThreeRatioTimeCount() {
-  GameFramework::CLog::Log("FreshPlayerPopMeta: triple-speed count-down (not on this road yet)");
 }
 
 }  // namespace Tolvane

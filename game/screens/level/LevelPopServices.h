@@ -2,8 +2,9 @@
 // What the level's feature pop-ups (completed-tube rewards, the booster
 // guide, quick pass, triple speed, lipstick start) ask of the level hub and
 // the board (HubLevelPopServices, installed with the screens), and of the
-// features above the screens: triple speed, the task and title video counts
-// and the completion-effect skin (ILevelPopMeta, installed by their owner).
+// features above the screens: the task and title video counts and the
+// completion-effect skin (ILevelPopMeta, installed by their owner). Triple
+// speed answers through LevelThreeRatioServices.
 
 #include <string>
 
@@ -73,14 +74,6 @@ class ILevelPopMeta {
   virtual ~ILevelPopMeta() = default;
   // One watched video for the tasks and the titles.
   virtual void CountVideoWatched() = 0;
-  // Triple speed (ThreeRatioUIControl).
-  virtual bool ThreeRatioIsStart() = 0;
-  virtual int ThreeRatioCurRatio() = 0;
-  virtual int ThreeRatioTimeLeft() = 0;
-  virtual void OpenThreeRatio(int ratio) = 0;
-  virtual void StopThreeRatio() = 0;
-  // A full count-down of the run (timeCountStartT).
-  virtual void AddThreeRatioTimeCount() = 0;
   // The completion-effect skin in use; a preview sets it without saving.
   virtual int CurComEffectSkinId() = 0;
   virtual void PreviewComEffectSkin(int id) = 0;
@@ -90,24 +83,17 @@ class ILevelPopMeta {
 
 GameFramework::Seam<ILevelPopMeta>& LevelPopMeta();
 
-// Until the triple-speed, task and skin features are on the road: a fresh
-// player's answers (no run, the first completion effect), the counts logged.
+// Until the task, title and skin features are on the road: a fresh player's
+// answers (the first completion effect), the video counts logged.
 class FreshPlayerPopMeta final : public ILevelPopMeta {
  public:
   void CountVideoWatched() override;
-  bool ThreeRatioIsStart() override { return started_; }
-  int ThreeRatioCurRatio() override { return started_ ? ratio_ : 1; }
-  int ThreeRatioTimeLeft() override { return timeLeft_; }
-  void OpenThreeRatio(int ratio) override;
-  void StopThreeRatio() override;
-  void AddThreeRatioTimeCount() override;
   int CurComEffectSkinId() override { return skinId_; }
   void PreviewComEffectSkin(int id) override { skinId_ = id; }
   int CurBgSkinResId() override { return 1; }
 
  private:
-  bool started_ = false;
-  int ratio_ = 1, timeLeft_ = 0, skinId_ = 1;
+  int skinId_ = 1;
 };
 
 }  // namespace Tolvane

@@ -1,5 +1,6 @@
 #include "game/screens/level/MainFunUI.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -11,6 +12,8 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/level/boosters/ItemType.h"
+#include "game/level/boosters/MainFunProps.h"
+#include "game/level/services/LevelThreeRatioServices.h"
 #include "game/screens/level/LevelPlayServices.h"
 #include "game/screens/level/LevelPopServices.h"
 #include "game/screens/level/PlayBoard.h"
@@ -19,6 +22,7 @@
 #include "game/screens/level/PlayScreenGuide.h"
 #include "game/screens/level/RestartScreens.h"
 #include "game/screens/level/settle/SettleLook.h"
+#include "game/startup/process/ProcessControl.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -165,6 +169,7 @@ void MainFunUI::OnPropItemsLoaded() {
   RefreshLevelIndexShow(false);
   auto& play = LevelPlayServices().Get();
   if (play.curTimeLevelCount() > 0) play.StartTimeLevelCount(0);
+  LevelThreeRatioServices()->CheckUnlockThreeRatioModel();
   play.CheckIsUnlockQuickPass();
   play.CheckQuickPassLvGuide();
   ctrl.isStartGame = true;
@@ -279,6 +284,41 @@ void MainFunUI::RefreshEndlessTimeShow(int s, bool running) {
   } else {
     tv->SetColor(normal);
   }
+}
+
+namespace {
+bool ThreeRatioInPlay() {
+  const CurProcessData& d = ProcessControl::I()->curProcessData;
+  return d.isOpenThreeRatioCtrl && d.isOpenThreeRatioInMainFun;
+}
+}  // namespace
+
+void MainFunUI::RefreshThreeRatioShow() {
+  if (!ThreeRatioInPlay()) return;
+  if (auto* entry = Get("objThreeRatio")) entry->SetActive(LevelThreeRatioServices()->isUnlock());
+  RefreshThreeRatioTimeShow(false);
+}
+
+void MainFunUI::RefreshThreeRatioTimeShow(bool updateEntry) {
+  if (!ThreeRatioInPlay()) return;
+  const int left = std::max(0, LevelThreeRatioServices()->CurTimeCount());
+  if (auto* t = Get<engine::Text>("texThreeRatTimeCount")) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%02d:%02d", left / 60, left % 60);
+    t->SetText(buf);
+  }
+  if (auto* b = Get("btnThreeRatio")) b->SetActive(left == 0);
+  if (auto* c = Get("objThreeTimeCount")) c->SetActive(left != 0);
+  if (updateEntry && left != 0)
+    if (auto* entry = Get("objThreeRatio")) entry->SetActive(true);
+}
+
+void MainFunUI::CheckHideThreeRatio() {
+  if (!ThreeRatioInPlay()) return;
+  auto* entry = Get("objThreeRatio");
+  if (!entry || !entry->activeSelf()) return;
+  const auto& props = MainFunProps::Instance();
+  if (props.revo && props.revo->cupStepRecoder().size() > 2) entry->SetActive(false);
 }
 
 void MainFunUI::btnRestart_Click() {

@@ -44,6 +44,11 @@ class MainFunUI : public GameFramework::BaseUI {
   void RefreshQuickMask();
   // The lipstick run's entry and exit buttons and its progress.
   virtual void RefreshLipstickLevelShow();
+  // The triple-speed entry: shown once unlocked; its button, or the MM:SS
+  // count-down of a timed run; hidden after the first moves of a level.
+  void RefreshThreeRatioShow();
+  void RefreshThreeRatioTimeShow(bool updateEntry);
+  void CheckHideThreeRatio();
 
   bool firstLoad = false;
   bool buttonsBound = false;

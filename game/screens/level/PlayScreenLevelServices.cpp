@@ -18,6 +18,12 @@ void PlayScreenLevelServices::RefreshStepShow() {
 void PlayScreenLevelServices::RefreshLevelIndexShow(bool flag) {
   if (auto ui = Ctrl().mainFunUI()) ui->RefreshLevelIndexShow(flag);
 }
+void PlayScreenLevelServices::RefreshThreeRatioShow() {
+  if (auto ui = Ctrl().mainFunUI()) ui->RefreshThreeRatioShow();
+}
+void PlayScreenLevelServices::CheckHideThreeRatio() {
+  if (auto ui = Ctrl().mainFunUI()) ui->CheckHideThreeRatio();
+}
 void PlayScreenLevelServices::SetFullMask(bool on) {
   if (auto ui = Ctrl().mainFunUI()) ui->SetFullMask(on);
 }

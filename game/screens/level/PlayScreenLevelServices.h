@@ -11,13 +11,12 @@ class PlayScreenLevelServices final : public ILevelScreenServices {
   bool IsMainFunOpen() override;
   void RefreshStepShow() override;
   void RefreshLevelIndexShow(bool flag) override;
-  // The triple-speed offer is not on the screen.
-  void RefreshThreeRatioShow() override {}
+  void RefreshThreeRatioShow() override;
   void SetFullMask(bool on) override;
   // While quick pass pours, its mask takes the board's taps and restart is off.
   void RefreshQuickMask() override;
   void LoadLevelShow(bool flag) override;
-  void CheckHideThreeRatio() override {}
+  void CheckHideThreeRatio() override;
   void RefreshLvStateTip(bool show, const std::string& text, bool timed) override;
   bool HasCupArea() override;
   void CheckCurLevelIsHaveWay() override;

@@ -14,6 +14,7 @@
 #include "game/level/services/LevelAdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
+#include "game/level/services/LevelThreeRatioServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
@@ -122,6 +123,7 @@ void InstallLevelControl() {
   InstallUnlessSet<ILevelHomeServices, ClassicHomeQueue>(LevelHomeServices());
   InstallUnlessSet<ILevelAdServices, LoggedReports>(LevelAdServices());
   InstallUnlessSet<ILevelMetaServices, FreshPlayerMeta>(LevelMetaServices());
+  InstallUnlessSet<ILevelThreeRatioServices, FreshPlayerThreeRatio>(LevelThreeRatioServices());
 }
 
 }  // namespace Tolvane

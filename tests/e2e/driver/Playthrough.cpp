@@ -168,6 +168,8 @@ class Session {
     if (auto s = Open(ui, "ComCupRewardGetUI")) return Press(s, "btnContinue", "ComCupRewardGetUI");
     if (auto s = Open(ui, "ComCupRewardUI")) return Press(s, "imgMask", "ComCupRewardUI");
     if (auto s = Open(ui, "QuickPassPopUI")) return Press(s, "btnOk", "QuickPassPopUI");
+    // The triple pour speed is offered: the player watches its video.
+    if (auto s = Open(ui, "ThreeRatioPopUI")) return Press(s, "btnOk", "ThreeRatioPopUI");
     // A mode unlocked on the way: the player takes note with its OK button.
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
       const std::string simple = full.substr(full.rfind('.') + 1);
@@ -603,6 +605,7 @@ PlayResult Playthrough::Run() {
       break;
     }
     session.SetFrame(r.frames);
+    if (o_.onFrame) o_.onFrame(r.frames);
     if (o_.stopAtHomeHub && HomeHubShown()) {
       r.secondsToHomeHub = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
       for (int i = 0; i < o_.idleHomeFrames; ++i) {

@@ -58,6 +58,8 @@ struct PlayOptions {
   std::vector<int> memoryAt;
   // Echo the game's log to stderr (diagnosis).
   bool echoLog = false;
+  // Called after every frame in the game's process (a test's probe of the running game).
+  std::function<void(int frame)> onFrame;
   // The player's taps as an input script the host program replays
   // (tolvane --headless --seed <seed> --input FILE), written when the run ends.
   std::string tapScriptFile;

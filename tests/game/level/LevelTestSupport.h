@@ -17,6 +17,7 @@
 #include "game/level/services/LevelAdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
+#include "tests/support/FakeThreeRatio.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
@@ -95,6 +96,7 @@ class LevelTest : public foundation_test::FoundationTest {
     auto meta = std::make_unique<FakeMeta>();
     this->meta = meta.get();
     LevelMetaServices().Install(std::move(meta));
+    three = testsupport::InstallFakeThreeRatio();
   }
 
   // The start of a process: managers read from disk, controls initialised.
@@ -168,6 +170,7 @@ class LevelTest : public foundation_test::FoundationTest {
   ClassicHomeQueue* home = nullptr;
   LoggedReports* reports = nullptr;
   FakeMeta* meta = nullptr;
+  testsupport::FakeThreeRatio* three = nullptr;
   std::unique_ptr<CoreLevelBoard> board_;
 };
 

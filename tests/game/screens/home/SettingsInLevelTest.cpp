@@ -4,9 +4,12 @@
 #include <algorithm>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/screens/home/HomeActivityServices.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomePuzzleServices.h"
+#include "game/startup/process/ProcessControl.h"
 #include "game/startup/standins/StandInServices.h"
 #include "game/screens/home/HomeScreens.h"
 #include "tests/game/screens/level/HubStage.h"
@@ -56,6 +59,35 @@ TEST_F(SettingsInLevel, OnTheHomeThereIsNoExit) {
   auto s = OpenSettings(2);  // placed on the hub
   ASSERT_NE(s, nullptr);
   EXPECT_FALSE(s->Get("btnExitGame")->activeSelf());
+}
+
+TEST_F(SettingsInLevel, ThePourSpeedSwitchCyclesOneTwoThreeAndShowsTheFactor) {
+  auto& d = ProcessControl::I()->curProcessData;
+  d.isOpenThreeRatioCtrl = d.isOpenThreeRatioInSet = true;
+  three->unlocked = true;
+  ASSERT_NE(EnterLevel(), nullptr);
+  auto s = OpenSettings(1);
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(s->Get("btnThreeRatio")->activeSelf());
+  EXPECT_EQ(s->Get<engine::Text>("texRatio")->text(), "X1");
+  std::vector<std::string> shown;
+  for (int i = 0; i < 4; ++i) {
+    s->Get<engine::Button>("btnThreeRatio")->onClick.Invoke();
+    shown.push_back(s->Get<engine::Text>("texRatio")->text());
+    EXPECT_EQ(s->Get<engine::Slider>("ThreeRatioSlider")->value(), static_cast<float>(three->ratio));
+  }
+  EXPECT_EQ(shown, (std::vector<std::string>{"X2", "X3", "X1", "X2"}));
+  EXPECT_EQ(three->ratio, 2) << "the factor is applied through the offer";
+}
+
+TEST_F(SettingsInLevel, ThePourSpeedSwitchIsHiddenWhileLockedOrOnTheTitleScreen) {
+  auto& d = ProcessControl::I()->curProcessData;
+  d.isOpenThreeRatioCtrl = d.isOpenThreeRatioInSet = true;
+  EXPECT_FALSE(OpenSettings(1)->Get("btnThreeRatio")->activeSelf()) << "locked";
+  ui->CloseAllNow();
+  Frames(2);
+  three->unlocked = true;
+  EXPECT_FALSE(OpenSettings(0)->Get("btnThreeRatio")->activeSelf()) << "title screen";
 }
 
 }  // namespace

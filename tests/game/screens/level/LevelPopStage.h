@@ -70,19 +70,8 @@ struct FakePop final : ILevelPopServices {
 };
 
 struct FakeMeta final : ILevelPopMeta {
-  int videos = 0, timeCounts = 0, skin = 2, bgSkin = 1;
-  bool started = false;
-  int ratio = 1;
+  int videos = 0, skin = 2, bgSkin = 1;
   void CountVideoWatched() override { ++videos; }
-  bool ThreeRatioIsStart() override { return started; }
-  int ThreeRatioCurRatio() override { return ratio; }
-  int ThreeRatioTimeLeft() override { return started ? 30 : 0; }
-  void OpenThreeRatio(int r) override {
-    started = true;
-    ratio = r;
-  }
-  void StopThreeRatio() override { started = false; }
-  void AddThreeRatioTimeCount() override { ++timeCounts; }
   int CurComEffectSkinId() override { return skin; }
   void PreviewComEffectSkin(int id) override { skin = id; }
   int CurBgSkinResId() override { return bgSkin; }

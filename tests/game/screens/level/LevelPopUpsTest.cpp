@@ -20,6 +20,7 @@
 #include "engine/ui/Shadow.h"
 #include "tests/game/screens/level/DemoReach.h"
 #include "tests/game/screens/level/LevelArt.h"
+#include "game/startup/process/ProcessControl.h"
 #include "tests/game/screens/level/LevelPopStage.h"
 
 namespace screentest {
@@ -261,13 +262,21 @@ TEST_F(LevelPopUpsTest, EffectPreviewRestoresThePlayersOwnEffectEvenClosedAtOnce
 }
 
 TEST_F(LevelPopUpsTest, ClosingAGuidePutsThePourSpeedBackForTripleSpeed) {
-  meta->started = true;
-  meta->ratio = 3;
-  auto s = OpenScreen("ItemUseGuideUI");
-  s->CloseSelf();
-  Frames(3);
-  EXPECT_EQ(pop->speedFactors, std::vector<int>{3});
-  EXPECT_EQ(pop->speedResets, 0);
+  // The timed form: a run with time left pours at three times again, else it stops.
+  auto& d = ProcessControl::I()->curProcessData;
+  d.isOpenThreeRatioCtrl = d.isOpenThreeRatioInMainFun = true;
+  for (int left : {30, 0}) {
+    SCOPED_TRACE(left);
+    three->started = true;
+    three->timeLeft = left;
+    three->opens.clear();
+    three->stops = 0;
+    auto s = OpenScreen("ItemUseGuideUI");
+    s->CloseSelf();
+    Frames(3);
+    EXPECT_EQ(three->opens, left > 0 ? std::vector<int>{3} : std::vector<int>{});
+    EXPECT_EQ(three->stops, left > 0 ? 0 : 1);
+  }
 }
 
 // ---- quick pass ----
@@ -333,9 +342,19 @@ TEST_F(LevelPopUpsTest, TripleSpeedShowsWholeMinutesAndStartsOneRun) {
   Frames(3);
   EXPECT_FALSE(IsOpen("ThreeRatioPopUI"));
   EXPECT_EQ(meta->videos, 1);
-  EXPECT_TRUE(meta->started);
-  EXPECT_EQ(meta->ratio, 3);
-  EXPECT_EQ(meta->timeCounts, 1);
+  EXPECT_EQ(three->opens, std::vector<int>{3});
+  EXPECT_EQ(three->timeCounts, std::vector<int>{three->runLength});
+}
+
+TEST_F(LevelPopUpsTest, TripleSpeedVideoNotWatchedStartsNothing) {
+  ads->videoResult = false;
+  auto s = OpenScreen("ThreeRatioPopUI");
+  Seconds(1.6f);
+  Click(*s, "btnOk");
+  Frames(3);
+  EXPECT_TRUE(IsOpen("ThreeRatioPopUI"));
+  EXPECT_EQ(meta->videos, 0);
+  EXPECT_TRUE(three->opens.empty());
 }
 
 TEST_F(LevelPopUpsTest, TripleSpeedCloseButtonsStartNothing) {
@@ -347,7 +366,7 @@ TEST_F(LevelPopUpsTest, TripleSpeedCloseButtonsStartNothing) {
     EXPECT_FALSE(IsOpen("ThreeRatioPopUI")) << b;
   }
   EXPECT_EQ(meta->videos, 0);
-  EXPECT_FALSE(meta->started);
+  EXPECT_TRUE(three->opens.empty());
 }
 
 TEST_F(LevelPopUpsTest, ThePlayScreensTripleSpeedButtonOpensThePopUpBetweenPours) {

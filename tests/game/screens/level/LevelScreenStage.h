@@ -18,6 +18,7 @@
 #include "game/level/services/LevelAdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
+#include "tests/support/FakeThreeRatio.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
@@ -236,6 +237,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     auto m = std::make_unique<FreshPlayerMeta>();
     meta = m.get();
     LevelMetaServices().Install(std::move(m));
+    three = testsupport::InstallFakeThreeRatio();
   }
   void TearDown() override {
     GameFramework::UpdateManager::RemoveHandleById(modulesHandle);
@@ -303,6 +305,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
   GameFramework::LangModule* lang = nullptr;
   TestLevelHub* hub = nullptr;
   RecordingAds* ads = nullptr;
+  testsupport::FakeThreeRatio* three = nullptr;
   RecordingGuide* guide = nullptr;
   FreshPlayerMeta* meta = nullptr;
 };

@@ -15,6 +15,7 @@
 #include "game/level/services/LevelAdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
+#include "tests/support/FakeThreeRatio.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
@@ -112,6 +113,7 @@ class SettleStage : public screentest::LevelScreenStage {
     LevelHomeServices().Install(std::move(home));
     LevelAdServices().Install(std::make_unique<LoggedReports>());
     LevelMetaServices().Install(std::make_unique<FreshPlayerMeta>());
+    three = testsupport::InstallFakeThreeRatio();
     auto bu = std::make_unique<UiModuleBoardUi>();
     bu->ui = ui;
     boardUi = bu.get();

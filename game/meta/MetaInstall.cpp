@@ -1,0 +1,40 @@
+#include "game/meta/MetaInstall.h"
+
+#include <memory>
+
+#include "framework/IControl.h"
+#include "game/level/services/LevelThreeRatioServices.h"
+#include "game/meta/rewards/ThreeRatioUIControl.h"
+#include "game/meta/rewards/ThreeRatioUIManager.h"
+#include "game/startup/LogicControlList.h"
+
+namespace Tolvane {
+
+namespace {
+
+ThreeRatioUIControl& Three() { return *ThreeRatioUIControl::I(); }
+
+// The level hub and the level screens ask the triple-speed control.
+class ThreeRatioLevelAnswers final : public ILevelThreeRatioServices {
+ public:
+  bool isUnlock() override { return Three().isUnlock(); }
+  bool isStart() override { return Three().isStart; }
+  int CurRatio() override { return Three().CurRatio(); }
+  int CurTimeCount() override { return Three().CurTimeCount(); }
+  int timeCountStartT() override { return Three().timeCountStartT(); }
+  void OpenThreeRatio(int factor) override { Three().OpenThreeRatio(factor); }
+  void StopThreeRatio() override { Three().StopThreeRatio(); }
+  void AddTimeCount(int seconds) override { Three().AddTimeCount(seconds); }
+  void CheckUnlockThreeRatioModel() override { Three().CheckUnlockThreeRatioModel(); }
+};
+
+}  // namespace
+
+void MetaInstall::Install() {
+  RegisterThreeRatioDataManager();
+  LogicControlList::SetControl("ThreeRatioUIControl",
+                               [] { return static_cast<GameFramework::IControl*>(ThreeRatioUIControl::I()); });
+  LevelThreeRatioServices().Install(std::make_unique<ThreeRatioLevelAnswers>());
+}
+
+}  // namespace Tolvane
