@@ -30,6 +30,7 @@
 #include "game/screens/level/MainFunPropItem.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/PlaySummary.h"
+#include "tests/e2e/driver/Playthrough.h"
 #include "ui/core/BaseUI.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
@@ -40,14 +41,7 @@ namespace fs = std::filesystem;
 
 constexpr int kLevelsBefore = 31;
 
-bool Centre(engine::GameObject* go, engine::Vector2& at) {
-  if (!go || !go->activeInHierarchy()) return false;
-  auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform());
-  if (!rt) return false;
-  auto c = rt->GetWorldCorners();
-  at = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-  return true;
-}
+using e2e::Centre;
 
 std::shared_ptr<GameFramework::BaseUI> Open(const std::string& name) {
   auto* ui = Tolvane::UtilityHelper::UIModule();

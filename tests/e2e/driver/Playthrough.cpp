@@ -100,6 +100,15 @@ int RunInChild(const std::function<int()>& fn) {
   return status;
 }
 
+bool Centre(engine::GameObject* go, engine::Vector2& at) {
+  if (!go || !go->activeInHierarchy()) return false;
+  auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform());
+  if (!rt) return false;
+  auto c = rt->GetWorldCorners();
+  at = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+  return true;
+}
+
 namespace {
 
 using Tolvane::CupCtrl;
@@ -127,16 +136,6 @@ int Colours(const std::vector<std::vector<int>>& tubes) {
   std::set<int> c;
   for (const auto& t : tubes) c.insert(t.begin(), t.end());
   return static_cast<int>(c.size());
-}
-
-// The centre of an object's rectangle in screen pixels (UI draws in screen space).
-bool Centre(engine::GameObject* go, engine::Vector2& at) {
-  if (!go || !go->activeInHierarchy()) return false;
-  auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform());
-  if (!rt) return false;
-  auto c = rt->GetWorldCorners();
-  at = {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-  return true;
 }
 
 class Session {

@@ -17,6 +17,11 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class GameObject;
+struct Vector2;
+}  // namespace engine
+
 namespace e2e {
 
 // What a child shares with the process that watches it (kills it, reads how far it got).
@@ -105,6 +110,10 @@ class Playthrough {
 int RunInChild(const std::function<int()>& fn);
 // The same, but the caller gets the child's id and waits itself.
 int StartChild(const std::function<int()>& fn);
+
+// The centre of an object's rectangle in screen pixels (UI draws in screen
+// space); false when the object is missing or hidden.
+bool Centre(engine::GameObject* go, engine::Vector2& at);
 
 // Reads the level lines of a report file.
 std::vector<LevelLine> ReadReport(const std::string& file);
