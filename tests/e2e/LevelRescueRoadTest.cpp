@@ -220,8 +220,8 @@ std::vector<RescuePath> Paths() {
   refused->coinsAfter = 50;
   auto* gaveUp = outOfMoves("GiveUpFails", 50, Lang::Chinese, 720, "reach-relive-give-up.txt", 2050);
   gaveUp->lines.insert(gaveUp->lines.end(), {kOpen + "GameFailUI", kPop + "GameFailUI完成"});
-  // Boosters: one more button at each unlock level (undo 2, add tube 3, hint 4, rearrange 8).
-  const std::pair<int, int> unlocks[] = {{2, 1}, {3, 2}, {4, 3}, {8, 4}};
+  // Boosters: one more button at each unlock level (undo 2, add tube 3, hint 4, tap 6, rearrange 8).
+  const std::pair<int, int> unlocks[] = {{2, 1}, {3, 2}, {4, 3}, {6, 4}, {8, 5}};
   for (const auto& [level, buttons] : unlocks)
     paths.push_back({.name = "BoostersAtLevel" + std::to_string(level), .level = level, .coins = 0,
                      .lang = level % 2 ? Lang::Chinese : Lang::English, .width = level == 8 ? 1080 : 720,

@@ -26,7 +26,6 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Screen.h"
 #include "game/level/boosters/MainFunProps.h"
-#include "game/startup/process/ProcessControl.h"
 #include "game/screens/level/MainFunPropItem.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/PlaySummary.h"
@@ -81,9 +80,6 @@ class TapPresses {
     auto* tap = Tap();
     switch (step_) {
       case 0: {  // to the level
-        // The shipped processes all put the rearrange booster in the tap
-        // booster's place; this run plays a process that offers the tap booster.
-        if (Tolvane::ProcessControl::HasInstance()) Tolvane::ProcessControl::I()->curProcessData.isUseReTap = false;
         if (Open("MainFunUI") && tap && tap->IsUnlock() && Clickable()) {
           Note("start guide " + std::to_string(tap->ShowGuideTime()) + " held " + std::to_string(tap->curHaveNum()));
           // Three in hand, so the third press still finds the use button.
