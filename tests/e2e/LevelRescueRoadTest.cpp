@@ -46,6 +46,7 @@ struct RescuePath {
   std::vector<std::string> absent;                           // log lines that must not appear
   int coinsAfter = -1;                                       // the saved coin count after the run
   std::pair<std::string, std::string> savedAfter;            // a saved record holds this text
+  bool quickPassGuideDone = true;                            // from level 4 on
 };
 
 std::ostream& operator<<(std::ostream& os, const RescuePath& p) { return os << p.name; }
@@ -100,7 +101,7 @@ class LevelRescueRoad : public ::testing::TestWithParam<RescuePath> {
     if (p.level >= 4) {
       level.isAlreadyUnlockPassLv = true;
       level.isFirstUnlockQucikPass = false;
-      level.isComQucikPassGuide = true;
+      level.isComQucikPassGuide = p.quickPassGuideDone;
     }
     WriteRecord(dir / "data", "LevelManager", level.ToJson());
     // Past the triple-speed level the player has seen its announcement too.
@@ -233,6 +234,14 @@ std::vector<RescuePath> Paths() {
                    .frames = 450, .records = {{"RevoItemManager", R"({"isUnlock":true,"curHaveNum":0})"}},
                    .lines = {"StartLoadMainFunItems:2", "showVideoStatic", "上报获得道具："},
                    .savedAfter = {"RevoItemManager", R"("curHaveNum":1)"}});
+  // Within four levels of the quick-pass unlock a pointer leads to the
+  // settings, where quick pass is switched; opening them completes its guide.
+  paths.push_back({.name = "QuickPassPointer", .level = 5, .script = "home-start-level.txt", .frames = 420,
+                   .lines = {"GetModelLevelConfig:5", "levelLoadCom"}, .quickPassGuideDone = false});
+  paths.push_back({.name = "QuickPassPointerLeadsToTheSettings", .level = 5, .lang = Lang::English,
+                   .script = "reach-settings-in-level.txt", .frames = 480,
+                   .lines = {"GetModelLevelConfig:5", "levelLoadCom", "NewSettingUI"},
+                   .savedAfter = {"LevelManager", R"("isComQucikPassGuide":true)"}, .quickPassGuideDone = false});
   return paths;
 }
 

@@ -37,6 +37,9 @@ struct Unset final : ILevelPlayServices {
   void SetClickRestartNum(int) override {}
   void CheckIsUnlockQuickPass() override {}
   bool CheckQuickPassLvGuide() override { return false; }
+  bool IsAlreadyUnlockPassLv() override { return false; }
+  bool IsComQucikPassGuide() override { return false; }
+  void SetIsComQucikPassGuide(bool) override {}
 };
 
 }  // namespace
@@ -76,6 +79,9 @@ int HubLevelPlayServices::ClickRestartNum() { return Hub().ClickRestartNum; }
 void HubLevelPlayServices::SetClickRestartNum(int n) { Hub().ClickRestartNum = n; }
 void HubLevelPlayServices::CheckIsUnlockQuickPass() { Hub().CheckIsUnlockQuickPass(); }
 bool HubLevelPlayServices::CheckQuickPassLvGuide() { return Hub().CheckQuickPassLvGuide(); }
+bool HubLevelPlayServices::IsAlreadyUnlockPassLv() { return Hub().IsAlreadyUnlockPassLv(); }
+bool HubLevelPlayServices::IsComQucikPassGuide() { return Hub().IsComQucikPassGuide(); }
+void HubLevelPlayServices::SetIsComQucikPassGuide(bool done) { Hub().SetIsComQucikPassGuide(done); }
 bool HubLevelPlayServices::isReRanking() { return EndlessLevelFactory::Instance().isReRanking; }
 void HubLevelPlayServices::ClearReRanking() { EndlessLevelFactory::Instance().isReRanking = false; }
 

@@ -55,6 +55,11 @@ class ILevelPlayServices {
   // announcement opens from the guide check.
   virtual void CheckIsUnlockQuickPass() = 0;
   virtual bool CheckQuickPassLvGuide() = 0;
+  // The settings pointer that leads to the quick-pass switch is due until the
+  // player has opened the settings once after the unlock.
+  virtual bool IsAlreadyUnlockPassLv() = 0;
+  virtual bool IsComQucikPassGuide() = 0;
+  virtual void SetIsComQucikPassGuide(bool done) = 0;
 };
 
 GameFramework::Seam<ILevelPlayServices>& LevelPlayServices();
@@ -91,6 +96,9 @@ class HubLevelPlayServices final : public ILevelPlayServices {
   void SetClickRestartNum(int n) override;
   void CheckIsUnlockQuickPass() override;
   bool CheckQuickPassLvGuide() override;
+  bool IsAlreadyUnlockPassLv() override;
+  bool IsComQucikPassGuide() override;
+  void SetIsComQucikPassGuide(bool done) override;
 };
 
 }  // namespace Tolvane

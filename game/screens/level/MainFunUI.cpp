@@ -142,6 +142,9 @@ void MainFunUI::LoadLevelShow(bool first) {
 void MainFunUI::OnTubesLoaded() {
   auto& ctrl = MainFunUICtrl::Instance();
   RefreshInitComCupShow();
+  // The entry asks again whether the settings pointer is due.
+  settingGuidePulse_.Kill();
+  if (auto* guide = Get("objSettingGuide")) guide->SetActive(false);
   std::weak_ptr<BaseUI> weak = weak_from_this();
   auto alive = [weak] { return std::static_pointer_cast<MainFunUI>(weak.lock()); };
   // A spawned booster button goes under the strip while the screen lives, else back to the pool.
@@ -171,7 +174,8 @@ void MainFunUI::OnPropItemsLoaded() {
   if (play.curTimeLevelCount() > 0) play.StartTimeLevelCount(0);
   LevelThreeRatioServices()->CheckUnlockThreeRatioModel();
   play.CheckIsUnlockQuickPass();
-  play.CheckQuickPassLvGuide();
+  // While the quick-pass guide is due the pointer leads to the settings.
+  if (play.CheckQuickPassLvGuide()) StartQuickPassGuide();
   ctrl.isStartGame = true;
   ctrl.CheckFullMask();
 }
@@ -183,8 +187,9 @@ void MainFunUI::BindButtons() {
   UIExtension::AddClick(Get<engine::Button>("btnRestart"), [self] {
     if (auto s = self()) s->btnRestart_Click();
   });
-  UIExtension::AddClick(Get<engine::Button>("btnSetting"), [] {
+  UIExtension::AddClick(Get<engine::Button>("btnSetting"), [self] {
     AudioCtrl::Instance().PlayAudio(AudioDefine::btnSound);
+    if (auto s = self()) s->StopQuickPassGuide();
     if (auto* m = UtilityHelper::UIModule()) m->Open("Tolvane.UI.MainMenu", "NewSettingUI", {1});
   });
   // The triple-speed offer opens only between pours.
@@ -355,9 +360,28 @@ void MainFunUI::RefreshQuickMask() {
     if (auto* b = Get<engine::Button>(name)) b->SetInteractable(!on);
 }
 
+void MainFunUI::StartQuickPassGuide() {
+  auto* guide = Get("objSettingGuide");
+  if (!guide) return;
+  settingGuidePulse_.Kill();
+  guide->SetActive(true);
+  guide->transform().SetLocalScale({1, 1, 1});
+  settingGuidePulse_ =
+      engine::TweenScale(&guide->transform(), 0.8f, 0.5f).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void MainFunUI::StopQuickPassGuide() {
+  auto& play = LevelPlayServices().Get();
+  if (!play.IsAlreadyUnlockPassLv() || play.IsComQucikPassGuide()) return;
+  settingGuidePulse_.Kill();
+  if (auto* guide = Get("objSettingGuide")) guide->SetActive(false);
+  play.SetIsComQucikPassGuide(true);
+}
+
 void MainFunUI::CloseBefore() {
   BaseUI::CloseBefore();
   tipPulse_.Kill();
+  settingGuidePulse_.Kill();
   fillTween_.Kill();
   MainFunUICtrl::Instance().CloseMainFunUIBefore();
 }

@@ -49,6 +49,9 @@ class MainFunUI : public GameFramework::BaseUI {
   void RefreshThreeRatioShow();
   void RefreshThreeRatioTimeShow(bool updateEntry);
   void CheckHideThreeRatio();
+  // The pointer pulsing at the settings button, where quick pass is switched.
+  void StartQuickPassGuide();
+  void StopQuickPassGuide();
 
   bool firstLoad = false;
   bool buttonsBound = false;
@@ -66,6 +69,7 @@ class MainFunUI : public GameFramework::BaseUI {
   engine::Ref<engine::RectTransform> objMid_, imgComProV_;
   engine::Tween tipPulse_;
   engine::Tween fillTween_;
+  engine::Tween settingGuidePulse_;
 };
 
 }  // namespace Tolvane::UI::MainMenu

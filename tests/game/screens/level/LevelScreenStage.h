@@ -111,8 +111,12 @@ struct TestLevelHub final : ILevelPlayServices {
   void CheckIsUnlockQuickPass() override { ++quickPassChecks; }
   bool CheckQuickPassLvGuide() override {
     ++quickPassGuideChecks;
-    return false;
+    return quickPassUnlocked && !quickPassGuideDone;
   }
+  bool IsAlreadyUnlockPassLv() override { return quickPassUnlocked; }
+  bool IsComQucikPassGuide() override { return quickPassGuideDone; }
+  void SetIsComQucikPassGuide(bool done) override { quickPassGuideDone = done; }
+  bool quickPassUnlocked = false, quickPassGuideDone = false;
   int quickPassGuideChecks = 0;
   int quickPassChecks = 0;
   int restarts = 0;

@@ -1,6 +1,7 @@
 // The play screen over a real board: the way check after settled moves, the
 // dead-end and revive screens, restarts, the state tip and the floating tip.
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -45,6 +46,36 @@ TEST_F(LevelScreensTest, EnteringALevelChecksTheQuickPassUnlockOnce) {
   EXPECT_TRUE(MainFunUICtrl::Instance().isStartGame);
   EXPECT_EQ(hub->quickPassChecks, 1);
   EXPECT_EQ(hub->quickPassGuideChecks, 1);
+}
+
+// While the quick-pass guide is due a pointer pulses at the settings button;
+// opening the settings completes the guide, and the next level shows none.
+TEST_F(LevelScreensTest, TheQuickPassPointerPulsesUntilTheSettingsAreOpened) {
+  OpenLevel();
+  auto screen = StartLevel();
+  ASSERT_TRUE(screen);
+  auto* pointer = screen->Get("objSettingGuide");
+  ASSERT_NE(pointer, nullptr);
+  EXPECT_FALSE(pointer->activeSelf()) << "quick pass is not unlocked yet";
+
+  hub->quickPassUnlocked = true;
+  screen->LoadLevelShow(false);
+  Frames(40);
+  ASSERT_TRUE(pointer->activeSelf());
+  float smallest = 1;
+  for (int i = 0; i < 40; ++i) {
+    Frames(1);
+    smallest = std::min(smallest, pointer->transform().localScale().x);
+  }
+  EXPECT_LT(smallest, 0.95f) << "the pointer pulses";
+  EXPECT_GE(smallest, 0.8f);
+
+  Click(*screen, "btnSetting");
+  EXPECT_FALSE(pointer->activeSelf());
+  EXPECT_TRUE(hub->quickPassGuideDone);
+  screen->LoadLevelShow(false);
+  Frames(40);
+  EXPECT_FALSE(pointer->activeSelf()) << "the guide was completed";
 }
 
 TEST_F(LevelScreensTest, PlayedToADeadEndTheDeadEndPopUpOpensAndPausesTheGame) {
