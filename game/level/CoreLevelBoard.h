@@ -41,8 +41,7 @@ class CoreLevelBoard : public ILevelBoard {
   std::vector<std::string> GetCurCupStrA() override;
   bool GetNextStep(int& from, int& to) override;
   void CancelSelection() override {}
-  void AddWater(int, int, int, bool) override {}
-  void SubWater(int, int) override {}
+  void TakeBackPour(int, int, int, int, bool) override {}
   bool CheckCupIsCom(int tube) override;
   void SetTipMarks(int from, int to) override;
   void SetTapState() override { tapLook = true; }

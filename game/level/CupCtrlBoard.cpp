@@ -11,6 +11,10 @@
 #include "game/level/LevelControl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/control/LevelLoader.h"
+#include "game/board/stick/CupStickControl.h"
+#include "game/board/stick/StickItemControl.h"
+#include "game/board/stick/StickItemCtrl.h"
+#include "game/board/stick/StickStepUndo.h"
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/board/water/WaterItemCtrl.h"
 
@@ -24,6 +28,15 @@ CupItemCtrl* Tube(int t) {
   auto* items = Items();
   if (!items || t < 0 || t >= static_cast<int>(items->cupItemCtrls.size())) return nullptr;
   return items->cupItemCtrls[static_cast<size_t>(t)].get();
+}
+// The ball board's sticks, while the stick mode is on.
+StickItemControl* Sticks() {
+  return CupCtrl::StickMode() ? CupStickControl::Instance().itemControl.get() : nullptr;
+}
+StickItemCtrl* Stick(int t) {
+  auto* sticks = Sticks();
+  if (!sticks || t < 0 || t >= static_cast<int>(sticks->stickItemCtrls.size())) return nullptr;
+  return sticks->stickItemCtrls[static_cast<size_t>(t)].get();
 }
 WaterOpAccessor* Water(int t) {
   auto* tube = Tube(t);
@@ -40,11 +53,17 @@ LevelDataRecoder& CupCtrlBoard::Recoder() {
   if (CupCtrl::HasInstance() && CupCtrl::Instance().levelDataRecoder) return *CupCtrl::Instance().levelDataRecoder;
   return spare_;
 }
-int CupCtrlBoard::CupCount() { return Items() ? static_cast<int>(Items()->cupItemCtrls.size()) : 0; }
+int CupCtrlBoard::CupCount() {
+  if (auto* sticks = Sticks()) return static_cast<int>(sticks->stickItemCtrls.size());
+  return Items() ? static_cast<int>(Items()->cupItemCtrls.size()) : 0;
+}
 int CupCtrlBoard::CurCupWaterNum() {
   return CupCtrl::HasInstance() && CupCtrl::Instance().levelLoader ? CupCtrl::Instance().levelLoader->CurCupWaterNum() : 4;
 }
-int CupCtrlBoard::CupWaterNum(int tube) { return Tube(tube) ? Tube(tube)->cupItemData.waterNum : CurCupWaterNum(); }
+int CupCtrlBoard::CupWaterNum(int tube) {
+  if (auto* s = Stick(tube)) return s->cupItemData.waterNum;
+  return Tube(tube) ? Tube(tube)->cupItemData.waterNum : CurCupWaterNum();
+}
 bool CupCtrlBoard::WaitGetCupReward() { return CupCtrl::HasInstance() && CupCtrl::Instance().waitGetCupReward; }
 void CupCtrlBoard::SetWaitGetCupReward(bool wait) {
   if (CupCtrl::HasInstance()) CupCtrl::Instance().waitGetCupReward = wait;
@@ -70,24 +89,44 @@ bool CupCtrlBoard::GetNextStep(int& from, int& to) {
   return true;
 }
 void CupCtrlBoard::CancelSelection() {
+  if (auto* sticks = Sticks()) {
+    // A stick still on its way is sent straight back; an idle one has nothing to undo.
+    if (auto* s = sticks->CurSelectStickItem; s && !s->CurCupIsIdelState()) s->isResetCup = true;
+    sticks->CurSelectStickItem = nullptr;
+    return;
+  }
   auto* items = Items();
   if (!items || !items->CurSelectCupItem) return;
   items->CurSelectCupItem->isResetCup = true;
   items->CurSelectCupItem = nullptr;
 }
-void CupCtrlBoard::AddWater(int tube, int count, int colour, bool onTop) {
-  if (auto* w = Water(tube)) w->AddWater(count, colour, onTop);
-}
-void CupCtrlBoard::SubWater(int tube, int count) {
-  if (auto* w = Water(tube)) w->SubWater(count);
+void CupCtrlBoard::TakeBackPour(int source, int target, int count, int colour, bool onTop) {
+  if (Sticks()) {
+    if (!StickStepUndo::MovePiecesBack(source, target, count))
+      GameFramework::CLog::Error("撤回的球无法放回：" + std::to_string(target) + "->" + std::to_string(source));
+    return;
+  }
+  if (auto* w = Water(source)) w->AddWater(count, colour, onTop);
+  if (auto* w = Water(target)) w->SubWater(count);
 }
 bool CupCtrlBoard::CheckCupIsCom(int tube) {
+  if (Sticks()) {
+    auto* s = Stick(tube);
+    if (!s) return false;
+    s->CheckCupIsCom(false);
+    return s->cupItemData.isFillCom;
+  }
   auto* t = Tube(tube);
   if (!t) return false;
   t->CheckCupIsCom(false);
   return t->cupItemData.isFillCom;
 }
 void CupCtrlBoard::SetTipMarks(int from, int to) {
+  if (Sticks()) {
+    if (auto* f = Stick(from)) f->isOpenTipStep_push = true;
+    if (auto* t = Stick(to)) t->isOpenTipStep_recei = true;
+    return;
+  }
   if (auto* f = Tube(from)) f->isOpenTipStep_push = true;
   if (auto* t = Tube(to)) t->isOpenTipStep_recei = true;
 }

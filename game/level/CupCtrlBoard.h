@@ -1,6 +1,6 @@
 #pragma once
-// The board with its views (CupCtrl and its tube controls) as level control
-// drives it.
+// The board with its views (CupCtrl and its tube controls, or in the stick
+// mode its sticks) as level control drives it.
 
 #include "game/level/ILevelBoard.h"
 
@@ -28,8 +28,7 @@ class CupCtrlBoard : public ILevelBoard {
   std::vector<std::string> GetCurCupStrA() override;
   bool GetNextStep(int& from, int& to) override;
   void CancelSelection() override;
-  void AddWater(int tube, int count, int colour, bool onTop) override;
-  void SubWater(int tube, int count) override;
+  void TakeBackPour(int source, int target, int count, int colour, bool onTop) override;
   bool CheckCupIsCom(int tube) override;
   void SetTipMarks(int from, int to) override;
   void SetRecodeIndex(int tube, int index) override;

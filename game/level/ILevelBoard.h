@@ -31,9 +31,10 @@ class ILevelBoard {
   virtual bool GetNextStep(int& from, int& to) = 0;
   // A lifted tube that is not idle is put back and the selection cleared.
   virtual void CancelSelection() = 0;
-  // The tube views follow an undone pour.
-  virtual void AddWater(int tube, int count, int colour, bool onTop) = 0;
-  virtual void SubWater(int tube, int count) = 0;
+  // The views follow an undone pour: the source gets count layers of the
+  // colour back (under its layers when not onTop), the target loses its top
+  // count; on the ball board the target's top balls go back onto the source.
+  virtual void TakeBackPour(int source, int target, int count, int colour, bool onTop) = 0;
   // Completion of a tube after an undo; true when it is still marked complete.
   virtual bool CheckCupIsCom(int tube) = 0;
   virtual void SetTipMarks(int from, int to) = 0;

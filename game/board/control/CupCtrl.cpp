@@ -160,7 +160,6 @@ void CupCtrl::RecycleCups() {
 }
 
 bool CupCtrl::WaterOperateIsOver() const {
-  if (StickMode()) return CupStickControl::Instance().itemControl->CheckWaterOperateIsOver();
   return itemControl->CheckWaterOperateIsOver();
 }
 
@@ -216,8 +215,7 @@ engine::Vector2 CupCtrl::ResetCurCupSizeAndPos(engine::RectTransform* area, engi
 }
 
 int CupCtrl::remainNoComCupNum() const {
-  const int filled = StickMode() ? CupStickControl::Instance().itemControl->GetCurComFillStick() : itemControl->GetCurComFillCup();
-  return levelLoader->curNeedComCups - filled;
+  return levelLoader->curNeedComCups - itemControl->GetCurComFillCup();
 }
 
 void CupCtrl::StartCheckLvComAfterComCup(int index) {

@@ -14,12 +14,21 @@
 #include "game/board/pour/PushWaterStrategyBase.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
+#include "game/board/stick/CupStickControl.h"
+#include "game/board/stick/StickItemControl.h"
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/board/tube/CupStateCtrl.h"
 #include "game/board/views/CupItem.h"
 #include "game/board/water/WaterItemCtrl.h"
 
 namespace Tolvane {
+
+namespace {
+// The stick board while the stick mode is on: the whole-board questions are its to answer.
+const StickItemControl* Sticks() {
+  return LevelLoader::StickMode() ? CupStickControl::Instance().itemControl.get() : nullptr;
+}
+}  // namespace
 
 CupItemControl::CupItemControl() = default;
 CupItemControl::~CupItemControl() { RecycleCups(); }
@@ -199,6 +208,7 @@ void CupItemControl::RecycleCups() {
 }
 
 int CupItemControl::GetCurComFillCup() const {
+  if (auto* sticks = Sticks()) return sticks->GetCurComFillStick();
   int n = 0;
   for (auto& c : cupItemCtrls)
     if (c && c->cupItemData.isFillCom) ++n;
@@ -206,6 +216,7 @@ int CupItemControl::GetCurComFillCup() const {
 }
 
 bool CupItemControl::CheckWaterOperateIsOver() const {
+  if (auto* sticks = Sticks()) return sticks->CheckWaterOperateIsOver();
   if (cupItemCtrls.empty()) return false;
   for (auto& c : cupItemCtrls)
     if (!c || !c->cupStateCtrl || !c->cupStateCtrl->CheckWaterOperateIsOver()) return false;
@@ -214,12 +225,14 @@ bool CupItemControl::CheckWaterOperateIsOver() const {
 
 bool CupItemControl::CheckAllCupIsIdel() const {
   if (BoardScreenServices()->GuideIsAniming()) return true;
+  if (auto* sticks = Sticks()) return sticks->CheckAllCupIsIdel();
   for (auto& c : cupItemCtrls)
     if (!c || !c->cupStateCtrl || !c->cupStateCtrl->CurCupIsIdelState()) return false;
   return true;
 }
 
 bool CupItemControl::CheckHaveEmptyCup() const {
+  if (auto* sticks = Sticks()) return sticks->CheckHaveEmptyStick();
   if (cupItemCtrls.empty()) return true;
   for (auto& c : cupItemCtrls)
     if (c && c->IsEmptyCup()) return true;
@@ -246,6 +259,10 @@ std::vector<std::string> CupItemControl::GetCurCupStrA() const {
 }
 
 void CupItemControl::GetCurCupDatas(std::vector<std::vector<int>>& dest) const {
+  if (auto* sticks = Sticks()) {
+    sticks->GetCurCupDatas(dest);
+    return;
+  }
   for (auto& c : cupItemCtrls) {
     std::vector<int> list;
     if (c && c->waterItemCtrl) c->waterItemCtrl->GetWaterInfoList(list);

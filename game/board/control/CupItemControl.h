@@ -1,6 +1,7 @@
 #pragma once
 // The tube controllers of the board in index order and the operations over
-// all of them.
+// all of them. In the stick mode the whole-board questions (finished, idle,
+// empty, colours, completed count) are the stick board's to answer.
 
 #include <memory>
 #include <string>

@@ -26,12 +26,21 @@ bool StickStepUndo::UndoLast(std::vector<std::string>& steps) {
   if (!giver || !receiver || receiver->m_BallItems.Count() < step.count) return false;
   steps.pop_back();
   board.levelDataRecoder->RevocaWater(step.from, step.to, step.count, step.colorId, step.pourType, true);
-  receiver->CupTopRevocaTo(giver, step.count, false);
+  MovePiecesBack(step.from, step.to, step.count);
+  receiver->CheckCupIsCom(false);
+  giver->CheckCupIsCom(false);
+  return true;
+}
+
+bool StickStepUndo::MovePiecesBack(int giverIndex, int receiverIndex, int count) {
+  auto& sticks = *CupStickControl::Instance().itemControl;
+  StickItemCtrl* giver = sticks.GetStickItemCtrlByIndex(giverIndex);
+  StickItemCtrl* receiver = sticks.GetStickItemCtrlByIndex(receiverIndex);
+  if (!giver || !receiver || giver == receiver || receiver->m_BallItems.Count() < count) return false;
+  receiver->CupTopRevocaTo(giver, count, false);
   for (StickItemCtrl* s : {receiver, giver})
     if (s->pushWaterStrategy) s->pushWaterStrategy->RefreshParePushColorID(0);
   giver->ForceResetCupBalls(true);
-  receiver->CheckCupIsCom(false);
-  giver->CheckCupIsCom(false);
   return true;
 }
 

@@ -12,6 +12,10 @@ class StickStepUndo {
   // False (nothing changed) while a stick is busy, a completion awaits its
   // level check, or there is no readable step.
   static bool UndoLast(std::vector<std::string>& steps);
+  // The pieces of a move taken back (the record already reverted): the
+  // receiver's top count pieces go back onto the giver, which re-stacks them.
+  // False when either stick is missing or the receiver holds too few.
+  static bool MovePiecesBack(int giver, int receiver, int count);
 };
 
 }  // namespace Tolvane

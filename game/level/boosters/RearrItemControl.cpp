@@ -28,6 +28,8 @@ void RearrItemControl::CheckUnlockItem() {
 }
 
 bool RearrItemControl::IsCanClickItem() {
+  // The ball board has no re-deal of its balls yet: nothing would be dealt for the spent count.
+  if (LevelControl::I()->stickInModel) return false;
   return PropControlBase::IsCanClickItem() && !EndlessLevelFactory::Instance().isReRanking;
 }
 

@@ -122,8 +122,7 @@ void RevoItemControl::RevertStep(int source, int target, int amount, int colour,
   auto* board = hub->board;
   board->Recoder().RevocaWater(source, target, amount, colour, pushType, true);
   const bool tap = pushType == static_cast<int>(PushWaterType::TapPush);
-  board->AddWater(source, amount, colour, !tap);
-  board->SubWater(target, amount);
+  board->TakeBackPour(source, target, amount, colour, !tap);
   board->CheckCupIsCom(source);
   const bool targetCom = board->CheckCupIsCom(target);
   if (replaced) {
