@@ -199,6 +199,17 @@ TEST_F(BallQuickPassTest, AnUndoTakesTheLastBallMoveBack) {
   }
 }
 
+// The ball board cannot add a stick or re-deal its balls yet: those boosters
+// take no click there, so no count is spent for nothing.
+TEST_F(BallQuickPassTest, TheAddAndRearrangeBoostersTakeNoClickOnTheBallBoard) {
+  ASSERT_NE(EnterBallLevel(5), nullptr);
+  Frames(2);
+  auto& props = MainFunProps::Instance();
+  ASSERT_TRUE(props.tip->IsCanClickItem()) << "the board is at rest";
+  EXPECT_FALSE(props.addCup->IsCanClickItem());
+  EXPECT_FALSE(props.rearr->IsCanClickItem());
+}
+
 #ifdef TOLVANE_WITH_SDL
 // The screen's buttons and the balls wear the packed art (kept until the stage is down).
 class BallQuickPassPictureTest : public BallQuickPassTest {
