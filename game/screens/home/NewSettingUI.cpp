@@ -56,7 +56,8 @@ constexpr int kClickSound = 1101;
 constexpr int kGapNarrow = 38;
 constexpr int kGapWide = 110;
 // The panel around the groups: the title band above, the margin below the buttons.
-constexpr float kTitleBand = 120.0f;
+constexpr float kTitleBand = 90.0f;
+constexpr float kButtonsGap = 20.0f;
 constexpr float kBottomMargin = 40.0f;
 
 // Full on goes off, off goes full on; a value in between is left alone.
@@ -94,6 +95,7 @@ float StackHeight(engine::GameObject* group) {
     h += child->rect().height;
     ++shown;
   }
+  if (shown == 0) return 0;
   if (auto* v = group->GetComponent<engine::VerticalLayoutGroup>()) {
     h += static_cast<float>(v->padding().vertical());
     if (shown > 1) h += v->spacing() * static_cast<float>(shown - 1);
@@ -321,7 +323,7 @@ void NewSettingUI::Layout() {
     rect->SetAnchoredPosition({rect->anchoredPosition().x, kBottomMargin});
     engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
   }
-  body->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, y + buttons + kBottomMargin);
+  body->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, y + kButtonsGap + buttons + kBottomMargin);
 }
 
 void NewSettingUI::OnShowAnimOver() {
@@ -402,9 +404,13 @@ void NewSettingUI::CloseBefore() {
 
 void NewSettingUI::ClickSound() {
   ProcessControl* pc = ProcessControl::I();
-  const float v = Toggled(GlobalData::SoundGameVolume());
-  pc->SetSoundGameVolume(v);
-  if (!pc->curProcessData.isAddMusicCtrl) pc->SetMusicGameVolume(v);
+  const float before = GlobalData::SoundGameVolume();
+  const float v = Toggled(before);
+  // A volume in between is not a switch position: nothing is set, the music keeps its own.
+  if (v != before) {
+    pc->SetSoundGameVolume(v);
+    if (!pc->curProcessData.isAddMusicCtrl) pc->SetMusicGameVolume(v);
+  }
   GameFramework::CLog::Log("GlobalData.SoundGameVolume:" + std::to_string(GlobalData::SoundGameVolume()));
   DrawSwitches();
   AudioCtrl::Instance().PlayAudio(kClickSound);

@@ -9,6 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgDispatcher.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/data/UserDataPrefs.h"
 #include "game/board/core/LevelDataRecoder.h"
 #include "game/level/ILevelBoard.h"
 #include "game/screens/home/HomeActivityServices.h"
@@ -260,6 +262,45 @@ TEST_F(SettingsInLevel, ContinueRunsTheQuickPassTestOnlyWithQuickPassOn) {
     hub->ExitModel(true, false, false);
     ui->CloseAllNow();
     Frames(5);
+  }
+}
+
+TEST_F(SettingsInLevel, TheBlindSwitchTurnsTheBlindModeOnAndOffForTheBoard) {
+  ASSERT_NE(EnterLevel(), nullptr);
+  auto s = OpenSettings(1);
+  auto* hub = LevelControl::I();
+  ASSERT_FALSE(hub->CurIsBlindlessModel());
+  EXPECT_TRUE(Shown(*s, "imgBlindOff"));
+  s->Get<engine::Button>("btnBlindSwift")->onClick.Invoke();
+  EXPECT_TRUE(hub->CurIsBlindlessModel());
+  EXPECT_FALSE(Shown(*s, "imgBlindOff"));
+  s->Get<engine::Button>("btnBlindSwift")->onClick.Invoke();
+  EXPECT_FALSE(hub->CurIsBlindlessModel());
+  EXPECT_TRUE(Shown(*s, "imgBlindOff"));
+}
+
+// Without a music row the sound switch carries the music too; a volume set
+// in between elsewhere is left as it is.
+TEST_F(SettingsInLevel, TheSoundSwitchFlipsOnlyFullOrSilentVolumes) {
+  GameFramework::UserDataPrefs::OnInit();  // the stored settings of the scratch folder
+  auto* pc = ProcessControl::I();
+  struct Case {
+    bool musicRow;
+    float before, soundAfter, musicAfter;
+  } cases[] = {{true, 1.0f, 0.0f, 1.0f}, {false, 1.0f, 0.0f, 0.0f}, {false, 0.0f, 1.0f, 1.0f}, {false, 0.5f, 0.5f, 1.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.before) + (c.musicRow ? " with music row" : ""));
+    pc->curProcessData.isAddMusicCtrl = c.musicRow;
+    pc->SetSoundGameVolume(c.before);
+    pc->SetMusicGameVolume(1.0f);
+    auto s = OpenSettings(2);
+    EXPECT_EQ(Shown(*s, "objMusic"), c.musicRow);
+    s->Get<engine::Button>("btnSoundSwift")->onClick.Invoke();
+    EXPECT_FLOAT_EQ(GameFramework::GlobalData::SoundGameVolume(), c.soundAfter);
+    EXPECT_FLOAT_EQ(GameFramework::GlobalData::MusicGameVolume(), c.musicAfter);
+    EXPECT_EQ(Shown(*s, "imgSoundOff"), c.soundAfter < 0.01f);
+    ui->CloseAllNow();
+    Frames(2);
   }
 }
 
