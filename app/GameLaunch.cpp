@@ -7,6 +7,7 @@
 
 #ifdef TOLVANE_APP_GAME
 #include "framework/services/StartFailure.h"
+#include "framework/settings/AppSetting.h"
 #include "game/startup/StartupRoad.h"
 #include "platform/DesktopPlatform.h"
 #endif
@@ -75,9 +76,10 @@ std::string InstallGame(bool demo) {
   return kDemoScene;
 }
 
-void LaunchGame(const std::string& platformRoot, bool demo) {
+void LaunchGame(const std::string& platformRoot, bool demo, int flow) {
   std::string startScene = InstallGame(demo);
 #ifdef TOLVANE_APP_GAME
+  GameFramework::AppSetting::SetProcessFlow(flow);
   // The desktop Java layer sends the start-game message naming the game.
   if (!demo) platform::DesktopPlatform::Start(platformRoot);
 #else

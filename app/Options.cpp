@@ -28,6 +28,8 @@ const char* HelpText() {
          "  --seed N            seed for the random numbers\n"
          "  --fixed-step        a window also runs fixed 1/60 s frames, as headless does, so an\n"
          "                      input script plays the same frames in both\n"
+         "  --flow ID           play release flow ID of the process table (ProcessDyConfig) instead\n"
+         "                      of the desktop's own, 1001: each flow switches features on or off\n"
          "  --demo              run the host's own small scene instead of the game\n"
          "  --help              this text\n";
 }
@@ -54,6 +56,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.demo = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
+    } else if (a == "--flow") {
+      if (!value(v)) break;
+      if (!ParseNumber(v, o.flow) || o.flow <= 0) {
+        r.error = "--flow needs a flow number of the process table, not '" + v + "'";
+        break;
+      }
     } else if (a == "--frames") {
       if (!value(v)) break;
       if (!ParseNumber(v, o.frames) || o.frames < 0) {

@@ -26,6 +26,8 @@ struct Options {
   std::optional<std::uint32_t> seed;
   // A window steps 1/60 s per frame instead of the wall clock.
   bool fixedStep = false;
+  // A release flow of the process table to play instead of the platform's own (0: its own).
+  int flow = 0;
 };
 
 constexpr int kWindowWidth = 540;

@@ -228,7 +228,7 @@ int main(int argc, char** argv) {
   if (!o.headless) engine::AudioMixer::Instance().SetOutput(engine::AudioOutputSdl::Open());
 #endif
 #ifdef TOLVANE_APP_GAME
-  tolvane_app::LaunchGame(platformRoot, o.demo);
+  tolvane_app::LaunchGame(platformRoot, o.demo, o.flow);
 #else
   tolvane_app::LaunchGame({}, o.demo);
 #endif

@@ -27,6 +27,7 @@ struct State {
   bool projectLoaded = false;
   bool xyxLogged = false;
   bool dyWebLogged = false;
+  int processFlow = 0;
 };
 State& S() {
   static State s;
@@ -42,6 +43,8 @@ bool AppSetting::UseNewRes() { return S().useNewRes; }
 void AppSetting::SetUseNewRes(bool on) { S().useNewRes = on; }
 EReleasePlatform AppSetting::EPlatformType() { return S().platform; }
 void AppSetting::SetEPlatformType(EReleasePlatform p) { S().platform = p; }
+int AppSetting::ProcessFlow() { return S().processFlow; }
+void AppSetting::SetProcessFlow(int flow) { S().processFlow = flow; }
 bool AppSetting::IsReleaseAB() { return S().releaseAB; }
 void AppSetting::SetIsReleaseAB(bool on) { S().releaseAB = on; }
 bool AppSetting::IsSmallPackage() { return S().smallPackage; }

@@ -50,6 +50,9 @@ class AppSetting {
   static void SetUseNewRes(bool on);
   static EReleasePlatform EPlatformType();
   static void SetEPlatformType(EReleasePlatform p);
+  // A release flow chosen on the command line in place of the platform's own (0: none).
+  static int ProcessFlow();
+  static void SetProcessFlow(int flow);
   static bool IsReleaseAB();
   static void SetIsReleaseAB(bool on);
   static bool IsSmallPackage();

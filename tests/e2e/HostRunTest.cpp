@@ -105,6 +105,7 @@ TEST_F(HostRun, BadCommandLinesAreRefusedWithUsage) {
     const char* message;
   } cases[] = {
       {{"--frames", "ten"}, "--frames needs a whole number"},
+      {{"--flow", "0"}, "--flow needs a flow number"},
       {{"--frames", "-3"}, "--frames needs a whole number"},
       {{"--window", "800"}, "--window needs WIDTHxHEIGHT"},
       {{"--window", "0x0"}, "--window needs WIDTHxHEIGHT"},

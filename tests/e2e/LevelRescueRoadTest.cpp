@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -47,6 +48,7 @@ struct RescuePath {
   int coinsAfter = -1;                                       // the saved coin count after the run
   std::pair<std::string, std::string> savedAfter;            // a saved record holds this text
   bool quickPassGuideDone = true;                            // from level 4 on
+  int flow = 0;                                              // --flow, 0: the desktop's own
 };
 
 std::ostream& operator<<(std::ostream& os, const RescuePath& p) { return os << p.name; }
@@ -114,7 +116,8 @@ class LevelRescueRoad : public ::testing::TestWithParam<RescuePath> {
 
   std::string Run(const RescuePath& p) {
     const fs::path o = dir / "out.txt";
-    const std::string cmd = Quote(TOLVANE_EXE) + " --headless --seed 1 --frames " + std::to_string(p.frames) +
+    const std::string flow = p.flow ? " --flow " + std::to_string(p.flow) : "";
+    const std::string cmd = Quote(TOLVANE_EXE) + " --headless --seed 1" + flow + " --frames " + std::to_string(p.frames) +
                             " --window " + std::to_string(p.width) + "x" + std::to_string(p.width * 16 / 9) +
                             " --data-dir " + Quote((dir / "data").string()) + " --input " +
                             Quote(ScaledScript(p.script, p.width, dir).string()) + " --screenshot " +
@@ -196,6 +199,13 @@ std::vector<RescuePath> Paths() {
           {kPop + "GameEndPopUI完成", kNoWay, "上报关卡继续：7", "准备卸载资源：[ui/mainmenu/gameendpopui.prefab.pak3d]"});
   deadEnd("DeadEndRestart", Lang::Chinese, 1080, "reach-dead-end-restart.txt", 1100,
           {kPop + "GameEndPopUI完成", kPop + "GameRestartUI完成", "开始重置:True", kPop + "GameContinueUI完成"});
+  // Flow 1002 offers a booster or a replay at a dead end in place of the pop-up.
+  for (auto [name, lang, width] : {std::tuple{"DeadReplayOffer", Lang::Chinese, 720},
+                                   std::tuple{"DeadReplayOfferEnglishLarge", Lang::English, 1080}}) {
+    deadEnd(name, lang, width, "reach-dead-end.txt", 900, {"流程由启动参数指定为：1002", kNoWay, kPop + "DeadReplayUI完成"});
+    paths.back().flow = 1002;
+    paths.back().absent = {"GameEndPopUI"};
+  }
   // Out of moves on level 7: the revive offer.
   auto outOfMoves = [&](std::string name, int coins, Lang lang, int width, std::string script, int frames) {
     RescuePath p = dead;

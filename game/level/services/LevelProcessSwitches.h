@@ -21,6 +21,9 @@ class ILevelProcessSwitches {
   virtual bool isAddRearrItem() = 0;
   virtual bool isUseNewResReaIcon() = 0;
   virtual bool isOpenDeadReplay() = 0;
+  // The dead-end pop-up (before the replay offer) and the restart prompt.
+  virtual bool isOpenNewPop() = 0;
+  virtual bool isOpenRestartPop() = 0;
   virtual bool tipItemUsePop() = 0;
   virtual bool isOpenBlindlessModel() = 0;
   virtual bool isVideoStickModel() = 0;
@@ -59,6 +62,8 @@ class DefaultFlowSwitches : public ILevelProcessSwitches {
   bool isAddRearrItem() override { return true; }
   bool isUseNewResReaIcon() override { return false; }
   bool isOpenDeadReplay() override { return false; }
+  bool isOpenNewPop() override { return true; }
+  bool isOpenRestartPop() override { return true; }
   bool tipItemUsePop() override { return false; }
   bool isOpenBlindlessModel() override { return true; }
   bool isVideoStickModel() override { return false; }

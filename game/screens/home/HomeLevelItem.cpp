@@ -4,6 +4,7 @@
 
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/OutletShow.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/FsmManager.h"
@@ -221,7 +222,7 @@ void HomeLevelItemCtrl::SetCurDiffType(DiffType t) {
 void HomeLevelItemCtrl::PlayUnlockEffect() {
   if (unlockEffectId_ == -1 && view_ && view_->gameObject()) {
     const float h = HomeMenuUICtrl::Instance().homeItemH;
-    unlockEffectId_ = EffectCtrl::Instance().ShowEffect(kUnlockEffect, {0, -h / 2, 0}, view_->gameObject(), 0, 55);
+    unlockEffectId_ = EffectCtrl::Instance().ShowEffect(kUnlockEffect, {0, -h / 2, 0}, view_->gameObject(), engine::SortingLayer::NameToID("UIWindow"), 55);
   }
   auto& level = HomeLevelServices().Get();
   if (level.CurLevelIndex() > level.CurMaxLevelIndex()) level.SetCurMaxLevelIndex(level.CurLevelIndex());

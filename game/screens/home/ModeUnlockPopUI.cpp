@@ -1,5 +1,6 @@
 #include "game/screens/home/ModeUnlockPopUI.h"
 
+#include "engine/render/SortingLayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/CLog.h"
@@ -85,7 +86,7 @@ void EndgameLevelUnlockPopUI::MarkAnnounced() { EndgameLevelContrl::I()->SetIsAr
 void EndLessUnlockPopUI::OpenLater() {
   ModeUnlockPopUI::OpenLater();
   if (unlockEffectId == -1 && gameObject())
-    unlockEffectId = EffectCtrl::Instance().ShowEffect(kEndlessUnlockEffect, {0, 0, 0}, gameObject(), 0, 15);
+    unlockEffectId = EffectCtrl::Instance().ShowEffect(kEndlessUnlockEffect, {0, 0, 0}, gameObject(), engine::SortingLayer::NameToID("UITip"), 15);
 }
 
 void EndLessUnlockPopUI::CloseBefore() {

@@ -1,5 +1,6 @@
 #include "game/screens/home/StickModelUnlockPopUI.h"
 
+#include "engine/render/SortingLayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/CLog.h"
@@ -62,7 +63,7 @@ void StickModelUnlockPopUI::OpenLater() {
   else
     over();
   if (effectId == -1 && gameObject())
-    effectId = EffectCtrl::Instance().ShowEffect(kUnlockEffect, {0, 0, 0}, gameObject(), 0, 15);
+    effectId = EffectCtrl::Instance().ShowEffect(kUnlockEffect, {0, 0, 0}, gameObject(), engine::SortingLayer::NameToID("UITip"), 15);
 }
 
 void StickModelUnlockPopUI::OnShowAnimOver() {

@@ -13,6 +13,7 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/level/boosters/ItemType.h"
 #include "game/level/boosters/MainFunProps.h"
+#include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelThreeRatioServices.h"
 #include "game/screens/level/LevelPlayServices.h"
 #include "game/screens/level/LevelPopServices.h"
@@ -332,7 +333,7 @@ void MainFunUI::btnRestart_Click() {
   play.StopTimeLevelCount();
   auto& ctrl = MainFunUICtrl::Instance();
   auto again = [] { LevelPlayServices()->StartTimeLevelCount(0); };
-  if (ctrl.switches.isOpenRestartPop && play.levelModel() != LevelModelType::EndlessTimeLevel) {
+  if (LevelProcessSwitches()->isOpenRestartPop() && play.levelModel() != LevelModelType::EndlessTimeLevel) {
     if (ctrl.switches.isOpenRestartInsertAD) {
       if (auto* m = UtilityHelper::UIModule()) m->Show<GameRestartUI>();
       return;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/CLog.h"
+#include "game/level/services/LevelProcessSwitches.h"
 #include "game/board/core/SortArithmetic.h"
 #include "game/foundation/config/LangConfigHelper.h"
 #include "game/level/boosters/MainFunProps.h"
@@ -100,9 +101,10 @@ void MainFunUICtrl::OnHaveWayResult(const PlayStep* step) {
   auto* m = UtilityHelper::UIModule();
   if (canPopEndUI && !play.isEndlessActive()) {
     canPopEndUI = false;
-    if (switches.isOpenNewPop) {
+    auto& flow = LevelProcessSwitches().Get();
+    if (flow.isOpenNewPop()) {
       if (m) m->Show<UI::MainMenu::GameEndPopUI>();
-    } else if (switches.isOpenDeadReplay) {
+    } else if (flow.isOpenDeadReplay()) {
       if (m) m->Show<UI::MainMenu::DeadReplayUI>();
     }
   } else if (play.isEndlessActive()) {

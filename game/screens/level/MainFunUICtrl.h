@@ -28,11 +28,8 @@ namespace UI::MainMenu {
 class MainFunUI;
 }
 
-// The process switches the play screen reads (curProcessData).
+// What the ads side tells the play screen: an interstitial before a restart.
 struct MainFunSwitches {
-  bool isOpenNewPop = true;
-  bool isOpenDeadReplay = false;
-  bool isOpenRestartPop = true;
   bool isOpenRestartInsertAD = false;
 };
 

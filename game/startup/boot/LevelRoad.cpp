@@ -43,6 +43,8 @@ class ProcessLevelSwitches : public ILevelProcessSwitches {
   bool isAddRearrItem() override { return D().isAddRearrItem; }
   bool isUseNewResReaIcon() override { return D().isUseNewResReaIcon; }
   bool isOpenDeadReplay() override { return D().isOpenDeadReplay; }
+  bool isOpenNewPop() override { return D().isOpenNewPop; }
+  bool isOpenRestartPop() override { return D().isOpenRestartPop; }
   bool tipItemUsePop() override { return D().tipItemUsePop; }
   bool isOpenBlindlessModel() override { return P().isOpenBlindlessModel; }
   bool isVideoStickModel() override { return P().isVideoStickModel; }

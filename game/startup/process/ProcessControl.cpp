@@ -74,6 +74,14 @@ ProcessDyConfig& ProcessControl::GetProcessConfig(EReleasePlatform p, ProcessCon
     CLog::Error(message);
     throw GameFramework::GameFrameworkException(message);
   }
+  // A tester's choice of flow; an unknown one leaves the platform's own.
+  if (const int flow = GameFramework::AppSetting::ProcessFlow(); flow != 0) {
+    if (ProcessDyConfig* row = mgr.dicProcessDy.FindMutable(flow)) {
+      CLog::Log("流程由启动参数指定为：" + std::to_string(flow));
+      return *row;
+    }
+    CLog::Error("启动参数指定的流程[" + std::to_string(flow) + "]在ProcessDyConfig中不存在，使用发布平台的流程");
+  }
   return TableConfigSwitches::GetProcessConfig(mgr, p, static_cast<int>(channel));
 }
 

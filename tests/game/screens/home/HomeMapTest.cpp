@@ -44,6 +44,7 @@ TEST_F(HomeMap, NodesBelowTheHighestLevelArePassedItIsCurrentAndAboveAreLockedAn
   node11->PlayUnlockEffect();
   EXPECT_EQ(max, 11);
   EXPECT_EQ(effects->shown, std::vector<int>{1004});
+  EXPECT_EQ(effects->layers, std::vector<std::string>{"UIWindow"});
   Frames(2);
   EXPECT_EQ(node10->showState(), LevelShowState::Com);
   EXPECT_EQ(node11->showState(), LevelShowState::UnlockNoCom);

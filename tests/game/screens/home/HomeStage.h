@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 
+#include "engine/render/SortingLayer.h"
 #include "engine/ui/EventSystem.h"
 #include "game/foundation/effects/EffectPlayer.h"
 #include "game/foundation/services/HomeServices.h"
@@ -46,8 +47,10 @@ struct LayoutPoolHub final : ILevelHubServices {
 
 struct CountingEffects final : IEffectPlayer {
   std::vector<int> shown;
-  int ShowEffect(int effectId, const std::any&, engine::GameObject*, int, int) override {
+  std::vector<std::string> layers;  // the sorting layer each was shown on
+  int ShowEffect(int effectId, const std::any&, engine::GameObject*, int layerId, int) override {
     shown.push_back(effectId);
+    layers.push_back(engine::SortingLayer::IDToName(layerId));
     return static_cast<int>(shown.size());
   }
   void CloseEffect(int) override {}

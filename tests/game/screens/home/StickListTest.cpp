@@ -415,6 +415,8 @@ TEST_F(StickStage, TheUnlockNoticeFromTheHubQueueOpensTheLineAndStartsItsGuide) 
   ASSERT_NE(pop, nullptr);
   EXPECT_TRUE(unlocked);
   EXPECT_TRUE(pop->buttonsBound());
+  ASSERT_FALSE(effects->layers.empty());
+  EXPECT_EQ(effects->layers.back(), "UITip") << "the notice's effect is drawn over its panel";
   Click(*pop, "btnOK");
   Frames(10);
   EXPECT_EQ(ui->GetUI("StickModelUnlockPopUI"), nullptr);

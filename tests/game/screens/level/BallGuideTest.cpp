@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "framework/random/RandomHelper.h"
 #include "engine/tween/Tweens.h"
 #include "game/board/control/GuideBoard.h"
 #include "game/board/control/LevelLoader.h"
@@ -278,6 +279,8 @@ class BallGuidePictureTest : public BallGuideTest {
   // The ball screen's top bar and the pop-up's panel and buttons name their
   // sprites by atlas: the art is in place before the ball screen opens.
   void BeforePlayScreen() override {
+    // Each ball gets a random tilt and size: the same ones every run.
+    GameFramework::RandomHelper::Seed(1);
     boardtest::BoardStage::ui->atlasSprite = [this](const std::string& atlas, const std::string& name) {
       return art.AtlasSprite(atlas, name);
     };

@@ -26,6 +26,14 @@ class LevelScreensTest : public LevelScreenStage {
   }
   void PopIn() { Frames(20); }
   int Setting(int SettingConfig::*field) { return ConfigMgr::Instance().settingConfig.get()->*field; }
+  // A flow that offers the replay at a dead end in place of the dead-end pop-up.
+  static void ReplayOfferFlow() {
+    struct Flow final : DefaultFlowSwitches {
+      bool isOpenNewPop() override { return false; }
+      bool isOpenDeadReplay() override { return true; }
+    };
+    LevelProcessSwitches().Install(std::make_unique<Flow>());
+  }
 };
 
 TEST_F(LevelScreensTest, TheLayoutBindsEveryOutletOfThePlayScreen) {
@@ -105,8 +113,7 @@ TEST_F(LevelScreensTest, PlayedToADeadEndTheDeadEndPopUpOpensAndPausesTheGame) {
 TEST_F(LevelScreensTest, WithTheReplayOfferADeadEndOpensIt) {
   DeadEndLevel();
   StartLevel();
-  MainFunUICtrl::Instance().switches.isOpenNewPop = false;
-  MainFunUICtrl::Instance().switches.isOpenDeadReplay = true;
+  ReplayOfferFlow();
   PlayerPour(3, 2);
   EXPECT_EQ(Open<GameEndPopUI>(), nullptr);
   ASSERT_NE(Open<DeadReplayUI>(), nullptr);
@@ -117,8 +124,7 @@ TEST_F(LevelScreensTest, WithTheReplayOfferADeadEndOpensIt) {
 TEST_F(LevelScreensTest, TheReplayOfferGreysItsCoinButtonWhenCoinsAreShortAndOffersTheHubsBooster) {
   DeadEndLevel();
   StartLevel();
-  MainFunUICtrl::Instance().switches.isOpenNewPop = false;
-  MainFunUICtrl::Instance().switches.isOpenDeadReplay = true;
+  ReplayOfferFlow();
   const int price = Setting(&SettingConfig::replayAddPropCoinPrice);
   ASSERT_GT(price, 0);
   hub->coins = price - 1;
@@ -147,8 +153,7 @@ TEST_F(LevelScreensTest, TheReplayOfferGreysItsCoinButtonWhenCoinsAreShortAndOff
 TEST_F(LevelScreensTest, TheReplayOfferSellsTheAddedTubeForItsPrice) {
   DeadEndLevel();
   StartLevel();
-  MainFunUICtrl::Instance().switches.isOpenNewPop = false;
-  MainFunUICtrl::Instance().switches.isOpenDeadReplay = true;
+  ReplayOfferFlow();
   const int price = Setting(&SettingConfig::replayAddPropCoinPrice);
   hub->coins = price;
   hub->replayProp = 4;
