@@ -4,6 +4,7 @@
 
 #include "framework/services/SdkServices.h"
 #include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/services/SdkSettingServices.h"
 #include "game/foundation/services/SdkToolServices.h"
 #include "sdk/core/appinfo/AppInfoManager.h"
 #include "sdk/core/cache/CashDataUtility.h"
@@ -125,6 +126,36 @@ class GameSdkTools final : public Tolvane::ISdkToolServices {
   }
 };
 
+// The settings pop-up's platform links, share request and account log-off.
+class GameSdkSettings final : public Tolvane::ISdkSettingServices {
+ public:
+  void BindFunctionBtn(Tolvane::SettingSdkFunction function, engine::Button* button) override {
+    SDKExtension::BindFunctionBtn(static_cast<SDKOpenFunction>(function), std::vector<engine::Button*>{button});
+  }
+  bool IsShowMoreSettingStatic() override { return Tool() && Tool()->IsShowMoreSettingStatic(); }
+  void StartSettingStatic(const std::string& pageTitle) override {
+    if (Tool()) Tool()->StartSettingStatic(pageTitle);
+  }
+  void ShowShareApp(int type, const std::string& title, const std::string& content) override {
+    if (AppUserManager::Instance) AppUserManager::Instance->ShowShareApp(type, title, content);
+  }
+  void JumpToPermissionSettingStatic() override {
+    if (AppInfoManager::Instance) AppInfoManager::Instance->JumpToPermissionSettingStatic();
+  }
+  void DoAccountLoginOffStatic() override {
+    if (AppUserManager::Instance) AppUserManager::Instance->DoAccountLoginOffStatic();
+  }
+  void DoAccountLoginOffSuccessStatic() override {
+    if (AppUserManager::Instance) AppUserManager::Instance->DoAccountLoginOffSuccessStatic();
+  }
+  int AddSDKLoginOutUserOver(std::function<void()> fn) override {
+    return AppUserManager::Instance ? AppUserManager::Instance->AddSDKLoginOutUserOver(std::move(fn)) : 0;
+  }
+  void RemoveSDKLoginOutUserOver(int id) override {
+    if (AppUserManager::Instance) AppUserManager::Instance->RemoveSDKLoginOutUserOver(id);
+  }
+};
+
 }  // namespace
 
 void SdkInstall::Install() {
@@ -134,6 +165,7 @@ void SdkInstall::Install() {
   GameFramework::SdkServices().Install(std::make_unique<FrameworkSdk>());
   Tolvane::SdkCoreServices().Install(std::make_unique<GameSdkCore>());
   Tolvane::SdkToolServices().Install(std::make_unique<GameSdkTools>());
+  Tolvane::SdkSettingServices().Install(std::make_unique<GameSdkSettings>());
 }
 
 }  // namespace ZanthSDK

@@ -252,6 +252,10 @@ std::vector<RescuePath> Paths() {
                    .script = "reach-settings-in-level.txt", .frames = 480,
                    .lines = {"GetModelLevelConfig:5", "levelLoadCom", "NewSettingUI"},
                    .savedAfter = {"LevelManager", R"("isComQucikPassGuide":true)"}, .quickPassGuideDone = false});
+  // There the quick-pass switch is on the panel; a tap switches it on and saves it.
+  paths.push_back({.name = "SettingsSwitchQuickPassOn", .level = 5, .script = "reach-settings-quick-pass.txt",
+                   .frames = 540, .lines = {"GetModelLevelConfig:5", "levelLoadCom", "NewSettingUI"},
+                   .savedAfter = {"LevelManager", R"("isOpenQuickPassLv":true)"}});
   return paths;
 }
 

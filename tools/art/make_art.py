@@ -182,6 +182,7 @@ GLYPH = {
     "task": '<rect x="28" y="20" width="44" height="62" rx="6" fill="none" stroke-width="6"/><path d="M36 40 L44 48 L60 32 M38 64 L62 64" fill="none" stroke-width="6" stroke-linecap="round"/>',
     "skin": '<path d="M30 26 L42 20 C44 28 56 28 58 20 L70 26 L78 42 L68 46 L68 80 L32 80 L32 46 L22 42 Z" stroke-width="0"/>',
     "star": '<polygon points="50,18 59,40 82,41 64,56 70,80 50,66 30,80 36,56 18,41 41,40" stroke-width="0"/>',
+    "eye": '<path d="M16 50 C30 28 70 28 84 50 C70 72 30 72 16 50 Z" fill="none" stroke-width="7" stroke-linejoin="round"/><circle cx="50" cy="50" r="11" stroke-width="0"/>',
     "coinmark": '<circle cx="50" cy="50" r="24" fill="none" stroke-width="8"/><text x="50" y="62" font-family="DejaVu Sans" font-weight="bold" font-size="34" text-anchor="middle" stroke-width="0">$</text>',
 }
 
@@ -538,7 +539,9 @@ def build():
                                 ("icon_check", "green", "check"), ("icon_gift", "red", "gift"),
                                 ("icon_rank", "blue", "rank"), ("icon_task", "orange", "task"),
                                 ("icon_skin", "pink", "skin"), ("icon_noad", "red", "noad"),
-                                ("icon_trophy", "gold", "trophy"), ("icon_clock", "blue", "clock")):
+                                ("icon_trophy", "gold", "trophy"), ("icon_clock", "blue", "clock"),
+                                ("icon_blind", "purple", "eye"), ("icon_quickpass", "orange", "bolt"),
+                                ("icon_help", "blue", "question")):
         sprite("PublickIcon", name, icon_disc(80, colour, GLYPH[glyph]))
 
     # Small widgets: guide hand and ring, red-dot badge, switches, slider.
@@ -559,6 +562,10 @@ def build():
     for name, colour, knob_x in (("toggle_on", "green", 66), ("toggle_off", "grey", 30)):
         sprite("PublickIcon", name, svg(96, 56, '<rect x="2" y="6" width="92" height="44" rx="22" fill="%s"/>'
                                         '<circle cx="%d" cy="28" r="18" fill="#FFFFFF"/>' % (c(colour), knob_x)))
+    # A switch in parts: the track in either state and the knob that slides along it.
+    for name, colour in (("switch_track_on", "green"), ("switch_track_off", "grey")):
+        sprite("PublickIcon", name, svg(96, 56, '<rect x="2" y="6" width="92" height="44" rx="22" fill="%s"/>' % c(colour)))
+    sprite("PublickIcon", "switch_knob", svg(40, 40, '<circle cx="20" cy="20" r="18" fill="#FFFFFF"/>'))
     text_, border = bar(200, 24, "grey", track=True)
     sprite("PublickIcon", "slider_bg", text_, border=border)
     text_, border = bar(200, 24, "blue")

@@ -4,31 +4,45 @@
 
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/UpdateManager.h"
 #include "game/foundation/audio/AudioCtrl.h"
-#include "game/foundation/data/GlobalData.h"
 #include "game/foundation/config/FeatureTables.h"
+#include "game/foundation/data/GlobalData.h"
+#include "game/foundation/data/UserDataPrefs.h"
+#include "game/foundation/services/SdkSettingServices.h"
+#include "game/foundation/services/SdkToolServices.h"
+#include "game/foundation/util/LangSource.h"
+#include "game/level/ILevelBoard.h"
 #include "game/level/LevelControl.h"
+#include "game/level/modes/EndlessLevelFactory.h"
 #include "game/level/modes/LipstickLevelControl.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelThreeRatioServices.h"
-#include "game/screens/home/GuideControl.h"
-#include "game/screens/level/LevelScreenAds.h"
-#include "game/screens/level/settle/SettleLook.h"
+#include "game/board/core/LevelDataRecoder.h"
 #include "game/screens/home/FirstScreen.h"
+#include "game/screens/home/GuideControl.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/HomePuzzleServices.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
+#include "game/screens/level/LevelPopServices.h"
+#include "game/screens/level/LevelScreenAds.h"
+#include "game/screens/level/PlayBoard.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/startup/process/ProcessControl.h"
-#include "game/foundation/services/HomeServices.h"
-#include "game/foundation/services/LevelHubServices.h"
-#include "game/foundation/services/SdkCoreServices.h"
-#include "game/foundation/data/GlobalData.h"
-#include "game/foundation/data/UserDataPrefs.h"
 #include "ui/core/UIModule.h"
-#include "ui/lang/LangComponents.h"
+#include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
+#include "ui/lang/LangComponents.h"
+#include "ui/widgets/SwfitNodeMono.h"
 
 namespace Tolvane::UI::MainMenu {
 
@@ -37,6 +51,14 @@ using GameFramework::UIExtension;
 
 namespace {
 constexpr int kClickSound = 1101;
+// The switch group's top gap: in a level without the ratio or quick-pass row
+// the few switches sit lower in the panel.
+constexpr int kGapNarrow = 38;
+constexpr int kGapWide = 110;
+// The panel around the groups: the title band above, the margin below the buttons.
+constexpr float kTitleBand = 90.0f;
+constexpr float kButtonsGap = 20.0f;
+constexpr float kBottomMargin = 40.0f;
 
 // Full on goes off, off goes full on; a value in between is left alone.
 float Toggled(float v) {
@@ -44,34 +66,157 @@ float Toggled(float v) {
   if (v < 0.01f) return 1.0f;
   return v;
 }
+
+// The link rows and the row each one follows.
+struct LinkRow {
+  const char* row;
+  const char* button;
+};
+constexpr LinkRow kLinkRows[] = {
+    {"objFeedback", "btnFeedback"},     {"objGDPR", "btnGDPR"},
+    {"objPricy", "btnPricy"},           {"objShare", "btnShare"},
+    {"objUserPro", "btnUserPro"},       {"objRevoPrivacy", "btnRevoPrivacy"},
+    {"objSetPrivacy", "btnRevoPrivacy"}, {"objMoreSetting", "btnMoreSetting"},
+};
+
+engine::RectTransform* RectOf(engine::GameObject* go) {
+  return go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr;
+}
+
+// The height of the active children stacked by a vertical group, its padding included.
+float StackHeight(engine::GameObject* group) {
+  auto* rect = RectOf(group);
+  if (!rect) return 0;
+  float h = 0;
+  int shown = 0;
+  for (int i = 0; i < rect->childCount(); ++i) {
+    auto* child = dynamic_cast<engine::RectTransform*>(rect->GetChild(i));
+    if (!child || !child->gameObject().activeSelf()) continue;
+    h += child->rect().height;
+    ++shown;
+  }
+  if (shown == 0) return 0;
+  if (auto* v = group->GetComponent<engine::VerticalLayoutGroup>()) {
+    h += static_cast<float>(v->padding().vertical());
+    if (shown > 1) h += v->spacing() * static_cast<float>(shown - 1);
+  }
+  return h;
+}
+
+LevelControl* Hub() { return LevelControl::HasInstance() ? LevelControl::I() : nullptr; }
 }  // namespace
 
 NewSettingUI::NewSettingUI() {
   UINode = GameFramework::EUINode::UIAlert;
   OpenAnim = CloseAnim = GameFramework::EUIAnim::None;
+  quickPassHandler_ = GameFramework::MsgDispatcher::EventHandler::Bind(this, &NewSettingUI::OnRefreshQuickPassSwift);
 }
+
+NewSettingUI::~NewSettingUI() { StopListening(); }
 
 void NewSettingUI::InitializeComponent() {
   SliceBorderedImages(gameObject());
   placement = static_cast<UI_Name>(GetArg<int>(0));
+  obj = Get("obj");
   if (auto* slider = Get<engine::Slider>("ThreeRatioSlider")) slider->SetFillRect(Get<engine::RectTransform>("imgRatioFill"));
-  if (auto* body = Get<engine::RectTransform>("obj")) bodyHeight_ = body->sizeDelta().y;
+  // The quick-pass switch: the off image over the track, the knob sliding between its ends.
+  if (auto* off = Get("imgQuickPassLvOff")) {
+    auto* sw = off->GetComponent<GameFramework::SwfitNodeMono>();
+    if (!sw) sw = off->AddComponent<GameFramework::SwfitNodeMono>();
+    sw->imgOff = off->GetComponent<engine::Image>();
+    sw->imgOffNodeRect = Get<engine::RectTransform>("imgQuickPassLvKnob");
+    sw->closePosX = -35.0f;
+    sw->openPosX = 35.0f;
+  }
+  BindLinks();
+  if (HomePuzzleServices().IsInstalled()) HomePuzzleServices()->SetH5Guiding(false);
+}
+
+void NewSettingUI::Awake() { UtilityPopUIBase::Awake(); }
+
+// The platform links show only while their SDK function is open; the more-settings
+// page only in a release build that the platform offers it in.
+void NewSettingUI::BindLinks() {
+  auto& sdk = SdkSettingServices().Get();
+  const struct {
+    const char* button;
+    SettingSdkFunction function;
+  } links[] = {{"btnGDPR", SettingSdkFunction::GDPRUser},
+               {"btnShare", SettingSdkFunction::ShowShare},
+               {"btnFeedback", SettingSdkFunction::ShowFeedback},
+               {"btnPricy", SettingSdkFunction::ShowPolicy},
+               {"btnUserPro", SettingSdkFunction::ShowUserProtocol}};
+  for (const auto& l : links)
+    if (auto* b = Get<engine::Button>(l.button)) sdk.BindFunctionBtn(l.function, b);
+  if (auto* more = Get("btnMoreSetting")) {
+    bool shown = false;
+    if (GlobalData::IsReleaseVersion()) {
+      shown = sdk.IsShowMoreSettingStatic();
+      GameFramework::CLog::Log(std::string("更多设置：SDKToolManager.Instance.IsShowMoreSettingStatic()：") +
+                               (shown ? "True" : "False"));
+    }
+    more->SetActive(shown);
+  }
+  ProcessControl* pc = ProcessControl::I();
+  const int channel = pc->channelInfo.first;
+  if (auto* recall = Get<engine::Button>("btnRevoPrivacy")) {
+    if (channel == 3 && pc->isUseApplicationGame)
+      sdk.BindFunctionBtn(SettingSdkFunction::PrivacyRecall, recall);
+    else
+      recall->gameObject().SetActive(false);
+  }
+  if (auto* logout = Get("btnAccountLogout")) logout->SetActive(channel == 4);
+  if (auto* row = Get("objAccountLogout")) row->SetActive(channel == 4);
 }
 
 void NewSettingUI::Refresh() {
   const CurProcessData& d = ProcessControl::I()->curProcessData;
+  for (const auto& l : kLinkRows)
+    if (auto* row = Get(l.row)) row->SetActive(Get(l.button) && Get(l.button)->activeSelf());
+  if (auto* wx = Get("objPricy_WX")) wx->SetActive(false);
+
   auto& three = LevelThreeRatioServices().Get();
   SetThreeRatio(three.CurRatio());
-  // The title screen offers no pour speed; elsewhere the panel grows by the row it shows.
-  const bool ratioRow = RatioSwitchesOn() && three.isUnlock() && placement != UI_Name::HomeUI;
-  if (auto* ratio = Get("btnThreeRatio")) ratio->SetActive(ratioRow);
-  if (auto* body = Get<engine::RectTransform>("obj"))
-    body->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, bodyHeight_ + (ratioRow ? 110.0f : 0.0f));
   if (auto* music = Get("objMusic")) music->SetActive(d.isAddMusicCtrl);
-  if (auto* home = Get("btnHome")) home->SetActive(placement == UI_Name::HomeMenuUI && !d.isRemoveHome);
-  for (const char* name : {"btnExitGame", "btnReplay"})
-    if (auto* go = Get(name)) go->SetActive(false);
-  if (placement == UI_Name::MainFun_2UI) SetInMainFunUI();
+  if (auto* ratio = Get("btnThreeRatio")) {
+    ratio->SetActive(RatioSwitchesOn() && three.isUnlock());
+    if (auto* slider = Get<engine::Slider>("ThreeRatioSlider"))
+      slider->SetValueWithoutNotify(static_cast<float>(three.CurRatio()));
+  }
+  if (auto* row = Get("objQuickPassLv")) {
+    row->SetActive(false);
+    if (Hub() && Hub()->IsAlreadyUnlockPassLv()) {
+      row->SetActive(d.openQuickPassLv);
+      DrawQuickPass(false);
+    }
+  }
+  if (auto* row = Get("objBlindlessMode")) row->SetActive(ProcessControl::I()->isOpenBlindlessModel);
+
+  auto* switches = Get("objSwiht_Ver");
+  auto* group = switches ? switches->GetComponent<engine::VerticalLayoutGroup>() : nullptr;
+  auto setGap = [group](int top) {
+    if (!group) return;
+    auto p = group->padding();
+    p.top = top;
+    group->SetPadding(p);
+  };
+  switch (placement) {
+    case UI_Name::HomeMenuUI:
+      setGap(kGapNarrow);
+      SetInHomeMenu();
+      break;
+    case UI_Name::MainFun_2UI: {
+      const bool shown = (Get("btnThreeRatio") && Get("btnThreeRatio")->activeSelf()) ||
+                         (Get("objQuickPassLv") && Get("objQuickPassLv")->activeSelf());
+      setGap(shown ? kGapNarrow : kGapWide);
+      SetInMainFunUI();
+      break;
+    }
+    case UI_Name::HomeUI:
+      SetInHomeUI();
+      setGap(kGapNarrow);
+      break;
+  }
   DrawSwitches();
 }
 
@@ -84,12 +229,41 @@ void NewSettingUI::SetInMainFunUI() {
       if (auto* lang = label->gameObject().GetComponent<GameFramework::UILangText>()) lang->SetKey("TrophyGBack_btn");
   const bool lipstickRun = LipstickLevelControl::HasInstance() && LipstickLevelControl::I()->isInModelState;
   if (auto* exit = Get("btnExitGame")) exit->SetActive(!lipstickRun);
-  if (auto* home = Get("btnHome")) home->SetActive(false);
+  auto& endless = EndlessLevelFactory::Instance();
+  const bool noLimitRun =
+      endless.isInModelState() && endless.curEndlessType() == static_cast<int>(CurEndlessType::NoLimit);
+  if (auto* replay = Get("btnReplay")) replay->SetActive(noLimitRun);
+  for (const char* name : {"btnHome", "objFeedback", "objShare", "objPricy", "objUserPro", "objGDPR", "objPricy_WX",
+                           "objRevoPrivacy", "objSetPrivacy", "objMoreSetting", "objAccountLogout"})
+    if (auto* go = Get(name)) go->SetActive(false);
+}
+
+void NewSettingUI::SetInHomeMenu() {
+  // Drawn above the hub's own pop-up layer.
+  auto* canvas = gameObject()->GetComponent<engine::Canvas>();
+  if (!canvas) canvas = gameObject()->AddComponent<engine::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingLayerName("UIPopup");
+  canvas->SetSortingOrder(100);
+  if (!gameObject()->GetComponent<engine::GraphicRaycaster>()) gameObject()->AddComponent<engine::GraphicRaycaster>();
+  if (auto* home = Get("btnHome")) home->SetActive(!ProcessControl::I()->curProcessData.isRemoveHome);
+  for (const char* name : {"btnExitGame", "btnReplay"})
+    if (auto* go = Get(name)) go->SetActive(false);
+}
+
+void NewSettingUI::SetInHomeUI() {
+  for (const char* name : {"btnThreeRatio", "objQuickPassLv", "btnHome", "btnExitGame", "btnReplay"})
+    if (auto* go = Get(name)) go->SetActive(false);
 }
 
 bool NewSettingUI::RatioSwitchesOn() {
   const CurProcessData& d = ProcessControl::I()->curProcessData;
   return d.isOpenThreeRatioCtrl && d.isOpenThreeRatioInSet;
+}
+
+bool NewSettingUI::InLevelScreenOpen() {
+  auto* ui = UtilityHelper::UIModule();
+  return ui && (ui->GetUI("MainFunUI") || ui->GetUI("MainFun_StickModelUI"));
 }
 
 void NewSettingUI::SetThreeRatio(int ratio) {
@@ -108,10 +282,52 @@ void NewSettingUI::DrawSwitches() {
   if (auto* off = Get("imgSoundOff")) off->SetActive(GlobalData::SoundGameVolume() < 0.01f);
   if (auto* off = Get("imgMusicOff")) off->SetActive(GlobalData::MusicGameVolume() < 0.01f);
   if (auto* off = Get("imgVibraOff")) off->SetActive(GlobalData::Vibration() != 1);
+  if (auto* off = Get("imgBlindOff")) off->SetActive(!(Hub() && Hub()->CurIsBlindlessModel()));
+}
+
+void NewSettingUI::DrawQuickPass(bool animated) {
+  auto* off = Get("imgQuickPassLvOff");
+  auto* sw = off ? off->GetComponent<GameFramework::SwfitNodeMono>() : nullptr;
+  if (sw) sw->RefreshSwift(LevelPopServices()->IsOpenQuickPassLv(), animated);
 }
 
 void NewSettingUI::OpenLater() {
-  BaseUI::OpenLater();
+  UtilityPopUIBase::OpenLater();
+  // Over a level the game and its countdown stand still until the player continues.
+  if (InLevelScreenOpen()) {
+    LevelScreenAds()->ReportLevelPause();
+    LevelControl::I()->StopTimeLevelCount();
+  }
+  Layout();
+}
+
+// The switch, link and button groups stacked under the title, the panel as tall as what shows.
+void NewSettingUI::Layout() {
+  auto* body = RectOf(Get("obj"));
+  if (!body) return;
+  float y = kTitleBand;
+  for (const char* name : {"objSwiht_Ver", "objDownSwiht_Ver"}) {
+    auto* group = Get(name);
+    auto* rect = RectOf(group);
+    if (!rect) continue;
+    const float h = StackHeight(group);
+    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, h);
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, -y});
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+    y += h;
+  }
+  float buttons = 0;
+  if (auto* btns = Get("objBtn"); auto* rect = RectOf(btns)) {
+    buttons = StackHeight(btns);
+    rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, buttons);
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, kBottomMargin});
+    engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+  }
+  body->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, y + kButtonsGap + buttons + kBottomMargin);
+}
+
+void NewSettingUI::OnShowAnimOver() {
+  UtilityPopUIBase::OnShowAnimOver();
   if (RatioSwitchesOn()) SetThreeRatio(LevelThreeRatioServices()->CurRatio());
   if (bound_) return;
   bound_ = true;
@@ -123,19 +339,78 @@ void NewSettingUI::OpenLater() {
       });
   };
   bind("btnContinue", &NewSettingUI::OnContinue);
+  bind("imgMask", &NewSettingUI::OnMask);
   bind("btnSoundSwift", &NewSettingUI::ClickSound);
   bind("btnMusicSwift", &NewSettingUI::ClickMusic);
   bind("btnVibraSwift", &NewSettingUI::ClickVibration);
+  bind("btnBlindSwift", &NewSettingUI::ClickBlind);
+  bind("btnQuickPassLv", &NewSettingUI::ClickQuickPass);
+  bind("btnQuickPassLvIntro", &NewSettingUI::ClickQuickPassIntro);
+  bind("btnThreeRatio", &NewSettingUI::ClickThreeRatio);
+  if (auto* home = Get<engine::Button>("btnHome")) home->onClick.RemoveAllListeners();
   bind("btnHome", &NewSettingUI::OnHome);
   bind("btnExitGame", &NewSettingUI::OnExitGame);
-  bind("btnThreeRatio", &NewSettingUI::ClickThreeRatio);
+  bind("btnReplay", &NewSettingUI::ContinueStep);
+  if (auto* replay = Get<engine::Button>("btnReplay"))
+    UIExtension::AddClick(replay, [] { EndlessLevelFactory::Instance().RestartModel(); });
+  // The platform pages come from the SDK's own actions; these add the sound and the log.
+  auto logged = [&](const char* name, const char* line) {
+    if (auto* b = Get<engine::Button>(name))
+      UIExtension::AddClick(b, [line] {
+        AudioCtrl::Instance().PlayAudio(kClickSound);
+        GameFramework::CLog::Log(line);
+      });
+  };
+  logged("btnGDPR", "点击了GDPR");
+  logged("btnFeedback", "点击了反馈");
+  logged("btnPricy", "点击了隐私");
+  logged("btnUserPro", "点击了用户协议");
+  logged("btnRevoPrivacy", "点击了撤回隐私设置");
+  bind("btnShare", &NewSettingUI::OnShare);
+  bind("btnSetPrivacy", &NewSettingUI::OnSetPrivacy);
+  bind("btnMoreSetting", &NewSettingUI::OnMoreSetting);
+  bind("btnAccountLogout", &NewSettingUI::OnAccountLogout);
+
+  logOffId_ = SdkSettingServices()->AddSDKLoginOutUserOver([] {
+    SdkSettingServices()->DoAccountLoginOffSuccessStatic();
+    GameFramework::CLog::Log("loginCallback:成功注销界面！！！");
+  });
+  logOffSubscribed_ = true;
+  GameFramework::MsgDispatcher::AddEventListener("RefreshQuickPassSwift", quickPassHandler_);
+  listening_ = true;
+}
+
+void NewSettingUI::OnRefreshQuickPassSwift(const GameFramework::ArgList&) { DrawQuickPass(false); }
+
+void NewSettingUI::StopListening() {
+  if (listening_) GameFramework::MsgDispatcher::RemoveEventListener("RefreshQuickPassSwift", quickPassHandler_);
+  listening_ = false;
+  if (logOffSubscribed_ && SdkSettingServices().IsInstalled()) SdkSettingServices()->RemoveSDKLoginOutUserOver(logOffId_);
+  logOffSubscribed_ = false;
+}
+
+void NewSettingUI::CloseBefore() {
+  UtilityPopUIBase::CloseBefore();
+  StopListening();
+  if (placement == UI_Name::MainFun_2UI)
+    LevelScreenAds()->ShowBanner();
+  else
+    LevelScreenAds()->HideBanner();
+  if (placement == UI_Name::HomeMenuUI) {
+    HomeMenuUICtrl::Instance().ShowPopUI();
+    NHomeMenuUICtrl::Instance().ShowPopUI();
+  }
 }
 
 void NewSettingUI::ClickSound() {
   ProcessControl* pc = ProcessControl::I();
-  const float v = Toggled(GlobalData::SoundGameVolume());
-  pc->SetSoundGameVolume(v);
-  if (!pc->curProcessData.isAddMusicCtrl) pc->SetMusicGameVolume(v);
+  const float before = GlobalData::SoundGameVolume();
+  const float v = Toggled(before);
+  // A volume in between is not a switch position: nothing is set, the music keeps its own.
+  if (v != before) {
+    pc->SetSoundGameVolume(v);
+    if (!pc->curProcessData.isAddMusicCtrl) pc->SetMusicGameVolume(v);
+  }
   GameFramework::CLog::Log("GlobalData.SoundGameVolume:" + std::to_string(GlobalData::SoundGameVolume()));
   DrawSwitches();
   AudioCtrl::Instance().PlayAudio(kClickSound);
@@ -156,9 +431,51 @@ void NewSettingUI::ClickVibration() {
   GameFramework::UserDataPrefs::OnSave();
 }
 
+void NewSettingUI::ClickBlind() {
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  if (auto* hub = Hub()) hub->SetCurIsBlindlessModel(!hub->CurIsBlindlessModel());
+  PlayBoard::RefreshBlindlessModel();
+  DrawSwitches();
+}
+
+// Switching off ends a running quick pass; switching on puts a lifted tube back,
+// as the quick-pass pop-up does.
+void NewSettingUI::ClickQuickPass() {
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  auto& play = LevelPopServices().Get();
+  const bool on = !play.IsOpenQuickPassLv();
+  play.SetIsOpenQuickPassLv(on);
+  if (on)
+    play.PutBackLiftedTube();
+  else
+    play.StopQuickPass();
+  DrawQuickPass(true);
+}
+
+void NewSettingUI::ClickQuickPassIntro() {
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  if (auto* ui = UtilityHelper::UIModule()) ui->Open("Tolvane.UI.MainMenu", "QuickPassPopUI", {false});
+}
+
+void NewSettingUI::ContinueStep() {
+  if (InLevelScreenOpen()) {
+    LevelScreenAds()->ReportLevelContinue(true);
+    LevelControl* level = LevelControl::I();
+    level->StartTimeLevelCount(level->curTimeLevelCount);
+  }
+  CloseSelf();
+}
+
+void NewSettingUI::OnMask() {
+  ContinueStep();
+  // In a level with quick pass on, the board may already be one mixed tube from done.
+  if (placement == UI_Name::MainFun_2UI && LevelPopServices()->IsOpenQuickPassLv())
+    if (auto* hub = Hub(); hub && hub->board) hub->board->Recoder().CheckCanPassLevelCom();
+}
+
 void NewSettingUI::OnContinue() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
-  CloseSelf();
+  OnMask();
 }
 
 void NewSettingUI::OnExitGame() {
@@ -176,10 +493,37 @@ void NewSettingUI::OnExitGame() {
 
 void NewSettingUI::OnHome() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
+  LevelScreenAds()->HideBanner();
+  LevelScreenAds()->ReportGameQuit();
+  SdkToolServices()->StartGameModel(0);  // no game mode
   GameFramework::UpdateManager::StopAllRoutines();
   auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
   if (ui) ui->CloseAllNow();
   if (!ui || !ui->GetUI("HomeUI")) FirstScreen::OpenTitle();
+}
+
+void NewSettingUI::OnShare() {
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  GameFramework::CLog::Log("点击了分享");
+  SdkSettingServices()->ShowShareApp(0, LangSource::Get("SettingUI_Share"), LangSource::Get("ShareContent_Tip"));
+}
+
+void NewSettingUI::OnSetPrivacy() {
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  GameFramework::CLog::Log("点击了隐私设置");
+  SdkSettingServices()->JumpToPermissionSettingStatic();
+}
+
+void NewSettingUI::OnMoreSetting() {
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  GameFramework::CLog::Log("更多设置：点击按钮StartSettingStatic_M");
+  SdkSettingServices()->StartSettingStatic("更多设置");
+}
+
+void NewSettingUI::OnAccountLogout() {
+  AudioCtrl::Instance().PlayAudio(kClickSound);
+  GameFramework::CLog::Log("点击账号注销：DoAccountLoginOffStatic");
+  SdkSettingServices()->DoAccountLoginOffStatic();
 }
 
 }  // namespace Tolvane::UI::MainMenu

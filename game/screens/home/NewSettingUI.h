@@ -1,43 +1,71 @@
 #pragma once
 // The settings pop-up of the title screen, the home hub and the level: sound,
-// music and vibration switches, each change applied and saved at once;
-// continue, back to the title from the hub, and out of the level from the
-// play screen.
+// music and vibration switches, each change applied and saved at once; the
+// blind-mode and quick-pass switches, the pour-speed factor, the platform's
+// link rows; continue, back to the title from the hub, and out of the level
+// from the play screen. Over a level it pauses the game and the countdown
+// until the player continues.
 
 #include "engine/core/Object.h"
-#include "ui/core/BaseUI.h"
+#include "framework/MsgDispatcher.h"
+#include "ui/core/UtilityPopUIBase.h"
 
 namespace Tolvane::UI::MainMenu {
 
 enum class UI_Name { HomeUI = 0, MainFun_2UI = 1, HomeMenuUI = 2 };
 
-class NewSettingUI : public GameFramework::BaseUI {
+class NewSettingUI : public UtilityPopUIBase {
  public:
   NewSettingUI();
+  ~NewSettingUI() override;
   void InitializeComponent() override;
+  void Awake() override;
   void Refresh() override;
   void OpenLater() override;
+  void OnShowAnimOver() override;
+  void CloseBefore() override;
+
+  virtual void SetInHomeMenu();
+  virtual void SetInHomeUI();
+  void SetInMainFunUI();
 
   UI_Name placement = UI_Name::HomeUI;
 
   void ClickSound();
   void ClickMusic();
   void ClickVibration();
+  void ClickBlind();
+  void ClickQuickPass();
+  void ClickQuickPassIntro();
   // The pour-speed switch: the next factor of 1, 2, 3, then 1 again.
   void ClickThreeRatio();
+  void OnContinue();
+  void OnMask();
 
  private:
   void DrawSwitches();
+  void DrawQuickPass(bool animated);
   // Applies a pour-speed factor and shows it on the slider and as "X" and the number.
   void SetThreeRatio(int ratio);
   static bool RatioSwitchesOn();
-  // In a level: the exit (a mode's own text where it goes back to its list), never in a lipstick run.
-  void SetInMainFunUI();
+  static bool InLevelScreenOpen();
+  void BindLinks();
+  void Layout();
+  void ContinueStep();
   void OnHome();
   void OnExitGame();
-  void OnContinue();
+  void OnShare();
+  void OnSetPrivacy();
+  void OnMoreSetting();
+  void OnAccountLogout();
+  void OnRefreshQuickPassSwift(const GameFramework::ArgList& args);
+  void StopListening();
+
   bool bound_ = false;
-  float bodyHeight_ = 0;
+  bool listening_ = false;
+  bool logOffSubscribed_ = false;
+  int logOffId_ = 0;
+  GameFramework::MsgDispatcher::EventHandler quickPassHandler_;
 };
 
 }  // namespace Tolvane::UI::MainMenu

@@ -70,4 +70,8 @@ void PlayBoard::RecycleCups() {
   if (CupCtrl::HasInstance()) CupCtrl::Instance().RecycleCups();
 }
 
+void PlayBoard::RefreshBlindlessModel() {
+  if (auto* items = Items()) items->RefreshBlindlessModel();
+}
+
 }  // namespace Tolvane

@@ -30,6 +30,8 @@ class PlayBoard {
   // The first possible pour, or false.
   static bool nextStep(PlayStep& step);
   static void ResetAllCups();
+  // The tubes redraw their colours for the blind mode switched on or off.
+  static void RefreshBlindlessModel();
   // A diamond or gold-coin level marks a tube again (after a restart).
   static void RandomDiamondCup(bool checkGot);
   static void LoadLevelCups(engine::RectTransform* parent, std::function<void()> onLoaded);

@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "framework/CLog.h"
 #include "game/foundation/data/CloudSaveServices.h"
 #include "game/foundation/data/SaveLoginServices.h"
@@ -31,6 +33,24 @@ void DesktopWithoutSdkCoreServices::AdddStartGameAction(std::function<void(const
   SdkStartStandIn::AdddStartGameAction(std::move(callback));
 }
 
+void DesktopWithoutSdkSettingServices::BindFunctionBtn(SettingSdkFunction function, engine::Button* button) {
+  GameFramework::CLog::SDKLog("SDK function " + std::to_string(static_cast<int>(function)) + " closed on the desktop");
+  if (button) button->gameObject().SetActive(false);
+}
+void DesktopWithoutSdkSettingServices::StartSettingStatic(const std::string& pageTitle) {
+  GameFramework::CLog::SDKLog("settings page: " + pageTitle);
+}
+void DesktopWithoutSdkSettingServices::ShowShareApp(int shareType, const std::string& title, const std::string&) {
+  GameFramework::CLog::SDKLog("share " + std::to_string(shareType) + ": " + title);
+}
+void DesktopWithoutSdkSettingServices::JumpToPermissionSettingStatic() {
+  GameFramework::CLog::SDKLog("permission settings");
+}
+void DesktopWithoutSdkSettingServices::DoAccountLoginOffStatic() { GameFramework::CLog::SDKLog("account log-off"); }
+void DesktopWithoutSdkSettingServices::DoAccountLoginOffSuccessStatic() {
+  GameFramework::CLog::SDKLog("account log-off answered");
+}
+
 bool FreshPlayerLevelServices::IsFirstEnterGame() {
   return !GameFramework::UserDataPrefs::HasKey(GameFramework::UserDataKey::SoundGameVolume);
 }
@@ -57,6 +77,7 @@ void InstallStandInServices() {
   GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
   SdkCoreServices().Install(std::make_unique<DesktopWithoutSdkCoreServices>());
   SdkToolServices().Install(std::make_unique<DesktopWithoutSdkToolServices>());
+  SdkSettingServices().Install(std::make_unique<DesktopWithoutSdkSettingServices>());
   LevelHubServices().Install(std::make_unique<FreshPlayerLevelServices>());
   HomeServices().Install(std::make_unique<FreshPlayerHomeServices>());
   SkinServices().Install(std::make_unique<FreshPlayerSkinServices>());

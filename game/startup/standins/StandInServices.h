@@ -15,6 +15,7 @@
 #include "game/foundation/services/OnlineParamServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/services/SdkSettingServices.h"
 #include "game/foundation/services/SdkToolServices.h"
 #include "game/foundation/services/SkinServices.h"
 
@@ -94,6 +95,21 @@ class DesktopWithoutSdkToolServices : public ISdkToolServices {
   void VibrateStatic_Override(long long, int) override {}
   void ShowAntiAddiction(bool, float, const std::string&, const std::string&) override {}
   void CloseAntiAddiction() override {}
+};
+
+// A desktop without the SDK: every platform link of the settings is closed
+// (its button hides), the page and log-off requests are logged.
+class DesktopWithoutSdkSettingServices : public ISdkSettingServices {
+ public:
+  void BindFunctionBtn(SettingSdkFunction function, engine::Button* button) override;
+  bool IsShowMoreSettingStatic() override { return false; }
+  void StartSettingStatic(const std::string& pageTitle) override;
+  void ShowShareApp(int shareType, const std::string& title, const std::string& content) override;
+  void JumpToPermissionSettingStatic() override;
+  void DoAccountLoginOffStatic() override;
+  void DoAccountLoginOffSuccessStatic() override;
+  int AddSDKLoginOutUserOver(std::function<void()>) override { return 0; }
+  void RemoveSDKLoginOutUserOver(int) override {}
 };
 
 // A player is new while no sound volume has ever been stored (the first-install

@@ -18,6 +18,7 @@
 #include "game/level/services/LevelAdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
+#include "tests/support/FakeSdkSettings.h"
 #include "tests/support/FakeThreeRatio.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
@@ -242,6 +243,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     meta = m.get();
     LevelMetaServices().Install(std::move(m));
     three = testsupport::InstallFakeThreeRatio();
+    sdkSettings = testsupport::InstallFakeSdkSettings();
   }
   void TearDown() override {
     GameFramework::UpdateManager::RemoveHandleById(modulesHandle);
@@ -310,6 +312,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
   TestLevelHub* hub = nullptr;
   RecordingAds* ads = nullptr;
   testsupport::FakeThreeRatio* three = nullptr;
+  testsupport::FakeSdkSettings* sdkSettings = nullptr;
   RecordingGuide* guide = nullptr;
   FreshPlayerMeta* meta = nullptr;
 };
