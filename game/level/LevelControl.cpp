@@ -134,10 +134,13 @@ void LevelControl::Updata(float elapse, float) {
     }
   }
   if (timeTickLeft_ >= 0) {
+    // A frame that crosses the second (rarely onto it exactly) ticks once per second crossed.
     timeTickLeft_ -= elapse;
-    while (timeTickLeft_ >= 0 && timeTickLeft_ <= 0) {
+    while (timeTickLeft_ <= 0) {
       timeTickLeft_ += 1.0f;
+      const float left = timeTickLeft_;
       TimeLevelTick();
+      if (timeTickLeft_ != left) break;  // the tick stopped or restarted the count
     }
   }
   if (!Switches().openQuickPassLv() || !startQuickPass) return;

@@ -16,6 +16,7 @@
 #include "framework/UpdateManager.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/config/FeatureTables.h"
+#include "game/foundation/config/SwitchTables.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
 #include "game/foundation/services/SdkSettingServices.h"
@@ -129,6 +130,9 @@ void NewSettingUI::InitializeComponent() {
     sw->openPosX = 35.0f;
   }
   BindLinks();
+  // The exit button reads as the process configuration names it.
+  if (const auto* cfg = ProcessControl::I()->curDyProcessConfig; cfg && !cfg->exitBtnNameKey.empty())
+    SetExitLabel(cfg->exitBtnNameKey);
   if (HomePuzzleServices().IsInstalled()) HomePuzzleServices()->SetH5Guiding(false);
 }
 
@@ -225,8 +229,7 @@ void NewSettingUI::SetInMainFunUI() {
   const M mode = LevelControl::I()->CurLevelModelType();
   if (mode == M::OnlineTimeLevel || mode == M::TrophyChallLevel || mode == M::StickLevel || mode == M::LipstickLevel ||
       mode == M::SpuzzleLevel)
-    if (auto* label = Get("btnExitGame") ? Get("btnExitGame")->transform().Find("Label") : nullptr)
-      if (auto* lang = label->gameObject().GetComponent<GameFramework::UILangText>()) lang->SetKey("TrophyGBack_btn");
+    SetExitLabel("TrophyGBack_btn");
   const bool lipstickRun = LipstickLevelControl::HasInstance() && LipstickLevelControl::I()->isInModelState;
   if (auto* exit = Get("btnExitGame")) exit->SetActive(!lipstickRun);
   auto& endless = EndlessLevelFactory::Instance();
@@ -254,6 +257,11 @@ void NewSettingUI::SetInHomeMenu() {
 void NewSettingUI::SetInHomeUI() {
   for (const char* name : {"btnThreeRatio", "objQuickPassLv", "btnHome", "btnExitGame", "btnReplay"})
     if (auto* go = Get(name)) go->SetActive(false);
+}
+
+void NewSettingUI::SetExitLabel(const std::string& key) {
+  if (auto* label = Get("texExitGame"))
+    if (auto* lang = label->GetComponent<GameFramework::UILangText>()) lang->SetKey(key);
 }
 
 bool NewSettingUI::RatioSwitchesOn() {

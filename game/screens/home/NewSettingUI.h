@@ -6,6 +6,8 @@
 // from the play screen. Over a level it pauses the game and the countdown
 // until the player continues.
 
+#include <string>
+
 #include "engine/core/Object.h"
 #include "framework/MsgDispatcher.h"
 #include "ui/core/UtilityPopUIBase.h"
@@ -50,6 +52,7 @@ class NewSettingUI : public UtilityPopUIBase {
   static bool RatioSwitchesOn();
   static bool InLevelScreenOpen();
   void BindLinks();
+  void SetExitLabel(const std::string& key);
   void Layout();
   void ContinueStep();
   void OnHome();

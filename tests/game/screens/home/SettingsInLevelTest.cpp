@@ -9,6 +9,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgDispatcher.h"
+#include "game/foundation/config/SwitchTables.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
 #include "game/board/core/LevelDataRecoder.h"
@@ -20,6 +21,7 @@
 #include "game/startup/standins/StandInServices.h"
 #include "game/screens/home/HomeScreens.h"
 #include "tests/game/screens/level/HubStage.h"
+#include "ui/lang/LangComponents.h"
 #include "ui/widgets/SwfitNodeMono.h"
 
 namespace screentest {
@@ -80,6 +82,17 @@ TEST_F(SettingsInLevel, TheExitButtonLeavesTheLevelForTheHome) {
   EXPECT_EQ(LevelControl::I()->CurLevelModelType(), LevelModelType::None);
   EXPECT_NE(std::find(asked.begin(), asked.end(), "HomeMenuUI"), asked.end()) << "the home is asked for";
   EXPECT_EQ(ui->GetUI("NewSettingUI"), nullptr);
+}
+
+TEST_F(SettingsInLevel, TheExitButtonReadsAsTheProcessConfigurationNamesIt) {
+  Tolvane::ProcessDyConfig row;
+  row.exitBtnNameKey = "Exit_Btn";
+  ProcessControl::I()->curDyProcessConfig = &row;
+  ASSERT_NE(EnterLevel(), nullptr);
+  auto s = OpenSettings(1);
+  EXPECT_EQ(s->Get("texExitGame")->GetComponent<GameFramework::UILangText>()->key, "Exit_Btn");
+  ui->CloseAllNow();
+  ProcessControl::I()->curDyProcessConfig = nullptr;
 }
 
 TEST_F(SettingsInLevel, OnTheHomeThereIsNoExit) {

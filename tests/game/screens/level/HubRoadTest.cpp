@@ -214,6 +214,21 @@ TEST_F(HubRoadTest, EachBoosterIsUsedOnceOnTheBoardWithItsCountSaveAndReport) {
 }
 
 // While quick pass pours, its mask takes the board's taps and restart is off.
+// Frame times rarely add up to a whole second exactly; the countdown of a
+// time-limited level ticks on regardless.
+TEST_F(HubRoadTest, TheLevelCountdownTicksOnFramesThatMissTheWholeSecond) {
+  auto* hub = LevelControl::I();
+  hub->curIsTimeLimtLevel = true;
+  hub->StartTimeLevelCount(30);
+  for (int i = 0; i < 3; ++i) hub->Updata(0.4f, 0.4f);
+  EXPECT_EQ(hub->curTimeLevelCount, 29);
+  for (int i = 0; i < 300; ++i) hub->Updata(1.0f / 60, 1.0f / 60);
+  EXPECT_EQ(hub->curTimeLevelCount, 24) << "6.2 s played";
+  hub->StopTimeLevelCount();
+  hub->Updata(3.0f, 3.0f);
+  EXPECT_EQ(hub->curTimeLevelCount, 24) << "a stopped countdown stays";
+}
+
 TEST_F(HubRoadTest, TheQuickPassMaskFollowsTheQuickPass) {
   auto screen = EnterLevel();
   ASSERT_NE(screen, nullptr);
