@@ -1,5 +1,6 @@
 #include "game/board/stick/CupStickControl.h"
 
+#include "engine/core/Application.h"
 #include "framework/random/RandomHelper.h"
 #include "framework/services/TestResets.h"
 #include "game/board/control/CupCtrl.h"
@@ -16,6 +17,13 @@ namespace {
 std::unique_ptr<CupStickControl>& Slot() {
   static std::unique_ptr<CupStickControl> instance;
   return instance;
+}
+
+// The quit listener that recycles the sticks while their views still exist;
+// left to the end of the process, the views would be gone before the sticks.
+int& QuitListener() {
+  static int id = 0;
+  return id;
 }
 
 StickSettings ReadSettings() {
@@ -40,6 +48,7 @@ CupStickControl& CupStickControl::Instance() {
   auto& slot = Slot();
   if (!slot) {
     slot = std::make_unique<CupStickControl>();
+    QuitListener() = engine::Application::quitting().Add([] { ResetInstance(); });
     SingleClassExit::Add([] { ResetInstance(); });
     GameFramework::TestResets::Add("CupStickControl", [] { ResetInstance(); });
   }
@@ -49,6 +58,10 @@ CupStickControl& CupStickControl::Instance() {
 bool CupStickControl::HasInstance() { return Slot() != nullptr; }
 
 void CupStickControl::ResetInstance() {
+  if (QuitListener() != 0) {
+    engine::Application::quitting().Remove(QuitListener());
+    QuitListener() = 0;
+  }
   auto& slot = Slot();
   if (!slot) return;
   std::unique_ptr<CupStickControl> old = std::move(slot);

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 
 #include <nlohmann/json.hpp>
@@ -73,6 +74,16 @@ TEST_F(StickPlayTest, AShippedBallLevelLoadsAndIsPlayedToTheSettleScreen) {
       EXPECT_FLOAT_EQ(s->m_cupItem->capAlpha() + s->m_cupItem->picksAlpha(), 1.0f);
     }
   EXPECT_EQ(capped, static_cast<int>(level->row.waters.size()) - 2);
+}
+
+// Quitting in a ball level: the sticks go back to the pool while their views
+// still exist (left to the end of the process, recycling them crashed).
+TEST_F(StickPlayTest, QuittingMidLevelRecyclesTheSticksBeforeTheSceneGoes) {
+  SetLevel({3}, 4, {"1/2/2/2", "3/2", "3/3/1/1"});
+  LoadSticks();
+  ASSERT_FALSE(Sticks().stickItemCtrls.empty());
+  engine::Application::NotifyQuit();
+  EXPECT_TRUE(!CupStickControl::HasInstance() || Sticks().stickItemCtrls.empty()) << "no stick is left to the process's end";
 }
 
 TEST_F(StickPlayTest, ARunOfThreeOntoRoomTwoMovesTwoAndSettlesOne) {
