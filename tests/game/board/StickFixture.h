@@ -15,10 +15,11 @@
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/effects/EffectPlayer.h"
 #include "tests/game/board/BoardFixture.h"
+#include "tests/game/board/StickBoardQueries.h"
 
 namespace boardtest {
 
-class StickFixture : public BoardFixture {
+class StickFixture : public BoardFixture, public StickBoardQueries {
  protected:
   void SetUp() override {
     BoardFixture::SetUp();
@@ -40,27 +41,8 @@ class StickFixture : public BoardFixture {
     ASSERT_TRUE(level->loadCom) << "level did not load";
     ASSERT_TRUE(SticksReady()) << "sticks did not get their pieces";
   }
-  static StickItemControl& Sticks() { return *CupStickControl::Instance().itemControl; }
-  static StickItemCtrl& S(int i) { return *Sticks().stickItemCtrls.at(static_cast<std::size_t>(i)); }
-  static bool SticksReady() {
-    auto& list = Sticks().stickItemCtrls;
-    if (list.empty()) return false;
-    for (auto& s : list)
-      if (!s || !s->stickFsm) return false;
-    return true;
-  }
   static CupState StateOfStick(int i) { return S(i).stickFsm->curCupState(); }
   static void TapStick(int i) { S(i).m_cupItem->OnItemClick(); }
-  // Frames until every stick is idle and no piece moves.
-  static bool SettleSticks(int maxFrames = 600) {
-    for (int f = 0; f < maxFrames; ++f) {
-      Frames(1);
-      bool still = Sticks().CheckAllCupIsIdel();
-      for (auto& s : Sticks().stickItemCtrls) still = still && s->ballsMoveCom();
-      if (still) return true;
-    }
-    return false;
-  }
   // The colours on a stick, bottom first, as its pieces show them.
   static std::vector<int> PiecesOf(int i) {
     std::vector<int> out;

@@ -13,6 +13,7 @@
 #include "game/board/stick/StickItemCtrl.h"
 #include "game/board/stick/StickStates.h"
 #include "game/level/modes/StickLevelControl.h"
+#include "tests/game/board/StickBoardQueries.h"
 #include "tests/game/screens/level/HubStage.h"
 
 #ifdef TOLVANE_WITH_SDL
@@ -23,7 +24,7 @@
 namespace screentest {
 namespace {
 
-class BallQuickPassTest : public HubStage {
+class BallQuickPassTest : public HubStage, public boardtest::StickBoardQueries {
  protected:
   void SetUp() override {
     HubStage::SetUp();
@@ -41,27 +42,6 @@ class BallQuickPassTest : public HubStage {
     CupStickControl::ResetInstance();
     StickLevelControl::ResetInstance();
     ComFsmManager<StickStateCtrl>::managerSource = nullptr;
-  }
-  static StickItemControl& Sticks() { return *CupStickControl::Instance().itemControl; }
-  static StickItemCtrl& S(int i) { return *Sticks().stickItemCtrls.at(static_cast<size_t>(i)); }
-  static bool SticksReady() {
-    auto& list = Sticks().stickItemCtrls;
-    if (list.empty()) return false;
-    for (auto& s : list)
-      if (!s || !s->stickFsm) return false;
-    return true;
-  }
-  static bool Still() {
-    bool still = Sticks().CheckAllCupIsIdel();
-    for (auto& s : Sticks().stickItemCtrls) still = still && s->ballsMoveCom();
-    return still;
-  }
-  static bool SettleSticks() {
-    for (int f = 0; f < 600; ++f) {
-      Frames(1);
-      if (Still()) return true;
-    }
-    return false;
   }
   // The ball line's level on the ball play screen, loaded and waiting for the player.
   std::shared_ptr<GameFramework::BaseUI> EnterBallLevel(int level) {
