@@ -66,8 +66,6 @@ void FreshPlayerRewardServices::OpenTaskRewardUI(int itemType, int param01, int 
                              std::to_string(param01) + " " + std::to_string(param02));
 }
 
-std::string FreshPlayerSkinServices::RankPlayerName() { return LangSource::Get("PlayerName"); }
-
 void InstallStandInServices() {
   GameFramework::SdkServices().Install(std::make_unique<DesktopWithoutSdkServices>());
   GameFramework::SdkAppServices().Install(std::make_unique<DesktopWithoutSdkAppServices>());
@@ -80,7 +78,7 @@ void InstallStandInServices() {
   SdkSettingServices().Install(std::make_unique<DesktopWithoutSdkSettingServices>());
   LevelHubServices().Install(std::make_unique<FreshPlayerLevelServices>());
   HomeServices().Install(std::make_unique<FreshPlayerHomeServices>());
-  SkinServices().Install(std::make_unique<FreshPlayerSkinServices>());
+  SkinServices().Install(std::make_unique<NoSkins>());
   RewardServices().Install(std::make_unique<FreshPlayerRewardServices>());
   OnlineParamServices().Install(std::make_unique<OfflineParamServices>());
   DebugServices().Install(std::make_unique<NoDebugOverlayServices>());

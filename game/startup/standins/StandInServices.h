@@ -141,27 +141,6 @@ class FreshPlayerHomeServices : public IHomeServices {
   int spuzzleUnlockLv = 0;
 };
 
-// The default skins: no background picture to load (the pre-load moves on
-// after its one second), every unlock granted as asked, the head pictures
-// named as the head skin controls name them.
-class FreshPlayerSkinServices : public ISkinServices {
- public:
-  void SetCurBgSprite(std::function<void(engine::Texture2D*)>) override {}
-  void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override {
-    if (done) done(kind, id);
-  }
-  void RandomUnlockOneCoinSkin(int, std::function<void(int, int)>) override {}
-  void CheckOpenEvDayRankRefreshUI() override {}
-  std::string GetHeadSkinName(int resIndex) override { return "head_" + std::to_string(resIndex); }
-  std::string GetHeadFrameSkinName(int resIndex) override { return "head_frame_" + std::to_string(resIndex); }
-  // No device country is known on the desktop: the common flag.
-  std::string RankPlayerImgName() override { return "country_com"; }
-  // No name chosen yet: the game's word for the player.
-  std::string RankPlayerName() override;
-  // Only the default skins are owned.
-  bool IsUnlockAllCoinSkin() override { return false; }
-};
-
 // No online parameters: the flow row's level table stays.
 class OfflineParamServices : public IOnlineParamServices {
  public:

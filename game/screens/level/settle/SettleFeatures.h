@@ -12,20 +12,6 @@
 
 namespace Tolvane {
 
-// RankControl and TitleControl.
-class ISettleRankServices {
- public:
-  virtual ~ISettleRankServices() = default;
-  virtual int CurPlayerRank() = 0;
-  virtual void SetCurPlayerRank(int rank) = 0;
-  virtual std::int64_t CurPlayerScore() = 0;
-  virtual void AddPlayerScore(int score) = 0;
-  virtual void OnSave() = 0;
-  virtual void AddComLevelNoItem(int level) = 0;  // TitleControl.AddComLevelNoItem
-  virtual void CheckHaveComTitle(int titleType) = 0;
-  virtual void AddVideoPlayNum() = 0;  // TitleControl.VideoPlayNum += 1
-};
-
 // TaskControl, SpecialGiftUIControl, OnlineRewardControl.
 class ISettleRewardServices {
  public:
@@ -77,37 +63,6 @@ class ISettlePuzzleServices {
   virtual void CheckPuzzleUnlocks() = 0;  // SpuzzleLevelControl.CheckTolvaneUnlock, DiamondSpuzzleControl.CheckSpuzzleUnlock
 };
 
-// AdControl: the level-complete report and the rating-prompt pacing.
-class ISettleAdServices {
- public:
-  virtual ~ISettleAdServices() = default;
-  virtual void ReportLevelSucceed() = 0;
-  virtual void ShowEvaluate() = 0;
-};
-
-// A desktop without an SDK: the reports are counted and logged.
-class LoggedSettleReports : public ISettleAdServices {
- public:
-  void ReportLevelSucceed() override;
-  void ShowEvaluate() override { ++evaluates; }
-  int succeeds = 0, evaluates = 0;
-};
-
-class FreshPlayerRank : public ISettleRankServices {
- public:
-  int CurPlayerRank() override { return rank; }
-  void SetCurPlayerRank(int r) override { rank = r; }
-  std::int64_t CurPlayerScore() override { return score; }
-  void AddPlayerScore(int s) override { score += s; }
-  void OnSave() override { ++saves; }
-  void AddComLevelNoItem(int) override {}
-  void CheckHaveComTitle(int) override {}
-  void AddVideoPlayNum() override { ++videos; }
-  int rank = 1000;
-  std::int64_t score = 0;
-  int saves = 0, videos = 0;
-};
-
 class FreshPlayerRewards : public ISettleRewardServices {
  public:
   void AddComSpecialLvNum() override { ++specialLevels; }
@@ -151,8 +106,6 @@ class NoPuzzlesOpen : public ISettlePuzzleServices {
   void CheckPuzzleUnlocks() override {}
 };
 
-GameFramework::Seam<ISettleAdServices>& SettleAdServices();
-GameFramework::Seam<ISettleRankServices>& SettleRankServices();
 GameFramework::Seam<ISettleRewardServices>& SettleRewardServices();
 GameFramework::Seam<ISettleActivityServices>& SettleActivityServices();
 GameFramework::Seam<ISettlePuzzleServices>& SettlePuzzleServices();

@@ -74,8 +74,6 @@ class ModeScreenStage : public HomeStage {
     act = a.get();
     activities = act;
     HomeActivityServices().Install(std::move(a));
-    auto rank = std::make_unique<FreshPlayerRank>();
-    SettleRankServices().Install(std::move(rank));
     auto reward = std::make_unique<FreshPlayerRewards>();
     rewards = reward.get();
     SettleRewardServices().Install(std::move(reward));

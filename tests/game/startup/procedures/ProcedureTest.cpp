@@ -23,7 +23,7 @@ struct Journal {
   std::function<void(engine::Texture2D*)> background;
   bool firstEnter = false, installVersion = true;
 };
-struct JournalSkins : FreshPlayerSkinServices {
+struct JournalSkins : NoSkins {
   explicit JournalSkins(Journal& j) : j(j) {}
   void SetCurBgSprite(std::function<void(engine::Texture2D*)> cb) override { j.background = std::move(cb); }
   void CheckOpenEvDayRankRefreshUI() override { j.lines.push_back("rank"); }

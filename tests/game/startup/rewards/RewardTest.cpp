@@ -21,7 +21,7 @@ struct FakeLevel : FreshPlayerLevelServices {
   }
   Log& log;
 };
-struct FakeSkins : FreshPlayerSkinServices {
+struct FakeSkins : NoSkins {
   explicit FakeSkins(Log& l) : log(l) {}
   void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> cb) override {
     log.lines.push_back("skin " + std::to_string(kind) + " " + std::to_string(id));
