@@ -6,8 +6,14 @@
 #include "engine/core/SceneManager.h"
 
 #ifdef TOLVANE_APP_GAME
+#include <memory>
+
 #include "framework/services/StartFailure.h"
 #include "framework/settings/AppSetting.h"
+#include "game/foundation/data/CloudSaveServices.h"
+#include "game/foundation/services/DebugServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/startup/StartupRoad.h"
 #include "platform/DesktopPlatform.h"
 #endif
@@ -44,16 +50,13 @@ std::string PlatformContentRoot(const std::string& content, bool given) {
   return TOLVANE_SOURCE_CONTENT;
 }
 
-std::string InstallGame(bool demo) {
-  (void)demo;
 #ifdef TOLVANE_APP_GAME
-  if (demo) {
-    RegisterDemoScene();
-    return kDemoScene;
-  }
-  // The game's road: the load hook, the boot scene waiting for the platform's
-  // start-game message, then "MineGameMain".
-  std::string boot = Tolvane::StartupRoad::Install();
+namespace {
+
+// The owners above the start-up road, one line each, after the road. An owner
+// that is not built yet is answered by its absent class (No<Owner>); it arrives
+// by replacing that line with its own install.
+void InstallOwners() {
 #ifdef TOLVANE_APP_SCREENS
   Tolvane::LevelScreens::Install();
 #endif
@@ -70,6 +73,27 @@ std::string InstallGame(bool demo) {
 #ifdef TOLVANE_APP_META
   Tolvane::MetaInstall::Install();
 #endif
+  Tolvane::SkinServices().Install(std::make_unique<Tolvane::NoSkins>());
+  Tolvane::RewardServices().Install(std::make_unique<Tolvane::NoRewards>());
+  // No account: no cloud copy of the saves is kept.
+  GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
+  Tolvane::DebugServices().Install(std::make_unique<Tolvane::NoDebugOverlay>());
+}
+
+}  // namespace
+#endif
+
+std::string InstallGame(bool demo) {
+  (void)demo;
+#ifdef TOLVANE_APP_GAME
+  if (demo) {
+    RegisterDemoScene();
+    return kDemoScene;
+  }
+  // The game's road: the load hook, the boot scene waiting for the platform's
+  // start-game message, then "MineGameMain".
+  std::string boot = Tolvane::StartupRoad::Install();
+  InstallOwners();
   if (engine::SceneManager::CanLoad(boot)) return boot;
 #endif
   RegisterDemoScene();

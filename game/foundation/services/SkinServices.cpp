@@ -36,7 +36,7 @@ void NoSkins::SetCurBgSprite(std::function<void(engine::Texture2D*)> done) {
 }
 
 void NoSkins::RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)>) {
-  GameFramework::CLog::Log("no skins to unlock: a random coin skin of kind ", kind, " is not granted");
+  GameFramework::CLog::Log("no skins to unlock: a random coin skin of kind " + std::to_string(kind) + " is not granted");
 }
 
 int NoSkins::CurUseSkinId() { return CupResIndex(); }

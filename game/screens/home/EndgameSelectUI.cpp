@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/UpdateManager.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/level/modes/EndgameLevelContrl.h"
 #include "game/screens/level/settle/SettleLook.h"
@@ -121,7 +122,7 @@ void EndgameSelectUI::OnVideoClick() {
 void EndgameSelectUI::OnVideoResult(bool success) {
   videoBusy_ = false;
   if (!success) return;
-  SettleRewardServices()->AddVideoPlayTimes();
+  RewardServices()->AddVideoPlayTimes();
   SkinServices()->AddVideoPlayNum();
   EnterSelectedLevel();
 }

@@ -6,6 +6,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/screens/level/settle/SettleLook.h"
@@ -161,7 +162,7 @@ void TrophyChall_insertUI::OnVideoClick() {
 
 void TrophyChall_insertUI::OnVideoStartResult(bool success) {
   if (!success) return;
-  SettleRewardServices()->AddVideoPlayTimes();
+  RewardServices()->AddVideoPlayTimes();
   SkinServices()->AddVideoPlayNum();
   TrophyChall_insertUICtrl::Instance().StartGame();
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/effects/EffectCtrl.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/level/LevelControl.h"
 #include "game/level/services/LevelProcessSwitches.h"
@@ -72,7 +73,7 @@ void Endgame_GameSettleUI::OnRatioVideoClick(bool active) {
 
 void Endgame_GameSettleUI::OnRatioVideoResult(bool ok) {
   if (!ok) return;
-  SettleRewardServices()->AddVideoPlayTimes();
+  RewardServices()->AddVideoPlayTimes();
   SkinServices()->AddVideoPlayNum();
   LevelControl::I()->AddCoin(passCoin_);
   LeaveSettle();

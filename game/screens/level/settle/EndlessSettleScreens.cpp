@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/MsgDispatcher.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/level/LevelControl.h"
@@ -128,7 +129,7 @@ void GameSettle_EndLessUI::OnNextClick() {
 void GameSettle_EndLessUI::OnRatioVideoResult(bool ok) {
   if (!ok) return;
   isLeaving = true;
-  SettleRewardServices()->AddVideoPlayTimes();
+  RewardServices()->AddVideoPlayTimes();
   SkinServices()->AddVideoPlayNum();
   if (auto* b = Get("btnRatioCoinAD")) SettleHome::Instance().SetCoinStartPos(b->transform().position());
   SettleModeServices()->GetRewardRationCoin(false);
@@ -173,7 +174,7 @@ void EndLessEndUI::Leave() {
 
 void EndLessEndUI::OnRatioVideoResult(bool ok) {
   if (!ok) return;
-  SettleRewardServices()->AddVideoPlayTimes();
+  RewardServices()->AddVideoPlayTimes();
   SkinServices()->AddVideoPlayNum();
   if (auto* b = Get("objbtnRatioCoinAD")) SettleHome::Instance().SetCoinStartPos(b->transform().position());
   SettleModeServices()->GetRewardRationCoin(true);

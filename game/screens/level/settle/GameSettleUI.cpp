@@ -10,6 +10,7 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/level/LevelControl.h"
@@ -313,7 +314,7 @@ void GameSettleUI::OnRatioVideoResult(bool ok) {
     return;
   }
   isLeaving = true;
-  SettleRewardServices()->AddVideoPlayTimes();
+  RewardServices()->AddVideoPlayTimes();
   SkinServices()->AddVideoPlayNum();
   if (auto* b = Get("btnRatioCoinAD")) SettleHome::Instance().SetCoinStartPos(b->transform().position());
   Ctrl().GetRatioAdd();
@@ -356,7 +357,7 @@ void GameSettleUI::OnCloseBannerClick() {
 }
 
 void GameSettleUI::ShowTaskBanner() {
-  auto& rewards = SettleRewardServices().Get();
+  auto& rewards = RewardServices().Get();
   const int id = rewards.CheckHaveNeedPopTipTask();
   if (id == 0) return;
   const auto& cfg = ConfigMgr::Instance();

@@ -11,6 +11,7 @@
 #include "game/foundation/config/ConfigHelper.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/LangConfigHelper.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/level/LevelControl.h"
@@ -69,7 +70,7 @@ std::shared_ptr<UI::MainMenu::GameSettleUI> GameSettleUICtrl::gameSettleUI() con
 void GameSettleUICtrl::GameSettleInit() {
   auto& hub = Hub();
   auto& rank = SkinServices().Get();
-  auto& rewards = SettleRewardServices().Get();
+  auto& rewards = RewardServices().Get();
   auto& acts = SettleActivityServices().Get();
   auto& puzzles = SettlePuzzleServices().Get();
   auto& modes = SettleModeServices().Get();
@@ -157,7 +158,7 @@ void GameSettleUICtrl::ComputeRankChange() {
     rank.SetCurPlayerRank(rank.CurPlayerRank() - up);
   }
   rank.OnSave();
-  SettleRewardServices()->SetMaxTopRank(rank.CurPlayerRank());
+  RewardServices()->SetMaxTopRank(rank.CurPlayerRank());
   const char* c = "00FF00";
   CLog::LogByColor(GameFramework::LogTAG::GameModel, c, "lastRank:" + std::to_string(lastRank));
   CLog::LogByColor(GameFramework::LogTAG::GameModel, c, "lastScore:" + std::to_string(lastScore));

@@ -12,6 +12,7 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/level/LevelPopIn.h"
@@ -294,7 +295,7 @@ void GameSettle_LipstickUI::OnLevelVideoResult(bool ok) {
     return;
   }
   isLeaving = true;
-  SettleRewardServices()->AddVideoPlayTimes();
+  RewardServices()->AddVideoPlayTimes();
   SkinServices()->AddVideoPlayNum();
   MoveCoinsTo("btnRatioCoinAD_NoCom");
   auto& modes = SettleModeServices().Get();
@@ -405,7 +406,7 @@ void GameSettle_LipstickUI::OnBoxVideoResult(bool ok) {
     return;
   }
   isLeaving = true;
-  SettleRewardServices()->AddVideoPlayTimes();
+  RewardServices()->AddVideoPlayTimes();
   SkinServices()->AddVideoPlayNum();
   LevelControl::I()->AddCoin(SettleModeServices()->LipstickComCoinNum());
   MoveCoinsTo("btnRatioCoinAD_Com");

@@ -10,11 +10,6 @@ bool NoActivitiesRunning::DairlyIsAlreadyUnlock() { return DailyUnlockRecord::Is
 
 // A use before the owner installs its own is logged by the seam; the answers
 // are a fresh player's.
-GameFramework::Seam<ISettleRewardServices>& SettleRewardServices() {
-  static GameFramework::Seam<ISettleRewardServices> s("SettleRewardServices",
-                                                      [] { return std::make_unique<FreshPlayerRewards>(); });
-  return s;
-}
 GameFramework::Seam<ISettleActivityServices>& SettleActivityServices() {
   static GameFramework::Seam<ISettleActivityServices> s("SettleActivityServices",
                                                         [] { return std::make_unique<NoActivitiesRunning>(); });
@@ -26,7 +21,7 @@ GameFramework::Seam<ISettlePuzzleServices>& SettlePuzzleServices() {
 }
 
 namespace {
-const bool kListed = (SettleRewardServices(), SettleActivityServices(), SettlePuzzleServices(), true);
+const bool kListed = (SettleActivityServices(), SettlePuzzleServices(), true);
 }
 
 }  // namespace Tolvane

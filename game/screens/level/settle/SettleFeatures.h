@@ -12,21 +12,6 @@
 
 namespace Tolvane {
 
-// TaskControl, SpecialGiftUIControl, OnlineRewardControl.
-class ISettleRewardServices {
- public:
-  virtual ~ISettleRewardServices() = default;
-  virtual void AddComSpecialLvNum() = 0;
-  virtual void AddComTimeLmitLevelNum() = 0;
-  virtual void SetMaxTopRank(int rank) = 0;  // keeps the smaller of the two
-  virtual void AddVideoPlayTimes() = 0;
-  // A completed task whose tip is due (0: none); not marked.
-  virtual int CheckHaveNeedPopTipTask() = 0;
-  virtual void AddHaveComTipTask(int id) = 0;
-  virtual void ResetSpecialGiftReplay() = 0;  // rePlayTime = 0, isActiveLevel = false
-  virtual void CheckOnlineRewardUnlock() = 0;
-};
-
 // ActivityLevelFactory and its controls, the dragon-year, trophy, daily and
 // every-day challenge controls.
 class ISettleActivityServices {
@@ -63,19 +48,6 @@ class ISettlePuzzleServices {
   virtual void CheckPuzzleUnlocks() = 0;  // SpuzzleLevelControl.CheckTolvaneUnlock, DiamondSpuzzleControl.CheckSpuzzleUnlock
 };
 
-class FreshPlayerRewards : public ISettleRewardServices {
- public:
-  void AddComSpecialLvNum() override { ++specialLevels; }
-  void AddComTimeLmitLevelNum() override { ++timeLimitLevels; }
-  void SetMaxTopRank(int r) override { maxTopRank = maxTopRank == 0 || r < maxTopRank ? r : maxTopRank; }
-  void AddVideoPlayTimes() override { ++videos; }
-  int CheckHaveNeedPopTipTask() override { return 0; }
-  void AddHaveComTipTask(int) override {}
-  void ResetSpecialGiftReplay() override {}
-  void CheckOnlineRewardUnlock() override {}
-  int specialLevels = 0, timeLimitLevels = 0, maxTopRank = 0, videos = 0;
-};
-
 class NoActivitiesRunning : public ISettleActivityServices {
  public:
   void CheckEndActivityLevel() override {}
@@ -106,7 +78,6 @@ class NoPuzzlesOpen : public ISettlePuzzleServices {
   void CheckPuzzleUnlocks() override {}
 };
 
-GameFramework::Seam<ISettleRewardServices>& SettleRewardServices();
 GameFramework::Seam<ISettleActivityServices>& SettleActivityServices();
 GameFramework::Seam<ISettlePuzzleServices>& SettlePuzzleServices();
 

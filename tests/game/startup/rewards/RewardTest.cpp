@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "game/foundation/rewards/ComRewardData.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "tests/game/startup/StartupFixture.h"
 
 using namespace Tolvane;
@@ -33,7 +35,7 @@ struct FakeSkins : NoSkins {
   }
   Log& log;
 };
-struct FakeRewards : FreshPlayerRewardServices {
+struct FakeRewards : NoRewards {
   explicit FakeRewards(Log& l) : log(l) {}
   void OpenTaskRewardUI(int type, int p1, int p2, bool) override {
     log.screens.push_back(std::to_string(type) + ":" + std::to_string(p1) + ":" + std::to_string(p2));

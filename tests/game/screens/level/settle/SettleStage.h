@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/services/RewardServices.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelManager.h"
 #include "game/level/NormalLevelControl.h"
@@ -120,9 +121,9 @@ class SettleStage : public screentest::LevelScreenStage {
 
     reports = ads;  // the recording ad layer counts the reports too
     rank = skins;  // the board's skins keep the rank too
-    auto rw = std::make_unique<FreshPlayerRewards>();
+    auto rw = std::make_unique<NoRewards>();
     rewards = rw.get();
-    SettleRewardServices().Install(std::move(rw));
+    RewardServices().Install(std::move(rw));
     SettleActivityServices().Install(std::make_unique<NoActivitiesRunning>());
     SettlePuzzleServices().Install(std::make_unique<NoPuzzlesOpen>());
     auto m = std::make_unique<FakeModes>();
@@ -172,7 +173,7 @@ class SettleStage : public screentest::LevelScreenStage {
   UiModuleBoardUi* boardUi = nullptr;
   NoAds* reports = nullptr;
   NoSkins* rank = nullptr;
-  FreshPlayerRewards* rewards = nullptr;
+  NoRewards* rewards = nullptr;
   FakeModes* modes = nullptr;
   std::unique_ptr<CountingLevelManager> manager;
   LevelConfig row;
