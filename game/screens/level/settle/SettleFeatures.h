@@ -1,8 +1,9 @@
 #pragma once
-// What the settle screens ask of the features above them, one seam per owning
-// feature: ranks and titles, tasks and offers, activities, picture puzzles.
-// Until a feature installs its own, the host installs the fresh player's
-// answers below (no activity runs, nothing is unlocked, counters kept here).
+// What the settle screens ask of the activities and the picture puzzles (the
+// ranks, rewards and ads are asked through their owners' faces in
+// game/foundation/services). Until a feature installs its own, the host
+// installs the fresh player's answers below (no activity runs, nothing is
+// unlocked, counters kept here).
 
 #include <cstdint>
 #include <string>
