@@ -17,7 +17,7 @@
 #include "game/screens/widgets/BannerTest.h"
 #endif
 #ifdef TOLVANE_APP_SDK
-#include "sdk/core/SdkInstall.h"
+#include "sdk/install/SdkInstall.h"
 #endif
 #ifdef TOLVANE_APP_ADS
 #include "game/ads/AdsInstall.h"

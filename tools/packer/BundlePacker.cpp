@@ -21,7 +21,7 @@
 #include "framework/ciphers/MD5Utils.h"
 #include "framework/ciphers/XXTEAHelper.h"
 #ifdef TOLVANE_PACKER_HAS_UI
-#include "ui/core/UIFrameworkTypes.h"
+#include "ui/install/UIFrameworkTypes.h"
 #include "framework/text/TextHelpers.h"
 #endif
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Color.h"
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/ConfigSwitchServices.h"
 #include "game/foundation/config/TableConfigSwitches.h"

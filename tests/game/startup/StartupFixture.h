@@ -17,7 +17,7 @@
 #include "framework/ControlBase.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/GameFrameWorkMono.h"
-#include "framework/GameStartEntry.h"
+#include "framework/entry/GameStartEntry.h"
 #include "framework/LocalClock.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/TimeModule.h"

@@ -1,4 +1,4 @@
-#include "sdk/core/SdkInstall.h"
+#include "sdk/install/SdkInstall.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "ui/core/UIFrameworkTypes.h"
+#include "ui/install/UIFrameworkTypes.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/UITypes.h"

@@ -1,4 +1,4 @@
-#include "ui/core/UiModuleServices.h"
+#include "ui/install/UiModuleServices.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 
 #include <initializer_list>
 

@@ -1,4 +1,4 @@
-#include "framework/TypeName.h"
+#include "framework/base/TypeName.h"
 
 #include <cxxabi.h>
 

@@ -1,4 +1,4 @@
-#include "framework/GameStartEntry.h"
+#include "framework/entry/GameStartEntry.h"
 
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
