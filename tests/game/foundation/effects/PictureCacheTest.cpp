@@ -6,13 +6,13 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
-#include "tests/game/startup/StartupFixture.h"
+#include "tests/game/foundation/RoomFixture.h"
 
 using namespace Tolvane;
 
 namespace {
 
-class PictureCache : public startuptest::StartupFixture {
+class PictureCache : public roomtest::RoomFixture {
  protected:
   // Pictures from memory in place of the resource road.
   void Fake(LoadSpriteCtrl& c) {

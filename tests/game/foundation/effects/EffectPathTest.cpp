@@ -5,7 +5,7 @@
 #include "game/foundation/effects/EffectCtrl.h"
 #include "game/foundation/effects/EffectPlayer.h"
 #include "game/foundation/path/PathSections.h"
-#include "tests/game/startup/StartupFixture.h"
+#include "tests/game/foundation/RoomFixture.h"
 
 using namespace Tolvane;
 
@@ -24,10 +24,10 @@ struct FakeEffects : IEffectPlayer {
   Recorded& rec;
 };
 
-class Effects : public startuptest::StartupFixture {
+class Effects : public roomtest::RoomFixture {
  protected:
   void SetUp() override {
-    StartupFixture::SetUp();
+    RoomFixture::SetUp();
     EffectCtrl::ResetForTests();
     EffectPlayer().Install(std::make_unique<FakeEffects>(rec_));
   }
