@@ -19,7 +19,12 @@ namespace {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<WebTransfer*>(user);
   const size_t n = size * count;
-  if (t->file) {
+  if (t->sink) {
+    if (!t->sink(data, n)) {
+      t->writeFailed = true;
+      return 0;
+    }
+  } else if (t->file) {
     if (std::fwrite(data, 1, n, t->file) != n) {
       t->writeFailed = true;
       return 0;  // makes curl stop with a write error

@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@ struct WebTransfer {
   std::string upload;
   bool hasUpload = false;
   std::string filePath;
+  std::function<bool(const char*, std::size_t)> sink;
   long timeoutMs = 0;
   long redirectLimit = 32;
 
