@@ -25,6 +25,9 @@
 #ifdef TOLVANE_APP_META
 #include "game/meta/MetaInstall.h"
 #endif
+#ifdef TOLVANE_APP_NET
+#include "net/NetInstall.h"
+#endif
 
 #ifndef TOLVANE_DEFAULT_CONTENT
 #define TOLVANE_DEFAULT_CONTENT ""
@@ -69,6 +72,9 @@ std::string InstallGame(bool demo) {
 #endif
 #ifdef TOLVANE_APP_META
   Tolvane::MetaInstall::Install();
+#endif
+#ifdef TOLVANE_APP_NET
+  Tolvane::NetInstall::Install();
 #endif
   if (engine::SceneManager::CanLoad(boot)) return boot;
 #endif
