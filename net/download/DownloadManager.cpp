@@ -4,9 +4,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequestManager.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameworkException.h"
 #include "framework/scene/EngineExtension.h"
+#include "net/NetSettings.h"
 
 namespace GameFramework {
 
@@ -31,7 +33,9 @@ DownloadManager* DownloadManager::Instance() {
 
 DownloadManager* DownloadManager::Existing() { return Cached().Get(); }
 
-DownloadManager::DownloadManager() : pool_(std::make_unique<TaskPool<DownloadTask>>()) {}
+DownloadManager::DownloadManager() : pool_(std::make_unique<TaskPool<DownloadTask>>()) {
+  engine::WebRequestManager::Instance().SetPollByteBudget(NetSettings::Instance().bytesPerPoll);
+}
 DownloadManager::~DownloadManager() = default;
 
 void DownloadManager::AddAgent() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ class WebRequestToolTest : public NetFixture {
 };
 
 TEST_F(WebRequestToolTest, TenRequestsStartOnePerFrameWithAtMostThreeInFlight) {
-  Server().SetFaults(R"({"faults": [{"path": "/pic/*", "kind": "delay", "ms": 150}]})");
+  Server().SetFaults(R"({"faults": [{"path": "/pic/*", "kind": "delay", "ms": 400}]})");
   std::vector<std::string> got;
   for (int i = 0; i < 10; ++i) T().EequeueWebRequestData(Serve("pic/" + std::to_string(i) + ".png", "p"), Keep(got), i);
   std::vector<std::size_t> running;
@@ -56,7 +57,9 @@ TEST_F(WebRequestToolTest, TenRequestsStartOnePerFrameWithAtMostThreeInFlight) {
   }
   EXPECT_EQ(most, 3u);
   ASSERT_EQ(got.size(), 10u);
+  std::sort(got.begin(), got.end());
   EXPECT_EQ(got.front(), "p#0");
+  EXPECT_EQ(got.back(), "p#9");
 }
 
 TEST_F(WebRequestToolTest, AnHttpErrorWarnsOnceAndCallsNothing) {

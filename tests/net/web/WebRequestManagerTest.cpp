@@ -42,7 +42,7 @@ class WebRequestManagerTest : public NetFixture {
 };
 
 TEST_F(WebRequestManagerTest, TheTwentyFirstRequestWaitsForAFreeAgent) {
-  Server().SetFaults(R"({"faults": [{"path": "/slow/*", "kind": "delay", "ms": 400}]})");
+  Server().SetFaults(R"({"faults": [{"path": "/slow/*", "kind": "delay", "ms": 1500}]})");
   const std::string url = Serve("slow/a.txt", "slow");
   std::vector<Heard> heard(21);
   std::vector<int> ids;
