@@ -11,6 +11,7 @@
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/level/LevelScreens.h"
 #include "game/screens/widgets/BannerTest.h"
+#include "net/NetInstall.h"
 #include "game/startup/StartupRoad.h"
 #include "platform/DesktopPlatform.h"
 #include "sdk/install/SdkInstall.h"
@@ -47,6 +48,7 @@ std::string InstallGame(bool demo) {
   Tolvane::RegisterScreenWidgetTypes();
   Tolvane::AdsInstall::Install();
   Tolvane::MetaInstall::Install();
+  Tolvane::NetInstall::Install();
   if (engine::SceneManager::CanLoad(boot)) return boot;
   RegisterDemoScene();
   return kDemoScene;
