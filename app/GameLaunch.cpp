@@ -25,6 +25,9 @@
 #ifdef TOLVANE_APP_META
 #include "game/meta/MetaInstall.h"
 #endif
+#ifdef TOLVANE_APP_DEBUG
+#include "debug/DebugInstall.h"
+#endif
 
 #ifndef TOLVANE_DEFAULT_CONTENT
 #define TOLVANE_DEFAULT_CONTENT ""
@@ -69,6 +72,9 @@ std::string InstallGame(bool demo) {
 #endif
 #ifdef TOLVANE_APP_META
   Tolvane::MetaInstall::Install();
+#endif
+#ifdef TOLVANE_APP_DEBUG
+  Tolvane::DebugInstall::Install();
 #endif
   if (engine::SceneManager::CanLoad(boot)) return boot;
 #endif
