@@ -109,49 +109,51 @@ void ReporterWindow::Initialize() {
   Initialized = true;
 }
 
+namespace {
+// The stored switches: key, field, the default when absent, and whether
+// Initialize reads it and Shutdown writes it.
+struct StoredFlag {
+  const char* key;
+  bool ReporterWindow::*field;
+  int fallback;
+  bool read, write;
+};
+constexpr StoredFlag kStoredFlags[] = {
+    {"Reporter_show", &ReporterWindow::show, 0, false, true},
+    {"Reporter_collapse", &ReporterWindow::collapse, 0, true, false},
+    {"Reporter_clearOnNewSceneLoaded", &ReporterWindow::clearOnNewSceneLoaded, 0, true, true},
+    {"Reporter_showTime", &ReporterWindow::showTime, 0, true, true},
+    {"Reporter_showScene", &ReporterWindow::showScene, 0, true, true},
+    {"Reporter_showMemory", &ReporterWindow::showMemory, 0, true, true},
+    {"Reporter_showFps", &ReporterWindow::showFps, 0, true, true},
+    {"Reporter_showGraph", &ReporterWindow::showGraph, 0, true, true},
+    {"Reporter_showLog", &ReporterWindow::showLog, 1, true, true},
+    {"Reporter_showWarning", &ReporterWindow::showWarning, 1, true, true},
+    {"Reporter_showError", &ReporterWindow::showError, 1, true, true},
+    {"Reporter_showClearOnNewSceneLoadedButton", &ReporterWindow::showClearOnNewSceneLoadedButton, 1, true, true},
+    {"Reporter_showTimeButton", &ReporterWindow::showTimeButton, 1, true, true},
+    {"Reporter_showSceneButton", &ReporterWindow::showSceneButton, 1, true, true},
+    {"Reporter_showMemButton", &ReporterWindow::showMemButton, 1, true, true},
+    {"Reporter_showFpsButton", &ReporterWindow::showFpsButton, 1, true, true},
+    {"Reporter_showSearchText", &ReporterWindow::showSearchText, 1, true, true},
+    {"Reporter_showCopyButton", &ReporterWindow::showCopyButton, 1, true, false},
+    {"Reporter_showSaveButton", &ReporterWindow::showSaveButton, 1, true, false},
+};
+}  // namespace
+
 void ReporterWindow::ReadSettings() {
   currentView = static_cast<ReporterView>(PlayerPrefs::GetInt("Reporter_currentView", 1));
-  collapse = Flag("Reporter_collapse", 0);
-  clearOnNewSceneLoaded = Flag("Reporter_clearOnNewSceneLoaded", 0);
-  showTime = Flag("Reporter_showTime", 0);
-  showScene = Flag("Reporter_showScene", 0);
-  showMemory = Flag("Reporter_showMemory", 0);
-  showFps = Flag("Reporter_showFps", 0);
-  showGraph = Flag("Reporter_showGraph", 0);
-  showLog = Flag("Reporter_showLog", 1);
-  showWarning = Flag("Reporter_showWarning", 1);
-  showError = Flag("Reporter_showError", 1);
+  for (const auto& f : kStoredFlags)
+    if (f.read) this->*f.field = Flag(f.key, f.fallback);
   filterText = PlayerPrefs::GetString("Reporter_filterText", "");
-  showClearOnNewSceneLoadedButton = Flag("Reporter_showClearOnNewSceneLoadedButton", 1);
-  showTimeButton = Flag("Reporter_showTimeButton", 1);
-  showSceneButton = Flag("Reporter_showSceneButton", 1);
-  showMemButton = Flag("Reporter_showMemButton", 1);
-  showFpsButton = Flag("Reporter_showFpsButton", 1);
-  showSearchText = Flag("Reporter_showSearchText", 1);
-  showCopyButton = Flag("Reporter_showCopyButton", 1);
-  showSaveButton = Flag("Reporter_showSaveButton", 1);
 }
 
 void ReporterWindow::WriteSettings() {
   PlayerPrefs::SetInt("Reporter_currentView", static_cast<int>(currentView));
-  SetFlag("Reporter_show", show);
-  SetFlag("Reporter_clearOnNewSceneLoaded", clearOnNewSceneLoaded);
-  SetFlag("Reporter_showTime", showTime);
-  SetFlag("Reporter_showScene", showScene);
-  SetFlag("Reporter_showMemory", showMemory);
-  SetFlag("Reporter_showFps", showFps);
-  SetFlag("Reporter_showGraph", showGraph);
-  SetFlag("Reporter_showLog", showLog);
-  SetFlag("Reporter_showWarning", showWarning);
-  SetFlag("Reporter_showError", showError);
+  for (const auto& f : kStoredFlags)
+    if (f.write) SetFlag(f.key, this->*f.field);
   PlayerPrefs::SetString("Reporter_filterText", filterText);
   PlayerPrefs::SetFloat("Reporter_size", size);
-  SetFlag("Reporter_showClearOnNewSceneLoadedButton", showClearOnNewSceneLoadedButton);
-  SetFlag("Reporter_showTimeButton", showTimeButton);
-  SetFlag("Reporter_showSceneButton", showSceneButton);
-  SetFlag("Reporter_showMemButton", showMemButton);
-  SetFlag("Reporter_showFpsButton", showFpsButton);
-  SetFlag("Reporter_showSearchText", showSearchText);
 }
 
 void ReporterWindow::Shutdown() {

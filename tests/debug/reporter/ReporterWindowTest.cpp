@@ -164,3 +164,25 @@ TEST_F(Viewer, TheTabDrawsOnlyTheRowsThatFitAndAStoredOtherViewDrawsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Viewer, StoredSwitchesFollowTheirTableAndCollapseIsReadButNeverWritten) {
+  engine::PlayerPrefs::SetInt("Reporter_collapse", 1);
+  engine::PlayerPrefs::SetInt("Reporter_showLog", 0);
+  ReporterWindow v;
+  v.Initialize({});
+  EXPECT_TRUE(v.collapse);
+  EXPECT_FALSE(v.showLog);
+  EXPECT_TRUE(v.showWarning);
+  v.collapse = false;
+  v.showTime = true;
+  v.OnEnter();
+  v.Shutdown();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Reporter_collapse"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Reporter_showTime"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Reporter_show"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetFloat("Reporter_size"), 21.5f);
+}
+
+}  // namespace
