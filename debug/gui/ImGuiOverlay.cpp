@@ -18,6 +18,7 @@ namespace GameFramework {
 namespace {
 // The atlas's id in the draw list: far from any object's instance id.
 constexpr int kAtlasId = INT_MIN + 4099;
+constexpr int kBackspaceSlot = 1, kEnterSlot = 2;
 constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kCjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 }  // namespace
@@ -72,6 +73,20 @@ struct ImGuiOverlay::Impl {
     const engine::Vector2 wheel = engine::Input::mouseScrollDelta();
     io.MouseWheelH = wheel.x;
     io.MouseWheel = wheel.y;
+    // Typing into the overlay's fields: letters, digits, spaces and erasing,
+    // which is what the test functions read.
+    using engine::KeyCode;
+    for (int i = 0; i < 26; ++i)
+      if (engine::Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i)))
+        io.AddInputCharacter(static_cast<unsigned>('a' + i));
+    for (int i = 0; i < 10; ++i)
+      if (engine::Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i)))
+        io.AddInputCharacter(static_cast<unsigned>('0' + i));
+    if (engine::Input::GetKeyDown(KeyCode::Space)) io.AddInputCharacter(' ');
+    io.KeyMap[ImGuiKey_Backspace] = kBackspaceSlot;
+    io.KeyMap[ImGuiKey_Enter] = kEnterSlot;
+    io.KeysDown[kBackspaceSlot] = engine::Input::GetKey(KeyCode::Backspace);
+    io.KeysDown[kEnterSlot] = engine::Input::GetKey(KeyCode::Return);
   }
 
   void Convert(engine::DrawList& list) {
