@@ -11,8 +11,9 @@
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/level/LevelScreens.h"
 #include "game/screens/widgets/BannerTest.h"
-#include "net/NetInstall.h"
+#include "debug/DebugInstall.h"
 #include "game/startup/StartupRoad.h"
+#include "net/NetInstall.h"
 #include "platform/DesktopPlatform.h"
 #include "sdk/install/SdkInstall.h"
 
@@ -49,6 +50,7 @@ std::string InstallGame(bool demo) {
   Tolvane::AdsInstall::Install();
   Tolvane::MetaInstall::Install();
   Tolvane::NetInstall::Install();
+  Tolvane::DebugInstall::Install();
   if (engine::SceneManager::CanLoad(boot)) return boot;
   RegisterDemoScene();
   return kDemoScene;
