@@ -106,7 +106,7 @@ std::string StartFailureMessage() {
 
 int StartFailureExitCode() {
 #ifdef TOLVANE_APP_GAME
-  return GameFramework::StartFailure::kExitCode;
+  return GameFramework::StartFailure::ExitCode();
 #else
   return 3;
 #endif
