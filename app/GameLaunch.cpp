@@ -68,6 +68,6 @@ bool StartFailed() { return GameFramework::StartFailure::Failed(); }
 
 std::string StartFailureMessage() { return GameFramework::StartFailure::Message(); }
 
-int StartFailureExitCode() { return GameFramework::StartFailure::kExitCode; }
+int StartFailureExitCode() { return GameFramework::StartFailure::ExitCode(); }
 
 }  // namespace tolvane_app

@@ -6,7 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/WebRequestManager.h"
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/scene/EngineExtension.h"
 #include "net/NetSettings.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "net/NetSettings.h"
 #include "net/web/WebRequestManager.h"
 #include "tests/net/NetFixture.h"
