@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "framework/GameFrameEntry.h"
+#include "framework/services/StartFailure.h"
 #include "framework/TimeModule.h"
 #include "game/startup/procedures/ProcedureStarGame.h"
 #include "game/startup/process/ProcessControl.h"
@@ -57,6 +58,8 @@ void ProcedurePreLoad::OnEnter(GameFramework::Procedure::ProcedureOwner* fsm) {
 
 void ProcedurePreLoad::SwitchOnce() {
   if (switched_) return;
+  // A start that has failed never enters the game; the host stops at the frame's end.
+  if (GameFramework::StartFailure::Failed()) return;
   switched_ = true;
   StopTimer();
   ChangeState<ProcedureStarGame>(fsm_);
