@@ -1,6 +1,6 @@
 #include "debug/core/DebuggerManager.h"
 
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 
 namespace GameFramework {
 

@@ -13,7 +13,7 @@
 #include "debug/core/ScrollableDebuggerWindowBase.h"
 #include "debug/reporter/ReporterWindow.h"
 #include "engine/core/Time.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/settings/AppSetting.h"
 #include "platform/JavaValue.h"

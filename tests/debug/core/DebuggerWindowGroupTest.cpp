@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "debug/core/DebuggerManager.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 
 namespace {
 
