@@ -191,10 +191,8 @@ int main(int argc, char** argv) {
   std::string why = tolvane_app::PrepareDataFolder(dataDir);
   if (why.empty()) why = lock.Acquire(dataDir);
   if (why.empty()) why = tolvane_app::CheckContentFolder(content);
-#ifdef TOLVANE_APP_GAME
   const std::string platformRoot = tolvane_app::PlatformContentRoot(content, !o.contentDir.empty());
   if (why.empty() && !o.demo) why = tolvane_app::CheckDesktopJava(platformRoot + "/platform/desktop-java.json");
-#endif
   if (!why.empty()) return RefuseStart(why, !o.headless);
 
   // A window opens at a size that fits a common screen; the canvas scales.
@@ -231,11 +229,7 @@ int main(int argc, char** argv) {
 #ifdef TOLVANE_APP_SDL
   if (!o.headless) engine::AudioMixer::Instance().SetOutput(engine::AudioOutputSdl::Open());
 #endif
-#ifdef TOLVANE_APP_GAME
   tolvane_app::LaunchGame(platformRoot, o.demo, o.flow);
-#else
-  tolvane_app::LaunchGame({}, o.demo);
-#endif
   engine::Engine::Run(frames);
   engine::Engine::Shutdown();
   DetachBackend();

@@ -214,6 +214,22 @@ bool DesktopJavaLayer::LoadText(const std::string& text, const std::string& orig
   return true;
 }
 
+bool DesktopJavaLayer::MergeAnswersFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  json overlay = json::parse(text.str(), nullptr, false);
+  if (!in || overlay.is_discarded() || !overlay.is_object() || !overlay.contains("answers") ||
+      !overlay["answers"].is_object()) {
+    engine::Debug::LogError(path + ": no \"answers\" object to lay over the desktop answers; ignored");
+    return false;
+  }
+  if (!settings_.contains("answers")) settings_["answers"] = json::object();
+  for (auto& [key, value] : overlay["answers"].items()) settings_["answers"][key] = value;
+  engine::Debug::Log("desktop-java: answers of " + path + " laid over " + origin_);
+  return true;
+}
+
 void DesktopJavaLayer::Start() {
   auto it = settings_.find("startMessages");
   if (it == settings_.end()) return;

@@ -49,6 +49,10 @@ class DesktopJavaLayer : public JavaBridge {
   // file cannot be read or is not a JSON object.
   bool LoadFile(const std::string& path);
   bool LoadText(const std::string& text, const std::string& origin = "desktop-java");
+  // Lays the "answers" of a second file over the loaded ones (a run pointed
+  // at a server answers its domains so); false, changing nothing, when the
+  // file cannot be read or has no "answers" object.
+  bool MergeAnswersFile(const std::string& path);
 
   // Posts the start messages (e.g. the start-game message) to the queue.
   void Start();

@@ -11,7 +11,7 @@
 
 #include "engine/routine/Routine.h"
 #include "framework/GameFrameModule.h"
-#include "framework/TypeName.h"
+#include "framework/base/TypeName.h"
 #include "ui/core/BaseItem.h"
 #include "ui/core/BaseUI.h"
 #include "ui/core/UIScreenRegistry.h"

@@ -2,8 +2,8 @@
 
 #include "engine/core/Color.h"
 #include "framework/CLog.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/services/StartFailure.h"
-#include "framework/GameFrameworkException.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/ConfigSwitchServices.h"
 #include "game/foundation/config/TableConfigSwitches.h"
