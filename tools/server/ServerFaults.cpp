@@ -2,16 +2,15 @@
 
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 namespace tolvane_server {
 
 namespace {
-const std::set<std::string> kKinds = {"delay", "hang",  "drop", "status", "truncate", "oversize",
-                                      "size",  "md5",   "body", "trickle"};
+const std::set<std::string> kKinds = {"delay",    "hang", "drop", "status", "truncate",
+                                      "oversize", "size", "md5",  "body",   "trickle"};
 }
 
 bool ServerFaults::Matches(std::string_view pattern, std::string_view path) {
