@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game and plays it: in a window when a display is there, headless otherwise.
+# Needs only the packages that playing needs (no test frameworks); builds in build/play.
 # Extra arguments go to the game (see ./play.sh --help).
 #   --online   also starts the loopback server (tools/server) on a free port and
 #              points the desktop layer's domains at it; it stops when the game exits.
@@ -12,18 +13,18 @@ for a in "$@"; do
   if [ "$a" = "--online" ]; then online=1; else args+=("$a"); fi
 done
 
-scripts/deps.sh
-cmake --preset default >/dev/null
+scripts/deps.sh play
+cmake --preset play >/dev/null
 if [ "$online" = 0 ]; then
-  cmake --build --preset default --target tolvane
-  exec build/default/app/tolvane ${args[@]+"${args[@]}"}
+  cmake --build --preset play --target tolvane
+  exec build/play/app/tolvane ${args[@]+"${args[@]}"}
 fi
 
-cmake --build --preset default --target tolvane tolvane_server
-dir=build/default/online
+cmake --build --preset play --target tolvane tolvane_server
+dir=build/play/online
 mkdir -p "$dir"
 # The records stay in the database between runs, as a real server keeps them.
-build/default/tools/server/tolvane_server --content build/default/content --db "$dir/game.db" \
+build/play/tools/server/tolvane_server --content build/play/content --db "$dir/game.db" \
   --faults "$dir/faults.json" --port 0 >"$dir/server.out" 2>"$dir/server.err" &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT
@@ -44,4 +45,4 @@ echo "play.sh: loopback server at $base (records in $dir/game.db)"
 cat >"$dir/java-answers.json" <<JSON
 {"answers": {"*.getGameCDNDomainStatic": "$base", "*.getGameBizDomainStatic": "$base"}}
 JSON
-TOLVANE_JAVA_ANSWERS="$PWD/$dir/java-answers.json" build/default/app/tolvane ${args[@]+"${args[@]}"}
+TOLVANE_JAVA_ANSWERS="$PWD/$dir/java-answers.json" build/play/app/tolvane ${args[@]+"${args[@]}"}

@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "platform/AssetPacks.h"
 #include "platform/FirstRun.h"
+#include "platform/ReportLog.h"
 #include "platform/UrlOpener.h"
 
 namespace platform {
@@ -162,12 +163,9 @@ void DesktopJavaLayer::AppendReport(const std::string& method, const std::vector
     }
   }
   line["args"] = std::move(list);
-  std::ofstream out(ReportLogFile(), std::ios::app | std::ios::binary);
-  if (!out) {
-    if (warned_.insert("reportLog").second) engine::Debug::LogError(origin_ + ": the report log " + ReportLogFile() + " cannot be written");
-    return;
-  }
-  out << line.dump(-1, ' ', false, ordered::error_handler_t::replace) << "\n";
+  if (!ReportLog::Append(ReportLogFile(), line.dump(-1, ' ', false, ordered::error_handler_t::replace)) &&
+      warned_.insert("reportLog").second)
+    engine::Debug::LogError(origin_ + ": the report log " + ReportLogFile() + " cannot be written");
 }
 
 std::string DesktopJavaLayer::DefaultPath(const std::string& contentRoot) {

@@ -25,7 +25,8 @@
 // http(s) address to the opener of "urlOpener" ({"command": ..., "enabled":
 // bool}) or only logs it. {"builtin": "reportLog"} appends the call as one JSON
 // line to the report log in the data folder ("reportLog": file name, default
-// "desktop-reports.jsonl"). Void calls without a built-in are logged.
+// "desktop-reports.jsonl", bounded: ReportLog). Void calls without a built-in
+// are logged.
 
 #include <map>
 #include <optional>

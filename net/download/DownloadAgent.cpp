@@ -6,7 +6,7 @@
 #include <system_error>
 
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 
 namespace GameFramework {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 
 namespace GameFramework {
 

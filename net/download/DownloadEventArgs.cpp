@@ -1,6 +1,6 @@
 #include "net/download/DownloadEventArgs.h"
 
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 
 namespace GameFramework {
 

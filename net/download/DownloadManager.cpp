@@ -6,10 +6,10 @@
 #include "engine/core/Time.h"
 #include "engine/net/WebRequestManager.h"
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/scene/EngineExtension.h"
-#include "net/NetSettings.h"
-#include "net/PersistentComponent.h"
+#include "net/base/NetSettings.h"
+#include "net/base/PersistentComponent.h"
 
 namespace GameFramework {
 

@@ -1,7 +1,7 @@
 #include "net/web/WebRequestAgent.h"
 
 #include "engine/core/Object.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "net/web/NetReport.h"
 
 namespace GameFramework {

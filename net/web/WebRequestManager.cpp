@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/scene/EngineExtension.h"
-#include "net/NetLogMask.h"
-#include "net/PersistentComponent.h"
+#include "net/base/NetLogMask.h"
+#include "net/base/PersistentComponent.h"
 
 namespace GameFramework {
 

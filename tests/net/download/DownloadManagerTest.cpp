@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "net/download/DownloadManager.h"
 #include "tests/net/NetFixture.h"
 

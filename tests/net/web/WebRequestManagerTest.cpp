@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
-#include "net/NetSettings.h"
+#include "framework/base/GameFrameworkException.h"
+#include "net/base/NetSettings.h"
 #include "net/web/WebRequestManager.h"
 #include "tests/net/NetFixture.h"
 
