@@ -6,6 +6,7 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/services/StartFailure.h"
 #include "framework/TimeModule.h"
+#include "framework/services/StartFailure.h"
 #include "game/startup/procedures/ProcedureStarGame.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/foundation/services/LevelHubServices.h"
@@ -62,6 +63,8 @@ void ProcedurePreLoad::SwitchOnce() {
   if (GameFramework::StartFailure::Failed()) return;
   switched_ = true;
   StopTimer();
+  // A start that cannot go on (a bad flow, damaged content) ends at this frame's close: no game starts.
+  if (GameFramework::StartFailure::Failed()) return;
   ChangeState<ProcedureStarGame>(fsm_);
 }
 
