@@ -4,7 +4,6 @@
 
 #include "engine/core/Debug.h"
 #include "framework/GameFrameEntry.h"
-#include "framework/services/StartFailure.h"
 #include "framework/TimeModule.h"
 #include "framework/services/StartFailure.h"
 #include "game/startup/procedures/ProcedureStarGame.h"
@@ -59,8 +58,6 @@ void ProcedurePreLoad::OnEnter(GameFramework::Procedure::ProcedureOwner* fsm) {
 
 void ProcedurePreLoad::SwitchOnce() {
   if (switched_) return;
-  // A start that has failed never enters the game; the host stops at the frame's end.
-  if (GameFramework::StartFailure::Failed()) return;
   switched_ = true;
   StopTimer();
   // A start that cannot go on (a bad flow, damaged content) ends at this frame's close: no game starts.
