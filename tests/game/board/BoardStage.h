@@ -161,14 +161,16 @@ struct FakeLevel : IBoardLevelServices {
   void IsShinmingLevel(const std::vector<std::string>&) override {}
   void CheckIsDiamondLevel() override {}
   void CheckIsGoldCoinLevel() override {}
-  bool CurIsDiamondLevel() override { return false; }
+  bool CurIsDiamondLevel() override { return diamond; }
+  bool diamond = false;
   bool CurIsGoldCoinLevel() override { return false; }
   bool RewardAlreadyGot(int) override { return false; }
   void RecordAlGetDiamond() override {}
   void RecordAlGetGoldCoin() override {}
   bool CurIsMaskLevel() override { return mask; }
   bool CurIsBlindlessModel() override { return blind; }
-  std::vector<int> CurShinmingColorIds() override { return {}; }
+  std::vector<int> CurShinmingColorIds() override { return shinming; }
+  std::vector<int> shinming;
   int ExtraTubesInLastRow() override { return 0; }
   void StepOperate(int delta) override { steps += delta; }
   void AddStepNoItem() override { ++stepsNoItem; }

@@ -86,6 +86,27 @@ TEST_F(StickPlayTest, QuittingMidLevelRecyclesTheSticksBeforeTheSceneGoes) {
   EXPECT_TRUE(!CupStickControl::HasInstance() || Sticks().stickItemCtrls.empty()) << "no stick is left to the process's end";
 }
 
+// A ball board recorded before a lipstick detour comes back as it was left, not empty.
+TEST_F(StickPlayTest, TheSavedBoardOfABallLevelHoldsItsSticksAndLoadsBackTheSame) {
+  SetLevel({3}, 4, {"1/2/2/2", "3/2", "3/3/1/1"});
+  LoadSticks();
+  Move(0, 1);
+  const auto saved = CupCtrl::Instance().itemControl->GetCurCupStrA();
+  ASSERT_EQ(saved.size(), 3u);
+  EXPECT_EQ(saved[0], "1_0/2_0/0_0/0_0");
+  EXPECT_EQ(saved[1], "3_0/2_0/2_0/2_0");
+  std::vector<std::vector<int>> before;
+  for (int i = 0; i < 3; ++i) before.push_back(PiecesOf(i));
+
+  // Back from a lipstick level, the normal line's saved board is loaded.
+  level->model = LevelModelType::NormalModel;
+  level->haveRecord = true;
+  level->savedBoard = saved;
+  CupCtrl::Instance().levelLoader->lastLevelModel = LevelModelType::LipstickLevel;
+  LoadSticks();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(PiecesOf(i), before[static_cast<std::size_t>(i)]) << "stick " << i;
+}
+
 TEST_F(StickPlayTest, ARunOfThreeOntoRoomTwoMovesTwoAndSettlesOne) {
   SetLevel({3}, 4, {"1/2/2/2", "3/2", "3/3/1/1"});
   LoadSticks();
