@@ -9,7 +9,9 @@
 #include "game/ads/online/FeatureParameters.h"
 #include "game/ads/services/AdGame.h"
 #include "game/ads/services/AdSdk.h"
+#include "game/ads/video/UIVideoBtn.h"
 #include "game/ads/video/VideoBtnManager.h"
+#include "game/ads/video/VideoBtnTypes.h"
 #include "game/board/services/BoardAdServices.h"
 #include "game/level/services/LevelAdServices.h"
 #include "game/screens/level/LevelScreenAds.h"
@@ -79,6 +81,16 @@ class AdScreenHooks final : public ILevelScreenAds {
       if (cb) cb(ok);
     });
   }
+  // A layout's video button carries its own row, cool-downs and reports; the
+  // screen only hears the click and the result.
+  void ListenVideoBtn(engine::Button* button, const char* label, std::function<void(bool)> onClick,
+                      std::function<void(bool)> onResult) override {
+    auto* video = dynamic_cast<UIVideoBtn*>(button);
+    if (!video) return ILevelScreenAds::ListenVideoBtn(button, label, std::move(onClick), std::move(onResult));
+    video->RemoveVideoBtnListeners();
+    if (onClick) video->AddVideoBtnEvent(std::move(onClick));
+    if (onResult) video->AddVideoPlayCallBack(std::move(onResult));
+  }
   void ShowTimerInterst(const std::string& key, bool pauseGame) override { AdSdk().ShowTimerInterst(key, pauseGame); }
   bool IsCanShowTimerInters() override {
     return ZanthSDK::AdsManager::Instance && ZanthSDK::AdsManager::Instance->IsCanShowTimerInters();
@@ -110,6 +122,7 @@ class AdSdkGame final : public ZanthSDK::ISdkGameServices {
 
 void AdsInstall::Install() {
   RegisterAdDataManagers();
+  RegisterVideoBtnTypes();
   LogicControlList::SetControl("AdControl", [] { return static_cast<GameFramework::IControl*>(AdControl::I()); });
   LevelAdServices().Install(std::make_unique<AdLevelReports>());
   LevelScreenAds().Install(std::make_unique<AdScreenHooks>());

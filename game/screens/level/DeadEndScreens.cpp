@@ -146,14 +146,11 @@ void DeadReplayUI::BindButtons() {
   UIExtension::AddClick(Get<engine::Button>("btnCoinGet"), [self] {
     if (auto s = self()) s->OnCoinGet();
   });
-  UIExtension::AddClick(Get<engine::Button>("btnAdGet"), [self] {
-    PlayClick();
-    LevelScreenAds()->PlayVideo("dead_replay", [self](bool ok) {
-      auto s = self();
-      if (!s || !ok) return;
-      LevelMetaServices()->AddVideoPlayed();
-      s->GrantProp();
-    });
+  LevelScreenAds()->ListenVideoBtn(Get<engine::Button>("btnAdGet"), "dead_replay", nullptr, [self](bool ok) {
+    auto s = self();
+    if (!s || !ok) return;
+    LevelMetaServices()->AddVideoPlayed();
+    s->GrantProp();
   });
   UIExtension::AddClick(Get("replayText"), [self] {
     PlayClick();

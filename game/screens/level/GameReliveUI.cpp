@@ -102,11 +102,8 @@ void GameReliveUI::BindButtons() {
   UIExtension::AddClick(Get<engine::Button>("btnRelive"), [self] {
     if (auto s = self()) s->OnReliveCoin();
   });
-  UIExtension::AddClick(Get<engine::Button>("btnReliveAD"), [self] {
-    PlayClick();
-    LevelScreenAds()->PlayVideo("relive", [self](bool ok) {
-      if (auto s = self()) s->OnReliveVideo(ok);
-    });
+  LevelScreenAds()->ListenVideoBtn(Get<engine::Button>("btnReliveAD"), "relive", nullptr, [self](bool ok) {
+    if (auto s = self()) s->OnReliveVideo(ok);
   });
   UIExtension::AddClick(Get<engine::Button>("btnReliveNoCoin"), [] {
     PlayClick();

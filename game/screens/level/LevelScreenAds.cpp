@@ -3,8 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "framework/CLog.h"
+#include "game/screens/level/LevelPopIn.h"
+#include "ui/input/UIExtension.h"
 
 namespace Tolvane {
 namespace {
@@ -39,6 +43,24 @@ void DesktopLevelScreenAds::ReportGameQuit() { engine::Time::SetTimeScale(1.0f);
 void DesktopLevelScreenAds::PlayVideo(const char* label, std::function<void(bool)> onResult) {
   GameFramework::CLog::Log("desktop video watched: ", std::string(label ? label : ""));
   if (onResult) onResult(true);
+}
+
+void ILevelScreenAds::ListenVideoBtn(engine::Button* button, const char* label, std::function<void(bool)> onClick,
+                                     std::function<void(bool)> onResult) {
+  if (!button) return;
+  engine::Ref<engine::Button> ref(button);
+  std::string name = label ? label : "";
+  GameFramework::UIExtension::AddClick(button, [ref, name, onClick = std::move(onClick), onResult = std::move(onResult)] {
+    auto* b = ref.Get();
+    if (!b) return;
+    const bool active = b->interactable();
+    if (onClick)
+      onClick(active);
+    else
+      PlayClick();
+    // The seam at click time: its answer may have been replaced since.
+    if (active) LevelScreenAds()->PlayVideo(name.c_str(), onResult);
+  });
 }
 
 GameFramework::Seam<ILevelScreenAds>& LevelScreenAds() {

@@ -7,6 +7,10 @@
 
 #include "framework/services/Seam.h"
 
+namespace engine {
+class Button;
+}
+
 namespace Tolvane {
 
 class ILevelScreenAds {
@@ -23,6 +27,12 @@ class ILevelScreenAds {
   virtual void HideBanner() = 0;
   // A rewarded video; the answer comes through the callback.
   virtual void PlayVideo(const char* label, std::function<void(bool)> onResult) = 0;
+  // A layout's video button: onClick hears every click with whether a video
+  // can start (may be empty), onResult the video's answer. Without the ads
+  // owner's button, a click on an interactable button plays `label` through
+  // PlayVideo (with the button sound when onClick is empty).
+  virtual void ListenVideoBtn(engine::Button* button, const char* label, std::function<void(bool)> onClick,
+                              std::function<void(bool)> onResult);
   // The timed interstitial of a key, whether one of placement 1 can show, and
   // the Google store build (which waits for its interstitial before closing).
   virtual void ShowTimerInterst(const std::string& key, bool pauseGame) = 0;

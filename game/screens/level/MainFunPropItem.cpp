@@ -142,11 +142,13 @@ void MainFunPropItem::BindClicks() {
     });
   };
   bind("btnDirecUseItem", [c] { c->Use(1, true); });
-  bind("btnItemAD", [c] {
-    LevelScreenAds()->PlayVideo("item", [c](bool watched) {
+  // An empty booster's video button: the watched video gives the booster.
+  if (auto* video = Get<engine::Button>("btnItemAD")) {
+    video->onClick.RemoveAllListeners();
+    LevelScreenAds()->ListenVideoBtn(video, "item", nullptr, [c](bool watched) {
       if (watched) c->UseItemByAD();
     });
-  });
+  }
   // The guided use is free but reported.
   bind("btnForceGuide", [c] { c->UseDirect(1, true); });
   for (const char* name : {"DirecUseItemGray", "ADItemGray"}) {
