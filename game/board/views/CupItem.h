@@ -125,6 +125,8 @@ class CupItem {
   // The pour line's shimmer of a mystery colour (normal mode only).
   void RefreshMidLineShinming(int colorId);
   void SetMidLineShinming(int colorId, bool show);
+  engine::RawImage* MidLineShinming() const { return imgMidLineShinming_.Get(); }
+  engine::Material* MidLineShinmingMaterial() const { return midLineShinmingMat_.get(); }
   void ResetCup();
   virtual void PlayComAnim(bool levelCom);
   void AfterCapEffect();

@@ -39,6 +39,7 @@ class WaterItem {
   engine::Image* MaskIcon() const { return imgMaskIcon_.Get(); }
   engine::Text* ColorIdText() const { return texColorID_.Get(); }
   engine::GameObject* ShineObject() const { return imgWaterShinmingMask_.Get(); }
+  engine::Material* ShineMaterial() const { return shinmingMat_.get(); }
 
   float FillValue() const;
   void SetFillValue(float v);
