@@ -11,6 +11,8 @@
 #include "game/level/LevelControl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/control/LevelLoader.h"
+#include "game/board/stick/StickAddLay.h"
+#include "game/board/stick/StickItem.h"
 #include "game/board/stick/CupStickControl.h"
 #include "game/board/stick/StickItemControl.h"
 #include "game/board/stick/StickItemCtrl.h"
@@ -155,9 +157,15 @@ void CupCtrlBoard::SetTapState() {
 }
 void CupCtrlBoard::AddEmptyCup() {
   auto* hub = LevelControl::I();
-  if (!Items() || Items()->cupItemCtrls.empty()) return;
+  auto* sticks = Sticks();
+  if (sticks ? sticks->stickItemCtrls.empty() : (!Items() || Items()->cupItemCtrls.empty())) return;
   if (!hub->poolSpawn) {
     GameFramework::CLog::Error("没有对象池，无法加试管");
+    return;
+  }
+  // A ball board takes one more empty stick.
+  if (sticks) {
+    hub->poolSpawn(StickItem::kPath, [](engine::GameObject* go) { LayAddedStick(go, Instance().CurCupWaterNum()); });
     return;
   }
   hub->poolSpawn(CupCtrl::Instance().cupItem_ABPath, [](engine::GameObject* go) { LayAddedCup(go); });
