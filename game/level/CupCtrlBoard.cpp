@@ -18,6 +18,7 @@
 #include "game/board/stick/StickItemCtrl.h"
 #include "game/board/stick/StickStepUndo.h"
 #include "game/board/tube/CupItemCtrl.h"
+#include "game/board/tube/TubeListOps.h"
 #include "game/board/water/WaterItemCtrl.h"
 
 namespace Tolvane {
@@ -209,13 +210,8 @@ void CupCtrlBoard::LayAddedCup(engine::GameObject* go) {
   go->transform().SetLocalRotation(engine::Quaternion::identity());
   go->transform().SetLocalScale({1, 1, 1});
   auto view = std::make_unique<CupItem>(go);
-  CupItemData data;
-  data.index = static_cast<int>(list.size());
-  data.waterDates = "#";
-  data.lineIndex = last->cupItemData.lineIndex;
-  data.initPosX = positions.back().x;
-  data.initPosY = positions.back().y;
-  data.waterNum = Instance().CurCupWaterNum();
+  const CupItemData data = AddedTubeData(static_cast<int>(list.size()), last->cupItemData.lineIndex, positions.back(),
+                                         Instance().CurCupWaterNum());
   GameFramework::CLog::Log("新位置：" + std::to_string(data.initPosX));
   auto ctrl = view->SetData(data);
   ctrl->AdoptView(std::move(view));

@@ -13,6 +13,7 @@
 #include "game/board/stick/StickItem.h"
 #include "game/board/stick/StickItemControl.h"
 #include "game/board/stick/StickItemCtrl.h"
+#include "game/board/tube/TubeListOps.h"
 
 namespace Tolvane {
 
@@ -60,13 +61,8 @@ bool LayAddedStick(engine::GameObject* go, int capacity) {
   go->transform().SetLocalScale({1, 1, 1});
   auto* view = go->GetComponent<StickItem>();
   if (!view) view = go->AddComponent<StickItem>();
-  CupItemData data;
-  data.index = static_cast<int>(list.size());
-  data.waterDates = "#";
-  data.lineIndex = last->cupItemData.lineIndex;
-  data.initPosX = positions.back().x;
-  data.initPosY = positions.back().y;
-  data.waterNum = capacity;
+  const CupItemData data =
+      AddedTubeData(static_cast<int>(list.size()), last->cupItemData.lineIndex, positions.back(), capacity);
   GameFramework::CLog::Log("新位置：" + std::to_string(data.initPosX));
   list.push_back(view->SetData(data, false));
   const int total = static_cast<int>(list.size());

@@ -45,6 +45,17 @@ void RefreshSkinLayout(CupItemControl& items, LevelLoader& loader) {
   }
 }
 
+CupItemData AddedTubeData(int index, int lineIndex, SizeVec2 at, int capacity) {
+  CupItemData data;
+  data.index = index;
+  data.waterDates = "#";
+  data.lineIndex = lineIndex;
+  data.initPosX = at.x;
+  data.initPosY = at.y;
+  data.waterNum = capacity;
+  return data;
+}
+
 bool HaveCupInRev(const CupItemControl& items) {
   if (BoardLevelServices()->EndlessInModelState()) return false;
   for (const auto& c : items.cupItemCtrls)
