@@ -188,7 +188,8 @@ struct FakeLevel : IBoardLevelServices {
   }
   const std::vector<std::string>& CupStepRecords() override { return records; }
   void ClearCupStepRecords() override { records.clear(); }
-  bool EndlessInModelState() override { return false; }
+  bool EndlessInModelState() override { return endlessOn; }
+  bool endlessOn = false;
   bool EndlessCheckIsNeedRefreshDoub() override { return false; }
   std::string EndlessGetNextLevelData() override { return "#"; }
   int EndlessCupWaterNum() override { return 4; }

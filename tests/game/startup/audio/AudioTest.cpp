@@ -281,6 +281,16 @@ TEST_F(Audio, TheLevelMusicPlaysOnceThroughTheMixerUntilItIsClosed) {
   Run(0.5);
   EXPECT_EQ(musicVoices(), 1);
   EXPECT_EQ(AudioCtrl::curPlayAudioID_Loop(), std::vector<int>{guid});
+  // The music switch is heard on the playing music.
+  auto musicVolume = [] {
+    for (const auto& v : engine::AudioMixer::Instance().Voices())
+      if (auto* c = v.clip.Get(); c && c->Name() == "Audio/Test/s1001.wav") return v.volume;
+    return -1.0f;
+  };
+  AudioManager::Instance().SetMusicGameVolume(VoiceType::Music, 0.0f);
+  EXPECT_FLOAT_EQ(musicVolume(), 0.0f);
+  AudioManager::Instance().SetMusicGameVolume(VoiceType::Music, 1.0f);
+  EXPECT_GT(musicVolume(), 0.0f);
 
   hub.CloseBgAudio();
   EXPECT_EQ(hub.bgMusicAudioID, -1);
