@@ -11,11 +11,14 @@
 #include "game/level/LevelControl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/control/LevelLoader.h"
+#include "game/board/control/StickAddLay.h"
+#include "game/board/stick/StickItem.h"
 #include "game/board/stick/CupStickControl.h"
 #include "game/board/stick/StickItemControl.h"
 #include "game/board/stick/StickItemCtrl.h"
 #include "game/board/stick/StickStepUndo.h"
 #include "game/board/tube/CupItemCtrl.h"
+#include "game/board/control/TubeListOps.h"
 #include "game/board/water/WaterItemCtrl.h"
 
 namespace Tolvane {
@@ -155,9 +158,15 @@ void CupCtrlBoard::SetTapState() {
 }
 void CupCtrlBoard::AddEmptyCup() {
   auto* hub = LevelControl::I();
-  if (!Items() || Items()->cupItemCtrls.empty()) return;
+  auto* sticks = Sticks();
+  if (sticks ? sticks->stickItemCtrls.empty() : (!Items() || Items()->cupItemCtrls.empty())) return;
   if (!hub->poolSpawn) {
     GameFramework::CLog::Error("没有对象池，无法加试管");
+    return;
+  }
+  // A ball board takes one more empty stick.
+  if (sticks) {
+    hub->poolSpawn(StickItem::kPath, [](engine::GameObject* go) { LayAddedStick(go, Instance().CurCupWaterNum()); });
     return;
   }
   hub->poolSpawn(CupCtrl::Instance().cupItem_ABPath, [](engine::GameObject* go) { LayAddedCup(go); });
@@ -201,13 +210,8 @@ void CupCtrlBoard::LayAddedCup(engine::GameObject* go) {
   go->transform().SetLocalRotation(engine::Quaternion::identity());
   go->transform().SetLocalScale({1, 1, 1});
   auto view = std::make_unique<CupItem>(go);
-  CupItemData data;
-  data.index = static_cast<int>(list.size());
-  data.waterDates = "#";
-  data.lineIndex = last->cupItemData.lineIndex;
-  data.initPosX = positions.back().x;
-  data.initPosY = positions.back().y;
-  data.waterNum = Instance().CurCupWaterNum();
+  const CupItemData data = AddedTubeData(static_cast<int>(list.size()), last->cupItemData.lineIndex, positions.back(),
+                                         Instance().CurCupWaterNum());
   GameFramework::CLog::Log("新位置：" + std::to_string(data.initPosX));
   auto ctrl = view->SetData(data);
   ctrl->AdoptView(std::move(view));

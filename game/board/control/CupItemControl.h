@@ -63,6 +63,8 @@ class CupItemControl {
   void SetAudioSpRatio(float ratio);
   void PauseAllWaterAudio(bool keep);
   void ContinueAllWaterAudio();
+  // Every tube's pour sound takes the stored sound volume.
+  void SetAllWaterAudioVol();
   void StopAnim();
   void RefreshBlindlessModel();
 

@@ -135,6 +135,10 @@ void StickItemCtrl::GetCurData(std::vector<int>& dest) const {
   for (int i = m_BallItems.Count() - 1; i >= 0; --i) dest.push_back(m_BallItems[i]->ColorId);
 }
 
+void StickItemCtrl::GetCurMasks(std::vector<bool>& dest) const {
+  for (int i = m_BallItems.Count() - 1; i >= 0; --i) dest.push_back(m_BallItems[i]->maskShown());
+}
+
 int StickItemCtrl::GetPareOperateColorID_Top() {
   if (curOperaBalls.Count() > 0) return curOperaBalls.Peek()->ColorId;
   if (m_BallItems.Count() == 0) return 0;

@@ -3,6 +3,8 @@
 #include "game/board/control/CupCtrl.h"
 #include "game/board/services/BoardScreenServices.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/audio/AudioHelper.h"
+#include "game/foundation/audio/AudioManager.h"
 
 namespace Tolvane {
 
@@ -13,6 +15,15 @@ void BoardSound::Vibrate() {
   auto& screens = BoardScreenServices().Get();
   AudioCtrl::Instance().PlayVibrative(board.vibrativeT, board.vibrativeType,
                                       screens.GuideIsAniming() || screens.GuideLoadLving());
+}
+
+void BoardSound::LoadPushClip(std::function<void(engine::AudioClip*)> done) {
+  const AudioData* row = AudioManager::Instance().GetAudioData(AudioDefine::pushWaterMusic);
+  if (!row || row->ResPath.empty()) {
+    if (done) done(nullptr);
+    return;
+  }
+  AudioHelper::LoadAudioClip(row->ResPath, std::move(done));
 }
 
 }  // namespace Tolvane

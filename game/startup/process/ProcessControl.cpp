@@ -4,6 +4,8 @@
 #include "framework/CLog.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/services/StartFailure.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/control/CupItemControl.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/ConfigSwitchServices.h"
 #include "game/foundation/config/TableConfigSwitches.h"
@@ -107,6 +109,7 @@ void ProcessControl::DebugData(EReleasePlatform p, ProcessConst::ChannelType cha
 void ProcessControl::SetSoundGameVolume(float volume) {
   GameFramework::GlobalData::SetSoundGameVolume(volume);
   AudioManager::Instance().SetMusicGameVolume(VoiceType::Sound, GameFramework::GlobalData::SoundGameVolume());
+  if (CupCtrl::HasInstance() && CupCtrl::Instance().itemControl) CupCtrl::Instance().itemControl->SetAllWaterAudioVol();
 }
 
 void ProcessControl::SetMusicGameVolume(float volume) {

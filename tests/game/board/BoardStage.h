@@ -162,14 +162,16 @@ struct FakeLevel : IBoardLevelServices {
   void IsShinmingLevel(const std::vector<std::string>&) override {}
   void CheckIsDiamondLevel() override {}
   void CheckIsGoldCoinLevel() override {}
-  bool CurIsDiamondLevel() override { return false; }
+  bool CurIsDiamondLevel() override { return diamond; }
+  bool diamond = false;
   bool CurIsGoldCoinLevel() override { return false; }
   bool RewardAlreadyGot(int) override { return false; }
   void RecordAlGetDiamond() override {}
   void RecordAlGetGoldCoin() override {}
   bool CurIsMaskLevel() override { return mask; }
   bool CurIsBlindlessModel() override { return blind; }
-  std::vector<int> CurShinmingColorIds() override { return {}; }
+  std::vector<int> CurShinmingColorIds() override { return shinming; }
+  std::vector<int> shinming;
   int ExtraTubesInLastRow() override { return 0; }
   void StepOperate(int delta) override { steps += delta; }
   void AddStepNoItem() override { ++stepsNoItem; }
@@ -187,7 +189,8 @@ struct FakeLevel : IBoardLevelServices {
   }
   const std::vector<std::string>& CupStepRecords() override { return records; }
   void ClearCupStepRecords() override { records.clear(); }
-  bool EndlessInModelState() override { return false; }
+  bool EndlessInModelState() override { return endlessOn; }
+  bool endlessOn = false;
   bool EndlessCheckIsNeedRefreshDoub() override { return false; }
   std::string EndlessGetNextLevelData() override { return "#"; }
   int EndlessCupWaterNum() override { return 4; }
