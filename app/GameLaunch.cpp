@@ -11,7 +11,9 @@
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/level/LevelScreens.h"
 #include "game/screens/widgets/BannerTest.h"
+#include "debug/DebugInstall.h"
 #include "game/startup/StartupRoad.h"
+#include "net/NetInstall.h"
 #include "platform/DesktopPlatform.h"
 #include "sdk/install/SdkInstall.h"
 
@@ -47,6 +49,8 @@ std::string InstallGame(bool demo) {
   Tolvane::RegisterScreenWidgetTypes();
   Tolvane::AdsInstall::Install();
   Tolvane::MetaInstall::Install();
+  Tolvane::NetInstall::Install();
+  Tolvane::DebugInstall::Install();
   if (engine::SceneManager::CanLoad(boot)) return boot;
   RegisterDemoScene();
   return kDemoScene;
@@ -64,6 +68,6 @@ bool StartFailed() { return GameFramework::StartFailure::Failed(); }
 
 std::string StartFailureMessage() { return GameFramework::StartFailure::Message(); }
 
-int StartFailureExitCode() { return GameFramework::StartFailure::kExitCode; }
+int StartFailureExitCode() { return GameFramework::StartFailure::ExitCode(); }
 
 }  // namespace tolvane_app

@@ -117,15 +117,19 @@ bool ReadFile(const std::string& path, std::string& out) {
   return true;
 }
 
-// A start that cannot go on: the line on stderr and, for a window run, in a
-// message box; the program exits non-zero once it is closed.
-int RefuseStart(const std::string& line, bool window) {
-  std::fprintf(stderr, "tolvane: cannot start: %s\n", line.c_str());
+// A start that cannot go on: the line on stderr, once, and, for a window run,
+// in a message box; the program exits non-zero once it is closed.
+void ShowRefusal(const std::string& line, bool window) {
+  std::fprintf(stderr, "tolvane: %s\n", line.c_str());
 #ifdef TOLVANE_APP_SDL
   if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tolvane cannot start", line.c_str(), nullptr);
 #else
   (void)window;
 #endif
+}
+
+int RefuseStart(const std::string& why, bool window) {
+  ShowRefusal("cannot start: " + why, window);
   return 3;
 }
 
@@ -231,9 +235,9 @@ int main(int argc, char** argv) {
   DetachBackend();
 
   int rc = engine::Application::exitCode();
-  // The road stopped on a file it could not use: a window shows why.
+  // The road stopped on a file it could not use, or on an option the content lacks.
   if (tolvane_app::StartFailed()) {
-    if (!o.headless) RefuseStart(tolvane_app::StartFailureMessage(), true);
+    ShowRefusal(tolvane_app::StartFailureMessage(), !o.headless);
     rc = rc ? rc : tolvane_app::StartFailureExitCode();
   }
   if (!o.screenshotFile.empty() && !backend->SaveScreenshot(o.screenshotFile)) {

@@ -27,9 +27,7 @@ if(TOLVANE_WINDOW)
   pkg_check_modules(IMGUI IMPORTED_TARGET imgui)
 endif()
 
-# Loopback servers in tests: Debian ships cpp-httplib compiled.
-if(TOLVANE_TESTS)
-  pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
-  add_library(tolvane_test_httpd INTERFACE)
-  target_link_libraries(tolvane_test_httpd INTERFACE PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto)
-endif()
+# The loopback server (tests and ./play.sh --online): Debian ships cpp-httplib compiled.
+pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+add_library(tolvane_test_httpd INTERFACE)
+target_link_libraries(tolvane_test_httpd INTERFACE PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto)

@@ -9,6 +9,7 @@ play=(
   nlohmann-json3-dev libcurl4-openssl-dev libpcre2-dev libboost-dev libssl-dev libstb-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libimgui-dev
   libvorbis-dev libogg-dev librsvg2-dev
+  libcpp-httplib-dev libsqlite3-dev  # the loopback server of ./play.sh --online
   fonts-dejavu-core fonts-wqy-microhei
 )
 # The tests, benchmarks and fuzz targets: clang builds the fuzz targets, the
@@ -16,7 +17,7 @@ play=(
 tests=(
   clang libclang-rt-14-dev
   xvfb libx11-dev libxtst-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
 )
 
 case "${1:-all}" in
