@@ -13,7 +13,7 @@
 #include "game/screens/widgets/BannerTest.h"
 #include "debug/DebugInstall.h"
 #include "game/startup/StartupRoad.h"
-#include "net/NetInstall.h"
+#include "net/install/NetInstall.h"
 #include "platform/DesktopPlatform.h"
 #include "sdk/install/SdkInstall.h"
 
