@@ -1,4 +1,4 @@
-#include "net/install/NetInstall.h"
+#include "net/NetInstall.h"
 
 #include "game/startup/LogicControlList.h"
 #include "net/queue/WebRequestTool.h"
