@@ -73,7 +73,9 @@ void CupCtrlBoard::SetCheckDrag(bool on) {
 }
 bool CupCtrlBoard::CheckWaterOperateIsOver() { return Items() && Items()->CheckWaterOperateIsOver(); }
 bool CupCtrlBoard::CheckAllCupIsIdel() { return Items() && Items()->CheckAllCupIsIdel(); }
-bool CupCtrlBoard::HasInComingCups() { return CupCtrl::HasInstance() && !CupCtrl::Instance().curInComingCups.empty(); }
+bool CupCtrlBoard::HasInComingCups() {
+  return CupCtrl::HasInstance() && !CupCtrl::Instance().levelComCheck->curInComingCups().empty();
+}
 void CupCtrlBoard::GetCurCupDatas(CupDatas& out) {
   out.clear();
   if (Items()) Items()->GetCurCupDatas(out);
@@ -231,7 +233,7 @@ void CupCtrlBoard::ResetAllCups_Endless() {
   if (Items()) Items()->ResetAllCups_Endless();
 }
 void CupCtrlBoard::ClearInComingCups() {
-  if (CupCtrl::HasInstance()) CupCtrl::Instance().ClearInComingCups();
+  if (CupCtrl::HasInstance()) CupCtrl::Instance().levelComCheck->ClearInComingCups();
 }
 void CupCtrlBoard::StopAnim() {
   if (Items()) Items()->StopAnim();

@@ -343,7 +343,7 @@ void CupItem::CupUp(std::function<void()> onComplete) {
   if (!itemCtrl || !rect_) return;
   const engine::Vector2 up = itemCtrl->CurUpPos();
   moveTween_ = engine::TweenAnchorPos(rect_.Get(), {itemCtrl->initPos().x, up.y}, itemCtrl->cupUpT())
-                   .SetEase(board.CupUpEaseType)
+                   .SetEase(board.settings().CupUpEaseType)
                    .OnComplete(std::move(onComplete));
 }
 
@@ -351,7 +351,7 @@ void CupItem::CupDown(std::function<void()> onComplete) {
   moveTween_.Kill();
   if (!itemCtrl || !rect_) return;
   moveTween_ = engine::TweenAnchorPos(rect_.Get(), itemCtrl->initPos(), itemCtrl->cupDownT())
-                   .SetEase(CupCtrl::Instance().CupDownEaseType)
+                   .SetEase(CupCtrl::Instance().settings().CupDownEaseType)
                    .OnComplete(std::move(onComplete));
 }
 
@@ -628,7 +628,7 @@ void CupItem::CheckAudioIsStop() {
 }
 void CupItem::SetPushAudioSp(float ratio) {
   if (auto* a = pushAudio_.Get())
-    a->SetPitch((ratio - 1.0f) * (static_cast<float>(CupCtrl::Instance().audioSpAddRatio) / 100.0f) + 1.0f);
+    a->SetPitch((ratio - 1.0f) * (static_cast<float>(CupCtrl::Instance().settings().audioSpAddRatio) / 100.0f) + 1.0f);
 }
 bool CupItem::PushAudioPlaying() const { return pushAudio_ && pushAudio_->isPlaying(); }
 

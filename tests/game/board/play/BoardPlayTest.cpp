@@ -47,7 +47,7 @@ TEST_F(BoardPlayTest, ShippedLevelOneLoadsOneTubePerFrameAndPlaysToTheSettleScre
   EXPECT_EQ(ui->opened, std::vector<std::string>{"GameSettleUI"});
   EXPECT_EQ(ui->tips, std::vector<std::string>{"Great!"});
   EXPECT_EQ(ads->interstitials, 1);
-  EXPECT_TRUE(CupCtrl::Instance().isHaveComing);
+  EXPECT_TRUE(CupCtrl::Instance().levelComCheck->isHaveComing());
 }
 
 TEST_F(BoardPlayTest, ARefusedPourLowersTheSourceAndChangesNothing) {

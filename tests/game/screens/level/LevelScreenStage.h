@@ -15,6 +15,7 @@
 #include "framework/UpdateManager.h"
 #include "framework/settings/AppSetting.h"
 #include "game/board/core/SortArithmetic.h"
+#include "game/level/LevelModelType.h"
 #include "game/level/services/LevelAdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
@@ -226,6 +227,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     auto h = std::make_unique<TestLevelHub>();
     hub = h.get();
     hub->board = level;
+    level->settleScreenOf = LevelModelConst::SettleScreen;
     LevelPlayServices().Install(std::move(h));
     auto a = std::make_unique<RecordingAds>();
     ads = a.get();
