@@ -64,9 +64,9 @@ int CupCtrlBoard::CupWaterNum(int tube) {
   if (auto* s = Stick(tube)) return s->cupItemData.waterNum;
   return Tube(tube) ? Tube(tube)->cupItemData.waterNum : CurCupWaterNum();
 }
-bool CupCtrlBoard::WaitGetCupReward() { return CupCtrl::HasInstance() && CupCtrl::Instance().waitGetCupReward; }
+bool CupCtrlBoard::WaitGetCupReward() { return CupCtrl::HasInstance() && CupCtrl::Instance().itemControl->waitGetCupReward; }
 void CupCtrlBoard::SetWaitGetCupReward(bool wait) {
-  if (CupCtrl::HasInstance()) CupCtrl::Instance().waitGetCupReward = wait;
+  if (CupCtrl::HasInstance()) CupCtrl::Instance().itemControl->waitGetCupReward = wait;
 }
 void CupCtrlBoard::SetCheckDrag(bool on) {
   if (Items()) Items()->isCheckDrag = on;

@@ -119,7 +119,7 @@ void CupCtrl::Retire(std::shared_ptr<void> holder) {
 
 void CupCtrl::InitOperateSettings() {
   settings_ = BoardSettings::From(ConfigMgr::Instance().settingConfig.get(), Switches());
-  cupCurOperateSpRatio = CupInitOperateSpRatio();
+  cupCurOperateSpRatio_ = CupInitOperateSpRatio();
 }
 
 float CupCtrl::CupInitOperateSpRatio() const {
@@ -160,13 +160,13 @@ void CupCtrl::ResetAllCups() {
 }
 
 void CupCtrl::ResetCupPushSpRatio() {
-  cupCurOperateSpRatio = CupInitOperateSpRatio();
-  itemControl->SetAudioSpRatio(cupCurOperateSpRatio);
+  cupCurOperateSpRatio_ = CupInitOperateSpRatio();
+  itemControl->SetAudioSpRatio(cupCurOperateSpRatio_);
 }
 
 void CupCtrl::AddCupPushSpRatio(int factor) {
-  cupCurOperateSpRatio = CupInitOperateSpRatio() * static_cast<float>(factor);
-  itemControl->SetAudioSpRatio(cupCurOperateSpRatio);
+  cupCurOperateSpRatio_ = CupInitOperateSpRatio() * static_cast<float>(factor);
+  itemControl->SetAudioSpRatio(cupCurOperateSpRatio_);
 }
 
 void CupCtrl::LoadCupItemInEndless(engine::Transform* parent, float x, float y, int index, int siblingIndex) {

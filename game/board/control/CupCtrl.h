@@ -43,13 +43,14 @@ class CupCtrl {
   // Tests and tools tune a board's timing as a whole.
   void SetSettings(const BoardSettings& settings) { settings_ = settings; }
 
-  float curCupUpH = 0.0f;
-  float cupCurOperateSpRatio = 1.0f;
+  // The current pour speed ratio: the initial one, raised by quick pass and the speed features.
+  float cupCurOperateSpRatio() const { return cupCurOperateSpRatio_; }
+  // The tube view of the current mode, as the level hub names it.
+  std::string cupItem_ABPath = "ui/MainMenu/items/cupitem";
+  // Drawing counters of the views: the highest sorting order handed to a
+  // tube (raised in steps of 3) and the running number of generated names.
   int cupMaxSort = 0;
   int tempNameIndex = 0;
-  int lastComCupItemIndex = -1;
-  std::string cupItem_ABPath = "ui/MainMenu/items/cupitem";
-  bool waitGetCupReward = false;
 
   std::unique_ptr<BoardRecordBridge> recordHost;
   std::unique_ptr<CupItemControl> itemControl;
@@ -88,6 +89,7 @@ class CupCtrl {
 
  private:
   BoardSettings settings_;
+  float cupCurOperateSpRatio_ = 1.0f;
   std::vector<std::shared_ptr<void>> retired_;
   int retireHandle_ = 0;
 };

@@ -43,6 +43,9 @@ class LevelComCheck {
   bool pendingCheckCom() const { return pendingCheckCom_; }
   // The level-complete sequence has started for this level.
   bool isHaveComing() const { return isHaveComing_; }
+  // The tube whose change completed the level, as the board record saw it.
+  int lastComCupItemIndex() const { return lastComCupItemIndex_; }
+  void SetLastComCupItemIndex(int tube) { lastComCupItemIndex_ = tube; }
 
  private:
   engine::Routine CheckLevelCom();
@@ -51,6 +54,7 @@ class LevelComCheck {
   std::vector<int> curInComingCups_;
   bool pendingCheckCom_ = false;
   bool isHaveComing_ = false;
+  int lastComCupItemIndex_ = -1;
   engine::RoutineHandle checkComRoutine_;
 };
 

@@ -26,7 +26,7 @@ float RowDiff(const CupItemCtrl* t, const CupItemCtrl* s) { return t->cupItemDat
 }  // namespace
 
 float PushWaterStrategyBase::CurRealSpRatio() const {
-  return m_cupItemCtrl->speedAdjustor.CurSpeed() * CupCtrl::Instance().cupCurOperateSpRatio;
+  return m_cupItemCtrl->speedAdjustor.CurSpeed() * CupCtrl::Instance().cupCurOperateSpRatio();
 }
 float PushWaterStrategyBase::CupMoveToCupT() const {
   return CupCtrl::Instance().settings().cupMoveToCupT / CurRealSpRatio();

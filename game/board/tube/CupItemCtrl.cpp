@@ -125,13 +125,13 @@ void CupItemCtrl::SetCupAnchoredPosition(engine::Vector2 p) {
   if (auto* r = itemRect()) r->SetAnchoredPosition(p);
 }
 engine::Vector2 CupItemCtrl::CurUpPos() const {
-  return initPos() + engine::Vector2{0.0f, CupCtrl::Instance().curCupUpH};
+  return initPos() + engine::Vector2{0.0f, CupCtrl::Instance().itemControl->curCupUpH};
 }
 float CupItemCtrl::cupUpT() const {
-  return CupCtrl::Instance().settings().cupUpT / CupCtrl::Instance().cupCurOperateSpRatio;
+  return CupCtrl::Instance().settings().cupUpT / CupCtrl::Instance().cupCurOperateSpRatio();
 }
 float CupItemCtrl::cupDownT() const {
-  return CupCtrl::Instance().settings().cupDownT / CupCtrl::Instance().cupCurOperateSpRatio;
+  return CupCtrl::Instance().settings().cupDownT / CupCtrl::Instance().cupCurOperateSpRatio();
 }
 void CupItemCtrl::CupUp(std::function<void()> onComplete) {
   if (m_cupItem) m_cupItem->CupUp(std::move(onComplete));

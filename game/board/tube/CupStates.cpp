@@ -197,7 +197,7 @@ void CupUpState::OnEnter(Fsm* fsm) {
   c->AddSortingOrder(-1);
   Items().CurSelectCupItem = c;
   if (Screens().TipIsStartUse()) {
-    CupCtrl::Instance().curCupUpH = 0.0f;
+    CupCtrl::Instance().itemControl->curCupUpH = 0.0f;
     OnCupUpOver();
   } else {
     c->CupUp([this] { OnCupUpOver(); });

@@ -338,7 +338,7 @@ void CupItem::KillMoveTween() { moveTween_.Kill(); }
 
 void CupItem::CupUp(std::function<void()> onComplete) {
   auto& board = CupCtrl::Instance();
-  board.curCupUpH = Size().CupUpH();
+  board.itemControl->curCupUpH = Size().CupUpH();
   moveTween_.Kill();
   if (!itemCtrl || !rect_) return;
   const engine::Vector2 up = itemCtrl->CurUpPos();
@@ -372,7 +372,7 @@ void CupItem::SetCupPivot(engine::Vector2 pivot) {
   pivotOffset = {(pivot.x - old.x) * Size().CupW(), (pivot.y - old.y) * Size().CupH()};
   r->SetAnchoredPosition(r->anchoredPosition() + pivotOffset);
   if (itemCtrl)
-    itemCtrl->cupRotResetPos = r->anchoredPosition() - engine::Vector2{0.0f, CupCtrl::Instance().curCupUpH};
+    itemCtrl->cupRotResetPos = r->anchoredPosition() - engine::Vector2{0.0f, CupCtrl::Instance().itemControl->curCupUpH};
 }
 
 void CupItem::ResetCupPivotPos() {

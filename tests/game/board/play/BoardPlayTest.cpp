@@ -107,14 +107,14 @@ TEST_F(BoardPlayTest, APourLeavingOneMixedTubeStartsQuickPassAndRaisesTheMask) {
   level->levelIndex = 5;
   level->quickPassOpen = true;
   Load();
-  const float ratio = CupCtrl::Instance().cupCurOperateSpRatio;
+  const float ratio = CupCtrl::Instance().cupCurOperateSpRatio();
   Tap(0);
   Frames(12);
   Tap(1);
   Frames(2);
   EXPECT_TRUE(level->quickPassRunning);
   EXPECT_EQ(screens->quickMaskRefreshes, 1);
-  EXPECT_GT(CupCtrl::Instance().cupCurOperateSpRatio, ratio);
+  EXPECT_GT(CupCtrl::Instance().cupCurOperateSpRatio(), ratio);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(screens->quickMaskRefreshes, 1) << "raised once, when quick pass started";
 }
