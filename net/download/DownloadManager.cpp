@@ -8,7 +8,7 @@
 #include "framework/CLog.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/scene/EngineExtension.h"
-#include "net/NetSettings.h"
+#include "net/base/NetSettings.h"
 
 namespace GameFramework {
 

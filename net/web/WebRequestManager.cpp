@@ -8,7 +8,7 @@
 #include "framework/CLog.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/scene/EngineExtension.h"
-#include "net/NetLogMask.h"
+#include "net/base/NetLogMask.h"
 
 namespace GameFramework {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/NetLogMask.h"
+#include "net/base/NetLogMask.h"
 
 namespace {
 

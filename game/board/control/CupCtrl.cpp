@@ -13,7 +13,7 @@
 #include "game/board/core/BoardLog.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
-#include "game/board/services/BoardSkinServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/board/stick/CupStickControl.h"
 #include "game/board/stick/StickItemControl.h"
 #include "game/board/tube/CupItemCtrl.h"
@@ -29,7 +29,7 @@ std::unique_ptr<CupCtrl>& Slot() {
 }
 
 std::optional<CupSizeSkin> SkinRow() {
-  const int id = BoardSkinServices()->CurUseSkinId();
+  const int id = SkinServices()->CurUseSkinId();
   const CupSizeVConfig* found = ConfigMgr::Instance().dicCupSizeV.Find(id);
   if (!found) return std::nullopt;
   const CupSizeVConfig& row = *found;

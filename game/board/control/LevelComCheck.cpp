@@ -8,10 +8,10 @@
 #include "framework/UpdateManager.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
-#include "game/board/services/BoardAdServices.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
 #include "game/board/services/BoardUiServices.h"
+#include "game/foundation/services/AdServices.h"
 
 namespace Tolvane {
 
@@ -67,7 +67,7 @@ void LevelComCheck::StopCheckComCor() {
 engine::Routine LevelComCheck::CheckLevelCom() {
   if (!board_.levelDataRecoder->levelCom()) {
     BoardScreenServices()->CheckCurLevelIsHaveWay();
-    BoardAdServices()->ShowCupComInsertADByTime();
+    AdServices()->ShowCupComInsertADByTime();
     co_return;
   }
   BoardLevelServices()->StopTimeLevelCount();
@@ -84,7 +84,7 @@ engine::Routine LevelComCheck::CheckLevelCom() {
     BoardUiServices()->ShowTips(BoardLevelServices()->GetComLevelFlg(), false);
     co_await engine::WaitForSecondsRealtime(0.9f);
     co_await engine::NextFrame();
-    BoardAdServices()->ShowInsertAD();
+    AdServices()->ShowInsertAD(false, false);
     co_await engine::WaitForSecondsRealtime(0.5f);
     co_await engine::NextFrame();
   } else {

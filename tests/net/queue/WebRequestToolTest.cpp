@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "net/NetSettings.h"
+#include "net/base/NetSettings.h"
 #include "net/queue/WebRequestTool.h"
 #include "tests/net/NetFixture.h"
 

@@ -8,7 +8,7 @@
 
 #include "framework/CLog.h"
 #include "framework/base/GameFrameworkException.h"
-#include "net/NetSettings.h"
+#include "net/base/NetSettings.h"
 #include "net/web/WebRequestManager.h"
 #include "tests/net/NetFixture.h"
 

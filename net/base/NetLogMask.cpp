@@ -1,4 +1,4 @@
-#include "net/NetLogMask.h"
+#include "net/base/NetLogMask.h"
 
 #include <cctype>
 
