@@ -1,10 +1,14 @@
 #include "debug/gui/ImGuiOverlay.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
+#include <cstdint>
 #include <filesystem>
+#include <set>
 
 #include "debug/core/DebuggerSystem.h"
 #include "debug/gui/ImGuiGui.h"
@@ -12,6 +16,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -28,6 +33,11 @@ struct ImGuiOverlay::Impl {
   ImGuiGui gui;
   unsigned char* atlas = nullptr;
   int atlasW = 0, atlasH = 0;
+  std::uint64_t atlasVersion = 0;
+  std::set<ImWchar> extraGlyphs;
+  ImVector<ImWchar> ranges;
+  bool missing = false;
+  std::chrono::steady_clock::time_point lastRebuild{};
   std::string lastText;
 
   void Create() {
@@ -39,19 +49,58 @@ struct ImGuiOverlay::Impl {
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
     ImGui::GetStyle().Alpha = 0.92f;
+    BuildFonts();
+  }
+
+  // The Latin face with the common Chinese glyphs merged in, plus every other
+  // character the overlay has been asked to show (log lines, names).
+  void BuildFonts() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.Fonts->Clear();
     std::error_code ec;
     ImFont* font = nullptr;
     if (std::filesystem::exists(kLatinFont, ec)) font = io.Fonts->AddFontFromFileTTF(kLatinFont, 18.0f);
     if (!font) io.Fonts->AddFontDefault();
-    // The overlay's own texts and most log lines are Chinese.
     if (std::filesystem::exists(kCjkFont, ec)) {
+      ImFontGlyphRangesBuilder builder;
+      builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+      for (ImWchar c : extraGlyphs) builder.AddChar(c);
+      ranges.clear();
+      builder.BuildRanges(&ranges);
       ImFontConfig merge;
       merge.MergeMode = true;
       merge.FontNo = 0;
-      io.Fonts->AddFontFromFileTTF(kCjkFont, 18.0f, &merge, io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+      io.Fonts->AddFontFromFileTTF(kCjkFont, 18.0f, &merge, ranges.Data);
     }
     io.Fonts->GetTexDataAsRGBA32(&atlas, &atlasW, &atlasH);
     io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(1)));
+    ++atlasVersion;
+  }
+
+  // Characters drawn without a glyph are added at the next rebuild, at most
+  // once a second (a rebuild takes a moment).
+  void NoteMissingGlyphs(const std::string& text) {
+    ImFont* font = ImGui::GetIO().Fonts->Fonts.empty() ? nullptr : ImGui::GetIO().Fonts->Fonts[0];
+    if (!font) return;
+    const char* p = text.c_str();
+    const char* end = p + text.size();
+    while (p < end) {
+      unsigned int c = 0;
+      const int n = ImTextCharFromUtf8(&c, p, end);
+      if (n <= 0) break;
+      p += n;
+      if (c < 0x80 || c > 0xFFFF) continue;
+      const auto w = static_cast<ImWchar>(c);
+      if (!font->FindGlyphNoFallback(w) && extraGlyphs.insert(w).second) missing = true;
+    }
+  }
+
+  void RebuildIfMissing() {
+    const auto now = std::chrono::steady_clock::now();
+    if (!missing || now - lastRebuild < std::chrono::seconds(1)) return;
+    missing = false;
+    lastRebuild = now;
+    BuildFonts();
   }
 
   void FeedInput() {
@@ -97,7 +146,7 @@ struct ImGuiOverlay::Impl {
     tex.width = atlasW;
     tex.height = atlasH;
     tex.rgba = atlas;
-    tex.version = 1;
+    tex.version = atlasVersion;
     const int texIndex = list.AddTexture(tex);
     const float h = data->DisplaySize.y;
     bool first = true;
@@ -140,6 +189,10 @@ ImGuiOverlay& ImGuiOverlay::Instance() {
   return o;
 }
 
+namespace {
+[[maybe_unused]] const bool kResets = TestResets::Add("ImGuiOverlay", [] { ImGuiOverlay::Instance().Reset(); });
+}  // namespace
+
 ImGuiOverlay::~ImGuiOverlay() { Reset(); }
 
 void ImGuiOverlay::Reset() {
@@ -160,6 +213,8 @@ void ImGuiOverlay::Frame(engine::DrawList& list) {
     impl_->Create();
   }
   ImGui::SetCurrentContext(impl_->context);
+  // Before the frame: the last list, already presented, no longer reads the old atlas.
+  impl_->RebuildIfMissing();
   impl_->FeedInput();
   ImGui::NewFrame();
   impl_->gui.BeginPass();
@@ -168,6 +223,7 @@ void ImGuiOverlay::Frame(engine::DrawList& list) {
   SetGui(nullptr);
   ImGui::Render();
   impl_->lastText = impl_->gui.DrawnText();
+  impl_->NoteMissingGlyphs(impl_->lastText);
   impl_->Convert(list);
 }
 

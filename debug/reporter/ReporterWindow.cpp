@@ -391,7 +391,7 @@ void ReporterWindow::DrawToolbar() {
   IDebugGui& gui = Gui();
   const float button = 2 * size * scale;
   GuiOptions o;
-  o.height = button;
+  o.height = button + 16;  // room for its own horizontal scroll bar
   toolbarScrollPosition = gui.BeginScrollView(toolbarScrollPosition, o);
   gui.BeginHorizontal();
   // Square where the buttons are icons; words need their own width.

@@ -11,8 +11,7 @@ namespace Tolvane {
 using GameFramework::CLog;
 using GameFramework::NetSettings;
 
-WebRequestData::WebRequestData(std::string url, WebCompleteCallBack complete, std::function<void()> fail,
-                               std::any data)
+WebRequestData::WebRequestData(std::string url, WebCompleteCallBack complete, std::function<void()> fail, std::any data)
     : webRequest(engine::WebRequest::Get(url)),
       completeCallBack(std::move(complete)),
       failCallBack(std::move(fail)),

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "debug/core/DebuggerSystem.h"
+#include "debug/reporter/ReporterWindow.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
 #include "tests/debug/DebugFixture.h"
@@ -45,6 +46,16 @@ TEST_F(ImGuiPath, TheIconIsDrawnAsTexturedTrianglesOverTheGameAndItsButtonOpensT
   EXPECT_TRUE(d.ShowFullWindow());
   list = Frame();
   EXPECT_NE(list.AllText().find("游戏日志"), std::string::npos) << list.AllText();
+}
+
+TEST_F(ImGuiPath, ACharacterTheAtlasLacksIsAddedAtTheNextFrameOnce) {
+  auto& d = Overlay();
+  d.RegisterDebuggerWindow("全屏", std::make_shared<GameFramework::ReporterWindow>(), {});
+  d.SetShowFullWindow(true);
+  const std::uint64_t before = Frame().Textures().at(0).version;
+  const std::uint64_t after = Frame().Textures().at(0).version;
+  EXPECT_GT(after, before);
+  EXPECT_EQ(Frame().Textures().at(0).version, after);  // nothing new to add
 }
 
 TEST_F(ImGuiPath, AnInactiveOverlayAddsNothing) {

@@ -75,6 +75,7 @@ TEST(OverlayWindow, TheGestureOverARunningLevelOpensTheOverlayWithTheGamesLogLin
   ASSERT_NE(gesture, std::string::npos) << log;
   EXPECT_NE(log.find("收到消息改变APP测试模式:1", gesture), std::string::npos) << log;
   EXPECT_NE(log.find("警告！，正式包开了非正式模式", gesture), std::string::npos) << log;
+  EXPECT_NE(log.find("gmtool_open", gesture), std::string::npos) << log;  // the opening is reported
   EXPECT_EQ(log.find("ZanthID: FPS:"), log.find("ZanthID: FPS:", gesture)) << "the overlay was on before the gesture";
   // The full window's log tab was entered, and the picture was written.
   EXPECT_NE(log.find("EnterReporter", gesture), std::string::npos) << log;
