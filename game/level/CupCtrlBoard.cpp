@@ -67,16 +67,18 @@ int CupCtrlBoard::CupWaterNum(int tube) {
   if (auto* s = Stick(tube)) return s->cupItemData.waterNum;
   return Tube(tube) ? Tube(tube)->cupItemData.waterNum : CurCupWaterNum();
 }
-bool CupCtrlBoard::WaitGetCupReward() { return CupCtrl::HasInstance() && CupCtrl::Instance().waitGetCupReward; }
+bool CupCtrlBoard::WaitGetCupReward() { return CupCtrl::HasInstance() && CupCtrl::Instance().itemControl->waitGetCupReward; }
 void CupCtrlBoard::SetWaitGetCupReward(bool wait) {
-  if (CupCtrl::HasInstance()) CupCtrl::Instance().waitGetCupReward = wait;
+  if (CupCtrl::HasInstance()) CupCtrl::Instance().itemControl->waitGetCupReward = wait;
 }
 void CupCtrlBoard::SetCheckDrag(bool on) {
   if (Items()) Items()->isCheckDrag = on;
 }
 bool CupCtrlBoard::CheckWaterOperateIsOver() { return Items() && Items()->CheckWaterOperateIsOver(); }
 bool CupCtrlBoard::CheckAllCupIsIdel() { return Items() && Items()->CheckAllCupIsIdel(); }
-bool CupCtrlBoard::HasInComingCups() { return CupCtrl::HasInstance() && !CupCtrl::Instance().curInComingCups.empty(); }
+bool CupCtrlBoard::HasInComingCups() {
+  return CupCtrl::HasInstance() && !CupCtrl::Instance().levelComCheck->curInComingCups().empty();
+}
 void CupCtrlBoard::GetCurCupDatas(CupDatas& out) {
   out.clear();
   if (Items()) Items()->GetCurCupDatas(out);
@@ -235,7 +237,7 @@ void CupCtrlBoard::ResetAllCups_Endless() {
   if (Items()) Items()->ResetAllCups_Endless();
 }
 void CupCtrlBoard::ClearInComingCups() {
-  if (CupCtrl::HasInstance()) CupCtrl::Instance().ClearInComingCups();
+  if (CupCtrl::HasInstance()) CupCtrl::Instance().levelComCheck->ClearInComingCups();
 }
 void CupCtrlBoard::StopAnim() {
   if (Items()) Items()->StopAnim();

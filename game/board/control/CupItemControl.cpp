@@ -301,7 +301,7 @@ void CupItemControl::RandomDiamondCup(bool checkGot) {
   if (!hub.CurIsDiamondLevel() && !hub.CurIsGoldCoinLevel()) return;
   bool open = !(checkGot && hub.RewardAlreadyGot(hub.CurModelLevelIndex()));
   auto& board = CupCtrl::Instance();
-  board.waitGetCupReward = open;
+  waitGetCupReward = open;
   if (cupItemCtrls.empty()) return;
   const int need = board.levelLoader->curNeedComCups;
   // No reward tube when no tube can be completed.

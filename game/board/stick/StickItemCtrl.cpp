@@ -402,7 +402,7 @@ void StickItemCtrl::CheckCupIsCom(bool skipIfFull) {
   if (count == 0) {
     cupItemData.isCom = true;
     isCheckComing = false;
-    if (CupCtrl::Instance().curInComingCups.empty()) BoardScreenServices()->CheckCurLevelIsHaveWay();
+    if (CupCtrl::Instance().levelComCheck->curInComingCups().empty()) BoardScreenServices()->CheckCurLevelIsHaveWay();
     return;
   }
   SetIsCom(full);

@@ -13,7 +13,7 @@ void BoardSound::Play(int id) { AudioCtrl::Instance().PlayAudio(id); }
 void BoardSound::Vibrate() {
   auto& board = CupCtrl::Instance();
   auto& screens = BoardScreenServices().Get();
-  AudioCtrl::Instance().PlayVibrative(board.vibrativeT, board.vibrativeType,
+  AudioCtrl::Instance().PlayVibrative(board.settings().vibrativeT, board.settings().vibrativeType,
                                       screens.GuideIsAniming() || screens.GuideLoadLving());
 }
 

@@ -356,12 +356,12 @@ void CupItem::KillMoveTween() { moveTween_.Kill(); }
 
 void CupItem::CupUp(std::function<void()> onComplete) {
   auto& board = CupCtrl::Instance();
-  board.curCupUpH = Size().CupUpH();
+  board.itemControl->curCupUpH = Size().CupUpH();
   moveTween_.Kill();
   if (!itemCtrl || !rect_) return;
   const engine::Vector2 up = itemCtrl->CurUpPos();
   moveTween_ = engine::TweenAnchorPos(rect_.Get(), {itemCtrl->initPos().x, up.y}, itemCtrl->cupUpT())
-                   .SetEase(board.CupUpEaseType)
+                   .SetEase(board.settings().CupUpEaseType)
                    .OnComplete(std::move(onComplete));
 }
 
@@ -369,7 +369,7 @@ void CupItem::CupDown(std::function<void()> onComplete) {
   moveTween_.Kill();
   if (!itemCtrl || !rect_) return;
   moveTween_ = engine::TweenAnchorPos(rect_.Get(), itemCtrl->initPos(), itemCtrl->cupDownT())
-                   .SetEase(CupCtrl::Instance().CupDownEaseType)
+                   .SetEase(CupCtrl::Instance().settings().CupDownEaseType)
                    .OnComplete(std::move(onComplete));
 }
 
@@ -390,7 +390,7 @@ void CupItem::SetCupPivot(engine::Vector2 pivot) {
   pivotOffset = {(pivot.x - old.x) * Size().CupW(), (pivot.y - old.y) * Size().CupH()};
   r->SetAnchoredPosition(r->anchoredPosition() + pivotOffset);
   if (itemCtrl)
-    itemCtrl->cupRotResetPos = r->anchoredPosition() - engine::Vector2{0.0f, CupCtrl::Instance().curCupUpH};
+    itemCtrl->cupRotResetPos = r->anchoredPosition() - engine::Vector2{0.0f, CupCtrl::Instance().itemControl->curCupUpH};
 }
 
 void CupItem::ResetCupPivotPos() {
@@ -670,7 +670,7 @@ void CupItem::CheckAudioIsStop() {
 }
 void CupItem::SetPushAudioSp(float ratio) {
   if (auto* a = pushAudio_.Get())
-    a->SetPitch((ratio - 1.0f) * (static_cast<float>(CupCtrl::Instance().audioSpAddRatio) / 100.0f) + 1.0f);
+    a->SetPitch((ratio - 1.0f) * (static_cast<float>(CupCtrl::Instance().settings().audioSpAddRatio) / 100.0f) + 1.0f);
 }
 void CupItem::SetWaterAudioVol(float v) {
   if (auto* a = pushAudio_.Get()) a->SetVolume(v);

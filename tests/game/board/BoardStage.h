@@ -177,7 +177,14 @@ struct FakeLevel : IBoardLevelServices {
   void AddStepNoItem() override { ++stepsNoItem; }
   void StopTimeLevelCount() override {}
   std::string GetComLevelFlg() override { return "Great!"; }
-  void LevelComplete() override { ++completions; }
+  // The level names the settle screen; stages above the board hand in the level's own choice.
+  std::string LevelComplete() override {
+    ++completions;
+    if (settleScreenOf) return settleScreenOf(CurModel());
+    if (CurModel() == LevelModelType::EndlessTimeLevel) return {};
+    return CurModel() == LevelModelType::LipstickLevel ? "GameSettle_LipstickUI" : "GameSettleUI";
+  }
+  std::function<std::string(LevelModelType)> settleScreenOf;
   int completions = 0;
   bool IsOpenQuickPassLv() override { return quickPassOpen; }
   bool StartQuickPass() override { return quickPassRunning; }
@@ -224,7 +231,6 @@ struct FakeScreens final : IBoardScreenServices {
   void CheckCurLevelIsHaveWay() override { ++haveWayChecks; }
   bool IsShowPutTip() override { return putTip; }
   void ItemUseOver() override {}
-  bool HasUndoControl() override { return true; }
   bool TapIsUsing() override { return tapUsing; }
   bool TapHaveOpera() override { return tapOpera; }
   void SetTapHaveOpera(bool on) override { tapOpera = on; }

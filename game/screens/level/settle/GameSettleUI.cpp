@@ -88,7 +88,7 @@ void GameSettleUI::Awake() {
   if (!rank) {
     if (auto* frame = Get("imgFrameBg")) {
       const bool show = mode == M::StickLevel ? SettleModeServices()->StickLevelUp()
-                                              : ctrl.IsLevelUp || ctrl.isSkipLevel || In(mode, {M::OnlineTimeLevel, M::TrophyChallLevel, M::SpuzzleLevel});
+                                              : ctrl.IsLevelUp || ctrl.isSkipLevel || LevelModelConst::PaysOnPass(mode);
       frame->SetActive(show);
     }
     if (panel) panel->SetSizeWithCurrentAnchors(Axis::Vertical, kPanelHeight);

@@ -50,7 +50,7 @@ TEST_F(BoardPlayTest, ShippedLevelOneLoadsOneTubePerFrameAndPlaysToTheSettleScre
   EXPECT_EQ(ui->opened, std::vector<std::string>{"GameSettleUI"});
   EXPECT_EQ(ui->tips, std::vector<std::string>{"Great!"});
   EXPECT_EQ(ads->interstitials, 1);
-  EXPECT_TRUE(CupCtrl::Instance().isHaveComing);
+  EXPECT_TRUE(CupCtrl::Instance().levelComCheck->isHaveComing());
 }
 
 TEST_F(BoardPlayTest, ARefusedPourLowersTheSourceAndChangesNothing) {
@@ -110,14 +110,14 @@ TEST_F(BoardPlayTest, APourLeavingOneMixedTubeStartsQuickPassAndRaisesTheMask) {
   level->levelIndex = 5;
   level->quickPassOpen = true;
   Load();
-  const float ratio = CupCtrl::Instance().cupCurOperateSpRatio;
+  const float ratio = CupCtrl::Instance().cupCurOperateSpRatio();
   Tap(0);
   Frames(12);
   Tap(1);
   Frames(2);
   EXPECT_TRUE(level->quickPassRunning);
   EXPECT_EQ(screens->quickMaskRefreshes, 1);
-  EXPECT_GT(CupCtrl::Instance().cupCurOperateSpRatio, ratio);
+  EXPECT_GT(CupCtrl::Instance().cupCurOperateSpRatio(), ratio);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(screens->quickMaskRefreshes, 1) << "raised once, when quick pass started";
 }
