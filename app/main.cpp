@@ -117,15 +117,19 @@ bool ReadFile(const std::string& path, std::string& out) {
   return true;
 }
 
-// A start that cannot go on: the line on stderr and, for a window run, in a
-// message box; the program exits non-zero once it is closed.
-int RefuseStart(const std::string& line, bool window) {
-  std::fprintf(stderr, "tolvane: cannot start: %s\n", line.c_str());
+// A start that cannot go on: the line on stderr, once, and, for a window run,
+// in a message box; the program exits non-zero once it is closed.
+void ShowRefusal(const std::string& line, bool window) {
+  std::fprintf(stderr, "tolvane: %s\n", line.c_str());
 #ifdef TOLVANE_APP_SDL
   if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tolvane cannot start", line.c_str(), nullptr);
 #else
   (void)window;
 #endif
+}
+
+int RefuseStart(const std::string& why, bool window) {
+  ShowRefusal("cannot start: " + why, window);
   return 3;
 }
 
@@ -187,10 +191,8 @@ int main(int argc, char** argv) {
   std::string why = tolvane_app::PrepareDataFolder(dataDir);
   if (why.empty()) why = lock.Acquire(dataDir);
   if (why.empty()) why = tolvane_app::CheckContentFolder(content);
-#ifdef TOLVANE_APP_GAME
   const std::string platformRoot = tolvane_app::PlatformContentRoot(content, !o.contentDir.empty());
   if (why.empty() && !o.demo) why = tolvane_app::CheckDesktopJava(platformRoot + "/platform/desktop-java.json");
-#endif
   if (!why.empty()) return RefuseStart(why, !o.headless);
 
   // A window opens at a size that fits a common screen; the canvas scales.
@@ -227,19 +229,15 @@ int main(int argc, char** argv) {
 #ifdef TOLVANE_APP_SDL
   if (!o.headless) engine::AudioMixer::Instance().SetOutput(engine::AudioOutputSdl::Open());
 #endif
-#ifdef TOLVANE_APP_GAME
   tolvane_app::LaunchGame(platformRoot, o.demo, o.flow);
-#else
-  tolvane_app::LaunchGame({}, o.demo);
-#endif
   engine::Engine::Run(frames);
   engine::Engine::Shutdown();
   DetachBackend();
 
   int rc = engine::Application::exitCode();
-  // The road stopped on a file it could not use: a window shows why.
+  // The road stopped on a file it could not use, or on an option the content lacks.
   if (tolvane_app::StartFailed()) {
-    if (!o.headless) RefuseStart(tolvane_app::StartFailureMessage(), true);
+    ShowRefusal(tolvane_app::StartFailureMessage(), !o.headless);
     rc = rc ? rc : tolvane_app::StartFailureExitCode();
   }
   if (!o.screenshotFile.empty() && !backend->SaveScreenshot(o.screenshotFile)) {

@@ -1,4 +1,5 @@
-# Every dependency comes from Debian's packages (see scripts/deps.sh).
+# Every dependency comes from Debian's packages (see scripts/deps.sh); the
+# test and benchmark ones only when those are built.
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 find_package(nlohmann_json 3 REQUIRED)
@@ -6,8 +7,10 @@ find_package(CURL REQUIRED)
 find_package(OpenSSL REQUIRED)
 find_package(Boost REQUIRED)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
-find_package(GTest REQUIRED)
-include(GoogleTest)
+if(TOLVANE_TESTS)
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
 if(TOLVANE_BENCH)
   find_package(benchmark REQUIRED)
 endif()
@@ -24,7 +27,7 @@ if(TOLVANE_WINDOW)
   pkg_check_modules(IMGUI IMPORTED_TARGET imgui)
 endif()
 
-# Loopback servers in tests: Debian ships cpp-httplib compiled.
+# The loopback server (tests and ./play.sh --online): Debian ships cpp-httplib compiled.
 pkg_check_modules(CPP_HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(tolvane_test_httpd INTERFACE)
 target_link_libraries(tolvane_test_httpd INTERFACE PkgConfig::CPP_HTTPLIB OpenSSL::SSL OpenSSL::Crypto)

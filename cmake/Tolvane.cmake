@@ -46,6 +46,67 @@ function(tolvane_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# tolvane_floors(<out> <floor>...): the sources of the library in the current
+# folder, found floor by floor, lowest first. A floor is a sub-folder, or
+# several joined by commas that stand side by side; "." is the files directly
+# in the folder. A floor includes headers of itself and of the floors before it
+# (the include check in tools/layers reads this list). A sub-folder with a
+# CMakeLists.txt of its own is a library of its own; any other sub-folder that
+# no floor names stops configure, so no code is left out of the build unseen.
+function(tolvane_floors out)
+  set(sources)
+  set(named)
+  file(RELATIVE_PATH here ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+  foreach(floor ${ARGN})
+    string(REPLACE "," ";" rooms "${floor}")
+    foreach(room ${rooms})
+      list(APPEND named ${room})
+      if(room STREQUAL ".")
+        file(GLOB found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+      elseif(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${room})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${room}/*.cpp)
+      else()
+        message(FATAL_ERROR "${here}/${room} is named a floor in ${here}/CMakeLists.txt but is no folder")
+      endif()
+      list(APPEND sources ${found})
+    endforeach()
+  endforeach()
+  file(GLOB entries LIST_DIRECTORIES true ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(entry ${entries})
+    get_filename_component(name ${entry} NAME)
+    if(IS_DIRECTORY ${entry} AND NOT EXISTS ${entry}/CMakeLists.txt AND NOT name IN_LIST named)
+      message(FATAL_ERROR "${here}/${name} is not a floor: add it to the floors in ${here}/CMakeLists.txt")
+    endif()
+  endforeach()
+  file(GLOB loose ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(loose AND NOT "." IN_LIST named)
+    message(FATAL_ERROR "${here} has files beside its floors: add \".\" to the floors in ${here}/CMakeLists.txt")
+  endif()
+  set(${out} ${sources} PARENT_SCOPE)
+endfunction()
+
+# tolvane_source_deps(<deps> <ok> <src>): the libraries a benchmark or fuzz
+# source names in its first line ("// deps: a b c"). <ok> is false when one of
+# them is left out by an option (the window backend, the tests); any other
+# missing library stops configure instead of dropping the program unseen.
+function(tolvane_source_deps deps ok src)
+  file(STRINGS ${src} first LIMIT_COUNT 1)
+  string(REGEX REPLACE "^// deps: *" "" names "${first}")
+  separate_arguments(names)
+  set(built TRUE)
+  foreach(d ${names})
+    if(NOT TARGET ${d})
+      if((d STREQUAL "engine_sdl" AND NOT TOLVANE_WINDOW) OR (d STREQUAL "e2e_driver" AND NOT TOLVANE_TESTS))
+        set(built FALSE)
+      else()
+        message(FATAL_ERROR "${src} needs ${d}, which the build does not make")
+      endif()
+    endif()
+  endforeach()
+  set(${deps} ${names} PARENT_SCOPE)
+  set(${ok} ${built} PARENT_SCOPE)
+endfunction()
+
 # tolvane_reaches(<out> <target> <wanted>): whether <target> links <wanted>,
 # directly or through the libraries it links.
 function(tolvane_reaches out target wanted)

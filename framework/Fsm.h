@@ -11,7 +11,7 @@
 
 #include "framework/FsmState.h"
 #include "framework/IFsm.h"
-#include "framework/TypeName.h"
+#include "framework/base/TypeName.h"
 
 namespace GameFramework {
 

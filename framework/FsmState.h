@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "framework/Delegate.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/IFsm.h"
 
 namespace GameFramework {

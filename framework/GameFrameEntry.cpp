@@ -24,7 +24,7 @@
 
 namespace GameFramework {
 
-void RegisterFrameworkModules();  // FrameworkModules.cpp
+void RegisterFrameworkModules();  // entry/FrameworkModules.cpp
 
 std::string GameFrameEntry::GameMenuSceneName;
 bool GameFrameEntry::IsGoGameMenu = false;

@@ -21,7 +21,7 @@
 
 #include "framework/Delegate.h"
 #include "framework/GameFrameModule.h"
-#include "framework/TypeName.h"
+#include "framework/base/TypeName.h"
 
 namespace GameFramework {
 

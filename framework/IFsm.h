@@ -9,7 +9,7 @@
 #include <typeinfo>
 
 #include "framework/FsmBase.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/Variable.h"
 
 namespace GameFramework {

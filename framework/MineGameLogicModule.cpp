@@ -5,7 +5,7 @@
 
 #include "engine/core/Debug.h"
 #include "framework/CLog.h"
-#include "framework/TypeName.h"
+#include "framework/base/TypeName.h"
 #include "framework/services/FoundationServices.h"
 
 namespace GameFramework {

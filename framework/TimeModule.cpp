@@ -8,7 +8,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/GlobalEventType.h"
 #include "framework/services/TestResets.h"
 

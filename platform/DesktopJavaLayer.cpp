@@ -11,6 +11,7 @@
 #include "platform/AssetPacks.h"
 #include "platform/DesktopLocale.h"
 #include "platform/FirstRun.h"
+#include "platform/ReportLog.h"
 #include "platform/UrlOpener.h"
 
 namespace platform {
@@ -163,12 +164,9 @@ void DesktopJavaLayer::AppendReport(const std::string& method, const std::vector
     }
   }
   line["args"] = std::move(list);
-  std::ofstream out(ReportLogFile(), std::ios::app | std::ios::binary);
-  if (!out) {
-    if (warned_.insert("reportLog").second) engine::Debug::LogError(origin_ + ": the report log " + ReportLogFile() + " cannot be written");
-    return;
-  }
-  out << line.dump(-1, ' ', false, ordered::error_handler_t::replace) << "\n";
+  if (!ReportLog::Append(ReportLogFile(), line.dump(-1, ' ', false, ordered::error_handler_t::replace)) &&
+      warned_.insert("reportLog").second)
+    engine::Debug::LogError(origin_ + ": the report log " + ReportLogFile() + " cannot be written");
 }
 
 std::string DesktopJavaLayer::DefaultPath(const std::string& contentRoot) {
@@ -214,6 +212,22 @@ bool DesktopJavaLayer::LoadText(const std::string& text, const std::string& orig
     }
   }
   settings_ = std::move(parsed);
+  return true;
+}
+
+bool DesktopJavaLayer::MergeAnswersFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  json overlay = json::parse(text.str(), nullptr, false);
+  if (!in || overlay.is_discarded() || !overlay.is_object() || !overlay.contains("answers") ||
+      !overlay["answers"].is_object()) {
+    engine::Debug::LogError(path + ": no \"answers\" object to lay over the desktop answers; ignored");
+    return false;
+  }
+  if (!settings_.contains("answers")) settings_["answers"] = json::object();
+  for (auto& [key, value] : overlay["answers"].items()) settings_["answers"][key] = value;
+  engine::Debug::Log("desktop-java: answers of " + path + " laid over " + origin_);
   return true;
 }
 

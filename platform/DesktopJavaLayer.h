@@ -28,7 +28,8 @@
 // http(s) address to the opener of "urlOpener" ({"command": ..., "enabled":
 // bool}) or only logs it. {"builtin": "reportLog"} appends the call as one JSON
 // line to the report log in the data folder ("reportLog": file name, default
-// "desktop-reports.jsonl"). Void calls without a built-in are logged.
+// "desktop-reports.jsonl", bounded: ReportLog). Void calls without a built-in
+// are logged.
 
 #include <map>
 #include <optional>
@@ -51,6 +52,10 @@ class DesktopJavaLayer : public JavaBridge {
   // file cannot be read or is not a JSON object.
   bool LoadFile(const std::string& path);
   bool LoadText(const std::string& text, const std::string& origin = "desktop-java");
+  // Lays the "answers" of a second file over the loaded ones (a run pointed
+  // at a server answers its domains so); false, changing nothing, when the
+  // file cannot be read or has no "answers" object.
+  bool MergeAnswersFile(const std::string& path);
 
   // Posts the start messages (e.g. the start-game message) to the queue.
   void Start();

@@ -14,6 +14,9 @@ DesktopJavaLayer& DesktopPlatform::Start(const std::string& contentRoot, const s
   auto layer = std::make_unique<DesktopJavaLayer>();
   layer->LoadFile(DesktopJavaLayer::DefaultPath(contentRoot));
   DesktopJavaLayer& ref = *layer;
+  // A run against the loopback server (./play.sh --online) names its domains.
+  const char* overlay = std::getenv(kAnswersVariable);
+  if (overlay && *overlay) layer->MergeAnswersFile(overlay);
   // A run asked to keep a record of its Java calls writes one line per call.
   const char* record = std::getenv(kRecordVariable);
   if (record && *record) {

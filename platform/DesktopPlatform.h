@@ -14,6 +14,9 @@ class DesktopPlatform {
   // When set, the layer is wrapped in a recording bridge that appends each
   // call (class.method signature [args]) to the named file.
   static constexpr const char* kRecordVariable = "TOLVANE_JAVA_RECORD";
+  // When set, names a file whose "answers" are laid over the settings file's
+  // (./play.sh --online points the domains at the loopback server so).
+  static constexpr const char* kAnswersVariable = "TOLVANE_JAVA_ANSWERS";
 
   // contentRoot holds platform/desktop-java.json; an empty assetPackRoot
   // leaves the asset packs as they are.

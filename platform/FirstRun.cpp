@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/DamagedCopy.h"
 #include "engine/core/Debug.h"
 
 namespace platform {
@@ -21,22 +22,32 @@ int FirstRun::Today() {
 }
 
 int FirstRun::DaysSince(const std::string& file) {
+  namespace fs = std::filesystem;
   const int today = Today();
-  std::ifstream in(file);
-  if (in) {
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::error_code ec;
+  if (fs::exists(file, ec)) {
+    // A day number and a line end; anything much longer is not one.
+    std::ifstream in(file, std::ios::binary);
+    std::string text(64, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
     std::istringstream ss(text);
     long long day = 0;
     std::string rest;
-    if (ss >> day && !(ss >> rest) && day > 0 && day <= today) return static_cast<int>(today - day);
+    if (in.gcount() < 64 && ss >> day && !(ss >> rest) && day > 0 && day <= today) return static_cast<int>(today - day);
     engine::Debug::LogWarning("desktop-java: the first-run date in " + file + " is damaged; today counts as the first day");
-    std::error_code ec;
-    std::filesystem::copy_file(file, file + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
+    // The player's own first day is in it: without its copy the file stays.
+    if (engine::DamagedCopy::Keep(file) == engine::DamagedCopy::Result::Failed) return 0;
   }
-  std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-  std::ofstream out(file, std::ios::trunc);
-  out << today << "\n";
+  fs::create_directories(fs::path(file).parent_path(), ec);
+  // Written beside and moved over, so a kill mid-write leaves the old file or the new one.
+  const std::string tmp = file + ".tmp";
+  {
+    std::ofstream out(tmp, std::ios::trunc | std::ios::binary);
+    out << today << "\n";
+    if (!out) return 0;
+  }
+  fs::rename(tmp, file, ec);
   return 0;
 }
 

@@ -9,8 +9,8 @@ namespace platform {
 class FirstRun {
  public:
   // Whole days from the stored first run to today (0 on the first day); a
-  // missing or damaged file is written anew with today (damaged: kept
-  // beside it as ".bad").
+  // missing or damaged file is written anew with today (damaged: a copy is
+  // kept beside it first, engine::DamagedCopy).
   static int DaysSince(const std::string& file);
   static int Today();
 };

@@ -14,6 +14,10 @@
 #include "framework/UpdateManager.h"
 #include "framework/settings/AppSetting.h"
 #include "resources/AssetBundleManager.h"
+#include "resources/ResourcesModule.h"
+#include "resources/ShippedBundleCheck.h"
+#include "resources/StreamingBundleServices.h"
+#include "framework/GameFrameEntry.h"
 #include "framework/text/TextHelpers.h"
 
 namespace GameFramework {
@@ -58,6 +62,8 @@ engine::Routine AssetbundleModule::LoadManifestRoutine(std::weak_ptr<Assetbundle
   // Without the manifest no bundle can name its dependencies: the game cannot start.
   if (!AssetBundleManager::AssetBundleManifestObject())
     StartFailure::ReportFile(AppSetting::StreamingAssetsURL() + game, "the bundle manifest");
+  else
+    CheckManifestAgainstList();
   auto lock = self.lock();
   if (!lock) co_return;
   (*lock)->SetInitialized(true);
@@ -69,6 +75,23 @@ engine::Routine AssetbundleModule::LoadManifestRoutine(std::weak_ptr<Assetbundle
   }
   CLog::AssetBundlesLog("AssetbundleModule初始化完成");
   (*lock)->Complete();
+}
+
+namespace {
+std::string BundleFolder() {
+  std::string folder = AppSetting::ABStreamingAssetsPath();
+  return folder.rfind("file://", 0) == 0 ? folder.substr(7) : folder;
+}
+}  // namespace
+
+void AssetbundleModule::CheckManifestAgainstList() {
+  auto* resources = GameFrameEntry::HaveModule<ResourcesModule>();
+  auto* list = resources ? dynamic_cast<StreamingBundleServices*>(resources->bundleServices.get()) : nullptr;
+  if (!list || !list->Manifest()) return;
+  auto names = AssetBundleManager::AssetBundleManifestObject()->GetAllAssetBundles();
+  if (auto problem = ShippedBundleCheck::CheckManifest({names.begin(), names.end()}, *list->Manifest(),
+                                                       BundleFolder()))
+    StartFailure::Report(problem->file, problem->cause);
 }
 
 void AssetbundleModule::Shutdown() {

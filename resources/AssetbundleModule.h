@@ -93,6 +93,8 @@ class AssetbundleModule : public GameFrameModule {
   engine::Task<void> LoadSceneBundle(std::string bundle, std::string levelName, bool isAdditive,
                                      ProgressCallback cbProgress, std::function<void(const std::string&)> complete);
   static engine::Routine LoadManifestRoutine(std::weak_ptr<AssetbundleModule*> self);
+  // A bundle the manifest names that the list lacks stops the start.
+  static void CheckManifestAgainstList();
 
   std::map<std::string, engine::Ref<engine::Sprite>> spriteCache_;
   std::map<std::string, engine::Ref<engine::Texture2D>> textureCache_;

@@ -14,12 +14,33 @@
 #include "resources/AssetPackBundleServices.h"
 #include "resources/ResourceSdkServices.h"
 #include "resources/ResourcesModule.h"
+#include "resources/ShippedBundleCheck.h"
 #include "resources/StreamingBundleServices.h"
 #include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
 namespace {
+
+// The list missing or unreadable: when the keyword file did not load, the
+// list was looked for in the wrong folder, and that file is the one to name.
+void ReportListFailure(const std::string& url, const std::string& cause) {
+  const std::string& keywords = KeywordEncryption::LoadProblem();
+  if (keywords.empty()) {
+    StartFailure::Report(url, cause);
+    return;
+  }
+  const std::string file = KeywordEncryption::FileLocation();
+  StartFailure::Report(file, StartFailure::FileCause(file, "the keyword file", keywords));
+}
+
+// Local content only: a list served from a web address is not checked here.
+std::optional<ShippedBundleCheck::Problem> CheckShippedBundles(const StreamingBundleServices& service) {
+  std::string folder = AppSetting::ABStreamingAssetsPath();
+  if (folder.rfind("file://", 0) == 0) folder = folder.substr(7);
+  if (folder.find("://") != std::string::npos || !service.Manifest()) return std::nullopt;
+  return ShippedBundleCheck::CheckFiles(*service.Manifest(), folder);
+}
 
 std::string AsUrl(const std::string& pathOrUrl) {
   if (pathOrUrl.find("://") != std::string::npos) return pathOrUrl;
@@ -173,7 +194,7 @@ engine::Routine VersionMondule::LoadStreamingABFiles(std::weak_ptr<VersionMondul
     // The request's own text ("Cannot connect ...") does not say the file is missing.
     const std::string cause = StartFailure::FileCause(url, "the bundle list", req->Error());
     CLog::Error("加载ABFileStreaming错误：" + cause);
-    StartFailure::Report(url, cause);
+    ReportListFailure(url, cause);
     co_return;
   }
   auto lock = self.lock();
@@ -194,7 +215,12 @@ engine::Routine VersionMondule::LoadStreamingABFiles(std::weak_ptr<VersionMondul
   } catch (const std::exception& e) {
     // A list that cannot be read stops start-up, with the reason in the log.
     CLog::Error(std::string("清单文件解析失败：") + e.what());
-    StartFailure::ReportFile(url, "the bundle list", e.what());
+    ReportListFailure(url, StartFailure::FileCause(url, "the bundle list", e.what()));
+    co_return;
+  }
+  // Every shipped bundle as the list records it, before anything loads one.
+  if (auto problem = CheckShippedBundles(*std::static_pointer_cast<StreamingBundleServices>(me->bundleServices_))) {
+    StartFailure::Report(problem->file, problem->cause);
     co_return;
   }
   auto& cache = cachedServices();

@@ -1,16 +1,30 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when some are missing.
+#   scripts/deps.sh        everything: the game, its tests, benchmarks and fuzz targets (./test.sh)
+#   scripts/deps.sh play   only what building and playing the game needs (./play.sh)
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev lld ccache pkg-config
+play=(
+  cmake ninja-build g++ lld ccache pkg-config
   nlohmann-json3-dev libcurl4-openssl-dev libpcre2-dev libboost-dev libssl-dev libstb-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libimgui-dev
   libvorbis-dev libogg-dev librsvg2-dev
-  xvfb libx11-dev libxtst-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
+  libcpp-httplib-dev libsqlite3-dev  # the loopback server of ./play.sh --online
   fonts-dejavu-core fonts-wqy-microhei
 )
+# The tests, benchmarks and fuzz targets: clang builds the fuzz targets, the
+# window tests drive a virtual X display.
+tests=(
+  clang libclang-rt-14-dev
+  xvfb libx11-dev libxtst-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+case "${1:-all}" in
+  play) packages=("${play[@]}") ;;
+  all) packages=("${play[@]}" "${tests[@]}") ;;
+  *) echo "usage: scripts/deps.sh [play|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

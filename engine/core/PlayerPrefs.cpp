@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
+#include "engine/core/DamagedCopy.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -47,10 +48,14 @@ void Load() {
     return;
   }
   for (auto it = parsed.begin(); it != parsed.end(); ++it) {
-    if (it->is_number() || it->is_string())
+    if (it->is_number() || it->is_string()) {
       s.values[it.key()] = *it;
-    else
-      Debug::LogWarning("PlayerPrefs: ignoring key '" + it.key() + "' with an unsupported value");
+    } else {
+      // Nothing this class writes: the file is damaged, and kept as a copy before it is written.
+      Debug::LogWarning("PlayerPrefs: " + s.path + " is damaged: ignoring key '" + it.key() +
+                        "' with an unsupported value");
+      s.unreadable = true;
+    }
   }
 }
 
@@ -108,8 +113,8 @@ bool PlayerPrefs::Save() {
   std::error_code ec;
   fs::create_directories(fs::path(s.path).parent_path(), ec);
   if (s.unreadable) {
-    // Keep the damaged file beside the new one before writing over it.
-    fs::copy_file(s.path, s.path + ".bad", fs::copy_options::overwrite_existing, ec);
+    // Without its copy the damaged file stays as it is; the next save tries again.
+    if (DamagedCopy::Keep(s.path) == DamagedCopy::Result::Failed) return false;
     s.unreadable = false;
   }
   const std::string tmp = s.path + ".tmp";

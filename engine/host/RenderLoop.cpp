@@ -1,5 +1,6 @@
 #include "engine/host/RenderLoop.h"
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/Debug.h"
@@ -16,6 +17,8 @@ struct State {
   DrawList list;
   std::vector<std::string> shots;
   bool registered = false;
+  std::vector<std::pair<int, std::function<void(DrawList&)>>> overlays;
+  int nextOverlay = 1;
 };
 State& S() {
   static State s;
@@ -29,6 +32,7 @@ void EnsureRegistered() {
     S().backend = nullptr;
     S().list.Clear();
     S().shots.clear();
+    S().overlays.clear();
   });
 }
 }  // namespace
@@ -48,10 +52,23 @@ void RenderLoop::RequestScreenshot(const std::string& path) {
   S().shots.push_back(path);
 }
 
+int RenderLoop::AddOverlay(std::function<void(DrawList&)> draw) {
+  EnsureRegistered();
+  const int id = S().nextOverlay++;
+  S().overlays.emplace_back(id, std::move(draw));
+  return id;
+}
+
+void RenderLoop::RemoveOverlay(int id) {
+  std::erase_if(S().overlays, [id](const auto& o) { return o.first == id; });
+}
+
 void RenderLoop::DrawFrame() {
   RenderBackend* b = S().backend;
   if (!b) return;
   UISystem::Instance().BuildDrawList(S().list);
+  auto overlays = S().overlays;  // a drawer may remove itself
+  for (auto& [id, draw] : overlays) draw(S().list);
   b->Present(S().list);
   auto shots = std::move(S().shots);
   S().shots.clear();

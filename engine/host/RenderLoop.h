@@ -3,6 +3,7 @@
 // a draw list and handed to the attached backend (headless or window).
 // Screenshots asked for are written right after the frame is presented.
 
+#include <functional>
 #include <string>
 
 #include "engine/render/DrawList.h"
@@ -21,6 +22,10 @@ class RenderLoop {
   static const DrawList& LastList();
   // Writes a PNG after the next frame; the result is logged.
   static void RequestScreenshot(const std::string& path);
+  // Drawers called after the UI's list is built, before it is presented: what
+  // they add lies over the game (the tester's overlay). Returns an id.
+  static int AddOverlay(std::function<void(DrawList&)> draw);
+  static void RemoveOverlay(int id);
   // Builds and presents one frame now (the Draw phase calls this).
   static void DrawFrame();
 };

@@ -109,6 +109,11 @@ void WebRequest::SetRedirectLimit(int limit) {
   t_->redirectLimit = std::max(0, limit);
 }
 
+void WebRequest::SetBodySink(std::function<bool(const char*, std::size_t)> sink) {
+  if (Locked("SetBodySink")) return;
+  t_->sink = std::move(sink);
+}
+
 AsyncOperationPtr WebRequest::SendWebRequest() {
   if (t_->op) return t_->op;
   t_->op = std::make_shared<AsyncOperation>();

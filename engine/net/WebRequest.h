@@ -9,7 +9,9 @@
 // While a request is in flight its transfer belongs to the manager; destroying
 // the WebRequest aborts the transfer cleanly and completes its operation.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +61,11 @@ class WebRequest {
   // when the download succeeded; a failed one leaves an older file in place.
   void SetDownloadFile(std::string path);
   void SetRedirectLimit(int limit);
+  // Hands the body to sink chunk by chunk instead of keeping it (streamed
+  // downloads, capped replies); false stops the transfer as a write error.
+  // The sink runs inside the transfer poll, so it must not start, abort or
+  // destroy requests.
+  void SetBodySink(std::function<bool(const char* data, std::size_t size)> sink);
 
   // Starts the transfer; a second call returns the same operation.
   AsyncOperationPtr SendWebRequest();

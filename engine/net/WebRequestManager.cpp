@@ -19,7 +19,21 @@ namespace {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto* t = static_cast<WebTransfer*>(user);
   const size_t n = size * count;
-  if (t->file) {
+  if (t->budget && t->budget->limit > 0) {
+    // Past the poll's budget the transfer waits (curl keeps the chunk), so
+    // one poll never has to take in all that many streams have buffered.
+    if (t->budget->taken > 0 && t->budget->taken + n > t->budget->limit) {
+      t->paused = true;
+      return CURL_WRITEFUNC_PAUSE;
+    }
+    t->budget->taken += n;
+  }
+  if (t->sink) {
+    if (!t->sink(data, n)) {
+      t->writeFailed = true;
+      return 0;
+    }
+  } else if (t->file) {
     if (std::fwrite(data, 1, n, t->file) != n) {
       t->writeFailed = true;
       return 0;  // makes curl stop with a write error
@@ -71,7 +85,10 @@ WebRequestManager& WebRequestManager::Instance() {
   static WebRequestManager* manager = [] {
     auto* m = new WebRequestManager();
     FrameLoop::Instance().AddSystem(FramePhase::EarlyUpdate, [] { Instance().Poll(); });
-    FrameLoop::Instance().AddResetHandler([] { Instance().AbortAll(); });
+    FrameLoop::Instance().AddResetHandler([] {
+      Instance().AbortAll();
+      Instance().SetPollByteBudget(0);
+    });
     return m;
   }();
   return *manager;
@@ -145,6 +162,7 @@ void WebRequestManager::Start(const std::shared_ptr<WebTransfer>& t) {
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   if (t->timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, t->timeoutMs);
+  t->budget = &budget_;
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
@@ -230,6 +248,12 @@ void WebRequestManager::Finish(WebTransfer& t, CURLcode code) {
 void WebRequestManager::Poll() {
   if (active_.empty()) return;
   int running = 0;
+  budget_.taken = 0;
+  for (auto& t : active_) {
+    if (!t->paused) continue;
+    t->paused = false;
+    curl_easy_pause(t->easy, CURLPAUSE_CONT);
+  }
   curl_multi_perform(multi_, &running);
 
   std::vector<std::pair<std::shared_ptr<WebTransfer>, CURLcode>> finished;

@@ -10,6 +10,7 @@
 #include <curl/curl.h>
 
 #include "engine/net/WebRequest.h"
+#include "engine/net/WebTransfer.h"
 
 namespace engine {
 
@@ -26,6 +27,11 @@ class WebRequestManager {
   std::size_t ActiveCount() const { return active_.size(); }
   // Aborts every running transfer (tests, restarts).
   void AbortAll();
+  // The most body bytes one poll takes in over all transfers (0: no limit,
+  // the default); a transfer past it waits for the next poll. Keeps the
+  // frame short while many downloads stream.
+  void SetPollByteBudget(std::size_t bytes) { budget_.limit = bytes; }
+  std::size_t PollByteBudget() const { return budget_.limit; }
 
   // The text and result a finished curl transfer maps to (CURLE_OK handled by
   // the caller, who knows the response code).
@@ -41,6 +47,7 @@ class WebRequestManager {
   void Finish(detail::WebTransfer& t, CURLcode code);
 
   CURLM* multi_ = nullptr;
+  detail::WebTransfer::Budget budget_;
   std::vector<std::shared_ptr<detail::WebTransfer>> active_;
 };
 

@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@ struct WebTransfer {
   std::string upload;
   bool hasUpload = false;
   std::string filePath;
+  std::function<bool(const char*, std::size_t)> sink;
   long timeoutMs = 0;
   long redirectLimit = 32;
 
@@ -29,6 +31,12 @@ struct WebTransfer {
   std::FILE* file = nullptr;
   std::string tempPath;
   bool writeFailed = false;
+  // Set when the poll's byte budget stopped the body; resumed by the next poll.
+  bool paused = false;
+  struct Budget {
+    std::size_t limit = 0;  // 0: no limit
+    std::size_t taken = 0;
+  }* budget = nullptr;
 
   // What came back.
   std::vector<std::uint8_t> body;

@@ -18,8 +18,14 @@ std::map<std::string, std::string>& Map() {
   [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("KeywordEncryption", [] { KeywordEncryption::ResetForTests(); });
   return m;
 }
+std::string& Problem() {
+  static std::string p;
+  return p;
+}
 using GameFramework::Text::Trim;
 }  // namespace
+
+const std::string& KeywordEncryption::LoadProblem() { return Problem(); }
 
 std::string KeywordEncryption::GetValue(const std::string& key) {
   auto it = Map().find(key);
@@ -48,17 +54,23 @@ engine::Routine KeywordEncryption::LoadKeywords() {
   co_await engine::Await(req->SendWebRequest());
   if (req->Result() != engine::WebRequestResult::Success) {
     UtilLog::Log("关键字：" + req->Error());
+    Problem() = req->Error();
     co_return;
   }
+  Problem().clear();
   std::string body = req->DownloadText();
   try {
     ParseKeywords(Tools::FileManager::Instance().DecryptString(std::vector<uint8_t>(body.begin(), body.end())));
   } catch (const std::exception& e) {
     // A damaged keyword file leaves the map as it was.
     UtilLog::Log(std::string("关键字：") + e.what());
+    Problem() = e.what();
   }
 }
 
-void KeywordEncryption::ResetForTests() { Map().clear(); }
+void KeywordEncryption::ResetForTests() {
+  Map().clear();
+  Problem().clear();
+}
 
 }  // namespace GameFramework

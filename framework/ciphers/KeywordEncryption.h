@@ -18,6 +18,9 @@ class KeywordEncryption {
   // Lines "key|value" separated by "\n"; the first value of a key wins.
   static void ParseKeywords(const std::string& text);
   static std::string FileLocation();
+  // Why the last load left the map as it was ("" after a good load): a start
+  // that then misses its game folder names the keyword file, not the folder.
+  static const std::string& LoadProblem();
   static void ResetForTests();
 };
 

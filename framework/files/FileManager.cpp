@@ -12,7 +12,7 @@
 #include <system_error>
 
 #include "engine/core/Time.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/files/FilePathHelper.h"
 #include "framework/services/SdkServices.h"
 #include "framework/services/UiServices.h"

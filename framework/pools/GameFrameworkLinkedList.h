@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 
 namespace GameFramework {
 

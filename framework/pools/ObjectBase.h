@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 
 namespace GameFramework {
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
-#include "framework/TypeName.h"
+#include "framework/base/GameFrameworkException.h"
+#include "framework/base/TypeName.h"
 #include "framework/pools/ObjectPoolBase.h"
 
 namespace GameFramework {

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <typeindex>
 
-#include "framework/TypeName.h"
+#include "framework/base/TypeName.h"
 
 namespace GameFramework {
 namespace {

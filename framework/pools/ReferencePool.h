@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/pools/IReference.h"
 #include "framework/pools/ReferencePoolInfo.h"
 

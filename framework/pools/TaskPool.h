@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/pools/GameFrameworkLinkedList.h"
 #include "framework/pools/PoolTaskBase.h"
 #include "framework/pools/ReferencePool.h"

@@ -1,7 +1,7 @@
 #include "framework/procedure/ProcedureBase.h"
 
 #include "framework/CLog.h"
-#include "framework/TypeName.h"
+#include "framework/base/TypeName.h"
 
 namespace GameFramework::Procedure {
 

@@ -140,7 +140,19 @@ engine::Routine AppSetting::LoadProjectSetting() {
 
 void AppSetting::ResetForTests() {
   S() = State{};
+  // The plain static settings too, so no test inherits another's switches.
+  IsPortrait = false;
+  IsBangs = false;
+  BangsPixel = 0;
+  isHeightCtrWidthFixedWidth = true;
+  GameId = 0;
+  DynamicABFile.clear();
+  DynamicABFileList.clear();
+  IsVersionPackage = false;
+  IsIgnoreSDK = false;
   PSetting.reset();
+  appBuildTestApkVer.clear();
+  BundleArtResFolders = {"Textures", "Prefabs", "Materials", "Model"};
   mineGameModel = MineGameModel::None;
   mineGameModelName = "None";
 }

@@ -11,7 +11,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "framework/TypeName.h"
+#include "framework/base/TypeName.h"
 
 namespace GameFramework {
 

@@ -1,7 +1,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/files/FileManager.h"
 #include "framework/ciphers/MD5Utils.h"
 #include "framework/text/Utility.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <deque>
 
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/text/NumberText.h"
 #include "framework/text/Regex.h"
 #include "framework/text/Utility.h"

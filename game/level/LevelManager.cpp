@@ -44,8 +44,8 @@ void LevelManager::UpdateDataCallBack(const std::string& text) {
       levelSaveData.reset();
     }
   }
-  canSave = text.empty() || levelData.has_value();
-  if (!canSave) {
+  // A damaged file is kept aside at the next save; the fresh record is saved from then on.
+  if (!text.empty() && !levelData) {
     CLog::Error("LevelData数据解析出错：" + text);
     MarkLocalDataDamaged();
   }

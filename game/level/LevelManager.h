@@ -1,7 +1,8 @@
 #pragma once
 // Owner of the saved LevelData record: loads it (upgrading the older record
 // and filling a first start's defaults) and saves it with the live restart
-// counts. An unreadable file is never written over.
+// counts. An unreadable file is kept aside as a copy before it is first
+// written over; the fresh record is saved from then on.
 
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@ class LevelManager : public GameFramework::DataManagerBase {
 
   std::optional<LevelData> levelData;
   std::optional<LevelSaveData> levelSaveData;
+  // False only while saving is held back; a damaged file no longer holds it
+  // back (its copy is kept instead).
   bool canSave = true;
 
   // Reads "level_count" strings (a part that is not a number reads 0).

@@ -50,10 +50,12 @@ void GameStart::InitConfig(GameFramework::ResourcesInfo* info) {
   const std::string bundleFile = GameFramework::AppSetting::StreamingAssetsURL() + "data/config" +
                                  GameFramework::AppSetting::ExtName;
   engine::AssetBundle* bundle = info ? info->MyAssetBundle() : nullptr;
-  if (!bundle) GameFramework::StartFailure::ReportFile(bundleFile, "the configuration bundle");
+  if (!bundle) {
+    GameFramework::StartFailure::ReportFile(bundleFile, "the configuration bundle");
+    return;
+  }
   // The tables are the text assets of the loaded configuration bundle, each
-  // named after its row class; without the bundle every table is absent.
-  if (!bundle) CLog::Error("data/config: the configuration bundle did not load; the tables stay empty");
+  // named after its row class.
   mgr.SetConfigABRes(std::make_unique<GameFramework::BundleConfigSource>(bundle));
   try {
     mgr.Initialize();

@@ -36,8 +36,16 @@ constexpr double kSecondsAllowed = 3.0;
 struct Outcome {
   int rc = -1;
   std::string out;  // stdout and stderr
+  std::string log;  // stdout alone (the game's log)
+  std::string err;  // stderr alone
   double seconds = 0;
 };
+
+size_t Occurrences(const std::string& text, const std::string& what) {
+  size_t n = 0;
+  for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
+  return n;
+}
 
 class BrokenStart : public ::testing::Test {
  protected:
@@ -50,17 +58,19 @@ class BrokenStart : public ::testing::Test {
     content = dir / "content";
   }
 
-  Outcome Run(const fs::path& dataDir, const fs::path& contentDir, int frames = 600) {
+  Outcome Run(const fs::path& dataDir, const fs::path& contentDir, int frames = 600, const std::string& more = "") {
     const fs::path o = dir / "out.txt", e = dir / "err.txt";
     std::string cmd = Quote(TOLVANE_EXE) + " --headless --frames " + std::to_string(frames) + " --data-dir " +
-                      Quote(dataDir.string()) + " --content " + Quote(contentDir.string()) + " >" +
+                      Quote(dataDir.string()) + " --content " + Quote(contentDir.string()) + " " + more + " >" +
                       Quote(o.string()) + " 2>" + Quote(e.string()) + " </dev/null";
     Outcome r;
     auto start = std::chrono::steady_clock::now();
     int status = std::system(cmd.c_str());
     r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     r.rc = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.out = Slurp(o) + Slurp(e);
+    r.err = Slurp(e);
+    r.log = Slurp(o);
+    r.out = r.log + r.err;
     return r;
   }
 
@@ -86,11 +96,14 @@ TEST_F(BrokenStart, EachBrokenFileStopsAtOnceNamingTheFileAndTheCause) {
   const Fault faults[] = {
       {"no bundle list", "Android/tolvane/ABFiles.txt", nullptr, "the bundle list is missing"},
       {"garbage bundle list", "Android/tolvane/ABFiles.txt", "not a list", "the bundle list is damaged"},
-      {"no bundle manifest", "Android/tolvane/Tolvane", nullptr, "the bundle manifest is missing"},
-      {"garbage bundle manifest", "Android/tolvane/Tolvane", "garbage, not a bundle", "the bundle manifest is damaged"},
-      {"no configuration bundle", "Android/tolvane/data/config.pak3d", nullptr, "the configuration bundle is missing"},
+      {"no bundle manifest", "Android/tolvane/Tolvane", nullptr, "the bundle Tolvane is missing"},
+      {"garbage bundle manifest", "Android/tolvane/Tolvane", "garbage, not a bundle", "the bundle Tolvane is damaged"},
+      {"no configuration bundle", "Android/tolvane/data/config.pak3d", nullptr,
+       "the bundle data/config.pak3d is missing"},
       {"garbage configuration bundle", "Android/tolvane/data/config.pak3d", "garbage, not a bundle",
-       "the configuration bundle is damaged"},
+       "the bundle data/config.pak3d is damaged"},
+      {"no keyword file", "Android/buildpackege", nullptr, "the keyword file is missing"},
+      {"garbage keyword file", "Android/buildpackege", "garbage, not enciphered", "the keyword file is damaged"},
       {"no desktop Java settings", "platform/desktop-java.json", nullptr,
        "the desktop Java layer's settings are missing"},
       {"garbage desktop Java settings", "platform/desktop-java.json", "{not json",
@@ -110,9 +123,63 @@ TEST_F(BrokenStart, EachBrokenFileStopsAtOnceNamingTheFileAndTheCause) {
     EXPECT_LT(r.seconds, kSecondsAllowed) << r.out;
     const std::string line = "cannot start: " + target.string() + ": " + f.cause;
     EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
-    EXPECT_EQ(r.out.find("Cannot connect to destination host"), std::string::npos) << r.out;
+    // Said once on stderr, once in the log, whichever check found it.
+    EXPECT_EQ(Occurrences(r.err, "tolvane: " + line), 1u) << r.err;
+    EXPECT_LE(Occurrences(r.log, "cannot start:"), 1u) << r.log;
+    // The keyword file's own read logs the request's text; every other line says what is wrong.
+    if (std::string(f.file) != "Android/buildpackege")
+      EXPECT_EQ(r.out.find("Cannot connect to destination host"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.find("Enter 'Tolvane.ProcedurePreLoad' procedure."), std::string::npos) << r.out;
   }
+}
+
+// Damaged content that would start a game that cannot be played (no level
+// table, no in-level screen, no home hub, no tube) stops at once, naming the
+// bundle's file.
+TEST_F(BrokenStart, ADamagedBundleStopsTheStartNamingItsFile) {
+  enum Damage { Truncated, Flipped, Removed };
+  const std::pair<const char*, Damage> cases[] = {
+      {"ui/mainmenu/mainfunui.prefab.pak3d", Flipped},
+      {"ui/mainmenu/homemenuui.prefab.pak3d", Truncated},
+      {"ui/mainmenu/items/cupitem.prefab.pak3d", Removed},
+      {"data/config.pak3d", Flipped},
+  };
+  for (const auto& [bundle, damage] : cases) {
+    SCOPED_TRACE(bundle);
+    CopyContent();
+    fs::remove_all(data);
+    const fs::path file = content / "Android/tolvane" / bundle;
+    ASSERT_TRUE(fs::exists(file));
+    if (damage == Removed) {
+      fs::remove(file);
+    } else if (damage == Truncated) {
+      fs::resize_file(file, fs::file_size(file) - 7);
+    } else {
+      std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+      f.seekg(static_cast<std::streamoff>(fs::file_size(file) - 3));
+      const char c = static_cast<char>(f.get());
+      f.seekp(static_cast<std::streamoff>(fs::file_size(file) - 3));
+      f.put(static_cast<char>(c ^ 0x10));
+    }
+    Outcome r = Run(data, content);
+    EXPECT_EQ(r.rc, 3) << r.out;
+    EXPECT_LT(r.seconds, kSecondsAllowed) << r.out;
+    const std::string line = "tolvane: cannot start: " + file.string() + ": the bundle " + bundle +
+                             (damage == Removed ? " is missing" : " is damaged");
+    EXPECT_EQ(Occurrences(r.err, line), 1u) << line << "\n" << r.err;
+    EXPECT_EQ(r.out.find("Enter 'Tolvane.ProcedurePreLoad' procedure."), std::string::npos) << r.out;
+  }
+}
+
+TEST_F(BrokenStart, AFlowTheProcessTableLacksIsABadCommandLine) {
+  const fs::path packed = fs::path(TOLVANE_BINARY_DIR) / "content";
+  Outcome r = Run(data, packed, 600, "--flow 99999");
+  EXPECT_EQ(r.rc, 2) << r.out;
+  EXPECT_LT(r.seconds, kSecondsAllowed) << r.out;
+  EXPECT_EQ(Occurrences(r.err, "tolvane: --flow 99999 is not a flow of the process table (ProcessDyConfig); its flows are 1001"),
+            1u)
+      << r.err;
+  EXPECT_EQ(r.out.find("Enter 'Tolvane.ProcedureStarGame' procedure."), std::string::npos) << r.out;
 }
 
 TEST_F(BrokenStart, UnusableFoldersStopBeforeTheGameStarts) {

@@ -15,7 +15,12 @@
 #include <string>
 #include <thread>
 
+#include <map>
+
+#include <nlohmann/json.hpp>
+
 #include "HostProcess.h"
+#include "game/foundation/data/EncryptedFileHelper.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/PlaySummary.h"
 
@@ -46,6 +51,44 @@ constexpr int kKills = 6;
 #else
 constexpr int kKills = 20;
 #endif
+
+#ifdef TOLVANE_SANITIZED
+constexpr int kExitKills = 2;
+#else
+constexpr int kExitKills = 4;
+#endif
+
+// The stored files of a data folder by path below it (lock and half-written temporaries aside).
+std::map<std::string, std::string> SaveFiles(const fs::path& data) {
+  std::map<std::string, std::string> out;
+  for (const auto& f : fs::recursive_directory_iterator(data)) {
+    const std::string name = f.path().filename().string();
+    if (!f.is_regular_file() || name == "tolvane.lock" || name.find(".temp") != std::string::npos ||
+        name.find(".tmp") != std::string::npos)
+      continue;
+    out[fs::relative(f.path(), data).string()] = e2e::Slurp(f.path());
+  }
+  return out;
+}
+
+// A file as the game writes it whole: a save that deciphers to JSON (or to
+// nothing), a JSON file, the first-run day.
+bool WholeFile(const fs::path& data, const std::string& rel, const std::string& bytes) {
+  using Helper = GameFramework::EncryptedFileHelper;
+  std::string text = bytes;
+  if (rel.rfind("LocalFile/Tolvane/", 0) == 0) {
+    try {
+      text = Helper::DecryptText(Helper::Bytes(bytes.begin(), bytes.end()));
+    } catch (const std::exception&) {
+      return false;
+    }
+    if (text.empty()) return true;
+  }
+  // The report log is appended to: a cut last line is closed by the next report.
+  if (fs::path(rel).extension() == ".jsonl") return true;
+  (void)data;
+  return !nlohmann::json::parse(text, nullptr, false).is_discarded();
+}
 
 TEST(KillRestart, EveryStartAfterAKillContinuesAfterTheLastLevelWon) {
   const fs::path dir = e2e::FreshDir("kill-restart");
@@ -104,6 +147,40 @@ TEST(KillRestart, EveryStartAfterAKillContinuesAfterTheLastLevelWon) {
   }
 
   EXPECT_GT(boards, kKills / 3) << "too few kills came after a board showed";
+
+  // Killed inside the exit saves: each file is the one before them or a whole new one.
+  for (int kill = 0; kill < kExitKills && !gap; ++kill) {
+    shared.Clear();
+    PlayOptions exit = o;
+    exit.levels = 1;
+    exit.holdAtExit = true;
+    pid_t pid = e2e::StartChild([&] {
+      e2e::Playthrough(exit).Run();
+      return 0;
+    });
+    ASSERT_GT(pid, 0);
+    auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    while (!shared.progress->atExit && std::chrono::steady_clock::now() < until) {
+      int status = 0;
+      if (::waitpid(pid, &status, WNOHANG) == pid) FAIL() << "the game ended before its exit, status " << status;
+      std::this_thread::yield();
+    }
+    ASSERT_TRUE(shared.progress->atExit) << "the run did not reach its end";
+    const auto before = SaveFiles(dir / "data");
+    shared.progress->mayExit = 1;
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    lastWon = std::max(lastWon, shared.progress->lastWon.load());
+    for (const auto& [rel, bytes] : SaveFiles(dir / "data")) {
+      auto old = before.find(rel);
+      if (old != before.end() && old->second == bytes) continue;
+      EXPECT_TRUE(WholeFile(dir / "data", rel, bytes)) << rel << " is neither the old file nor a whole new one";
+    }
+    e2e::PlayResult none;
+    e2e::ExpectSavesSound(dir / "data", none);
+  }
 
   // A last start, played to the end of one level, reads every save.
   o.progress = nullptr;

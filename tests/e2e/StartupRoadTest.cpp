@@ -143,10 +143,11 @@ TEST_F(StartupRoad, DamagedContentStopsTheRoadWithAClearLine) {
       {"no bundle list", "ABFiles.txt", nullptr, "加载ABFileStreaming错误：", "创建模块===ResourcesModule",
        "模块Initialize完成"},
       {"garbage bundle list", "ABFiles.txt", "not a list", "清单文件解析失败", "创建模块===ResourcesModule", "模块Initialize完成"},
+      // Every bundle is checked against the list before any loads.
       {"damaged configuration bundle", "data/config.pak3d", "garbage, not a bundle",
-       "data/config: the configuration bundle did not load", "ConfigLoadOver", "开始游戏"},
-      {"no configuration bundle", "data/config.pak3d", nullptr, "data/config: the configuration bundle did not load",
-       "ConfigLoadOver", "开始游戏"},
+       "the bundle data/config.pak3d is damaged", "创建模块===ResourcesModule", "模块Initialize完成"},
+      {"no configuration bundle", "data/config.pak3d", nullptr, "the bundle data/config.pak3d is missing",
+       "创建模块===ResourcesModule", "模块Initialize完成"},
   };
   const fs::path packed = fs::path(TOLVANE_BINARY_DIR) / "content";
   ASSERT_TRUE(fs::exists(packed / "Android/tolvane/ABFiles.txt")) << "the content is packed before the tests run";

@@ -12,6 +12,7 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/files/FileManager.h"
+#include "framework/services/StartFailure.h"
 #include "resources/AssetbundleModule.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResLoadHelper.h"
@@ -122,6 +123,82 @@ TEST_F(StartupRoadTest, MissingOrDamagedListStopsStartUp) {
     RunFrames(10);
     EXPECT_EQ(versionDone, 0);
     EXPECT_GE(Count(c.logged), 1);
+    TearDown();
+    SetUp();
+    versionDone = 0;
+  }
+}
+
+// The packed game folder (the keyword file maps the game's name to it).
+fs::path PackedGameFolder(const fs::path& streaming) {
+  for (const auto& f : fs::recursive_directory_iterator(streaming))
+    if (f.path().filename() == "ABFiles.txt") return f.path().parent_path();
+  return {};
+}
+
+// Every shipped bundle truncated, with one byte flipped, or removed: the start
+// stops before anything loads, naming the bundle's file.
+TEST_F(StartupRoadTest, EveryDamagedOrMissingBundleStopsTheStartNamingItsFile) {
+  auto packed = PackShipped(true);
+  ASSERT_TRUE(packed.ok) << (packed.errors.empty() ? "" : packed.errors.front());
+  ASSERT_GE(packed.bundles.size(), 3u);
+  // Kept beside the fixture's folder, which each start over empties.
+  const fs::path good = root.parent_path() / (root.filename().string() + "-good-streaming");
+  fs::remove_all(good);
+  fs::copy(streaming, good, fs::copy_options::recursive);
+  enum Damage { Truncated, Flipped, Removed };
+  auto GameFolder = [&] { return PackedGameFolder(streaming); };
+  ASSERT_FALSE(GameFolder().empty());
+  for (const auto& bundle : packed.bundles) {
+    for (Damage d : {Truncated, Flipped, Removed}) {
+      SCOPED_TRACE(bundle.name + (d == Truncated ? " truncated" : d == Flipped ? " flipped" : " removed"));
+      fs::remove_all(streaming);
+      fs::copy(good, streaming, fs::copy_options::recursive);
+      const fs::path file = GameFolder() / bundle.storedName;
+      if (d == Removed) {
+        fs::remove(file);
+      } else if (d == Truncated) {
+        fs::resize_file(file, fs::file_size(file) / 2);
+      } else {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(static_cast<std::streamoff>(fs::file_size(file) / 2));
+        f.put('\x5a' ^ static_cast<char>(bundle.size & 0xff));
+      }
+      AppSetting::SetIsReleaseAB(true);
+      Boot();
+      RunFrames(10);
+      EXPECT_EQ(versionDone, 0);
+      EXPECT_TRUE(StartFailure::Failed());
+      const std::string want = "cannot start: " + file.string() + ": the bundle " + bundle.name +
+                               (d == Removed ? " is missing" : " is damaged");
+      EXPECT_EQ(StartFailure::Message().rfind(want, 0), 0u) << StartFailure::Message();
+      TearDown();
+      SetUp();
+      versionDone = bundlesDone = resourcesDone = 0;
+    }
+  }
+}
+
+// Without its keyword file the game looks for its list in the wrong folder:
+// the start names the keyword file, the one to mend.
+TEST_F(StartupRoadTest, AMissingOrDamagedKeywordFileIsTheFileNamed) {
+  for (const char* keywords : {static_cast<const char*>(nullptr), "garbage, not enciphered"}) {
+    SCOPED_TRACE(keywords ? "damaged" : "missing");
+    ASSERT_TRUE(PackShipped(true).ok);
+    const fs::path file = streaming / "Android" / "buildpackege";
+    ASSERT_TRUE(fs::exists(file));
+    if (keywords)
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << keywords;
+    else
+      fs::remove(file);
+    AppSetting::SetIsReleaseAB(true);
+    Boot();
+    RunFrames(10);
+    EXPECT_EQ(versionDone, 0);
+    EXPECT_EQ(StartFailure::Message().rfind("cannot start: " + file.string() + ": the keyword file is " +
+                                                (keywords ? "damaged" : "missing"), 0),
+              0u)
+        << StartFailure::Message();
     TearDown();
     SetUp();
     versionDone = 0;

@@ -30,7 +30,7 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/settings/AppSetting.h"
 #include "ui/core/UIAssetLoader.h"
-#include "ui/core/UIFrameworkTypes.h"
+#include "ui/install/UIFrameworkTypes.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/lang/GameFrameWorkLang.h"

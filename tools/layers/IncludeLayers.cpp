@@ -1,6 +1,8 @@
 #include "tools/layers/IncludeLayers.h"
 
 #include <algorithm>
+#include <cctype>
+#include <map>
 #include <fstream>
 #include <regex>
 #include <set>
@@ -48,12 +50,40 @@ int OwnerOf(const std::string& path, const std::vector<std::string>& folders) {
   return best;
 }
 
-// The first folder under engine/ ("core" for "engine/core/Object.h"), or "".
-std::string FloorOf(const std::string& path) {
-  static const std::string kEngine = "engine/";
-  if (path.compare(0, kEngine.size(), kEngine) != 0) return {};
-  auto slash = path.find('/', kEngine.size());
-  return slash == std::string::npos ? std::string() : path.substr(kEngine.size(), slash - kEngine.size());
+// The room of a file inside its library: the first sub-folder below the
+// library's folder, or "." for a file directly in it.
+std::string RoomOf(const std::string& path, const std::string& library) {
+  const std::string rest = path.substr(library.size() + 1);
+  auto slash = rest.find('/');
+  return slash == std::string::npos ? std::string(".") : rest.substr(0, slash);
+}
+
+// The floor that holds the room, or -1.
+int FloorOf(const Library& lib, const std::string& room) {
+  for (std::size_t i = 0; i < lib.floors.size(); ++i) {
+    if (std::find(lib.floors[i].begin(), lib.floors[i].end(), room) != lib.floors[i].end()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+// The words of every call that starts at `opener`, up to its closing
+// parenthesis, in the order they appear.
+std::vector<std::vector<std::string>> AllCalls(const std::string& body, std::string_view opener) {
+  std::vector<std::vector<std::string>> out;
+  for (auto at = body.find(opener); at != std::string::npos; at = body.find(opener, at + opener.size())) {
+    // Only a call, not the tail of a longer name ("my_tolvane_library(").
+    auto word = [&](std::size_t i) {
+      return i < body.size() && (std::isalnum(static_cast<unsigned char>(body[i])) || body[i] == '_');
+    };
+    if ((at > 0 && word(at - 1)) || (opener.back() != '(' && word(at + opener.size()))) continue;
+    auto end = body.find(')', at);
+    if (end == std::string::npos) break;
+    std::istringstream words(body.substr(at + opener.size(), end - at - opener.size()));
+    std::vector<std::string> call;
+    for (std::string w; words >> w;) call.push_back(w);
+    out.push_back(std::move(call));
+  }
+  return out;
 }
 
 int IndexOf(const std::vector<std::string>& list, const std::string& name) {
@@ -114,10 +144,25 @@ std::vector<std::string> CheckTree(const fs::path& root, const LayerOrder& order
   const fs::path base = root.lexically_normal();
   std::vector<std::string> problems;
   std::vector<bool> used(allowed.size(), false);
-  const bool checkFloors = IndexOf(order.libraries, "engine") >= 0 && !order.engineFloors.empty();
+  std::vector<std::string> folders;
+  for (const auto& lib : order.libraries) folders.push_back(lib.folder);
+
+  // What each library reaches through its links, itself included.
+  std::vector<std::set<int>> reach(order.libraries.size());
+  for (std::size_t i = 0; i < order.libraries.size(); ++i) {
+    std::vector<int> todo = {static_cast<int>(i)};
+    while (!todo.empty()) {
+      const int at = todo.back();
+      todo.pop_back();
+      if (!reach[i].insert(at).second || !order.libraries[at].links) continue;
+      for (const auto& l : *order.libraries[at].links) {
+        if (int j = IndexOf(folders, l); j >= 0) todo.push_back(j);
+      }
+    }
+  }
 
   std::vector<std::string> files;
-  for (const auto& lib : order.libraries) {
+  for (const auto& lib : folders) {
     std::error_code ec;
     if (!fs::is_directory(base / lib, ec)) continue;
     for (auto it = fs::recursive_directory_iterator(base / lib, ec); !ec && it != fs::recursive_directory_iterator();
@@ -128,13 +173,16 @@ std::vector<std::string> CheckTree(const fs::path& root, const LayerOrder& order
   std::sort(files.begin(), files.end());
   files.erase(std::unique(files.begin(), files.end()), files.end());
 
-  std::set<std::string> unknownFloors;
+  std::set<std::string> unknownRooms;
   for (const auto& file : files) {
-    const int mine = OwnerOf(file, order.libraries);
-    const std::string floor = checkFloors && order.libraries[mine] == "engine" ? FloorOf(file) : std::string();
-    const int myFloor = floor.empty() ? -1 : IndexOf(order.engineFloors, floor);
-    if (!floor.empty() && myFloor < 0 && unknownFloors.insert(floor).second) {
-      problems.push_back("engine/" + floor + ": a folder the engine's floor order does not name");
+    const int mine = OwnerOf(file, folders);
+    const Library& lib = order.libraries[mine];
+    const std::string room = RoomOf(file, lib.folder);
+    const int myFloor = lib.floors.empty() ? -1 : FloorOf(lib, room);
+    if (!lib.floors.empty() && myFloor < 0 && unknownRooms.insert(lib.folder + "/" + room).second) {
+      problems.push_back(room == "." ? file + ": a file beside the " + lib.folder + "'s floors, which no floor \".\" holds"
+                                     : lib.folder + "/" + room + ": a folder the " + lib.folder +
+                                           "'s floor order does not name");
     }
     std::ifstream in(base / file);
     int n = 0;
@@ -156,14 +204,15 @@ std::vector<std::string> CheckTree(const fs::path& root, const LayerOrder& order
       }
 
       std::string why;
-      const int theirs = OwnerOf(target, order.libraries);
+      const int theirs = OwnerOf(target, folders);
       if (theirs > mine) {
-        why = "library " + order.libraries[mine] + " stands below " + order.libraries[theirs];
+        why = "library " + lib.folder + " stands below " + folders[theirs];
+      } else if (theirs >= 0 && lib.links && !reach[mine].count(theirs)) {
+        why = "library " + lib.folder + " does not link " + folders[theirs];
       } else if (myFloor >= 0 && theirs == mine) {
-        const int theirFloor = IndexOf(order.engineFloors, FloorOf(target));
-        if (theirFloor > myFloor) {
-          why = "engine floor " + floor + " stands below " + order.engineFloors[theirFloor];
-        }
+        const std::string theirRoom = RoomOf(target, lib.folder);
+        const int theirFloor = FloorOf(lib, theirRoom);
+        if (theirFloor > myFloor) why = lib.folder + " floor " + room + " stands below " + theirRoom;
       }
       if (why.empty()) continue;
       bool ok = false;
@@ -182,15 +231,99 @@ std::vector<std::string> CheckTree(const fs::path& root, const LayerOrder& order
   return problems;
 }
 
+namespace {
+
+std::optional<Library> ReadLibrary(const fs::path& root, const std::string& folder,
+                                   const std::map<std::string, std::string>& targetFolders, std::string* error) {
+  Library lib{folder, {}, std::nullopt};
+  const fs::path file = root / folder / "CMakeLists.txt";
+  auto text = ReadText(file);
+  if (!text) {
+    if (error) *error = file.generic_string() + ": cannot be read";
+    return std::nullopt;
+  }
+  const std::string body = StripComments(*text);
+  const auto floorCalls = AllCalls(body, "tolvane_floors(");
+  if (floorCalls.size() > 1) {
+    if (error) *error = file.generic_string() + ": more than one tolvane_floors(";
+    return std::nullopt;
+  }
+  if (!floorCalls.empty()) {
+    const auto& call = floorCalls[0];
+    for (std::size_t i = 1; i < call.size(); ++i) {
+      std::vector<std::string> rooms;
+      std::istringstream parts(call[i]);
+      for (std::string r; std::getline(parts, r, ',');) {
+        if (!r.empty()) rooms.push_back(r);
+      }
+      lib.floors.push_back(std::move(rooms));
+    }
+    if (lib.floors.empty()) {
+      if (error) *error = file.generic_string() + ": tolvane_floors( names no floor";
+      return std::nullopt;
+    }
+  } else if (!AllCalls(body, "tolvane_library(").empty()) {
+    // A library with sub-folders of its own keeps them on floors.
+    std::error_code ec;
+    for (auto it = fs::directory_iterator(root / folder, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+      if (it->is_directory() && !fs::exists(it->path() / "CMakeLists.txt")) {
+        if (error) *error = file.generic_string() + ": no list starting with tolvane_floors( for its sub-folders";
+        return std::nullopt;
+      }
+    }
+  }
+  // Links: every project library named after DEPS or PRIVATE_DEPS of the
+  // folder's tolvane_library calls; ${NAME} stands for a set(NAME ...) list.
+  const auto libraryCalls = AllCalls(body, "tolvane_library(");
+  if (!libraryCalls.empty()) {
+    std::vector<std::string> links;
+    for (const auto& call : libraryCalls) {
+      bool deps = false;
+      for (std::size_t i = 1; i < call.size(); ++i) {
+        const std::string& w = call[i];
+        if (w == "SOURCES" || w == "DEPS" || w == "PRIVATE_DEPS") {
+          deps = w != "SOURCES";
+          continue;
+        }
+        if (!deps) continue;
+        std::vector<std::string> names = {w};
+        if (w.size() > 3 && w.compare(0, 2, "${") == 0 && w.back() == '}') {
+          const auto sets = AllCalls(body, "set(" + w.substr(2, w.size() - 3));
+          names.clear();
+          for (const auto& set : sets) names.insert(names.end(), set.begin(), set.end());
+        }
+        for (const auto& name : names) {
+          auto it = targetFolders.find(name);
+          if (it != targetFolders.end() && it->second != folder) links.push_back(it->second);
+        }
+      }
+    }
+    lib.links = std::move(links);
+  }
+  return lib;
+}
+
+}  // namespace
+
 std::vector<std::string> CheckProject(const fs::path& root) {
   std::string error;
+  auto folders = ReadCMakeList(root / "CMakeLists.txt", "foreach(dir", &error);
+  if (!folders) return {error};
+  // Which folder builds which library target.
+  std::map<std::string, std::string> targetFolders;
+  for (const auto& folder : *folders) {
+    auto text = ReadText(root / folder / "CMakeLists.txt");
+    if (!text) continue;
+    for (const auto& call : AllCalls(StripComments(*text), "tolvane_library(")) {
+      if (!call.empty()) targetFolders[call[0]] = folder;
+    }
+  }
   LayerOrder order;
-  auto libs = ReadCMakeList(root / "CMakeLists.txt", "foreach(dir", &error);
-  if (!libs) return {error};
-  order.libraries = std::move(*libs);
-  auto floors = ReadCMakeList(root / "engine" / "CMakeLists.txt", "set(ENGINE_FLOORS", &error);
-  if (!floors) return {error};
-  order.engineFloors = std::move(*floors);
+  for (const auto& folder : *folders) {
+    auto lib = ReadLibrary(root, folder, targetFolders, &error);
+    if (!lib) return {error};
+    order.libraries.push_back(std::move(*lib));
+  }
   std::vector<AllowedInclude> allowed;
   const fs::path list = root / "tools" / "layers" / "AllowedUpwardIncludes.txt";
   std::error_code ec;

@@ -1,9 +1,15 @@
 #pragma once
 // Checks that code includes headers only from its own level of the build or
-// from below: no library includes a header of a library that stands after it
-// in the top CMakeLists.txt, and no engine floor (engine/<floor>/) includes a
-// header of a floor above it in the engine's floor order. The orders are read
-// from the build files themselves, so the build and the check cannot drift.
+// from below:
+// - no library includes a header of a library that stands after it in the top
+//   CMakeLists.txt;
+// - a library that declares its links (tolvane_library(... DEPS ...)) includes
+//   only libraries those links reach, so one that links nothing includes
+//   nothing outside itself;
+// - inside a library that declares floors (tolvane_floors(...)), no floor
+//   includes a header of a floor above it, and every sub-folder is on a floor.
+// The orders and links are read from the build files themselves, so the build
+// and the check cannot drift.
 
 #include <filesystem>
 #include <optional>
@@ -13,9 +19,19 @@
 
 namespace layers {
 
+// A library folder as its CMakeLists.txt declares it.
+struct Library {
+  std::string folder;  // from the root ("engine", "game/board/core", ...)
+  // Lowest first; each floor holds one or more rooms: sub-folders, or "." for
+  // the files directly in the folder. Empty: the library has no floors.
+  std::vector<std::vector<std::string>> floors;
+  // The folders of the libraries it links directly; empty when the folder
+  // declares no tolvane_library (its links are not checked then).
+  std::optional<std::vector<std::string>> links;
+};
+
 struct LayerOrder {
-  std::vector<std::string> libraries;     // folders, lowest first ("engine", "game/board", ...)
-  std::vector<std::string> engineFloors;  // sub-folders of engine/, lowest first
+  std::vector<Library> libraries;  // in build order, lowest first
 };
 
 // An upward include kept on purpose until a seam replaces it.
@@ -39,8 +55,8 @@ std::optional<std::vector<AllowedInclude>> ReadAllowList(const std::filesystem::
 std::vector<std::string> CheckTree(const std::filesystem::path& root, const LayerOrder& order,
                                    const std::vector<AllowedInclude>& allowed);
 
-// Reads the orders from root/CMakeLists.txt ("foreach(dir") and
-// root/engine/CMakeLists.txt ("set(ENGINE_FLOORS"), the allow-list from
+// Reads the build order from root/CMakeLists.txt ("foreach(dir"), each
+// library's floors and links from its own CMakeLists.txt, the allow-list from
 // root/tools/layers/AllowedUpwardIncludes.txt (optional), and checks the tree.
 std::vector<std::string> CheckProject(const std::filesystem::path& root);
 

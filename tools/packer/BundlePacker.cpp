@@ -20,10 +20,8 @@
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/ciphers/MD5Utils.h"
 #include "framework/ciphers/XXTEAHelper.h"
-#ifdef TOLVANE_PACKER_HAS_UI
-#include "ui/core/UIFrameworkTypes.h"
 #include "framework/text/TextHelpers.h"
-#endif
+#include "ui/install/UIFrameworkTypes.h"
 
 namespace fs = std::filesystem;
 
@@ -189,9 +187,7 @@ PackResult Pack(const PackOptions& opt) {
   PackResult result;
   auto& errors = result.errors;
   engine::RegisterUITypes();
-#ifdef TOLVANE_PACKER_HAS_UI
   GameFramework::RegisterUIFrameworkTypes();
-#endif
   const fs::path content(opt.contentDir), out(opt.outDir);
   auto& keys = GameFramework::FrameworkSettings::Instance();
 

@@ -1,6 +1,6 @@
 #include "ui/core/BaseItem.h"
 
-#include "framework/TypeName.h"
+#include "framework/base/TypeName.h"
 #include "ui/core/UIOutlet.h"
 
 namespace GameFramework {

@@ -6,6 +6,7 @@
 #include "engine/routine/Wait.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
 #include "framework/CLog.h"
 #include "framework/UpdateManager.h"
 #include "framework/settings/AppSetting.h"
@@ -176,6 +177,30 @@ int UIModule::GetWindowNum() const {
   return n;
 }
 
+void UIModule::ShowLoadFailure(const std::string& line) {
+  engine::Transform* parent = uiRoot_ ? static_cast<engine::Transform*>(uiRoot_.Get())
+                                      : canvas_ ? &canvas_->transform() : nullptr;
+  if (!parent) return;
+  engine::Text* text = notice_ ? notice_->GetComponent<engine::Text>() : nullptr;
+  if (!text) {
+    auto* go = engine::GameObject::CreateWith<engine::RectTransform>("LoadFailureNotice", parent);
+    auto* rt = static_cast<engine::RectTransform*>(&go->transform());
+    rt->SetAnchors({0, 1}, {1, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetSizeDelta({-40, 240});
+    rt->SetAnchoredPosition({0, -40});
+    text = go->AddComponent<engine::Text>();
+    text->SetFontSize(30);
+    text->SetColor(engine::Color(1, 0.3f, 0.3f, 1));
+    text->SetAlignment(engine::TextAnchor::UpperCenter);
+    notice_ = go;
+  }
+  // Drawn last, over the screens.
+  notice_->transform().SetAsLastSibling();
+  const std::string& old = text->text();
+  if (old.find(line) == std::string::npos) text->SetText(old.empty() ? line : old + "\n" + line);
+}
+
 engine::Transform* UIModule::_GetUINode(const std::string& name) {
   if (auto it = uiNodeCache_.find(name); it != uiNodeCache_.end() && it->second) return it->second.Get();
   engine::Transform* node = nullptr;
@@ -205,6 +230,7 @@ void UIModule::LoadUI(const std::string& uiPath, const std::string& uiNode, Load
         if (!tpl) {
           // The screen stays loading; closing it still works.
           CLog::Error("界面加载失败:UI/" + uiPath);
+          ShowLoadFailure("界面加载失败:UI/" + uiPath);
           return;
         }
         CLog::AssetBundlesLog("LoadPrefab" + uiPath + "完成[" + info + "]");

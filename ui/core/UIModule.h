@@ -11,7 +11,7 @@
 
 #include "engine/routine/Routine.h"
 #include "framework/GameFrameModule.h"
-#include "framework/TypeName.h"
+#include "framework/base/TypeName.h"
 #include "ui/core/BaseItem.h"
 #include "ui/core/BaseUI.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -79,6 +79,10 @@ class UIModule : public GameFrameModule {
   engine::GameObject* UICamera() const { return uiCamera_.Get(); }
   engine::GameObject* Loading();
   size_t OpenCount() const { return uiList_.size(); }
+  // A screen whose layout did not load says so on screen, over everything
+  // ("LoadFailureNotice", one line per screen), as well as in the log.
+  void ShowLoadFailure(const std::string& line);
+  engine::GameObject* LoadFailureNotice() const { return notice_.Get(); }
 
   bool UIWindowCanvasSortingOrderBy300 = false;
 
@@ -93,6 +97,7 @@ class UIModule : public GameFrameModule {
   engine::Ref<engine::RectTransform> uiRoot_;
   engine::Ref<engine::GameObject> uiCamera_;
   engine::Ref<engine::GameObject> loading_;
+  engine::Ref<engine::GameObject> notice_;
   std::vector<std::pair<std::string, std::shared_ptr<BaseUI>>> uiList_;
   std::map<std::string, engine::Ref<engine::Transform>> uiNodeCache_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // late loads check it

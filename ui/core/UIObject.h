@@ -11,7 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
 #include "framework/CLog.h"
-#include "framework/TypeName.h"
+#include "framework/base/TypeName.h"
 
 namespace engine {
 class Image;

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/TypeName.h"
+#include "framework/base/TypeName.h"
 
 namespace GameFramework {
 

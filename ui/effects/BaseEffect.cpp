@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
 #include "framework/GameFrameEntry.h"
+#include "framework/services/TestResets.h"
 #include "ui/core/UIAssetLoader.h"
 #include "ui/effects/EffectModule.h"
 
@@ -21,14 +22,13 @@ std::mutex& UidLock() {
 }
 int& UidCounter() {
   static int n = 0;
+  [[maybe_unused]] static const bool reset = TestResets::Add("BaseEffect.UID", [] {
+    std::lock_guard<std::mutex> lock(UidLock());
+    n = 0;
+  });
   return n;
 }
 }  // namespace
-
-void BaseEffect::ResetUidForTests() {
-  std::lock_guard<std::mutex> lock(UidLock());
-  UidCounter() = 0;
-}
 
 BaseEffect::BaseEffect(const EffectData& config, engine::Vector3 pos, engine::Vector3 rot, engine::Transform* parent,
                        bool autoSort) {

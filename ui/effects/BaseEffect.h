@@ -51,7 +51,6 @@ class BaseEffect : public std::enable_shared_from_this<BaseEffect> {
   bool m_orderPending = false;
 
   engine::GameObject* instance() const { return instance_.Get(); }
-  static void ResetUidForTests();
 
  protected:
   void LoadInstance();

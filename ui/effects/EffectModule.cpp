@@ -5,7 +5,7 @@
 #include "engine/core/RectTransform.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/LogText.h"
 #include "framework/settings/AppSetting.h"
 #include "game/foundation/config/ConfigRead.h"

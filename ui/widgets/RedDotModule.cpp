@@ -2,7 +2,7 @@
 
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/services/TestResets.h"
 #include "framework/settings/AppSetting.h"
 

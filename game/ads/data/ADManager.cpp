@@ -66,8 +66,7 @@ void ADManager::OnInit() { UpdataData(true); }
 void ADManager::UpdateDataCallBack(const std::string& text) {
   data.reset();
   if (!text.empty()) data = ADData::FromJson(text);
-  canSave = text.empty() || data.has_value();
-  if (!canSave) {
+  if (!text.empty() && !data) {
     CLog::Error("ADData数据解析出错：" + text);
     MarkLocalDataDamaged();
   }

@@ -35,8 +35,6 @@ class ADManager : public GameFramework::DataManagerBase {
   void SaveChanged();
 
   std::optional<ADData> data;
-  // False after a stored text that could not be read: nothing overwrites the
-  // file until a counter changes.
   bool canSave = true;
 
   // The clock in milliseconds for the record, saturated to 32 bits.

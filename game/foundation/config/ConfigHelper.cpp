@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/config/ConfigHelperServices.h"
 #include "game/foundation/config/LangConfigHelper.h"

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/text/BigNumExtension.h"
 #include "framework/random/RandomHelper.h"

@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/services/TestResets.h"
 

@@ -1,7 +1,7 @@
 #include "game/foundation/config/TableConfigSwitches.h"
 
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "game/foundation/config/ConfigMgr.h"
 
 namespace Tolvane {

@@ -42,9 +42,16 @@ std::string DataManagerBase::ReadLocalData() { return EncryptedFileHelper::ReadD
 void DataManagerBase::UpdataData(bool fromServer) {
   if (fromServer && autoSyn && SaveLoginServices()->IsUseServer() && CloudSaveServices()->RequestPlayerData(DataKey()))
     return;
-  UpdateDataCallBack(ReadLocalData());
+  std::string text = ReadLocalData();
+  // A file that is there but gives no text lost its record (only the old
+  // version's managers store empty text).
+  if (text.empty() && !emptyTextIsRecord && EncryptedFileHelper::DataFileExists(DataKey(), autoSyn))
+    MarkLocalDataDamaged("it holds no record");
+  UpdateDataCallBack(text);
 }
 
-void DataManagerBase::MarkLocalDataDamaged() { EncryptedFileHelper::MarkDamaged(DataKey(), autoSyn); }
+void DataManagerBase::MarkLocalDataDamaged(const std::string& why) {
+  EncryptedFileHelper::MarkDamaged(DataKey(), autoSyn, why);
+}
 
 }  // namespace GameFramework

@@ -23,12 +23,15 @@ class DataManagerBase {
 
   // Writes the file when the login flow's account type allows it.
   bool WriteLocalFile(const std::string& text);
-  // The text read could not be used: the file is kept aside before it is
-  // next written over.
-  void MarkLocalDataDamaged();
+  // The text read could not be used: the record starts fresh and is saved
+  // from then on, and the file is kept aside before it is first written over.
+  void MarkLocalDataDamaged(const std::string& why = "its text is not the record");
 
   bool saveToLocal = true;
   bool autoSyn = true;
+  // Empty text is a record of its own (the old version's managers store it);
+  // for every other manager an empty file is damaged.
+  bool emptyTextIsRecord = false;
   std::string lastSavedMd5;
 
  private:

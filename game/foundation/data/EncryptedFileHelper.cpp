@@ -4,6 +4,7 @@
 #include <set>
 #include <typeinfo>
 
+#include "engine/core/DamagedCopy.h"
 #include "framework/CLog.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/files/FileManager.h"
@@ -11,7 +12,6 @@
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/files/GamePath.h"
 #include "framework/ciphers/XXTEAHelper.h"
-#include "game/foundation/data/DamagedCopy.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GlobalData.h"
 #include "framework/services/TestResets.h"
@@ -50,8 +50,17 @@ std::string EncryptedFileHelper::DecryptText(const Bytes& bytes) {
   return std::string(plain.begin(), plain.end());
 }
 
-void EncryptedFileHelper::KeepDamagedCopy(const std::string& path) {
-  if (Damaged().erase(path)) DamagedCopy::Keep(path);
+bool EncryptedFileHelper::KeepDamagedCopy(const std::string& path) {
+  if (!Damaged().count(path)) return true;
+  // Without its copy the damaged file stays as it is; the next save tries again.
+  if (engine::DamagedCopy::Keep(path) == engine::DamagedCopy::Result::Failed) return false;
+  Damaged().erase(path);
+  return true;
+}
+
+void EncryptedFileHelper::MarkDamagedPath(const std::string& path, const std::string& why) {
+  if (Damaged().insert(path).second)
+    CLog::Warning("damaged save " + path + " (" + why + "): the record starts fresh, and a copy is kept before it is written");
 }
 
 bool EncryptedFileHelper::SaveDataFile(const std::string& key, const std::string& text, bool autoSyn) {
@@ -62,7 +71,7 @@ bool EncryptedFileHelper::SaveDataFile(const std::string& key, const std::string
   }
   try {
     if (CLog::Passes(LogTAG::GameTAG1)) CLog::Log("Login:存储本地数据文件=savePath:[" + *path + "]  str[" + text + "]");
-    KeepDamagedCopy(*path);
+    if (!KeepDamagedCopy(*path)) return false;
     return FileManager::Instance().SaveFileBytesSafe(*path, EncryptText(text));
   } catch (const std::exception& e) {
     CLog::Error(std::string("存储本地文件发生异常：") + e.what());
@@ -80,15 +89,21 @@ std::string EncryptedFileHelper::ReadDataFile(const std::string& key, bool autoS
     if (CLog::Passes(LogTAG::GameTAG1)) CLog::Log("Login:读取本地数据文件=savePath:[" + *path + "]  str[" + text + "]");
     return text;
   } catch (const std::exception& e) {
-    Damaged().insert(*path);
+    MarkDamagedPath(*path, "it cannot be deciphered");
     SdkAppServices()->Reportclient_error(1006, "path=" + key + " exceptionName=" + typeid(e).name());
     CLog::Error("读取[" + key + "]本地文件发生异常:" + e.what());
     return {};
   }
 }
 
-void EncryptedFileHelper::MarkDamaged(const std::string& key, bool autoSyn) {
-  if (auto path = DataFilePath(key, autoSyn)) Damaged().insert(*path);
+void EncryptedFileHelper::MarkDamaged(const std::string& key, bool autoSyn, const std::string& why) {
+  if (auto path = DataFilePath(key, autoSyn)) MarkDamagedPath(*path, why);
+}
+
+bool EncryptedFileHelper::DataFileExists(const std::string& key, bool autoSyn) {
+  auto path = DataFilePath(key, autoSyn);
+  std::error_code ec;
+  return path && fs::exists(*path, ec);
 }
 
 namespace {

@@ -20,13 +20,16 @@ class EncryptedFileHelper {
   static std::optional<std::string> DataFilePath(const std::string& key, bool autoSyn);
 
   // True once the file holds the text. A file that could not be read earlier
-  // is first kept beside it (DamagedCopy).
+  // is first kept beside it (engine::DamagedCopy); when that copy cannot be
+  // made the file is left as it is and false returned.
   static bool SaveDataFile(const std::string& key, const std::string& text, bool autoSyn);
   // Empty text when missing or unreadable (an unreadable file is remembered
   // as damaged).
   static std::string ReadDataFile(const std::string& key, bool autoSyn);
-  // A manager that could not use the text it read marks its file here.
-  static void MarkDamaged(const std::string& key, bool autoSyn);
+  // A manager that could not use the text it read marks its file here (one
+  // warning naming the file and why, without its bytes).
+  static void MarkDamaged(const std::string& key, bool autoSyn, const std::string& why);
+  static bool DataFileExists(const std::string& key, bool autoSyn);
 
   static Bytes EncryptText(const std::string& text);
   static std::string DecryptText(const Bytes& bytes);
@@ -51,7 +54,8 @@ class EncryptedFileHelper {
   static void ResetForTests();
 
  private:
-  static void KeepDamagedCopy(const std::string& path);
+  static bool KeepDamagedCopy(const std::string& path);
+  static void MarkDamagedPath(const std::string& path, const std::string& why);
 };
 
 }  // namespace GameFramework

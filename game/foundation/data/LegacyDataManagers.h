@@ -17,6 +17,7 @@ namespace Tolvane {
 template <class Record>
 class OldRecordManager : public GameFramework::DataManagerBase {
  public:
+  OldRecordManager() { emptyTextIsRecord = true; }
   void OnInit() override { UpdataData(true); }
   void OnSave() override { SaveLocalData(""); }
   void OnRelease() override {}

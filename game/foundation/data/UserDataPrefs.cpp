@@ -8,12 +8,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DamagedCopy.h"
 #include "framework/CLog.h"
 #include "framework/files/FileManager.h"
 #include "framework/services/SdkServices.h"
 #include "framework/files/GamePath.h"
 #include "framework/ciphers/MD5Utils.h"
-#include "game/foundation/data/DamagedCopy.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "framework/services/TestResets.h"
 
@@ -210,7 +210,8 @@ bool UserDataPrefs::OnSave() {
     return true;
   }
   const std::string path = FilePath();
-  if (S().fileUnreadable) DamagedCopy::Keep(path);
+  // Without its copy the damaged file stays; the next save tries again.
+  if (S().fileUnreadable && engine::DamagedCopy::Keep(path) == engine::DamagedCopy::Result::Failed) return false;
   auto& files = Tools::FileManager::Instance();
   std::error_code dirError;
   std::filesystem::create_directories(GamePath::Instance().UserDataPath(), dirError);

@@ -1,7 +1,7 @@
 #include "game/foundation/util/ABTest.h"
 
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "game/foundation/data/UserDataPrefs.h"
 #include "framework/services/TestResets.h"
 #include "game/foundation/services/SdkCoreServices.h"

@@ -6,7 +6,7 @@
 
 #include "framework/FsmManager.h"
 #include "framework/GameFrameEntry.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 
 namespace Tolvane {
 

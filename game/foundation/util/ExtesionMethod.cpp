@@ -7,7 +7,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/core/RectTransform.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/util/LangSource.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The data manager of one booster's record. A saved text that cannot be read
-// leaves a fresh record for the run and is never written over.
+// leaves a fresh record, saved from then on; the damaged file is kept aside
+// as a copy first.
 
 #include <optional>
 #include <string>
@@ -29,8 +30,7 @@ class MainFunPropManager : public GameFramework::DataManagerBase {
         parsed.reset();
       }
     }
-    isNeedSaveData = text.empty() || parsed.has_value();
-    if (!isNeedSaveData) {
+    if (!text.empty() && !parsed) {
       GameFramework::CLog::Error("MainFunPropManager数据解析出错：" + text);
       MarkLocalDataDamaged();
     }

@@ -2,7 +2,7 @@
 // A data manager over one mode record: reads it, range-checks it, and writes
 // it when the pool saves. A text that is not a record, or one whose values
 // are out of range (damaged or hand-edited), gives the mode's fresh record,
-// a log line and a kept copy of the file; an unreadable one is never written.
+// a log line and a kept copy of the file, and the fresh record is saved.
 
 #include <optional>
 #include <string>
@@ -32,8 +32,7 @@ class ModeRecordManager : public GameFramework::DataManagerBase {
         data.reset();
       }
     }
-    canSave = text.empty() || data.has_value();
-    if (!canSave) {
+    if (!text.empty() && !data) {
       GameFramework::CLog::Error(RecordName() + "数据解析出错：" + text);
       MarkLocalDataDamaged();
     } else if (data && !InRange(*data)) {

@@ -11,8 +11,7 @@ namespace Tolvane {
 void ThreeRatioUIManager::UpdateDataCallBack(const std::string& text) {
   std::optional<ThreeRatioUIData> read;
   if (!text.empty()) read = ThreeRatioUIData::FromJson(text);
-  canSave = text.empty() || read.has_value();
-  if (!canSave) {
+  if (!text.empty() && !read) {
     GameFramework::CLog::Error("ThreeRatioUIData数据解析出错：" + text);
     MarkLocalDataDamaged();
   }

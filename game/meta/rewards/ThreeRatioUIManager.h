@@ -1,7 +1,7 @@
 #pragma once
 // Owner of the triple pour-speed record, saved in "ThreeRatioUIManager.txt"
-// while the feature is switched on. An unreadable file is never written over
-// until a later read parses.
+// while the feature is switched on. An unreadable file is kept aside as a copy
+// before the fresh record is saved over it.
 
 #include <optional>
 #include <string>
@@ -19,7 +19,6 @@ class ThreeRatioUIManager : public GameFramework::DataManagerBase {
   void UpdateDataCallBack(const std::string& text) override;
 
   std::optional<ThreeRatioUIData> threeRatioUIData;
-  // False after a stored text that could not be read.
   bool canSave = true;
 };
 

@@ -69,14 +69,13 @@ void GuideManager::UpdateDataCallBack(const std::string& json) {
     guideData.addCupGuideShowLevel = j.value("addCupGuideShowLevel", 0);
   } catch (const std::exception&) {
     GameFramework::CLog::Error("GuideData数据解析出错：" + json);
-    isDataValid = false;
     MarkLocalDataDamaged();
     guideData = {};
   }
 }
 
 void GuideManager::OnSave() {
-  if (!isDataValid) return;  // an unreadable file is never written over in this run
+  if (!isDataValid) return;
   SaveLocalData(nlohmann::ordered_json{{"addCupGuideShowLevel", guideData.addCupGuideShowLevel}}.dump());
 }
 

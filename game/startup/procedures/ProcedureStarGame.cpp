@@ -2,7 +2,7 @@
 
 #include "engine/core/Debug.h"
 #include "framework/GameFrameEntry.h"
-#include "framework/GameStartEntry.h"
+#include "framework/entry/GameStartEntry.h"
 #include "framework/GlobalEventType.h"
 #include "framework/TimeModule.h"
 #include "game/startup/procedures/ProcedureExitGame.h"

@@ -2,7 +2,8 @@
 
 #include "engine/core/Color.h"
 #include "framework/CLog.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
+#include "framework/services/StartFailure.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/ConfigSwitchServices.h"
 #include "game/foundation/config/TableConfigSwitches.h"
@@ -80,7 +81,14 @@ ProcessDyConfig& ProcessControl::GetProcessConfig(EReleasePlatform p, ProcessCon
       CLog::Log("流程由启动参数指定为：" + std::to_string(flow));
       return *row;
     }
-    CLog::Error("启动参数指定的流程[" + std::to_string(flow) + "]在ProcessDyConfig中不存在，使用发布平台的流程");
+    // A flow the table lacks is the command line's fault: the run stops and says what there is.
+    std::string flows;
+    mgr.dicProcessDy.ForEach([&](const ProcessDyConfig& row) {
+      flows += (flows.empty() ? "" : ", ") + std::to_string(row.ProcessID);
+    });
+    GameFramework::StartFailure::ReportCommandLine("--flow " + std::to_string(flow) +
+                                                   " is not a flow of the process table (ProcessDyConfig); its flows are " +
+                                                   (flows.empty() ? std::string("none") : flows));
   }
   return TableConfigSwitches::GetProcessConfig(mgr, p, static_cast<int>(channel));
 }

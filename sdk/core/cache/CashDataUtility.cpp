@@ -1,6 +1,9 @@
 #include "sdk/core/cache/CashDataUtility.h"
 
 #include <random>
+#include <set>
+
+#include "engine/core/DamagedCopy.h"
 
 #include "framework/CLog.h"
 #include "framework/LocalClock.h"
@@ -20,6 +23,8 @@ namespace {
 struct Records {
   CashData game;
   GlobalCashData global;
+  // Files read as damaged: a copy is kept before each is first written over.
+  std::set<std::string> damaged;
 };
 
 Records& R() {
@@ -40,9 +45,23 @@ void Load(const std::string& path, T& record, const char* badLine, const char* r
     nlohmann::json::parse(text).get_to(loaded);
     record = std::move(loaded);
   } catch (const std::exception&) {
-    CLog::SDKLog(badLine + text);
+    // One line, without the file's bytes (they may be anything, of any size).
+    CLog::Warning(std::string(badLine) + path + " is damaged (" + std::to_string(text.size()) +
+                  " bytes); a copy is kept before it is written again");
+    R().damaged.insert(path);
+    return;
   }
   CLog::SDKLog(readLine + text);
+}
+
+void Save(const std::string& path, const std::string& text) {
+  if (path.empty()) return;
+  if (R().damaged.count(path)) {
+    // Without its copy the damaged file stays as it is; the next save tries again.
+    if (engine::DamagedCopy::Keep(path) == engine::DamagedCopy::Result::Failed) return;
+    R().damaged.erase(path);
+  }
+  GameFramework::Tools::FileManager::Instance().SaveFile(path, text);
 }
 
 // 32 lower-case hex digits of a random id (not from the game's random
@@ -85,14 +104,13 @@ void CashDataUtility::LoadCashData() {
 void CashDataUtility::SaveCashData() {
   const std::string text = nlohmann::json(R().game).dump();
   CLog::SDKLog("缓存SDK数据:" + text);
-  const std::string path = CashDataPath();
-  if (!path.empty()) GameFramework::Tools::FileManager::Instance().SaveFile(path, text);
+  Save(CashDataPath(), text);
 }
 
 void CashDataUtility::SaveGlobalCashData() {
   const std::string text = nlohmann::json(R().global).dump();
   CLog::SDKLog("缓存SDK全局数据:" + text);
-  GameFramework::Tools::FileManager::Instance().SaveFile(GlobalCashDataPath(), text);
+  Save(GlobalCashDataPath(), text);
 }
 
 void CashDataUtility::ResetForTests() { R() = Records{}; }

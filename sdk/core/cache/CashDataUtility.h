@@ -1,7 +1,8 @@
 #pragma once
 // Loads and saves the SDK cache files in the user-data folder:
 // "<mini-game name>CashData.txt" per game and "GlobalCashData.txt" per device,
-// plain JSON. A damaged file is logged and read as the record in memory.
+// plain JSON. A damaged file is logged (one warning, without its bytes), the
+// record in memory stays, and a copy of the file is kept before it is saved over.
 
 #include <string>
 

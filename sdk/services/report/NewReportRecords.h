@@ -1,7 +1,8 @@
 #pragma once
 // The new-style analytics events: one record class per event, named after
-// the event key, its properties in the order they are written. Generated
-// from the event list; keep the order of every class as it is.
+// the event key, its properties in the order they are written. Written out
+// once from the event families and their property lists; no generator goes
+// with it, so edit it by hand and keep the order of every class as it is.
 
 #include <optional>
 #include <string>

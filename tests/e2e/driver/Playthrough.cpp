@@ -11,6 +11,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "app/GameLaunch.h"
 #include "engine/core/Application.h"
@@ -554,15 +555,23 @@ PlayResult Playthrough::Run() {
   PlayResult r;
   std::deque<std::string> tail;
   engine::Debug::SetConsoleEnabled(false);
-  engine::Debug::AddListener([&](const std::string& m, const std::string&, engine::LogType t) {
+  std::unique_ptr<std::ofstream> logFile;
+  if (!o_.logFile.empty()) logFile = std::make_unique<std::ofstream>(o_.logFile, std::ios::app);
+  // The listener refers to this call's locals: it goes when the call ends, however it ends,
+  // before a later log line (a static destructor's, say) could reach it.
+  struct ListenerGuard {
+    int id;
+    ~ListenerGuard() { engine::Debug::RemoveListener(id); }
+  } listener{engine::Debug::AddListener([&](const std::string& m, const std::string&, engine::LogType t) {
     if (t == engine::LogType::Error || t == engine::LogType::Exception || t == engine::LogType::Assert) {
       r.errors.push_back(m);
       if (!o_.errorFile.empty()) std::ofstream(o_.errorFile, std::ios::app) << m << "\n";
     }
+    if (logFile) *logFile << m << "\n";
     tail.push_back(m);
     if (tail.size() > 40) tail.pop_front();
     if (o_.echoLog) std::fprintf(stderr, "[%d] %s\n", r.frames, m.c_str());
-  });
+  })};
 
   engine::EngineSettings settings;
   settings.headless = true;
@@ -628,6 +637,11 @@ PlayResult Playthrough::Run() {
   session.EndOfRun();
   if (recorder) std::ofstream(o_.tapScriptFile, std::ios::trunc) << recorder->Text();
   recorder.reset();
+  if (o_.holdAtExit && o_.progress) {
+    o_.progress->atExit = 1;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!o_.progress->mayExit && std::chrono::steady_clock::now() < until) std::this_thread::yield();
+  }
   engine::Engine::Shutdown();
   engine::RenderLoop::Detach();
   backend.Shutdown();

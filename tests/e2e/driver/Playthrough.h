@@ -34,6 +34,9 @@ struct PlayProgress {
   std::atomic<int> levelAtFrameStart{0};
   // The run met a step the game does not take yet and idles there (idleOnGap).
   std::atomic<int> idlingOnGap{0};
+  // With holdAtExit: the run is done and waits for mayExit before the exit saves.
+  std::atomic<int> atExit{0};
+  std::atomic<int> mayExit{0};
 };
 
 struct LevelLine {
@@ -56,9 +59,13 @@ struct PlayOptions {
   std::uint32_t seed = 1;
   std::string reportFile;  // level lines appended, one per level, flushed at once (ball levels as "ball " + line)
   std::string errorFile;   // the game's error lines appended as they come
+  std::string logFile;     // every line of the game's log appended as it comes
   PlayProgress* progress = nullptr;
   // On a step the game does not take yet, idle there (until killed) instead of ending the run.
   bool idleOnGap = false;
+  // Wait at the end of the run, before the engine's shutdown writes the exit
+  // saves, until progress->mayExit is set (a watcher can then kill it in them).
+  bool holdAtExit = false;
   // Level counts at which the resident memory is taken.
   std::vector<int> memoryAt;
   // Echo the game's log to stderr (diagnosis).

@@ -126,11 +126,19 @@ TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideBeforeItIsReplaced) {
   EXPECT_TRUE(Logged("E: PlayerPrefs: "));
   PlayerPrefs::SetInt("b", 2);
   ASSERT_TRUE(PlayerPrefs::Save());
-  std::ifstream bad(file + ".bad");
+  std::ifstream bad(file + ".damaged");
   std::string kept((std::istreambuf_iterator<char>(bad)), {});
   EXPECT_EQ(kept, "{\"a\": 1,,,");
   PlayerPrefs::Reset();
   EXPECT_EQ(PlayerPrefs::GetInt("b"), 2);
+  // A later damage gets a copy of its own; the first one stays as it was.
+  std::ofstream(file, std::ios::trunc) << "[]";
+  PlayerPrefs::Reset();
+  PlayerPrefs::SetInt("c", 3);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  std::ifstream first(file + ".damaged"), second(file + ".damaged.1");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(first)), {}), "{\"a\": 1,,,");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(second)), {}), "[]");
 }
 
 TEST_F(PlayerPrefsTest, ShutdownQuitsDestroysEverythingThenWritesPreferences) {

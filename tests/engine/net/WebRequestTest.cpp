@@ -344,3 +344,44 @@ TEST(WebRequestErrors, SettingsAfterSendingAreIgnored) {
 }
 
 }  // namespace
+
+namespace {
+
+class WebRequestBudgetTest : public WebRequestTest {
+ protected:
+  void TearDown() override {
+    WebRequestManager::Instance().SetPollByteBudget(0);
+    WebRequestTest::TearDown();
+  }
+};
+
+TEST_F(WebRequestBudgetTest, APollTakesInNoMoreThanItsBudgetAndTheBodiesStayWhole) {
+  constexpr std::size_t kBudget = 32 * 1024;
+  WebRequestManager::Instance().SetPollByteBudget(kBudget);
+  auto a = WebRequest::Get(server_.Url("/big"));
+  auto b = WebRequest::Get(server_.Url("/big"));
+  std::string streamed;
+  b->SetBodySink([&](const char* data, std::size_t n) {
+    streamed.append(data, n);
+    return true;
+  });
+  a->SendWebRequest();
+  b->SendWebRequest();
+  std::uint64_t before = 0;
+  std::uint64_t most = 0;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!(a->IsDone() && b->IsDone()) && std::chrono::steady_clock::now() < end) {
+    WebRequestManager::Instance().WaitAndPoll(5);
+    const std::uint64_t now = a->DownloadedBytes() + b->DownloadedBytes();
+    most = std::max(most, now - before);
+    before = now;
+  }
+  ASSERT_TRUE(a->IsDone() && b->IsDone());
+  EXPECT_EQ(a->Result(), WebRequestResult::Success);
+  EXPECT_EQ(a->DownloadText(), std::string(256 * 1024, 'x'));
+  EXPECT_EQ(streamed, std::string(256 * 1024, 'x'));
+  // The first chunk of a poll always goes in, so one chunk may pass the budget.
+  EXPECT_LE(most, kBudget + CURL_MAX_WRITE_SIZE);
+}
+
+}  // namespace

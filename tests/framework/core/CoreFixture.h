@@ -19,7 +19,7 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/GameFrameWorkMono.h"
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/LocalClock.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/TimeModule.h"

@@ -1,7 +1,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
-#include "framework/GameStartEntry.h"
+#include "framework/entry/GameStartEntry.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MineGameLogicModule.h"
 #include "framework/procedure/ProcedureManager.h"

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/text/Utility.h"
 #include "framework/random/Utils.h"
 

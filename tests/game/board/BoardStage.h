@@ -32,6 +32,7 @@
 #include "framework/UpdateManager.h"
 #include "framework/services/Seam.h"
 #include "framework/services/TestResets.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/QuietCoreServices.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
@@ -326,18 +327,13 @@ struct FakePlatformSound final : ISdkToolServices {
 class BoardStage {
  public:
   void Up() {
-    engine::ResetForTests();
-    engine::Debug::SetConsoleEnabled(false);
+    testsupport::ResetProcess();
     const char* tmp = std::getenv("TOLVANE_TEST_TMP");
     engine::EngineSettings settings;
     settings.application.persistentDataPath =
         (std::filesystem::path(tmp ? tmp : "/tmp/board-test") / "persist").string();
     engine::Engine::Init(settings);
     engine::Screen::SetResolution(720, 1280);
-    GameFramework::GameFrameEntry::ResetForTests();
-    GameFramework::CLog::ResetForTests();
-    GameFramework::TestResets::RunAll();
-    GameFramework::SeamRegistry::ResetAll();
     GameFramework::SeamRegistry::SetStrict(true);
     // The board's tips are their keys.
     testsupport::InstallFake<testsupport::QuietUi>(GameFramework::UiServices());
@@ -407,10 +403,7 @@ class BoardStage {
     ComFsmManager<CupStateCtrl>::managerSource = nullptr;
     ComFsmManager<WaterMaskFsm>::managerSource = nullptr;
     fsm.reset();
-    GameFramework::SeamRegistry::ResetAll();
-    GameFramework::TestResets::RunAll();
-    ConfigMgr::ResetForTests();
-    engine::ResetForTests();
+    testsupport::ResetProcess();
     engine::Screen::Reset();
   }
 

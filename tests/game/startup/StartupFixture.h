@@ -17,7 +17,7 @@
 #include "framework/ControlBase.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/GameFrameWorkMono.h"
-#include "framework/GameStartEntry.h"
+#include "framework/entry/GameStartEntry.h"
 #include "framework/LocalClock.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/TimeModule.h"
@@ -36,58 +36,21 @@
 #include "game/startup/boot/SdkStartStandIn.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/startup/standins/StandInServices.h"
+#include "tests/game/foundation/RoomFixture.h"
 #include "tests/support/ConfigNeighbours.h"
 
 namespace startuptest {
 
 inline void ResetAll() { testsupport::ResetProcess(); }
 
-class StartupFixture : public ::testing::Test {
+class StartupFixture : public roomtest::RoomFixture {
  protected:
-  void SetUp() override {
-    ResetAll();
-    // The start-up road's answers for what is not built yet; a test installs
-    // its own fake over one it watches.
+  // The start-up road's answers for what is not built yet; a test installs
+  // its own fake over one it watches.
+  void InstallAnswers() override {
     Tolvane::InstallStandInServices();
     testsupport::InstallConfigNeighbours();
-    // Saves go to this test's scratch folder.
-    const char* tmp = std::getenv("TOLVANE_TEST_TMP");
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    engine::ApplicationSettings app;
-    app.persistentDataPath = (std::filesystem::path(tmp ? tmp : "/tmp/tolvane-startup-test") /
-                              (std::string(info->test_suite_name()) + "." + info->name()) / "persist")
-                                 .string();
-    engine::Application::Configure(app);
-    // The stored settings are open, as the start entry leaves them.
-    GameFramework::UserDataPrefs::OnInit();
-    clockMs_ = GameFramework::LocalDateTime::FromCivil(2026, 12, 30, 10, 0, 0).ms;
-    GameFramework::LocalClock::SetSource([this] { return GameFramework::LocalDateTime{clockMs_}; });
-    listener_ = engine::Debug::AddListener(
-        [this](const std::string& m, const std::string&, engine::LogType) { lines_.push_back(m); });
   }
-  void TearDown() override {
-    engine::Debug::RemoveListener(listener_);
-    GameFramework::LocalClock::SetSource(nullptr);
-    ResetAll();
-  }
-
-  // Frames of dt seconds; the local clock moves with them.
-  void Frames(int n, double dt = 1.0 / 60.0) {
-    for (int i = 0; i < n; ++i) {
-      clockMs_ += static_cast<long long>(dt * 1000.0 + 0.5);
-      engine::FrameLoop::Instance().RunFrame(dt);
-    }
-  }
-  int Count(const std::string& fragment) const {
-    int n = 0;
-    for (auto& l : lines_)
-      if (l.find(fragment) != std::string::npos) ++n;
-    return n;
-  }
-
-  std::vector<std::string> lines_;
-  long long clockMs_ = 0;
-  int listener_ = 0;
 };
 
 }  // namespace startuptest

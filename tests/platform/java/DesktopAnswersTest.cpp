@@ -41,9 +41,15 @@ TEST(DesktopAnswers, DaysCountFromTheStoredFirstRun) {
   EXPECT_EQ(layer.CallStatic("c", "getDaysByFirstLaunch", {}, JavaType::Int).AsInt(), 0);
   std::ofstream(d / "first-run.txt", std::ios::trunc) << platform::FirstRun::Today() - 3 << "\n";
   EXPECT_EQ(layer.CallStatic("c", "getDaysByFirstLaunch", {}, JavaType::Int).AsInt(), 3);
-  std::ofstream(d / "first-run.txt", std::ios::trunc) << "garbage";
+  // Each damage is kept in a copy of its own; the first copy is never written over.
+  for (const char* damaged : {"garbage", "", "12 13", "99999999999999999999"}) {
+    std::ofstream(d / "first-run.txt", std::ios::trunc) << damaged;
+    EXPECT_EQ(layer.CallStatic("c", "getDaysByFirstLaunch", {}, JavaType::Int).AsInt(), 0) << damaged;
+  }
+  std::ifstream first(d / "first-run.txt.damaged"), last(d / "first-run.txt.damaged.3");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(first)), {}), "garbage");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(last)), {}), "99999999999999999999");
   EXPECT_EQ(layer.CallStatic("c", "getDaysByFirstLaunch", {}, JavaType::Int).AsInt(), 0);
-  EXPECT_TRUE(fs::exists(d / "first-run.txt.bad"));
 }
 
 TEST(DesktopAnswers, OnlyWebAddressesAreHandedToTheOpener) {

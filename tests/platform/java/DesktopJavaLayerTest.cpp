@@ -136,6 +136,25 @@ TEST_F(DesktopJavaLayerTest, BadSettingsGiveDefaultsAndAnErrorLine) {
   engine::Debug::RemoveListener(id);
 }
 
+TEST_F(DesktopJavaLayerTest, AnAnswersFileLaidOverPointsTheDomainsElsewhere) {
+  DesktopJavaLayer layer;
+  ASSERT_TRUE(layer.LoadFile(DesktopJavaLayer::DefaultPath(TOLVANE_SOURCE_DIR "/content")));
+  // A fresh install answers no domains: the game stays offline.
+  EXPECT_EQ(layer.CallStatic(kHelper, "getGameCDNDomainStatic", {JavaValue::String("cdn-hz")}, JavaType::String),
+            JavaValue::String(""));
+  const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+  const std::filesystem::path dir = std::filesystem::path(tmp ? tmp : "/tmp") / "answers";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "online.json") << R"({"answers": {"*.getGameCDNDomainStatic": "http://127.0.0.1:5000"}})";
+  std::ofstream(dir / "bad.json") << R"({"answers": []})";
+  EXPECT_FALSE(layer.MergeAnswersFile((dir / "bad.json").string()));
+  EXPECT_FALSE(layer.MergeAnswersFile((dir / "missing.json").string()));
+  ASSERT_TRUE(layer.MergeAnswersFile((dir / "online.json").string()));
+  EXPECT_EQ(layer.CallStatic(kHelper, "getGameCDNDomainStatic", {JavaValue::String("cdn-hz")}, JavaType::String),
+            JavaValue::String("http://127.0.0.1:5000"));
+  EXPECT_FALSE(layer.CallStatic(kHelper, "getPackageName", {}, JavaType::String).IsNull());  // the rest stays
+}
+
 TEST_F(DesktopJavaLayerTest, TheShippedSettingsNameTheGameAtStart) {
   DesktopJavaLayer layer;
   ASSERT_TRUE(layer.LoadFile(DesktopJavaLayer::DefaultPath(TOLVANE_SOURCE_DIR "/content")));

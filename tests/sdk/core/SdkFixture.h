@@ -25,6 +25,7 @@
 #include "platform/RecordingBridge.h"
 #include "sdk/core/services/SdkGameServices.h"
 #include "sdk/core/services/SdkServiceManagers.h"
+#include "tests/support/ProcessReset.h"
 #include "tests/support/QuietCoreServices.h"
 
 namespace sdktest {
@@ -65,17 +66,9 @@ struct FakeGame final : ZanthSDK::ISdkGameServices {
 };
 
 inline void ResetAll() {
-  engine::ResetForTests();
-  engine::Debug::SetConsoleEnabled(false);
-  GameFramework::MsgDispatcher::ClearEvent();
-  GameFramework::CLog::ResetForTests();
-  GameFramework::AppSetting::ResetForTests();
-  GameFramework::AppSetting::IsIgnoreSDK = false;
-  GameFramework::AppSetting::IsVersionPackage = false;
-  GameFramework::TestResets::RunAll();
-  GameFramework::SeamRegistry::ResetAll();
+  testsupport::ResetProcess();
+  // The bridge stands below the framework, outside its resets.
   platform::JavaBridge::ResetForTests();
-  GameFramework::GamePath::ResetForTests();
 }
 
 class SdkFixture : public ::testing::Test {

@@ -53,12 +53,23 @@ TEST_F(IncludeLayersTest, AnUpwardIncludeFails) {
        "base/Bad.cpp:1: includes app/Main.h: library base stands below app\n"},
       {"engine/host/Bad.h", "#include \"base/Store.h\"\n",
        "engine/host/Bad.h:1: includes base/Store.h: library engine stands below base\n"},
-      {"base/deep/Bad.h", "#include \"../../app/Main.h\"\n",
-       "base/deep/Bad.h:1: includes ../../app/Main.h: library base stands below app\n"},
+      {"base/store/Bad.h", "#include \"../../app/Main.h\"\n",
+       "base/store/Bad.h:1: includes ../../app/Main.h: library base stands below app\n"},
       {"engine/ui/Bad.h", "#include <engine/host/Host.h>\n",
        "engine/ui/Bad.h:1: includes engine/host/Host.h: engine floor ui stands below host\n"},
       {"engine/extra/Thing.h", "#include \"engine/core/Object.h\"\n",
        "engine/extra: a folder the engine's floor order does not name\n"},
+      {"engine/Loose.h", "#pragma once\n", "engine/Loose.h: a file beside the engine's floors, which no floor \".\" holds\n"},
+      // Floors of any library; rooms of one floor see each other, not the floor above.
+      {"base/keys/Bad.h", "#include \"base/Store.h\"\n",
+       "base/keys/Bad.h:1: includes base/Store.h: base floor keys stands below .\n"},
+      {"base/extra/Thing.h", "#pragma once\n", "base/extra: a folder the base's floor order does not name\n"},
+      // A library below in the order that the links do not reach.
+      {"side/Bad.h", "#include \"game/core/Core.h\"\n",
+       "side/Bad.h:1: includes game/core/Core.h: library side does not link game/core\n"},
+      // A library that links nothing includes nothing outside itself.
+      {"game/core/Bad.h", "#include \"engine/core/Object.h\"\n",
+       "game/core/Bad.h:1: includes engine/core/Object.h: library game/core does not link engine\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -88,10 +99,29 @@ TEST_F(IncludeLayersTest, TheAllowListKeepsASeamUntilItGoes) {
 }
 
 TEST_F(IncludeLayersTest, AMissingOrderIsAProblemNotAPass) {
-  Write("engine/CMakeLists.txt", "# no floors named\n");
-  const auto problems = layers::CheckProject(root_);
+  // A library with sub-folders and no floors.
+  Write("engine/CMakeLists.txt", "# no floors named\ntolvane_library(engine SOURCES ${ENGINE_SOURCES})\n");
+  auto problems = layers::CheckProject(root_);
   ASSERT_EQ(problems.size(), 1u);
-  EXPECT_NE(problems[0].find("no list starting with set(ENGINE_FLOORS"), std::string::npos) << problems[0];
+  EXPECT_NE(problems[0].find("no list starting with tolvane_floors("), std::string::npos) << problems[0];
+
+  // No build order at all.
+  Write("CMakeLists.txt", "# nothing listed\n");
+  problems = layers::CheckProject(root_);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("no list starting with foreach(dir"), std::string::npos) << problems[0];
+}
+
+TEST_F(IncludeLayersTest, LinksReachThroughTheLibrariesTheyName) {
+  // side names base in a variable; base links the engine, so side reaches it.
+  Write("side/Deep.h", "#include \"engine/host/Host.h\"\n");
+  EXPECT_EQ(Joined(layers::CheckProject(root_)), "");
+  // Without the link, neither base nor the engine below it is reached.
+  Write("side/CMakeLists.txt", "set(SIDE_DEPS)\ntolvane_floors(SIDE_SOURCES .)\ntolvane_library(side DEPS ${SIDE_DEPS})\n");
+  EXPECT_EQ(Joined(layers::CheckProject(root_)),
+            "side/Deep.h:1: includes engine/host/Host.h: library side does not link engine\n"
+            "side/Side.h:2: includes base/Store.h: library side does not link base\n"
+            "side/Side.h:3: includes engine/core/Object.h: library side does not link engine\n");
 }
 
 TEST(IncludeLayers, TheProjectLooksOnlyDownwards) {

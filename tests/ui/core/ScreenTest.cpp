@@ -29,6 +29,7 @@ class WinA : public GameFramework::BaseUI {
 class WinB : public WinA {};
 class WinC : public WinA {};
 class WinD : public WinA {};
+class MissingScreen : public WinA {};  // no layout
 class TipScreen : public WinA {
  public:
   TipScreen() { UINode = GameFramework::EUINode::UITip; }
@@ -139,6 +140,25 @@ TEST_F(UiScreenTest, ShowTwiceCreatesOneScreenAndLoadsItsLayoutOnce) {
   EXPECT_EQ(first->GetArg<int>(0), 7);
   EXPECT_EQ(first->UIPath(), "Test/WinA");
   EXPECT_EQ(N().calls, (std::vector<std::string>{"GF_VisibleUI:WinA(true)", "WinA:refresh", "WinA:later", "OpenUI:WinA"}));
+}
+
+// A layout that does not load (its bundle went missing during the run) is
+// said on the screen, over the screens, as well as in the log; once a screen.
+TEST_F(UiScreenTest, AScreenWhoseLayoutDoesNotLoadSaysSoOnScreen) {
+  ui->Show<MissingScreen>();
+  ui->Show<WinA>();
+  Settle();
+  ui->CloseForName("MissingScreen");
+  ui->Show<MissingScreen>();
+  Settle();
+  EXPECT_TRUE(Logged("界面加载失败:UI/Test/MissingScreen"));
+  engine::GameObject* notice = ui->LoadFailureNotice();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(notice->activeInHierarchy());
+  EXPECT_EQ(&notice->transform(), ui->UIRoot()->GetChild(ui->UIRoot()->childCount() - 1)) << "drawn over the screens";
+  auto* text = notice->GetComponent<engine::Text>();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->text(), "界面加载失败:UI/Test/MissingScreen");
 }
 
 TEST_F(UiScreenTest, ClosingWhileTheLayoutLoadsDestroysTheLateLayoutAndSendsNoOpenUI) {

@@ -18,7 +18,6 @@ class EffectModuleTest : public WidgetTest {
   void SetUp() override {
     WidgetTest::SetUp();
     ConfigRead::ResetForTests();
-    BaseEffect::ResetUidForTests();
     ConfigRead::SetConfigRes(
         std::make_unique<FolderConfigSource>(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/data/config"));
     effects = GameFrameEntry::GetModule<EffectModule>();

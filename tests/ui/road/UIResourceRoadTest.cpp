@@ -29,7 +29,7 @@
 #include "tests/resources/ResFixture.h"
 #include "tests/ui/DemoScreen.h"
 #include "tools/packer/BundlePacker.h"
-#include "ui/core/UIFrameworkTypes.h"
+#include "ui/install/UIFrameworkTypes.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UIResourceRoad.h"
 #include "ui/core/UIScreenRegistry.h"

@@ -70,23 +70,17 @@ TEST_F(SavedCounters, MissingFieldsReadAsZero) {
   EXPECT_FLOAT_EQ(ad.lastSpT, 0.0f);  // running, not idle
 }
 
-TEST_F(SavedCounters, AnUnreadableSaveIsKeptUntilACounterChanges) {
+TEST_F(SavedCounters, AnUnreadableSaveIsKeptAsACopyBeforeTheCountersAreSavedOverIt) {
   for (const char* text : {"{\"culLevelNumHaveGS\":", "[1,2]", "{\"culComCupNum\":\"x\"}", "{\"showEvLevel\":9999999999}"}) {
     EncryptedFileHelper::SaveDataFile("ADManager", text, true);
     const std::string before = foundation_test::ReadFile(SaveFile());
     ADManager* m = Launch();
     ASSERT_NE(m, nullptr);
-    EXPECT_FALSE(m->canSave) << text;
     EXPECT_GE(ErrorsWith(std::string("ADData数据解析出错：") + text), 1) << text;
     AdControl& ad = *AdControl::I();
     EXPECT_EQ(ad.CulLevelNumInGS(), -1) << text;  // the defaults
     EXPECT_FLOAT_EQ(ad.lastSpT, -1.0f) << text;
-    DataManagerPool::Instance().SaveData();  // the pool's save-all writes nothing over it
-    ad.SetCulLevelNumInGS(-1);               // no change, no write
-    EXPECT_EQ(foundation_test::ReadFile(SaveFile()), before) << text;
-    EXPECT_FALSE(foundation_test::fs::exists(SaveFile() + ".damaged")) << text;
-
-    ad.SetCulLevelNumInGS(0);  // a real change: the copy is kept, then the file is written
+    ad.SetCulLevelNumInGS(0);  // the copy is kept, then the file is written
     EXPECT_EQ(foundation_test::ReadFile(SaveFile() + ".damaged"), before) << text;
     EXPECT_EQ(nlohmann::json::parse(Saved())["culLevelNumHaveGS"], 0) << text;
     foundation_test::fs::remove(SaveFile() + ".damaged");

@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/config/TableConfigSwitches.h"
 #include "tests/game/foundation/FoundationTestSupport.h"

@@ -5,7 +5,7 @@
 #include "framework/ciphers/XXTEAHelper.h"
 #include "framework/files/GamePath.h"
 #include "game/foundation/data/FoundationServices.h"
-#include "game/foundation/data/DamagedCopy.h"
+#include "engine/core/DamagedCopy.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "game/foundation/data/LegacyDataManagers.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
@@ -179,10 +179,35 @@ TEST_F(DataManagerTest, AFileThatCannotBeDecipheredIsKeptBeforeItIsWrittenOver) 
   EXPECT_EQ(Restart().GetModel<NoteManager>()->note, "fresh");
 }
 
+// A file that gives no text lost its record: named in one warning, kept,
+// and the record saved over it; the old version's managers store empty text
+// and are left alone.
+TEST_F(DataManagerTest, AnEmptySaveIsDamagedUnlessItsManagerStoresEmptyText) {
+  const std::string path = GameDir() + "NoteManager.txt";
+  WriteFile(path, "");
+  WriteFile(GameDir() + "HomeLevelDataManager.txt", "");
+  DataManagerPool::RegisterType<Tolvane::HomeLevelDataManager>("HomeLevelDataManager", ModelRegister("Tolvane", true));
+  warnings_.clear();
+  auto& pool = Restart();
+  int named = 0, legacy = 0;
+  for (const auto& w : warnings_) {
+    named += w.find("damaged save " + path) != std::string::npos;
+    legacy += w.find("HomeLevelDataManager") != std::string::npos;
+  }
+  EXPECT_EQ(named, 1);
+  EXPECT_EQ(legacy, 0);
+  pool.GetModel<NoteManager>()->note = "fresh";
+  pool.SaveData();
+  ASSERT_TRUE(fs::exists(path + ".damaged"));
+  EXPECT_EQ(fs::file_size(path + ".damaged"), 0u);
+  EXPECT_FALSE(fs::exists(GameDir() + "HomeLevelDataManager.txt.damaged"));
+  EXPECT_EQ(Restart().GetModel<NoteManager>()->note, "fresh");
+}
+
 TEST_F(DataManagerTest, LaterDamagedSavesNeverOverwriteTheFirstKeptCopy) {
   const std::string path = GameDir() + "NoteManager.txt";
   std::vector<std::string> damaged;
-  for (int n = 0; n < GameFramework::DamagedCopy::kMaxCopies + 2; ++n) {
+  for (int n = 0; n < engine::DamagedCopy::kMaxCopies + 2; ++n) {
     damaged.push_back(std::string("\x13\x37\x00\x01\x02\x03\x04\x05\x06\x07\x08\x09\xFF\xFF\xFF", 15) +
                       static_cast<char>('a' + n));
     WriteFile(path, damaged.back());
@@ -191,9 +216,9 @@ TEST_F(DataManagerTest, LaterDamagedSavesNeverOverwriteTheFirstKeptCopy) {
     pool.SaveData();
   }
   EXPECT_EQ(ReadFile(path + ".damaged"), damaged[0]);
-  for (int n = 1; n < GameFramework::DamagedCopy::kMaxCopies; ++n)
+  for (int n = 1; n < engine::DamagedCopy::kMaxCopies; ++n)
     EXPECT_EQ(ReadFile(path + ".damaged." + std::to_string(n)), damaged[n]);
-  EXPECT_FALSE(fs::exists(path + ".damaged." + std::to_string(GameFramework::DamagedCopy::kMaxCopies)));
+  EXPECT_FALSE(fs::exists(path + ".damaged." + std::to_string(engine::DamagedCopy::kMaxCopies)));
   EXPECT_EQ(Restart().GetModel<NoteManager>()->note, "fresh " + std::to_string(damaged.size() - 1));
 }
 

@@ -77,14 +77,16 @@ TEST_F(BoosterTest, BoostersUnlockAtTheirLevelWithTheirInitialCount) {
   EXPECT_FALSE(props().rearr->IsUnlock());  // locked again without its switch
 }
 
-TEST_F(BoosterTest, ADamagedBoosterFileIsKeptAndAFreshRecordServesTheRun) {
+TEST_F(BoosterTest, ADamagedBoosterFileIsKeptAsACopyAndTheFreshRecordIsSaved) {
   WriteSaved("TipItemManager", "[1,2");
   const std::string before = foundation_test::ReadFile(SaveFile("TipItemManager"));
   Restart();
   EXPECT_GE(ErrorsWith("MainFunPropManager数据解析出错："), 1);
   props().tip->SetCurHaveNum(5);
   GameFramework::DataManagerPool::Instance().SaveData();
-  EXPECT_EQ(foundation_test::ReadFile(SaveFile("TipItemManager")), before);
+  EXPECT_EQ(foundation_test::ReadFile(SaveFile("TipItemManager") + ".damaged"), before);
+  Restart();
+  EXPECT_EQ(props().tip->curHaveNum(), 5);
 }
 
 TEST_F(BoosterTest, TheOlderBoosterRecordIsTakenOverAtStart) {

@@ -57,9 +57,11 @@ TEST_P(DamagedSaveTest, AnUnreadableSaveGivesDefaultsAndIsNeverWrittenOver) {
   StartModes();
   ExpectFresh(c.key);
   EXPECT_GE(ErrorsWith(std::string(c.log) + "数据解析出错："), 1);
-  EXPECT_FALSE(ManagerCanSave(c.key));
+  EXPECT_TRUE(ManagerCanSave(c.key));
   GameFramework::DataManagerPool::Instance().SaveData();
-  EXPECT_EQ(ReadSaved(c.key), "{\"broken");
+  // Kept beside it; the mode's fresh record is saved from then on.
+  EXPECT_TRUE(std::filesystem::exists(SaveFile(c.key) + ".damaged")) << c.key;
+  EXPECT_NE(ReadSaved(c.key), "{\"broken");
 }
 
 TEST_P(DamagedSaveTest, AnOutOfRangeSaveGivesDefaultsAndKeepsACopyBesideIt) {

@@ -65,16 +65,20 @@ TEST_F(LevelTest, LoadingNormalisesCoinsAndTheHighestLevel) {
   }
 }
 
-TEST_F(LevelTest, AnUnreadableRecordIsNeverWrittenOverAndAFreshOneServesTheRun) {
-  WriteSaved("LevelManager", "{\"curleveIndex\":\"twelve\"");
-  const std::string before = foundation_test::ReadFile(SaveFile("LevelManager"));
-  Restart();
-  EXPECT_GE(ErrorsWith("LevelData数据解析出错："), 1);
-  EXPECT_FALSE(manager()->canSave);
-  EXPECT_EQ(hub().CurLevelIndex(), 1);
-  hub().SetCurLevelIndex(4);
-  GameFramework::DataManagerPool::Instance().SaveData();
-  EXPECT_EQ(foundation_test::ReadFile(SaveFile("LevelManager")), before);
+TEST_F(LevelTest, AnUnreadableRecordIsKeptAsACopyAndTheLevelsWonAfterItAreSaved) {
+  for (const char* text : {"{\"curleveIndex\":\"twelve\"", "[1,2,3]", "{\"curleveIndex\":", "null"}) {
+    std::filesystem::remove(SaveFile("LevelManager") + ".damaged");
+    WriteSaved("LevelManager", text);
+    const std::string before = foundation_test::ReadFile(SaveFile("LevelManager"));
+    Restart();
+    EXPECT_GE(ErrorsWith("LevelData数据解析出错："), 1) << text;
+    EXPECT_EQ(hub().CurLevelIndex(), 1) << text;
+    hub().SetCurLevelIndex(4);
+    GameFramework::DataManagerPool::Instance().SaveData();
+    EXPECT_EQ(foundation_test::ReadFile(SaveFile("LevelManager") + ".damaged"), before) << text;
+    Restart();
+    EXPECT_EQ(hub().CurLevelIndex(), 4) << text;
+  }
 }
 
 TEST_F(LevelTest, RestartCountsSaveAsLevelCountStringsAndContinueAfterARestart) {

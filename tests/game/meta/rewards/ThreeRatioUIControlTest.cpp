@@ -227,7 +227,7 @@ TEST_F(ThreeRatioUIControlTest, TheSettingsFactorCyclesAndIsAppliedAtTheNextStar
   EXPECT_EQ(board->factors.back(), 2) << "the stored factor is applied at start-up";
 }
 
-TEST_F(ThreeRatioUIControlTest, ARecordReadsItsZeroRatioAsOneAndADamagedOneIsNotOverwritten) {
+TEST_F(ThreeRatioUIControlTest, ARecordReadsItsZeroRatioAsOneAndADamagedOneIsKeptBeforeItIsSavedOver) {
   WriteSaved("ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":true,"curRatio":0})");
   ThreeRatioUIControl::ResetInstance();
   Restart();
@@ -243,7 +243,8 @@ TEST_F(ThreeRatioUIControlTest, ARecordReadsItsZeroRatioAsOneAndADamagedOneIsNot
   hub().SetCurLevelIndex(9);
   Control().CheckUnlockThreeRatioModel();
   GameFramework::DataManagerPool::Instance().SaveData();
-  EXPECT_EQ(ReadSaved("ThreeRatioUIManager"), "{broken");
+  EXPECT_TRUE(std::filesystem::exists(SaveFile("ThreeRatioUIManager") + ".damaged"));
+  EXPECT_NE(ReadSaved("ThreeRatioUIManager"), "{broken");
 }
 
 TEST_F(ThreeRatioUIControlTest, WithTheFeatureOffNothingIsSavedOrApplied) {

@@ -7,7 +7,7 @@
 #include "game/startup/process/ProcessControl.h"
 #include "tests/game/screens/home/FakeHomeFeatures.h"
 #include "tests/game/screens/home/FakeHomeLevel.h"
-#include "ui/core/UIFrameworkTypes.h"
+#include "ui/install/UIFrameworkTypes.h"
 
 namespace Tolvane {
 namespace {

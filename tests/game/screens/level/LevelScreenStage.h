@@ -42,7 +42,7 @@
 #include "tests/support/QuietCoreServices.h"
 #include "tests/support/SaveNeighbours.h"
 #include "ui/core/UIAssetLoader.h"
-#include "ui/core/UIFrameworkTypes.h"
+#include "ui/install/UIFrameworkTypes.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/GameFrameworkException.h"
+#include "framework/base/GameFrameworkException.h"
 #include "framework/MineGameLogicModule.h"
 #include "tests/game/startup/StartupFixture.h"
 

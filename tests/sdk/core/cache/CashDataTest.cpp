@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "../SdkFixture.h"
+#include "engine/core/DamagedCopy.h"
 #include "framework/files/GamePath.h"
 #include "sdk/core/cache/CashDataUtility.h"
 
@@ -45,6 +46,31 @@ TEST_F(Cache, ADamagedGameFileIsLoggedAndReadAsEmpty) {
   CashDataUtility::ResetForTests();
   CashDataUtility::LoadCashData();
   EXPECT_EQ(CashDataUtility::SDKCashData().RemoveAdsState, 1);
+}
+
+// A damaged device file: one warning naming it, none of its bytes in the log,
+// and a copy of it kept before the new record (with its new device id) is saved.
+TEST_F(Cache, ADamagedDeviceFileIsKeptAsACopyAndNotDumpedIntoTheLog) {
+  GameFramework::AppSetting::SetMineGameName("Tolvane");
+  std::filesystem::create_directories(Folder());
+  const std::string path = Folder() + "GlobalCashData.txt";
+  const std::string damaged = "{\"dev_id\":\"SECRETBYTES" + std::string(5000, 'z');
+  for (int round = 0; round < 2; ++round) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged << round;
+    CashDataUtility::ResetForTests();
+    CashDataUtility::LoadCashData();
+    EXPECT_TRUE(Logged("GlobalCashData数据异常：" + path));
+    EXPECT_FALSE(Logged("SECRETBYTES"));
+    CashDataUtility::SaveGlobalCashData();
+    std::ifstream copy(engine::DamagedCopy::CopyPath(path, round), std::ios::binary);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(copy)), {}), damaged + std::to_string(round));
+  }
+  CashDataUtility::ResetForTests();
+  const std::string saved = [&] {
+    CashDataUtility::LoadCashData();
+    return CashDataUtility::SDKGlobalCashData().dev_id;
+  }();
+  EXPECT_FALSE(saved.empty());
 }
 
 TEST_F(Cache, GuideEntriesAreAddedOnce) {

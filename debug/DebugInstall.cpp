@@ -1,0 +1,52 @@
+#include "debug/DebugInstall.h"
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "debug/core/DebuggerSystem.h"
+#include "debug/gm/DebugCostomControl.h"
+#include "debug/gm/LevelCheats.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/host/RenderLoop.h"
+#include "game/foundation/services/DebugServices.h"
+#ifdef TOLVANE_DEBUG_IMGUI
+#include "debug/gui/ImGuiOverlay.h"
+#endif
+
+namespace Tolvane {
+
+namespace {
+// The game's test functions are listed in the overlay's "GM" window.
+class OverlayDebugServices final : public IDebugServices {
+ public:
+  void AddDebugFunction(const std::string& name, std::function<void(const std::string&)> fn) override {
+    DebugCostomControl::AddFunction(name, DebugFunction(std::move(fn)));
+  }
+};
+
+void QuickPass(const std::string&) { LevelCheats::QucickPassGM(); }
+}  // namespace
+
+void DebugInstall::CreateOverlay() {
+  if (GameFramework::DebuggerSystem::I()) return;
+  auto* go = engine::GameObject::Create("DebuggerSystem");
+  go->AddComponent<GameFramework::DebuggerSystem>();
+  DebugCostomControl::AddFunction(LevelCheats::kQuickPassName, DebugFunction(&QuickPass));
+}
+
+void DebugInstall::Install() {
+  // The desktop counts as a test build, yet its pictures and players see the
+  // game alone: the overlay waits for the hidden gesture, unless the local
+  // test-mode setting opens it at once.
+  const char* testMode = std::getenv(kTestModeVariable);
+  GameFramework::DebuggerSystem::SetTestBuildOpensAtStart(testMode && std::string(testMode) == "1");
+  DebugServices().Install(std::make_unique<OverlayDebugServices>());
+  engine::SceneManager::AddLoadHook(engine::LoadHook::AfterSceneLoad, [] { CreateOverlay(); });
+#ifdef TOLVANE_DEBUG_IMGUI
+  engine::RenderLoop::AddOverlay([](engine::DrawList& list) { GameFramework::ImGuiOverlay::Instance().Frame(list); });
+#endif
+}
+
+}  // namespace Tolvane

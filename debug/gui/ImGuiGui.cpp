@@ -1,0 +1,258 @@
+#include "debug/gui/ImGuiGui.h"
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include <algorithm>
+
+#include "debug/gui/RichText.h"
+
+namespace GameFramework {
+
+namespace {
+std::function<void(const std::string&)>& Sink() {
+  static std::function<void(const std::string&)> sink;
+  return sink;
+}
+
+ImVec4 Colour(unsigned rgba) {
+  return {((rgba >> 24) & 0xff) / 255.0f, ((rgba >> 16) & 0xff) / 255.0f, ((rgba >> 8) & 0xff) / 255.0f,
+          (rgba & 0xff) / 255.0f};
+}
+
+// "text##id": ImGui shows the part before "##" and keys the control by all of it.
+std::string Visible(const std::string& label) {
+  const size_t at = label.find("##");
+  return at == std::string::npos ? label : label.substr(0, at);
+}
+}  // namespace
+
+void ImGuiGui::SetClipboardSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
+
+void ImGuiGui::BeginPass() {
+  layout_.clear();
+  scrollAsked_.clear();
+  counter_ = 0;
+  drawn_.clear();
+}
+
+void ImGuiGui::SetScale(float scale) {
+  scale_ = scale;
+  ImGui::GetIO().FontGlobalScale = scale;
+}
+
+void ImGuiGui::SetClipboard(const std::string& text) {
+  if (Sink())
+    Sink()(text);
+  else
+    ImGui::SetClipboardText(text.c_str());
+}
+
+std::string ImGuiGui::Id(const std::string& label) {
+  const PlainText p = StripRichText(label);
+  std::string id = p.text;
+  if (label.find("##") == std::string::npos) id += "##c" + std::to_string(counter_++);
+  return id;
+}
+
+void ImGuiGui::Next() {
+  if (layout_.empty() || !layout_.back().horizontal) return;
+  if (!layout_.back().first) ImGui::SameLine();
+  layout_.back().first = false;
+}
+
+GuiRect ImGuiGui::Window(int id, const GuiRect& rect, const std::string& title, const std::function<void()>& content) {
+  // The caller's rectangle wins when it changed since the last pass; else the
+  // window keeps where the pointer dragged it.
+  auto last = lastRect_.find(id);
+  if (last == lastRect_.end() || !(last->second == rect)) {
+    ImGui::SetNextWindowPos({rect.x * scale_, rect.y * scale_}, ImGuiCond_Always);
+    ImGui::SetNextWindowSize({rect.width * scale_, rect.height * scale_}, ImGuiCond_Always);
+  }
+  const PlainText t = StripRichText(title);
+  drawn_ += t.text + "\n";
+  ImGui::Begin((t.text + "###overlay" + std::to_string(id)).c_str(), nullptr,
+               ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoResize);
+  layout_.push_back({});
+  if (content) content();
+  layout_.clear();
+  const ImVec2 pos = ImGui::GetWindowPos(), size = ImGui::GetWindowSize();
+  ImGui::End();
+  GuiRect out{pos.x / scale_, pos.y / scale_, size.x / scale_, size.y / scale_};
+  if (last != lastRect_.end() && last->second == rect) out.width = rect.width, out.height = rect.height;
+  lastRect_[id] = out;
+  return out;
+}
+
+void ImGuiGui::Label(const std::string& text, const GuiOptions& o) {
+  Next();
+  const PlainText p = StripRichText(text);
+  drawn_ += p.text + "\n";
+  unsigned rgba = p.rgba.value_or(0xffffffffu);
+  if (o.style && !p.rgba)
+    rgba = (static_cast<unsigned>(o.style->r * 255) << 24) | (static_cast<unsigned>(o.style->g * 255) << 16) |
+           (static_cast<unsigned>(o.style->b * 255) << 8) | static_cast<unsigned>(o.style->a * 255);
+  const ImVec2 start = ImGui::GetCursorPos();
+  ImGui::PushStyleColor(ImGuiCol_Text, Colour(rgba));
+  if (o.style && o.style->wordWrap)
+    ImGui::TextWrapped("%s", p.text.c_str());
+  else
+    ImGui::TextUnformatted(p.text.c_str());
+  ImGui::PopStyleColor();
+  // A fixed width or height keeps the room it asks for.
+  if (o.width > 0 || o.height > 0) {
+    const ImVec2 end = ImGui::GetItemRectSize();
+    if (o.width * scale_ > end.x) {
+      ImGui::SameLine(start.x + o.width * scale_);
+      ImGui::Dummy({0, 0});
+    }
+  }
+}
+
+bool ImGuiGui::Button(const std::string& text, const GuiOptions& o) {
+  Next();
+  const PlainText p = StripRichText(text);
+  drawn_ += Visible(p.text) + "\n";
+  if (p.rgba) ImGui::PushStyleColor(ImGuiCol_Text, Colour(*p.rgba));
+  const bool pressed = ImGui::Button(Id(text).c_str(), {o.width * scale_, o.height * scale_});
+  if (p.rgba) ImGui::PopStyleColor();
+  return pressed;
+}
+
+bool ImGuiGui::ButtonAt(const GuiRect& r, const std::string& text) {
+  ImGui::SetCursorPos({r.x * scale_, r.y * scale_});
+  GuiOptions o;
+  o.width = r.width;
+  o.height = r.height;
+  Layout saved{};
+  const bool nested = !layout_.empty();
+  if (nested) std::swap(saved, layout_.back());
+  const bool pressed = Button(text, o);
+  if (nested) std::swap(saved, layout_.back());
+  return pressed;
+}
+
+bool ImGuiGui::RepeatButton(const std::string& text, const GuiOptions& o) {
+  Button(text, o);
+  return ImGui::IsItemActive();
+}
+
+bool ImGuiGui::Toggle(bool on, const std::string& text, const GuiOptions& o) {
+  Next();
+  const PlainText p = StripRichText(text);
+  drawn_ += Visible(p.text) + "\n";
+  if (p.rgba) ImGui::PushStyleColor(ImGuiCol_Text, Colour(*p.rgba));
+  bool pressed;
+  if (o.width <= 0 && o.height <= 0) {
+    pressed = ImGui::Selectable(Id(text).c_str(), on);
+  } else {
+    if (on) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+    pressed = ImGui::Button(Id(text).c_str(), {o.width * scale_, o.height * scale_});
+    if (on) ImGui::PopStyleColor();
+  }
+  if (p.rgba) ImGui::PopStyleColor();
+  return pressed ? !on : on;
+}
+
+int ImGuiGui::Toolbar(int selected, const std::vector<std::string>& labels, const GuiOptions& o) {
+  Next();
+  int chosen = selected;
+  const float maxWidth = o.width > 0 ? o.width : ImGui::GetContentRegionAvail().x;
+  float used = 0;
+  for (size_t i = 0; i < labels.size(); ++i) {
+    const PlainText p = StripRichText(labels[i]);
+    drawn_ += p.text + (i + 1 < labels.size() ? " | " : "\n");
+    const float w = ImGui::CalcTextSize(p.text.c_str()).x + 2 * ImGui::GetStyle().FramePadding.x;
+    if (i > 0) {
+      if (used + w + ImGui::GetStyle().ItemSpacing.x <= maxWidth)
+        ImGui::SameLine();
+      else
+        used = 0;
+    }
+    used += w + ImGui::GetStyle().ItemSpacing.x;
+    const bool isSel = static_cast<int>(i) == selected;
+    if (isSel) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+    if (ImGui::Button((p.text + "##tab" + std::to_string(counter_) + "_" + std::to_string(i)).c_str(),
+                      {0, o.height * scale_ * 0.6f}))
+      chosen = static_cast<int>(i);
+    if (isSel) ImGui::PopStyleColor();
+  }
+  ++counter_;
+  return chosen;
+}
+
+float ImGuiGui::HorizontalSlider(float value, float min, float max, const GuiOptions& o) {
+  Next();
+  float v = value;
+  ImGui::SetNextItemWidth(o.width > 0 ? o.width * scale_ : 200 * scale_);
+  ImGui::SliderFloat(("##slider" + std::to_string(counter_++)).c_str(), &v, min, max);
+  return v;
+}
+
+std::string ImGuiGui::TextField(const std::string& text, const GuiOptions& o) {
+  Next();
+  std::string t = text;
+  if (o.width > 0) ImGui::SetNextItemWidth(o.width * scale_);
+  ImGui::InputText(("##field" + std::to_string(counter_++)).c_str(), &t);
+  return t;
+}
+
+engine::Vector2 ImGuiGui::BeginScrollView(const engine::Vector2& position, const GuiOptions& o) {
+  Next();
+  const std::string id = "##scroll" + std::to_string(counter_++);
+  ImGui::BeginChild(id.c_str(), {o.width * scale_, o.height * scale_}, false, ImGuiWindowFlags_HorizontalScrollbar);
+  // A position the caller changed (a drag, a follow) is applied; otherwise the
+  // view keeps its own (the wheel, the scroll bar).
+  engine::Vector2 now{ImGui::GetScrollX(), ImGui::GetScrollY()};
+  auto last = lastScroll_.find(id);
+  if (last != lastScroll_.end() && !(last->second.x == position.x && last->second.y == position.y)) {
+    if (position.y != last->second.y) ImGui::SetScrollY(std::min(position.y, 1e9f));
+    if (position.x != last->second.x) ImGui::SetScrollX(position.x);
+    now = position;
+  }
+  // "The end" is asked for every pass (a console that follows new lines).
+  if (position.y >= 1e9f) {
+    ImGui::SetScrollY(ImGui::GetScrollMaxY() + 1e6f);
+    now.y = position.y;
+  }
+  lastScroll_[id] = now;
+  layout_.push_back({});
+  scrollAsked_.push_back(position);
+  return now;
+}
+
+void ImGuiGui::EndScrollView() {
+  if (!layout_.empty()) layout_.pop_back();
+  if (!scrollAsked_.empty()) scrollAsked_.pop_back();
+  ImGui::EndChild();
+}
+
+void ImGuiGui::BeginHorizontal(const GuiOptions&) {
+  Next();
+  ImGui::BeginGroup();
+  layout_.push_back({true, true});
+}
+
+void ImGuiGui::EndHorizontal() {
+  if (!layout_.empty()) layout_.pop_back();
+  ImGui::EndGroup();
+}
+
+void ImGuiGui::BeginVertical(const std::string&, const GuiOptions&) {
+  Next();
+  ImGui::BeginGroup();
+  layout_.push_back({false, true});
+}
+
+void ImGuiGui::EndVertical() {
+  if (!layout_.empty()) layout_.pop_back();
+  ImGui::EndGroup();
+}
+
+void ImGuiGui::Space(float pixels) {
+  Next();
+  const bool horizontal = !layout_.empty() && layout_.back().horizontal;
+  ImGui::Dummy(horizontal ? ImVec2{pixels * scale_, 0} : ImVec2{0, pixels * scale_});
+}
+
+}  // namespace GameFramework

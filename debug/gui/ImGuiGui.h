@@ -1,0 +1,61 @@
+#pragma once
+// The overlay's GUI in a window: every call goes to Dear ImGui. Built only
+// where Debian's libimgui-dev is found.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "debug/gui/DebugGui.h"
+
+namespace GameFramework {
+
+class ImGuiGui final : public IDebugGui {
+ public:
+  // Called once per pass, between ImGui::NewFrame and ImGui::Render.
+  void BeginPass();
+  // The plain texts drawn this pass (tests and tools read them).
+  const std::string& DrawnText() const { return drawn_; }
+  // Where copied text goes (the system clipboard); ImGui's own otherwise.
+  static void SetClipboardSink(std::function<void(const std::string&)> sink);
+
+  GuiRect Window(int id, const GuiRect& rect, const std::string& title, const std::function<void()>& content) override;
+  void DragWindow(const GuiRect&) override {}
+  void Label(const std::string& text, const GuiOptions& o) override;
+  bool Button(const std::string& text, const GuiOptions& o) override;
+  bool ButtonAt(const GuiRect& r, const std::string& text) override;
+  bool RepeatButton(const std::string& text, const GuiOptions& o) override;
+  bool Toggle(bool on, const std::string& text, const GuiOptions& o) override;
+  int Toolbar(int selected, const std::vector<std::string>& labels, const GuiOptions& o) override;
+  float HorizontalSlider(float value, float min, float max, const GuiOptions& o) override;
+  std::string TextField(const std::string& text, const GuiOptions& o) override;
+  engine::Vector2 BeginScrollView(const engine::Vector2& position, const GuiOptions& o) override;
+  void EndScrollView() override;
+  void BeginHorizontal(const GuiOptions& o) override;
+  void EndHorizontal() override;
+  void BeginVertical(const std::string& style, const GuiOptions& o) override;
+  void EndVertical() override;
+  void Space(float pixels) override;
+  void FlexibleSpace() override {}
+  void SetScale(float scale) override;
+  float Scale() const override { return scale_; }
+  void SetClipboard(const std::string& text) override;
+
+ private:
+  void Next();  // keeps a horizontal group on one line
+  std::string Id(const std::string& visible);
+  struct Layout {
+    bool horizontal = false;
+    bool first = true;
+  };
+  std::vector<Layout> layout_;
+  std::vector<engine::Vector2> scrollAsked_;
+  std::map<int, GuiRect> lastRect_;
+  std::map<std::string, engine::Vector2> lastScroll_;
+  int counter_ = 0;
+  float scale_ = 1;
+  std::string drawn_;
+};
+
+}  // namespace GameFramework

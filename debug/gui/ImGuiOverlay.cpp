@@ -1,0 +1,174 @@
+#include "debug/gui/ImGuiOverlay.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+
+#include "debug/core/DebuggerSystem.h"
+#include "debug/gui/ImGuiGui.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
+
+namespace GameFramework {
+
+namespace {
+// The atlas's id in the draw list: far from any object's instance id.
+constexpr int kAtlasId = INT_MIN + 4099;
+constexpr int kBackspaceSlot = 1, kEnterSlot = 2;
+constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kCjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+}  // namespace
+
+struct ImGuiOverlay::Impl {
+  ImGuiContext* context = nullptr;
+  ImGuiGui gui;
+  unsigned char* atlas = nullptr;
+  int atlasW = 0, atlasH = 0;
+  std::string lastText;
+
+  void Create() {
+    IMGUI_CHECKVERSION();
+    context = ImGui::CreateContext();
+    ImGui::SetCurrentContext(context);
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    ImGui::GetStyle().Alpha = 0.92f;
+    std::error_code ec;
+    ImFont* font = nullptr;
+    if (std::filesystem::exists(kLatinFont, ec)) font = io.Fonts->AddFontFromFileTTF(kLatinFont, 18.0f);
+    if (!font) io.Fonts->AddFontDefault();
+    // The overlay's own texts and most log lines are Chinese.
+    if (std::filesystem::exists(kCjkFont, ec)) {
+      ImFontConfig merge;
+      merge.MergeMode = true;
+      merge.FontNo = 0;
+      io.Fonts->AddFontFromFileTTF(kCjkFont, 18.0f, &merge, io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    }
+    io.Fonts->GetTexDataAsRGBA32(&atlas, &atlasW, &atlasH);
+    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(1)));
+  }
+
+  void FeedInput() {
+    ImGuiIO& io = ImGui::GetIO();
+    const float w = static_cast<float>(std::max(1, engine::Screen::width()));
+    const float h = static_cast<float>(std::max(1, engine::Screen::height()));
+    io.DisplaySize = {w, h};
+    io.DeltaTime = std::max(1e-4f, engine::Time::UnscaledDeltaTime());
+    // Engine screen space has y up; ImGui's has y down.
+    bool down = engine::Input::GetMouseButton(0);
+    engine::Vector3 p = engine::Input::mousePosition();
+    if (engine::Input::touchCount() > 0) {
+      const engine::Touch t = engine::Input::GetTouch(0);
+      p = {t.position.x, t.position.y, 0};
+      down = t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled;
+    }
+    io.MousePos = {p.x, h - p.y};
+    io.MouseDown[0] = down;
+    const engine::Vector2 wheel = engine::Input::mouseScrollDelta();
+    io.MouseWheelH = wheel.x;
+    io.MouseWheel = wheel.y;
+    // Typing into the overlay's fields: letters, digits, spaces and erasing,
+    // which is what the test functions read.
+    using engine::KeyCode;
+    for (int i = 0; i < 26; ++i)
+      if (engine::Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i)))
+        io.AddInputCharacter(static_cast<unsigned>('a' + i));
+    for (int i = 0; i < 10; ++i)
+      if (engine::Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i)))
+        io.AddInputCharacter(static_cast<unsigned>('0' + i));
+    if (engine::Input::GetKeyDown(KeyCode::Space)) io.AddInputCharacter(' ');
+    io.KeyMap[ImGuiKey_Backspace] = kBackspaceSlot;
+    io.KeyMap[ImGuiKey_Enter] = kEnterSlot;
+    io.KeysDown[kBackspaceSlot] = engine::Input::GetKey(KeyCode::Backspace);
+    io.KeysDown[kEnterSlot] = engine::Input::GetKey(KeyCode::Return);
+  }
+
+  void Convert(engine::DrawList& list) {
+    ImDrawData* data = ImGui::GetDrawData();
+    if (!data || data->CmdListsCount == 0) return;
+    engine::DrawTexture tex;
+    tex.id = kAtlasId;
+    tex.width = atlasW;
+    tex.height = atlasH;
+    tex.rgba = atlas;
+    tex.version = 1;
+    const int texIndex = list.AddTexture(tex);
+    const float h = data->DisplaySize.y;
+    bool first = true;
+    for (int n = 0; n < data->CmdListsCount; ++n) {
+      const ImDrawList* cl = data->CmdLists[n];
+      for (const ImDrawCmd& cmd : cl->CmdBuffer) {
+        if (cmd.UserCallback || cmd.ElemCount == 0) continue;
+        engine::DrawMesh mesh;
+        mesh.texture = texIndex;
+        mesh.clip.enabled = true;
+        mesh.clip.xMin = cmd.ClipRect.x;
+        mesh.clip.xMax = cmd.ClipRect.z;
+        mesh.clip.yMin = h - cmd.ClipRect.w;
+        mesh.clip.yMax = h - cmd.ClipRect.y;
+        mesh.vertices.reserve(cmd.ElemCount);
+        mesh.indices.reserve(cmd.ElemCount);
+        for (unsigned i = 0; i < cmd.ElemCount; ++i) {
+          const ImDrawVert& v = cl->VtxBuffer[static_cast<int>(cl->IdxBuffer[static_cast<int>(cmd.IdxOffset + i)] +
+                                                               cmd.VtxOffset)];
+          engine::DrawMeshVertex d;
+          d.x = v.pos.x;
+          d.y = h - v.pos.y;
+          d.u = v.uv.x;
+          d.v = 1.0f - v.uv.y;
+          d.color = {(v.col & 0xff) / 255.0f, ((v.col >> 8) & 0xff) / 255.0f, ((v.col >> 16) & 0xff) / 255.0f,
+                     ((v.col >> 24) & 0xff) / 255.0f};
+          mesh.vertices.push_back(d);
+          mesh.indices.push_back(static_cast<int>(i));
+        }
+        if (first) mesh.text = lastText;  // what the overlay shows, for tests and tools
+        first = false;
+        list.AddMesh(std::move(mesh));
+      }
+    }
+  }
+};
+
+ImGuiOverlay& ImGuiOverlay::Instance() {
+  static ImGuiOverlay o;
+  return o;
+}
+
+ImGuiOverlay::~ImGuiOverlay() { Reset(); }
+
+void ImGuiOverlay::Reset() {
+  if (impl_ && impl_->context) ImGui::DestroyContext(impl_->context);
+  impl_.reset();
+}
+
+const std::string& ImGuiOverlay::LastText() const {
+  static const std::string none;
+  return impl_ ? impl_->lastText : none;
+}
+
+void ImGuiOverlay::Frame(engine::DrawList& list) {
+  DebuggerSystem* overlay = DebuggerSystem::I();
+  if (!overlay || !overlay->ActiveWindow()) return;
+  if (!impl_) {
+    impl_ = std::make_unique<Impl>();
+    impl_->Create();
+  }
+  ImGui::SetCurrentContext(impl_->context);
+  impl_->FeedInput();
+  ImGui::NewFrame();
+  impl_->gui.BeginPass();
+  SetGui(&impl_->gui);
+  overlay->OnGUI();
+  SetGui(nullptr);
+  ImGui::Render();
+  impl_->lastText = impl_->gui.DrawnText();
+  impl_->Convert(list);
+}
+
+}  // namespace GameFramework

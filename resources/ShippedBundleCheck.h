@@ -1,0 +1,31 @@
+#pragma once
+// The start's check of the shipped bundles: every bundle the list names lies
+// in the bundle folder with the size and digest the list records, and every
+// bundle the manifest names is on the list. A bundle that fails is named with
+// its file, so the start stops at once instead of reaching a game that cannot
+// be played. Each file is read once (the content is a few MB).
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "resources/PatchManifest.h"
+
+namespace GameFramework {
+
+class ShippedBundleCheck {
+ public:
+  struct Problem {
+    std::string file;   // the bundle's file
+    std::string cause;  // "the bundle <name> is missing" / "... is damaged (...)"
+  };
+
+  // The first bundle of the list (in name order) whose file is missing or
+  // differs from its entry; folder ends in "/".
+  static std::optional<Problem> CheckFiles(const PatchManifest& list, const std::string& folder);
+  // The first bundle of the manifest that the list lacks.
+  static std::optional<Problem> CheckManifest(const std::set<std::string>& manifestBundles,
+                                              const PatchManifest& list, const std::string& folder);
+};
+
+}  // namespace GameFramework

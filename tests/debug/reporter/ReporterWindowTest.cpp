@@ -1,0 +1,188 @@
+// The log viewer: capture from any thread, collapse, filters, the memory cap,
+// the bounded pending list, the saved file and the clipboard.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "debug/reporter/ReporterWindow.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/PlayerPrefs.h"
+#include "tests/debug/DebugFixture.h"
+
+namespace {
+
+using engine::LogType;
+using GameFramework::ReporterWindow;
+
+class Viewer : public debugtest::DebugFixture {
+ protected:
+  void SetUp() override {
+    debugtest::DebugFixture::SetUp();
+    viewer.Initialize({});
+  }
+  void Add(const std::string& m, const std::string& st = "", LogType t = LogType::Log) { viewer.AddLogEntry(m, st, t); }
+  static std::string Slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  ReporterWindow viewer;
+};
+
+TEST_F(Viewer, AMessageLoggedThreeTimesCollapsesToOneEntryCountingThree) {
+  for (int i = 0; i < 3; ++i) Add("same", "at A");
+  Add("same", "at B");
+  EXPECT_EQ(viewer.Logs().size(), 4u);
+  ASSERT_EQ(viewer.CollapsedLogs().size(), 2u);
+  EXPECT_EQ(viewer.CollapsedLogs()[0]->count, 3);
+  EXPECT_EQ(viewer.numOfCollapsedLogs, 2);
+  EXPECT_EQ(viewer.numOfLogs, 4);
+  viewer.collapse = true;
+  viewer.RebuildVisibleLogs();
+  EXPECT_EQ(viewer.CurrentLog().size(), 2u);
+  // The repeated text is stored once.
+  EXPECT_EQ(viewer.CachedStringCount(), 3u);
+}
+
+TEST_F(Viewer, AssertsAndExceptionsCountAndFilterWithErrors) {
+  Add("a", "", LogType::Assert);
+  Add("e", "", LogType::Exception);
+  Add("w", "", LogType::Warning);
+  Add("Needle here");
+  EXPECT_EQ(viewer.numOfLogsError, 2);
+  viewer.showError = false;
+  viewer.RebuildVisibleLogs();
+  EXPECT_EQ(viewer.CurrentLog().size(), 2u);
+  viewer.showError = true;
+  viewer.filterText = "NEEDLE";
+  viewer.RebuildVisibleLogs();
+  ASSERT_EQ(viewer.CurrentLog().size(), 1u);
+  EXPECT_EQ(*viewer.CurrentLog()[0]->condition, "Needle here");
+}
+
+TEST_F(Viewer, PassingTheCapClearsEverythingWithALineAndTheNextMessageStartsAgain) {
+  viewer.maxSize = 0.01f;  // about 10 KB
+  const std::string big(1000, 'x');
+  int added = 0;
+  while (viewer.numOfLogs == added) Add(big + std::to_string(added++));
+  EXPECT_EQ(viewer.numOfLogs, 0);
+  EXPECT_EQ(viewer.numOfCollapsedLogs, 0);
+  EXPECT_EQ(viewer.TotalMemUsage(), 0);
+  EXPECT_EQ(viewer.CachedStringCount(), 0u);  // the stored texts go too
+  EXPECT_TRUE(Logged("Memory Usage Reach0.01 mb So It is Cleared"));
+  Add("fresh");
+  EXPECT_EQ(viewer.Logs().size(), 1u);
+}
+
+TEST_F(Viewer, LinesFromOtherThreadsWaitForTheDrainAndNothingIsLost) {
+  std::atomic<bool> go{false};
+  std::vector<std::thread> threads;
+  for (int t = 0; t < 4; ++t)
+    threads.emplace_back([t, &go] {
+      while (!go) std::this_thread::yield();
+      for (int i = 0; i < 250; ++i) engine::Debug::Log("thread " + std::to_string(t) + " line " + std::to_string(i));
+    });
+  go = true;
+  // The main thread drains while the others log.
+  for (int i = 0; i < 20; ++i) viewer.DrainPending();
+  for (auto& th : threads) th.join();
+  viewer.DrainPending();
+  int fromThreads = 0;
+  for (const auto& l : viewer.Logs())
+    if (l->condition->rfind("thread ", 0) == 0) ++fromThreads;
+  EXPECT_EQ(fromThreads, 1000);
+}
+
+TEST_F(Viewer, APendingListNeverDrainedKeepsTheNewestAndTheDrainSaysHowManyWent) {
+  const size_t extra = 25;
+  for (size_t i = 0; i < ReporterWindow::kMaxPending + extra; ++i) viewer.QueueThreadedLog("m" + std::to_string(i), "", LogType::Log);
+  EXPECT_EQ(viewer.PendingCount(), ReporterWindow::kMaxPending);
+  viewer.DrainPending();
+  EXPECT_EQ(*viewer.Logs().front()->condition, "m25");
+  EXPECT_TRUE(Logged("Log viewer dropped 25 pending messages"));
+  // The line about the drop is taken in the same drain.
+  EXPECT_EQ(*viewer.Logs().back()->condition, "Log viewer dropped 25 pending messages");
+  EXPECT_EQ(viewer.PendingCount(), 0u);
+}
+
+TEST_F(Viewer, SavingWritesEveryEntryAsThreeLinesWithSecretsMasked) {
+  Add("first", "stack 1", LogType::Error);
+  Add("Login:{\"token\":\"s3cr3t\",\"uid\":7}", "", LogType::Log);
+  Add("third", "stack 3", LogType::Warning);
+  ASSERT_TRUE(viewer.SaveLogsToFile());
+  EXPECT_EQ(Slurp(viewer.LogFilePath()),
+            "Error\nfirst\nstack 1\nLog\nLogin:{\"token\":\"***\",\"uid\":7}\n\nWarning\nthird\nstack 3\n");
+  EXPECT_TRUE(Logged("Saving logs to " + viewer.LogFilePath()));
+}
+
+TEST_F(Viewer, ASaveThatCannotWriteIsLoggedAndTheGameGoesOn) {
+  Add("x");
+  const std::filesystem::path file = viewer.LogFilePath();
+  std::filesystem::create_directories(file / "blocked");  // a folder where the file should be
+  EXPECT_FALSE(viewer.SaveLogsToFile());
+  EXPECT_TRUE(Logged("Saving logs failed:"));
+}
+
+TEST_F(Viewer, CopyGivesTheSelectionWithItsStackOrSaysNothingIsSelected) {
+  EXPECT_EQ(viewer.CopyText(), "No log selected");
+  Add("Authorization: Bearer abc.def", "at Login()");
+  viewer.Select(viewer.Logs()[0].get());
+  EXPECT_EQ(viewer.CopyText(), "Authorization: ***\n\nat Login()");
+}
+
+TEST_F(Viewer, TheTabDrawsOnlyTheRowsThatFitAndAStoredOtherViewDrawsNothing) {
+  for (int i = 0; i < 500; ++i) Add("row " + std::to_string(i));
+  viewer.OnEnter();
+  gui.BeginPass();
+  GameFramework::SetGui(&gui);
+  viewer.OnDraw();
+  GameFramework::SetGui(nullptr);
+  int rows = 0;
+  for (const auto& c : gui.Calls())
+    if (c.kind == "Button" && c.text.rfind("row ", 0) == 0) ++rows;
+  EXPECT_EQ(rows, static_cast<int>(0.75f * 1280 / viewer.size));
+  EXPECT_TRUE(gui.Drew("Toggle", "Log 500"));
+
+  engine::PlayerPrefs::SetInt("Reporter_currentView", 2);
+  ReporterWindow other;
+  other.Initialize({});
+  other.OnEnter();
+  gui.BeginPass();
+  GameFramework::SetGui(&gui);
+  other.OnDraw();
+  GameFramework::SetGui(nullptr);
+  EXPECT_EQ(gui.Calls().size(), 2u);  // the base's scroll view, empty
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Viewer, StoredSwitchesFollowTheirTableAndCollapseIsReadButNeverWritten) {
+  engine::PlayerPrefs::SetInt("Reporter_collapse", 1);
+  engine::PlayerPrefs::SetInt("Reporter_showLog", 0);
+  ReporterWindow v;
+  v.Initialize({});
+  EXPECT_TRUE(v.collapse);
+  EXPECT_FALSE(v.showLog);
+  EXPECT_TRUE(v.showWarning);
+  v.collapse = false;
+  v.showTime = true;
+  v.OnEnter();
+  v.Shutdown();
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Reporter_collapse"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Reporter_showTime"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("Reporter_show"), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetFloat("Reporter_size"), 21.5f);
+}
+
+}  // namespace
