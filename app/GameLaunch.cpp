@@ -1,12 +1,16 @@
 #include "app/GameLaunch.h"
 
 #include <filesystem>
+#include <memory>
 
 #include "app/DemoScene.h"
 #include "engine/core/SceneManager.h"
 #include "framework/services/StartFailure.h"
 #include "framework/settings/AppSetting.h"
 #include "game/ads/AdsInstall.h"
+#include "game/foundation/data/CloudSaveServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/meta/MetaInstall.h"
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/level/LevelScreens.h"
@@ -35,6 +39,28 @@ std::string PlatformContentRoot(const std::string& content, bool given) {
   return TOLVANE_SOURCE_CONTENT;
 }
 
+namespace {
+
+// The owners above the start-up road, one line each, after the road. An owner
+// that is not built yet is answered by its absent class (No<Owner>); it arrives
+// by replacing that line with its own install.
+void InstallOwners() {
+  Tolvane::LevelScreens::Install();
+  ZanthSDK::SdkInstall::Install();
+  Tolvane::HomeScreens::Install();
+  Tolvane::RegisterScreenWidgetTypes();
+  Tolvane::AdsInstall::Install();
+  Tolvane::MetaInstall::Install();
+  Tolvane::SkinServices().Install(std::make_unique<Tolvane::NoSkins>());
+  Tolvane::RewardServices().Install(std::make_unique<Tolvane::NoRewards>());
+  // No account: no cloud copy of the saves is kept.
+  GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
+  Tolvane::NetInstall::Install();
+  Tolvane::DebugInstall::Install();
+}
+
+}  // namespace
+
 std::string InstallGame(bool demo) {
   if (demo) {
     RegisterDemoScene();
@@ -43,14 +69,7 @@ std::string InstallGame(bool demo) {
   // The game's road: the load hook, the boot scene waiting for the platform's
   // start-game message, then "MineGameMain".
   std::string boot = Tolvane::StartupRoad::Install();
-  Tolvane::LevelScreens::Install();
-  ZanthSDK::SdkInstall::Install();
-  Tolvane::HomeScreens::Install();
-  Tolvane::RegisterScreenWidgetTypes();
-  Tolvane::AdsInstall::Install();
-  Tolvane::MetaInstall::Install();
-  Tolvane::NetInstall::Install();
-  Tolvane::DebugInstall::Install();
+  InstallOwners();
   if (engine::SceneManager::CanLoad(boot)) return boot;
   RegisterDemoScene();
   return kDemoScene;

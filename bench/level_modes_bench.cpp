@@ -10,7 +10,7 @@
 #include "game/level/CoreLevelBoard.h"
 #include "game/level/LevelControl.h"
 #include "game/level/modes/EndlessLevelControl.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
@@ -26,7 +26,7 @@ void InstallDesktop() {
   LevelUiServices().Install(std::make_unique<HeadlessLevelUi>());
   LevelScreenServices().Install(std::make_unique<NoLevelScreen>());
   LevelHomeServices().Install(std::make_unique<ClassicHomeQueue>());
-  LevelAdServices().Install(std::make_unique<LoggedReports>());
+  AdServices().Install(std::make_unique<NoAds>());
   LevelMetaServices().Install(std::make_unique<FreshPlayerMeta>());
 }
 

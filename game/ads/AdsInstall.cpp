@@ -10,10 +10,7 @@
 #include "game/ads/services/AdGame.h"
 #include "game/ads/services/AdSdk.h"
 #include "game/ads/video/VideoBtnManager.h"
-#include "game/board/services/BoardAdServices.h"
-#include "game/level/services/LevelAdServices.h"
-#include "game/screens/level/LevelScreenAds.h"
-#include "game/screens/level/settle/SettleFeatures.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/startup/LogicControlList.h"
 #include "sdk/core/services/SdkGameServices.h"
 #include "sdk/services/ads/AdsManager.h"
@@ -33,10 +30,39 @@ void LevelStarts() {
   Ad().ReportStartLeve(false);
 }
 
-class AdLevelReports final : public ILevelAdServices {
+// The game's one answer of the ad pacing and its reports.
+class AdControlServices final : public IAdServices {
  public:
+  void ShowInsertAD(bool restart, bool skip) override { Ad().ShowInsertAD(restart, skip); }
+  void ShowCupComInsertADByTime() override { Ad().ShowCupComInsertADByTime(); }
+  void ShowQyxGamingInsertControlInsertAD() override { Ad().ShowQyxGamingInsertControlInsertAD(); }
+  void CheckShowQyxGamingInsertControlInsertAD() override { Ad().CheckShowQyxGamingInsertControlInsertAD(); }
+  void ShowQyxEndlessInsertInsertAD() override { Ad().ShowQyxEndlessInsertInsertAD(); }
+  void ShowQyxTimingInsertControlInsertAD() override { Ad().ShowQyxTimingInsertControlInsertAD(); }
+  void ShowTimerInterst(const std::string& key, bool pauseGame) override { AdSdk().ShowTimerInterst(key, pauseGame); }
+  bool IsCanShowTimerInters() override {
+    return ZanthSDK::AdsManager::Instance && ZanthSDK::AdsManager::Instance->IsCanShowTimerInters();
+  }
+  bool IsGooglePlatform() override { return AdGame().IsGooglePlatform(); }
+  void ShowBanner() override { Ad().ShowBanner(); }
+  void HideBanner() override { Ad().HideBanner(); }
+  float GetBannerSizeScale(int pos) override { return AdSdk().GetBannerSizeScale(pos); }
+  // The relive screen's video is a revive video; any other a reward video.
+  void PlayVideo(const char* label, std::function<void(bool)> onResult) override {
+    const int flag = label && std::string(label) == "relive" ? 1 : 0;
+    AdSdk().ShowVide(flag, [cb = std::move(onResult)](const std::string&, bool ok) {
+      if (cb) cb(ok);
+    });
+  }
+  void ShowEvaluate() override { Ad().ShowEvaluate(); }
   void ReportStartLeve(int) override { LevelStarts(); }
+  void ReportStartLeve(bool) override { LevelStarts(); }
   void ReportLevelFail(int) override { Ad().ReportLevelFail(); }
+  void ReportLevelSucceed() override { Ad().ReportLevelSucceed(); }
+  void ReportLevelPause() override { Ad().ReportLevelPause(); }
+  void ReportLevelContinue(bool resume) override { Ad().ReportLevelContinue(resume); }
+  void ReportLevelRelive() override { Ad().ReportLevelRelive(); }
+  void ReportGameQuit() override { Ad().ReportGameQuit(); }
   void ReportItemGet(int type, int amount, int balance, int) override { Ad().ReportItemGet(type, amount, balance); }
   void ReportItemCost(int type, int amount, int balance, int) override { Ad().ReportItemCost(type, amount, balance); }
   void NewReport(const ItemReport& r) override {
@@ -49,8 +75,6 @@ class AdLevelReports final : public ILevelAdServices {
   }
   void StartGameModel(int model) override { AdSdk().StartGameModel(MineGameModelName(model)); }
   void StartGameModelByName(const std::string& name) override { AdSdk().StartGameModel(name); }
-  void ShowInsertAD(bool restart, bool skip) override { Ad().ShowInsertAD(restart, skip); }
-  void ShowQyxEndlessInsertInsertAD() override { Ad().ShowQyxEndlessInsertInsertAD(); }
   void ReportActivityStart(int kind, int a, int b) override {
     Ad().ReportActivityStart(static_cast<ActivityLevelType>(kind), a, b);
   }
@@ -58,47 +82,6 @@ class AdLevelReports final : public ILevelAdServices {
   void ReportActivityReward(int kind, int value) override {
     Ad().ReportActivityReward(static_cast<ActivityLevelType>(kind), value);
   }
-  float GetBannerSizeScale(int pos) override { return AdSdk().GetBannerSizeScale(pos); }
-};
-
-class AdScreenHooks final : public ILevelScreenAds {
- public:
-  void ReportLevelPause() override { Ad().ReportLevelPause(); }
-  void ReportLevelContinue(bool resume) override { Ad().ReportLevelContinue(resume); }
-  void ReportGameQuit() override { Ad().ReportGameQuit(); }
-  void ReportStartLeve(bool) override { LevelStarts(); }
-  void ReportLevelRelive() override { Ad().ReportLevelRelive(); }
-  void ShowInsertAD(bool restart, bool skip) override { Ad().ShowInsertAD(restart, skip); }
-  void ShowQyxTimingInsertControlInsertAD() override { Ad().ShowQyxTimingInsertControlInsertAD(); }
-  void ShowBanner() override { Ad().ShowBanner(); }
-  void HideBanner() override { Ad().HideBanner(); }
-  // The relive screen's video is a revive video; any other a reward video.
-  void PlayVideo(const char* label, std::function<void(bool)> onResult) override {
-    const int flag = label && std::string(label) == "relive" ? 1 : 0;
-    AdSdk().ShowVide(flag, [cb = std::move(onResult)](const std::string&, bool ok) {
-      if (cb) cb(ok);
-    });
-  }
-  void ShowTimerInterst(const std::string& key, bool pauseGame) override { AdSdk().ShowTimerInterst(key, pauseGame); }
-  bool IsCanShowTimerInters() override {
-    return ZanthSDK::AdsManager::Instance && ZanthSDK::AdsManager::Instance->IsCanShowTimerInters();
-  }
-  bool IsGooglePlatform() override { return AdGame().IsGooglePlatform(); }
-};
-
-class AdBoardHooks final : public IBoardAdServices {
- public:
-  void ShowCupComInsertADByTime() override { Ad().ShowCupComInsertADByTime(); }
-  void ShowInsertAD() override { Ad().ShowInsertAD(false, false); }
-  void ShowQyxGamingInsertControlInsertAD() override { Ad().ShowQyxGamingInsertControlInsertAD(); }
-  void CheckShowQyxGamingInsertControlInsertAD() override { Ad().CheckShowQyxGamingInsertControlInsertAD(); }
-};
-
-// The settle screens' level-succeeded report and rating prompt.
-class AdSettleReports final : public ISettleAdServices {
- public:
-  void ReportLevelSucceed() override { Ad().ReportLevelSucceed(); }
-  void ShowEvaluate() override { Ad().ShowEvaluate(); }
 };
 
 class AdSdkGame final : public ZanthSDK::ISdkGameServices {
@@ -111,10 +94,7 @@ class AdSdkGame final : public ZanthSDK::ISdkGameServices {
 void AdsInstall::Install() {
   RegisterAdDataManagers();
   LogicControlList::SetControl("AdControl", [] { return static_cast<GameFramework::IControl*>(AdControl::I()); });
-  LevelAdServices().Install(std::make_unique<AdLevelReports>());
-  LevelScreenAds().Install(std::make_unique<AdScreenHooks>());
-  BoardAdServices().Install(std::make_unique<AdBoardHooks>());
-  SettleAdServices().Install(std::make_unique<AdSettleReports>());
+  AdServices().Install(std::make_unique<AdControlServices>());
   ZanthSDK::SdkGameServices().Install(std::make_unique<AdSdkGame>());
   FeatureParameters::Install();
 }

@@ -21,7 +21,7 @@
 #include "game/level/NormalLevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/level/modes/LipstickLevelControl.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelThreeRatioServices.h"
@@ -44,7 +44,7 @@ const SettingConfig& Settings() {
 ILevelProcessSwitches& Switches() { return LevelProcessSwitches().Get(); }
 ILevelScreenServices& Screens() { return LevelScreenServices().Get(); }
 ILevelUiServices& Ui() { return LevelUiServices().Get(); }
-ILevelAdServices& Ads() { return LevelAdServices().Get(); }
+IAdServices& Ads() { return AdServices().Get(); }
 ILevelHomeServices& Home() { return LevelHomeServices().Get(); }
 ILevelMetaServices& Meta() { return LevelMetaServices().Get(); }
 bool In(M m, std::initializer_list<int> values) {

@@ -4,7 +4,7 @@
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/level/LevelControl.h"
 #include "game/level/NormalLevelControl.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
@@ -73,7 +73,7 @@ void LevelModeBase::ExitModel(bool backHome, bool levelUp) {
     return;
   }
   hub->SetCurLevelModelType(M::None);
-  LevelAdServices()->StartGameModel(0);
+  AdServices()->StartGameModel(0);
   LevelUiServices()->CloseAllNow();
   const auto ns = LevelProcessSwitches()->homeMenuUI_NameSpace();
   auto& ui = LevelUiServices().Get();
@@ -87,7 +87,7 @@ void LevelModeBase::ExitModel(bool backHome, bool levelUp) {
 void LevelModeBase::ExitModel_BackHomePage(PageType page, bool levelUp) {
   isInModelState = false;
   LevelControl::I()->SetCurLevelModelType(M::None);
-  LevelAdServices()->StartGameModel(0);
+  AdServices()->StartGameModel(0);
   auto& ui = LevelUiServices().Get();
   ui.CloseAllNow();
   const auto ns = LevelProcessSwitches()->homeMenuUI_NameSpace();
@@ -101,7 +101,7 @@ void LevelModeBase::ExitModel_BackHomePage(PageType page, bool levelUp) {
 void LevelModeBase::ExitModel_BackHomePage(NPageType page, bool levelUp) {
   isInModelState = false;
   LevelControl::I()->SetCurLevelModelType(M::None);
-  LevelAdServices()->StartGameModel(0);
+  AdServices()->StartGameModel(0);
   auto& ui = LevelUiServices().Get();
   ui.CloseAllNow();
   if (!ui.IsOpen("HomeMenu_StickModelUI"))

@@ -51,8 +51,8 @@ class DownloadAgentHelperUpdateBytesEventArgs final : public GameFrameworkEventA
  public:
   // Checks the chunk as the engine hands it over; the bytes are not copied.
   static std::unique_ptr<DownloadAgentHelperUpdateBytesEventArgs> Create(const std::uint8_t* bytes,
-                                                                        std::size_t arrayLength, std::int64_t offset,
-                                                                        std::int64_t length);
+                                                                         std::size_t arrayLength, std::int64_t offset,
+                                                                         std::int64_t length);
   const std::uint8_t* GetBytes() const { return bytes_; }
   std::int64_t Offset = 0;
   std::int64_t Length = 0;

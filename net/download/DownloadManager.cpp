@@ -8,30 +8,16 @@
 #include "framework/CLog.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/scene/EngineExtension.h"
-#include "net/NetSettings.h"
+#include "net/base/NetSettings.h"
+#include "net/base/PersistentComponent.h"
 
 namespace GameFramework {
 
-namespace {
-engine::Ref<DownloadManager>& Cached() {
-  static engine::Ref<DownloadManager> ref;
-  return ref;
-}
-}  // namespace
-
 DownloadManager* DownloadManager::Instance() {
-  auto& ref = Cached();
-  if (ref) return ref.Get();
-  engine::GameObject* go = engine::GameObject::Find("DownloadManager");
-  if (!go) go = engine::GameObject::Create("DownloadManager");
-  auto* manager = go->GetComponent<DownloadManager>();
-  if (!manager) manager = go->AddComponent<DownloadManager>();
-  engine::Object::DontDestroyOnLoad(go);
-  ref = engine::Ref<DownloadManager>(manager);
-  return manager;
+  return PersistentComponent<DownloadManager>::Instance("DownloadManager");
 }
 
-DownloadManager* DownloadManager::Existing() { return Cached().Get(); }
+DownloadManager* DownloadManager::Existing() { return PersistentComponent<DownloadManager>::Existing(); }
 
 DownloadManager::DownloadManager() : pool_(std::make_unique<TaskPool<DownloadTask>>()) {
   engine::WebRequestManager::Instance().SetPollByteBudget(NetSettings::Instance().bytesPerPoll);
@@ -53,8 +39,8 @@ int DownloadManager::AddDownload(const std::string& downloadPath, const std::str
   if (downloadPath.empty()) throw GameFrameworkException("Download path is invalid.");
   if (downloadUri.empty()) throw GameFrameworkException("Download uri is invalid.");
   if (TotalAgentCount() <= WorkingTaskCapacity() && WaitingTaskCount() >= FreeAgentCount()) AddAgent();
-  auto task = DownloadTask::Create(downloadPath, downloadUri, priority, flushSize_, timeout_, std::move(userData),
-                                   byteLimit);
+  auto task =
+      DownloadTask::Create(downloadPath, downloadUri, priority, flushSize_, timeout_, std::move(userData), byteLimit);
   const int id = task->SerialId();
   pool_->AddTask(std::move(task));
   uriMap_.try_emplace(downloadUri, id);
@@ -68,8 +54,7 @@ int DownloadManager::AddDownload(const std::string& downloadPath, const std::str
 int DownloadManager::AddDownload(const std::string& downloadPath, const std::string& downloadUri, int priority) {
   return AddDownload(downloadPath, downloadUri, priority, {});
 }
-int DownloadManager::AddDownload(const std::string& downloadPath, const std::string& downloadUri,
-                                 std::any userData) {
+int DownloadManager::AddDownload(const std::string& downloadPath, const std::string& downloadUri, std::any userData) {
   return AddDownload(downloadPath, downloadUri, 0, std::move(userData));
 }
 
@@ -136,13 +121,13 @@ void DownloadManager::Shutdown() {
   uriMap_.clear();
   taskUris_.clear();
   counter_.Reset();
-  if (Cached().Get() == this) Cached().Reset();
+  PersistentComponent<DownloadManager>::Forget(this);
   if (IsAttached()) engine::Object::Destroy(&gameObject());
 }
 
 void DownloadManager::OnDestroy() {
   pool_->Shutdown();
-  if (Cached().Get() == this) Cached().Reset();
+  PersistentComponent<DownloadManager>::Forget(this);
 }
 
 template <class Args>
@@ -162,8 +147,8 @@ void DownloadManager::Raise(const MulticastDelegate<void(DownloadManager&, const
 void DownloadManager::OnAgentStart(DownloadAgent& agent) {
   const DownloadTask& t = *agent.Task();
   if (DownloadStart.Empty()) return;
-  auto e = DownloadStartEventArgs::Create(t.SerialId(), t.DownloadPath, t.DownloadUri, agent.CurrentLength(),
-                                          t.UserData);
+  auto e =
+      DownloadStartEventArgs::Create(t.SerialId(), t.DownloadPath, t.DownloadUri, agent.CurrentLength(), t.UserData);
   Raise(DownloadStart, *e);
 }
 
@@ -171,8 +156,8 @@ void DownloadManager::OnAgentUpdate(DownloadAgent& agent, std::int64_t delta) {
   counter_.RecordDownloadedLength(delta);
   const DownloadTask& t = *agent.Task();
   if (DownloadUpdate.Empty()) return;
-  auto e = DownloadUpdateEventArgs::Create(t.SerialId(), t.DownloadPath, t.DownloadUri, agent.CurrentLength(),
-                                           t.UserData);
+  auto e =
+      DownloadUpdateEventArgs::Create(t.SerialId(), t.DownloadPath, t.DownloadUri, agent.CurrentLength(), t.UserData);
   Raise(DownloadUpdate, *e);
 }
 

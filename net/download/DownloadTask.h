@@ -25,8 +25,7 @@ class DownloadTask final : public PoolTaskBase {
   std::optional<std::uint64_t> ByteLimit;
 
   static std::unique_ptr<DownloadTask> Create(std::string path, std::string uri, int priority, std::int64_t flushSize,
-                                              float timeout, std::any userData,
-                                              std::optional<std::uint64_t> byteLimit);
+                                              float timeout, std::any userData, std::optional<std::uint64_t> byteLimit);
 
   std::string Description() const override { return DownloadPath; }
   void Clear() override;

@@ -4,15 +4,14 @@
 
 #include "engine/net/WebRequest.h"
 #include "framework/CLog.h"
-#include "net/NetSettings.h"
+#include "net/base/NetSettings.h"
 
 namespace Tolvane {
 
 using GameFramework::CLog;
 using GameFramework::NetSettings;
 
-WebRequestData::WebRequestData(std::string url, WebCompleteCallBack complete, std::function<void()> fail,
-                               std::any data)
+WebRequestData::WebRequestData(std::string url, WebCompleteCallBack complete, std::function<void()> fail, std::any data)
     : webRequest(engine::WebRequest::Get(url)),
       completeCallBack(std::move(complete)),
       failCallBack(std::move(fail)),

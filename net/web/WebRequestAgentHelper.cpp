@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/net/WebRequest.h"
 #include "framework/CLog.h"
-#include "net/NetSettings.h"
+#include "net/base/NetSettings.h"
 #include "net/web/NetReport.h"
 
 namespace GameFramework {

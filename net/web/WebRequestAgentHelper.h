@@ -43,7 +43,9 @@ class EngineWebRequestAgentHelper : public WebRequestAgentHelperBase {
   EngineWebRequestAgentHelper();
   ~EngineWebRequestAgentHelper() override;
 
-  void AddWebRequestAgentHelperComplete(WebRequestAgentHelperCompleteHandler h) override { complete_.Add(std::move(h)); }
+  void AddWebRequestAgentHelperComplete(WebRequestAgentHelperCompleteHandler h) override {
+    complete_.Add(std::move(h));
+  }
   void RemoveWebRequestAgentHelperComplete(const WebRequestAgentHelperCompleteHandler& h) override {
     complete_.RemoveLast(h);
   }

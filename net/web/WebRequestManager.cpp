@@ -8,32 +8,20 @@
 #include "framework/CLog.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/scene/EngineExtension.h"
-#include "net/NetLogMask.h"
+#include "net/base/NetLogMask.h"
+#include "net/base/PersistentComponent.h"
 
 namespace GameFramework {
 
 namespace {
-engine::Ref<WebRequestManager>& Cached() {
-  static engine::Ref<WebRequestManager> ref;
-  return ref;
-}
-
 ByteArray Utf8(const std::string& text) { return ByteArray(text.begin(), text.end()); }
 }  // namespace
 
 WebRequestManager* WebRequestManager::Instance() {
-  auto& ref = Cached();
-  if (ref) return ref.Get();
-  engine::GameObject* go = engine::GameObject::Find("WebRequestManager");
-  if (!go) go = engine::GameObject::Create("WebRequestManager");
-  auto* manager = go->GetComponent<WebRequestManager>();
-  if (!manager) manager = go->AddComponent<WebRequestManager>();
-  engine::Object::DontDestroyOnLoad(go);
-  ref = engine::Ref<WebRequestManager>(manager);
-  return manager;
+  return PersistentComponent<WebRequestManager>::Instance("WebRequestManager");
 }
 
-WebRequestManager* WebRequestManager::Existing() { return Cached().Get(); }
+WebRequestManager* WebRequestManager::Existing() { return PersistentComponent<WebRequestManager>::Existing(); }
 
 WebRequestManager::WebRequestManager() : pool_(std::make_unique<TaskPool<WebRequestTask>>()) {}
 
@@ -158,13 +146,13 @@ void WebRequestManager::Update() {
 
 void WebRequestManager::Shutdown() {
   pool_->Shutdown();
-  if (Cached().Get() == this) Cached().Reset();
+  PersistentComponent<WebRequestManager>::Forget(this);
   if (IsAttached()) engine::Object::Destroy(&gameObject());
 }
 
 void WebRequestManager::OnDestroy() {
   pool_->Shutdown();
-  if (Cached().Get() == this) Cached().Reset();
+  PersistentComponent<WebRequestManager>::Forget(this);
 }
 
 void WebRequestManager::Call(const WebRequestTask& task, int code, GameFrameworkEventArgs& args) {

@@ -8,11 +8,10 @@
 
 #include <any>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/core/Behaviour.h"
 #include "framework/pools/TaskPool.h"

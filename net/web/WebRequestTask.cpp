@@ -15,8 +15,8 @@ int& Serial() {
 
 int WebRequestTask::NextSerialId() { return ++Serial(); }
 
-std::unique_ptr<WebRequestTask> WebRequestTask::Create(std::string uri, PostData postData, int priority,
-                                                       float timeout, std::any userData, ResultCallBack callback,
+std::unique_ptr<WebRequestTask> WebRequestTask::Create(std::string uri, PostData postData, int priority, float timeout,
+                                                       std::any userData, ResultCallBack callback,
                                                        std::optional<HeaderMap> headers) {
   // Retired tasks go back to the reference pool; take one from there.
   auto t = ReferencePool::Acquire<WebRequestTask>();

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "net/NetLogMask.h"
+#include "net/base/NetLogMask.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -17,6 +17,7 @@
 #include "resources/AssetBundleManager.h"
 #include "resources/ResLoadHelper.h"
 #include "resources/ResourceSdkServices.h"
+#include "resources/ShippedBundleCheck.h"
 #include "resources/StreamingBundleServices.h"
 #include "resources/VersionMondule.h"
 #include "tests/resources/ResFixture.h"
@@ -351,6 +352,53 @@ TEST(PackerTest, TemplatesDependOnNestedTemplatesAndAtlases) {
   EXPECT_EQ(deps, (std::vector<std::string>{"ui/items/close.prefab.pak3d", "uiatlas/common.spriteatlas.pak3d"}));
   EXPECT_FALSE(fs::exists(root / "out/Android/tolvane/uiatlas/common.png.pak3d")) << "the sheet took its texture";
   engine::ResetForTests();
+}
+
+}  // namespace
+
+namespace {
+
+// The build's whole packed content, each bundle of its list damaged in turn
+// (truncated, one byte flipped, removed) and put back: the check names that
+// bundle's file, and the intact content passes.
+TEST(ShippedBundleCheckTest, EachPackedBundleDamagedIsTheOneNamed) {
+  const fs::path folder = fs::path(TOLVANE_BINARY_DIR) / "content/Android/tolvane";
+  ASSERT_TRUE(fs::exists(folder / "ABFiles.txt")) << "the content is packed before the tests run";
+  std::ifstream in(folder / "ABFiles.txt", std::ios::binary);
+  const std::string raw((std::istreambuf_iterator<char>(in)), {});
+  // Plain or, in a release build, enciphered.
+  const bool plain = raw.find('\n') != std::string::npos && raw.find('\0') == std::string::npos;
+  const PatchManifest list(plain ? raw : Tools::FileManager::Instance().DecryptString(std::vector<uint8_t>(raw.begin(), raw.end())));
+  ASSERT_GE(list.DicPatchInfo().size(), 50u);
+  // A copy to damage, so the build's content stays whole for the other tests.
+  const char* base = std::getenv("TOLVANE_TEST_TMP");
+  const fs::path copy = fs::path(base ? base : "/tmp/tolvane-resources-test") / "shipped-bundle-check";
+  fs::remove_all(copy);
+  fs::copy(folder, copy, fs::copy_options::recursive);
+  const std::string dir = copy.string() + "/";
+  ASSERT_FALSE(ShippedBundleCheck::CheckFiles(list, dir)) << "the packed content as built passes";
+  for (const auto& [name, e] : list.DicPatchInfo()) {
+    const fs::path file = copy / e.ObfuscatorName;
+    std::ifstream keep(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(keep)), {});
+    keep.close();
+    for (int damage = 0; damage < 3; ++damage) {
+      SCOPED_TRACE(name + (damage == 0 ? " truncated" : damage == 1 ? " flipped" : " removed"));
+      if (damage == 2) {
+        fs::remove(file);
+      } else {
+        std::string bad = damage == 0 ? bytes.substr(0, bytes.size() / 2) : bytes;
+        if (damage == 1) bad[bad.size() / 2] = static_cast<char>(bad[bad.size() / 2] ^ 0x01);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bad;
+      }
+      auto problem = ShippedBundleCheck::CheckFiles(list, dir);
+      ASSERT_TRUE(problem);
+      EXPECT_EQ(problem->file, file.string());
+      EXPECT_EQ(problem->cause.rfind("the bundle " + name + (damage == 2 ? " is missing" : " is damaged"), 0), 0u)
+          << problem->cause;
+      std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    }
+  }
 }
 
 }  // namespace

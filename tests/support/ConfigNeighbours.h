@@ -30,14 +30,13 @@ struct UnlockLevelHome : Tolvane::IHomeServices {
   int spuzzleUnlockLv = 0;
 };
 
-// Head pictures named as the head skin controls name them; nothing else.
-struct HeadPictureSkins : Tolvane::ISkinServices {
+// Head pictures named as the head skin controls name them; the background,
+// unlocks and the rank fail the test.
+struct HeadPictureSkins : Tolvane::NoSkins {
   void SetCurBgSprite(std::function<void(engine::Texture2D*)>) override { Fail(); }
   void UnlockSkinBySkinID(int, int, std::function<void(int, int)>) override { Fail(); }
   void RandomUnlockOneCoinSkin(int, std::function<void(int, int)>) override { Fail(); }
   void CheckOpenEvDayRankRefreshUI() override { Fail(); }
-  std::string GetHeadSkinName(int res) override { return "head_" + std::to_string(res); }
-  std::string GetHeadFrameSkinName(int res) override { return "head_frame_" + std::to_string(res); }
   std::string RankPlayerImgName() override { Fail(); return {}; }
   std::string RankPlayerName() override { Fail(); return {}; }
   bool IsUnlockAllCoinSkin() override { Fail(); return false; }

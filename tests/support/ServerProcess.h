@@ -28,7 +28,7 @@ class ServerProcess {
   struct Options {
     std::string content;  // the folder served as CDN and patch host
     std::string database;
-    std::string faults;   // written by SetFaults when empty: <database>.faults.json
+    std::string faults;  // written by SetFaults when empty: <database>.faults.json
   };
 
   // The server program beside the build tree's tools.
@@ -45,8 +45,8 @@ class ServerProcess {
   void Start(std::chrono::milliseconds limit = std::chrono::seconds(10)) {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-    std::vector<std::string> args = {program_, "--content", options_.content, "--db", options_.database,
-                                     "--faults", options_.faults, "--port", "0"};
+    std::vector<std::string> args = {program_,   "--content",     options_.content, "--db", options_.database,
+                                     "--faults", options_.faults, "--port",         "0"};
     // One line per request on stderr, for debugging a test.
     if (std::getenv("TOLVANE_SERVER_VERBOSE")) args.push_back("--verbose");
     std::vector<char*> argv;

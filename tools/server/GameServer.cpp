@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <thread>
-
 #include <nlohmann/json.hpp>
+#include <thread>
 
 namespace tolvane_server {
 
@@ -237,10 +236,17 @@ void GameServer::Routes() {
         if (!req.body.empty()) body = json::parse(req.body, nullptr, false);
         if (needsToken && reply.is_null()) {
           switch (store_.CheckToken(req.get_header_value("token"), &uid)) {
-            case TokenCheck::Ok: break;
-            case TokenCheck::Missing: reply = Envelope(kTokenNo, "token missing"); break;
-            case TokenCheck::Invalid: reply = Envelope(kTokenInvalid, "token invalid"); break;
-            case TokenCheck::Replaced: reply = Envelope(kTokenReplaced, "token replaced by a later login"); break;
+            case TokenCheck::Ok:
+              break;
+            case TokenCheck::Missing:
+              reply = Envelope(kTokenNo, "token missing");
+              break;
+            case TokenCheck::Invalid:
+              reply = Envelope(kTokenInvalid, "token invalid");
+              break;
+            case TokenCheck::Replaced:
+              reply = Envelope(kTokenReplaced, "token replaced by a later login");
+              break;
           }
         }
         if (reply.is_null() && (body.is_discarded() || !body.is_object()))
@@ -356,8 +362,12 @@ void GameServer::Routes() {
     }
     const std::string attachment = Text(body, "attachment");
     if (!attachment.empty()) store_.AddAttachment(account->uid, guest->userId, attachment);
-    return Envelope(0, "ok", {{"uid", account->uid}, {"userId", account->userId}, {"token", store_.IssueToken(uid)},
-                              {"param", ""}, {"lobbyHost", ""}});
+    return Envelope(0, "ok",
+                    {{"uid", account->uid},
+                     {"userId", account->userId},
+                     {"token", store_.IssueToken(uid)},
+                     {"param", ""},
+                     {"lobbyHost", ""}});
   };
   game("/data/bind", true, bind);
   game("/auth/unsafe/bind", true, bind);
@@ -368,8 +378,9 @@ void GameServer::Routes() {
     const std::int64_t when = state ? NowMs() + kUnregisterDelayMs : 0;
     store_.SetUnregister(uid, state, when);
     auto account = store_.FindAccount(uid);
-    return Envelope(0, "ok", {{"timeUnReg", when}, {"uid", uid}, {"state", state},
-                              {"userId", account ? account->userId : std::string()}});
+    return Envelope(
+        0, "ok",
+        {{"timeUnReg", when}, {"uid", uid}, {"state", state}, {"userId", account ? account->userId : std::string()}});
   });
   game("/data/user/ext", true, [this](const json& body, std::int64_t uid) {
     store_.SetUserExt(uid, Text(body, "userExt"));

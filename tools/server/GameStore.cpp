@@ -82,18 +82,23 @@ GameStore::GameStore(const std::string& path) {
   }
   sqlite3_busy_timeout(db_, 2000);
   Exec("PRAGMA journal_mode=WAL");
-  Exec("CREATE TABLE IF NOT EXISTS accounts (uid INTEGER PRIMARY KEY AUTOINCREMENT, userId TEXT UNIQUE NOT NULL,"
-       " shortId TEXT NOT NULL DEFAULT '', isDataUploaded INTEGER NOT NULL DEFAULT 0, userExt TEXT NOT NULL DEFAULT '',"
-       " unregState INTEGER NOT NULL DEFAULT 0, timeUnReg INTEGER NOT NULL DEFAULT 0)");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS accounts (uid INTEGER PRIMARY KEY AUTOINCREMENT, userId TEXT UNIQUE NOT NULL,"
+      " shortId TEXT NOT NULL DEFAULT '', isDataUploaded INTEGER NOT NULL DEFAULT 0, userExt TEXT NOT NULL DEFAULT '',"
+      " unregState INTEGER NOT NULL DEFAULT 0, timeUnReg INTEGER NOT NULL DEFAULT 0)");
   // Account numbers look like the real service's: eight digits.
-  Exec("INSERT OR IGNORE INTO sqlite_sequence (name, seq) SELECT 'accounts', 10000000"
-       " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')");
-  Exec("CREATE TABLE IF NOT EXISTS devices (uid INTEGER NOT NULL, deviceId TEXT NOT NULL, PRIMARY KEY (uid, deviceId))");
+  Exec(
+      "INSERT OR IGNORE INTO sqlite_sequence (name, seq) SELECT 'accounts', 10000000"
+      " WHERE NOT EXISTS (SELECT 1 FROM sqlite_sequence WHERE name = 'accounts')");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS devices (uid INTEGER NOT NULL, deviceId TEXT NOT NULL, PRIMARY KEY (uid, deviceId))");
   Exec("CREATE TABLE IF NOT EXISTS tokens (digest TEXT PRIMARY KEY, uid INTEGER NOT NULL, replaced INTEGER NOT NULL)");
-  Exec("CREATE TABLE IF NOT EXISTS private_data (uid INTEGER NOT NULL, dataKey TEXT NOT NULL, json TEXT NOT NULL,"
-       " version INTEGER NOT NULL, PRIMARY KEY (uid, dataKey))");
-  Exec("CREATE TABLE IF NOT EXISTS public_data (uid INTEGER NOT NULL, dataKey TEXT NOT NULL, json TEXT NOT NULL,"
-       " version INTEGER NOT NULL, PRIMARY KEY (uid, dataKey))");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS private_data (uid INTEGER NOT NULL, dataKey TEXT NOT NULL, json TEXT NOT NULL,"
+      " version INTEGER NOT NULL, PRIMARY KEY (uid, dataKey))");
+  Exec(
+      "CREATE TABLE IF NOT EXISTS public_data (uid INTEGER NOT NULL, dataKey TEXT NOT NULL, json TEXT NOT NULL,"
+      " version INTEGER NOT NULL, PRIMARY KEY (uid, dataKey))");
   Exec("CREATE TABLE IF NOT EXISTS attachments (uid INTEGER NOT NULL, userId TEXT NOT NULL, attachment TEXT NOT NULL)");
 }
 
@@ -121,7 +126,10 @@ std::string GameStore::IssueToken(std::int64_t uid) {
   const std::string token = Hex(raw, sizeof raw);
   std::lock_guard lock(mutex_);
   Statement(db_, "UPDATE tokens SET replaced = 1 WHERE uid = ?").Bind(1, uid).Step();
-  Statement(db_, "INSERT INTO tokens (digest, uid, replaced) VALUES (?, ?, 0)").Bind(1, Digest(token)).Bind(2, uid).Step();
+  Statement(db_, "INSERT INTO tokens (digest, uid, replaced) VALUES (?, ?, 0)")
+      .Bind(1, Digest(token))
+      .Bind(2, uid)
+      .Step();
   return token;
 }
 
@@ -132,7 +140,10 @@ LoginResult GameStore::Login(const std::string& userId, const std::string& devic
   if (!found) {
     Statement(db_, "INSERT INTO accounts (userId) VALUES (?)").Bind(1, userId).Step();
     const std::int64_t uid = sqlite3_last_insert_rowid(db_);
-    Statement(db_, "UPDATE accounts SET shortId = ? WHERE uid = ?").Bind(1, std::to_string(uid % 1000000)).Bind(2, uid).Step();
+    Statement(db_, "UPDATE accounts SET shortId = ? WHERE uid = ?")
+        .Bind(1, std::to_string(uid % 1000000))
+        .Bind(2, uid)
+        .Step();
     found = FindAccount(uid);
     r.isNewPlayer = true;
   }
@@ -180,7 +191,8 @@ std::map<std::string, int> GameStore::Put(const char* table, std::int64_t uid,
   try {
     const std::string t(table);
     Statement read(db_, ("SELECT version FROM " + t + " WHERE uid = ? AND dataKey = ?").c_str());
-    Statement write(db_, ("INSERT OR REPLACE INTO " + t + " (uid, dataKey, json, version) VALUES (?, ?, ?, ?)").c_str());
+    Statement write(db_,
+                    ("INSERT OR REPLACE INTO " + t + " (uid, dataKey, json, version) VALUES (?, ?, ?, ?)").c_str());
     for (const auto& [key, json] : records) {
       read.Reset();
       read.Bind(1, uid).Bind(2, key);
@@ -275,13 +287,19 @@ void GameStore::SetUserExt(std::int64_t uid, const std::string& ext) {
 void GameStore::SetUnregister(std::int64_t uid, int state, std::int64_t timeUnReg) {
   std::lock_guard lock(mutex_);
   Statement(db_, "UPDATE accounts SET unregState = ?, timeUnReg = ? WHERE uid = ?")
-      .Bind(1, static_cast<std::int64_t>(state)).Bind(2, timeUnReg).Bind(3, uid).Step();
+      .Bind(1, static_cast<std::int64_t>(state))
+      .Bind(2, timeUnReg)
+      .Bind(3, uid)
+      .Step();
 }
 
 void GameStore::AddAttachment(std::int64_t uid, const std::string& userId, const std::string& attachment) {
   std::lock_guard lock(mutex_);
   Statement(db_, "INSERT INTO attachments (uid, userId, attachment) VALUES (?, ?, ?)")
-      .Bind(1, uid).Bind(2, userId).Bind(3, attachment).Step();
+      .Bind(1, uid)
+      .Bind(2, userId)
+      .Bind(3, attachment)
+      .Step();
 }
 
 std::vector<std::pair<std::string, std::string>> GameStore::Attachments(std::int64_t uid) const {

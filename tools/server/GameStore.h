@@ -76,7 +76,8 @@ class GameStore {
  private:
   void Exec(const char* sql) const;
   std::optional<Account> FindWhere(const char* where, const std::string* text, std::int64_t number) const;
-  std::map<std::string, int> Put(const char* table, std::int64_t uid, const std::map<std::string, std::string>& records);
+  std::map<std::string, int> Put(const char* table, std::int64_t uid,
+                                 const std::map<std::string, std::string>& records);
 
   sqlite3* db_ = nullptr;
   mutable std::recursive_mutex mutex_;

@@ -1,17 +1,18 @@
 #include "tools/server/ServerFaults.h"
 
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
-
-#include <nlohmann/json.hpp>
 
 namespace tolvane_server {
 
 namespace {
-const std::set<std::string> kKinds = {"delay", "hang",  "drop", "status", "truncate", "oversize",
-                                      "size",  "md5",   "body", "trickle"};
+const std::set<std::string> kKinds = {"delay",    "hang", "drop", "status", "truncate",
+                                      "oversize", "size", "md5",  "body",   "trickle"};
 }
 
 bool ServerFaults::Matches(std::string_view pattern, std::string_view path) {
@@ -83,19 +84,19 @@ void ServerFaults::Set(std::vector<Fault> faults) {
 
 void ServerFaults::ReloadIfChanged() {
   if (file_.empty()) return;
-  std::error_code ec;
-  auto stamp = std::filesystem::last_write_time(file_, ec);
-  auto size = ec ? 0 : std::filesystem::file_size(file_, ec);
-  if (ec) {
+  struct stat st {};
+  if (::stat(file_.c_str(), &st) != 0) {
     // No file: no faults.
     if (seen_) faults_.clear();
     seen_ = false;
     return;
   }
-  if (seen_ && stamp == stamp_ && size == size_) return;
+  const std::int64_t stampNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+  if (seen_ && st.st_ino == inode_ && stampNs == stampNs_ && st.st_size == size_) return;
   seen_ = true;
-  stamp_ = stamp;
-  size_ = size;
+  inode_ = st.st_ino;
+  stampNs_ = stampNs;
+  size_ = st.st_size;
   std::ifstream in(file_, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();

@@ -15,8 +15,7 @@
 // default 1), "md5" (one byte changed), "body" (text sent instead),
 // "trickle" (rate in bytes per second).
 
-#include <chrono>
-#include <filesystem>
+#include <cstdint>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -55,8 +54,10 @@ class ServerFaults {
   std::string file_;
   std::mutex mutex_;
   std::vector<Fault> faults_;
-  std::filesystem::file_time_type stamp_{};
-  std::uintmax_t size_ = 0;
+  // What the file was when last read: a rename over it makes a new inode.
+  std::uint64_t inode_ = 0;
+  std::int64_t stampNs_ = 0;
+  std::int64_t size_ = 0;
   bool seen_ = false;
 };
 

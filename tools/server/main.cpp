@@ -5,8 +5,8 @@
 
 #include <chrono>
 #include <cstdio>
-#include <future>
 #include <cstring>
+#include <future>
 #include <iostream>
 #include <string>
 #include <thread>
@@ -32,11 +32,16 @@ int main(int argc, char** argv) {
     };
     std::string port;
     bool ok = true;
-    if (a == "--content") ok = value(o.content);
-    else if (a == "--db") ok = value(o.database);
-    else if (a == "--faults") ok = value(o.faults);
-    else if (a == "--host") ok = value(o.host);
-    else if (a == "--verbose") o.verbose = true;
+    if (a == "--content")
+      ok = value(o.content);
+    else if (a == "--db")
+      ok = value(o.database);
+    else if (a == "--faults")
+      ok = value(o.faults);
+    else if (a == "--host")
+      ok = value(o.host);
+    else if (a == "--verbose")
+      o.verbose = true;
     else if (a == "--port") {
       ok = value(port);
       try {

@@ -3,7 +3,7 @@
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/control/LevelLoader.h"
-#include "game/board/services/BoardAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
 #include "game/board/tube/CupItemCtrl.h"
@@ -36,7 +36,7 @@ void BoardRecordBridge::OnQuickPassStarted() {
   BoardScreenServices()->RefreshQuickMask();
 }
 void BoardRecordBridge::SetLastComCupItemIndex(int tube) { board_->lastComCupItemIndex = tube; }
-void BoardRecordBridge::OnCupFilled(int) { BoardAdServices()->CheckShowQyxGamingInsertControlInsertAD(); }
+void BoardRecordBridge::OnCupFilled(int) { AdServices()->CheckShowQyxGamingInsertControlInsertAD(); }
 bool BoardRecordBridge::IsRewardTubeLevel() const {
   return BoardLevelServices()->CurIsDiamondLevel() || BoardLevelServices()->CurIsGoldCoinLevel();
 }

@@ -12,10 +12,10 @@
 #include "game/board/control/LevelLoader.h"
 #include "game/board/control/SolverFrames.h"
 #include "game/board/core/BoardLog.h"
-#include "game/board/services/BoardAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
-#include "game/board/services/BoardSkinServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/board/services/BoardUiServices.h"
 #include "game/board/stick/CupStickControl.h"
 #include "game/board/stick/StickItemControl.h"
@@ -32,7 +32,7 @@ std::unique_ptr<CupCtrl>& Slot() {
 }
 
 std::optional<CupSizeSkin> SkinRow() {
-  const int id = BoardSkinServices()->CurUseSkinId();
+  const int id = SkinServices()->CurUseSkinId();
   const CupSizeVConfig* found = ConfigMgr::Instance().dicCupSizeV.Find(id);
   if (!found) return std::nullopt;
   const CupSizeVConfig& row = *found;
@@ -245,7 +245,7 @@ void CupCtrl::StopCheckComCor() {
 engine::Routine CupCtrl::CheckLevelCom() {
   if (!levelDataRecoder->levelCom()) {
     BoardScreenServices()->CheckCurLevelIsHaveWay();
-    BoardAdServices()->ShowCupComInsertADByTime();
+    AdServices()->ShowCupComInsertADByTime();
     co_return;
   }
   BoardLevelServices()->StopTimeLevelCount();
@@ -261,7 +261,7 @@ engine::Routine CupCtrl::CheckLevelCom() {
     BoardUiServices()->ShowTips(BoardLevelServices()->GetComLevelFlg(), false);
     co_await engine::WaitForSecondsRealtime(0.9f);
     co_await engine::NextFrame();
-    BoardAdServices()->ShowInsertAD();
+    AdServices()->ShowInsertAD(false, false);
     co_await engine::WaitForSecondsRealtime(0.5f);
     co_await engine::NextFrame();
   } else {

@@ -70,4 +70,9 @@ GameFramework::Seam<IBoardLevelServices>& BoardLevelServices() {
   return s;
 }
 
+namespace {
+// Listed from the program's start, so the start-up check sees every seam.
+[[maybe_unused]] const bool kListed = (BoardLevelServices(), true);
+}  // namespace
+
 }  // namespace Tolvane

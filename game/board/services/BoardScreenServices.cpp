@@ -30,4 +30,9 @@ GameFramework::Seam<IBoardScreenServices>& BoardScreenServices() {
   return s;
 }
 
+namespace {
+// Listed from the program's start, so the start-up check sees every seam.
+[[maybe_unused]] const bool kListed = (BoardScreenServices(), true);
+}  // namespace
+
 }  // namespace Tolvane

@@ -20,4 +20,9 @@ GameFramework::Seam<IBoardUiServices>& BoardUiServices() {
   return s;
 }
 
+namespace {
+// Listed from the program's start, so the start-up check sees every seam.
+[[maybe_unused]] const bool kListed = (BoardUiServices(), true);
+}  // namespace
+
 }  // namespace Tolvane

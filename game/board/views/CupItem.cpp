@@ -18,10 +18,10 @@
 #include "game/board/control/CupItemControl.h"
 #include "game/board/control/GuideBoard.h"
 #include "game/board/pour/PushWaterStrategyBase.h"
-#include "game/board/services/BoardAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
-#include "game/board/services/BoardSkinServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/board/services/BoardUiServices.h"
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/board/tube/CupStateCtrl.h"
@@ -176,7 +176,7 @@ std::unique_ptr<CupItemCtrl> CupItem::SetData(const CupItemData& data, const std
 }
 
 void CupItem::RefreshCupSkin() {
-  auto& skins = BoardSkinServices().Get();
+  auto& skins = SkinServices().Get();
   std::weak_ptr<bool> alive = alive_;
   skins.SetCurCupFrameSprite([this, alive](engine::Sprite* s) {
     if (alive.lock()) SetFrameSprite(s);
@@ -197,7 +197,7 @@ void CupItem::RefreshCupSkin() {
 
 // The frame is loaded again: a dark background wears the dark glass.
 void CupItem::RefreshBgSkin() {
-  auto& skins = BoardSkinServices().Get();
+  auto& skins = SkinServices().Get();
   SetAlpha(imgInside_.Get(), skins.GetCupInsideAph());
   std::weak_ptr<bool> alive = alive_;
   skins.SetCurCupFrameSprite([this, alive](engine::Sprite* s) {
@@ -488,7 +488,7 @@ void CupItem::SetWaterWavePar(bool show) {
   if (show) {
     std::weak_ptr<bool> alive = alive_;
     if (!waterWaveParObj_)
-      BoardLevelServices()->Spawn(BoardSkinServices()->GetReceiveWaveEffABPath(), [this, alive](engine::GameObject* go) {
+      BoardLevelServices()->Spawn(SkinServices()->GetReceiveWaveEffABPath(), [this, alive](engine::GameObject* go) {
         if (alive.lock()) OnWaveEffSpawned(go);
         else if (go) BoardLevelServices()->UnSpawn(go);
       });
@@ -751,7 +751,7 @@ void CupItem::OnCapAnimOver() {
   capTimer_ = GameFramework::UpdateManager::StartRoutine(AfterSeconds(0.6f, [this, alive] {
     if (alive.lock()) AfterCapEffect();
   }));
-  BoardAdServices()->ShowQyxGamingInsertControlInsertAD();
+  AdServices()->ShowQyxGamingInsertControlInsertAD();
 }
 
 void CupItem::AfterCapEffect() {
@@ -785,10 +785,10 @@ int CupItem::GetComEffectId() {
   const int rule = CupCtrl::Switches().comEffSetRule;
   int id = 0;
   switch (rule) {
-    case 3: id = BoardSkinServices()->ComEffectSkinResId(); break;
+    case 3: id = SkinServices()->ComEffectSkinResId(); break;
     case 2: id = EffectCtrl::Instance().GetRandomComEffectId(); break;
     case 1: id = 1015; break;
-    default: return BoardSkinServices()->GetCupComEffID();
+    default: return SkinServices()->GetCupComEffID();
   }
   // That effect rises from the bottom of the tube.
   if (id == 1015 && canvas) canvas->SetAnchoredPosition({0.0f, -Size().CupRealH()});

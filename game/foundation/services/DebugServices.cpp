@@ -2,17 +2,16 @@
 
 #include <memory>
 
+#include "framework/CLog.h"
+
 namespace Tolvane {
 
-namespace {
-// Before the debugger overlay is installed: functions are not listed anywhere.
-struct Unset final : IDebugServices {
-  void AddDebugFunction(const std::string&, std::function<void(const std::string&)>) override {}
-};
-}  // namespace
+void NoDebugOverlay::AddDebugFunction(const std::string& name, std::function<void(const std::string&)>) {
+  GameFramework::CLog::Log("no debug overlay: test function not listed: " + name);
+}
 
 GameFramework::Seam<IDebugServices>& DebugServices() {
-  static GameFramework::Seam<IDebugServices> s("DebugServices", [] { return std::make_unique<Unset>(); });
+  static GameFramework::Seam<IDebugServices> s("DebugServices", [] { return std::make_unique<NoDebugOverlay>(); });
   return s;
 }
 

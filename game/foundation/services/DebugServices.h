@@ -1,5 +1,5 @@
 #pragma once
-// What the game needs of the debugger overlay: its named functions.
+// What the game asks of the tester's debug overlay: its named test functions.
 
 #include <functional>
 #include <string>
@@ -12,6 +12,12 @@ class IDebugServices {
  public:
   virtual ~IDebugServices() = default;
   virtual void AddDebugFunction(const std::string& name, std::function<void(const std::string&)> fn) = 0;
+};
+
+// No debug overlay: a test function has nowhere to be listed, which the log says.
+class NoDebugOverlay : public IDebugServices {
+ public:
+  void AddDebugFunction(const std::string& name, std::function<void(const std::string&)> fn) override;
 };
 
 GameFramework::Seam<IDebugServices>& DebugServices();

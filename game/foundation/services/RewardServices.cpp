@@ -1,20 +1,19 @@
 #include "game/foundation/services/RewardServices.h"
 
 #include <memory>
+#include <string>
+
+#include "framework/CLog.h"
 
 namespace Tolvane {
 
-namespace {
-// Before the rewards are installed: no reward screen opens.
-struct Unset final : IRewardServices {
-  void CheckOpenWheelEvDayRewardUI() override {}
-  void CheckOpenEvDayRewardUI() override {}
-  void OpenTaskRewardUI(int, int, int, bool) override {}
-};
-}  // namespace
+void NoRewards::OpenTaskRewardUI(int itemType, int param01, int param02, bool) {
+  GameFramework::CLog::UILog("UIModule.Open: GetTaskRewardUI " + std::to_string(itemType) + " " +
+                             std::to_string(param01) + " " + std::to_string(param02));
+}
 
 GameFramework::Seam<IRewardServices>& RewardServices() {
-  static GameFramework::Seam<IRewardServices> s("RewardServices", [] { return std::make_unique<Unset>(); });
+  static GameFramework::Seam<IRewardServices> s("RewardServices", [] { return std::make_unique<NoRewards>(); });
   return s;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
-// What the game needs of rewards, tasks and offers.
+// What the game asks of rewards, tasks and offers: the every-day rewards
+// (WheelEvDayRewardControl, EvDayRewardCtrl), the task reward screen and the
+// tasks (TaskControl), the special gift (SpecialGiftUIControl) and the online
+// reward (OnlineRewardControl).
 
 #include "framework/services/Seam.h"
 
@@ -12,6 +15,35 @@ class IRewardServices {
   virtual void CheckOpenEvDayRewardUI() = 0;       // EvDayRewardCtrl
   // GetTaskRewardUI with (itemType, param01, param02, isNeedFlyAnim).
   virtual void OpenTaskRewardUI(int itemType, int param01, int param02, bool isNeedFlyAnim) = 0;
+
+  // TaskControl's counters.
+  virtual void AddComSpecialLvNum() = 0;
+  virtual void AddComTimeLmitLevelNum() = 0;
+  virtual void SetMaxTopRank(int rank) = 0;  // keeps the smaller of the two
+  virtual void AddVideoPlayTimes() = 0;
+  // A completed task whose tip is due (0: none); not marked.
+  virtual int CheckHaveNeedPopTipTask() = 0;
+  virtual void AddHaveComTipTask(int id) = 0;
+  virtual void ResetSpecialGiftReplay() = 0;  // rePlayTime = 0, isActiveLevel = false
+  virtual void CheckOnlineRewardUnlock() = 0;
+};
+
+// No rewards yet: no day rewards are due, the reward screen is only written
+// down, no task tip is due, the task counters are kept here.
+class NoRewards : public IRewardServices {
+ public:
+  void CheckOpenWheelEvDayRewardUI() override {}
+  void CheckOpenEvDayRewardUI() override {}
+  void OpenTaskRewardUI(int itemType, int param01, int param02, bool isNeedFlyAnim) override;
+  void AddComSpecialLvNum() override { ++specialLevels; }
+  void AddComTimeLmitLevelNum() override { ++timeLimitLevels; }
+  void SetMaxTopRank(int r) override { maxTopRank = maxTopRank == 0 || r < maxTopRank ? r : maxTopRank; }
+  void AddVideoPlayTimes() override { ++videos; }
+  int CheckHaveNeedPopTipTask() override { return 0; }
+  void AddHaveComTipTask(int) override {}
+  void ResetSpecialGiftReplay() override {}
+  void CheckOnlineRewardUnlock() override {}
+  int specialLevels = 0, timeLimitLevels = 0, maxTopRank = 0, videos = 0;
 };
 
 GameFramework::Seam<IRewardServices>& RewardServices();

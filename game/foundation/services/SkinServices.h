@@ -1,33 +1,114 @@
 #pragma once
-// What the game needs of skins, titles and ranking.
+// What the game asks of skins, titles and ranking: the background, tube,
+// head and completion-effect skins (NewSkinUIControl and its skin controls),
+// the rank list (RankControl) and the titles (TitleControl).
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "framework/services/Seam.h"
+#include "game/foundation/pictures/LoadSpriteCtrl.h"
 
 namespace engine {
+class Sprite;
 class Texture2D;
-}
+}  // namespace engine
 
 namespace Tolvane {
 
 class ISkinServices {
  public:
   virtual ~ISkinServices() = default;
-  // NewSkinUIControl.bgSkinControl.SetCurBgSprite: loads the background in use, then calls back.
+
+  // The background skin: loads the picture in use, then calls back (with
+  // nullptr when there is none).
   virtual void SetCurBgSprite(std::function<void(engine::Texture2D*)> done) = 0;
   virtual void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) = 0;
   virtual void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) = 0;
-  virtual void CheckOpenEvDayRankRefreshUI() = 0;  // RankControl
+  // NewSkinUIControl.isUnlockAllCoinSkin: every coin-bought skin is owned.
+  virtual bool IsUnlockAllCoinSkin() = 0;
   // HeadSkinControl.GetSkinName / HeadFrameSkinControl.GetSkinName: picture names by resource index.
   virtual std::string GetHeadSkinName(int resIndex) = 0;
   virtual std::string GetHeadFrameSkinName(int resIndex) = 0;
-  // RankControl.GetPlayerImgName and RankControl.PlayerName (the name the player chose).
+
+  // The tube skin in use. Its glass frame and inside are loose pictures,
+  // handed over once loaded; a picture that cannot be had is never handed over.
+  virtual int CurUseSkinId() = 0;
+  virtual void SetCurCupFrameSprite(std::function<void(engine::Sprite*)> done) = 0;
+  virtual void SetCurCupInsideSprite(std::function<void(engine::Sprite*)> done) = 0;
+  // Sprite name of the cap in the atlas "MainFunUI".
+  virtual std::string GetCurCapName() = 0;
+  // The background skin's tube-inside alpha.
+  virtual float GetCupInsideAph() = 0;
+  // The completion-effect skin.
+  virtual int GetCupComEffID() = 0;
+  virtual std::string GetReceiveWaveEffABPath() = 0;
+  virtual int ComEffectSkinResId() = 0;
+
+  // RankControl: the once-a-day refresh, the player's rank, score, picture
+  // and chosen name, and its save.
+  virtual void CheckOpenEvDayRankRefreshUI() = 0;
+  virtual int CurPlayerRank() = 0;
+  virtual void SetCurPlayerRank(int rank) = 0;
+  virtual std::int64_t CurPlayerScore() = 0;
+  virtual void AddPlayerScore(int score) = 0;
+  virtual void OnSave() = 0;
   virtual std::string RankPlayerImgName() = 0;
   virtual std::string RankPlayerName() = 0;
-  // NewSkinUIControl.isUnlockAllCoinSkin: every coin-bought skin is owned.
-  virtual bool IsUnlockAllCoinSkin() = 0;
+
+  // TitleControl.
+  virtual void AddComLevelNoItem(int level) = 0;
+  virtual void CheckHaveComTitle(int titleType) = 0;
+  virtual void AddVideoPlayNum() = 0;  // VideoPlayNum += 1
+};
+
+// No skins or ranks yet: a fresh player wears the first tube skin of the
+// tables on the first background (no background picture to load), every
+// unlock is granted as asked, the head pictures are named as the head skin
+// controls name them, and the rank starts at 1000 with counters kept here.
+class NoSkins : public ISkinServices {
+ public:
+  void SetCurBgSprite(std::function<void(engine::Texture2D*)> done) override;
+  void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override {
+    if (done) done(kind, id);
+  }
+  void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) override;
+  // Only the default skins are owned.
+  bool IsUnlockAllCoinSkin() override { return false; }
+  std::string GetHeadSkinName(int resIndex) override { return "head_" + std::to_string(resIndex); }
+  std::string GetHeadFrameSkinName(int resIndex) override { return "head_frame_" + std::to_string(resIndex); }
+
+  int CurUseSkinId() override;
+  void SetCurCupFrameSprite(std::function<void(engine::Sprite*)> done) override;
+  void SetCurCupInsideSprite(std::function<void(engine::Sprite*)> done) override;
+  std::string GetCurCapName() override;
+  float GetCupInsideAph() override;
+  int GetCupComEffID() override { return 1002; }
+  std::string GetReceiveWaveEffABPath() override { return "effect/ui/qyx_effect_shuihua"; }
+  int ComEffectSkinResId() override { return 1002; }
+
+  void CheckOpenEvDayRankRefreshUI() override {}
+  int CurPlayerRank() override { return rank; }
+  void SetCurPlayerRank(int r) override { rank = r; }
+  std::int64_t CurPlayerScore() override { return score; }
+  void AddPlayerScore(int s) override { score += s; }
+  void OnSave() override { ++saves; }
+  // No device country is known on the desktop: the common flag.
+  std::string RankPlayerImgName() override { return "country_com"; }
+  // No name chosen yet: the game's word for the player.
+  std::string RankPlayerName() override;
+
+  void AddComLevelNoItem(int) override {}
+  void CheckHaveComTitle(int) override {}
+  void AddVideoPlayNum() override { ++videos; }
+
+  int rank = 1000;
+  std::int64_t score = 0;
+  int saves = 0, videos = 0;
+
+ private:
+  LoadSpriteCtrl pictures_;
 };
 
 GameFramework::Seam<ISkinServices>& SkinServices();

@@ -4,7 +4,7 @@
 #include "game/foundation/config/ConfigHelper.h"
 #include "game/level/ILevelBoard.h"
 #include "game/level/LevelControl.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 
 namespace Tolvane {
@@ -119,7 +119,7 @@ void Report(const PropControlBase& p, const char* event, const char* log, int nu
   r.level = LevelControl::I()->CurModelLevelIndex();
   CLog::Log(std::string(log) + std::to_string(r.itemId) + "_" + std::to_string(r.itemType) + "_" +
             std::to_string(num) + "_" + std::to_string(r.count));
-  LevelAdServices()->NewReport(r);
+  AdServices()->NewReport(r);
 }
 }  // namespace
 

@@ -11,7 +11,7 @@
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/level/LevelControl.h"
 #include "game/level/modes/ModeManagers.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 
 namespace Tolvane {
 
@@ -75,7 +75,7 @@ class ActivityLevelCtrl {
     return true;
   }
   void ReportActivityReward() {
-    if (isOpenAcitivityFunc) LevelAdServices()->ReportActivityReward(static_cast<int>(activityLevelType), -1);
+    if (isOpenAcitivityFunc) AdServices()->ReportActivityReward(static_cast<int>(activityLevelType), -1);
   }
   void AddOccupyLevel(int level) {
     if (tempList.empty() || level >= tempList.back()) {

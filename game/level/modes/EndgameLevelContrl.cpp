@@ -7,7 +7,7 @@
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/level/LevelControl.h"
 #include "game/level/modes/ModeSupport.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
@@ -102,7 +102,7 @@ void EndgameLevelContrl::EnterModel() {
   isInModelState = true;
 }
 
-void EndgameLevelContrl::OnEnterModel() { LevelAdServices()->StartGameModelByName(LevelModelName); }
+void EndgameLevelContrl::OnEnterModel() { AdServices()->StartGameModelByName(LevelModelName); }
 
 void EndgameLevelContrl::ExitModel(bool backHome, bool levelUp) {
   if (backHome) LevelHomeServices()->AddInPopUI(PopUIType::EndgameLevelSelectUI);

@@ -7,7 +7,7 @@
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/level/LevelControl.h"
 #include "game/level/modes/ModeSupport.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
@@ -158,7 +158,7 @@ void EndlessLevelControl::AddComCupNum(int n) {
   launchBestComCupNum = std::max(launchBestComCupNum, CulComCupNum());
   SetCulComCupNum(CulComCupNum() + n);
   EndlessModeBase::AddComCupNum(n);
-  LevelAdServices()->ShowQyxEndlessInsertInsertAD();
+  AdServices()->ShowQyxEndlessInsertInsertAD();
 }
 
 bool EndlessLevelControl::CheckIsNeedRefreshDoub() {

@@ -13,7 +13,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/modes/EndlessLevelFactory.h"
 #include "game/level/modes/ModeSupport.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
@@ -333,7 +333,7 @@ void EndlessModeBase::StepSettleRoutine(float realElapse) {
   // The end waits while the game runs slowed or paused.
   if (!settle_.adShown) {
     if (engine::Time::TimeScale() != 1.0f) return;
-    LevelAdServices()->ShowInsertAD(false, false);
+    AdServices()->ShowInsertAD(false, false);
     settle_.adShown = true;
     settle_.wait = 0.5f;
     return;
@@ -371,7 +371,7 @@ void EndlessModeBase::EnterModel() {
   LevelModeBase::EnterModel();
 }
 
-void EndlessModeBase::OnEnterModel() { LevelAdServices()->StartGameModel(2); }
+void EndlessModeBase::OnEnterModel() { AdServices()->StartGameModel(2); }
 
 void EndlessModeBase::ExitModel(bool backHome, bool levelUp) {
   settle_ = {};

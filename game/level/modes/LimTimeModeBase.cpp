@@ -4,7 +4,7 @@
 
 #include "framework/CLog.h"
 #include "game/level/modes/ModeTime.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelUiServices.h"
 
 namespace Tolvane {
@@ -149,6 +149,6 @@ void LimTimeModeBase::EnterModel() {
   LevelUiServices()->Close("HomeMenuUI");
 }
 
-void LimTimeModeBase::OnEnterModel() { LevelAdServices()->StartGameModelByName(LevelModelName); }
+void LimTimeModeBase::OnEnterModel() { AdServices()->StartGameModelByName(LevelModelName); }
 
 }  // namespace Tolvane

@@ -9,7 +9,7 @@
 #include "game/level/NormalLevelControl.h"
 #include "game/level/modes/ModeSupport.h"
 #include "game/level/modes/ModeTime.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
@@ -188,7 +188,7 @@ void LipstickLevelControl::EnterModel() {
   ModeSupport::SetUndoSteps(StepRecoder());
 }
 
-void LipstickLevelControl::OnEnterModel() { LevelAdServices()->StartGameModelByName(LevelModelName); }
+void LipstickLevelControl::OnEnterModel() { AdServices()->StartGameModelByName(LevelModelName); }
 
 void LipstickLevelControl::SaveCurLevelCups() {
   CLog::LogByColor(GameFramework::LogTAG::GameModel, "FF00FF", "数据存档！！！");
@@ -219,7 +219,7 @@ void LipstickLevelControl::ExitModel(bool backHome, bool) {
   hub->StopQuickPass();
   if (backHome) {
     hub->SetCurLevelModelType(LevelModelType::None);
-    LevelAdServices()->StartGameModel(0);
+    AdServices()->StartGameModel(0);
     NormalLevelControl::I()->EnterModel();
     return;
   }

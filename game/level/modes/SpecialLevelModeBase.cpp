@@ -8,7 +8,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/level/modes/ModeTime.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelUiServices.h"
 
@@ -127,7 +127,7 @@ void SpecialLevelModeBase::GetCurLoadReward(bool doubled) {
   Data().getDayLimitTimeSpam_Max = ModeTime::DayEnd(now);
   Data().getDayLimitTimeSpam_Min = ModeTime::DayStart(now);
   RefreshRewardCells();
-  if (IsComBgLevel() && IsComCupLevel() && LoadRewardIsAllGet()) LevelAdServices()->ReportActivityCom(reportActivityName);
+  if (IsComBgLevel() && IsComCupLevel() && LoadRewardIsAllGet()) AdServices()->ReportActivityCom(reportActivityName);
 }
 
 std::string SpecialLevelModeBase::GetLevelName() {
@@ -138,11 +138,11 @@ void SpecialLevelModeBase::EnterModel() {
   if (!ActivityIsOpen()) return;
   LevelModeBase::EnterModel();
   LevelUiServices()->Close("HomeMenuUI");
-  LevelAdServices()->ReportActivityStart(reportActivityName, 0, 0);
+  AdServices()->ReportActivityStart(reportActivityName, 0, 0);
   isInModelState = true;
 }
 
-void SpecialLevelModeBase::OnEnterModel() { LevelAdServices()->StartGameModel(1); }
+void SpecialLevelModeBase::OnEnterModel() { AdServices()->StartGameModel(1); }
 
 void SpecialLevelModeBase::ExitModel(bool backHome, bool levelUp) {
   if (!ActivityIsOpen()) return;

@@ -7,7 +7,7 @@
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/level/LevelControl.h"
 #include "game/level/modes/ModeSupport.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelUiServices.h"
@@ -93,7 +93,7 @@ void StickLevelControl::EnterModel() {
   LevelUiServices()->Close("HomeMenuUI");
 }
 
-void StickLevelControl::OnEnterModel() { LevelAdServices()->StartGameModelByName(LevelModelName); }
+void StickLevelControl::OnEnterModel() { AdServices()->StartGameModelByName(LevelModelName); }
 
 void StickLevelControl::ExitModel(bool backHome, bool) {
   auto* hub = LevelControl::I();
@@ -105,7 +105,7 @@ void StickLevelControl::ExitModel(bool backHome, bool) {
     return;
   }
   hub->SetCurLevelModelType(LevelModelType::None);
-  LevelAdServices()->StartGameModel(0);
+  AdServices()->StartGameModel(0);
   auto& ui = LevelUiServices().Get();
   ui.CloseAllNow();
   if (!ui.IsOpen("StickModelLevelUI"))

@@ -19,4 +19,9 @@ GameFramework::Seam<ILevelHomeServices>& LevelHomeServices() {
   return s;
 }
 
+namespace {
+// Listed from the program's start, so the start-up check sees every seam.
+[[maybe_unused]] const bool kListed = (LevelHomeServices(), true);
+}  // namespace
+
 }  // namespace Tolvane

@@ -7,4 +7,9 @@ GameFramework::Seam<ILevelMetaServices>& LevelMetaServices() {
   return s;
 }
 
+namespace {
+// Listed from the program's start, so the start-up check sees every seam.
+[[maybe_unused]] const bool kListed = (LevelMetaServices(), true);
+}  // namespace
+
 }  // namespace Tolvane

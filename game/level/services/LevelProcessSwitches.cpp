@@ -8,4 +8,9 @@ GameFramework::Seam<ILevelProcessSwitches>& LevelProcessSwitches() {
   return s;
 }
 
+namespace {
+// Listed from the program's start, so the start-up check sees every seam.
+[[maybe_unused]] const bool kListed = (LevelProcessSwitches(), true);
+}  // namespace
+
 }  // namespace Tolvane

@@ -15,4 +15,9 @@ GameFramework::Seam<ILevelScreenServices>& LevelScreenServices() {
   return s;
 }
 
+namespace {
+// Listed from the program's start, so the start-up check sees every seam.
+[[maybe_unused]] const bool kListed = (LevelScreenServices(), true);
+}  // namespace
+
 }  // namespace Tolvane

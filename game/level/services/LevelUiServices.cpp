@@ -29,4 +29,9 @@ GameFramework::Seam<ILevelUiServices>& LevelUiServices() {
   return s;
 }
 
+namespace {
+// Listed from the program's start, so the start-up check sees every seam.
+[[maybe_unused]] const bool kListed = (LevelUiServices(), true);
+}  // namespace
+
 }  // namespace Tolvane

@@ -10,7 +10,7 @@
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/RaceProShowUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -33,7 +33,7 @@ RaceProShowUI::RaceProShowUI() {
 void RaceProShowUI::Awake() {
   SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
-  LevelScreenAds()->ShowBanner();
+  AdServices()->ShowBanner();
   RaceProShowUICtrl::Instance().activityLevelType = ActivityLevelType::RaceLevel;
 }
 
@@ -70,7 +70,7 @@ void RaceProShowUI::OnCloseClick() {
 
 void RaceProShowUI::CloseBefore() {
   RaceProShowUICtrl::Instance().CloseUIBefore();
-  LevelScreenAds()->HideBanner();
+  AdServices()->HideBanner();
   HomeMenuUICtrl::Instance().ShowPopUI();
 }
 

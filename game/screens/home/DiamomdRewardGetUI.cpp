@@ -9,7 +9,7 @@
 #include "game/level/LevelControl.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/level/LevelPopIn.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -86,7 +86,7 @@ void DiamomdRewardGetUI::FlyIcons(int n) {
 
 void DiamomdRewardGetUI::CloseBefore() {
   if (flyAnim_) flyAnim_->KillAnimaSqe();
-  LevelScreenAds()->ReportLevelContinue(true);
+  AdServices()->ReportLevelContinue(true);
   // The flight may have changed nothing on the board, but play resumes: the
   // board is checked for a way on, unless the level is already done.
   MainFunUICtrl::Instance().CheckCurLevelIsHaveWay();

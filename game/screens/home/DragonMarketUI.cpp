@@ -13,7 +13,7 @@
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -134,7 +134,7 @@ void DragonMarketUI::FitBanner() {
   const float t = exit->rect().height * 0.5f - exit->anchoredPosition().y;
   const float h = panel->rect().height;
   if (!BannerFits(t, h, B, S)) return;
-  LevelScreenAds()->ShowBanner();
+  AdServices()->ShowBanner();
   const float y = PanelY(t, h, panel->anchoredPosition().y, B, S);
   if (y != panel->anchoredPosition().y) panel->SetAnchoredPosition({0, y});
 }
@@ -196,7 +196,7 @@ void DragonMarketUI::CloseBefore() {
   for (auto& c : rewardItems)
     if (c) c->Recycle();
   rewardItems.clear();
-  LevelScreenAds()->HideBanner();
+  AdServices()->HideBanner();
   HomeMenuUICtrl::Instance().ShowPopUI();
 }
 

@@ -7,12 +7,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/UpdateManager.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/level/modes/EndgameLevelContrl.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/EndgameSelectUICtrl.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/settle/SettleFeatures.h"
 #include "ui/core/GenericMembers.h"
 #include "ui/input/UIExtension.h"
@@ -51,7 +53,7 @@ void EndgameSelectUI::Awake() {
   UtilityPopUIBase::Awake();
   GridOf(Get("Content"));
   if (auto* hand = Get("imgGuideHand")) hand->SetActive(false);
-  LevelScreenAds()->ShowBanner();
+  AdServices()->ShowBanner();
 }
 
 void EndgameSelectUI::OnShowAnimOver() {
@@ -112,7 +114,7 @@ void EndgameSelectUI::OnVideoClick() {
   videoBusy_ = true;
   PlayClick();
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  LevelScreenAds()->PlayVideo("EndgameLevelStart", [weak](bool success) {
+  AdServices()->PlayVideo("EndgameLevelStart", [weak](bool success) {
     if (auto self = std::static_pointer_cast<EndgameSelectUI>(weak.lock())) self->OnVideoResult(success);
   });
 }
@@ -120,8 +122,8 @@ void EndgameSelectUI::OnVideoClick() {
 void EndgameSelectUI::OnVideoResult(bool success) {
   videoBusy_ = false;
   if (!success) return;
-  SettleRewardServices()->AddVideoPlayTimes();
-  SettleRankServices()->AddVideoPlayNum();
+  RewardServices()->AddVideoPlayTimes();
+  SkinServices()->AddVideoPlayNum();
   EnterSelectedLevel();
 }
 
@@ -154,7 +156,7 @@ void EndgameSelectUI::CloseBefore() {
   GameFramework::KillTween(handTween, false);
   EndgameSelectUICtrl::Instance().CloseUIBefore();
   HomeMenuUICtrl::Instance().ShowPopUI();
-  LevelScreenAds()->HideBanner();
+  AdServices()->HideBanner();
 }
 
 }  // namespace Tolvane::UI::MainMenu

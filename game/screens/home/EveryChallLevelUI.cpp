@@ -14,7 +14,7 @@
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "ui/input/UIExtension.h"
 
 namespace Tolvane::UI::MainMenu {
@@ -61,7 +61,7 @@ void EveryChallLevelUI::Awake() {
     fill->SetType(engine::Image::Type::Filled);
     fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
   }
-  LevelScreenAds()->ShowBanner();
+  AdServices()->ShowBanner();
 }
 
 void EveryChallLevelUI::Refresh() {
@@ -141,9 +141,9 @@ void EveryChallLevelUI::OnCloseClick() {
 void EveryChallLevelUI::OnMaskClick() { DarilyChallLevelUICtrl::Instance().RefreshOtherPreShow(0); }
 
 void EveryChallLevelUI::CloseBefore() {
-  LevelScreenAds()->HideBanner();
+  AdServices()->HideBanner();
   HomeMenuUICtrl::Instance().ShowPopUI();
-  LevelScreenAds()->HideBanner();
+  AdServices()->HideBanner();
 }
 
 void EveryChallLevelUI::Dispose() {

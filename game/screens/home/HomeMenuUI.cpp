@@ -29,7 +29,7 @@
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/HomeActivityServices.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIModule.h"
 #include "ui/input/UIExtension.h"
@@ -90,7 +90,7 @@ void HomeMenuUI::InitializeComponent() {
   curPageType = PageType::HomePage;
   idle_->needEveryChallGuide = false;
   pager_->Bind(SlidingFlag());
-  LevelScreenAds()->ShowBanner();
+  AdServices()->ShowBanner();
 }
 
 engine::GameObject* HomeMenuUI::Find(const std::string& name) const {

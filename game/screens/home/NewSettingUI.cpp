@@ -35,7 +35,7 @@
 #include "game/screens/home/HomePuzzleServices.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopServices.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/PlayBoard.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/startup/process/ProcessControl.h"
@@ -303,7 +303,7 @@ void NewSettingUI::OpenLater() {
   UtilityPopUIBase::OpenLater();
   // Over a level the game and its countdown stand still until the player continues.
   if (InLevelScreenOpen()) {
-    LevelScreenAds()->ReportLevelPause();
+    AdServices()->ReportLevelPause();
     LevelControl::I()->StopTimeLevelCount();
   }
   Layout();
@@ -401,9 +401,9 @@ void NewSettingUI::CloseBefore() {
   UtilityPopUIBase::CloseBefore();
   StopListening();
   if (placement == UI_Name::MainFun_2UI)
-    LevelScreenAds()->ShowBanner();
+    AdServices()->ShowBanner();
   else
-    LevelScreenAds()->HideBanner();
+    AdServices()->HideBanner();
   if (placement == UI_Name::HomeMenuUI) {
     HomeMenuUICtrl::Instance().ShowPopUI();
     NHomeMenuUICtrl::Instance().ShowPopUI();
@@ -467,7 +467,7 @@ void NewSettingUI::ClickQuickPassIntro() {
 
 void NewSettingUI::ContinueStep() {
   if (InLevelScreenOpen()) {
-    LevelScreenAds()->ReportLevelContinue(true);
+    AdServices()->ReportLevelContinue(true);
     LevelControl* level = LevelControl::I();
     level->StartTimeLevelCount(level->curTimeLevelCount);
   }
@@ -492,8 +492,8 @@ void NewSettingUI::OnExitGame() {
   if (level->CurLevelIndex() == level->CurMaxLevelIndex() && level->CurLevelModelType() == LevelModelType::NormalModel)
     LevelMetaServices()->AddSpecialGiftReplay();
   level->SetIsOncePassLv(false);
-  LevelScreenAds()->HideBanner();
-  LevelScreenAds()->ReportGameQuit();
+  AdServices()->HideBanner();
+  AdServices()->ReportGameQuit();
   level->ExitModel(true, false, false);
   if (auto* guide = GuideControl::I(); guide->curGuideConfig) guide->GuideOver(guide->curGuideConfig->GuideTargetType, false);
   CloseSelf();
@@ -501,8 +501,8 @@ void NewSettingUI::OnExitGame() {
 
 void NewSettingUI::OnHome() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
-  LevelScreenAds()->HideBanner();
-  LevelScreenAds()->ReportGameQuit();
+  AdServices()->HideBanner();
+  AdServices()->ReportGameQuit();
   SdkToolServices()->StartGameModel(0);  // no game mode
   GameFramework::UpdateManager::StopAllRoutines();
   auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();

@@ -13,7 +13,7 @@
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/StickLinePort.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "ui/input/UIExtension.h"
 
 namespace Tolvane::UI::MainMenu {
@@ -35,7 +35,7 @@ void StickModelUnlockPopUI::Awake() {
   effectId = -1;
   bound_ = false;
   if (auto* obj = Get("obj")) obj->SetActive(false);
-  LevelScreenAds()->ShowBanner();
+  AdServices()->ShowBanner();
 }
 
 float StickModelUnlockPopUI::PanelY(float b, float p, float y, float s) {
@@ -88,7 +88,7 @@ void StickModelUnlockPopUI::CloseBefore() {
     EffectCtrl::Instance().CloseEffect(effectId);
     effectId = -1;
   }
-  LevelScreenAds()->HideBanner();
+  AdServices()->HideBanner();
   auto home = HomeMenuUICtrl::Instance().homeMenuUI();
   if (home) home->RefreshEntries();
   auto& line = StickLinePort::Get();

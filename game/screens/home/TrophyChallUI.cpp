@@ -6,12 +6,14 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/settle/SettleFeatures.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -150,7 +152,7 @@ void TrophyChall_insertUI::OnVideoClick() {
   videoBusy_ = true;
   PlayClick();
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  LevelScreenAds()->PlayVideo("TrophyDayStart", [weak](bool success) {
+  AdServices()->PlayVideo("TrophyDayStart", [weak](bool success) {
     auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock());
     if (!self) return;
     self->videoBusy_ = false;
@@ -160,8 +162,8 @@ void TrophyChall_insertUI::OnVideoClick() {
 
 void TrophyChall_insertUI::OnVideoStartResult(bool success) {
   if (!success) return;
-  SettleRewardServices()->AddVideoPlayTimes();
-  SettleRankServices()->AddVideoPlayNum();
+  RewardServices()->AddVideoPlayTimes();
+  SkinServices()->AddVideoPlayNum();
   TrophyChall_insertUICtrl::Instance().StartGame();
 }
 

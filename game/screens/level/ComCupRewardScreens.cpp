@@ -7,7 +7,7 @@
 #include "framework/CLog.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/LevelPopServices.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UtilityHelper.h"
@@ -50,7 +50,7 @@ void NComCupRewardUI::Awake() {
   adKey = GetArg<std::string>(0);
   rewardCoins = GetArg<int>(1);
   FillComCupTip(*this);
-  LevelScreenAds()->ReportLevelPause();
+  AdServices()->ReportLevelPause();
 }
 
 void NComCupRewardUI::OpenLater() {
@@ -66,7 +66,7 @@ void NComCupRewardUI::OpenLater() {
 
 void NComCupRewardUI::CloseBefore() {
   BaseUI::CloseBefore();
-  auto& ads = LevelScreenAds().Get();
+  auto& ads = AdServices().Get();
   if (!adKey.empty()) {
     ads.ShowTimerInterst(adKey, false);
     GameFramework::CLog::Log("弹出完成试管定时插屏：" + adKey);
@@ -116,7 +116,7 @@ void ComCupRewardGetUI::Collect() {
 
 void ComCupRewardGetUI::CloseBefore() {
   BaseUI::CloseBefore();
-  LevelScreenAds()->ReportLevelContinue(true);
+  AdServices()->ReportLevelContinue(true);
   closeTime.RemoveTimeCount();
   if (coinFly_) coinFly_->KillAnimaSqe();
 }
@@ -131,7 +131,7 @@ void ComCupRewardUI::Awake() {
   rewardCoins = GetArg<int>(1);
   FillComCupTip(*this);
   IconOnStoryLayer(*this);
-  LevelScreenAds()->ReportLevelPause();
+  AdServices()->ReportLevelPause();
   std::weak_ptr<BaseUI> weak = weak_from_this();
   const int coins = rewardCoins;
   coinFly_ = std::make_unique<GameFramework::FlyCoinAnima>(
@@ -163,7 +163,7 @@ void ComCupRewardUI::Collect() {
 }
 
 void ComCupRewardUI::AfterFly() {
-  auto& ads = LevelScreenAds().Get();
+  auto& ads = AdServices().Get();
   ads.ShowTimerInterst(adKey, false);
   if (!ads.IsGooglePlatform()) {
     CloseIfOpen(weak_from_this());
@@ -175,7 +175,7 @@ void ComCupRewardUI::AfterFly() {
 
 void ComCupRewardUI::CloseBefore() {
   BaseUI::CloseBefore();
-  LevelScreenAds()->ReportLevelContinue(true);
+  AdServices()->ReportLevelContinue(true);
   closeTime.RemoveTimeCount();
   interstWaitTime.RemoveTimeCount();
   if (coinFly_) coinFly_->KillAnimaSqe();

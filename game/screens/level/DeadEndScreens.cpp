@@ -13,7 +13,7 @@
 #include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/screens/level/LevelPopIn.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/RestartScreens.h"
@@ -55,7 +55,7 @@ void GameFailUI::BindButtons() {
   UIExtension::AddClick(Get<engine::Button>("btnExit"), [weak] {
     PlayClick();
     LevelPlayServices()->ExitModel(true, false, false);
-    LevelScreenAds()->HideBanner();
+    AdServices()->HideBanner();
     if (auto s = weak.lock()) s->CloseSelf();
   });
   UIExtension::AddClick(Get<engine::Button>("btnRestart"), [weak] {
@@ -78,7 +78,7 @@ void GameEndPopUI::Awake() {
   SliceBorderedImages(gameObject());
   obj = Get("obj");
   UtilityPopUIBase::Awake();
-  LevelScreenAds()->ReportLevelPause();
+  AdServices()->ReportLevelPause();
 }
 
 void GameEndPopUI::OnShowAnimOver() {
@@ -98,7 +98,7 @@ void GameEndPopUI::OnShowAnimOver() {
 void GameEndPopUI::Dismiss() {
   PlayClick();
   ShowDeadEndTip();
-  LevelScreenAds()->ReportLevelContinue(true);
+  AdServices()->ReportLevelContinue(true);
   CloseSelf();
 }
 
@@ -148,7 +148,7 @@ void DeadReplayUI::BindButtons() {
   });
   UIExtension::AddClick(Get<engine::Button>("btnAdGet"), [self] {
     PlayClick();
-    LevelScreenAds()->PlayVideo("dead_replay", [self](bool ok) {
+    AdServices()->PlayVideo("dead_replay", [self](bool ok) {
       auto s = self();
       if (!s || !ok) return;
       LevelMetaServices()->AddVideoPlayed();

@@ -13,7 +13,7 @@
 #include "game/level/services/LevelThreeRatioServices.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/LevelPopServices.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/settle/SettleLook.h"
@@ -46,7 +46,7 @@ std::function<std::shared_ptr<T>()> SelfOf(BaseUI& s) {
 void QuickPassPopUI::Awake() {
   SliceBorderedImages(gameObject());
   BaseUI::Awake();
-  LevelScreenAds()->HideBanner();
+  AdServices()->HideBanner();
   InitGuide(Settings() ? Settings()->quickPassAnimDataID : 0, GuideAnimType::QucikPassGuide);
   if (auto* body = Get("obj")) body->SetActive(false);
   isFirstUnlock = GetArg<bool>(0);
@@ -106,7 +106,7 @@ void QuickPassPopUI::CloseBefore() {
 void ThreeRatioPopUI::Awake() {
   SliceBorderedImages(gameObject());
   BaseUI::Awake();
-  LevelScreenAds()->HideBanner();
+  AdServices()->HideBanner();
   if (auto* body = Get("obj")) body->SetActive(false);
   Show(*this, "btnOk", false);
   Show(*this, "texNoOpen", false);
@@ -149,7 +149,7 @@ void ThreeRatioPopUI::StartRun() {
   PlayClick();
   auto self = SelfOf<ThreeRatioPopUI>(*this);
   // The run is the reward of a watched video; a video not watched leaves the pop-up open.
-  LevelScreenAds()->PlayVideo("three_ratio", [self](bool ok) {
+  AdServices()->PlayVideo("three_ratio", [self](bool ok) {
     auto s = self();
     if (!ok || !s) return;
     LevelPopMeta()->CountVideoWatched();
@@ -164,7 +164,7 @@ void ThreeRatioPopUI::CloseBefore() {
   BaseUI::CloseBefore();
   btnShowTime.RemoveTimeCount();
   CloseGuide();
-  LevelScreenAds()->HideBanner();
+  AdServices()->HideBanner();
 }
 
 // ---- lipstick start ----

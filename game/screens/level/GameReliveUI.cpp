@@ -13,7 +13,7 @@
 #include "game/screens/level/LevelPlayServices.h"
 #include "game/screens/level/PlayBoard.h"
 #include "game/screens/level/LevelPopIn.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/TipUI.h"
@@ -104,7 +104,7 @@ void GameReliveUI::BindButtons() {
   });
   UIExtension::AddClick(Get<engine::Button>("btnReliveAD"), [self] {
     PlayClick();
-    LevelScreenAds()->PlayVideo("relive", [self](bool ok) {
+    AdServices()->PlayVideo("relive", [self](bool ok) {
       if (auto s = self()) s->OnReliveVideo(ok);
     });
   });
@@ -123,7 +123,7 @@ void GameReliveUI::OnNoCoin() {
   if (skinsLeft && m && GameFramework::UIScreenRegistry::Find(ns + ".NewSkinUI")) {
     m->Open(ns, "NewSkinUI",
             {static_cast<engine::RectTransform*>(nullptr), static_cast<engine::GameObject*>(nullptr), true});
-    LevelScreenAds()->HideBanner();
+    AdServices()->HideBanner();
     return;
   }
   if (skinsLeft) GameFramework::CLog::UILog("GameReliveUI: the skin screen is not in the game yet, showing the tip");
@@ -164,8 +164,8 @@ void GameReliveUI::ApplyRelive() {
     play.SetCurStep(play.curStep() + addStep);
   }
   if (auto ui = MainFunUICtrl::Instance().mainFunUI()) ui->RefreshLevelIndexShow(true);
-  LevelScreenAds()->ReportLevelRelive();
-  LevelScreenAds()->ShowBanner();
+  AdServices()->ReportLevelRelive();
+  AdServices()->ShowBanner();
 }
 
 void GameReliveUI::CloseBefore() {

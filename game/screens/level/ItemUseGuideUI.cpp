@@ -7,7 +7,7 @@
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/LevelPopServices.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -34,7 +34,7 @@ void ItemUseGuideUI::InitGuide(int settingRowId, GuideAnimType type) {
 
 void ItemUseGuideUI::Awake() {
   BaseUI::Awake();
-  LevelScreenAds()->HideBanner();
+  AdServices()->HideBanner();
   const auto* s = ConfigMgr::Instance().settingConfig.get();
   InitGuide(s ? s->tapGuideAnimDataID : 0, GuideAnimType::TapGuide);
   if (auto* body = Get("obj")) body->SetActive(false);
@@ -85,7 +85,7 @@ void ItemUseGuideUI::CloseGuide() {
 
 void ItemUseGuideUI::CloseBefore() {
   BaseUI::CloseBefore();
-  if (MainFunUICtrl::Instance().mainFunUI()) LevelScreenAds()->ShowBanner();
+  if (MainFunUICtrl::Instance().mainFunUI()) AdServices()->ShowBanner();
   LevelPopServices()->TapUseOver();
   CloseGuide();
 }
@@ -94,7 +94,7 @@ void ItemUseGuideUI::CloseBefore() {
 // player's own effect saved.
 void ComEffPreViewPopUI::Awake() {
   BaseUI::Awake();
-  LevelScreenAds()->HideBanner();
+  AdServices()->HideBanner();
   auto& meta = LevelPopMeta().Get();
   savedSkinId = meta.CurComEffectSkinId();
   previewSkinId = GetArg<int>(0);

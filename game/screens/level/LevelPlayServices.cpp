@@ -100,4 +100,9 @@ void HubLevelPlayServices::TapUseDirect() {
 
 int HubLevelPlayServices::GetReplayProp() { return LevelControl::I()->GetReplayProp(); }
 
+namespace {
+// Listed from the program's start, so the start-up check sees every seam.
+[[maybe_unused]] const bool kListed = (LevelPlayServices(), true);
+}  // namespace
+
 }  // namespace Tolvane

@@ -8,7 +8,6 @@
 #include "game/screens/level/MainFun_StickModelUI.h"
 #include "game/screens/level/GameReliveUI.h"
 #include "game/screens/level/LevelPlayServices.h"
-#include "game/screens/level/LevelScreenAds.h"
 #include "game/screens/level/PlayScreenBoardServices.h"
 #include "game/screens/level/PlayScreenGuide.h"
 #include "game/screens/level/PlayScreenLevelServices.h"
@@ -49,7 +48,6 @@ void LevelScreens::Register() {
 
 void LevelScreens::Install() {
   Register();
-  if (!LevelScreenAds().IsInstalled()) LevelScreenAds().Install(std::make_unique<DesktopLevelScreenAds>());
   // The play screens and the level hub answer each other and the board.
   LevelPlayServices().Install(std::make_unique<HubLevelPlayServices>());
   LevelPopServices().Install(std::make_unique<HubLevelPopServices>());

@@ -15,7 +15,7 @@
 #include "game/level/boosters/PropControlBase.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/TipUI.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UtilityHelper.h"
@@ -143,7 +143,7 @@ void MainFunPropItem::BindClicks() {
   };
   bind("btnDirecUseItem", [c] { c->Use(1, true); });
   bind("btnItemAD", [c] {
-    LevelScreenAds()->PlayVideo("item", [c](bool watched) {
+    AdServices()->PlayVideo("item", [c](bool watched) {
       if (watched) c->UseItemByAD();
     });
   });

@@ -18,7 +18,7 @@
 #include "game/screens/level/LevelPlayServices.h"
 #include "game/screens/level/LevelPopServices.h"
 #include "game/screens/level/PlayBoard.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/PlayScreenGuide.h"
 #include "game/screens/level/RestartScreens.h"
@@ -82,7 +82,7 @@ void MainFunUI::Awake() {
   auto& ctrl = MainFunUICtrl::Instance();
   ctrl.startAnimaCom = false;
   UtilityHelper::ChangeFont(gameObject());
-  LevelScreenAds()->ShowBanner();
+  AdServices()->ShowBanner();
   ctrl.objReRankEff = Get("imgReRankMask");
   if (auto* eff = ctrl.objReRankEff.Get()) eff->SetActive(false);
 }

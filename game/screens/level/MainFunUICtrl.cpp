@@ -9,7 +9,7 @@
 #include "game/screens/level/DeadEndScreens.h"
 #include "game/screens/level/ItemUseGuideUICtrl.h"
 #include "game/screens/level/PlayScreenGuide.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUI.h"
 #include "ui/core/UtilityHelper.h"
 
@@ -66,7 +66,7 @@ void MainFunUICtrl::CheckCurLevelIsHaveWay() {
     play.GameRelive();
     return;
   }
-  LevelScreenAds()->ShowQyxTimingInsertControlInsertAD();
+  AdServices()->ShowQyxTimingInsertControlInsertAD();
   if (useSolver) {
     SortArithmetic::Instance().GetSolution(
         curLevelDatas, PlayBoard::cupWaterNum(),
@@ -169,7 +169,7 @@ void MainFunUICtrl::RestartLevel(std::function<void()> onOver, bool withInsert) 
   restartOverAction = std::move(onOver);
   isStartRestart = true;
   if (withInsert) {
-    LevelScreenAds()->ShowInsertAD(true, false);
+    AdServices()->ShowInsertAD(true, false);
     restartDelayTime.AddTimeCount(nullptr, nullptr, [] {
       if (HasInstance()) Instance().DoRestartLevel();
     });
@@ -179,8 +179,8 @@ void MainFunUICtrl::RestartLevel(std::function<void()> onOver, bool withInsert) 
 }
 
 void MainFunUICtrl::DoRestartLevel() {
-  LevelScreenAds()->ReportGameQuit();
-  LevelScreenAds()->ReportStartLeve(false);
+  AdServices()->ReportGameQuit();
+  AdServices()->ReportStartLeve(false);
   restartDelayTime.RemoveTimeCount();
   auto ui = mainFunUI();
   if (!ui) return;

@@ -5,7 +5,7 @@
 #include "game/screens/level/DeadEndScreens.h"
 #include "game/screens/level/LevelPlayServices.h"
 #include "game/screens/level/LevelPopIn.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UtilityHelper.h"
@@ -32,7 +32,7 @@ void GameRestartUI::Awake() {
   SliceBorderedImages(gameObject());
   obj = Get("obj");
   UtilityPopUIBase::Awake();
-  LevelScreenAds()->ReportLevelPause();
+  AdServices()->ReportLevelPause();
 }
 
 void GameRestartUI::OnShowAnimOver() {
@@ -51,7 +51,7 @@ void GameRestartUI::OnShowAnimOver() {
 void GameRestartUI::Cancel() {
   if (MainFunUICtrl::Instance().isStartRestart) return;
   PlayClick();
-  LevelScreenAds()->ReportLevelContinue(true);
+  AdServices()->ReportLevelContinue(true);
   CloseDeadEndPop(true);
   auto& play = LevelPlayServices().Get();
   play.StartTimeLevelCount(play.curTimeLevelCount());

@@ -1,7 +1,6 @@
 #include "game/startup/boot/BoardRoad.h"
 
 #include <cctype>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,15 +14,10 @@
 #include "framework/pools/NormalPool.h"
 #include "framework/services/TestResets.h"
 #include "game/board/control/CupCtrl.h"
-#include "game/board/services/BoardAdServices.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
-#include "game/board/services/BoardSkinServices.h"
 #include "game/board/services/BoardUiServices.h"
 #include "game/foundation/config/BoardTables.h"
-#include "game/foundation/config/ConfigMgr.h"
-#include "game/foundation/pictures/LoadSpriteCtrl.h"
-#include "game/foundation/util/ExtesionMethod.h"
 #include "game/level/LevelBoardServices.h"
 #include "game/level/LevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
@@ -190,56 +184,6 @@ class BoardWithoutPlayScreen final : public IBoardScreenServices {
   static TipItemControl* Tip() { return MainFunProps::Instance().tip.get(); }
 };
 
-// A player who has chosen nothing wears the first tube skin on the first
-// background. Frames and insides are loose pictures under "SkinImgs/".
-struct FirstTubeSkin final : IBoardSkinServices {
-  static const NewSkinConfig* First(const std::map<int, const NewSkinConfig*>& rows) {
-    return rows.empty() ? nullptr : rows.begin()->second;
-  }
-  static int CupResIndex() {
-    const NewSkinConfig* row = First(ConfigMgr::Instance().cupSkinConfig);
-    return row ? row->resIndex : 1;
-  }
-  // Soft 0, Dark 1.
-  static int BgAdjustType() {
-    const NewSkinConfig* row = First(ConfigMgr::Instance().bgSkinConfig);
-    return row ? row->typeParam : 0;
-  }
-  static std::string SkinPath(const char* prefix, int n) {
-    return std::string("SkinImgs/") + prefix + ExtesionMethod::IntToString(n, true) + ".png";
-  }
-
-  int CurUseSkinId() override { return CupResIndex(); }
-  void SetCurCupFrameSprite(std::function<void(engine::Sprite*)> done) override {
-    const int adjust = BgAdjustType();
-    if (adjust != 0 && adjust != 1) return;
-    pictures.SetSprite(SkinPath("cupFrame_", CupResIndex() + (adjust == 1 ? 100 : 0)), std::move(done));
-  }
-  void SetCurCupInsideSprite(std::function<void(engine::Sprite*)> done) override {
-    pictures.SetSprite(SkinPath("cupInside_", CupResIndex()), std::move(done));
-  }
-  std::string GetCurCapName() override { return "cupCap_" + ExtesionMethod::IntToString(CupResIndex(), true); }
-  int GetCupComEffID() override { return 1002; }
-  std::string GetReceiveWaveEffABPath() override { return "effect/ui/qyx_effect_shuihua"; }
-  float GetCupInsideAph() override {
-    const auto* settings = ConfigMgr::Instance().settingConfig.get();
-    const int adjust = BgAdjustType();
-    if (!settings || adjust < 0 || adjust >= static_cast<int>(settings->cupInsideAlphs.size())) return 1.0f;
-    return static_cast<float>(settings->cupInsideAlphs[static_cast<std::size_t>(adjust)]) / 255.0f;
-  }
-  int ComEffectSkinResId() override { return 1002; }
-
-  LoadSpriteCtrl pictures;
-};
-
-// A fresh player sees no interstitials on the board.
-struct NoBoardAds final : IBoardAdServices {
-  void ShowCupComInsertADByTime() override {}
-  void ShowInsertAD() override {}
-  void ShowQyxGamingInsertControlInsertAD() override {}
-  void CheckShowQyxGamingInsertControlInsertAD() override {}
-};
-
 template <class I, class Impl>
 void InstallUnlessSet(GameFramework::Seam<I>& seam) {
   if (!seam.IsInstalled()) seam.Install(std::make_unique<Impl>());
@@ -259,8 +203,6 @@ void InstallBoardRoad() {
   BoardLevelServices().Install(std::make_unique<RoadLevelBoardServices>());
   BoardUiServices().Install(std::make_unique<UiModuleBoardScreens>());
   InstallUnlessSet<IBoardScreenServices, BoardWithoutPlayScreen>(BoardScreenServices());
-  InstallUnlessSet<IBoardSkinServices, FirstTubeSkin>(BoardSkinServices());
-  InstallUnlessSet<IBoardAdServices, NoBoardAds>(BoardAdServices());
 }
 
 }  // namespace Tolvane

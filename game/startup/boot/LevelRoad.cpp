@@ -11,7 +11,6 @@
 #include "game/level/NormalLevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/level/modes/LevelModes.h"
-#include "game/level/services/LevelAdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelThreeRatioServices.h"
@@ -123,7 +122,6 @@ void InstallLevelControl() {
   LangConfigHelperServices().Install(std::make_unique<LevelLangConfigHelperServices>());
   InstallUnlessSet<ILevelScreenServices, NoLevelScreen>(LevelScreenServices());
   InstallUnlessSet<ILevelHomeServices, ClassicHomeQueue>(LevelHomeServices());
-  InstallUnlessSet<ILevelAdServices, LoggedReports>(LevelAdServices());
   InstallUnlessSet<ILevelMetaServices, FreshPlayerMeta>(LevelMetaServices());
   InstallUnlessSet<ILevelThreeRatioServices, FreshPlayerThreeRatio>(LevelThreeRatioServices());
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Debug.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/TimeModule.h"
+#include "framework/services/StartFailure.h"
 #include "game/startup/procedures/ProcedureStarGame.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/foundation/services/LevelHubServices.h"
@@ -59,6 +60,8 @@ void ProcedurePreLoad::SwitchOnce() {
   if (switched_) return;
   switched_ = true;
   StopTimer();
+  // A start that cannot go on (a bad flow, damaged content) ends at this frame's close: no game starts.
+  if (GameFramework::StartFailure::Failed()) return;
   ChangeState<ProcedureStarGame>(fsm_);
 }
 

@@ -5,11 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/CLog.h"
-#include "game/foundation/data/CloudSaveServices.h"
 #include "game/foundation/data/SaveLoginServices.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "game/foundation/data/UserDataPrefs.h"
-#include "game/foundation/util/LangSource.h"
 #include "game/startup/boot/SdkStartStandIn.h"
 
 namespace Tolvane {
@@ -61,29 +59,18 @@ void FreshPlayerHomeServices::OpenHomeScreen(const std::string& nameSpace, const
   GameFramework::CLog::UILog("UIModule.Open: " + nameSpace + "." + className);
 }
 
-void FreshPlayerRewardServices::OpenTaskRewardUI(int itemType, int param01, int param02, bool) {
-  GameFramework::CLog::UILog("UIModule.Open: GetTaskRewardUI " + std::to_string(itemType) + " " +
-                             std::to_string(param01) + " " + std::to_string(param02));
-}
-
-std::string FreshPlayerSkinServices::RankPlayerName() { return LangSource::Get("PlayerName"); }
-
 void InstallStandInServices() {
   GameFramework::SdkServices().Install(std::make_unique<DesktopWithoutSdkServices>());
   GameFramework::SdkAppServices().Install(std::make_unique<DesktopWithoutSdkAppServices>());
   GameFramework::LangAppInfoServices().Install(std::make_unique<DesktopWithoutSdkLangInfo>());
   // No SDK, so no login: every save writes its local file.
   GameFramework::SaveLoginServices().Install(std::make_unique<GameFramework::NoLoginSaveServices>());
-  GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
   SdkCoreServices().Install(std::make_unique<DesktopWithoutSdkCoreServices>());
   SdkToolServices().Install(std::make_unique<DesktopWithoutSdkToolServices>());
   SdkSettingServices().Install(std::make_unique<DesktopWithoutSdkSettingServices>());
   LevelHubServices().Install(std::make_unique<FreshPlayerLevelServices>());
   HomeServices().Install(std::make_unique<FreshPlayerHomeServices>());
-  SkinServices().Install(std::make_unique<FreshPlayerSkinServices>());
-  RewardServices().Install(std::make_unique<FreshPlayerRewardServices>());
   OnlineParamServices().Install(std::make_unique<OfflineParamServices>());
-  DebugServices().Install(std::make_unique<NoDebugOverlayServices>());
 }
 
 }  // namespace Tolvane

@@ -1,23 +1,21 @@
 #pragma once
-// The start-up road's answers for the subsystems that are not built yet: a
-// desktop without the SDK, a fresh player without level hub, home, skins or
-// rewards, no online parameters and no debugger overlay. Each owner installs its
-// own implementation over these when it arrives.
+// The start-up road's answers for what a desktop lacks or the road has not
+// reached yet: no SDK, a fresh player before the level hub and the home, no
+// online parameters. The SDK, level control and the home install their own over
+// these. The owners above the road (ads, skins, rewards, debug overlay, ...)
+// have one install line each in app/GameLaunch.cpp instead.
 
 #include <optional>
 #include <string>
 
 #include "framework/services/SdkServices.h"
 #include "ui/lang/LangAppInfoServices.h"
-#include "game/foundation/services/DebugServices.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/foundation/services/OnlineParamServices.h"
-#include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SdkCoreServices.h"
 #include "game/foundation/services/SdkSettingServices.h"
 #include "game/foundation/services/SdkToolServices.h"
-#include "game/foundation/services/SkinServices.h"
 
 namespace Tolvane {
 
@@ -141,44 +139,10 @@ class FreshPlayerHomeServices : public IHomeServices {
   int spuzzleUnlockLv = 0;
 };
 
-// The default skins: no background picture to load (the pre-load moves on
-// after its one second), every unlock granted as asked, the head pictures
-// named as the head skin controls name them.
-class FreshPlayerSkinServices : public ISkinServices {
- public:
-  void SetCurBgSprite(std::function<void(engine::Texture2D*)>) override {}
-  void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override {
-    if (done) done(kind, id);
-  }
-  void RandomUnlockOneCoinSkin(int, std::function<void(int, int)>) override {}
-  void CheckOpenEvDayRankRefreshUI() override {}
-  std::string GetHeadSkinName(int resIndex) override { return "head_" + std::to_string(resIndex); }
-  std::string GetHeadFrameSkinName(int resIndex) override { return "head_frame_" + std::to_string(resIndex); }
-  // No device country is known on the desktop: the common flag.
-  std::string RankPlayerImgName() override { return "country_com"; }
-  // No name chosen yet: the game's word for the player.
-  std::string RankPlayerName() override;
-  // Only the default skins are owned.
-  bool IsUnlockAllCoinSkin() override { return false; }
-};
-
 // No online parameters: the flow row's level table stays.
 class OfflineParamServices : public IOnlineParamServices {
  public:
   std::optional<int> LevelListTypeIndex() override { return std::nullopt; }
-};
-
-// No day rewards are due; the reward screen is only written down.
-class FreshPlayerRewardServices : public IRewardServices {
- public:
-  void CheckOpenWheelEvDayRewardUI() override {}
-  void CheckOpenEvDayRewardUI() override {}
-  void OpenTaskRewardUI(int itemType, int param01, int param02, bool isNeedFlyAnim) override;
-};
-
-class NoDebugOverlayServices : public IDebugServices {
- public:
-  void AddDebugFunction(const std::string&, std::function<void(const std::string&)>) override {}
 };
 
 // Installs every one of the above.

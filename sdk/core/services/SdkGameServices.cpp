@@ -15,4 +15,9 @@ GameFramework::Seam<ISdkGameServices>& SdkGameServices() {
   return s;
 }
 
+namespace {
+// Listed from the program's start, so the start-up check sees every seam.
+[[maybe_unused]] const bool kListed = (SdkGameServices(), true);
+}  // namespace
+
 }  // namespace ZanthSDK

@@ -36,4 +36,9 @@ GameFramework::Seam<ISdkServiceManagers>& SdkServiceManagers() {
   return s;
 }
 
+namespace {
+// Listed from the program's start, so the start-up check sees every seam.
+[[maybe_unused]] const bool kListed = (SdkServiceManagers(), true);
+}  // namespace
+
 }  // namespace ZanthSDK

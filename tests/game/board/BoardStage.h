@@ -39,10 +39,10 @@
 #include "game/board/control/CupStepUndo.h"
 #include "game/board/control/LevelLoader.h"
 #include "game/board/core/SortArithmetic.h"
-#include "game/board/services/BoardAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
-#include "game/board/services/BoardSkinServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/board/services/BoardUiServices.h"
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/board/tube/CupStateCtrl.h"
@@ -252,7 +252,7 @@ struct FakeUi final : IBoardUiServices {
 };
 
 // The first tube skin; its loose pictures come from `picture` when set.
-struct FakeSkins final : IBoardSkinServices {
+struct FakeSkins final : NoSkins {
   std::function<engine::Sprite*(const std::string& path)> picture;
   float insideAlpha = 1.0f;
   int CurUseSkinId() override { return 1; }
@@ -275,10 +275,10 @@ struct FakeSkins final : IBoardSkinServices {
   }
 };
 
-struct FakeAds final : IBoardAdServices {
+struct FakeAds final : NoAds {
   int interstitials = 0;
   void ShowCupComInsertADByTime() override {}
-  void ShowInsertAD() override { ++interstitials; }
+  void ShowInsertAD(bool, bool) override { ++interstitials; }
   void ShowQyxGamingInsertControlInsertAD() override {}
   void CheckShowQyxGamingInsertControlInsertAD() override {}
 };
@@ -361,7 +361,7 @@ class BoardStage {
     BoardUiServices().Install(std::move(u));
     auto sk = std::make_unique<FakeSkins>();
     skins = sk.get();
-    BoardSkinServices().Install(std::move(sk));
+    SkinServices().Install(std::move(sk));
     clipSource = std::make_unique<FakeClips>();
     clips = clipSource.get();
     AudioHelper::SetClipSource([c = clips](const std::string& path, std::function<void(engine::AudioClip*)> done) {
@@ -373,7 +373,7 @@ class BoardStage {
     SdkToolServices().Install(std::move(ps));
     auto a = std::make_unique<FakeAds>();
     ads = a.get();
-    BoardAdServices().Install(std::move(a));
+    AdServices().Install(std::move(a));
     auto fx = std::make_unique<FakeEffects>();
     effects = fx.get();
     EffectPlayer().Install(std::move(fx));

@@ -14,7 +14,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/NormalLevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "tests/support/FakeThreeRatio.h"
@@ -90,9 +90,9 @@ class LevelTest : public foundation_test::FoundationTest {
     auto home = std::make_unique<ClassicHomeQueue>();
     this->home = home.get();
     LevelHomeServices().Install(std::move(home));
-    auto ads = std::make_unique<LoggedReports>();
+    auto ads = std::make_unique<NoAds>();
     reports = ads.get();
-    LevelAdServices().Install(std::move(ads));
+    AdServices().Install(std::move(ads));
     auto meta = std::make_unique<FakeMeta>();
     this->meta = meta.get();
     LevelMetaServices().Install(std::move(meta));
@@ -168,7 +168,7 @@ class LevelTest : public foundation_test::FoundationTest {
   HeadlessLevelUi* ui = nullptr;
   NoLevelScreen* screens = nullptr;
   ClassicHomeQueue* home = nullptr;
-  LoggedReports* reports = nullptr;
+  NoAds* reports = nullptr;
   FakeMeta* meta = nullptr;
   testsupport::FakeThreeRatio* three = nullptr;
   std::unique_ptr<CoreLevelBoard> board_;

@@ -35,7 +35,7 @@ class HandHelper final : public DownloadAgentHelperBase {
 
   void Chunk(const std::string& data) {
     auto b = DownloadAgentHelperUpdateBytesEventArgs::Create(reinterpret_cast<const std::uint8_t*>(data.data()),
-                                                            data.size(), 0, static_cast<std::int64_t>(data.size()));
+                                                             data.size(), 0, static_cast<std::int64_t>(data.size()));
     bytes.Invoke(*b);
     auto l = DownloadAgentHelperUpdateLengthEventArgs::Create(static_cast<std::int64_t>(data.size()));
     length.Invoke(*l);

@@ -35,8 +35,8 @@ class DownloadManagerTest : public NetFixture {
     fs::remove_all(dir_);
     D().DownloadSuccess.Add(DownloadManager::Handler<DownloadSuccessEventArgs>(
         [this](DownloadManager&, const DownloadSuccessEventArgs& e) { succeeded_.push_back(e.SerialId); }));
-    D().DownloadFailure.Add(DownloadManager::Handler<DownloadFailureEventArgs>(
-        [this](DownloadManager&, const DownloadFailureEventArgs& e) {
+    D().DownloadFailure.Add(
+        DownloadManager::Handler<DownloadFailureEventArgs>([this](DownloadManager&, const DownloadFailureEventArgs& e) {
           failed_.push_back(e.SerialId);
           errors_.push_back(e.ErrorMessage);
         }));
@@ -175,7 +175,7 @@ TEST(DownloadCounterTest, SpeedIsTheRecordedBytesOverTheRecordedTime) {
   c.RecordDownloadedLength(0);
   c.Update(0, 0.5f);
   EXPECT_FLOAT_EQ(c.CurrentSpeed(), 2000);  // 1000 bytes over 0.5 s
-  c.RecordDownloadedLength(3000);  // same node: younger than the update interval
+  c.RecordDownloadedLength(3000);           // same node: younger than the update interval
   c.Update(0, 0.5f);
   EXPECT_FLOAT_EQ(c.CurrentSpeed(), 4000);  // 4000 bytes over 1 s
   c.Update(0, 0.6f);

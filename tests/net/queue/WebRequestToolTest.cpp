@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "net/NetSettings.h"
+#include "net/base/NetSettings.h"
 #include "net/queue/WebRequestTool.h"
 #include "tests/net/NetFixture.h"
 
@@ -91,9 +91,8 @@ TEST_F(WebRequestToolTest, StalledRequestsTimeOutSoLaterPicturesStillArrive) {
 TEST_F(WebRequestToolTest, AFailingCallbackIsLoggedWithItsUrlAndDropped) {
   const std::string bad = Serve("pic/bad.png", "b");
   std::vector<std::string> got;
-  T().EequeueWebRequestData(bad, [](const Tolvane::WebDownloadHandler&, const std::any&) {
-    throw std::runtime_error("decode failed");
-  }, {});
+  T().EequeueWebRequestData(
+      bad, [](const Tolvane::WebDownloadHandler&, const std::any&) { throw std::runtime_error("decode failed"); }, {});
   T().EequeueWebRequestData(Serve("pic/good.png", "g"), Keep(got), 1);
   for (int i = 0; i < 600 && (got.empty() || T().RunningCount() > 0); ++i) Step();
   EXPECT_EQ(got, std::vector<std::string>{"g#1"});

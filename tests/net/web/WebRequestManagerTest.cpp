@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "framework/CLog.h"
 #include "framework/base/GameFrameworkException.h"
-#include "net/NetSettings.h"
+#include "net/base/NetSettings.h"
 #include "net/web/WebRequestManager.h"
 #include "tests/net/NetFixture.h"
 

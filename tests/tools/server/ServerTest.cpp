@@ -5,9 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "tests/support/ServerProcess.h"
 #include "tools/server/GameStore.h"
@@ -84,8 +83,8 @@ TEST(ServerFaultsTest, PatternsMatchTheWholePath) {
     bool match;
   };
   for (Case c : {Case{"/a/*", "/a/b.png", true}, Case{"/a/*", "/b/a/x", false}, Case{"*.png", "/x/y.png", true},
-                 Case{"/a", "/a/b", false}, Case{"/*/ABFiles.txt", "/core/3/ABFiles.txt", true},
-                 Case{"*", "/", true}, Case{"/a*c", "/abbbc", true}, Case{"/a*c", "/abcd", false}})
+                 Case{"/a", "/a/b", false}, Case{"/*/ABFiles.txt", "/core/3/ABFiles.txt", true}, Case{"*", "/", true},
+                 Case{"/a*c", "/abbbc", true}, Case{"/a*c", "/abcd", false}})
     EXPECT_EQ(ServerFaults::Matches(c.pattern, c.path), c.match) << c.pattern << " " << c.path;
 }
 
@@ -100,11 +99,11 @@ TEST(ServerFaultsTest, SettingsAreCheckedAndCountedTimes) {
   EXPECT_EQ(f.Take("GET", "/x")->kind, "status");
   EXPECT_EQ(f.Take("GET", "/x")->kind, "drop");  // the first one is used up
   EXPECT_FALSE(f.Take("GET", "/y"));
-  for (const char* bad : {"[]", R"({"faults": {}})", R"({"faults": [{"kind": "drop"}]})",
-                          R"({"faults": [{"path": "/x", "kind": "melt"}]})",
-                          R"({"faults": [{"path": "/x", "kind": "status", "status": 42}]})",
-                          R"({"faults": [{"path": "/x", "kind": "trickle"}]})",
-                          R"({"faults": [{"path": 5, "kind": "drop"}]})"}) {
+  for (const char* bad :
+       {"[]", R"({"faults": {}})", R"({"faults": [{"kind": "drop"}]})",
+        R"({"faults": [{"path": "/x", "kind": "melt"}]})",
+        R"({"faults": [{"path": "/x", "kind": "status", "status": 42}]})",
+        R"({"faults": [{"path": "/x", "kind": "trickle"}]})", R"({"faults": [{"path": 5, "kind": "drop"}]})"}) {
     EXPECT_TRUE(ServerFaults::Parse(bad, &error).empty()) << bad;
     EXPECT_FALSE(error.empty()) << bad;
   }
@@ -179,8 +178,8 @@ TEST_F(ServerProgramTest, ContentFilesAreServedAndNothingOutsideTheFolder) {
   EXPECT_EQ(png->status, 200);
   EXPECT_EQ(png->body, "PNGDATA");
   EXPECT_EQ(png->get_header_value("Content-Type"), "image/png");
-  for (const char* path : {"/../secret.txt", "/SPuzzleImgs/../../secret.txt", "/%2e%2e/secret.txt", "/",
-                           "/SPuzzleImgs"}) {
+  for (const char* path :
+       {"/../secret.txt", "/SPuzzleImgs/../../secret.txt", "/%2e%2e/secret.txt", "/", "/SPuzzleImgs"}) {
     auto r = client_->Get(path);
     ASSERT_TRUE(r) << path;
     EXPECT_EQ(r->status, 404) << path;
@@ -225,8 +224,12 @@ TEST_F(ServerProgramTest, ABindCopiesTheGuestsRecordsToTheAccount) {
   Post("/data/private/update", {{"Datas", {{"LevelData", "guest progress"}}}}, guest["data"]["token"]);
   json account = Post("/auth/login", {{"userId", "real-1"}});
   const std::string token = account["data"]["token"];
-  json bound = Post("/data/bind", {{"userId", "real-1"}, {"guestUserId", "guest-1"}, {"guestUid", guest["data"]["uid"]},
-                                   {"keepGuestUserId", false}, {"attachment", "from guest"}},
+  json bound = Post("/data/bind",
+                    {{"userId", "real-1"},
+                     {"guestUserId", "guest-1"},
+                     {"guestUid", guest["data"]["uid"]},
+                     {"keepGuestUserId", false},
+                     {"attachment", "from guest"}},
                     token);
   ASSERT_EQ(bound["code"], 0);
   const std::string after = bound["data"]["token"];

@@ -5,10 +5,12 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/effects/EffectCtrl.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/level/LevelControl.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/screens/level/LevelPopIn.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "game/screens/level/settle/SettleFeatures.h"
 #include "game/screens/level/settle/SettleHome.h"
@@ -32,7 +34,7 @@ void Endgame_GameSettleUI::Awake() {
   obj = Get("obj");
   UtilityPopUIBase::Awake();
   UtilityHelper::ChangeFont(gameObject());
-  SettleAdServices()->ReportLevelSucceed();
+  AdServices()->ReportLevelSucceed();
   auto& hub = *LevelControl::I();
   if (hub.bgMusicAudioID > 0) AudioCtrl::Instance().StopAudio(hub.bgMusicAudioID);
   hub.bgMusicAudioID = -1;
@@ -71,8 +73,8 @@ void Endgame_GameSettleUI::OnRatioVideoClick(bool active) {
 
 void Endgame_GameSettleUI::OnRatioVideoResult(bool ok) {
   if (!ok) return;
-  SettleRewardServices()->AddVideoPlayTimes();
-  SettleRankServices()->AddVideoPlayNum();
+  RewardServices()->AddVideoPlayTimes();
+  SkinServices()->AddVideoPlayNum();
   LevelControl::I()->AddCoin(passCoin_);
   LeaveSettle();
 }
@@ -96,7 +98,7 @@ void FirstPassLevelUI::Awake() {
   SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
   LevelControl::I()->SetIsHaveShowOncePassPop(true);
-  LevelScreenAds()->ShowBanner();
+  AdServices()->ShowBanner();
   const int effect = LevelProcessSwitches()->isOpenIOS_CSK() ? 1014 : 1008;
   effectId = EffectCtrl::Instance().ShowEffect(effect, {0, 0, 0}, {0, 0, 0}, gameObject());
 }
@@ -111,7 +113,7 @@ void FirstPassLevelUI::OpenLater() {
 
 void FirstPassLevelUI::CloseBefore() {
   BaseUI::CloseBefore();
-  LevelScreenAds()->HideBanner();
+  AdServices()->HideBanner();
   SettleHome::Instance().ShowPopUI();
   if (effectId != -1) EffectCtrl::Instance().CloseEffect(effectId);
   effectId = -1;

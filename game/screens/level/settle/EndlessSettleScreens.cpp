@@ -6,10 +6,12 @@
 #include "engine/ui/Text.h"
 #include "framework/MsgDispatcher.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/level/LevelPopIn.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "game/screens/level/settle/SettleFeatures.h"
@@ -89,7 +91,7 @@ void GameSettle_EndLessUI::Awake() {
   BaseUI::Awake();
   SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
-  SettleAdServices()->ReportLevelSucceed();
+  AdServices()->ReportLevelSucceed();
   StopBgMusic();
   AudioCtrl::Instance().PlayAudio(AudioDefine::passLevelSound);
   if (auto* body = Get("obj")) body->SetActive(false);
@@ -127,8 +129,8 @@ void GameSettle_EndLessUI::OnNextClick() {
 void GameSettle_EndLessUI::OnRatioVideoResult(bool ok) {
   if (!ok) return;
   isLeaving = true;
-  SettleRewardServices()->AddVideoPlayTimes();
-  SettleRankServices()->AddVideoPlayNum();
+  RewardServices()->AddVideoPlayTimes();
+  SkinServices()->AddVideoPlayNum();
   if (auto* b = Get("btnRatioCoinAD")) SettleHome::Instance().SetCoinStartPos(b->transform().position());
   SettleModeServices()->GetRewardRationCoin(false);
   LeaveSettle();
@@ -145,7 +147,7 @@ void EndLessEndUI::Awake() {
   BaseUI::Awake();
   SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
-  LevelScreenAds()->ShowBanner();
+  AdServices()->ShowBanner();
   if (auto* body = Get("obj")) body->SetActive(false);
   isLeaving = false;
 }
@@ -172,8 +174,8 @@ void EndLessEndUI::Leave() {
 
 void EndLessEndUI::OnRatioVideoResult(bool ok) {
   if (!ok) return;
-  SettleRewardServices()->AddVideoPlayTimes();
-  SettleRankServices()->AddVideoPlayNum();
+  RewardServices()->AddVideoPlayTimes();
+  SkinServices()->AddVideoPlayNum();
   if (auto* b = Get("objbtnRatioCoinAD")) SettleHome::Instance().SetCoinStartPos(b->transform().position());
   SettleModeServices()->GetRewardRationCoin(true);
   Leave();
@@ -182,7 +184,7 @@ void EndLessEndUI::OnRatioVideoResult(bool ok) {
 void EndLessEndUI::CloseBefore() {
   EndlessResultBase::CloseBefore();
   SettleHome::Instance().ShowPopUI();
-  LevelScreenAds()->HideBanner();
+  AdServices()->HideBanner();
   GameFramework::MsgDispatcher::SendMessage("RefreshCoinShow", {true});
 }
 
@@ -194,7 +196,7 @@ void EndlessRestartPopUI::Awake() {
   SliceBorderedImages(gameObject());
   obj = Get("obj");
   UtilityPopUIBase::Awake();
-  LevelScreenAds()->ReportLevelPause();
+  AdServices()->ReportLevelPause();
 }
 
 void EndlessRestartPopUI::Refresh() {
@@ -230,7 +232,7 @@ void EndlessRestartPopUI::OnRestartClick() {
 
 void EndlessRestartPopUI::OnBackGameClick() {
   PlayClick();
-  LevelScreenAds()->ReportLevelContinue(true);
+  AdServices()->ReportLevelContinue(true);
   CloseSelf();
 }
 

@@ -10,10 +10,12 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/level/LevelPopIn.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/TipUI.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
@@ -60,7 +62,7 @@ void GameSettleUI::CreateCommon() {
   SliceBorderedImages(gameObject());
   Hub().StopTimeLevelCount();
   UtilityHelper::ChangeFont(gameObject());
-  SettleAdServices()->ReportLevelSucceed();
+  AdServices()->ReportLevelSucceed();
 }
 
 void GameSettleUI::Awake() {
@@ -68,18 +70,18 @@ void GameSettleUI::Awake() {
   auto& hub = Hub();
   auto& ctrl = Ctrl();
   CreateCommon();
-  SettleAdServices()->ShowEvaluate();
+  AdServices()->ShowEvaluate();
   StopBgMusic();
   AudioCtrl::Instance().PlayAudio(AudioDefine::passLevelSound);
   if (auto* body = Get("obj")) body->SetActive(false);
   isLeaving = false;
   const M mode = hub.CurLevelModelType();
-  if (mode == M::NormalModel && !hub.haveUseItem) SettleRankServices()->AddComLevelNoItem(hub.CurModelLevelIndex());
+  if (mode == M::NormalModel && !hub.haveUseItem) SkinServices()->AddComLevelNoItem(hub.CurModelLevelIndex());
   // The hub has paid and advanced when the board completed; opened on its own
   // (a skip, a test) the screen has it done now. It runs once per level.
   const auto& pass = hub.LevelComplete(ctrl.isSkipLevel);
   ctrl.IsLevelUp = pass.isNew && !ctrl.isSkipLevel;
-  SettleRankServices()->CheckHaveComTitle(101);
+  SkinServices()->CheckHaveComTitle(101);
   ctrl.GameSettleInit();
 
   const bool rank = ShowsRankList();
@@ -111,7 +113,7 @@ void GameSettleUI::ShowRankList() {
   auto* content = Get<engine::RectTransform>("objRankContent");
   if (!content) return;
   auto rows = Ctrl().InitRankRows();
-  const int climbed = Ctrl().lastRank - SettleRankServices()->CurPlayerRank();
+  const int climbed = Ctrl().lastRank - SkinServices()->CurPlayerRank();
   for (int i = 0; i < content->childCount(); ++i) {
     engine::Transform* row = content->GetChild(i);
     const bool used = i < static_cast<int>(rows.size());
@@ -273,7 +275,7 @@ void GameSettleUI::OnPanelShown() {
 void GameSettleUI::PlayVideo() {
   videoPending_ = true;
   auto weak = Weak();
-  LevelScreenAds()->PlayVideo("settle_ratio", [weak](bool ok) {
+  AdServices()->PlayVideo("settle_ratio", [weak](bool ok) {
     if (auto s = std::static_pointer_cast<GameSettleUI>(weak.lock())) s->OnRatioVideoResult(ok);
   });
 }
@@ -312,8 +314,8 @@ void GameSettleUI::OnRatioVideoResult(bool ok) {
     return;
   }
   isLeaving = true;
-  SettleRewardServices()->AddVideoPlayTimes();
-  SettleRankServices()->AddVideoPlayNum();
+  RewardServices()->AddVideoPlayTimes();
+  SkinServices()->AddVideoPlayNum();
   if (auto* b = Get("btnRatioCoinAD")) SettleHome::Instance().SetCoinStartPos(b->transform().position());
   Ctrl().GetRatioAdd();
   LeaveSettle();
@@ -355,7 +357,7 @@ void GameSettleUI::OnCloseBannerClick() {
 }
 
 void GameSettleUI::ShowTaskBanner() {
-  auto& rewards = SettleRewardServices().Get();
+  auto& rewards = RewardServices().Get();
   const int id = rewards.CheckHaveNeedPopTipTask();
   if (id == 0) return;
   const auto& cfg = ConfigMgr::Instance();

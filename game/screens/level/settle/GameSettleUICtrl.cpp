@@ -11,6 +11,8 @@
 #include "game/foundation/config/ConfigHelper.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/LangConfigHelper.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/level/LevelControl.h"
 #include "game/level/services/LevelHomeServices.h"
@@ -67,8 +69,8 @@ std::shared_ptr<UI::MainMenu::GameSettleUI> GameSettleUICtrl::gameSettleUI() con
 
 void GameSettleUICtrl::GameSettleInit() {
   auto& hub = Hub();
-  auto& rank = SettleRankServices().Get();
-  auto& rewards = SettleRewardServices().Get();
+  auto& rank = SkinServices().Get();
+  auto& rewards = RewardServices().Get();
   auto& acts = SettleActivityServices().Get();
   auto& puzzles = SettlePuzzleServices().Get();
   auto& modes = SettleModeServices().Get();
@@ -145,7 +147,7 @@ void GameSettleUICtrl::CheckOnlineLevelUnlock() {
 }
 
 void GameSettleUICtrl::ComputeRankChange() {
-  auto& rank = SettleRankServices().Get();
+  auto& rank = SkinServices().Get();
   lastRank = rank.CurPlayerRank();
   if (!IsLevelUp) return;
   const int up = ConfigHelper::GetRandomRankDownNum(rank.CurPlayerRank());
@@ -156,7 +158,7 @@ void GameSettleUICtrl::ComputeRankChange() {
     rank.SetCurPlayerRank(rank.CurPlayerRank() - up);
   }
   rank.OnSave();
-  SettleRewardServices()->SetMaxTopRank(rank.CurPlayerRank());
+  RewardServices()->SetMaxTopRank(rank.CurPlayerRank());
   const char* c = "00FF00";
   CLog::LogByColor(GameFramework::LogTAG::GameModel, c, "lastRank:" + std::to_string(lastRank));
   CLog::LogByColor(GameFramework::LogTAG::GameModel, c, "lastScore:" + std::to_string(lastScore));
@@ -168,7 +170,7 @@ void GameSettleUICtrl::ComputeRankChange() {
 // Generated opponents around the player's new place: higher ranks score more.
 std::vector<SettleRankRow> GameSettleUICtrl::InitRankRows() {
   ComputeRankChange();
-  auto& rank = SettleRankServices().Get();
+  auto& rank = SkinServices().Get();
   const int cur = std::max(1, rank.CurPlayerRank());
   const std::int64_t score = rank.CurPlayerScore();
   const int first = std::max(1, cur - listCanShowNum / 2);

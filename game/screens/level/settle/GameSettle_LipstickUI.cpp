@@ -12,9 +12,11 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/level/LevelPopIn.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/settle/SettleFeatures.h"
@@ -78,7 +80,7 @@ void GameSettle_LipstickUI::Awake() {
   secondDelayTimer.SetTimeV(modes.LipstickNormalBtnDelayShowT());
   slotSize = {128, 440};
   UtilityHelper::ChangeFont(gameObject());
-  SettleAdServices()->ReportLevelSucceed();
+  AdServices()->ReportLevelSucceed();
   auto& hub = *LevelControl::I();
   if (hub.bgMusicAudioID > 0) AudioCtrl::Instance().StopAudio(hub.bgMusicAudioID);
   hub.bgMusicAudioID = -1;
@@ -261,7 +263,7 @@ void GameSettle_LipstickUI::PlayVideo(bool box) {
     s->videoGiveBackTimer.RemoveTimeCount();
     if (!s->isLeaving) s->SetGroupClicks(box ? "objNext" : "objDown", true);
   });
-  LevelScreenAds()->PlayVideo(box ? "lipstick_box" : "lipstick_level", [weak, box](bool ok) {
+  AdServices()->PlayVideo(box ? "lipstick_box" : "lipstick_level", [weak, box](bool ok) {
     auto s = std::static_pointer_cast<GameSettle_LipstickUI>(weak.lock());
     // A late answer after the player left, or one for the other panel, is ignored.
     if (!s || s->isLeaving || s->videoPending_ != (box ? 2 : 1)) return;
@@ -293,8 +295,8 @@ void GameSettle_LipstickUI::OnLevelVideoResult(bool ok) {
     return;
   }
   isLeaving = true;
-  SettleRewardServices()->AddVideoPlayTimes();
-  SettleRankServices()->AddVideoPlayNum();
+  RewardServices()->AddVideoPlayTimes();
+  SkinServices()->AddVideoPlayNum();
   MoveCoinsTo("btnRatioCoinAD_NoCom");
   auto& modes = SettleModeServices().Get();
   const int coins = modes.LipstickCurLevelCoinNum();
@@ -404,8 +406,8 @@ void GameSettle_LipstickUI::OnBoxVideoResult(bool ok) {
     return;
   }
   isLeaving = true;
-  SettleRewardServices()->AddVideoPlayTimes();
-  SettleRankServices()->AddVideoPlayNum();
+  RewardServices()->AddVideoPlayTimes();
+  SkinServices()->AddVideoPlayNum();
   LevelControl::I()->AddCoin(SettleModeServices()->LipstickComCoinNum());
   MoveCoinsTo("btnRatioCoinAD_Com");
   FlyCoinsThenLeave();

@@ -1,8 +1,9 @@
 #pragma once
-// What the settle screens ask of the features above them, one seam per owning
-// feature: ranks and titles, tasks and offers, activities, picture puzzles.
-// Until a feature installs its own, the host installs the fresh player's
-// answers below (no activity runs, nothing is unlocked, counters kept here).
+// What the settle screens ask of the activities and the picture puzzles (the
+// ranks, rewards and ads are asked through their owners' faces in
+// game/foundation/services). Until a feature installs its own, the host
+// installs the fresh player's answers below (no activity runs, nothing is
+// unlocked, counters kept here).
 
 #include <cstdint>
 #include <string>
@@ -11,35 +12,6 @@
 #include "framework/services/Seam.h"
 
 namespace Tolvane {
-
-// RankControl and TitleControl.
-class ISettleRankServices {
- public:
-  virtual ~ISettleRankServices() = default;
-  virtual int CurPlayerRank() = 0;
-  virtual void SetCurPlayerRank(int rank) = 0;
-  virtual std::int64_t CurPlayerScore() = 0;
-  virtual void AddPlayerScore(int score) = 0;
-  virtual void OnSave() = 0;
-  virtual void AddComLevelNoItem(int level) = 0;  // TitleControl.AddComLevelNoItem
-  virtual void CheckHaveComTitle(int titleType) = 0;
-  virtual void AddVideoPlayNum() = 0;  // TitleControl.VideoPlayNum += 1
-};
-
-// TaskControl, SpecialGiftUIControl, OnlineRewardControl.
-class ISettleRewardServices {
- public:
-  virtual ~ISettleRewardServices() = default;
-  virtual void AddComSpecialLvNum() = 0;
-  virtual void AddComTimeLmitLevelNum() = 0;
-  virtual void SetMaxTopRank(int rank) = 0;  // keeps the smaller of the two
-  virtual void AddVideoPlayTimes() = 0;
-  // A completed task whose tip is due (0: none); not marked.
-  virtual int CheckHaveNeedPopTipTask() = 0;
-  virtual void AddHaveComTipTask(int id) = 0;
-  virtual void ResetSpecialGiftReplay() = 0;  // rePlayTime = 0, isActiveLevel = false
-  virtual void CheckOnlineRewardUnlock() = 0;
-};
 
 // ActivityLevelFactory and its controls, the dragon-year, trophy, daily and
 // every-day challenge controls.
@@ -77,50 +49,6 @@ class ISettlePuzzleServices {
   virtual void CheckPuzzleUnlocks() = 0;  // SpuzzleLevelControl.CheckTolvaneUnlock, DiamondSpuzzleControl.CheckSpuzzleUnlock
 };
 
-// AdControl: the level-complete report and the rating-prompt pacing.
-class ISettleAdServices {
- public:
-  virtual ~ISettleAdServices() = default;
-  virtual void ReportLevelSucceed() = 0;
-  virtual void ShowEvaluate() = 0;
-};
-
-// A desktop without an SDK: the reports are counted and logged.
-class LoggedSettleReports : public ISettleAdServices {
- public:
-  void ReportLevelSucceed() override;
-  void ShowEvaluate() override { ++evaluates; }
-  int succeeds = 0, evaluates = 0;
-};
-
-class FreshPlayerRank : public ISettleRankServices {
- public:
-  int CurPlayerRank() override { return rank; }
-  void SetCurPlayerRank(int r) override { rank = r; }
-  std::int64_t CurPlayerScore() override { return score; }
-  void AddPlayerScore(int s) override { score += s; }
-  void OnSave() override { ++saves; }
-  void AddComLevelNoItem(int) override {}
-  void CheckHaveComTitle(int) override {}
-  void AddVideoPlayNum() override { ++videos; }
-  int rank = 1000;
-  std::int64_t score = 0;
-  int saves = 0, videos = 0;
-};
-
-class FreshPlayerRewards : public ISettleRewardServices {
- public:
-  void AddComSpecialLvNum() override { ++specialLevels; }
-  void AddComTimeLmitLevelNum() override { ++timeLimitLevels; }
-  void SetMaxTopRank(int r) override { maxTopRank = maxTopRank == 0 || r < maxTopRank ? r : maxTopRank; }
-  void AddVideoPlayTimes() override { ++videos; }
-  int CheckHaveNeedPopTipTask() override { return 0; }
-  void AddHaveComTipTask(int) override {}
-  void ResetSpecialGiftReplay() override {}
-  void CheckOnlineRewardUnlock() override {}
-  int specialLevels = 0, timeLimitLevels = 0, maxTopRank = 0, videos = 0;
-};
-
 class NoActivitiesRunning : public ISettleActivityServices {
  public:
   void CheckEndActivityLevel() override {}
@@ -151,9 +79,6 @@ class NoPuzzlesOpen : public ISettlePuzzleServices {
   void CheckPuzzleUnlocks() override {}
 };
 
-GameFramework::Seam<ISettleAdServices>& SettleAdServices();
-GameFramework::Seam<ISettleRankServices>& SettleRankServices();
-GameFramework::Seam<ISettleRewardServices>& SettleRewardServices();
 GameFramework::Seam<ISettleActivityServices>& SettleActivityServices();
 GameFramework::Seam<ISettlePuzzleServices>& SettlePuzzleServices();
 

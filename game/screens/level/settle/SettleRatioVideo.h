@@ -5,7 +5,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "ui/core/BaseUI.h"
 #include "ui/input/UIExtension.h"
 
@@ -28,7 +28,7 @@ void AddRatioVideoClick(Screen& screen, const char* label, bool Screen::*pending
     s->OnRatioVideoClick(active);
     if (!active) return;
     (*s).*pending = true;
-    LevelScreenAds()->PlayVideo(label, [weak, pending](bool ok) {
+    AdServices()->PlayVideo(label, [weak, pending](bool ok) {
       auto me = std::static_pointer_cast<Screen>(weak.lock());
       if (!me || !((*me).*pending) || me->isLeaving) return;
       (*me).*pending = false;

@@ -35,9 +35,6 @@ void InstallUnlessSet(GameFramework::Seam<I>& seam) {
 }  // namespace
 
 void SettleScreens::InstallServices() {
-  InstallUnlessSet<ISettleAdServices, LoggedSettleReports>(SettleAdServices());
-  InstallUnlessSet<ISettleRankServices, FreshPlayerRank>(SettleRankServices());
-  InstallUnlessSet<ISettleRewardServices, FreshPlayerRewards>(SettleRewardServices());
   InstallUnlessSet<ISettleActivityServices, NoActivitiesRunning>(SettleActivityServices());
   InstallUnlessSet<ISettlePuzzleServices, NoPuzzlesOpen>(SettlePuzzleServices());
   // The mode controls are all in the game: the settle screens ask them.

@@ -4,9 +4,9 @@
 
 #include "game/ads/AdsInstall.h"
 #include "game/ads/control/AdControl.h"
-#include "game/board/services/BoardAdServices.h"
-#include "game/level/services/LevelAdServices.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/startup/LogicControlList.h"
 #include "sdk/core/services/SdkGameServices.h"
 #include "game/ads/video/VideoBtnManager.h"
@@ -30,8 +30,8 @@ class Installed : public AdsTest {
 };
 
 TEST_F(Installed, LevelStartsAndRestartsCountAndReport) {
-  LevelAdServices()->ReportStartLeve(1);
-  LevelScreenAds()->ReportStartLeve(false);
+  AdServices()->ReportStartLeve(1);
+  AdServices()->ReportStartLeve(false);
   EXPECT_EQ(AdControl::I()->CulLevelNumStart(), 2);
   EXPECT_EQ(sdk->Count("NewReportGameStart"), 2);
   EXPECT_EQ(game->shared, "1:3:1");
@@ -39,15 +39,15 @@ TEST_F(Installed, LevelStartsAndRestartsCountAndReport) {
 
 TEST_F(Installed, TheBoardsSettleReachesThePacing) {
   game->maxLevel = game->level = 4;
-  BoardAdServices()->ShowInsertAD();
+  AdServices()->ShowInsertAD(false, false);
   EXPECT_EQ(sdk->Count("ShowInterstNew"), 1);
-  LevelScreenAds()->ShowInsertAD(true, false);  // the restart interstitial
+  AdServices()->ShowInsertAD(true, false);  // the restart interstitial
   EXPECT_EQ(sdk->Count("ShowInterstNew"), 2);
 }
 
 TEST_F(Installed, TheReliveVideoIsARevive) {
   bool granted = true;
-  LevelScreenAds()->PlayVideo("relive", [&](bool ok) { granted = ok; });
+  AdServices()->PlayVideo("relive", [&](bool ok) { granted = ok; });
   ASSERT_EQ(sdk->calls.back().op, "ShowVide");
   EXPECT_EQ(sdk->calls.back().name, "1");
   sdk->Finish(false);
@@ -65,7 +65,7 @@ TEST_F(Installed, TheControlIsListedAndTheSdkStartReloadsTheTable) {
 }
 
 TEST_F(Installed, ModeNumbersReachTheReportsAsNames) {
-  LevelAdServices()->StartGameModel(1);
+  AdServices()->StartGameModel(1);
   EXPECT_EQ(sdk->calls.back().name, "LevelModel");
 }
 

@@ -12,8 +12,8 @@
 #include "game/ads/AdsInstall.h"
 #include "game/ads/control/AdControl.h"
 #include "game/ads/services/SdkManagerAds.h"
-#include "game/level/services/LevelAdServices.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/settle/SettleFeatures.h"
 #include "sdk/core/cache/CashDataUtility.h"
 #include "tests/game/ads/AdsTestSupport.h"
@@ -50,9 +50,9 @@ class SdkWiring : public sdktest::ServicesFixture {
 };
 
 TEST_F(SdkWiring, ALevelReportsStartClockStepsAndCompleteOnceEachThroughTheLevelReport) {
-  LevelAdServices()->ReportStartLeve(1);
+  AdServices()->ReportStartLeve(1);
   Play(31.0f);
-  SettleAdServices()->ReportLevelSucceed();
+  AdServices()->ReportLevelSucceed();
   EXPECT_EQ(NewEvents(), (std::vector<std::string>{
                              R"(game_start {"mode_level":1,"mode_name":"None","game_name":"Tolvane"})",
                              R"(level_gaming {"mode_level":1,"mode_name":"None","_duration":30,"game_name":"Tolvane"})",
@@ -61,27 +61,27 @@ TEST_F(SdkWiring, ALevelReportsStartClockStepsAndCompleteOnceEachThroughTheLevel
   EXPECT_EQ(RM().levelReport().m_LvReportState, ZanthSDK::LvReportState::LvNoStart);
   // The order check holds: a second complete is refused.
   bridge->Clear();
-  SettleAdServices()->ReportLevelSucceed();
+  AdServices()->ReportLevelSucceed();
   ASSERT_EQ(NewKeys(), std::vector<std::string>{"login_nethttperror"});
 }
 
 TEST_F(SdkWiring, ACompleteReportsTheLevelPassedThoughTheHubHasMovedOn) {
   game->level = 4;
-  LevelAdServices()->ReportStartLeve(4);
+  AdServices()->ReportStartLeve(4);
   game->level = 5;  // the hub advanced when the level was passed
   game->passedLevel = 4;
-  SettleAdServices()->ReportLevelSucceed();
+  AdServices()->ReportLevelSucceed();
   ASSERT_EQ(NewKeys(), (std::vector<std::string>{"game_start", "game_complete"}));
   EXPECT_NE(NewEvents().back().find(R"("mode_level":4)"), std::string::npos) << NewEvents().back();
 }
 
 TEST_F(SdkWiring, AFailThenReviveFollowTheLevelReportOrder) {
-  LevelScreenAds()->ReportLevelRelive();  // no fail before it: refused
+  AdServices()->ReportLevelRelive();  // no fail before it: refused
   EXPECT_EQ(NewKeys(), std::vector<std::string>{"login_nethttperror"});
   bridge->Clear();
-  LevelAdServices()->ReportStartLeve(3);
-  LevelAdServices()->ReportLevelFail(3);
-  LevelScreenAds()->ReportLevelRelive();
+  AdServices()->ReportStartLeve(3);
+  AdServices()->ReportLevelFail(3);
+  AdServices()->ReportLevelRelive();
   EXPECT_EQ(NewKeys(), (std::vector<std::string>{"game_start", "game_fail", "game_revive"}));
 }
 
@@ -89,9 +89,9 @@ TEST_F(SdkWiring, ThePauseRecordIsFilledHereAndSentByTheFrameworksPause) {
   auto& stale = RM().GetNewReportJsonData<JP::game_pause>(true);
   stale.activity_name = "left over";
   game->level = 2;  // the control reports the hub's level
-  LevelAdServices()->ReportStartLeve(2);
+  AdServices()->ReportStartLeve(2);
   bridge->Clear();
-  LevelScreenAds()->ReportLevelPause();
+  AdServices()->ReportLevelPause();
   EXPECT_TRUE(NewKeys().empty());  // the control sends nothing itself
   GameFramework::MsgDispatcher::SendMessage("GF_NewGamePause", {true});
   ASSERT_EQ(NewEvents().size(), 1u);
@@ -100,9 +100,9 @@ TEST_F(SdkWiring, ThePauseRecordIsFilledHereAndSentByTheFrameworksPause) {
 
 TEST_F(SdkWiring, ItemsAndModesGoThroughTheReportManagersSenders) {
   game->settings.CoinItem = 11;
-  LevelAdServices()->StartGameModel(1);
-  LevelAdServices()->ReportItemGet(0, 5, 100, 1);
-  LevelAdServices()->ReportItemGet(3, 5, 100, 1);  // not a reported item type
+  AdServices()->StartGameModel(1);
+  AdServices()->ReportItemGet(0, 5, 100, 1);
+  AdServices()->ReportItemGet(3, 5, 100, 1);  // not a reported item type
   const auto events = NewEvents();
   ASSERT_EQ(events.size(), 2u);
   EXPECT_EQ(events[0], R"(mode_start {"mode_name":"LevelModel","game_name":"Tolvane"})");
@@ -126,7 +126,7 @@ TEST_F(SdkWiring, RemoveAdsCachedOnStopsTheBannerAndTheInterstitialInTheAdsManag
 TEST_F(SdkWiring, TheReliveVideoPlaysThroughTheAdsManagerAndAGarbageAnswerFails) {
   int results = 0;
   bool granted = true;
-  LevelScreenAds()->PlayVideo("relive", [&](bool ok) {
+  AdServices()->PlayVideo("relive", [&](bool ok) {
     ++results;
     granted = ok;
   });

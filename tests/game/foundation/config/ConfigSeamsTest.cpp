@@ -105,16 +105,9 @@ TEST_F(ConfigSeamsTest, TheLevelListParameterChoosesTheLevelTable) {
 }
 
 TEST_F(ConfigSeamsTest, OpponentHeadsAreNamedByTheHeadSkins) {
-  struct Skins final : Tolvane::ISkinServices {
-    void SetCurBgSprite(std::function<void(engine::Texture2D*)>) override {}
-    void UnlockSkinBySkinID(int, int, std::function<void(int, int)>) override {}
-    void RandomUnlockOneCoinSkin(int, std::function<void(int, int)>) override {}
-    void CheckOpenEvDayRankRefreshUI() override {}
+  struct Skins final : Tolvane::NoSkins {
     std::string GetHeadSkinName(int res) override { return "face" + std::to_string(res); }
     std::string GetHeadFrameSkinName(int res) override { return "rim" + std::to_string(res); }
-    std::string RankPlayerImgName() override { return {}; }
-    std::string RankPlayerName() override { return {}; }
-    bool IsUnlockAllCoinSkin() override { return false; }
   };
   testsupport::InstallFake<Skins>(Tolvane::SkinServices());
   Load();

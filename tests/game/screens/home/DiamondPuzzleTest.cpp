@@ -50,20 +50,12 @@ struct FakePuzzles final : FreshPlayerPuzzles {
 };
 
 // The background skin in use has no picture here.
-struct NoBgPicture final : ISkinServices {
+struct NoBgPicture final : NoSkins {
   int asked = 0;
   void SetCurBgSprite(std::function<void(engine::Texture2D*)> done) override {
     ++asked;
-    if (done) done(nullptr);
+    NoSkins::SetCurBgSprite(std::move(done));
   }
-  void UnlockSkinBySkinID(int, int, std::function<void(int, int)>) override {}
-  void RandomUnlockOneCoinSkin(int, std::function<void(int, int)>) override {}
-  void CheckOpenEvDayRankRefreshUI() override {}
-  std::string GetHeadSkinName(int) override { return {}; }
-  std::string GetHeadFrameSkinName(int) override { return {}; }
-  std::string RankPlayerImgName() override { return {}; }
-  std::string RankPlayerName() override { return {}; }
-  bool IsUnlockAllCoinSkin() override { return false; }
 };
 
 TEST(DiamondPuzzleNumbers, DatesTitlesAndBlockIndex) {

@@ -120,7 +120,6 @@ class HomeStage : public screentest::LevelScreenStage {
     auto p = std::make_unique<StagePuzzles>();
     puzzles = p.get();
     HomePuzzleServices().Install(std::move(p));
-    SkinServices().Install(std::make_unique<FreshPlayerSkinServices>());
   }
   void TearDown() override {
     if (ui) ui->CloseAllNow();

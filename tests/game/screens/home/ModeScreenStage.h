@@ -3,6 +3,7 @@
 // the video counters recorded, and a fixed local clock.
 
 #include "framework/LocalClock.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/screens/home/HomeActivityServices.h"
 #include "game/screens/level/settle/SettleFeatures.h"
 #include "game/startup/process/ProcessControl.h"
@@ -74,11 +75,9 @@ class ModeScreenStage : public HomeStage {
     act = a.get();
     activities = act;
     HomeActivityServices().Install(std::move(a));
-    auto rank = std::make_unique<FreshPlayerRank>();
-    SettleRankServices().Install(std::move(rank));
-    auto reward = std::make_unique<FreshPlayerRewards>();
+    auto reward = std::make_unique<NoRewards>();
     rewards = reward.get();
-    SettleRewardServices().Install(std::move(reward));
+    RewardServices().Install(std::move(reward));
   }
   void TearDown() override {
     GameFramework::LocalClock::SetSource(nullptr);
@@ -98,7 +97,7 @@ class ModeScreenStage : public HomeStage {
 
   CurProcessData savedProcess;
   FakeActivities* act = nullptr;
-  FreshPlayerRewards* rewards = nullptr;
+  NoRewards* rewards = nullptr;
 };
 
 }  // namespace hometest

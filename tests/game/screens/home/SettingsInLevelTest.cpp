@@ -37,7 +37,7 @@ class SettingsInLevel : public HubStage {
     HomeLevelServices().Install(std::make_unique<HubHomeLevelServices>());
     HomeActivityServices().Install(MakeFreshPlayerActivities());
     HomePuzzleServices().Install(MakeFreshPlayerPuzzles());
-    if (!SkinServices().IsInstalled()) SkinServices().Install(std::make_unique<FreshPlayerSkinServices>());
+    if (!SkinServices().IsInstalled()) SkinServices().Install(std::make_unique<NoSkins>());
     LevelControl::I()->SetCurLevelIndex(2);
     LevelControl::I()->SetCurMaxLevelIndex(2);
   }

@@ -71,9 +71,7 @@ class HubStage : public LevelScreenStage {
     auto sc = std::make_unique<PlayScreenLevelServices>();
     playScreen = sc.get();
     LevelScreenServices().Install(std::move(sc));
-    auto r = std::make_unique<LoggedReports>();
-    reports = r.get();
-    LevelAdServices().Install(std::move(r));
+    reports = ads;  // the recording ad layer keeps the reports too
     BoardLevelServices().Install(std::make_unique<LevelBoardServices>());
     LevelPlayServices().Install(std::make_unique<HubLevelPlayServices>());
     LevelPopServices().Install(std::make_unique<HubLevelPopServices>());
@@ -151,7 +149,7 @@ class HubStage : public LevelScreenStage {
   BoosterSwitches* switches = nullptr;
   ModuleLevelUi* levelUi = nullptr;
   PlayScreenLevelServices* playScreen = nullptr;
-  LoggedReports* reports = nullptr;
+  NoAds* reports = nullptr;
   int hubHandle = 0;
 };
 

@@ -15,7 +15,7 @@
 #include "framework/UpdateManager.h"
 #include "framework/settings/AppSetting.h"
 #include "game/board/core/SortArithmetic.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "tests/support/FakeSdkSettings.h"
@@ -29,7 +29,7 @@
 #include "game/screens/level/GameReliveUI.h"
 #include "game/screens/level/LevelPlayServices.h"
 #include "game/screens/level/LevelPopIn.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/LevelScreens.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
@@ -141,7 +141,7 @@ struct RecordingGuide final : IPlayScreenGuide {
   void RestartGuide(int startType) override { restarts.push_back(startType); }
 };
 
-struct RecordingAds final : ILevelScreenAds {
+struct RecordingAds final : NoAds {
   int pauses = 0, continues = 0, inserts = 0, relives = 0;
   bool videoResult = true;
   void ReportLevelPause() override {
@@ -229,7 +229,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     LevelPlayServices().Install(std::move(h));
     auto a = std::make_unique<RecordingAds>();
     ads = a.get();
-    LevelScreenAds().Install(std::move(a));
+    AdServices().Install(std::move(a));
     auto g = std::make_unique<RecordingGuide>();
     guide = g.get();
     PlayScreenGuide().Install(std::move(g));
@@ -238,7 +238,6 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     LevelUiServices().Install(std::make_unique<HeadlessLevelUi>());
     LevelScreenServices().Install(std::make_unique<NoLevelScreen>());
     LevelHomeServices().Install(std::make_unique<ClassicHomeQueue>());
-    LevelAdServices().Install(std::make_unique<LoggedReports>());
     auto m = std::make_unique<FreshPlayerMeta>();
     meta = m.get();
     LevelMetaServices().Install(std::move(m));

@@ -6,6 +6,9 @@
 #include "engine/core/Time.h"
 #include "framework/FsmManager.h"
 #include "framework/procedure/ProcedureManager.h"
+#include "game/foundation/services/DebugServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/startup/procedures/ProcedureExitGame.h"
 #include "game/startup/procedures/ProcedurePreLoad.h"
 #include "game/startup/procedures/ProcedureStarGame.h"
@@ -23,13 +26,13 @@ struct Journal {
   std::function<void(engine::Texture2D*)> background;
   bool firstEnter = false, installVersion = true;
 };
-struct JournalSkins : FreshPlayerSkinServices {
+struct JournalSkins : NoSkins {
   explicit JournalSkins(Journal& j) : j(j) {}
   void SetCurBgSprite(std::function<void(engine::Texture2D*)> cb) override { j.background = std::move(cb); }
   void CheckOpenEvDayRankRefreshUI() override { j.lines.push_back("rank"); }
   Journal& j;
 };
-struct JournalRewards : FreshPlayerRewardServices {
+struct JournalRewards : NoRewards {
   explicit JournalRewards(Journal& j) : j(j) {}
   void CheckOpenWheelEvDayRewardUI() override { j.lines.push_back("wheel"); }
   void CheckOpenEvDayRewardUI() override { j.lines.push_back("card"); }
@@ -70,6 +73,7 @@ class Procedures : public startuptest::StartupFixture {
     ProcessControl::I()->curProcessData.isRemoveHome = true;
     SkinServices().Install(std::make_unique<JournalSkins>(j_));
     RewardServices().Install(std::make_unique<JournalRewards>(j_));
+    DebugServices().Install(std::make_unique<NoDebugOverlay>());
     HomeServices().Install(std::make_unique<JournalHome>(j_));
     LevelHubServices().Install(std::make_unique<JournalLevel>(j_));
     SdkCoreServices().Install(std::make_unique<JournalSdk>(j_));

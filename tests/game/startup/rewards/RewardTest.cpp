@@ -2,6 +2,8 @@
 #include <vector>
 
 #include "game/foundation/rewards/ComRewardData.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "tests/game/startup/StartupFixture.h"
 
 using namespace Tolvane;
@@ -21,7 +23,7 @@ struct FakeLevel : FreshPlayerLevelServices {
   }
   Log& log;
 };
-struct FakeSkins : FreshPlayerSkinServices {
+struct FakeSkins : NoSkins {
   explicit FakeSkins(Log& l) : log(l) {}
   void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> cb) override {
     log.lines.push_back("skin " + std::to_string(kind) + " " + std::to_string(id));
@@ -33,7 +35,7 @@ struct FakeSkins : FreshPlayerSkinServices {
   }
   Log& log;
 };
-struct FakeRewards : FreshPlayerRewardServices {
+struct FakeRewards : NoRewards {
   explicit FakeRewards(Log& l) : log(l) {}
   void OpenTaskRewardUI(int type, int p1, int p2, bool) override {
     log.screens.push_back(std::to_string(type) + ":" + std::to_string(p1) + ":" + std::to_string(p2));

@@ -156,7 +156,7 @@ TEST_F(SettleControllerTest, TheDailyUnlockIsQueuedUntilItsPopUpHasShownAndNever
 }
 
 // An ad layer whose video never answers by itself.
-struct SilentAds final : ILevelScreenAds {
+struct SilentAds final : NoAds {
   std::function<void(bool)>* slot = nullptr;
   void ReportLevelPause() override {}
   void ReportLevelContinue(bool) override {}
@@ -239,7 +239,7 @@ TEST_F(GameSettleUITest, AFailedOrMissingVideoGivesTheButtonsBackAndPaysNothing)
   // No answer at all: a second later the buttons work again, the pointer stays paused.
   std::function<void(bool)> pending;
   silentAds.slot = &pending;
-  LevelScreenAds().Install(std::make_unique<SilentAds>(silentAds));
+  AdServices().Install(std::make_unique<SilentAds>(silentAds));
   Click(*screen, "btnRatioCoinAD");
   EXPECT_FALSE(screen->Get<engine::Button>("btnNext")->interactable());
   const float stopped = GameSettleUICtrl::Instance().GetPointerX();

@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/services/RewardServices.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelManager.h"
 #include "game/level/NormalLevelControl.h"
-#include "game/level/services/LevelAdServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "tests/support/FakeThreeRatio.h"
@@ -111,7 +112,6 @@ class SettleStage : public screentest::LevelScreenStage {
     auto home = std::make_unique<ClassicHomeQueue>();
     homeQueue = home.get();
     LevelHomeServices().Install(std::move(home));
-    LevelAdServices().Install(std::make_unique<LoggedReports>());
     LevelMetaServices().Install(std::make_unique<FreshPlayerMeta>());
     three = testsupport::InstallFakeThreeRatio();
     auto bu = std::make_unique<UiModuleBoardUi>();
@@ -119,15 +119,11 @@ class SettleStage : public screentest::LevelScreenStage {
     boardUi = bu.get();
     BoardUiServices().Install(std::move(bu));
 
-    auto r = std::make_unique<LoggedSettleReports>();
-    reports = r.get();
-    SettleAdServices().Install(std::move(r));
-    auto rk = std::make_unique<FreshPlayerRank>();
-    rank = rk.get();
-    SettleRankServices().Install(std::move(rk));
-    auto rw = std::make_unique<FreshPlayerRewards>();
+    reports = ads;  // the recording ad layer counts the reports too
+    rank = skins;  // the board's skins keep the rank too
+    auto rw = std::make_unique<NoRewards>();
     rewards = rw.get();
-    SettleRewardServices().Install(std::move(rw));
+    RewardServices().Install(std::move(rw));
     SettleActivityServices().Install(std::make_unique<NoActivitiesRunning>());
     SettlePuzzleServices().Install(std::make_unique<NoPuzzlesOpen>());
     auto m = std::make_unique<FakeModes>();
@@ -175,9 +171,9 @@ class SettleStage : public screentest::LevelScreenStage {
   RecordingLevelUi* levelUi = nullptr;
   ClassicHomeQueue* homeQueue = nullptr;
   UiModuleBoardUi* boardUi = nullptr;
-  LoggedSettleReports* reports = nullptr;
-  FreshPlayerRank* rank = nullptr;
-  FreshPlayerRewards* rewards = nullptr;
+  NoAds* reports = nullptr;
+  NoSkins* rank = nullptr;
+  NoRewards* rewards = nullptr;
   FakeModes* modes = nullptr;
   std::unique_ptr<CountingLevelManager> manager;
   LevelConfig row;

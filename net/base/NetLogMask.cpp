@@ -1,4 +1,4 @@
-#include "net/NetLogMask.h"
+#include "net/base/NetLogMask.h"
 
 #include <cctype>
 
@@ -15,9 +15,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 bool NetLogMask::IsSecretName(std::string_view name) { return EqualsNoCase(name, "token"); }
 
-std::string NetLogMask::MaskValue(std::string_view value) {
-  return value.empty() ? std::string() : std::string("***");
-}
+std::string NetLogMask::MaskValue(std::string_view value) { return value.empty() ? std::string() : std::string("***"); }
 
 std::string NetLogMask::MaskText(std::string_view text) {
   std::string out;
@@ -25,8 +23,7 @@ std::string NetLogMask::MaskText(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     // A quoted name "token" (any case) followed by a colon and a string value.
-    if (text[i] == '"' && i + 7 <= text.size() && EqualsNoCase(text.substr(i + 1, 5), "token") &&
-        text[i + 6] == '"') {
+    if (text[i] == '"' && i + 7 <= text.size() && EqualsNoCase(text.substr(i + 1, 5), "token") && text[i + 6] == '"') {
       std::size_t j = i + 7;
       while (j < text.size() && std::isspace(static_cast<unsigned char>(text[j]))) ++j;
       if (j < text.size() && text[j] == ':') {

@@ -1,4 +1,4 @@
-#include "net/NetSettings.h"
+#include "net/base/NetSettings.h"
 
 #include "framework/services/TestResets.h"
 

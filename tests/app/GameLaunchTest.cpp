@@ -1,0 +1,134 @@
+// The whole game, started as the host starts it: every seam is listed from the
+// program's start, every owner has its install line, and none is used unset;
+// every sound of the shipped audio table plays with its packed clip.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+#include "app/GameLaunch.h"
+#include "engine/core/Debug.h"
+#include "engine/host/Engine.h"
+#include "framework/services/Seam.h"
+#include "game/foundation/audio/AudioCtrl.h"
+#include "tests/support/ProcessReset.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using GameFramework::SeamRegistry;
+
+// A new owner as a later issue adds it: its face, its absent answer, and the
+// one line that installs it.
+class IPostcardServices {
+ public:
+  virtual ~IPostcardServices() = default;
+  virtual int UnreadPostcards() = 0;
+};
+class NoPostcards : public IPostcardServices {
+ public:
+  int UnreadPostcards() override { return 0; }
+};
+GameFramework::Seam<IPostcardServices>& PostcardServices() {
+  static GameFramework::Seam<IPostcardServices> s("PostcardServices", [] { return std::make_unique<NoPostcards>(); });
+  return s;
+}
+[[maybe_unused]] const bool kListed = (PostcardServices(), true);
+
+std::set<std::string> Listed() {
+  std::set<std::string> names;
+  for (auto* s : SeamRegistry::All()) names.insert(s->Name());
+  return names;
+}
+
+std::string Join(const std::vector<std::string>& names) {
+  std::string s;
+  for (const auto& n : names) s += n + " ";
+  return s;
+}
+
+class GameLaunch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testsupport::ResetProcess();
+    const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+    const fs::path dir = fs::path(tmp ? tmp : "/tmp/tolvane-app-test") /
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    fs::remove_all(dir);
+    engine::EngineSettings s;
+    s.headless = true;
+    s.application.persistentDataPath = (dir / "data").string();
+    content_ = tolvane_app::DefaultContentFolder();
+    s.application.streamingAssetsPath = content_;
+    engine::Engine::Init(s);
+    listener_ = engine::Debug::AddListener(
+        [this](const std::string& m, const std::string&, engine::LogType) { lines_.push_back(m); });
+  }
+  void TearDown() override {
+    engine::Debug::RemoveListener(listener_);
+    testsupport::ResetProcess();
+  }
+  // Starts the game as the host does and plays until the game proper begins.
+  void StartGame() {
+    tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content_, false), false);
+    for (int i = 0; i < 300 && !Logged(kInGame); ++i) engine::Engine::Step();
+  }
+  bool Logged(const std::string& fragment) const {
+    return std::any_of(lines_.begin(), lines_.end(),
+                       [&](const std::string& l) { return l.find(fragment) != std::string::npos; });
+  }
+  static constexpr const char* kInGame = "Enter 'Tolvane.ProcedureStarGame' procedure.";
+
+  std::string content_;
+  std::vector<std::string> lines_;
+  int listener_ = 0;
+};
+
+TEST_F(GameLaunch, EveryOwnerIsInstalledAndNoSeamIsUsedUnset) {
+  const std::set<std::string> atStart = Listed();
+  for (const char* face : {"AdServices", "SkinServices", "RewardServices", "DebugServices", "CloudSaveServices",
+                           "SaveLoginServices", "HomeServices", "LevelHubServices", "SdkCoreServices"})
+    EXPECT_TRUE(atStart.count(face)) << face << " is not listed from the program's start";
+  PostcardServices().Install(std::make_unique<NoPostcards>());  // the new owner's one line
+
+  StartGame();
+  ASSERT_TRUE(Logged(kInGame)) << "the game starts";
+
+  std::vector<std::string> late;
+  for (const auto& name : Listed())
+    if (!atStart.count(name)) late.push_back(name);
+  EXPECT_TRUE(late.empty()) << "listed only once used: " << Join(late);
+  EXPECT_TRUE(SeamRegistry::Unset().empty()) << "still unset: " << Join(SeamRegistry::Unset());
+  EXPECT_TRUE(SeamRegistry::Missed().empty()) << "used while unset: " << Join(SeamRegistry::Missed());
+}
+
+TEST_F(GameLaunch, AnOwnerWithoutItsInstallLineFailsTheCheck) {
+  StartGame();
+  ASSERT_TRUE(Logged(kInGame));
+  const auto unset = SeamRegistry::Unset();
+  EXPECT_EQ(unset, std::vector<std::string>{"PostcardServices"});
+}
+
+TEST_F(GameLaunch, EverySoundOfTheTablePlaysWithItsClip) {
+  StartGame();
+  ASSERT_TRUE(Logged(kInGame));
+  std::ifstream in(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/data/config/AudioConfig.json");
+  auto table = nlohmann::json::parse(in);
+  ASSERT_FALSE(table.at("Datas").empty());
+  for (const auto& row : table.at("Datas")) {
+    Tolvane::AudioCtrl::Instance().PlayAudio(row.at("id").get<int>());
+    const std::string loaded = "Audio:音频已加载 " + row.at("ResPath").get<std::string>();
+    for (int i = 0; i < 10 && !Logged(loaded); ++i) engine::Engine::Step();
+    EXPECT_TRUE(Logged(loaded)) << row.dump();
+  }
+  EXPECT_FALSE(Logged("Audio:音频加载失败"));
+}
+
+}  // namespace
