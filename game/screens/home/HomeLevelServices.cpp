@@ -6,7 +6,7 @@
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/foundation/util/UtilityWays.h"
-#include "game/screens/level/LevelScreenAds.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/screens/level/settle/SettleFeatures.h"
 #include "game/screens/level/settle/SettleModes.h"
 #include "game/level/LevelControl.h"
@@ -81,7 +81,7 @@ int HubHomeLevelServices::LevelDiffType(int level) {
   return row ? row->Difficult : -1;
 }
 
-void HubHomeLevelServices::HideBanner() { LevelScreenAds()->HideBanner(); }
+void HubHomeLevelServices::HideBanner() { AdServices()->HideBanner(); }
 void HubHomeLevelServices::PlayBgAudio() { LevelControl::I()->PlayBgAudio(); }
 void HubHomeLevelServices::CheckModeUnlocks() {
   SettleActivityServices()->TrophyCheckUnlock();
