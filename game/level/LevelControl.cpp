@@ -5,6 +5,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/input/Input.h"
+#include "game/foundation/audio/AudioCtrl.h"
 #include "framework/CLog.h"
 #include "framework/random/RandomHelper.h"
 #include "framework/services/TestResets.h"
@@ -59,6 +60,16 @@ LevelControl::~LevelControl() {
 }
 
 // ---------------------------------------------------------------- lifecycle
+
+void LevelControl::PlayBgAudio() {
+  if (bgMusicAudioID != -1) return;
+  bgMusicAudioID = AudioCtrl::Instance().PlayAudio(AudioDefine::bgMusic);
+}
+
+void LevelControl::CloseBgAudio() {
+  if (bgMusicAudioID > 0) AudioCtrl::Instance().StopAudio(bgMusicAudioID);
+  bgMusicAudioID = -1;
+}
 
 void LevelControl::OnInit() {
   startQuickPass = false;

@@ -104,6 +104,8 @@ void ProcessControl::DebugData(EReleasePlatform p, ProcessConst::ChannelType cha
   raceModelNeedFrame = row.isShowRank != 1;
   curProcessData = CurProcessData::From(row, HomeServices()->NHomeMenuIsOpen());
   fixPushSpeedConfigData.isOpen = row.isOpenPushSpFixChange == 1;
+  // A flow may ask for the loading screen; a switch set before stays set.
+  if (row.IsHaveLoadingUI == 1) IsHaveLoadingUI = true;
 }
 
 void ProcessControl::SetSoundGameVolume(float volume) {
