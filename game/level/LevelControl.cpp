@@ -61,16 +61,6 @@ LevelControl::~LevelControl() {
 
 // ---------------------------------------------------------------- lifecycle
 
-void LevelControl::PlayBgAudio() {
-  if (bgMusicAudioID != -1) return;
-  bgMusicAudioID = AudioCtrl::Instance().PlayAudio(AudioDefine::bgMusic);
-}
-
-void LevelControl::CloseBgAudio() {
-  if (bgMusicAudioID > 0) AudioCtrl::Instance().StopAudio(bgMusicAudioID);
-  bgMusicAudioID = -1;
-}
-
 void LevelControl::OnInit() {
   startQuickPass = false;
   quickPassTapNum = 0;

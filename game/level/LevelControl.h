@@ -44,9 +44,6 @@ class LevelControl : public GameFramework::ControlBase<LevelControl>, public Gam
   int ClickRestartNum = 0;
   const LevelConfig* curLevelConfig = nullptr;
   int bgMusicAudioID = -1;
-  // The background music (sound 1001): started unless it plays, and stopped.
-  void PlayBgAudio();
-  void CloseBgAudio();
   bool levelLoadCom = false;
   int curStep = 0;
   int step_NoItemNum = 0;

@@ -70,8 +70,8 @@ TEST_F(PourSoundTest, TheReceivingTubeSoundsThePourClipWhileWaterFallsAndFollows
   ASSERT_EQ(voices.size(), 1u) << "one voice, the target's";
   EXPECT_EQ(voices[0].source, SourceOf(2));
   EXPECT_TRUE(voices[0].loop);
-  const float ratio = CupCtrl::Instance().cupCurOperateSpRatio;
-  EXPECT_FLOAT_EQ(voices[0].pitch, (ratio - 1) * CupCtrl::Instance().audioSpAddRatio / 100.0f + 1);
+  const float ratio = CupCtrl::Instance().cupCurOperateSpRatio();
+  EXPECT_FLOAT_EQ(voices[0].pitch, (ratio - 1) * CupCtrl::Instance().settings().audioSpAddRatio / 100.0f + 1);
 
   // Play pausing keeps the sound where it was; the level's end stops it.
   Items().PauseAllWaterAudio(false);
