@@ -39,11 +39,7 @@ void NoSkins::RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)>) {
   GameFramework::CLog::Log("no skins to unlock: a random coin skin of kind " + std::to_string(kind) + " is not granted");
 }
 
-// The first tube skin's own id (its size row is keyed by it).
-int NoSkins::CurUseSkinId() {
-  const NewSkinConfig* row = First(ConfigMgr::Instance().cupSkinConfig);
-  return row ? row->id : 1;
-}
+int NoSkins::CurUseSkinId() { return CupResIndex(); }
 void NoSkins::SetCurCupFrameSprite(std::function<void(engine::Sprite*)> done) {
   const int adjust = BgAdjustType();
   if (adjust != 0 && adjust != 1) return;

@@ -4,6 +4,7 @@
 
 #include "framework/CLog.h"
 #include "game/foundation/services/SkinServices.h"
+#include "game/foundation/util/LangSource.h"
 #include "game/meta/skins/HeadSkinUIControl.h"
 #include "game/meta/skins/NewSkinUIControl.h"
 #include "game/startup/LogicControlList.h"
@@ -74,6 +75,8 @@ class NewSkinAnswers final : public NoSkins {
     auto* h = Holder();
     return h ? h->cupSkinControl->GetReceiveWaveEffABPath() : NoSkins::GetReceiveWaveEffABPath();
   }
+  // No name chosen yet (the rank record comes later): the game's word for the player.
+  std::string RankPlayerName() override { return LangSource::Get("PlayerName"); }
   int ComEffectSkinResId() override {
     auto* h = Holder();
     return h ? h->comEffectSkinControl->curResId() : NoSkins::ComEffectSkinResId();

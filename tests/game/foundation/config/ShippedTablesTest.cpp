@@ -80,8 +80,8 @@ TEST_F(ShippedTablesTest, RowsReferToRowsThatExist) {
   };
   m.dicLevel.ForEach([&](const Tolvane::LevelConfig& l) { checkTubes(l.waters, "level " + std::to_string(l.id)); });
   m.dicAnimaGuide.ForEach([&](const Tolvane::AnimaGuideConfig& g) { checkTubes(g.cupDatas, "guide " + std::to_string(g.GuideID)); });
-  // Tube skins pick their size set by their own id.
-  for (auto& [id, skin] : m.cupSkinConfig) EXPECT_TRUE(m.dicCupSizeV.ContainsKey(id)) << "cup skin " << id;
+  // Tube skins pick their size set by resource index.
+  for (auto& [id, skin] : m.cupSkinConfig) EXPECT_TRUE(m.dicCupSizeV.ContainsKey(skin->resIndex)) << "cup skin " << id;
   for (auto& [id, skin] : m.bgSkinConfig)
     EXPECT_LT(skin->typeParam, static_cast<int>(m.settingConfig->cupInsideAlphs.size())) << "bg skin " << id;
   // Tasks belong to a task type; rewards are rows of four values.
