@@ -196,6 +196,7 @@ void DebuggerSystem::RegisterBuiltInWindows() {
   RegisterDebuggerWindow("Information/Other/Time", std::make_shared<TimeInformationWindow>(), {});
   RegisterDebuggerWindow("Information/Other/Quality", std::make_shared<QualityInformationWindow>(), {});
   RegisterDebuggerWindow("Information/Other/Web Player", std::make_shared<WebPlayerInformationWindow>(), {});
+  RegisterDebuggerWindow("Profiler/Summary", std::make_shared<ProfilerInformationWindow>(), {});
   RegisterDebuggerWindow("Other/Settings", std::make_shared<SettingsWindow>(), {});
   RegisterDebuggerWindow("Other/Console", std::make_shared<ConsoleWindow>(), {});
 }

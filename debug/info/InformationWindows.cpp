@@ -1,7 +1,9 @@
 #include "debug/info/InformationWindows.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "debug/core/HeapFigures.h"
 #include "debug/info/MachineInfo.h"
 #include "debug/info/QualityLevels.h"
 #include "engine/core/Application.h"
@@ -332,6 +334,26 @@ void QualityInformationWindow::DrawWindowContent() {
   Item("Async Upload Time Slice", "2 ms");
   Item("Async Upload Buffer Size", "16 MB");
   Item("Async Upload Persistent Buffer", true);
+  EndBox();
+}
+
+void ProfilerInformationWindow::DrawWindowContent() {
+  const std::int64_t used = GameFramework::HeapAllocatedBytes();
+  const std::int64_t reserved = GameFramework::HeapReservedBytes();
+  BeginBox("<b>Profiler Information</b>");
+  Item("Supported", false);
+  Item("Enabled", false);
+  Item("Enable Binary Log", "False");
+  Item("Area Count", 0);
+  Item("Max Used Memory", FormatByteSize(0));
+  Item("Mono Used Size", FormatByteSize(used));
+  Item("Mono Heap Size", FormatByteSize(reserved));
+  Item("Used Heap Size", FormatByteSize(used));
+  Item("Total Allocated Memory", FormatByteSize(used));
+  Item("Total Reserved Memory", FormatByteSize(reserved));
+  Item("Total Unused Reserved Memory", FormatByteSize(std::max<std::int64_t>(0, reserved - used)));
+  Item("Allocated Memory For Graphics Driver", FormatByteSize(0));
+  Item("Temp Allocator Size", FormatByteSize(0));
   EndBox();
 }
 

@@ -75,6 +75,12 @@ class QualityInformationWindow : public ScrollableDebuggerWindowBase {
   bool applyExpensiveChanges = false;
 };
 
+// The heap figures of this process; the engine has no recording profiler.
+class ProfilerInformationWindow : public ScrollableDebuggerWindowBase {
+ protected:
+  void DrawWindowContent() override;
+};
+
 class WebPlayerInformationWindow : public ScrollableDebuggerWindowBase {
  protected:
   void DrawWindowContent() override;

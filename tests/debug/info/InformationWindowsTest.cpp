@@ -123,6 +123,7 @@ TEST_F(InformationPages, EveryPageDrawsItsBoldTitle) {
       {"Information/Other/Time", "<b>Time Information</b>"},
       {"Information/Other/Quality", "<b>Quality Level</b>"},
       {"Information/Other/Web Player", "<b>Web Player Information</b>"},
+      {"Profiler/Summary", "<b>Profiler Information</b>"},
   };
   for (const auto& [path, title] : pages) EXPECT_TRUE(Draw(path).Drew("Label", title)) << path;
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "net/ai/AIChat.h"
 #include "tests/net/NetFixture.h"
 
@@ -41,8 +43,9 @@ TEST_F(AIChatTest, RepliesReachTheCallerOnceAndBadOnesOnlyWarn) {
   Track(4, Url("/ai/missing.json"));
   PollUntilEmpty();
   ASSERT_EQ(answers.size(), 2u);
-  EXPECT_EQ(answers[0], "你好");
-  EXPECT_TRUE(answers[1].starts_with("<color=#FF0500>[AI:]错误[")) << answers[1];
+  std::sort(answers.begin(), answers.end());  // the requests end in any order
+  EXPECT_EQ(answers[0], "<color=#FF0500>[AI:]错误[HTTP/1.1 404 Not Found]</color>");
+  EXPECT_EQ(answers[1], "你好");
   EXPECT_EQ(CountLines("解析服务器数据错误："), 2);
   chat.UpdateRequests();
   EXPECT_EQ(answers.size(), 2u);
