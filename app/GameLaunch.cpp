@@ -9,9 +9,9 @@
 #include "framework/settings/AppSetting.h"
 #include "game/ads/AdsInstall.h"
 #include "game/foundation/data/CloudSaveServices.h"
-#include "game/foundation/services/RewardServices.h"
-#include "game/foundation/services/SkinServices.h"
 #include "game/meta/MetaInstall.h"
+#include "game/meta/ranks/RankedSkins.h"
+#include "game/meta/rewards/TaskRewards.h"
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/level/LevelScreens.h"
 #include "game/screens/widgets/BannerTest.h"
@@ -51,8 +51,8 @@ void InstallOwners() {
   Tolvane::RegisterScreenWidgetTypes();
   Tolvane::AdsInstall::Install();
   Tolvane::MetaInstall::Install();
-  Tolvane::SkinServices().Install(std::make_unique<Tolvane::NoSkins>());
-  Tolvane::RewardServices().Install(std::make_unique<Tolvane::NoRewards>());
+  Tolvane::RanksInstall::Install();
+  Tolvane::RewardsInstall::Install();
   // No account: no cloud copy of the saves is kept.
   GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
   Tolvane::NetInstall::Install();
