@@ -334,14 +334,18 @@ bool TaskControl::TryShowTask(TaskType type, int id, int target) {
 }
 
 void TaskControl::RegisterTaskCheck(int id, TaskType type, int target) {
-  auto task = TaskFactory::Instance().GetTaskItem(static_cast<int>(type), target);
-  if (!task) return;
-  TaskBase* raw = task.get();
-  activeTasks_.erase(std::remove_if(activeTasks_.begin(), activeTasks_.end(), [id](const auto& e) { return e.first == id; }),
-                     activeTasks_.end());
-  activeTasks_.emplace_back(id, std::move(task));
-  AddTaskList(id, [raw] { return raw->CheckTaskCom(); });
-  if (raw->CheckTaskCom()) AddHaveComTipTask(id);
+  // A stage registered twice keeps its first task object.
+  if (!ActiveTask(id)) {
+    auto task = TaskFactory::Instance().GetTaskItem(static_cast<int>(type), target);
+    if (!task) return;
+    activeTasks_.emplace_back(id, std::move(task));
+  }
+  // The check finds its task by id, so it never outlives it.
+  AddTaskList(id, [this, id] {
+    const TaskBase* t = ActiveTask(id);
+    return t && t->CheckTaskCom();
+  });
+  if (ActiveTask(id)->CheckTaskCom()) AddHaveComTipTask(id);
 }
 
 TaskBase* TaskControl::ActiveTask(int id) const {
