@@ -62,11 +62,12 @@ std::string TitleBase::GetProDataStr() const {
   return "(" + std::to_string(curValue()) + "/" + std::to_string(targetV) + ")";
 }
 
-std::string TitleBase::GetDataStr() const {
-  const std::string date = std::to_string(getDataInfo.year) + "." + ExtesionMethod::IntToString(getDataInfo.month, true) +
-                           "." + ExtesionMethod::IntToString(getDataInfo.day, true);
-  return Format0(LangSource::Get("Spuzzle_ComData"), date);
+std::string TitleBase::DateText(const DataInfo& d) {
+  return std::to_string(d.year) + "." + ExtesionMethod::IntToString(d.month, true) + "." +
+         ExtesionMethod::IntToString(d.day, true);
 }
+
+std::string TitleBase::GetDataStr() const { return Format0(LangSource::Get("Spuzzle_ComData"), DateText(getDataInfo)); }
 
 int ComLevelTitle::curValue() const {
   auto* hub = LevelControl::I();

@@ -34,6 +34,8 @@ class TitleBase {
   std::string GetTitleDesc() const;
   std::string GetProDataStr() const;
   std::string GetDataStr() const;
+  // year.MM.DD, zeros for an unknown date.
+  static std::string DateText(const DataInfo& d);
 
   int TitleID = 0;
   TitleType titleType;
