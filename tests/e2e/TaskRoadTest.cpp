@@ -43,6 +43,7 @@ struct Probe {
   int coinsBefore = 0, coinsAfter = 0;
   int pointsAfter = 0;
   std::vector<std::string> popUps;  // "type:count" in the order they showed
+  int shownFrames = 0;
   void Look() {
     if (!TaskControl::HasInstance() || !Tolvane::LevelControl::HasInstance()) return;
     auto* tasks = TaskControl::I();
@@ -60,6 +61,8 @@ struct Probe {
     auto* m = Tolvane::UtilityHelper::UIModule();
     auto pop = m ? m->GetUI<GetTaskRewardUI>() : nullptr;
     if (!pop || !pop->IsLoadOver()) return;
+    if (++shownFrames < 20) return;  // the player reads it first
+    shownFrames = 0;
     popUps.push_back(std::to_string(pop->itemType) + ":" + std::to_string(pop->count));
     pop->CloseSelf();  // the player's tap on "GetButton"
   }
