@@ -17,6 +17,7 @@
 #include "game/screens/widgets/BannerTest.h"
 #include "debug/DebugInstall.h"
 #include "game/startup/StartupRoad.h"
+#include "game/startup/standins/StandInServices.h"
 #include "net/NetInstall.h"
 #include "platform/DesktopPlatform.h"
 #include "sdk/install/SdkInstall.h"
@@ -51,7 +52,7 @@ void InstallOwners() {
   Tolvane::RegisterScreenWidgetTypes();
   Tolvane::AdsInstall::Install();
   Tolvane::MetaInstall::Install();
-  Tolvane::RanksInstall::Install();
+  Tolvane::RanksInstall::Install(std::make_unique<Tolvane::FreshPlayerSkins>());
   Tolvane::RewardsInstall::Install();
   // No account: no cloud copy of the saves is kept.
   GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());

@@ -74,7 +74,9 @@ void BM_BoardFrameThreePours(benchmark::State& state) {
   stage.LoadFrames();
   stage.Settle();
   // Slow pours, so that all three run through the measured frames.
-  CupCtrl::Instance().waterOriFlowSp = 0.001f;
+  BoardSettings slow = CupCtrl::Instance().settings();
+  slow.waterOriFlowSp = 0.001f;
+  CupCtrl::Instance().SetSettings(slow);
   const int started = stage.StartPours(3);
   for (int i = 0; i < 90; ++i) BoardStage::Frames(1);  // lifted, moved beside the targets, pouring
   int pouring = 0;

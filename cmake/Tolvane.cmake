@@ -156,6 +156,9 @@ function(tolvane_test name)
     TOLVANE_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # An empty LABELS value would swallow the ENVIRONMENT key that follows it.
   set(props ENVIRONMENT "TOLVANE_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp/${name}")
+  # The game speaks the desktop's language: tests run in one locale whatever
+  # the developer's desktop says (a test that wants another sets its own).
+  list(APPEND props ENVIRONMENT_MODIFICATION "LC_ALL=set:C.UTF-8")
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
   endif()

@@ -9,6 +9,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/Application.h"
 #include "platform/AssetPacks.h"
+#include "platform/DesktopLocale.h"
 #include "platform/FirstRun.h"
 #include "platform/ReportLog.h"
 #include "platform/UrlOpener.h"
@@ -302,6 +303,11 @@ JavaValue DesktopJavaLayer::Builtin(const json& v, const std::vector<JavaValue>&
   if ((name == "assetPackTotalSize" || name == "assetPackDownloadSize") && result == JavaType::Long)
     return JavaValue::Long(packs.TotalSize(pack));  // a pack that is there is fully downloaded
   if (name == "daysSinceFirstRun" && result == JavaType::Int) return JavaValue::Int(FirstRun::DaysSince(FirstRunFile()));
+  if (name == "firstArgument" && result == JavaType::String) return JavaValue::String(FirstArgument(args));
+  if (name == "localeLanguageCode" && result == JavaType::Int)
+    return JavaValue::Int(DesktopLocale::LanguageCode(DesktopLocale::MessagesLocale()));
+  if (name == "systemLanguage" && result == JavaType::Int)
+    return JavaValue::Int(DesktopLocale::SystemLanguage(DesktopLocale::MessagesLocale()));
   if (name == "reportLog" && result == JavaType::Void) {
     AppendReport(methodOf_, args);
     return {};

@@ -21,7 +21,10 @@
 // argument: {"builtin": "assetPackPath" | "assetPackTotalSize" |
 // "assetPackDownloadSize"}; a message may carry "when": "assetPackAvailable" or
 // "assetPackMissing". {"builtin": "daysSinceFirstRun"} counts whole days since
-// the first run stored in the data folder; {"builtin": "openUrl"} hands an
+// the first run stored in the data folder; {"builtin": "localeLanguageCode"}
+// and {"builtin": "systemLanguage"} answer the desktop's locale
+// (platform::DesktopLocale); {"builtin": "firstArgument"} hands the first
+// argument back (a text filter with nothing to filter); {"builtin": "openUrl"} hands an
 // http(s) address to the opener of "urlOpener" ({"command": ..., "enabled":
 // bool}) or only logs it. {"builtin": "reportLog"} appends the call as one JSON
 // line to the report log in the data folder ("reportLog": file name, default

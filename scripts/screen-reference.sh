@@ -10,7 +10,7 @@ list="$root/tests/screens/Screens.txt"
 [ $# -eq 1 ] || { echo "usage: $0 <screen name>|--all" >&2; exit 2; }
 cmake --build "$build" --target tolvane >/dev/null
 found=0
-while IFS='|' read -r name frames options; do
+while IFS='|' read -r name frames options locale; do
   case "$name" in ''|'#'*) continue ;; esac
   [ "$1" = "--all" ] || [ "$1" = "$name" ] || continue
   found=1
@@ -18,7 +18,8 @@ while IFS='|' read -r name frames options; do
   data="$(mktemp -d)"
   out="$root/tests/screens/reference/$name.png"
   # shellcheck disable=SC2086  # the options are several words
-  SDL_VIDEODRIVER=offscreen "$build/app/tolvane" --headless --seed 1 --frames "$frames" --data-dir "$data" \
+  # The game speaks the desktop's language: each screen names its locale.
+  LC_ALL="${locale:-C.UTF-8}" SDL_VIDEODRIVER=offscreen "$build/app/tolvane" --headless --seed 1 --frames "$frames" --data-dir "$data" \
     --screenshot "$out" $options >/dev/null
   rm -rf "$data"
   echo "$out"

@@ -22,6 +22,7 @@ struct State {
   bool smallPackage = false;
   bool gameCollection = false;
   std::string mineGameName;
+  bool mineGameNamed = false;  // set by the start-up, not derived from a path
   std::string platformName = "Android";
   std::string dataPath;
   bool projectLoaded = false;
@@ -66,8 +67,11 @@ const std::string& AppSetting::MineGameName() {
 bool AppSetting::SetMineGameName(const std::string& name) {
   if (!SafeName::Check(name, "game name")) return false;
   S().mineGameName = name;
+  S().mineGameNamed = true;
   return true;
 }
+
+bool AppSetting::IsMineGameNamed() { return S().mineGameNamed; }
 
 std::string AppSetting::Webgl_dy_RemoteURL() { return FrameworkSettings::Instance().webRemoteUrl; }
 

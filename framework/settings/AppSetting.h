@@ -63,6 +63,8 @@ class AppSetting {
   static const std::string& MineGameName();
   // Refused (with a log line) unless [A-Za-z0-9_.-]+ without "..".
   static bool SetMineGameName(const std::string& name);
+  // The start-up has named the game (the name is not one derived from the data path).
+  static bool IsMineGameNamed();
   // Remote resource storage of the web mini-game mode (FrameworkSettings).
   static std::string Webgl_dy_RemoteURL();
 

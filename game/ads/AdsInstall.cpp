@@ -9,7 +9,9 @@
 #include "game/ads/online/FeatureParameters.h"
 #include "game/ads/services/AdGame.h"
 #include "game/ads/services/AdSdk.h"
+#include "game/ads/video/UIVideoBtn.h"
 #include "game/ads/video/VideoBtnManager.h"
+#include "game/ads/video/VideoBtnTypes.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/startup/LogicControlList.h"
 #include "sdk/core/services/SdkGameServices.h"
@@ -82,6 +84,17 @@ class AdControlServices final : public IAdServices {
   void ReportActivityReward(int kind, int value) override {
     Ad().ReportActivityReward(static_cast<ActivityLevelType>(kind), value);
   }
+  // A layout's video button carries its own row, cool-downs and reports; the
+  // screen only hears the click and the result.
+  bool ListenVideoBtn(engine::Button* button, const char*, std::function<void(bool)> onClick,
+                      std::function<void(bool)> onResult) override {
+    auto* video = dynamic_cast<UIVideoBtn*>(button);
+    if (!video) return false;
+    video->RemoveVideoBtnListeners();
+    if (onClick) video->AddVideoBtnEvent(std::move(onClick));
+    if (onResult) video->AddVideoPlayCallBack(std::move(onResult));
+    return true;
+  }
 };
 
 class AdSdkGame final : public ZanthSDK::ISdkGameServices {
@@ -93,6 +106,7 @@ class AdSdkGame final : public ZanthSDK::ISdkGameServices {
 
 void AdsInstall::Install() {
   RegisterAdDataManagers();
+  RegisterVideoBtnTypes();
   LogicControlList::SetControl("AdControl", [] { return static_cast<GameFramework::IControl*>(AdControl::I()); });
   AdServices().Install(std::make_unique<AdControlServices>());
   ZanthSDK::SdkGameServices().Install(std::make_unique<AdSdkGame>());

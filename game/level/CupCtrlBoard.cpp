@@ -11,11 +11,14 @@
 #include "game/level/LevelControl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/control/LevelLoader.h"
+#include "game/board/control/StickAddLay.h"
+#include "game/board/stick/StickItem.h"
 #include "game/board/stick/CupStickControl.h"
 #include "game/board/stick/StickItemControl.h"
 #include "game/board/stick/StickItemCtrl.h"
 #include "game/board/stick/StickStepUndo.h"
 #include "game/board/tube/CupItemCtrl.h"
+#include "game/board/control/TubeListOps.h"
 #include "game/board/water/WaterItemCtrl.h"
 
 namespace Tolvane {
@@ -64,16 +67,18 @@ int CupCtrlBoard::CupWaterNum(int tube) {
   if (auto* s = Stick(tube)) return s->cupItemData.waterNum;
   return Tube(tube) ? Tube(tube)->cupItemData.waterNum : CurCupWaterNum();
 }
-bool CupCtrlBoard::WaitGetCupReward() { return CupCtrl::HasInstance() && CupCtrl::Instance().waitGetCupReward; }
+bool CupCtrlBoard::WaitGetCupReward() { return CupCtrl::HasInstance() && CupCtrl::Instance().itemControl->waitGetCupReward; }
 void CupCtrlBoard::SetWaitGetCupReward(bool wait) {
-  if (CupCtrl::HasInstance()) CupCtrl::Instance().waitGetCupReward = wait;
+  if (CupCtrl::HasInstance()) CupCtrl::Instance().itemControl->waitGetCupReward = wait;
 }
 void CupCtrlBoard::SetCheckDrag(bool on) {
   if (Items()) Items()->isCheckDrag = on;
 }
 bool CupCtrlBoard::CheckWaterOperateIsOver() { return Items() && Items()->CheckWaterOperateIsOver(); }
 bool CupCtrlBoard::CheckAllCupIsIdel() { return Items() && Items()->CheckAllCupIsIdel(); }
-bool CupCtrlBoard::HasInComingCups() { return CupCtrl::HasInstance() && !CupCtrl::Instance().curInComingCups.empty(); }
+bool CupCtrlBoard::HasInComingCups() {
+  return CupCtrl::HasInstance() && !CupCtrl::Instance().levelComCheck->curInComingCups().empty();
+}
 void CupCtrlBoard::GetCurCupDatas(CupDatas& out) {
   out.clear();
   if (Items()) Items()->GetCurCupDatas(out);
@@ -155,9 +160,15 @@ void CupCtrlBoard::SetTapState() {
 }
 void CupCtrlBoard::AddEmptyCup() {
   auto* hub = LevelControl::I();
-  if (!Items() || Items()->cupItemCtrls.empty()) return;
+  auto* sticks = Sticks();
+  if (sticks ? sticks->stickItemCtrls.empty() : (!Items() || Items()->cupItemCtrls.empty())) return;
   if (!hub->poolSpawn) {
     GameFramework::CLog::Error("没有对象池，无法加试管");
+    return;
+  }
+  // A ball board takes one more empty stick.
+  if (sticks) {
+    hub->poolSpawn(StickItem::kPath, [](engine::GameObject* go) { LayAddedStick(go, Instance().CurCupWaterNum()); });
     return;
   }
   hub->poolSpawn(CupCtrl::Instance().cupItem_ABPath, [](engine::GameObject* go) { LayAddedCup(go); });
@@ -201,13 +212,8 @@ void CupCtrlBoard::LayAddedCup(engine::GameObject* go) {
   go->transform().SetLocalRotation(engine::Quaternion::identity());
   go->transform().SetLocalScale({1, 1, 1});
   auto view = std::make_unique<CupItem>(go);
-  CupItemData data;
-  data.index = static_cast<int>(list.size());
-  data.waterDates = "#";
-  data.lineIndex = last->cupItemData.lineIndex;
-  data.initPosX = positions.back().x;
-  data.initPosY = positions.back().y;
-  data.waterNum = Instance().CurCupWaterNum();
+  const CupItemData data = AddedTubeData(static_cast<int>(list.size()), last->cupItemData.lineIndex, positions.back(),
+                                         Instance().CurCupWaterNum());
   GameFramework::CLog::Log("新位置：" + std::to_string(data.initPosX));
   auto ctrl = view->SetData(data);
   ctrl->AdoptView(std::move(view));
@@ -231,7 +237,7 @@ void CupCtrlBoard::ResetAllCups_Endless() {
   if (Items()) Items()->ResetAllCups_Endless();
 }
 void CupCtrlBoard::ClearInComingCups() {
-  if (CupCtrl::HasInstance()) CupCtrl::Instance().ClearInComingCups();
+  if (CupCtrl::HasInstance()) CupCtrl::Instance().levelComCheck->ClearInComingCups();
 }
 void CupCtrlBoard::StopAnim() {
   if (Items()) Items()->StopAnim();

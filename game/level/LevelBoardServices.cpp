@@ -7,6 +7,7 @@
 #include "game/board/stick/CupStickControl.h"
 #include "game/level/CupCtrlBoard.h"
 #include "game/level/LevelControl.h"
+#include "game/level/LevelModelType.h"
 #include "game/level/NormalLevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/level/modes/EndlessLevelFactory.h"
@@ -72,7 +73,10 @@ void LevelBoardServices::AddStepNoItem() {
 }
 void LevelBoardServices::StopTimeLevelCount() { Hub().StopTimeLevelCount(); }
 std::string LevelBoardServices::GetComLevelFlg() { return Hub().GetComLevelFlg(); }
-void LevelBoardServices::LevelComplete() { Hub().LevelComplete(); }
+std::string LevelBoardServices::LevelComplete() {
+  Hub().LevelComplete();
+  return LevelModelConst::SettleScreen(Hub().CurLevelModelType());
+}
 bool LevelBoardServices::IsOpenQuickPassLv() { return Hub().IsOpenQuickPassLv(); }
 bool LevelBoardServices::StartQuickPass() { return Hub().startQuickPass; }
 void LevelBoardServices::SetStartQuickPass(bool on) { Hub().startQuickPass = on; }

@@ -36,7 +36,7 @@ class LevelBoardServices : public IBoardLevelServices {
   void AddStepNoItem() override;
   void StopTimeLevelCount() override;
   std::string GetComLevelFlg() override;
-  void LevelComplete() override;
+  std::string LevelComplete() override;
   bool IsOpenQuickPassLv() override;
   bool StartQuickPass() override;
   void SetStartQuickPass(bool on) override;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/input/Input.h"
+#include "game/foundation/audio/AudioCtrl.h"
 #include "framework/CLog.h"
 #include "framework/random/RandomHelper.h"
 #include "framework/services/TestResets.h"
@@ -46,9 +47,6 @@ ILevelUiServices& Ui() { return LevelUiServices().Get(); }
 IAdServices& Ads() { return AdServices().Get(); }
 ILevelHomeServices& Home() { return LevelHomeServices().Get(); }
 ILevelMetaServices& Meta() { return LevelMetaServices().Get(); }
-bool In(M m, std::initializer_list<int> values) {
-  return std::find(values.begin(), values.end(), static_cast<int>(m)) != values.end();
-}
 constexpr float kStepOutSeconds = 3.0f;
 }  // namespace
 
@@ -204,21 +202,21 @@ const LevelConfig* LevelControl::GetCurLevelConfig() {
 }
 
 int LevelControl::LevelColorMix(int colorId) {
-  if (!In(curLevelModelType_, {1, 2, 7, 8, 10, 12})) return colorId;
+  if (!LevelModelConst::MixesLevelColours(curLevelModelType_)) return colorId;
   // The every-day mode shuffles like the daily one.
   auto* mode = Mode(curLevelModelType_ == M::EveryChallLevel ? M::DairlyChallLevel : curLevelModelType_);
   return mode ? mode->LevelColorMix(colorId) : colorId;
 }
 
 void LevelControl::LevelDataMix(std::vector<std::string>& waters) {
-  if (!In(curLevelModelType_, {1, 2, 7, 8, 10, 12})) return;
+  if (!LevelModelConst::MixesLevelColours(curLevelModelType_)) return;
   if (auto* mode = Mode(curLevelModelType_)) mode->LevelDataMix(waters);
 }
 
 bool LevelControl::CurIsMaskLevel() {
   if (!Switches().isOpenWaterMask()) return false;
   if (curLevelModelType_ == M::NormalModel) return curLevelConfig && curLevelConfig->Difficult == 3;
-  if (!In(curLevelModelType_, {3, 6, 7, 8, 9})) return false;
+  if (!LevelModelConst::AsksModeForMask(curLevelModelType_)) return false;
   auto* mode = Mode(curLevelModelType_);
   return mode && mode->IsMaskLevel();
 }
@@ -296,9 +294,9 @@ void LevelControl::GameRelive() {
   if (CurLevelIndex() == CurMaxLevelIndex()) Meta().AddSpecialGiftReplay();
   curStep = -1;
   const auto ns = Switches().homeMenuUI_NameSpace();
-  if (In(curLevelModelType_, {1, 2, 3, 7, 8, 10, 11, 12})) {
+  if (LevelModelConst::OffersRelive(curLevelModelType_)) {
     Ui().Open(ns, "GameReliveUI", {false});
-  } else if (In(curLevelModelType_, {4, 5})) {
+  } else if (LevelModelConst::IsFestival(curLevelModelType_)) {
     Ui().Open(ns, "GameFailUI", {});
   }
 }
@@ -307,17 +305,17 @@ void LevelControl::GameRelive_TimeOut() {
   StopTimeLevelCount();
   if (board && board->Recoder().levelCom()) return;
   const auto ns = Switches().homeMenuUI_NameSpace();
-  if (In(curLevelModelType_, {1, 2, 3, 7, 8, 10, 11})) {
+  if (LevelModelConst::OffersReliveOnTimeOut(curLevelModelType_)) {
     Ui().Open(ns, "GameReliveUI", {true});
-  } else if (In(curLevelModelType_, {4, 5})) {
+  } else if (LevelModelConst::IsFestival(curLevelModelType_)) {
     Ui().Open(ns, "GameFailUI", {});
   }
 }
 
 void LevelControl::GameFail() {
-  if (In(curLevelModelType_, {1, 3, 4, 5, 8, 9, 10, 11, 12})) {
+  if (LevelModelConst::ShowsFailScreen(curLevelModelType_)) {
     Ui().Open(Switches().homeMenuUI_NameSpace(), "GameFailUI", {});
-  } else if (In(curLevelModelType_, {2, 7})) {
+  } else if (LevelModelConst::IsChallenge(curLevelModelType_)) {
     ExitModel(true, false, false);
   }
 }
@@ -385,7 +383,7 @@ void LevelControl::CheckIsUnlockQuickPass() {
 }
 
 bool LevelControl::CheckQuickPassLvGuide() {
-  if (!In(curLevelModelType_, {1, 11}) || !IsAlreadyUnlockPassLv()) return false;
+  if (!LevelModelConst::GuidesQuickPass(curLevelModelType_) || !IsAlreadyUnlockPassLv()) return false;
   if (Data().isFirstUnlockQucikPass) {
     Ui().Open(Switches().homeMenuUI_NameSpace(), "QuickPassPopUI", {true});
     SetField(Data().isFirstUnlockQucikPass, false);
@@ -485,7 +483,7 @@ const LevelControl::LevelPass& LevelControl::LevelComplete(bool skip) {
   pass.level = CurModelLevelIndex();
   // Only the level settle screen's modes advance and pay here; the daily,
   // festival, lipstick and endgame settle screens keep their own rules.
-  if (!In(curLevelModelType_, {1, 3, 8, 10, 12})) {
+  if (!LevelModelConst::SettlesOnLevelScreen(curLevelModelType_)) {
     lastPass_ = pass;
     return lastPass_;
   }
@@ -493,7 +491,7 @@ const LevelControl::LevelPass& LevelControl::LevelComplete(bool skip) {
   Screens().SetIsLevelUp(pass.isNew);
   pass.coinsBefore = CurCoinNum();
   // A replayed old level pays nothing, except in the modes that reward every pass.
-  pass.paid = !skip && (pass.isNew || In(curLevelModelType_, {3, 8, 12}));
+  pass.paid = !skip && (pass.isNew || LevelModelConst::PaysOnPass(curLevelModelType_));
   if (pass.paid) {
     pass.coins = curPassLvCoin();
     pass.savePortCoins = curPassLvSavePortCoin();

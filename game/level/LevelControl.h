@@ -126,6 +126,9 @@ class LevelControl : public GameFramework::ControlBase<LevelControl>, public Gam
 
   // --- leaving ---
   void ExitModel(bool backHome, bool levelUp, bool toPage);
+  // The level music (1001): started once, kept until the settle screens stop it.
+  void PlayBgAudio();
+  void CloseBgAudio();
 
   // --- the end of a level, and the calls a settle screen makes ---
   // The board's end-of-level sequence calls LevelComplete() once the board is

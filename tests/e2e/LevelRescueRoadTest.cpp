@@ -49,6 +49,7 @@ struct RescuePath {
   std::pair<std::string, std::string> savedAfter;            // a saved record holds this text
   bool quickPassGuideDone = true;                            // from level 4 on
   int flow = 0;                                              // --flow, 0: the desktop's own
+  std::vector<std::string> reports;                          // report-log entries, in order
 };
 
 std::ostream& operator<<(std::ostream& os, const RescuePath& p) { return os << p.name; }
@@ -162,6 +163,7 @@ TEST_P(LevelRescueRoad, TapsReachTheScreen) {
     ASSERT_FALSE(saved.is_discarded());
     EXPECT_EQ(saved["coinNum"].get<int>(), p.coinsAfter);
   }
+  if (!p.reports.empty()) ExpectInOrder(Slurp((dir / "data/desktop-reports.jsonl").string()), p.reports);
   if (!p.savedAfter.first.empty()) {
     const std::string text = ReadRecord(dir / "data", p.savedAfter.first);
     EXPECT_NE(text.find(p.savedAfter.second), std::string::npos) << text;
@@ -229,6 +231,15 @@ std::vector<RescuePath> Paths() {
   refused->lines.push_back("btn_click");
   refused->absent = {"上报关卡复活", "上报消耗道具", unloadRelive};
   refused->coinsAfter = 50;
+  // The revive by video goes through the offer's video button: its click and
+  // play reports, the video, its success reports, then the revive.
+  auto* video = outOfMoves("ReliveByVideo", 50, Lang::Chinese, 720, "reach-relive-video.txt", 2200);
+  video->lines.insert(video->lines.end(), {"showVideoStatic", "上报关卡复活", unloadRelive});
+  video->absent = {"上报消耗道具", "目前正处于视频"};
+  video->coinsAfter = 50;
+  for (const char* event : {"video_show", "video_click", "video_play", "video_success"})
+    video->reports.push_back("\"" + std::string(event) + R"(",{"mode_level":7,"mode_name":"None","video_name":"relive")");
+  video->reports.insert(video->reports.end(), {R"(["videoalive","Tolvane",1])", R"(["videoalive_Tolvane","relive",1])"});
   auto* gaveUp = outOfMoves("GiveUpFails", 50, Lang::Chinese, 720, "reach-relive-give-up.txt", 2050);
   gaveUp->lines.insert(gaveUp->lines.end(), {kOpen + "GameFailUI", kPop + "GameFailUI完成"});
   // Boosters: one more button at each unlock level (undo 2, add tube 3, hint 4, tap 6, rearrange 8).

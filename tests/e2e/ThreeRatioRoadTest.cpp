@@ -45,7 +45,7 @@ struct Probe {
     lowestCount = std::min(lowestCount, three->CurTimeCount());
     if (CupCtrl::HasInstance()) {
       auto& board = CupCtrl::Instance();
-      if (std::fabs(board.cupCurOperateSpRatio - 3 * board.CupInitOperateSpRatio()) < 1e-4f) ++fastFrames;
+      if (std::fabs(board.cupCurOperateSpRatio() - 3 * board.CupInitOperateSpRatio()) < 1e-4f) ++fastFrames;
     }
     if (!MainFunUICtrl::HasInstance()) return;
     auto ui = MainFunUICtrl::Instance().mainFunUI();

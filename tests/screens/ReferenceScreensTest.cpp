@@ -18,7 +18,7 @@ using e2e::Quote;
 using e2e::Slurp;
 
 struct Screen {
-  std::string name, frames, options;
+  std::string name, frames, options, locale;
 };
 
 std::vector<Screen> ReadScreens() {
@@ -31,7 +31,9 @@ std::vector<Screen> ReadScreens() {
     Screen s;
     std::getline(ss, s.name, '|');
     std::getline(ss, s.frames, '|');
-    std::getline(ss, s.options);
+    std::getline(ss, s.options, '|');
+    std::getline(ss, s.locale);
+    if (s.locale.empty()) s.locale = "C.UTF-8";
     // "@SRC@" in the options stands for the source tree (input scripts).
     for (size_t at; (at = s.options.find("@SRC@")) != std::string::npos;)
       s.options.replace(at, 5, TOLVANE_SOURCE_DIR);
@@ -50,7 +52,7 @@ TEST(ReferenceScreens, EachScreenLooksAsItsReference) {
     fs::create_directories(dir / s.name / "data");
     const std::string shot = (dir / (s.name + ".png")).string();
     // The same command line as scripts/screen-reference.sh.
-    std::string cmd = "SDL_VIDEODRIVER=offscreen " + Quote(TOLVANE_EXE) + " --headless --seed 1 --frames " + s.frames +
+    std::string cmd = "LC_ALL=" + Quote(s.locale) + " SDL_VIDEODRIVER=offscreen " + Quote(TOLVANE_EXE) + " --headless --seed 1 --frames " + s.frames +
                       " --data-dir " + Quote((dir / s.name / "data").string()) + " --screenshot " + Quote(shot) + " " +
                       s.options + " > " + Quote((dir / (s.name + ".log")).string()) + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << s.name << ": the host failed; see " << (dir / (s.name + ".log"));

@@ -16,6 +16,7 @@
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/Hash128.h"
 #include "engine/assets/TemplateBuilder.h"
+#include "engine/host/EngineTypes.h"
 #include "engine/ui/UITypes.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/ciphers/MD5Utils.h"
@@ -186,7 +187,8 @@ std::string BundleNameFor(const std::string& rel) {
 PackResult Pack(const PackOptions& opt) {
   PackResult result;
   auto& errors = result.errors;
-  engine::RegisterUITypes();
+  // Every engine type a layout may name (UI widgets, audio sources).
+  engine::RegisterEngineTypes();
   GameFramework::RegisterUIFrameworkTypes();
   const fs::path content(opt.contentDir), out(opt.outDir);
   auto& keys = GameFramework::FrameworkSettings::Instance();

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/services/TestResets.h"
+#include "ui/widgets/NoVideoBtn.h"
 
 namespace GameFramework {
 
@@ -85,6 +86,11 @@ void RegisterSmallWidgetTypes() {
   }), true);
   (void)resets;
   r.Register<RealTimeAnimation, engine::Behaviour>("RealTimeAnimation");
+  // Taken over by the ads owner's video button when it installs.
+  if (!r.Find("UIVideoBtn"))
+    r.Register<NoVideoBtn, engine::Button>("UIVideoBtn")
+        .Field("videoID", &NoVideoBtn::videoID)
+        .Field("AutoCallBtnShow", &NoVideoBtn::AutoCallBtnShow);
   r.Register<BgMaskDeal, engine::Behaviour>("BgMaskDeal")
       .Field("effMask", &BgMaskDeal::effMask)
       .Field("normalMask", &BgMaskDeal::normalMask);

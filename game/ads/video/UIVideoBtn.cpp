@@ -67,6 +67,8 @@ void UIVideoBtn::OnDestroy() { core.DropEvents(); }
 
 void UIVideoBtn::OnPointerClick(engine::PointerEventData& e) {
   if (!core.btnData) return;
+  // Like any button, one switched off by its screen takes no click.
+  if (e.button != engine::PointerEventData::InputButton::Left || !isActiveAndEnabled() || !IsInteractable()) return;
   // The engine button's own click runs inside the shared click, after the
   // click event and before the video starts.
   pendingClick_ = &e;

@@ -35,7 +35,7 @@ void BoardRecordBridge::OnQuickPassStarted() {
   // The mask keeps the player's taps off the tubes the free hints now pour.
   BoardScreenServices()->RefreshQuickMask();
 }
-void BoardRecordBridge::SetLastComCupItemIndex(int tube) { board_->lastComCupItemIndex = tube; }
+void BoardRecordBridge::SetLastComCupItemIndex(int tube) { board_->levelComCheck->SetLastComCupItemIndex(tube); }
 void BoardRecordBridge::OnCupFilled(int) { AdServices()->CheckShowQyxGamingInsertControlInsertAD(); }
 bool BoardRecordBridge::IsRewardTubeLevel() const {
   return BoardLevelServices()->CurIsDiamondLevel() || BoardLevelServices()->CurIsGoldCoinLevel();
@@ -44,7 +44,7 @@ bool BoardRecordBridge::IsRewardCup(int tube) const {
   auto* c = board_->itemControl ? board_->itemControl->GetCupItemCtrlByIndex(tube) : nullptr;
   return c && c->isHaveRewardCup;
 }
-void BoardRecordBridge::SetWaitGetCupReward(bool wait) { board_->waitGetCupReward = wait; }
+void BoardRecordBridge::SetWaitGetCupReward(bool wait) { board_->itemControl->waitGetCupReward = wait; }
 const std::vector<std::string>* BoardRecordBridge::CupStepRecords() const {
   return &BoardLevelServices()->CupStepRecords();
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/RectTransform.h"
-#include "engine/routine/Wait.h"
 #include "framework/CLog.h"
 #include "framework/UpdateManager.h"
 #include "framework/services/TestResets.h"
@@ -12,11 +11,9 @@
 #include "game/board/control/LevelLoader.h"
 #include "game/board/control/SolverFrames.h"
 #include "game/board/core/BoardLog.h"
-#include "game/foundation/services/AdServices.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
 #include "game/foundation/services/SkinServices.h"
-#include "game/board/services/BoardUiServices.h"
 #include "game/board/stick/CupStickControl.h"
 #include "game/board/stick/StickItemControl.h"
 #include "game/board/tube/CupItemCtrl.h"
@@ -94,6 +91,7 @@ BoardFeatureSwitches& CupCtrl::Switches() {
 
 CupCtrl::CupCtrl() {
   itemControl = std::make_unique<CupItemControl>();
+  levelComCheck = std::make_unique<LevelComCheck>(*this);
   InitOperateSettings();
   recordHost = std::make_unique<BoardRecordBridge>(this);
   cupSizeAdpatSystem = std::make_unique<CupSizeAdpatSystem>(SkinRow, LiftRatio());
@@ -110,7 +108,7 @@ CupCtrl::CupCtrl() {
 
 CupCtrl::~CupCtrl() {
   if (retireHandle_) GameFramework::UpdateManager::RemoveHandleById(retireHandle_);
-  checkComRoutine_.Stop();
+  levelComCheck->StopCheckComCor();
   itemControl.reset();
   retired_.clear();
 }
@@ -120,33 +118,20 @@ void CupCtrl::Retire(std::shared_ptr<void> holder) {
 }
 
 void CupCtrl::InitOperateSettings() {
-  initSpRatio = Switches().cupSpeeaRatioBase;
-  cupCurOperateSpRatio = CupInitOperateSpRatio();
-  auto* s = ConfigMgr::Instance().settingConfig.get();
-  if (!s) return;
-  if (s->cupUpT > 0) cupUpT = static_cast<float>(s->cupUpT) / 1000.0f;
-  if (s->cupDownT > 0) cupDownT = static_cast<float>(s->cupDownT) / 1000.0f;
-  cubeRotInitAngle = static_cast<float>(s->cubeRotInitAngle);
-  if (s->cupMoveToCupT > 0) cupMoveToCupT = static_cast<float>(s->cupMoveToCupT) / 1000.0f;
-  if (s->cupResetPosT > 0) cupResetPosT = static_cast<float>(s->cupResetPosT) / 1000.0f;
-  // A zero pour time would mean an endless speed; keep one layer per second.
-  waterOriFlowSp = s->perFlowWaterT > 0 ? 1.0f / (static_cast<float>(s->perFlowWaterT) / 1000.0f) : 1.0f;
-  vibrativeType = s->vibrativeType;
-  vibrativeT = static_cast<float>(s->vibrativeT);
-  clickAddRatio = static_cast<float>(s->addSpeedRatio);
+  settings_ = BoardSettings::From(ConfigMgr::Instance().settingConfig.get(), Switches());
+  cupCurOperateSpRatio_ = CupInitOperateSpRatio();
 }
 
 float CupCtrl::CupInitOperateSpRatio() const {
   const auto& sw = Switches();
   if (sw.fixPushSpeedOn) return sw.curFixPushSp / 100.0f;
-  return initSpRatio;
+  return settings_.initSpRatio;
 }
 
 void CupCtrl::LoadLevelCups(engine::RectTransform* parent, std::function<void()> onLoaded) {
   BoardScreenServices()->ItemUseOver();
   levelDataRecoder->ClearCupDatas();
-  curInComingCups.clear();
-  pendingCheckCom = false;
+  levelComCheck->OnLevelLoad();
   RecycleCups();
   levelLoader->LoadLevelCups(parent, std::move(onLoaded));
 }
@@ -175,31 +160,13 @@ void CupCtrl::ResetAllCups() {
 }
 
 void CupCtrl::ResetCupPushSpRatio() {
-  cupCurOperateSpRatio = CupInitOperateSpRatio();
-  itemControl->SetAudioSpRatio(cupCurOperateSpRatio);
+  cupCurOperateSpRatio_ = CupInitOperateSpRatio();
+  itemControl->SetAudioSpRatio(cupCurOperateSpRatio_);
 }
 
 void CupCtrl::AddCupPushSpRatio(int factor) {
-  cupCurOperateSpRatio = CupInitOperateSpRatio() * static_cast<float>(factor);
-  itemControl->SetAudioSpRatio(cupCurOperateSpRatio);
-}
-
-void CupCtrl::AddInComingCups(int index) {
-  if (BoardScreenServices()->GuideIsAniming()) return;
-  if (std::find(curInComingCups.begin(), curInComingCups.end(), index) == curInComingCups.end())
-    curInComingCups.push_back(index);
-}
-
-void CupCtrl::RemoveCoimingCups(int index) {
-  if (BoardScreenServices()->GuideIsAniming()) return;
-  auto it = std::find(curInComingCups.begin(), curInComingCups.end(), index);
-  if (it != curInComingCups.end()) curInComingCups.erase(it);
-}
-
-void CupCtrl::ClearInComingCups() {
-  if (!curInComingCups.empty())
-    GameFramework::CLog::Log("清空正在完成的试管：" + std::to_string(curInComingCups.size()));
-  curInComingCups.clear();
+  cupCurOperateSpRatio_ = CupInitOperateSpRatio() * static_cast<float>(factor);
+  itemControl->SetAudioSpRatio(cupCurOperateSpRatio_);
 }
 
 void CupCtrl::LoadCupItemInEndless(engine::Transform* parent, float x, float y, int index, int siblingIndex) {
@@ -216,78 +183,6 @@ engine::Vector2 CupCtrl::ResetCurCupSizeAndPos(engine::RectTransform* area, engi
 
 int CupCtrl::remainNoComCupNum() const {
   return levelLoader->curNeedComCups - itemControl->GetCurComFillCup();
-}
-
-void CupCtrl::StartCheckLvComAfterComCup(int index) {
-  if (BoardScreenServices()->GuideIsAniming() || !BoardLevelServices()->LevelLoadCom()) return;
-  RemoveCoimingCups(index);
-  if (WaterOperateIsOver()) {
-    pendingCheckCom = false;
-    // A second start replaces the handle but leaves a running routine alone.
-    checkComRoutine_ = GameFramework::UpdateManager::StartRoutine(CheckLevelCom());
-  } else {
-    // A pour is still on its way back: check when the last tube is idle again.
-    pendingCheckCom = true;
-  }
-}
-
-void CupCtrl::OnTubeBecameIdle() {
-  if (!pendingCheckCom || !WaterOperateIsOver()) return;
-  pendingCheckCom = false;
-  checkComRoutine_ = GameFramework::UpdateManager::StartRoutine(CheckLevelCom());
-}
-
-void CupCtrl::StopCheckComCor() {
-  checkComRoutine_.Stop();
-  checkComRoutine_ = {};
-}
-
-engine::Routine CupCtrl::CheckLevelCom() {
-  if (!levelDataRecoder->levelCom()) {
-    BoardScreenServices()->CheckCurLevelIsHaveWay();
-    AdServices()->ShowCupComInsertADByTime();
-    co_return;
-  }
-  BoardLevelServices()->StopTimeLevelCount();
-  if (isHaveComing) co_return;
-  isHaveComing = true;
-  itemControl->PauseAllWaterAudio(true);
-  GameFramework::CLog::GameModelLog("CheckLevelCom:关卡完成");
-  if (!Switches().isVideoStickModel) {
-    if (Switches().isOpenWorldTraActivity || Switches().isDragonYearRunning) {
-      co_await engine::NextFrame();
-      co_await engine::WaitWhile([] { return BoardScreenServices()->RewardScreenOpen(); });
-    }
-    BoardUiServices()->ShowTips(BoardLevelServices()->GetComLevelFlg(), false);
-    co_await engine::WaitForSecondsRealtime(0.9f);
-    co_await engine::NextFrame();
-    AdServices()->ShowInsertAD(false, false);
-    co_await engine::WaitForSecondsRealtime(0.5f);
-    co_await engine::NextFrame();
-  } else {
-    co_await engine::NextFrame();
-  }
-  BoardLevelServices()->LevelComplete();
-  OpenSettleScreen();
-}
-
-void CupCtrl::OpenSettleScreen() {
-  const char* screen = nullptr;
-  switch (BoardLevelServices()->CurModel()) {
-    case LevelModelType::DairlyChallLevel:
-    case LevelModelType::EveryChallLevel: screen = "GameSettle_DairlyModeUI"; break;
-    case LevelModelType::NewYearLevel: screen = "NewYearLvGameSucUI"; break;
-    case LevelModelType::ValentineLevel: screen = "ValentineGameSucUI"; break;
-    case LevelModelType::EndgameLevel: screen = "Endgame_GameSettleUI"; break;
-    case LevelModelType::LipstickLevel: screen = "GameSettle_LipstickUI"; break;
-    case LevelModelType::NormalModel:
-    case LevelModelType::OnlineTimeLevel:
-    case LevelModelType::TrophyChallLevel:
-    case LevelModelType::StickLevel:
-    case LevelModelType::SpuzzleLevel: screen = "GameSettleUI"; break;
-    default: break;
-  }
-  if (screen) BoardUiServices()->OpenScreen("Tolvane.UI.MainMenu", screen);
 }
 
 }  // namespace Tolvane

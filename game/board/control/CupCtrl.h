@@ -1,7 +1,8 @@
 #pragma once
-// The board of the level on screen: the tube list, the sizing, the loader and
-// the board record; the timing and speed settings every tube reads; the
-// level-complete routine.
+// The board of the level on screen: the tube list, the sizing, the loader,
+// the board record and the completion check; the timing and speed settings
+// every tube reads. The board knows no level mode: the level it reports to
+// picks what follows a complete board.
 
 #include <functional>
 #include <memory>
@@ -9,10 +10,9 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
-#include "engine/routine/Routine.h"
-#include "engine/routine/RoutineHandle.h"
-#include "engine/tween/Ease.h"
 #include "game/board/control/BoardFeatureSwitches.h"
+#include "game/board/control/BoardSettings.h"
+#include "game/board/control/LevelComCheck.h"
 #include "game/board/core/CupSizeAdpatSystem.h"
 #include "game/board/core/LevelDataRecoder.h"
 
@@ -38,34 +38,26 @@ class CupCtrl {
   CupCtrl();
   ~CupCtrl();
 
-  float cupUpT = 0.1f;
-  float cupDownT = 0.1f;
-  float cubeRotInitAngle = 45.0f;
-  float cupMoveToCupT = 0.5f;
-  float cupResetPosT = 0.5f;
-  float waterOriFlowSp = 1.0f;
-  int vibrativeType = 0;
-  float vibrativeT = 100.0f;
-  float clickAddRatio = 0.0f;
-  float initSpRatio = 1.0f;
-  engine::Ease CupUpEaseType = engine::Ease::OutQuart;
-  engine::Ease CupDownEaseType = engine::Ease::OutQuart;
-  float curCupUpH = 0.0f;
-  float cupCurOperateSpRatio = 1.0f;
-  int cupMaxSort = 0;
-  std::vector<int> curInComingCups;
-  int tempNameIndex = 0;
-  int lastComCupItemIndex = -1;
+  // Read by every tube; made from the settings row when the board is made.
+  const BoardSettings& settings() const { return settings_; }
+  // Tests and tools tune a board's timing as a whole.
+  void SetSettings(const BoardSettings& settings) { settings_ = settings; }
+
+  // The current pour speed ratio: the initial one, raised by quick pass and the speed features.
+  float cupCurOperateSpRatio() const { return cupCurOperateSpRatio_; }
+  // The tube view of the current mode, as the level hub names it.
   std::string cupItem_ABPath = "ui/MainMenu/items/cupitem";
-  bool waitGetCupReward = false;
-  int audioSpAddRatio = 50;
-  bool isHaveComing = false;
+  // Drawing counters of the views: the highest sorting order handed to a
+  // tube (raised in steps of 3) and the running number of generated names.
+  int cupMaxSort = 0;
+  int tempNameIndex = 0;
 
   std::unique_ptr<BoardRecordBridge> recordHost;
   std::unique_ptr<CupItemControl> itemControl;
   std::unique_ptr<CupSizeAdpatSystem> cupSizeAdpatSystem;
   std::unique_ptr<LevelLoader> levelLoader;
   std::unique_ptr<LevelDataRecoder> levelDataRecoder;
+  std::unique_ptr<LevelComCheck> levelComCheck;
 
   void InitOperateSettings();
   float CupInitOperateSpRatio() const;
@@ -78,11 +70,9 @@ class CupCtrl {
   void ResetAllCups();
   void ResetCupPushSpRatio();
   void AddCupPushSpRatio(int factor);
-  void AddInComingCups(int index);
-  void RemoveCoimingCups(int index);
-  // Endless play ends: tubes whose completion is still showing no longer
-  // hold back the undo booster or the next board.
-  void ClearInComingCups();
+  // The completion check keeps the tubes whose completion is still showing.
+  void AddInComingCups(int index) { levelComCheck->AddInComingCups(index); }
+  void RemoveCoimingCups(int index) { levelComCheck->RemoveCoimingCups(index); }
   // Endless play: brings the tube of record index into parent at the sibling place.
   void LoadCupItemInEndless(engine::Transform* parent, float x, float y, int index, int siblingIndex);
   // Refits the tubes after the endless board changed; returns the position
@@ -90,22 +80,16 @@ class CupCtrl {
   engine::Vector2 ResetCurCupSizeAndPos(engine::RectTransform* area, engine::RectTransform* row, int freeIndex,
                                         int maxPerRow, const std::vector<int>& rows);
   int remainNoComCupNum() const;
-  void StartCheckLvComAfterComCup(int index);
-  void StopCheckComCor();
-  bool CheckComRunning() const { return checkComRoutine_.IsRunning(); }
-  // A tube came back to idle: a level check that waited for returning pours starts now.
-  void OnTubeBecameIdle();
-  bool pendingCheckCom = false;
+  void StartCheckLvComAfterComCup(int index) { levelComCheck->StartCheckLvComAfterComCup(index); }
+  void StopCheckComCor() { levelComCheck->StopCheckComCor(); }
 
   // Objects that may still be on the call stack (state-machine holders) are
   // freed at the start of the next frame.
   void Retire(std::shared_ptr<void> holder);
 
  private:
-  engine::Routine CheckLevelCom();
-  void OpenSettleScreen();
-
-  engine::RoutineHandle checkComRoutine_;
+  BoardSettings settings_;
+  float cupCurOperateSpRatio_ = 1.0f;
   std::vector<std::shared_ptr<void>> retired_;
   int retireHandle_ = 0;
 };

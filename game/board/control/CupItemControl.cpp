@@ -20,6 +20,7 @@
 #include "game/board/tube/CupStateCtrl.h"
 #include "game/board/views/CupItem.h"
 #include "game/board/water/WaterItemCtrl.h"
+#include "game/foundation/data/GlobalData.h"
 
 namespace Tolvane {
 
@@ -252,6 +253,7 @@ CupItemCtrl* CupItemControl::GetCupItemCtrlByIndex(int index) const {
 }
 
 std::vector<std::string> CupItemControl::GetCurCupStrA() const {
+  if (auto* sticks = Sticks()) return sticks->GetCurCupStrA();
   std::vector<std::string> out;
   out.reserve(cupItemCtrls.size());
   for (auto& c : cupItemCtrls) out.push_back(c && c->waterItemCtrl ? c->waterItemCtrl->GetWaterInfoStr(true) : "");
@@ -299,7 +301,7 @@ void CupItemControl::RandomDiamondCup(bool checkGot) {
   if (!hub.CurIsDiamondLevel() && !hub.CurIsGoldCoinLevel()) return;
   bool open = !(checkGot && hub.RewardAlreadyGot(hub.CurModelLevelIndex()));
   auto& board = CupCtrl::Instance();
-  board.waitGetCupReward = open;
+  waitGetCupReward = open;
   if (cupItemCtrls.empty()) return;
   const int need = board.levelLoader->curNeedComCups;
   // No reward tube when no tube can be completed.
@@ -308,8 +310,8 @@ void CupItemControl::RandomDiamondCup(bool checkGot) {
       if (c) c->SetDiamond(false);
     return;
   }
-  static std::mt19937 rng(std::random_device{}());
-  const int k = std::uniform_int_distribution<int>(0, need - 1)(rng);
+  // The game's seeded source, so a seeded run picks the same reward tube.
+  const int k = GameFramework::RandomHelper::Random(0, need - 1);
   for (std::size_t i = 0; i < cupItemCtrls.size(); ++i)
     if (cupItemCtrls[i]) cupItemCtrls[i]->SetDiamond(open && static_cast<int>(i) == k);
 }
@@ -322,6 +324,12 @@ void CupItemControl::SetAudioSpRatio(float ratio) {
 void CupItemControl::PauseAllWaterAudio(bool keep) {
   for (auto& c : cupItemCtrls)
     if (c) c->CloseReceiveWaterAudio(!keep);
+}
+
+void CupItemControl::SetAllWaterAudioVol() {
+  const float v = GameFramework::GlobalData::SoundGameVolume();
+  for (auto& c : cupItemCtrls)
+    if (c && c->m_cupItem) c->m_cupItem->SetWaterAudioVol(v);
 }
 
 void CupItemControl::ContinueAllWaterAudio() {

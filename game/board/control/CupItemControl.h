@@ -44,6 +44,10 @@ class CupItemControl {
   CupItemCtrl* CurSelectCupItem = nullptr;
   CupItemCtrl* CurEnterCupItem = nullptr;
   bool isCheckDrag = false;
+  // A reward tube of a diamond or gold-coin level is still to be collected.
+  bool waitGetCupReward = false;
+  // The lifted tube's height above its rest position (the sizing's CupUpH).
+  float curCupUpH = 0.0f;
 
   void ResetAllCups();
   // The rearrange booster's re-deal (and the first step of an endless-time restart).
@@ -63,6 +67,8 @@ class CupItemControl {
   void SetAudioSpRatio(float ratio);
   void PauseAllWaterAudio(bool keep);
   void ContinueAllWaterAudio();
+  // Every tube's pour sound takes the stored sound volume.
+  void SetAllWaterAudioVol();
   void StopAnim();
   void RefreshBlindlessModel();
 

@@ -3,6 +3,7 @@
 #include "framework/CLog.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
+#include "game/board/control/LevelLoader.h"
 #include "game/board/core/CupStepRecord.h"
 #include "game/board/stick/CupStickControl.h"
 #include "game/board/stick/StickItemControl.h"
@@ -16,7 +17,6 @@ namespace Tolvane {
 int CupStepUndo::Record(std::vector<std::string>& steps, int from, int to, int count, int colorId, int pourType,
                         int flag) {
   auto& board = CupCtrl::Instance();
-  board.levelDataRecoder->PushWater(from, to, count, colorId, pourType);
   CupStepRecord step;
   step.from = from;
   step.to = to;
@@ -24,13 +24,13 @@ int CupStepUndo::Record(std::vector<std::string>& steps, int from, int to, int c
   step.colorId = colorId;
   step.pourType = pourType;
   auto* target = board.itemControl->GetCupItemCtrlByIndex(to);
-  step.capacity = target ? target->cupItemData.waterNum : board.levelDataRecoder->GetCurWaterNum(to);
+  // Without a tube view the level's capacity stands in, as the game's booster writes it.
+  step.capacity = target ? target->cupItemData.waterNum : board.levelLoader->CurCupWaterNum();
   if (CupCtrl::StickMode())
     if (auto* stick = CupStickControl::Instance().itemControl->GetStickItemCtrlByIndex(to))
       step.capacity = stick->cupItemData.waterNum;
   step.kind = flag;
-  steps.push_back(step.ToString());
-  const int index = static_cast<int>(steps.size()) - 1;
+  const int index = board.levelDataRecoder->RecodeCupStep(steps, step);
   if (flag == 2 && target) target->recodeIndex = index;
   return index;
 }
@@ -39,7 +39,7 @@ bool CupStepUndo::UndoLast(std::vector<std::string>& steps) {
   if (CupCtrl::StickMode()) return StickStepUndo::UndoLast(steps);
   auto& board = CupCtrl::Instance();
   auto& items = *board.itemControl;
-  if (steps.empty() || !items.CheckAllCupIsIdel() || !board.curInComingCups.empty()) return false;
+  if (steps.empty() || !items.CheckAllCupIsIdel() || !board.levelComCheck->curInComingCups().empty()) return false;
   CupStepRecord step;
   CupStepRecord::Error error;
   const int tubes = static_cast<int>(board.levelDataRecoder->curCupDatas().size());

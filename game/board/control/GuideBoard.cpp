@@ -48,7 +48,7 @@ void GuideBoard::Borrow(int capacity, const std::string& tubePath) {
   auto& board = CupCtrl::Instance();
   if (!saved_) {
     Saved s{*board.cupSizeAdpatSystem, board.levelLoader->rows, board.levelLoader->targetInitPos,
-            board.levelLoader->tubeTotal, board.curInComingCups, board.cupItem_ABPath};
+            board.levelLoader->tubeTotal, board.levelComCheck->curInComingCups(), board.cupItem_ABPath};
     saved_ = std::move(s);
   }
   capacity_ = capacity;
@@ -127,7 +127,8 @@ void GuideBoard::ShowStep(const Step& step, bool tapRule) {
 void GuideBoard::PutBack(const Step& step, bool underExisting) {
   CupItemCtrl* source = Tube(step.source);
   CupItemCtrl* receiver = Tube(step.receiver);
-  auto& incoming = CupCtrl::Instance().curInComingCups;
+  auto& check = *CupCtrl::Instance().levelComCheck;
+  std::vector<int> incoming = check.curInComingCups();
   for (CupItemCtrl* c : {source, receiver}) {
     if (!c || !c->waterItemCtrl->waterOpAccessor) continue;
     auto* a = c->waterItemCtrl->waterOpAccessor.get();
@@ -138,6 +139,7 @@ void GuideBoard::PutBack(const Step& step, bool underExisting) {
     // The demo's completions are its own; the next one shows its cap again.
     incoming.erase(std::remove(incoming.begin(), incoming.end(), c->index()), incoming.end());
   }
+  check.SetInComingCups(std::move(incoming));
   for (CupItemCtrl* c : {source, receiver})
     if (c) c->CheckCupIsCom(false);
 }
@@ -213,7 +215,7 @@ void GuideBoard::Clear() {
     board.levelLoader->rows = saved_->rows;
     board.levelLoader->targetInitPos = saved_->targetInitPos;
     board.levelLoader->tubeTotal = saved_->tubeTotal;
-    board.curInComingCups = saved_->incoming;
+    board.levelComCheck->SetInComingCups(saved_->incoming);
     board.cupItem_ABPath = saved_->tubePath;
     saved_.reset();
   }

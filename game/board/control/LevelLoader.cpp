@@ -79,7 +79,7 @@ int LevelLoader::GetCurCupLinesMaxCupNum() const {
 void LevelLoader::LoadLevelCups(engine::RectTransform* parent, std::function<void()> onLoaded) {
   auto& board = CupCtrl::Instance();
   auto& hub = BoardLevelServices().Get();
-  board.isHaveComing = false;
+  board.levelComCheck->ResetHaveComing();
   curNeedComCups = 0;
   parent_ = parent;
   onLoaded_ = std::move(onLoaded);

@@ -1,5 +1,7 @@
 #include "game/board/core/CupStepRecord.h"
 
+#include <algorithm>
+
 #include "game/board/core/BoardText.h"
 
 namespace Tolvane {
@@ -45,6 +47,36 @@ bool CupStepRecord::TryParse(std::string_view text, int tubeCount, CupStepRecord
   }
   out = r;
   return true;
+}
+
+std::string CupStepRecord::ClampStep(const std::string& step) {
+  auto fields = BoardText::SplitText(step, '_');
+  if (fields.size() < 6) return step;
+  int amount = 0, capacity = 0;
+  if (!BoardText::TryParseInt(fields[2], amount) || !BoardText::TryParseInt(fields[5], capacity)) return step;
+  const int clamped = std::clamp(amount, 0, std::max(capacity, 0));
+  if (clamped == amount) return step;
+  std::string out;
+  for (size_t f = 0; f < fields.size(); ++f) {
+    if (f) out += "_";
+    out += f == 2 ? std::to_string(clamped) : std::string(fields[f]);
+  }
+  return out;
+}
+
+void CupStepRecord::StepCorrect(std::vector<std::string>& steps, int fromStep, int insertedAfter) {
+  for (size_t i = static_cast<size_t>(std::max(fromStep, 0)); i < steps.size(); ++i) {
+    auto fields = BoardText::SplitText(steps[i], '_');
+    std::string out;
+    for (size_t f = 0; f < fields.size(); ++f) {
+      std::string part(fields[f]);
+      int v = 0;
+      if (f < 2 && BoardText::TryParseInt(fields[f], v) && v > insertedAfter) part = std::to_string(v + 1);
+      if (f) out += "_";
+      out += part;
+    }
+    steps[i] = out;
+  }
 }
 
 }  // namespace Tolvane

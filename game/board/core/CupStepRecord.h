@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Tolvane {
 
@@ -32,6 +33,14 @@ struct CupStepRecord {
   // (0, 1 or 2; otherwise the record is refused at the pour-type field).
   static bool TryParse(std::string_view text, int tubeCount, CupStepRecord& out, Error* error,
                        bool readKind = false);
+
+  // A saved step whose count lies outside 0..capacity gets the nearest count;
+  // a text that does not read as a step is kept as it is.
+  static std::string ClampStep(const std::string& step);
+  // An endless tube was inserted after tube insertedAfter: in the steps from
+  // position fromStep on, the tube indices (first two fields) above it move up
+  // by one; every other field is written back unchanged.
+  static void StepCorrect(std::vector<std::string>& steps, int fromStep, int insertedAfter);
 };
 
 }  // namespace Tolvane

@@ -184,6 +184,12 @@ void LevelDataRecoder::AddWaterLayer(int tube, int colorId) {
   curCupDatas_[static_cast<std::size_t>(tube)].push_back(colorId);
 }
 
+int LevelDataRecoder::RecodeCupStep(std::vector<std::string>& steps, const CupStepRecord& step) {
+  PushWater(step.from, step.to, step.count, step.colorId, step.pourType);
+  steps.push_back(step.ToString());
+  return static_cast<int>(steps.size()) - 1;
+}
+
 void LevelDataRecoder::PushWater(int from, int to, int count, int colorId, int pourType) {
   if (IsRecordDisabled()) return;
   const bool fromTop = pourType != static_cast<int>(PushWaterType::TapPush);

@@ -7,6 +7,7 @@
 
 #include "game/board/core/BoardRecordHost.h"
 #include "game/board/core/CupItemData.h"
+#include "game/board/core/CupStepRecord.h"
 
 namespace Tolvane {
 
@@ -46,6 +47,9 @@ class LevelDataRecoder {
 
   // Play.
   void PushWater(int from, int to, int count, int colorId, int pourType);
+  // An accepted pour: applied here first, then its step text is appended to
+  // the level's steps (the undo booster's list); returns the step's position.
+  int RecodeCupStep(std::vector<std::string>& steps, const CupStepRecord& step);
   void RevocaWater(int from, int to, int count, int colorId, int pourType, bool refresh);
   void RefreshCupState(CupItemData& tube);
   bool CheckCanPassLevelCom();

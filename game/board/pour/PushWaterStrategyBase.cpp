@@ -26,10 +26,14 @@ float RowDiff(const CupItemCtrl* t, const CupItemCtrl* s) { return t->cupItemDat
 }  // namespace
 
 float PushWaterStrategyBase::CurRealSpRatio() const {
-  return m_cupItemCtrl->speedAdjustor.CurSpeed() * CupCtrl::Instance().cupCurOperateSpRatio;
+  return m_cupItemCtrl->speedAdjustor.CurSpeed() * CupCtrl::Instance().cupCurOperateSpRatio();
 }
-float PushWaterStrategyBase::CupMoveToCupT() const { return CupCtrl::Instance().cupMoveToCupT / CurRealSpRatio(); }
-float PushWaterStrategyBase::CupResetPosT() const { return CupCtrl::Instance().cupResetPosT / CurRealSpRatio(); }
+float PushWaterStrategyBase::CupMoveToCupT() const {
+  return CupCtrl::Instance().settings().cupMoveToCupT / CurRealSpRatio();
+}
+float PushWaterStrategyBase::CupResetPosT() const {
+  return CupCtrl::Instance().settings().cupResetPosT / CurRealSpRatio();
+}
 
 bool PushWaterStrategyBase::CheckIsCanPushTo(CupItemCtrl* target, bool& switchedToTap, bool allowSwitch) {
   switchedToTap = false;
@@ -120,19 +124,20 @@ void PushWaterStrategyBase::PareShared() {
   t->AddSortingOrder(s->cavasOrderSort() - 1);
   s->SetMidLineSortOrder(s->cavasOrderSort() - 2);
   SetPushPivot();
-  CalSpByT(t->cupAnchoredPosition() + engine::Vector2{0.0f, RowDiff(t, s)}, CupMoveToCupT(), board.cubeRotInitAngle);
+  CalSpByT(t->cupAnchoredPosition() + engine::Vector2{0.0f, RowDiff(t, s)}, CupMoveToCupT(),
+           board.settings().cubeRotInitAngle);
   if (BoardScreenServices()->GuideIsAniming()) return;
   auto& hub = BoardLevelServices().Get();
-  if (BoardScreenServices()->HasUndoControl()) {
-    int flag = 0;
-    // A pour that fills its target with one colour replaces it in endless play.
-    if (hub.EndlessInModelState() && t->CurCanReceiveNum() == s->cupItemData.operateWaterNum && t->CheckIsPure()) {
-      t->isRefreshDou = hub.EndlessCheckIsNeedRefreshDoub();
-      flag = t->isRefreshDou ? 2 : 1;
-    }
-    hub.RecodeCupStep(s->index(), t->index(), s->cupItemData.operateWaterNum, colorId_,
-                      static_cast<int>(pushWaterType), flag);
+  // Every pour goes into the board record, with or without an undo button:
+  // the level-complete check reads the record.
+  int flag = 0;
+  // A pour that fills its target with one colour replaces it in endless play.
+  if (hub.EndlessInModelState() && t->CurCanReceiveNum() == s->cupItemData.operateWaterNum && t->CheckIsPure()) {
+    t->isRefreshDou = hub.EndlessCheckIsNeedRefreshDoub();
+    flag = t->isRefreshDou ? 2 : 1;
   }
+  hub.RecodeCupStep(s->index(), t->index(), s->cupItemData.operateWaterNum, colorId_,
+                    static_cast<int>(pushWaterType), flag);
   hub.StepOperate(-1);
 }
 
@@ -209,7 +214,7 @@ bool PushWaterStrategyBase::Receiving(bool& hasEmptyLayer) {
     curWaterItem->SetColorID(colorId_);
     tempValue = 0.0f;
   }
-  tempValue += engine::Time::DeltaTime() * CupCtrl::Instance().waterOriFlowSp * CurRealSpRatio();
+  tempValue += engine::Time::DeltaTime() * CupCtrl::Instance().settings().waterOriFlowSp * CurRealSpRatio();
   const float fill = curWaterItem->FillValue();
   if (fill + tempValue >= 1.0f) {
     tempValue -= 1.0f - fill;
@@ -270,7 +275,7 @@ bool NormalPushStrategy::Pushing() {
   }
   const float dir = static_cast<float>(s->cupItemData.curPushDir);
   s->CupAddlocalEulerAngles({0.0f, 0.0f, rotPerUnit * lastStepAmount * dir});
-  tempValue += engine::Time::DeltaTime() * CupCtrl::Instance().waterOriFlowSp * CurRealSpRatio();
+  tempValue += engine::Time::DeltaTime() * CupCtrl::Instance().settings().waterOriFlowSp * CurRealSpRatio();
   const float fill = curWaterItem->FillValue();
   // A layer drained exactly to zero is done as well; it must not stay counted.
   if (fill - tempValue <= 0.0f) {
@@ -337,7 +342,8 @@ void TapPushStrategy::ParePushOver() { PushWaterStrategyBase::ParePushOver(); }
 bool TapPushStrategy::Pushing() {
   CupItemCtrl* s = m_cupItemCtrl;
   if (s->cupItemData.operateWaterNum == 0) return false;
-  tempValue = std::max(tempValue - engine::Time::DeltaTime() * CupCtrl::Instance().waterOriFlowSp * CurRealSpRatio(), 0.0f);
+  tempValue = std::max(
+      tempValue - engine::Time::DeltaTime() * CupCtrl::Instance().settings().waterOriFlowSp * CurRealSpRatio(), 0.0f);
   s->cupItemData.operateWaterNum = static_cast<int>(std::ceil(tempValue));
   s->MoveWaters({0.0f, rotPerUnit * (static_cast<float>(tapStartNum) - tempValue)});
   return true;

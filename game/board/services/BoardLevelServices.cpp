@@ -36,7 +36,7 @@ struct Unset final : IBoardLevelServices {
   void AddStepNoItem() override {}
   void StopTimeLevelCount() override {}
   std::string GetComLevelFlg() override { return {}; }
-  void LevelComplete() override {}
+  std::string LevelComplete() override { return {}; }
   bool IsOpenQuickPassLv() override { return false; }
   bool StartQuickPass() override { return false; }
   void SetStartQuickPass(bool) override {}

@@ -76,8 +76,9 @@ class IBoardLevelServices {
   virtual void StopTimeLevelCount() = 0;
   virtual std::string GetComLevelFlg() = 0;
   // The board is complete and its end sequence is over: the level is passed
-  // (reward, next index, record saved) before the settle screen is requested.
-  virtual void LevelComplete() = 0;
+  // (reward, next index, record saved) and names the settle screen of its
+  // mode, which the board then opens; empty for none.
+  virtual std::string LevelComplete() = 0;
   virtual bool IsOpenQuickPassLv() = 0;
   virtual bool StartQuickPass() = 0;
   virtual void SetStartQuickPass(bool on) = 0;

@@ -10,7 +10,6 @@ struct Unset final : IBoardScreenServices {
   void CheckCurLevelIsHaveWay() override {}
   bool IsShowPutTip() override { return false; }
   void ItemUseOver() override {}
-  bool HasUndoControl() override { return false; }
   bool TapIsUsing() override { return false; }
   bool TapHaveOpera() override { return false; }
   void SetTapHaveOpera(bool) override {}

@@ -15,7 +15,6 @@ class IBoardScreenServices {
   virtual void CheckCurLevelIsHaveWay() = 0;
   virtual bool IsShowPutTip() = 0;
   virtual void ItemUseOver() = 0;
-  virtual bool HasUndoControl() = 0;
   // The tap booster.
   virtual bool TapIsUsing() = 0;
   virtual bool TapHaveOpera() = 0;

@@ -126,6 +126,7 @@ void PickItem::ResetSize(int slot) {
 }
 
 void PickItem::ShowMask(bool show) { SetActive(imgMask_.Get(), show); }
+bool PickItem::maskShown() const { return imgMask_ && imgMask_->gameObject().activeSelf(); }
 
 void PickItem::SetSpriteCom(bool completed) {
   completed_ = completed;

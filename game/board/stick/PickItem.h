@@ -33,6 +33,7 @@ class PickItem : public engine::Behaviour {
   void RefreshBallSkin();
   void ResetSize(int slot);
   void ShowMask(bool show);
+  bool maskShown() const;
   void SetSpriteCom(bool completed);
   bool comMove() const;
   bool completedLook() const { return completed_; }

@@ -1,6 +1,7 @@
 #include "game/board/stick/StickItemControl.h"
 
 #include "game/board/control/CupCtrl.h"
+#include "game/board/core/SavedBoardString.h"
 #include "game/board/stick/PickItem.h"
 #include "game/board/stick/StickItemCtrl.h"
 
@@ -41,6 +42,19 @@ void StickItemControl::GetCurCupDatas(std::vector<std::vector<int>>& dest) const
     if (s) s->GetCurData(one);
     dest.push_back(std::move(one));
   }
+}
+
+std::vector<std::string> StickItemControl::GetCurCupStrA() const {
+  std::vector<std::string> out;
+  out.reserve(stickItemCtrls.size());
+  for (const auto& s : stickItemCtrls) {
+    std::vector<int> balls;
+    if (s) s->GetCurData(balls);
+    std::vector<bool> masked;
+    if (s) s->GetCurMasks(masked);
+    out.push_back(s ? SavedBoardString::FormatTube(balls, s->cupItemData.waterNum, masked) : "");
+  }
+  return out;
 }
 
 StickItemCtrl* StickItemControl::GetStickItemCtrlByIndex(int index) const {

@@ -4,6 +4,7 @@
 // stick mode.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Tolvane {
@@ -23,6 +24,8 @@ class StickItemControl {
   bool CheckWaterOperateIsOver() const;
   int GetCurComFillStick() const;
   void GetCurCupDatas(std::vector<std::vector<int>>& dest) const;
+  // The saved board string of the sticks, in the tubes' format.
+  std::vector<std::string> GetCurCupStrA() const;
   StickItemCtrl* GetStickItemCtrlByIndex(int index) const;
   void RecycleCups();
   void ResetAllCups();

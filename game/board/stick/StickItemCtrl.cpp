@@ -135,6 +135,10 @@ void StickItemCtrl::GetCurData(std::vector<int>& dest) const {
   for (int i = m_BallItems.Count() - 1; i >= 0; --i) dest.push_back(m_BallItems[i]->ColorId);
 }
 
+void StickItemCtrl::GetCurMasks(std::vector<bool>& dest) const {
+  for (int i = m_BallItems.Count() - 1; i >= 0; --i) dest.push_back(m_BallItems[i]->maskShown());
+}
+
 int StickItemCtrl::GetPareOperateColorID_Top() {
   if (curOperaBalls.Count() > 0) return curOperaBalls.Peek()->ColorId;
   if (m_BallItems.Count() == 0) return 0;
@@ -398,7 +402,7 @@ void StickItemCtrl::CheckCupIsCom(bool skipIfFull) {
   if (count == 0) {
     cupItemData.isCom = true;
     isCheckComing = false;
-    if (CupCtrl::Instance().curInComingCups.empty()) BoardScreenServices()->CheckCurLevelIsHaveWay();
+    if (CupCtrl::Instance().levelComCheck->curInComingCups().empty()) BoardScreenServices()->CheckCurLevelIsHaveWay();
     return;
   }
   SetIsCom(full);

@@ -55,6 +55,8 @@ class StickItemCtrl {
 
   // Queries.
   void GetCurData(std::vector<int>& dest) const;
+  // Per ball, bottom first: its mask cover is shown.
+  void GetCurMasks(std::vector<bool>& dest) const;
   int GetPareOperateColorID_Top();
   int CurCanPushNum_Top() const;
   int CurCanReceiveNum() const;

@@ -82,7 +82,7 @@ void CupIdelState_P::OnEnter(Fsm* fsm) {
   cupItemCtrl->CheckCupIsCom(!BoardScreenServices()->GuideIsAniming());
   cupItemCtrl->isRestartResetCup = false;
   cupItemCtrl->OnClick() = [this] { OnIdleClick(); };
-  if (CupCtrl::HasInstance()) CupCtrl::Instance().OnTubeBecameIdle();
+  if (CupCtrl::HasInstance()) CupCtrl::Instance().levelComCheck->OnTubeBecameIdle();
 }
 
 void CupIdelState_P::OnUpdate(Fsm*, float, float) {

@@ -13,7 +13,7 @@ namespace Tolvane {
 bool StickStepUndo::UndoLast(std::vector<std::string>& steps) {
   auto& board = CupCtrl::Instance();
   auto& sticks = *CupStickControl::Instance().itemControl;
-  if (steps.empty() || !sticks.CheckAllCupIsIdel() || !board.curInComingCups.empty()) return false;
+  if (steps.empty() || !sticks.CheckAllCupIsIdel() || !board.levelComCheck->curInComingCups().empty()) return false;
   CupStepRecord step;
   CupStepRecord::Error error;
   const int count = static_cast<int>(board.levelDataRecoder->curCupDatas().size());

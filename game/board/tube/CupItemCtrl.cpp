@@ -125,10 +125,14 @@ void CupItemCtrl::SetCupAnchoredPosition(engine::Vector2 p) {
   if (auto* r = itemRect()) r->SetAnchoredPosition(p);
 }
 engine::Vector2 CupItemCtrl::CurUpPos() const {
-  return initPos() + engine::Vector2{0.0f, CupCtrl::Instance().curCupUpH};
+  return initPos() + engine::Vector2{0.0f, CupCtrl::Instance().itemControl->curCupUpH};
 }
-float CupItemCtrl::cupUpT() const { return CupCtrl::Instance().cupUpT / CupCtrl::Instance().cupCurOperateSpRatio; }
-float CupItemCtrl::cupDownT() const { return CupCtrl::Instance().cupDownT / CupCtrl::Instance().cupCurOperateSpRatio; }
+float CupItemCtrl::cupUpT() const {
+  return CupCtrl::Instance().settings().cupUpT / CupCtrl::Instance().cupCurOperateSpRatio();
+}
+float CupItemCtrl::cupDownT() const {
+  return CupCtrl::Instance().settings().cupDownT / CupCtrl::Instance().cupCurOperateSpRatio();
+}
 void CupItemCtrl::CupUp(std::function<void()> onComplete) {
   if (m_cupItem) m_cupItem->CupUp(std::move(onComplete));
 }
@@ -343,7 +347,7 @@ void CupItemCtrl::CheckCupIsCom(bool skipWhenFull) {
       m_cupItem->ShowComState();
       return;
     }
-    auto& incoming = board.curInComingCups;
+    const auto& incoming = board.levelComCheck->curInComingCups();
     if (std::find(incoming.begin(), incoming.end(), cupItemData.index) != incoming.end()) return;
     board.AddInComingCups(cupItemData.index);
     if (isInitComState) {
@@ -406,7 +410,7 @@ void CupItemCtrl::ResetCup(bool recycled, bool restoreWater) {
   }
   if (pushWaterStrategy) pushWaterStrategy->ResetStrategy();
   cupItemData.operateWaterNum = 0;
-  board.curInComingCups.clear();
+  board.levelComCheck->SetInComingCups({});
   if (restoreWater && !recycled && m_cupItem) {
     OnWatersLoaded();
     if (waterItemCtrl->waterOpAccessor) waterItemCtrl->waterOpAccessor->GetPareOperateColorID(true);
@@ -482,7 +486,8 @@ engine::Routine CupItemCtrl::RefreshEndlessModelWater() {
   RefreshData(colours, false);
   if (!isRefreshDou) co_return;
   auto few = [this, alive] {
-    return !alive.lock() || !itemRect() || !CupCtrl::HasInstance() || CupCtrl::Instance().curInComingCups.size() < 2;
+    return !alive.lock() || !itemRect() || !CupCtrl::HasInstance() ||
+           CupCtrl::Instance().levelComCheck->curInComingCups().size() < 2;
   };
   while (!few()) co_await engine::NextFrame();
   if (!alive.lock() || !itemRect() || !CupCtrl::HasInstance()) co_return;

@@ -90,7 +90,7 @@ void CupIdelState::OnEnter(Fsm* fsm) {
   if (c->waterItemCtrl->waterOpAccessor) c->waterItemCtrl->waterOpAccessor->GetPareOperateColorID(true);
   c->SetInitPos(c->initPos(), true);
   Screens().CheckCurLevelIsHaveWay();
-  CupCtrl::Instance().OnTubeBecameIdle();
+  CupCtrl::Instance().levelComCheck->OnTubeBecameIdle();
 }
 
 void CupIdelState::OnUpdate(Fsm* fsm, float dt, float realDt) {
@@ -197,7 +197,7 @@ void CupUpState::OnEnter(Fsm* fsm) {
   c->AddSortingOrder(-1);
   Items().CurSelectCupItem = c;
   if (Screens().TipIsStartUse()) {
-    CupCtrl::Instance().curCupUpH = 0.0f;
+    CupCtrl::Instance().itemControl->curCupUpH = 0.0f;
     OnCupUpOver();
   } else {
     c->CupUp([this] { OnCupUpOver(); });
@@ -428,7 +428,7 @@ void CupReceiveWaterState::OnEnter(Fsm* fsm) {
     auto& items = Items();
     CupItemCtrl* sel = items.CurSelectCupItem;
     if (!sel) {
-      c->speedAdjustor.AddSpeedDriveSpeed(CupCtrl::Instance().clickAddRatio);
+      c->speedAdjustor.AddSpeedDriveSpeed(CupCtrl::Instance().settings().clickAddRatio);
     } else if (sel->cupStateCtrl && sel->cupStateCtrl->CurCupIsUpState()) {
       items.CurSelectCupItem = c;
     }

@@ -1,6 +1,12 @@
 #pragma once
 // The sounds and vibration the board plays.
 
+#include <functional>
+
+namespace engine {
+class AudioClip;
+}
+
 namespace Tolvane {
 
 class BoardSound {
@@ -10,6 +16,8 @@ class BoardSound {
   static constexpr int comOneCupSound = 1104;
   static void Play(int id);
   static void Vibrate();
+  // The clip of the pour sound (1002) of the audio table; nullptr when it cannot load.
+  static void LoadPushClip(std::function<void(engine::AudioClip*)> done);
 };
 
 }  // namespace Tolvane

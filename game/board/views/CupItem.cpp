@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/assets/AudioClip.h"
+#include "engine/assets/Material.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/routine/Wait.h"
@@ -28,8 +30,10 @@
 #include "game/board/views/BoardFind.h"
 #include "game/board/views/BoardSound.h"
 #include "game/board/views/CupItemPointer.h"
+#include "game/board/water/ShinmingLook.h"
 #include "game/board/water/WaterItemCtrl.h"
 #include "game/foundation/config/ConfigHelper.h"
+#include "game/foundation/data/GlobalData.h"
 
 namespace Tolvane {
 namespace {
@@ -97,10 +101,23 @@ CupItem::CupItem(engine::GameObject* go) : go_(go) {
   imgInside_ = FindDeepComponent<engine::Image>(root, "imgInside");
   imgFrame_ = FindDeepComponent<engine::Image>(root, "imgFrame");
   imgDiamond_ = FindDeepComponent<engine::Image>(root, "imgDiamond");
+  imgMidLineShinming_ = FindDeepComponent<engine::RawImage>(root, "imgMidLineShinming");
+  // InitShinmingMaterial: only while mystery colours are switched on.
+  if (CupCtrl::Switches().isOpenShinmingLevel)
+    midLineShinmingMat_ = ShinmingLook::CreateMaterial(imgMidLineShinming_.Get());
   auto* pointer = GetOrAdd<CupItemPointer>(go);
   pointer->view = this;
   if (objCup_) pushAudio_ = objCup_->gameObject().GetComponent<engine::AudioSource>();
-  if (auto* a = pushAudio_.Get()) a->Stop();
+  if (auto* a = pushAudio_.Get()) {
+    a->Stop();
+    a->SetVolume(GameFramework::GlobalData::SoundGameVolume());
+    // The layout carries the source; the pour sound's clip comes from the audio table.
+    if (!a->clip()) {
+      BoardSound::LoadPushClip([source = pushAudio_](engine::AudioClip* clip) {
+        if (auto* s = source.Get(); s && clip) s->SetClip(clip);
+      });
+    }
+  }
 }
 
 CupItem::~CupItem() {
@@ -123,6 +140,7 @@ engine::RectTransform* CupItem::Child(const std::string& name) const { return Re
 
 void CupItem::InitItem() {
   StopPushAudio();
+  SetWaterAudioVol(GameFramework::GlobalData::SoundGameVolume());
   isClickCup = false;
   capTimer_.Stop();
   comEffect_ = NormalEffect();
@@ -338,12 +356,12 @@ void CupItem::KillMoveTween() { moveTween_.Kill(); }
 
 void CupItem::CupUp(std::function<void()> onComplete) {
   auto& board = CupCtrl::Instance();
-  board.curCupUpH = Size().CupUpH();
+  board.itemControl->curCupUpH = Size().CupUpH();
   moveTween_.Kill();
   if (!itemCtrl || !rect_) return;
   const engine::Vector2 up = itemCtrl->CurUpPos();
   moveTween_ = engine::TweenAnchorPos(rect_.Get(), {itemCtrl->initPos().x, up.y}, itemCtrl->cupUpT())
-                   .SetEase(board.CupUpEaseType)
+                   .SetEase(board.settings().CupUpEaseType)
                    .OnComplete(std::move(onComplete));
 }
 
@@ -351,7 +369,7 @@ void CupItem::CupDown(std::function<void()> onComplete) {
   moveTween_.Kill();
   if (!itemCtrl || !rect_) return;
   moveTween_ = engine::TweenAnchorPos(rect_.Get(), itemCtrl->initPos(), itemCtrl->cupDownT())
-                   .SetEase(CupCtrl::Instance().CupDownEaseType)
+                   .SetEase(CupCtrl::Instance().settings().CupDownEaseType)
                    .OnComplete(std::move(onComplete));
 }
 
@@ -372,7 +390,7 @@ void CupItem::SetCupPivot(engine::Vector2 pivot) {
   pivotOffset = {(pivot.x - old.x) * Size().CupW(), (pivot.y - old.y) * Size().CupH()};
   r->SetAnchoredPosition(r->anchoredPosition() + pivotOffset);
   if (itemCtrl)
-    itemCtrl->cupRotResetPos = r->anchoredPosition() - engine::Vector2{0.0f, CupCtrl::Instance().curCupUpH};
+    itemCtrl->cupRotResetPos = r->anchoredPosition() - engine::Vector2{0.0f, CupCtrl::Instance().itemControl->curCupUpH};
 }
 
 void CupItem::ResetCupPivotPos() {
@@ -433,9 +451,33 @@ void CupItem::SetMidLineShow(bool show) {
     }
     const int id = itemCtrl->pushWaterStrategy ? itemCtrl->pushWaterStrategy->ParePushColorID() : 0;
     line->SetColor(ConfigHelper::Instance().NameToColor(id));
+    RefreshMidLineShinming(id);
     SetMidLineRot();
+  } else if (!show) {
+    SetMidLineShinming(0, false);
   }
   SetAlpha(line, show ? 1.0f : 0.0f);
+}
+
+void CupItem::RefreshMidLineShinming(int colorId) {
+  auto& level = BoardLevelServices().Get();
+  bool on = false;
+  if (level.CurModel() == LevelModelType::NormalModel) {
+    const auto ids = level.CurShinmingColorIds();
+    on = std::find(ids.begin(), ids.end(), colorId) != ids.end();
+  }
+  SetMidLineShinming(colorId, on);
+}
+
+void CupItem::SetMidLineShinming(int colorId, bool show) {
+  auto* shimmer = imgMidLineShinming_.Get();
+  if (!shimmer) return;
+  if (show && !CupCtrl::Switches().isOpenShinmingLevel) return;
+  ShinmingLook::Switch(&shimmer->gameObject(), shimmer, midLineShinmingMat_.get(), colorId, show);
+}
+
+void CupItem::SetCapPos(engine::Vector2 pos) {
+  if (auto* cap = RectOf(imgCap_.Get())) cap->SetAnchoredPosition(pos);
 }
 
 void CupItem::SetMidLineRot() {
@@ -628,7 +670,10 @@ void CupItem::CheckAudioIsStop() {
 }
 void CupItem::SetPushAudioSp(float ratio) {
   if (auto* a = pushAudio_.Get())
-    a->SetPitch((ratio - 1.0f) * (static_cast<float>(CupCtrl::Instance().audioSpAddRatio) / 100.0f) + 1.0f);
+    a->SetPitch((ratio - 1.0f) * (static_cast<float>(CupCtrl::Instance().settings().audioSpAddRatio) / 100.0f) + 1.0f);
+}
+void CupItem::SetWaterAudioVol(float v) {
+  if (auto* a = pushAudio_.Get()) a->SetVolume(v);
 }
 bool CupItem::PushAudioPlaying() const { return pushAudio_ && pushAudio_->isPlaying(); }
 

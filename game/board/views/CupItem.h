@@ -23,6 +23,8 @@ class Image;
 class Canvas;
 class CanvasGroup;
 class AudioSource;
+class RawImage;
+class Material;
 class Sprite;
 }  // namespace engine
 
@@ -101,6 +103,7 @@ class CupItem {
   void UnPausePushAudio();
   void CheckAudioIsStop();
   void SetPushAudioSp(float ratio);
+  void SetWaterAudioVol(float v);
   bool PushAudioPlaying() const;
 
   // Marks and looks.
@@ -118,6 +121,12 @@ class CupItem {
   engine::GameObject* bubbleObj() const { return bubbleEffObj_.Get(); }
   virtual void ShowCap(bool show);
   virtual void ShowComState();
+  void SetCapPos(engine::Vector2 pos);
+  // The pour line's shimmer of a mystery colour (normal mode only).
+  void RefreshMidLineShinming(int colorId);
+  void SetMidLineShinming(int colorId, bool show);
+  engine::RawImage* MidLineShinming() const { return imgMidLineShinming_.Get(); }
+  engine::Material* MidLineShinmingMaterial() const { return midLineShinmingMat_.get(); }
   void ResetCup();
   virtual void PlayComAnim(bool levelCom);
   void AfterCapEffect();
@@ -154,6 +163,8 @@ class CupItem {
   engine::Ref<engine::Image> imgReceiWave_;
   engine::Ref<engine::Image> imgPushWave_;
   engine::Ref<engine::Image> imgMidLine_;
+  engine::Ref<engine::RawImage> imgMidLineShinming_;
+  std::unique_ptr<engine::Material> midLineShinmingMat_;
   engine::Ref<engine::Image> imgCap_;
   engine::Ref<engine::Image> imgInside_;
   engine::Ref<engine::Image> imgFrame_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Material.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicTweens.h"
@@ -13,6 +14,7 @@
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/services/BoardScreenServices.h"
 #include "game/board/views/BoardFind.h"
+#include "game/board/water/ShinmingLook.h"
 #include "game/board/water/TiltWaterLevel.h"
 #include "game/board/water/WaterMaskFsm.h"
 #include "game/foundation/config/ConfigHelper.h"
@@ -47,6 +49,7 @@ WaterItem::WaterItem(engine::GameObject* go) : go_(go) {
     if (auto* c = colorIdTextCanvas_.Get()) c->SetSortingLayerName("UIWindow");
   }
   index = root->GetSiblingIndex();
+  if (CupCtrl::Switches().isOpenShinmingLevel) shinmingMat_ = ShinmingLook::CreateMaterial(imgShinmingEff_.Get());
 }
 
 WaterItem::~WaterItem() {
@@ -113,12 +116,8 @@ void WaterItem::SetColorID(int colorId) {
 }
 
 void WaterItem::SetShinming(int colorId, bool on) {
-  auto* obj = imgWaterShinmingMask_.Get();
-  if (!obj) return;
-  if (on) {
-    if (auto* raw = imgShinmingEff_.Get()) raw->SetColor(ConfigHelper::Instance().NameToShinmingColor(colorId));
-  }
-  obj->SetActive(on);
+  if (on) shinmingColor = ConfigHelper::Instance().NameToShinmingColor(colorId);
+  ShinmingLook::Switch(imgWaterShinmingMask_.Get(), imgShinmingEff_.Get(), shinmingMat_.get(), colorId, on);
 }
 
 void WaterItem::ResetInitColor(int colorId) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector3.h"
 #include "engine/tween/Tween.h"
@@ -17,6 +18,7 @@ class RectTransform;
 class Text;
 class Canvas;
 class RawImage;
+class Material;
 }  // namespace engine
 
 namespace Tolvane {
@@ -37,6 +39,7 @@ class WaterItem {
   engine::Image* MaskIcon() const { return imgMaskIcon_.Get(); }
   engine::Text* ColorIdText() const { return texColorID_.Get(); }
   engine::GameObject* ShineObject() const { return imgWaterShinmingMask_.Get(); }
+  engine::Material* ShineMaterial() const { return shinmingMat_.get(); }
 
   float FillValue() const;
   void SetFillValue(float v);
@@ -47,6 +50,7 @@ class WaterItem {
   float CurWaterH() const;
 
   int curColorId = 0;
+  engine::Color shinmingColor;  // the shine colour in use
   float fillValue = 0.0f;
   int index = 0;
   float initArea = 0.0f;
@@ -89,6 +93,7 @@ class WaterItem {
   engine::Ref<engine::GameObject> imgWaterMask_;
   engine::Ref<engine::Image> imgMaskIcon_;
   engine::Ref<engine::RawImage> imgShinmingEff_;
+  std::unique_ptr<engine::Material> shinmingMat_;
   engine::Ref<engine::GameObject> imgWaterShinmingMask_;
   engine::Ref<engine::Text> texColorID_;
   engine::Ref<engine::Canvas> colorIdTextCanvas_;

@@ -70,7 +70,8 @@ using GameFramework::ListArrayInt;
   F(int, iShinmingLevelGap) \
   F(int, isOpenPlayerInfo) \
   F(int, isOpenWorldTraActivity) \
-  F(int, isOpenPushSpFixChange)
+  F(int, isOpenPushSpFixChange) \
+  F(int, IsHaveLoadingUI)
 TOLVANE_CONFIG_ROW(ProcessDyConfig, int, ProcessID, PROCESSDYCONFIG_FIELDS)
 #undef PROCESSDYCONFIG_FIELDS
 

@@ -11,13 +11,9 @@
 #include <vector>
 
 #include "framework/random/RandomObject.h"
+#include "game/foundation/rewards/ItemType.h"
 
 namespace Tolvane {
-
-enum class ItemType {
-  Coin = 0, Revoca = 1, AddTap = 2, TipItem = 3, AddCup = 4, RearrItem = 5, RemoveAD = 6, Skin = 7,
-  Diamond = 1000, GoldCoin = 1001
-};
 
 using RewardArgs = std::vector<std::any>;
 

@@ -9,6 +9,10 @@
 
 #include "framework/services/Seam.h"
 
+namespace engine {
+class Button;
+}
+
 namespace Tolvane {
 
 // One "item_get" or "item_cost" analytics record.
@@ -47,6 +51,13 @@ class IAdServices {
 
   // A rewarded video; the answer comes through the callback.
   virtual void PlayVideo(const char* label, std::function<void(bool)> onResult) = 0;
+  // A layout's video button carries its own table row, cool-downs and reports:
+  // the owner wires it so that onClick hears every click (whether a video can
+  // start; may be empty) and onResult the video's answer. False when the
+  // button is not one of the owner's video buttons (the caller then plays
+  // `label` through PlayVideo on a click).
+  virtual bool ListenVideoBtn(engine::Button* button, const char* label, std::function<void(bool)> onClick,
+                              std::function<void(bool)> onResult) = 0;
   // The rating-prompt pacing.
   virtual void ShowEvaluate() = 0;
 
@@ -95,6 +106,9 @@ class NoAds : public IAdServices {
   void HideBanner() override {}
   float GetBannerSizeScale(int) override { return 0.0f; }
   void PlayVideo(const char* label, std::function<void(bool)> onResult) override;
+  bool ListenVideoBtn(engine::Button*, const char*, std::function<void(bool)>, std::function<void(bool)>) override {
+    return false;
+  }
   void ShowEvaluate() override { ++evaluates; }
   void ReportStartLeve(int level) override;
   void ReportStartLeve(bool) override {}

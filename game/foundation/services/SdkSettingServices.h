@@ -15,13 +15,15 @@ class Button;
 
 namespace Tolvane {
 
-// The SDK function switches the settings pop-up binds (same numbers as the SDK's).
+// The SDK function switches the settings and start screens bind (same numbers as the SDK's).
 enum class SettingSdkFunction {
   ShowShare = 7,
   ShowFeedback = 9,
   GDPRUser = 10,
   ShowPolicy = 11,
   ShowUserProtocol = 12,
+  ShowGameBanHao = 17,      // the publication notice (start screen)
+  ShowOppoGameCenter = 20,  // the store's more-games page (start screen)
   PrivacyRecall = 22,
 };
 

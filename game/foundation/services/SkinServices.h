@@ -8,7 +8,6 @@
 #include <string>
 
 #include "framework/services/Seam.h"
-#include "game/foundation/pictures/LoadSpriteCtrl.h"
 
 namespace engine {
 class Sprite;
@@ -63,10 +62,10 @@ class ISkinServices {
   virtual void AddVideoPlayNum() = 0;  // VideoPlayNum += 1
 };
 
-// No skins or ranks yet: a fresh player wears the first tube skin of the
-// tables on the first background (no background picture to load), every
-// unlock is granted as asked, the head pictures are named as the head skin
-// controls name them, and the rank starts at 1000 with counters kept here.
+// No skins or ranks: the first tube skin without pictures on the first
+// background (no background picture to load), every unlock granted as asked,
+// the head pictures named as the head skin controls name them, no chosen
+// name, and the rank starting at 1000 with counters kept here.
 class NoSkins : public ISkinServices {
  public:
   void SetCurBgSprite(std::function<void(engine::Texture2D*)> done) override;
@@ -79,11 +78,12 @@ class NoSkins : public ISkinServices {
   std::string GetHeadSkinName(int resIndex) override { return "head_" + std::to_string(resIndex); }
   std::string GetHeadFrameSkinName(int resIndex) override { return "head_frame_" + std::to_string(resIndex); }
 
-  int CurUseSkinId() override;
-  void SetCurCupFrameSprite(std::function<void(engine::Sprite*)> done) override;
-  void SetCurCupInsideSprite(std::function<void(engine::Sprite*)> done) override;
-  std::string GetCurCapName() override;
-  float GetCupInsideAph() override;
+  int CurUseSkinId() override { return 1; }
+  // No tube pictures to hand over.
+  void SetCurCupFrameSprite(std::function<void(engine::Sprite*)>) override {}
+  void SetCurCupInsideSprite(std::function<void(engine::Sprite*)>) override {}
+  std::string GetCurCapName() override { return {}; }
+  float GetCupInsideAph() override { return 1.0f; }
   int GetCupComEffID() override { return 1002; }
   std::string GetReceiveWaveEffABPath() override { return "effect/ui/qyx_effect_shuihua"; }
   int ComEffectSkinResId() override { return 1002; }
@@ -96,8 +96,7 @@ class NoSkins : public ISkinServices {
   void OnSave() override { ++saves; }
   // No device country is known on the desktop: the common flag.
   std::string RankPlayerImgName() override { return "country_com"; }
-  // No name chosen yet: the game's word for the player.
-  std::string RankPlayerName() override;
+  std::string RankPlayerName() override { return {}; }
 
   void AddComLevelNoItem(int) override {}
   void CheckHaveComTitle(int) override {}
@@ -106,9 +105,6 @@ class NoSkins : public ISkinServices {
   int rank = 1000;
   std::int64_t score = 0;
   int saves = 0, videos = 0;
-
- private:
-  LoadSpriteCtrl pictures_;
 };
 
 GameFramework::Seam<ISkinServices>& SkinServices();

@@ -64,8 +64,6 @@ std::string AddCupItemControl::GetGrayTipStr() {
 
 bool AddCupItemControl::IsCanClickItem() {
   if (LevelScreenServices()->IsItemUseGuideOpen()) return false;
-  // The ball board cannot lay an added stick yet: nothing would be added for the spent count.
-  if (LevelControl::I()->stickInModel) return false;
   auto* board = LevelControl::I()->board;
   return board && board->CheckWaterOperateIsOver();
 }

@@ -1,7 +1,5 @@
 #include "game/level/boosters/RevoItemControl.h"
 
-#include <algorithm>
-
 #include "game/board/core/BoardText.h"
 #include "game/board/core/CupStepRecord.h"
 #include "game/foundation/util/LangSource.h"
@@ -31,16 +29,17 @@ bool RevoItemControl::IsCanClickItem() {
   return PropControlBase::IsCanClickItem();
 }
 
-bool RevoItemControl::CheckStep(const std::string& text) const {
+bool RevoItemControl::ParseStep(const std::string& text, CupStepRecord& step, bool& sixFields) const {
   const auto fields = BoardText::SplitText(text, '_');
   if (fields.size() < 6) {
     CLog::Error("ReadOneCupStep Error：步骤解析出错：" + text);
     return false;
   }
+  sixFields = fields.size() == 6;
+  // Without a board no tube index is valid.
   auto* board = LevelControl::I()->board;
-  CupStepRecord record;
   CupStepRecord::Error error;
-  if (!CupStepRecord::TryParse(text, board ? board->CupCount() : 0, record, &error, true)) {
+  if (!CupStepRecord::TryParse(text, board ? board->CupCount() : 0, step, &error, true)) {
     CLog::Error(error.Message());
     return false;
   }
@@ -53,7 +52,9 @@ void RevoItemControl::Use(int num, bool fromButton) {
     return;
   }
   // A bad last step is dropped before anything is spent or reported.
-  if (!CheckStep(cupStepRecoder_.back())) {
+  CupStepRecord step;
+  bool sixFields = false;
+  if (!ParseStep(cupStepRecoder_.back(), step, sixFields)) {
     cupStepRecoder_.pop_back();
     UseOver();
     return;
@@ -69,15 +70,21 @@ void RevoItemControl::PropOperate() {
 
 void RevoItemControl::RecodeCupStep(int source, int target, int amount, int colour, PushWaterType pushType, int kind) {
   auto* board = LevelControl::I()->board;
-  if (board) board->Recoder().PushWater(source, target, amount, colour, static_cast<int>(pushType));
-  std::string step = std::to_string(source) + "_" + std::to_string(target) + "_" + std::to_string(amount) + "_" +
-                     std::to_string(colour) + "_" + std::to_string(static_cast<int>(pushType)) + "_";
-  step += std::to_string(board ? board->CupWaterNum(target) : 0);
-  if (kind == 2 && board) board->SetRecodeIndex(target, static_cast<int>(cupStepRecoder_.size()));
-  step += "_" + std::to_string(kind);
+  CupStepRecord step;
+  step.from = source;
+  step.to = target;
+  step.count = amount;
+  step.colorId = colour;
+  step.pourType = static_cast<int>(pushType);
+  step.capacity = board ? board->CupWaterNum(target) : 0;
+  step.kind = kind;
+  if (!board) {
+    cupStepRecoder_.push_back(step.ToString());
+  } else if (const int index = board->Recoder().RecodeCupStep(cupStepRecoder_, step); kind == 2) {
+    board->SetRecodeIndex(target, index);
+  }
   auto& screens = LevelScreenServices().Get();
   screens.SetCanPopEndUI(true);
-  cupStepRecoder_.push_back(step);
   if (!LevelThreeRatioServices()->isStart() && screens.IsMainFunOpen()) screens.CheckHideThreeRatio();
 }
 
@@ -92,19 +99,12 @@ void RevoItemControl::ReadOneCupStep() {
   CLog::Log("dealStep:读取步骤：" + text);
   auto* board = LevelControl::I()->board;
   CupStepRecord r;
-  CupStepRecord::Error error;
-  const auto fields = BoardText::SplitText(text, '_');
-  if (fields.size() < 6) {
-    CLog::Error("ReadOneCupStep Error：步骤解析出错：" + text);
+  bool sixFields = false;
+  if (!ParseStep(text, r, sixFields)) {
     UseOver();
     return;
   }
-  if (!board || !CupStepRecord::TryParse(text, board->CupCount(), r, &error, true)) {
-    CLog::Error(error.Message());
-    UseOver();
-    return;
-  }
-  if (fields.size() == 6 || r.kind == 0) {
+  if (sixFields || r.kind == 0) {
     RevertStep(r.from, r.to, r.count, r.colorId, r.pourType, false);
     return;
   }
@@ -140,38 +140,12 @@ void RevoItemControl::RevertStep(int source, int target, int amount, int colour,
 }
 
 void RevoItemControl::StepCorrect(int fromStep, int insertedAfter) {
-  for (size_t i = static_cast<size_t>(std::max(fromStep, 0)); i < cupStepRecoder_.size(); ++i) {
-    auto fields = BoardText::SplitText(cupStepRecoder_[i], '_');
-    std::string out;
-    for (size_t f = 0; f < fields.size(); ++f) {
-      std::string part(fields[f]);
-      int v = 0;
-      if (f < 2 && BoardText::TryParseInt(fields[f], v) && v > insertedAfter) part = std::to_string(v + 1);
-      if (f) out += "_";
-      out += part;
-    }
-    cupStepRecoder_[i] = out;
-  }
-}
-
-std::string RevoItemControl::ClampStep(const std::string& step) {
-  auto fields = BoardText::SplitText(step, '_');
-  if (fields.size() < 6) return step;
-  int amount = 0, capacity = 0;
-  if (!BoardText::TryParseInt(fields[2], amount) || !BoardText::TryParseInt(fields[5], capacity)) return step;
-  const int clamped = std::clamp(amount, 0, std::max(capacity, 0));
-  if (clamped == amount) return step;
-  std::string out;
-  for (size_t f = 0; f < fields.size(); ++f) {
-    if (f) out += "_";
-    out += f == 2 ? std::to_string(clamped) : std::string(fields[f]);
-  }
-  return out;
+  CupStepRecord::StepCorrect(cupStepRecoder_, fromStep, insertedAfter);
 }
 
 void RevoItemControl::RestoreSteps(const std::vector<std::string>& steps) {
   cupStepRecoder_.clear();
-  for (const auto& s : steps) cupStepRecoder_.push_back(ClampStep(s));
+  for (const auto& s : steps) cupStepRecoder_.push_back(CupStepRecord::ClampStep(s));
 }
 
 }  // namespace Tolvane

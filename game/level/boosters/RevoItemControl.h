@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/board/core/CupStepRecord.h"
 #include "game/level/boosters/MainFunPropControl.h"
 
 namespace Tolvane {
@@ -26,11 +27,11 @@ class RevoItemControl : public MainFunPropControl<RevoItemManager> {
   void ClearSteps() { cupStepRecoder_.clear(); }
   // A resumed level puts its saved steps back; amounts outside 0..capacity are clamped.
   void RestoreSteps(const std::vector<std::string>& steps);
-  static std::string ClampStep(const std::string& step);
+  static std::string ClampStep(const std::string& step) { return CupStepRecord::ClampStep(step); }
 
  private:
-  // The checks of ReadOneCupStep; false logs the error line.
-  bool CheckStep(const std::string& text) const;
+  // The checks of ReadOneCupStep; false logs the error line. sixFields: the step has no kind.
+  bool ParseStep(const std::string& text, CupStepRecord& step, bool& sixFields) const;
   void RevertStep(int source, int target, int amount, int colour, int pushType, bool replaced);
   std::vector<std::string> cupStepRecoder_;
 };

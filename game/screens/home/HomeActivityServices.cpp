@@ -5,6 +5,7 @@
 #include "game/foundation/util/UtilityWays.h"
 #include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/HomeLevelServices.h"
+#include "game/screens/level/settle/DailyUnlockRecord.h"
 #include "game/startup/process/ProcessControl.h"
 
 namespace Tolvane {
@@ -32,6 +33,10 @@ bool TrophyUnlockedByLevel() {
   const SettingConfig* s = ConfigMgr::Instance().settingConfig.get();
   if (!s) return false;
   return s->TrophyLevelUnlockLv < HomeLevelServices()->CurLevelIndex();
+}
+
+bool FreshPlayerActivities::DairlyIsAlreadyUnlock() {
+  return ProcessControl::I()->curProcessData.isOpenDairlyModel && DailyUnlockRecord::IsAlreadyUnlock();
 }
 
 void FreshPlayerActivities::DairlyEnterModel() { ComingSoonTip::Show("DairlyLevelControl.EnterModel"); }

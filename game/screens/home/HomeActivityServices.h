@@ -36,6 +36,7 @@ class IHomeActivityServices {
   virtual ~IHomeActivityServices() = default;
   // DairlyLevelControl
   virtual DairlyState DairlyCurDairlyState() = 0;
+  virtual bool DairlyIsAlreadyUnlock() = 0;
   virtual int DairlyCurTimeDown() = 0;     // seconds left in the phase
   virtual int DairlyLevelNum() = 0;        // levels of a cycle
   virtual int DairlyCurLevelIndex() = 0;   // the cycle's level the player stands on
@@ -43,6 +44,7 @@ class IHomeActivityServices {
   virtual void DairlyEnterModel() = 0;
   virtual void DairlyResetAcitivity() = 0;
   // EveryChallLevelCrtl
+  virtual bool EveryChallIsAreadyUnlock() = 0;
   virtual int EveryChallCurShowLevelPro() = 0;
   virtual bool EveryChallCurLevelIsCom() = 0;
   virtual void EveryChallEnterModel() = 0;
@@ -80,6 +82,15 @@ class IHomeActivityServices {
   virtual bool DragonExchange(int rewardId) = 0;
   // The treasure-box activity has a box to open (HomeMenuUICtrl.NewTreasureIsCanOpenBox).
   virtual bool NewTreasureIsCanOpenBox() = 0;
+  // The treasure-box or key-and-box activity runs (HomeMenuUICtrl.CheckTreasureBoxShow,
+  // CheckNewTreasureBoxShow), and its count-down text (GetCurTreasuteTimeCount).
+  virtual bool TreasureBoxShow() = 0;
+  virtual std::string TreasureTimeCount() = 0;
+  // SpecialGiftUIControl: CheckActivity, then isStart; CurTimeCount in seconds.
+  virtual bool SpecialGiftIsStart() = 0;
+  virtual int SpecialGiftCurTimeCount() = 0;
+  // OnlineRewardControl: whether its entry shows.
+  virtual bool OnlineRewardShow() = 0;
 };
 
 GameFramework::Seam<IHomeActivityServices>& HomeActivityServices();
@@ -96,6 +107,8 @@ bool TrophyUnlockedByLevel();
 class FreshPlayerActivities : public IHomeActivityServices {
  public:
   DairlyState DairlyCurDairlyState() override { return DairlyState::Run; }
+  // Unlocked once its unlock pop-up was shown (after DailyLevelUnlockLv).
+  bool DairlyIsAlreadyUnlock() override;
   int DairlyCurTimeDown() override { return 24 * 3600 - 1; }
   int DairlyLevelNum() override { return 5; }
   int DairlyCurLevelIndex() override { return 1; }
@@ -103,6 +116,7 @@ class FreshPlayerActivities : public IHomeActivityServices {
   void DairlyEnterModel() override;
   void DairlyResetAcitivity() override {}
 
+  bool EveryChallIsAreadyUnlock() override { return false; }
   int EveryChallCurShowLevelPro() override { return 0; }
   bool EveryChallCurLevelIsCom() override { return false; }
   void EveryChallEnterModel() override;
@@ -138,6 +152,11 @@ class FreshPlayerActivities : public IHomeActivityServices {
   bool DragonExchange(int) override { return false; }
 
   bool NewTreasureIsCanOpenBox() override { return false; }
+  bool TreasureBoxShow() override { return false; }
+  std::string TreasureTimeCount() override { return {}; }
+  bool SpecialGiftIsStart() override { return false; }
+  int SpecialGiftCurTimeCount() override { return 0; }
+  bool OnlineRewardShow() override { return false; }
 
  private:
   DataInfo select_;

@@ -3,49 +3,98 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
+#include "game/foundation/util/ExtesionMethod.h"
+#include "game/foundation/util/UtilityWays.h"
+#include "game/level/modes/EndgameLevelContrl.h"
 #include "game/level/modes/EndlessLevelFactory.h"
 #include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/HomeActivityServices.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/HomePuzzleServices.h"
 #include "game/screens/home/ModeScreenEntries.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/StickScreenEntry.h"
 #include "game/startup/process/CurProcessData.h"
+#include "game/startup/process/ProcessControl.h"
 
 namespace Tolvane {
 
+namespace {
+
+constexpr int kEndlessTimeLimit = 1;
+constexpr int kEndlessNoLimit = 2;
+
+bool EndlessUnlocked() { return EndlessLevelFactory::Instance().IsAlreadyUnlock(); }
+
+bool TrophyTodayOpen() {
+  const auto now = UtilityWays::Instance().GetCurDataTime();
+  return !HomeActivityServices()->TrophyIsComData({now.Year(), now.Month(), now.Day()});
+}
+
+}  // namespace
+
 const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
-  // Unlock levels stand in for the features' own checks until they are built.
   // The savings pot shows by its own unlock (HomeMenuUI::RefreshSavePortCoinShow).
   static const std::vector<HomeEntry> kEntries = {
-      {"btnDairlyModel", "daily activity", &CurProcessData::isOpenDairlyModel, 5,
-       [] { HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "DairlyChallLevelUI", {}); }},
-      {"btnTreasureBox", "treasure box", &CurProcessData::isOpenNTreasure, 8, {}},
-      {"btnEndLessLevelModel", "endless mode", &CurProcessData::isOpenEndlessModel, 15, &HomeEntryButtons::EnterEndless,
-       [] { return EndlessLevelFactory::Instance().IsAlreadyUnlock(); }},
-      {"btnSpecialGift", "special gift", &CurProcessData::isOpenSpecialGift, 10, {}},
-      {"btnChampionship", "championship", &CurProcessData::isOpenChampionship, 20, &ModeScreenEntries::OpenChampionship},
-      {"btnNEveryChallModel", "every-day challenge", &CurProcessData::isOpenNEveryChall, 12,
-       &ModeScreenEntries::OpenEveryChall},
-      {"btnNThropyChallModel", "trophy challenge", &CurProcessData::isOpenTrophyChall_N, 18,
-       &ModeScreenEntries::OpenTrophyChall},
-      {"btnEndgameLevelModel", "endgame levels", &CurProcessData::isOpenEndgameLevelModel, 25,
+      {"btnDairlyModel", "daily activity", &CurProcessData::isOpenDairlyModel,
+       [] { return HomeActivityServices()->DairlyIsAlreadyUnlock(); },
+       [] { HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "DairlyChallLevelUI", {}); }, "texDairlyTime",
+       [] { return ExtesionMethod::GetMinSecStr_H(HomeActivityServices()->DairlyCurTimeDown(), true); }},
+      {"btnTreasureBox", "treasure box", nullptr, [] { return HomeActivityServices()->TreasureBoxShow(); }, {},
+       "texTreasureTime", [] { return HomeActivityServices()->TreasureTimeCount(); }},
+      {"btnEndLessLevelModel", "timed endless mode", &CurProcessData::isOpenEndlessModel,
+       [] {
+         return EndlessUnlocked() && ProcessControl::I()->endlessType() == kEndlessTimeLimit &&
+                EndlessLevelFactory::Instance().CurShowTimeCount() > 0;
+       },
+       &HomeEntryButtons::EnterEndless, "texEndlessT",
+       [] { return ExtesionMethod::GetMinSecStr_H(EndlessLevelFactory::Instance().CurShowTimeCount(), true); }},
+      {"btnEndLessModel", "endless mode", &CurProcessData::isOpenEndlessModel,
+       [] { return EndlessUnlocked() && ProcessControl::I()->endlessType() == kEndlessNoLimit; },
+       &HomeEntryButtons::EnterEndless},
+      {"btnSpecialGift", "special gift", &CurProcessData::isOpenSpecialGift,
+       [] { return HomeActivityServices()->SpecialGiftIsStart(); }, {}, "texGiftBagTime",
+       [] { return ExtesionMethod::GetMinSecStr(HomeActivityServices()->SpecialGiftCurTimeCount(), false); }},
+      {"btnChampionship", "championship", &CurProcessData::isOpenChampionship,
+       [] { return HomeActivityServices()->ChampIsOpenAcitivityFunc(); }, &ModeScreenEntries::OpenChampionship,
+       "texChampionshipT",
+       [] { return ExtesionMethod::GetMinSecStr_H(HomeActivityServices()->ChampCurShowTimeCount(), true); }},
+      {"btnNEveryChallModel", "every-day challenge", &CurProcessData::isOpenNEveryChall,
+       [] { return HomeActivityServices()->EveryChallIsAreadyUnlock(); }, &ModeScreenEntries::OpenEveryChall, "", {},
+       "objNEverChallRP", [] { return HomeActivityServices()->EveryChallHasRedPoint(); }},
+      {"btnNThropyChallModel", "trophy challenge", nullptr, [] { return HomeActivityServices()->TrophyIsAreadyUnlock(); },
+       &ModeScreenEntries::OpenTrophyChall, "", {}, "objNThropyChallRP",
+       [] { return ProcessControl::I()->curProcessData.isOpenTrophyChall_N && TrophyTodayOpen(); }},
+      {"btnEndgameLevelModel", "endgame levels", nullptr, [] { return EndgameLevelContrl::I()->IsAreadyUnlock(); },
        &ModeScreenEntries::OpenEndgameSelect},
-      {"btnStickLevelModel", "ball line", &CurProcessData::isOpenStickLevelModel, 30, &StickScreenEntry::Open,
-       [] { return StickLinePort::Get().IsAreadyUnlock(); }},
-      {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward, 3, {}},
-      {"btnDiamondSpuzzle", "picture puzzle", nullptr, 16, &ModeScreenEntries::OpenDiamondPuzzle},
-      {"btnDragonMarket", "dragon-year market", nullptr, 1, &ModeScreenEntries::OpenDragonMarket,
-       [] { return HomeActivityServices()->DragonIsInAct(); }},
+      {"btnStickLevelModel", "ball line", nullptr, [] { return StickLinePort::Get().IsAreadyUnlock(); },
+       &StickScreenEntry::Open},
+      {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward,
+       [] { return HomeActivityServices()->OnlineRewardShow(); }, {}},
+      {"btnDiamondSpuzzle", "picture puzzle", nullptr, [] { return HomePuzzleServices()->DiamondEntryAlreadyUnlock(); },
+       &ModeScreenEntries::OpenDiamondPuzzle},
+      {"btnDragonMarket", "dragon-year market", nullptr, [] { return HomeActivityServices()->DragonIsInAct(); },
+       &ModeScreenEntries::OpenDragonMarket, "", {}, "objDragonMarhetRP",
+       [] { return HomeActivityServices()->DragonHaveCanUnlockSkinReward(); }},
   };
   return kEntries;
 }
 
-bool HomeEntryButtons::Shown(const HomeEntry& e, const CurProcessData& d, int maxLevel) {
-  if (e.switchOn && !(d.*e.switchOn)) return false;
-  if (e.unlocked) return e.unlocked();
-  return maxLevel >= e.unlockLevel;
+const HomeEntry* HomeEntryButtons::Find(const std::string& outlet) {
+  for (const HomeEntry& e : Entries())
+    if (e.outlet == outlet) return &e;
+  return nullptr;
+}
+
+HomeEntryLook HomeEntryButtons::Look(const HomeEntry& e, const CurProcessData& d) {
+  HomeEntryLook look;
+  if (e.switchOn && !(d.*e.switchOn)) return look;
+  look.shown = e.shown && e.shown();
+  if (!look.shown) return look;
+  if (e.text) look.text = e.text();
+  if (e.dot) look.dot = e.dot();
+  return look;
 }
 
 void HomeEntryButtons::EnterEndless() {

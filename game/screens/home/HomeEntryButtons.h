@@ -1,7 +1,8 @@
 #pragma once
-// The mode and feature entries of the home page: each shows while its switch
-// is on and the player has reached its unlock level. A click on an entry
-// whose feature is not in the game yet floats the "Coming soon" tip.
+// The mode and feature entries of the home page: each asks its own feature
+// whether it shows, and fills its count-down text and red dot from it. A
+// click on an entry whose feature is not in the game yet floats the "Coming
+// soon" tip.
 
 #include <functional>
 #include <string>
@@ -14,19 +15,30 @@ struct CurProcessData;
 struct HomeEntry {
   std::string outlet;
   std::string feature;
-  bool CurProcessData::*switchOn = nullptr;  // null: no switch
-  int unlockLevel = 1;
-  std::function<void()> click;  // empty: the feature is not built
-  std::function<bool()> unlocked;  // the feature's own unlock check; empty: the unlock level
+  bool CurProcessData::*switchOn = nullptr;  // null: no process switch
+  std::function<bool()> shown;               // the feature's own check
+  std::function<void()> click;               // empty: the feature is not built
+  std::string textOutlet;                    // count-down text, empty: none
+  std::function<std::string()> text;
+  std::string dotOutlet;                     // red dot, empty: none
+  std::function<bool()> dot;
+};
+
+// What one refresh makes of an entry.
+struct HomeEntryLook {
+  bool shown = false;
+  std::string text;  // meaningful when the entry has a text outlet and shows
+  bool dot = false;  // likewise for the red dot
 };
 
 class HomeEntryButtons {
  public:
   static const std::vector<HomeEntry>& Entries();
-  static bool Shown(const HomeEntry& e, const CurProcessData& d, int maxLevel);
+  static const HomeEntry* Find(const std::string& outlet);
+  static HomeEntryLook Look(const HomeEntry& e, const CurProcessData& d);
   // Runs the entry's click, or logs that its feature is missing.
   static void Click(const HomeEntry& e);
-  // The endless entry: the open home starts endless play and leaves.
+  // The endless entries: the open home starts endless play and leaves.
   static void EnterEndless();
 };
 

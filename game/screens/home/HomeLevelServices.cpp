@@ -6,6 +6,9 @@
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/foundation/util/UtilityWays.h"
+#include "game/foundation/services/AdServices.h"
+#include "game/screens/level/settle/SettleFeatures.h"
+#include "game/screens/level/settle/SettleModes.h"
 #include "game/level/LevelControl.h"
 #include "game/level/NormalLevelControl.h"
 
@@ -31,6 +34,9 @@ struct Unset final : IHomeLevelServices {
   bool IsOncePass(int) override { return false; }
   bool NeedOnceFlagAnim() override { return false; }
   int LevelDiffType(int) override { return 0; }
+  void HideBanner() override {}
+  void PlayBgAudio() override {}
+  void CheckModeUnlocks() override {}
 };
 
 const bool kListed = (HomeLevelServices(), true);
@@ -73,6 +79,14 @@ bool HubHomeLevelServices::NeedOnceFlagAnim() { return LevelControl::I()->isNeed
 int HubHomeLevelServices::LevelDiffType(int level) {
   const LevelConfig* row = NormalLevelControl::I()->GetRealLvConfig(level);
   return row ? row->Difficult : -1;
+}
+
+void HubHomeLevelServices::HideBanner() { AdServices()->HideBanner(); }
+void HubHomeLevelServices::PlayBgAudio() { LevelControl::I()->PlayBgAudio(); }
+void HubHomeLevelServices::CheckModeUnlocks() {
+  SettleActivityServices()->TrophyCheckUnlock();
+  SettleModeServices()->EndgameCheckModelUnlock();
+  SettleModeServices()->StickCheckModelUnlock();
 }
 
 }  // namespace Tolvane

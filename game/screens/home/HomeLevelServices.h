@@ -38,6 +38,13 @@ class IHomeLevelServices {
   virtual bool NeedOnceFlagAnim() = 0;
   // The normal line's row of the level: its Difficult (a DiffType); -1 when there is no row.
   virtual int LevelDiffType(int level) = 0;
+  // What a new home does first: hides the banner (AdControl.HideBanner) and
+  // starts the background music unless it plays (LevelControl.PlayBgAudio).
+  virtual void HideBanner() = 0;
+  virtual void PlayBgAudio() = 0;
+  // The trophy challenge, the endgame mode and the ball line check their
+  // unlock; each may queue its unlock pop-up.
+  virtual void CheckModeUnlocks() = 0;
 };
 
 GameFramework::Seam<IHomeLevelServices>& HomeLevelServices();
@@ -61,6 +68,9 @@ class HubHomeLevelServices final : public IHomeLevelServices {
   bool IsOncePass(int level) override;
   bool NeedOnceFlagAnim() override;
   int LevelDiffType(int level) override;
+  void HideBanner() override;
+  void PlayBgAudio() override;
+  void CheckModeUnlocks() override;
 };
 
 }  // namespace Tolvane

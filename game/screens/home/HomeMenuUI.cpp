@@ -126,9 +126,18 @@ void HomeMenuUI::RefreshCoinShow() {
 
 void HomeMenuUI::RefreshEntries() {
   const CurProcessData& d = ProcessControl::I()->curProcessData;
-  const int maxLevel = HomeLevelServices()->CurMaxLevelIndex();
-  for (const HomeEntry& e : HomeEntryButtons::Entries())
-    if (auto* go = Find(e.outlet)) go->SetActive(HomeEntryButtons::Shown(e, d, maxLevel));
+  for (const HomeEntry& e : HomeEntryButtons::Entries()) {
+    auto* go = Find(e.outlet);
+    if (!go) continue;
+    const HomeEntryLook look = HomeEntryButtons::Look(e, d);
+    go->SetActive(look.shown);
+    if (!look.shown) continue;
+    if (!e.textOutlet.empty())
+      if (auto* t = Find(e.textOutlet))
+        if (auto* text = t->GetComponent<engine::Text>()) text->SetText(look.text);
+    if (!e.dotOutlet.empty())
+      if (auto* dot = Find(e.dotOutlet)) dot->SetActive(look.dot);
+  }
 }
 
 void HomeMenuUI::OpenLater() {

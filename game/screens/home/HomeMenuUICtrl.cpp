@@ -89,10 +89,15 @@ void HomeMenuUICtrl::StartGame() {
 void HomeMenuUICtrl::OnInit() {
   isShowLevelPro = false;
   isSkinUIOpening = isLeftLabelUIOpened = isTrophyInsertOpened = false;
+  auto& level = HomeLevelServices().Get();
+  level.HideBanner();
   levelUpAnimCom = true;
-  const int cur = HomeLevelServices()->CurLevelIndex();
+  level.PlayBgAudio();
+  const int cur = level.CurLevelIndex();
   curSelectLevelIndex = curShowIndex = isPassLevelBack ? cur - 1 : cur;
   if (curSelectLevelIndex < 1) curSelectLevelIndex = curShowIndex = 1;
+  // Each may queue its unlock pop-up, shown by the queue below.
+  level.CheckModeUnlocks();
   if (directOpenPage == PageType::HomePage) ShowPopUI(false);
 }
 

@@ -33,6 +33,7 @@ class IHomePuzzleServices {
   virtual ~IHomePuzzleServices() = default;
   // DiamondSpuzzleControl
   virtual int CurDiamondNum() = 0;
+  virtual bool DiamondEntryAlreadyUnlock() = 0;  // EntryAlreadyUnlock
   virtual bool UseDiamond(int n) = 0;
   // DiamondPuzzleUIControl
   virtual void SetUnlockOpen(bool on) = 0;
@@ -60,6 +61,7 @@ GameFramework::Seam<IHomePuzzleServices>& HomePuzzleServices();
 class FreshPlayerPuzzles : public IHomePuzzleServices {
  public:
   int CurDiamondNum() override { return 0; }
+  bool DiamondEntryAlreadyUnlock() override { return false; }
   bool UseDiamond(int n) override { return n <= 0; }
   void SetUnlockOpen(bool) override {}
   int ChapterCount() override { return 0; }

@@ -92,6 +92,9 @@ class HomeScreenServices final : public IHomeServices {
     }
     // The start-up road names the loading screen without the home's namespace.
     const std::string where = cls == "LoadingUI" ? std::string("Tolvane.UI.MainMenu") : ns;
+    // The loading screen runs once per start: a second ask (the road asks
+    // both before and after the tables are read) leaves its bar running.
+    if (cls == "LoadingUI" && ui->GetUI<UI::MainMenu::LoadingUI>()) return;
     GameFramework::CLog::UILog("UIModule.Open: " + where + "." + cls);
     ui->Open(where, cls, GameFramework::ArgList(args.begin(), args.end()));
   }

@@ -8,6 +8,8 @@
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/foundation/services/SdkCoreServices.h"
+#include "game/foundation/services/SdkSettingServices.h"
+#include "game/level/LevelControl.h"
 #include "game/foundation/services/SdkToolServices.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
@@ -31,6 +33,11 @@ HomeUI::HomeUI() {
 void HomeUI::InitializeComponent() {
   startAtOpen = GetArg<bool>(0);
   startClicked = false;
+  // Each shows only while its platform function is open.
+  if (auto* b = Get<engine::Button>("btnArticle")) SdkSettingServices()->BindFunctionBtn(SettingSdkFunction::ShowGameBanHao, b);
+  if (auto* b = Get<engine::Button>("btnMoreGame"))
+    SdkSettingServices()->BindFunctionBtn(SettingSdkFunction::ShowOppoGameCenter, b);
+  LevelControl::I()->CloseBgAudio();
   const int channelKind = ProcessControl::I()->channelInfo.first;
   if (auto* more = Get("objMoreGame")) more->SetActive(channelKind == 1);
 }
@@ -66,6 +73,7 @@ void HomeUI::OnStart() {
   startClicked = true;
   SdkToolServices()->CloseAntiAddiction();
   FirstScreen::OpenHomeHub();
+  LevelControl::I()->PlayBgAudio();
   CloseSelf();
 }
 

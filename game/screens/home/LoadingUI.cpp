@@ -86,6 +86,8 @@ engine::Routine LoadingUI::LoadingRoutine(std::weak_ptr<BaseUI> weak) {
   if (self->bar_ && self->bar_->parent()) self->bar_->parent()->gameObject().SetActive(true);
   self->fill_.Stop();
   self->fill_ = GameFramework::UpdateManager::StartRoutine(FillRoutine(weak, self->fullWidth_ - 10, BarSeconds, true));
+  // The tubes of the screen start their move here (LoadCupAnim.StartMove)
+  // once the board's loading animation exists; the layout has none yet.
 }
 
 engine::Routine LoadingUI::FillRoutine(std::weak_ptr<BaseUI> weak, float to, float seconds, bool enter) {

@@ -18,6 +18,7 @@
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/RestartScreens.h"
 #include "game/screens/level/settle/SettleLook.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/graphics/AtlasExtension.h"
 #include "ui/input/UIExtension.h"
@@ -146,14 +147,11 @@ void DeadReplayUI::BindButtons() {
   UIExtension::AddClick(Get<engine::Button>("btnCoinGet"), [self] {
     if (auto s = self()) s->OnCoinGet();
   });
-  UIExtension::AddClick(Get<engine::Button>("btnAdGet"), [self] {
-    PlayClick();
-    AdServices()->PlayVideo("dead_replay", [self](bool ok) {
-      auto s = self();
-      if (!s || !ok) return;
-      LevelMetaServices()->AddVideoPlayed();
-      s->GrantProp();
-    });
+  ListenLevelVideoBtn(Get<engine::Button>("btnAdGet"), "dead_replay", nullptr, [self](bool ok) {
+    auto s = self();
+    if (!s || !ok) return;
+    LevelMetaServices()->AddVideoPlayed();
+    s->GrantProp();
   });
   UIExtension::AddClick(Get("replayText"), [self] {
     PlayClick();

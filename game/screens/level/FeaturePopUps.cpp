@@ -17,6 +17,7 @@
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/settle/SettleLook.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -130,8 +131,9 @@ void ThreeRatioPopUI::Refresh() {
 
 void ThreeRatioPopUI::OnGuideLoaded() {
   auto self = SelfOf<ThreeRatioPopUI>(*this);
-  UIExtension::AddClick(Get<engine::Button>("btnOk"), [self] {
-    if (auto s = self()) s->StartRun();
+  // The run is the reward of a watched video; a video not watched leaves the pop-up open.
+  ListenLevelVideoBtn(Get<engine::Button>("btnOk"), "three_ratio", nullptr, [self](bool ok) {
+    if (auto s = self(); s && ok) s->StartRun();
   });
   for (const char* name : {"texNoOpen", "btnExit"})
     UIExtension::AddClick(Get<engine::Button>(name), [self] {
@@ -146,18 +148,11 @@ void ThreeRatioPopUI::OnCloseClick() {
 }
 
 void ThreeRatioPopUI::StartRun() {
-  PlayClick();
-  auto self = SelfOf<ThreeRatioPopUI>(*this);
-  // The run is the reward of a watched video; a video not watched leaves the pop-up open.
-  AdServices()->PlayVideo("three_ratio", [self](bool ok) {
-    auto s = self();
-    if (!ok || !s) return;
-    LevelPopMeta()->CountVideoWatched();
-    auto& three = LevelThreeRatioServices().Get();
-    three.OpenThreeRatio(3);
-    three.AddTimeCount(three.timeCountStartT());
-    s->CloseSelf();
-  });
+  LevelPopMeta()->CountVideoWatched();
+  auto& three = LevelThreeRatioServices().Get();
+  three.OpenThreeRatio(3);
+  three.AddTimeCount(three.timeCountStartT());
+  CloseSelf();
 }
 
 void ThreeRatioPopUI::CloseBefore() {

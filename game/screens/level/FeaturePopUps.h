@@ -30,6 +30,7 @@ class ThreeRatioPopUI : public ItemUseGuideUI {
   void Refresh() override;
   void OnGuideLoaded() override;
   void OnCloseClick() override;
+  // The watched video's reward: the triple-speed run starts.
   void StartRun();
   void CloseBefore() override;
 

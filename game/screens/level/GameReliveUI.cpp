@@ -18,6 +18,7 @@
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/TipUI.h"
 #include "game/screens/level/settle/SettleLook.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -102,11 +103,8 @@ void GameReliveUI::BindButtons() {
   UIExtension::AddClick(Get<engine::Button>("btnRelive"), [self] {
     if (auto s = self()) s->OnReliveCoin();
   });
-  UIExtension::AddClick(Get<engine::Button>("btnReliveAD"), [self] {
-    PlayClick();
-    AdServices()->PlayVideo("relive", [self](bool ok) {
-      if (auto s = self()) s->OnReliveVideo(ok);
-    });
+  ListenLevelVideoBtn(Get<engine::Button>("btnReliveAD"), "relive", nullptr, [self](bool ok) {
+    if (auto s = self()) s->OnReliveVideo(ok);
   });
   UIExtension::AddClick(Get<engine::Button>("btnReliveNoCoin"), [] {
     PlayClick();

@@ -18,6 +18,7 @@
 #include "game/foundation/services/AdServices.h"
 #include "game/screens/level/TipUI.h"
 #include "game/screens/level/settle/SettleLook.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/graphics/AtlasExtension.h"
 #include "ui/input/UIExtension.h"
@@ -142,11 +143,13 @@ void MainFunPropItem::BindClicks() {
     });
   };
   bind("btnDirecUseItem", [c] { c->Use(1, true); });
-  bind("btnItemAD", [c] {
-    AdServices()->PlayVideo("item", [c](bool watched) {
+  // An empty booster's video button: the watched video gives the booster.
+  if (auto* video = Get<engine::Button>("btnItemAD")) {
+    video->onClick.RemoveAllListeners();
+    ListenLevelVideoBtn(video, "item", nullptr, [c](bool watched) {
       if (watched) c->UseItemByAD();
     });
-  });
+  }
   // The guided use is free but reported.
   bind("btnForceGuide", [c] { c->UseDirect(1, true); });
   for (const char* name : {"DirecUseItemGray", "ADItemGray"}) {

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "game/level/LevelControl.h"
 #include "game/level/boosters/ItemType.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/level/services/LevelProcessSwitches.h"
@@ -138,6 +139,7 @@ void MainFunUI::LoadLevelShow(bool first) {
   PlayBoard::LoadLevelCups(objMid_.Get(), [weak] {
     if (auto self = std::static_pointer_cast<MainFunUI>(weak.lock()); self && !self->IsDisposed()) self->OnTubesLoaded();
   });
+  if (first) LevelControl::I()->PlayBgAudio();
 }
 
 void MainFunUI::OnTubesLoaded() {

@@ -4,6 +4,7 @@
 #include "game/board/control/CupItemControl.h"
 #include "game/board/control/LevelLoader.h"
 #include "game/board/core/LevelDataRecoder.h"
+#include "game/board/control/TubeListOps.h"
 
 namespace Tolvane {
 
@@ -24,8 +25,10 @@ bool PlayBoard::waterOperateIsOver() {
   return !items || items->CheckWaterOperateIsOver();
 }
 
-// The board keeps no separate undo animation state yet: an undo is a pour.
-bool PlayBoard::haveCupInRev() { return false; }
+bool PlayBoard::haveCupInRev() {
+  auto* items = Items();
+  return items && HaveCupInRev(*items);
+}
 
 bool PlayBoard::haveEmptyCup() {
   auto* items = Items();

@@ -15,7 +15,6 @@ TipItemControl* Tip() { return MainFunProps::Instance().tip.get(); }
 
 void PlayScreenBoardServices::CheckCurLevelIsHaveWay() { MainFunUICtrl::Instance().CheckCurLevelIsHaveWay(); }
 void PlayScreenBoardServices::ItemUseOver() { MainFunProps::Instance().ItemUseOver(); }
-bool PlayScreenBoardServices::HasUndoControl() { return MainFunProps::Instance().revo != nullptr; }
 bool PlayScreenBoardServices::TapIsUsing() { return Tap() && Tap()->isUsing; }
 bool PlayScreenBoardServices::TapHaveOpera() { return Tap() && Tap()->haveTapOpera; }
 void PlayScreenBoardServices::SetTapHaveOpera(bool on) {

@@ -11,7 +11,6 @@ class PlayScreenBoardServices : public IBoardScreenServices {
   void CheckCurLevelIsHaveWay() override;
   bool IsShowPutTip() override { return false; }
   void ItemUseOver() override;
-  bool HasUndoControl() override;
   bool TapIsUsing() override;
   bool TapHaveOpera() override;
   void SetTapHaveOpera(bool on) override;

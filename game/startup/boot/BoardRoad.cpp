@@ -160,7 +160,6 @@ class BoardWithoutPlayScreen final : public IBoardScreenServices {
   void CheckCurLevelIsHaveWay() override {}
   bool IsShowPutTip() override { return false; }
   void ItemUseOver() override { MainFunProps::Instance().ItemUseOver(); }
-  bool HasUndoControl() override { return MainFunProps::Instance().revo != nullptr; }
   bool TapIsUsing() override { return Tap() && Tap()->isUsing; }
   bool TapHaveOpera() override { return Tap() && Tap()->haveTapOpera; }
   void SetTapHaveOpera(bool on) override {

@@ -65,7 +65,12 @@ void ProcedureStarGame::EnterHome() {
   else if (pc->evdayRewardModel() == 1)
     RewardServices()->CheckOpenEvDayRewardUI();
   SkinServices()->CheckOpenEvDayRankRefreshUI();
-  if (pc->IsHaveLoadingUI) return;
+  // The flow's tables are read only now: a loading screen asked for by the
+  // flow opens here and chooses the first screen itself.
+  if (pc->IsHaveLoadingUI) {
+    home.OpenHomeScreen(home.GetHomeUINamespace(), "LoadingUI", {});
+    return;
+  }
 
   bool newPlayer = false;
   if (level.IsFirstEnterGame() && SdkCoreServices()->IsInstallVersion()) {

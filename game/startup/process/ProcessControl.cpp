@@ -4,6 +4,8 @@
 #include "framework/CLog.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/services/StartFailure.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/control/CupItemControl.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/ConfigSwitchServices.h"
 #include "game/foundation/config/TableConfigSwitches.h"
@@ -102,11 +104,14 @@ void ProcessControl::DebugData(EReleasePlatform p, ProcessConst::ChannelType cha
   raceModelNeedFrame = row.isShowRank != 1;
   curProcessData = CurProcessData::From(row, HomeServices()->NHomeMenuIsOpen());
   fixPushSpeedConfigData.isOpen = row.isOpenPushSpFixChange == 1;
+  // A flow may ask for the loading screen; a switch set before stays set.
+  if (row.IsHaveLoadingUI == 1) IsHaveLoadingUI = true;
 }
 
 void ProcessControl::SetSoundGameVolume(float volume) {
   GameFramework::GlobalData::SetSoundGameVolume(volume);
   AudioManager::Instance().SetMusicGameVolume(VoiceType::Sound, GameFramework::GlobalData::SoundGameVolume());
+  if (CupCtrl::HasInstance() && CupCtrl::Instance().itemControl) CupCtrl::Instance().itemControl->SetAllWaterAudioVol();
 }
 
 void ProcessControl::SetMusicGameVolume(float volume) {

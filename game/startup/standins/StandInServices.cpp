@@ -1,13 +1,17 @@
 #include "game/startup/standins/StandInServices.h"
 
+#include <map>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/CLog.h"
 #include "game/foundation/data/SaveLoginServices.h"
+#include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "game/foundation/data/UserDataPrefs.h"
+#include "game/foundation/util/ExtesionMethod.h"
+#include "game/foundation/util/LangSource.h"
 #include "game/startup/boot/SdkStartStandIn.h"
 
 namespace Tolvane {
@@ -58,6 +62,44 @@ void FreshPlayerHomeServices::OpenHomeScreen(const std::string& nameSpace, const
                                              const std::vector<std::any>&) {
   GameFramework::CLog::UILog("UIModule.Open: " + nameSpace + "." + className);
 }
+
+namespace {
+
+const NewSkinConfig* First(const std::map<int, const NewSkinConfig*>& rows) {
+  return rows.empty() ? nullptr : rows.begin()->second;
+}
+int CupResIndex() {
+  const NewSkinConfig* row = First(ConfigMgr::Instance().cupSkinConfig);
+  return row ? row->resIndex : 1;
+}
+// Soft 0, Dark 1.
+int BgAdjustType() {
+  const NewSkinConfig* row = First(ConfigMgr::Instance().bgSkinConfig);
+  return row ? row->typeParam : 0;
+}
+std::string SkinPath(const char* prefix, int n) {
+  return std::string("SkinImgs/") + prefix + ExtesionMethod::IntToString(n, true) + ".png";
+}
+
+}  // namespace
+
+int FreshPlayerSkins::CurUseSkinId() { return CupResIndex(); }
+void FreshPlayerSkins::SetCurCupFrameSprite(std::function<void(engine::Sprite*)> done) {
+  const int adjust = BgAdjustType();
+  if (adjust != 0 && adjust != 1) return;
+  pictures_.SetSprite(SkinPath("cupFrame_", CupResIndex() + (adjust == 1 ? 100 : 0)), std::move(done));
+}
+void FreshPlayerSkins::SetCurCupInsideSprite(std::function<void(engine::Sprite*)> done) {
+  pictures_.SetSprite(SkinPath("cupInside_", CupResIndex()), std::move(done));
+}
+std::string FreshPlayerSkins::GetCurCapName() { return "cupCap_" + ExtesionMethod::IntToString(CupResIndex(), true); }
+float FreshPlayerSkins::GetCupInsideAph() {
+  const auto* settings = ConfigMgr::Instance().settingConfig.get();
+  const int adjust = BgAdjustType();
+  if (!settings || adjust < 0 || adjust >= static_cast<int>(settings->cupInsideAlphs.size())) return 1.0f;
+  return static_cast<float>(settings->cupInsideAlphs[static_cast<std::size_t>(adjust)]) / 255.0f;
+}
+std::string FreshPlayerSkins::RankPlayerName() { return LangSource::Get("PlayerName"); }
 
 void InstallStandInServices() {
   GameFramework::SdkServices().Install(std::make_unique<DesktopWithoutSdkServices>());

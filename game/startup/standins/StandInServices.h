@@ -16,6 +16,8 @@
 #include "game/foundation/services/SdkCoreServices.h"
 #include "game/foundation/services/SdkSettingServices.h"
 #include "game/foundation/services/SdkToolServices.h"
+#include "game/foundation/services/SkinServices.h"
+#include "game/foundation/pictures/LoadSpriteCtrl.h"
 
 namespace Tolvane {
 
@@ -137,6 +139,22 @@ class FreshPlayerHomeServices : public IHomeServices {
   // No home controller to hold it yet: kept here.
   void SetSpuzzleUnlockLv(int lv) override { spuzzleUnlockLv = lv; }
   int spuzzleUnlockLv = 0;
+};
+
+// A player who has chosen nothing wears the first tube skin of the tables on
+// the first background; frames and insides are loose pictures under
+// "SkinImgs/". The name shown is the game's word for the player.
+class FreshPlayerSkins final : public NoSkins {
+ public:
+  int CurUseSkinId() override;
+  void SetCurCupFrameSprite(std::function<void(engine::Sprite*)> done) override;
+  void SetCurCupInsideSprite(std::function<void(engine::Sprite*)> done) override;
+  std::string GetCurCapName() override;
+  float GetCupInsideAph() override;
+  std::string RankPlayerName() override;
+
+ private:
+  LoadSpriteCtrl pictures_;
 };
 
 // No online parameters: the flow row's level table stays.

@@ -1,5 +1,8 @@
 #include "sdk/core/tools/SDKToolManager.h"
 
+#include <fstream>
+#include <iterator>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
@@ -83,6 +86,14 @@ bool SDKToolManager::IsReleaseBuild() const { return AppSetting::IsVersionPackag
 
 void SDKToolManager::Start() {
   if (!AppSetting::IsVersionPackage && IsDebugVer) ShowToast("请注意，这个包是测试包！！！！");
+  // Streaming assets in a folder on disk: the table is read at once, so the
+  // first reports already know the game this build hosts.
+  const std::string infoPath = engine::Application::streamingAssetsPath() + "/" + GADConfigName;
+  const bool local = infoPath.find("://") == std::string::npos;
+  if (local) {
+    std::ifstream in(infoPath, std::ios::binary);
+    GameInfoArrived(in ? std::optional<std::string>(std::string(std::istreambuf_iterator<char>(in), {})) : std::nullopt);
+  }
   const std::string mode = OnlineParam(SdkDefine::DParam);
   if (!mode.empty() && mode != "1") IsActiveD = true;
   if (!IsDebugVer && IsActiveD) {
@@ -93,7 +104,7 @@ void SDKToolManager::Start() {
     CLog::SDKLog("准备加载域名配置");
     GameFramework::GameFrameWorkMono::LoadDomainConfig();
   }
-  engine::RoutineScheduler::Start(engine::Ref<engine::Object>(this), LoadGameInfo());
+  if (!local) engine::RoutineScheduler::Start(engine::Ref<engine::Object>(this), LoadGameInfo());
 }
 
 // ---------------------------------------------------------------- game information
@@ -131,12 +142,14 @@ bool SDKToolManager::ReadGameInfo(const std::string& text) {
 engine::Routine SDKToolManager::LoadGameInfo() {
   auto req = engine::WebRequest::Get(AsUrl(engine::Application::streamingAssetsPath() + "/" + GADConfigName));
   co_await engine::Await(req->SendWebRequest());
-  if (req->Result() == engine::WebRequestResult::Success) {
-    const std::string text = req->DownloadText();
-    if (ReadGameInfo(text)) {
-      if (IsDebugVer) ShowToast("警告：，请确认是否开启谷歌资源分包");
-      CLog::FrameworkLog("加载多玩法信息配置表成功" + text);
-    }
+  GameInfoArrived(req->Result() == engine::WebRequestResult::Success ? std::optional<std::string>(req->DownloadText())
+                                                                      : std::nullopt);
+}
+
+void SDKToolManager::GameInfoArrived(const std::optional<std::string>& text) {
+  if (text && ReadGameInfo(*text)) {
+    if (IsDebugVer) ShowToast("警告：，请确认是否开启谷歌资源分包");
+    CLog::FrameworkLog("加载多玩法信息配置表成功" + *text);
   }
   ReadOver() = true;
   CLog::FrameworkLog("加载玩法信息文件完成");
@@ -144,6 +157,13 @@ engine::Routine SDKToolManager::LoadGameInfo() {
 
 engine::Routine SDKToolManager::AwaitLoadGameInfo() {
   co_await engine::WaitUntil([] { return ReadOver(); });
+}
+
+std::string SDKToolManager::HostedGameName() const {
+  if (!dicGameInfo || dicGameInfo->empty()) return {};
+  for (const auto& [name, info] : *dicGameInfo)
+    if (info.GameIndex == 0) return name;
+  return dicGameInfo->begin()->first;
 }
 
 GPAssetPackType SDKToolManager::GetGameAssetType(const std::string& GameName) const {

@@ -89,12 +89,17 @@ class SDKToolManager : public engine::Behaviour {
   static engine::Routine AwaitLoadGameInfo();
   static bool GameInfoReadOver();
   bool HasGameInfo() const { return dicGameInfo.has_value(); }
+  // The game this build hosts: the table's game of index 0 (else its first
+  // row); empty until the table is read.
+  std::string HostedGameName() const;
   std::string GetGameBizDomainStatic_Override(const std::string& gamename, DType dType, const std::string& businessName);
   std::string GetGameCDNDomainStatic_Override(CdnType cdnType);
   std::string GetGameNewCDNDomainByTeam(TeamType teamType);
   // Reads a "GADConfig" text into the table (false, with a log line, when it
   // is not a list of rows: the table stays absent).
   bool ReadGameInfo(const std::string& text);
+  // The table's text arrived (nullopt: it could not be read); the read is over.
+  void GameInfoArrived(const std::optional<std::string>& text);
 
   // --- test mode ---
   engine::Task<bool> IsCanShowGM();

@@ -10,6 +10,7 @@
 #include "sdk/core/android/ReportAndroid.h"
 #include "sdk/core/cache/CashDataUtility.h"
 #include "sdk/core/root/SdkRoute.h"
+#include "sdk/core/tools/SDKToolManager.h"
 #include "sdk/services/ads/AdsManager.h"
 
 namespace ZanthSDK {
@@ -472,6 +473,11 @@ void ReportManager::ReportSaveUserData(const std::string& Info) {
   auto& r = GetNewReportJsonData<JP::engine_save_userdata>(true);
   r.engine_data_info = Info;
   OnNewEvent(r);
+}
+
+std::string ReportManager::ReportGameName() {
+  if (GameFramework::AppSetting::IsMineGameNamed()) return GameFramework::AppSetting::MineGameName();
+  return SDKToolManager::Instance ? SDKToolManager::Instance->HostedGameName() : std::string();
 }
 
 void ReportManager::ReportOnlineConfigParams(const std::string& key, const std::string& result, const std::string& serial) {

@@ -58,6 +58,9 @@ class ReportManager : public engine::Behaviour {
   // --- records ---
   template <class T>
   T& GetNewReportJsonData(bool ClearProperties = true, bool IsNew = false);
+  // The game an event belongs to: the name the start-up gave it; before that
+  // the game this build hosts, never the name of the data folder.
+  static std::string ReportGameName();
   template <class T>
   void OnNewEvent(T& record) {
     SendRecord(record, false);
@@ -261,7 +264,7 @@ T& ReportManager::GetNewReportJsonData(bool ClearProperties, bool IsNew) {
   } else {
     record = static_cast<T*>(slot.get());
   }
-  record->game_name = GameFramework::AppSetting::MineGameName();
+  record->game_name = ReportGameName();
   if (ClearProperties) record->ClearProperties();
   return *record;
 }

@@ -335,19 +335,8 @@ class Session {
     return board.CheckAllCupIsIdel() && board.CheckWaterOperateIsOver();
   }
 
-  // What a move changes: the tubes' strings (masks included), or the balls on the sticks.
-  static std::vector<std::string> BoardState() {
-    if (!Sticks()) return Tolvane::CupCtrlBoard::Instance().GetCurCupStrA();
-    Tolvane::CupDatas d;
-    ReadBoard(d);
-    std::vector<std::string> out;
-    for (const auto& stick : d) {
-      std::string one;
-      for (int c : stick) one += std::to_string(c) + "/";
-      out.push_back(one);
-    }
-    return out;
-  }
+  // What a move changes: the tubes' or sticks' strings, masks included.
+  static std::vector<std::string> BoardState() { return Tolvane::CupCtrlBoard::Instance().GetCurCupStrA(); }
 
   bool TapTube(int index) {
     engine::RectTransform* rt = nullptr;

@@ -198,7 +198,6 @@ class AdsTest : public foundation_test::FoundationTest {
   void TearDown() override {
     engine::Debug::RemoveListener(lineListener_);
     GameFramework::SeamRegistry::ResetAll();
-    GameFramework::SeamRegistry::SetStrict(false);
     FoundationTest::TearDown();
   }
   bool Logged(const std::string& part) const {

@@ -162,20 +162,29 @@ struct FakeLevel : IBoardLevelServices {
   void IsShinmingLevel(const std::vector<std::string>&) override {}
   void CheckIsDiamondLevel() override {}
   void CheckIsGoldCoinLevel() override {}
-  bool CurIsDiamondLevel() override { return false; }
+  bool CurIsDiamondLevel() override { return diamond; }
+  bool diamond = false;
   bool CurIsGoldCoinLevel() override { return false; }
   bool RewardAlreadyGot(int) override { return false; }
   void RecordAlGetDiamond() override {}
   void RecordAlGetGoldCoin() override {}
   bool CurIsMaskLevel() override { return mask; }
   bool CurIsBlindlessModel() override { return blind; }
-  std::vector<int> CurShinmingColorIds() override { return {}; }
+  std::vector<int> CurShinmingColorIds() override { return shinming; }
+  std::vector<int> shinming;
   int ExtraTubesInLastRow() override { return 0; }
   void StepOperate(int delta) override { steps += delta; }
   void AddStepNoItem() override { ++stepsNoItem; }
   void StopTimeLevelCount() override {}
   std::string GetComLevelFlg() override { return "Great!"; }
-  void LevelComplete() override { ++completions; }
+  // The level names the settle screen; stages above the board hand in the level's own choice.
+  std::string LevelComplete() override {
+    ++completions;
+    if (settleScreenOf) return settleScreenOf(CurModel());
+    if (CurModel() == LevelModelType::EndlessTimeLevel) return {};
+    return CurModel() == LevelModelType::LipstickLevel ? "GameSettle_LipstickUI" : "GameSettleUI";
+  }
+  std::function<std::string(LevelModelType)> settleScreenOf;
   int completions = 0;
   bool IsOpenQuickPassLv() override { return quickPassOpen; }
   bool StartQuickPass() override { return quickPassRunning; }
@@ -187,7 +196,8 @@ struct FakeLevel : IBoardLevelServices {
   }
   const std::vector<std::string>& CupStepRecords() override { return records; }
   void ClearCupStepRecords() override { records.clear(); }
-  bool EndlessInModelState() override { return false; }
+  bool EndlessInModelState() override { return endlessOn; }
+  bool endlessOn = false;
   bool EndlessCheckIsNeedRefreshDoub() override { return false; }
   std::string EndlessGetNextLevelData() override { return "#"; }
   int EndlessCupWaterNum() override { return 4; }
@@ -221,7 +231,6 @@ struct FakeScreens final : IBoardScreenServices {
   void CheckCurLevelIsHaveWay() override { ++haveWayChecks; }
   bool IsShowPutTip() override { return putTip; }
   void ItemUseOver() override {}
-  bool HasUndoControl() override { return true; }
   bool TapIsUsing() override { return tapUsing; }
   bool TapHaveOpera() override { return tapOpera; }
   void SetTapHaveOpera(bool on) override { tapOpera = on; }

@@ -71,7 +71,6 @@ class LevelTest : public foundation_test::FoundationTest {
     board_.reset();
     GameFramework::TestResets::RunAll();
     GameFramework::SeamRegistry::ResetAll();
-    GameFramework::SeamRegistry::SetStrict(false);
     GameFramework::DataManagerPool::ClearTypes();
     FoundationTest::TearDown();
   }

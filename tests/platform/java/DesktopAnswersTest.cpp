@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "engine/core/Debug.h"
 #include "platform/DesktopJavaLayer.h"
@@ -84,10 +88,6 @@ TEST(DesktopAnswers, VoidCallsAreLoggedAndARecordingPassesCallsOn) {
   EXPECT_TRUE(logged);
 }
 
-}  // namespace
-
-namespace {
-
 // The shipped settings answer as a phone does on a fresh install.
 TEST(DesktopAnswers, TheShippedLayerPlaysVideosAndInterstitialsAndAnswersTheTestModeCheck) {
   platform::DesktopJavaLayer layer;
@@ -112,6 +112,64 @@ TEST(DesktopAnswers, TheShippedLayerPlaysVideosAndInterstitialsAndAnswersTheTest
   EXPECT_EQ(got[3].message, "{\"videoFlag\":\"2\",\"result\":\"0\"}");
   queue.SetDeliverer(nullptr);
   queue.Reset();
+}
+
+// Every value-returning Java call the SDK makes, read from its call sites:
+// method name -> result type name.
+std::map<std::string, std::string> SdkValueCalls() {
+  std::map<std::string, std::string> out;
+  const fs::path dir = fs::path(TOLVANE_SOURCE_DIR) / "sdk/core/android";
+  for (const auto& f : fs::directory_iterator(dir)) {
+    if (f.path().extension() != ".cpp" || f.path().filename() == "JavaCall.cpp") continue;
+    std::ifstream in(f.path());
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // JavaCall::Call(<class>, "<method>", <args>, JavaType::<result>, JavaLog::<tag>)
+    for (size_t at = text.find("JavaCall::Call("); at != std::string::npos; at = text.find("JavaCall::Call(", at + 1)) {
+      const size_t end = text.find(", JavaLog::", at);
+      const size_t q1 = text.find('"', at);
+      if (end == std::string::npos || q1 == std::string::npos || q1 > end) continue;
+      const size_t q2 = text.find('"', q1 + 1);
+      const size_t type = text.rfind("JavaType::", end);
+      if (q2 == std::string::npos || type == std::string::npos || type < at) continue;
+      const std::string result = text.substr(type + 10, end - type - 10);
+      if (result != "Void") out[text.substr(q1 + 1, q2 - q1 - 1)] = result;
+    }
+  }
+  return out;
+}
+
+platform::JavaType TypeNamed(const std::string& name) {
+  static const std::map<std::string, JavaType> kTypes = {{"Bool", JavaType::Bool},     {"Int", JavaType::Int},
+                                                         {"Long", JavaType::Long},     {"Float", JavaType::Float},
+                                                         {"String", JavaType::String}, {"IntArray", JavaType::IntArray},
+                                                         {"StringArray", JavaType::StringArray}};
+  return kTypes.at(name);
+}
+
+TEST(DesktopAnswers, TheShippedFileAnswersEveryValueTheSdkAsksFor) {
+  const auto calls = SdkValueCalls();
+  ASSERT_GT(calls.size(), 100u) << "the SDK's call sites were not found";
+  platform::DesktopJavaLayer layer;
+  ASSERT_TRUE(layer.LoadFile(platform::DesktopJavaLayer::DefaultPath(TOLVANE_SOURCE_DIR "/content")));
+  std::vector<std::string> lines;
+  int id = engine::Debug::AddListener([&](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
+  for (const auto& [method, type] : calls) {
+    layer.CallStatic("com.common.game.GameActHelper", method, {JavaValue::String("x")}, TypeNamed(type));
+  }
+  engine::Debug::RemoveListener(id);
+  for (const auto& l : lines) {
+    EXPECT_EQ(l.find("no answer for"), std::string::npos) << l;
+    EXPECT_EQ(l.find("is not a"), std::string::npos) << l;
+    EXPECT_EQ(l.find("unknown built-in"), std::string::npos) << l;
+  }
+}
+
+TEST(DesktopAnswers, ATextFilterWithNothingToFilterHandsTheTextBack) {
+  platform::DesktopJavaLayer layer;
+  ASSERT_TRUE(layer.LoadFile(platform::DesktopJavaLayer::DefaultPath(TOLVANE_SOURCE_DIR "/content")));
+  EXPECT_EQ(layer.CallStatic("c", "checkSensitiveWord", {JavaValue::String("你好 world")}, JavaType::String).AsString(),
+            "你好 world");
+  EXPECT_EQ(layer.CallStatic("c", "getOrganicInstallStatic", {}, JavaType::Int).AsInt(), -1);
 }
 
 }  // namespace

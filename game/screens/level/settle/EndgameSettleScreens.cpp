@@ -38,6 +38,7 @@ void Endgame_GameSettleUI::Awake() {
   auto& hub = *LevelControl::I();
   if (hub.bgMusicAudioID > 0) AudioCtrl::Instance().StopAudio(hub.bgMusicAudioID);
   hub.bgMusicAudioID = -1;
+  LevelControl::I()->CloseBgAudio();
   AudioCtrl::Instance().PlayAudio(AudioDefine::passLevelSound);
 }
 

@@ -31,11 +31,6 @@ void SetText(engine::Text* t, const std::string& s) {
   if (t) t->SetText(s);
 }
 std::string Plus(int n) { return "+" + std::to_string(n); }
-void StopBgMusic() {
-  auto& hub = *LevelControl::I();
-  if (hub.bgMusicAudioID > 0) AudioCtrl::Instance().StopAudio(hub.bgMusicAudioID);
-  hub.bgMusicAudioID = -1;
-}
 }  // namespace
 
 EndlessResultBase::EndlessResultBase() { UINode = GameFramework::EUINode::UITip; }
@@ -92,7 +87,7 @@ void GameSettle_EndLessUI::Awake() {
   SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
   AdServices()->ReportLevelSucceed();
-  StopBgMusic();
+  LevelControl::I()->CloseBgAudio();
   AudioCtrl::Instance().PlayAudio(AudioDefine::passLevelSound);
   if (auto* body = Get("obj")) body->SetActive(false);
   isLeaving = false;

@@ -24,6 +24,7 @@
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/level/settle/SettleModes.h"
 #include "game/startup/process/ProcessControl.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -45,11 +46,6 @@ void SetText(engine::Text* t, const std::string& s) {
   if (t) t->SetText(s);
 }
 std::string Plus(int n) { return (n >= 0 ? "+" : "") + std::to_string(n); }
-void StopBgMusic() {
-  auto& hub = Hub();
-  if (hub.bgMusicAudioID > 0) AudioCtrl::Instance().StopAudio(hub.bgMusicAudioID);
-  hub.bgMusicAudioID = -1;
-}
 }  // namespace
 
 GameSettleUI::GameSettleUI() {
@@ -71,7 +67,7 @@ void GameSettleUI::Awake() {
   auto& ctrl = Ctrl();
   CreateCommon();
   AdServices()->ShowEvaluate();
-  StopBgMusic();
+  LevelControl::I()->CloseBgAudio();
   AudioCtrl::Instance().PlayAudio(AudioDefine::passLevelSound);
   if (auto* body = Get("obj")) body->SetActive(false);
   isLeaving = false;
@@ -92,7 +88,7 @@ void GameSettleUI::Awake() {
   if (!rank) {
     if (auto* frame = Get("imgFrameBg")) {
       const bool show = mode == M::StickLevel ? SettleModeServices()->StickLevelUp()
-                                              : ctrl.IsLevelUp || ctrl.isSkipLevel || In(mode, {M::OnlineTimeLevel, M::TrophyChallLevel, M::SpuzzleLevel});
+                                              : ctrl.IsLevelUp || ctrl.isSkipLevel || LevelModelConst::PaysOnPass(mode);
       frame->SetActive(show);
     }
     if (panel) panel->SetSizeWithCurrentAnchors(Axis::Vertical, kPanelHeight);
@@ -245,17 +241,17 @@ void GameSettleUI::OnPanelShown() {
   UIExtension::AddClick(Get<engine::Button>("btnNext"), [self] {
     if (auto s = self()) s->OnNextClick();
   });
-  if (auto* video = Get<engine::Button>("btnRatioCoinAD")) {
-    engine::Ref<engine::Button> ref(video);
-    UIExtension::AddClick(video, [self, ref] {
-      auto s = self();
-      auto* b = ref.Get();
-      if (!s || !b) return;
-      const bool active = b->interactable();
-      s->OnRatioVideoClick(active);
-      if (active) s->PlayVideo();
-    });
-  }
+  ListenLevelVideoBtn(
+      Get<engine::Button>("btnRatioCoinAD"), "settle_ratio",
+      [self](bool active) {
+        auto s = self();
+        if (!s) return;
+        s->OnRatioVideoClick(active);
+        if (active) s->videoPending_ = true;
+      },
+      [self](bool ok) {
+        if (auto s = self()) s->OnRatioVideoResult(ok);
+      });
   if (auto* banner = Get("BannerBgImg"))
     UIExtension::AddClick(banner, [self] {
       if (auto s = self()) s->OnTaskBannerClick();
@@ -270,14 +266,6 @@ void GameSettleUI::OnPanelShown() {
   const float screenH = hub.uiRootRect && hub.uiRootRect() ? hub.uiRootRect()->rect().height : 1280.0f;
   if (panel) bannerTargetHeight = screenH / 2 + 200 - (panel->rect().height / 2 + panel->anchoredPosition().y) + 200;
   if (ProcessControl::I()->curProcessData.isOpenArchieve && hub.CurLevelModelType() == M::NormalModel) ShowTaskBanner();
-}
-
-void GameSettleUI::PlayVideo() {
-  videoPending_ = true;
-  auto weak = Weak();
-  AdServices()->PlayVideo("settle_ratio", [weak](bool ok) {
-    if (auto s = std::static_pointer_cast<GameSettleUI>(weak.lock())) s->OnRatioVideoResult(ok);
-  });
 }
 
 void GameSettleUI::OnNextClick() {

@@ -67,7 +67,6 @@ class GameSettleUI : public GameFramework::BaseUI {
   // Fills the rank rows and plays the player's climb.
   void ShowRankList();
   void StartPopIn();
-  void PlayVideo();
   template <class T>
   std::shared_ptr<T> Self() {
     return std::static_pointer_cast<T>(shared_from_this());

@@ -24,6 +24,7 @@ void GameSettle_DairlyModeUI::Awake() {
   auto& hub = *LevelControl::I();
   if (hub.bgMusicAudioID > 0) AudioCtrl::Instance().StopAudio(hub.bgMusicAudioID);
   hub.bgMusicAudioID = -1;
+  LevelControl::I()->CloseBgAudio();
   AudioCtrl::Instance().PlayAudio(AudioDefine::passLevelSound);
   if (auto* body = Get("obj")) body->SetActive(false);
   isLeaving = false;

@@ -22,6 +22,7 @@
 #include "game/screens/level/settle/SettleFeatures.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/level/settle/SettleModes.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 #include "ui/widgets/FlyCoinAnima.h"
@@ -84,6 +85,7 @@ void GameSettle_LipstickUI::Awake() {
   auto& hub = *LevelControl::I();
   if (hub.bgMusicAudioID > 0) AudioCtrl::Instance().StopAudio(hub.bgMusicAudioID);
   hub.bgMusicAudioID = -1;
+  LevelControl::I()->CloseBgAudio();
   AudioCtrl::Instance().PlayAudio(AudioDefine::passLevelSound);
   HideButtons();
 }
@@ -242,19 +244,22 @@ void GameSettle_LipstickUI::BindButtons() {
   for (bool box : {false, true}) {
     auto* b = Get<engine::Button>(box ? "btnRatioCoinAD_Com" : "btnRatioCoinAD_NoCom");
     if (!b) continue;
-    engine::Ref<engine::Button> ref(b);
-    UIExtension::AddClick(b, [self, ref, box] {
-      auto s = self();
-      if (!s || !ref.Get()) return;
-      const bool active = ref.Get()->interactable();
-      if (box) s->OnBoxVideoClick(active);
-      else s->OnLevelVideoClick(active);
-      if (active) s->PlayVideo(box);
-    });
+    ListenLevelVideoBtn(
+        b, box ? "lipstick_box" : "lipstick_level",
+        [self, box](bool active) {
+          auto s = self();
+          if (!s) return;
+          if (box) s->OnBoxVideoClick(active);
+          else s->OnLevelVideoClick(active);
+          if (active) s->StartVideoWait(box);
+        },
+        [self, box](bool ok) {
+          if (auto s = self()) s->OnVideoResult(box, ok);
+        });
   }
 }
 
-void GameSettle_LipstickUI::PlayVideo(bool box) {
+void GameSettle_LipstickUI::StartVideoWait(bool box) {
   videoPending_ = box ? 2 : 1;
   std::weak_ptr<BaseUI> weak = weak_from_this();
   videoGiveBackTimer.AddTimeCount(nullptr, nullptr, [weak, box] {
@@ -263,15 +268,15 @@ void GameSettle_LipstickUI::PlayVideo(bool box) {
     s->videoGiveBackTimer.RemoveTimeCount();
     if (!s->isLeaving) s->SetGroupClicks(box ? "objNext" : "objDown", true);
   });
-  AdServices()->PlayVideo(box ? "lipstick_box" : "lipstick_level", [weak, box](bool ok) {
-    auto s = std::static_pointer_cast<GameSettle_LipstickUI>(weak.lock());
-    // A late answer after the player left, or one for the other panel, is ignored.
-    if (!s || s->isLeaving || s->videoPending_ != (box ? 2 : 1)) return;
-    s->videoPending_ = 0;
-    s->videoGiveBackTimer.RemoveTimeCount();
-    if (box) s->OnBoxVideoResult(ok);
-    else s->OnLevelVideoResult(ok);
-  });
+}
+
+void GameSettle_LipstickUI::OnVideoResult(bool box, bool ok) {
+  // A late answer after the player left, or one for the other panel, is ignored.
+  if (isLeaving || videoPending_ != (box ? 2 : 1)) return;
+  videoPending_ = 0;
+  videoGiveBackTimer.RemoveTimeCount();
+  if (box) OnBoxVideoResult(ok);
+  else OnLevelVideoResult(ok);
 }
 
 void GameSettle_LipstickUI::OnNextLevelClick() {

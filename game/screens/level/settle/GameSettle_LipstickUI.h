@@ -79,7 +79,9 @@ class GameSettle_LipstickUI : public GameFramework::BaseUI {
  private:
   void SetGroupClicks(const char* group, bool on);
   void MoveCoinsTo(const char* outlet);
-  void PlayVideo(bool box);
+  // A video of the box (true) or level panel starts; its answer comes to OnVideoResult.
+  void StartVideoWait(bool box);
+  void OnVideoResult(bool box, bool ok);
   std::unique_ptr<GameFramework::FlyCoinAnima> coinFly_;
   // Which panel's video answer is awaited (none once the player has left).
   int videoPending_ = 0;

@@ -173,6 +173,20 @@ TEST_F(LevelDataRecoderTest, RestartOfResumedBoardTakesBackStepsUpToTheDamagedOn
   EXPECT_TRUE(log.Has("Restart:撤回所有！！！"));
 }
 
+// The steps the pours write are the ones a resumed board's restart reads back.
+TEST_F(LevelDataRecoderTest, RecordedStepsLeadARestartBackToTheStart) {
+  host.resumed = true;
+  Load({{1, 2, 2}, {2}, {}});
+  Tolvane::CupStepRecord first{0, 1, 2, 2, 0, 4, 0};
+  Tolvane::CupStepRecord second{0, 2, 1, 1, 0, 4, 0};
+  EXPECT_EQ(record.RecodeCupStep(host.steps, first), 0);
+  EXPECT_EQ(record.RecodeCupStep(host.steps, second), 1);
+  EXPECT_EQ(record.curCupDatas(), (CupDatas{{}, {2, 2, 2}, {1}}));
+  EXPECT_EQ(host.steps, (std::vector<std::string>{"0_1_2_2_0_4_0", "0_2_1_1_0_4_0"}));
+  record.Restart();
+  EXPECT_EQ(record.curCupDatas(), (CupDatas{{1, 2, 2}, {2}, {}}));
+}
+
 TEST_F(LevelDataRecoderTest, StepThatDoesNotMatchTheBoardStopsTheWalk) {
   boardtest::LogCapture log;
   host.lipstick = true;

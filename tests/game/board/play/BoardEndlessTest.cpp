@@ -58,7 +58,7 @@ TEST_F(BoardEndlessTest, ACompletedTubeFadesOutAndTakesTheNextTubeOfTheLine) {
   ASSERT_TRUE(Settle());
   EXPECT_FLOAT_EQ(Alpha(0), 1.0f);
   EXPECT_GT(effects->Count(1012), appearBefore) << "the refilled tube plays its appear effect";
-  EXPECT_TRUE(CupCtrl::Instance().curInComingCups.empty());
+  EXPECT_TRUE(CupCtrl::Instance().levelComCheck->curInComingCups().empty());
   EXPECT_TRUE(ui->opened.empty()) << "endless time opens no settle screen";
 }
 
@@ -141,8 +141,8 @@ TEST_F(BoardEndlessTest, ClearInComingCupsEmptiesTheList) {
   auto& board = CupCtrl::Instance();
   board.AddInComingCups(0);
   board.AddInComingCups(3);
-  board.ClearInComingCups();
-  EXPECT_TRUE(board.curInComingCups.empty());
+  board.levelComCheck->ClearInComingCups();
+  EXPECT_TRUE(board.levelComCheck->curInComingCups().empty());
 }
 
 class BoardReDealTest : public BoardFixture {};
@@ -185,7 +185,9 @@ TEST_F(BoardEffectsTest, AReceivingTubeSplashesAndBubblesAndACompletedTubeShowsI
   CupCtrl::Switches().isAddBubbyEff = true;
   SetLevel({3}, 4, {"1/1/1", "2/1", "2/2"});
   Load();
-  CupCtrl::Instance().waterOriFlowSp = 0.5f;  // a slow pour, to watch it
+  BoardSettings slow = CupCtrl::Instance().settings();
+  slow.waterOriFlowSp = 0.5f;  // a slow pour, to watch it
+  CupCtrl::Instance().SetSettings(slow);
   Tap(1);
   Frames(12);
   Tap(2);  // 1 onto 2/2 is refused

@@ -53,8 +53,10 @@ TEST_F(BoardFlowTest, TheLevelCheckWaitsForAPourThatIsStillReturning) {
   SetLevel({3}, 4, {"1/1/1/2", "2/2/2", "1"});
   Load();
   auto& board = CupCtrl::Instance();
-  board.cupResetPosT = 30.0f;  // the way back takes its full second
-  board.waterOriFlowSp = 20.0f;
+  BoardSettings timing = board.settings();
+  timing.cupResetPosT = 30.0f;  // the way back takes its full second
+  timing.waterOriFlowSp = 20.0f;
+  board.SetSettings(timing);
   Tap(0);
   Frames(12);
   Tap(1);
@@ -67,7 +69,7 @@ TEST_F(BoardFlowTest, TheLevelCheckWaitsForAPourThatIsStillReturning) {
   bool sawPending = false;
   for (int i = 0; i < 400 && ui->opened.empty(); ++i) {
     Frames(1);
-    sawPending = sawPending || board.pendingCheckCom;
+    sawPending = sawPending || board.levelComCheck->pendingCheckCom();
   }
   EXPECT_TRUE(board.levelDataRecoder->levelCom());
   EXPECT_TRUE(sawPending) << "the check found the pour still returning";

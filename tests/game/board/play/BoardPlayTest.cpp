@@ -2,6 +2,9 @@
 // taps chosen by the solver, the level-complete routine, a refused pour and
 // an undo.
 
+#include <set>
+
+#include "framework/random/RandomHelper.h"
 #include "tests/game/board/BoardFixture.h"
 #include "tests/game/board/SolverPath.h"
 
@@ -47,7 +50,7 @@ TEST_F(BoardPlayTest, ShippedLevelOneLoadsOneTubePerFrameAndPlaysToTheSettleScre
   EXPECT_EQ(ui->opened, std::vector<std::string>{"GameSettleUI"});
   EXPECT_EQ(ui->tips, std::vector<std::string>{"Great!"});
   EXPECT_EQ(ads->interstitials, 1);
-  EXPECT_TRUE(CupCtrl::Instance().isHaveComing);
+  EXPECT_TRUE(CupCtrl::Instance().levelComCheck->isHaveComing());
 }
 
 TEST_F(BoardPlayTest, ARefusedPourLowersTheSourceAndChangesNothing) {
@@ -107,16 +110,39 @@ TEST_F(BoardPlayTest, APourLeavingOneMixedTubeStartsQuickPassAndRaisesTheMask) {
   level->levelIndex = 5;
   level->quickPassOpen = true;
   Load();
-  const float ratio = CupCtrl::Instance().cupCurOperateSpRatio;
+  const float ratio = CupCtrl::Instance().cupCurOperateSpRatio();
   Tap(0);
   Frames(12);
   Tap(1);
   Frames(2);
   EXPECT_TRUE(level->quickPassRunning);
   EXPECT_EQ(screens->quickMaskRefreshes, 1);
-  EXPECT_GT(CupCtrl::Instance().cupCurOperateSpRatio, ratio);
+  EXPECT_GT(CupCtrl::Instance().cupCurOperateSpRatio(), ratio);
   ASSERT_TRUE(Settle());
   EXPECT_EQ(screens->quickMaskRefreshes, 1) << "raised once, when quick pass started";
+}
+
+// The reward tube of a diamond level comes from the game's seeded source: a
+// seeded run puts it on the same tube every time.
+TEST_F(BoardPlayTest, TheRewardTubeOfADiamondLevelFollowsTheSeed) {
+  level->diamond = true;
+  SetLevel({4}, 4, {"1/2/1/2", "2/1/2/1", "3/3/4/4", "4/4/3/3"});
+  auto rewardTubeFor = [this](std::uint32_t seed) {
+    GameFramework::RandomHelper::Seed(seed);
+    Load();
+    int at = -1;
+    for (std::size_t i = 0; i < Items().cupItemCtrls.size(); ++i)
+      if (Items().cupItemCtrls[i]->isHaveRewardCup) at = static_cast<int>(i);
+    return at;
+  };
+  std::set<int> picked;
+  for (std::uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    const int first = rewardTubeFor(seed);
+    ASSERT_GE(first, 0) << "no reward tube";
+    EXPECT_EQ(rewardTubeFor(seed), first) << "seed " << seed;
+    picked.insert(first);
+  }
+  EXPECT_GT(picked.size(), 1u) << "the pick does not depend on the seed";
 }
 
 }  // namespace

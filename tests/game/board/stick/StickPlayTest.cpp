@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/board/control/StickAddLay.h"
 #include "game/board/stick/StickStepUndo.h"
 #include "game/board/views/BoardFind.h"
 #include "game/foundation/config/LangConfigHelper.h"
@@ -84,6 +85,49 @@ TEST_F(StickPlayTest, QuittingMidLevelRecyclesTheSticksBeforeTheSceneGoes) {
   ASSERT_FALSE(Sticks().stickItemCtrls.empty());
   engine::Application::NotifyQuit();
   EXPECT_TRUE(!CupStickControl::HasInstance() || Sticks().stickItemCtrls.empty()) << "no stick is left to the process's end";
+}
+
+// A ball board recorded before a lipstick detour comes back as it was left, not empty.
+TEST_F(StickPlayTest, TheSavedBoardOfABallLevelHoldsItsSticksAndLoadsBackTheSame) {
+  SetLevel({3}, 4, {"1/2/2/2", "3/2", "3/3/1/1"});
+  LoadSticks();
+  Move(0, 1);
+  const auto saved = CupCtrl::Instance().itemControl->GetCurCupStrA();
+  ASSERT_EQ(saved.size(), 3u);
+  EXPECT_EQ(saved[0], "1_0/2_0/0_0/0_0");
+  EXPECT_EQ(saved[1], "3_0/2_0/2_0/2_0");
+  std::vector<std::vector<int>> before;
+  for (int i = 0; i < 3; ++i) before.push_back(PiecesOf(i));
+
+  // Back from a lipstick level, the normal line's saved board is loaded.
+  level->model = LevelModelType::NormalModel;
+  level->haveRecord = true;
+  level->savedBoard = saved;
+  CupCtrl::Instance().levelLoader->lastLevelModel = LevelModelType::LipstickLevel;
+  LoadSticks();
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(PiecesOf(i), before[static_cast<std::size_t>(i)]) << "stick " << i;
+}
+
+// The add-tube booster on a ball board lays one empty stick at the end of the
+// row, spreads the row again and the new stick takes pieces like any other.
+TEST_F(StickPlayTest, TheAddedStickIsLaidEmptyAtTheRowsEndAndTakesPieces) {
+  SetLevel({3}, 4, {"1/2/2", "2/2", "1/1"});
+  LoadSticks();
+  ASSERT_TRUE(SettleSticks());
+  const float oldFirstX = S(0).cupItemData.initPosX;
+  ASSERT_TRUE(LayAddedStick(pool.Spawn(StickItem::kPath), 4));
+  ASSERT_EQ(Sticks().stickItemCtrls.size(), 4u);
+  EXPECT_EQ(S(3).cupItemData.index, 3);
+  EXPECT_TRUE(PiecesOf(3).empty());
+  EXPECT_EQ(CupCtrl::Instance().levelDataRecoder->curCupDatas().size(), 4u) << "the record holds the new stick";
+  EXPECT_LT(S(0).cupItemData.initPosX, oldFirstX) << "the row is spread again";
+  EXPECT_NEAR(S(0).cupItemData.initPosX + S(3).cupItemData.initPosX,
+              S(1).cupItemData.initPosX + S(2).cupItemData.initPosX, 0.5f)
+      << "spread evenly about the row's middle";
+  ASSERT_TRUE(SettleSticks());
+  Move(0, 3);
+  EXPECT_EQ(PiecesOf(3), (std::vector<int>{2, 2}));
+  EXPECT_FALSE(LayAddedStick(nullptr, 4));
 }
 
 TEST_F(StickPlayTest, ARunOfThreeOntoRoomTwoMovesTwoAndSettlesOne) {

@@ -243,3 +243,46 @@ TEST_F(LevelTest, QuickPassHintsForFreeAndRaisesThePourSpeedFromTheThirdPress) {
 
 }  // namespace
 }  // namespace level_test
+
+#include "game/level/LevelModelType.h"
+
+namespace level_test {
+namespace {
+
+// What follows a complete board is the level's choice, by its mode.
+TEST(LevelModeSets, EveryModeNamesItsSettleScreen) {
+  using M = LevelModelType;
+  const std::pair<M, const char*> cases[] = {
+      {M::None, ""},
+      {M::NormalModel, "GameSettleUI"},
+      {M::DairlyChallLevel, "GameSettle_DairlyModeUI"},
+      {M::OnlineTimeLevel, "GameSettleUI"},
+      {M::NewYearLevel, "NewYearLvGameSucUI"},
+      {M::ValentineLevel, "ValentineGameSucUI"},
+      {M::EndlessTimeLevel, ""},
+      {M::EveryChallLevel, "GameSettle_DairlyModeUI"},
+      {M::TrophyChallLevel, "GameSettleUI"},
+      {M::EndgameLevel, "Endgame_GameSettleUI"},
+      {M::StickLevel, "GameSettleUI"},
+      {M::LipstickLevel, "GameSettle_LipstickUI"},
+      {M::SpuzzleLevel, "GameSettleUI"},
+      {static_cast<M>(13), ""},
+      {static_cast<M>(-1), ""},
+  };
+  for (const auto& [mode, screen] : cases)
+    EXPECT_EQ(LevelModelConst::SettleScreen(mode), screen) << static_cast<int>(mode);
+}
+
+TEST_F(LevelTest, TheBoardsCompletionPassesTheLevelAndNamesTheSettleScreen) {
+  BoardLevelServices().Install(std::make_unique<LevelBoardServices>());
+  hub().SetCurLevelIndex(3);
+  hub().SetCurMaxLevelIndex(3);
+  hub().SetCurLevelModelType(LevelModelType::NormalModel);
+  EnterNormal();
+  EXPECT_EQ(BoardLevelServices()->LevelComplete(), "GameSettleUI");
+  EXPECT_EQ(hub().CurLevelIndex(), 4) << "the level passed before its settle screen is named";
+  EXPECT_TRUE(hub().lastPass().isNew);
+}
+
+}  // namespace
+}  // namespace level_test

@@ -38,7 +38,7 @@ struct RecordedRewards final : TaskRewards {
 };
 
 // Whether every coin skin is owned, as the skin holder would say.
-struct OwnedSkins final : RankedSkins {
+struct OwnedSkins final : NoSkins {
   bool allCoinSkins = false;
   bool IsUnlockAllCoinSkin() override { return allCoinSkins; }
 };
@@ -59,7 +59,7 @@ class MetaOwnersTest : public level_test::LevelTest {
     RewardServices().Install(std::move(r));
     auto s = std::make_unique<OwnedSkins>();
     skins = s.get();
-    SkinServices().Install(std::move(s));
+    SkinServices().Install(std::make_unique<RankedSkins>(std::move(s)));
     GameFramework::MsgDispatcher::AddEventListener("RrfreshTaskRedPointShow", [this](const GameFramework::ArgList& a) {
       badges.push_back(!a.empty() && std::any_cast<bool>(a[0]));
     });

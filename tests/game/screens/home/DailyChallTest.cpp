@@ -35,6 +35,7 @@ class DailyChall : public HomeStage {};
 TEST_F(DailyChall, TheHubsDailyEntryOpensTheScreenWhoseStartEntersTheModeOnce) {
   ProcessControl::I()->curProcessData.isOpenDairlyModel = true;
   cur = max = 6;
+  activities->dairlyUnlocked = true;
   activities->dairlyLevel = 3;
   auto home = OpenHub();
   ASSERT_TRUE(home->Get("btnDairlyModel")->activeSelf());

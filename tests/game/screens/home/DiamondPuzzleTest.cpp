@@ -15,6 +15,7 @@ namespace {
 using UI::MainMenu::DiamondPuzzleUI;
 
 struct FakePuzzles final : FreshPlayerPuzzles {
+  bool DiamondEntryAlreadyUnlock() override { return true; }
   int diamonds = 30;
   std::vector<DiamondChapter> chapters;
   int cur = 0, selected = 2, reveals = 0;

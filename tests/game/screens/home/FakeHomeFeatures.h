@@ -19,7 +19,10 @@ struct StageActivities : Tolvane::FreshPlayerActivities {
   std::vector<int> rewardStage{2, 4, 5};
   std::optional<bool> trophyUnlocked;  // unset: by the level reached
   bool dragonInAct = false;
+  bool dairlyUnlocked = false, everyChallUnlocked = false;  // the modes' own unlock records
   Tolvane::DairlyState DairlyCurDairlyState() override { return dairlyState; }
+  bool DairlyIsAlreadyUnlock() override { return dairlyUnlocked; }
+  bool EveryChallIsAreadyUnlock() override { return everyChallUnlocked; }
   int DairlyCurLevelIndex() override { return dairlyLevel; }
   void DairlyEnterModel() override { ++dairlyEntered; }
   std::vector<int> EveryChallRewardStage() override { return rewardStage; }
@@ -30,6 +33,8 @@ struct StageActivities : Tolvane::FreshPlayerActivities {
 };
 
 struct StagePuzzles : Tolvane::FreshPlayerPuzzles {
+  bool diamondUnlocked = false;  // DiamondSpuzzleControl.EntryAlreadyUnlock
+  bool DiamondEntryAlreadyUnlock() override { return diamondUnlocked; }
   bool h5GuideDue = false, h5UnlockGuide = false;
   int h5Entered = 0;
   std::vector<bool> h5Guiding;  // every SetH5Guiding

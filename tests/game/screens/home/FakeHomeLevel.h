@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/screens/home/HomeLevelServices.h"
@@ -27,8 +28,12 @@ struct FakeHomeLevel final : Tolvane::IHomeLevelServices {
   bool IsOncePass(int) override { return false; }
   bool NeedOnceFlagAnim() override { return false; }
   int LevelDiffType(int) override { return 0; }
+  void HideBanner() override { steps.push_back("HideBanner"); }
+  void PlayBgAudio() override { steps.push_back("PlayBgAudio"); }
+  void CheckModeUnlocks() override { steps.push_back("CheckModeUnlocks"); }
 
   int cur = 1, max = 1, coins = 0;
+  std::vector<std::string> steps;  // the home-creation steps asked for, in order
   std::vector<int> entered;
 };
 

@@ -1,17 +1,17 @@
 // The home's logic without its views: which level the start button enters,
-// which entries show, and the loading text of each language.
+// and the loading text of each language.
 #include <gtest/gtest.h>
 
 #include "framework/services/Seam.h"
 #include "framework/services/TestResets.h"
+#include "game/foundation/audio/AudioCtrl.h"
+#include "game/level/LevelControl.h"
 #include "game/level/NormalLevelControl.h"
 #include "game/screens/home/HomeActivityServices.h"
-#include "game/screens/home/HomeEntryButtons.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/LoadingUI.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
-#include "game/startup/process/CurProcessData.h"
 #include "tests/game/screens/home/FakeHomeLevel.h"
 
 namespace Tolvane {
@@ -38,6 +38,27 @@ TEST_F(HomeLogic, StartEntersTheSelectedLevelAndRaisesTheHighestReached) {
   ctrl.StartGame();
   EXPECT_EQ(line->entered, std::vector<int>{7});
   EXPECT_EQ(line->max, 7);
+}
+
+TEST_F(HomeLogic, ANewHomeHidesTheBannerStartsTheMusicAndLetsTheModesCheckTheirUnlock) {
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  ctrl.isPassLevelBack = false;
+  ctrl.OnInit();
+  EXPECT_EQ(line->steps, (std::vector<std::string>{"HideBanner", "PlayBgAudio", "CheckModeUnlocks"}));
+}
+
+TEST(HomeMusic, TheBackgroundMusicPlaysOnceUntilStopped) {
+  GameFramework::TestResets::RunAll();
+  auto* hub = LevelControl::I();
+  hub->PlayBgAudio();
+  hub->PlayBgAudio();  // already playing: no second copy
+  EXPECT_EQ(AudioCtrl::curPlayAudioID_Loop().size(), 1u);
+  EXPECT_NE(hub->bgMusicAudioID, -1);
+  hub->CloseBgAudio();
+  EXPECT_EQ(hub->bgMusicAudioID, -1);
+  hub->PlayBgAudio();
+  EXPECT_NE(hub->bgMusicAudioID, -1);
+  GameFramework::TestResets::RunAll();
 }
 
 TEST_F(HomeLogic, BackFromAWonLevelShowsThePreviousLevelButStartWhileWaterRisesPlaysTheNewOne) {
@@ -96,38 +117,6 @@ TEST(HubHomeLevel, ALevelsDifficultyIsItsNormalLineRowsAndNoTableGivesNoRow) {
   } cases[] = {{1, 0}, {2, 1}, {3, 3}, {5, 1}};
   for (const auto& c : cases) EXPECT_EQ(hub.LevelDiffType(c.level), c.diff) << c.level;
   GameFramework::TestResets::RunAll();
-}
-
-TEST(HomeEntries, ShownOnlyWithTheirSwitchOnAndTheirLevelReached) {
-  HomeActivityServices().Install(MakeFreshPlayerActivities());
-  const auto& entries = HomeEntryButtons::Entries();
-  auto find = [&](const std::string& outlet) -> const HomeEntry& {
-    for (const auto& e : entries)
-      if (e.outlet == outlet) return e;
-    ADD_FAILURE() << outlet;
-    return entries.front();
-  };
-  CurProcessData on, off;
-  on.isOpenChampionship = true;
-  const HomeEntry& champ = find("btnChampionship");
-  const HomeEntry& pot = find("btnDiamondSpuzzle");  // no switch
-  struct Case {
-    const HomeEntry* e;
-    const CurProcessData* d;
-    int level;
-    bool shown;
-  } cases[] = {
-      {&champ, &off, 100, false},
-      {&champ, &on, champ.unlockLevel - 1, false},
-      {&champ, &on, champ.unlockLevel, true},
-      {&pot, &off, pot.unlockLevel - 1, false},
-      {&pot, &off, pot.unlockLevel, true},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(HomeEntryButtons::Shown(*c.e, *c.d, c.level), c.shown) << c.e->outlet << " at level " << c.level;
-  // A fresh player sees no feature entry.
-  for (const auto& e : entries) EXPECT_FALSE(HomeEntryButtons::Shown(e, on, 1)) << e.outlet;
-  HomeActivityServices().Uninstall();
 }
 
 TEST(LoadingText, EachLanguageHasItsTextAndUnknownOnesReadLoading) {

@@ -128,6 +128,7 @@ TEST_F(HomePages, AFullPotShakesAtTheFirstIdleCheckThenWaitsItsCoolDownAndNeverO
 
 TEST_F(HomePages, TheEveryDayGuidePulsesFourTimesOnlyWithNothingQueued) {
   ProcessControl::I()->curProcessData.isOpenNEveryChall = true;
+  activities->everyChallUnlocked = true;
   max = cur = 20;
   auto home = OpenHub();
   auto* guide = home->Get("objNEvCGuide");

@@ -93,6 +93,9 @@ class HomeStage : public screentest::LevelScreenStage {
       const auto it = s.diffs.find(level);
       return it == s.diffs.end() ? 0 : it->second;
     }
+    void HideBanner() override {}
+    void PlayBgAudio() override {}
+    void CheckModeUnlocks() override {}
     HomeStage& s;
   };
 

@@ -49,6 +49,7 @@ class ModeButtons : public ModeScreenStage {
     d.isOpenNEveryChall = d.isOpenChampionship = d.isOpenTrophyChall_N = true;
     d.isOpenTrophyChall = false;
     cur = max = 20;
+    act->everyChallUnlocked = true;
     act->rewardStage = {1, 2, 4};
     act->joints = {{"Player_Me;", 3, 1, "", true}};
     act->rewards = {11};

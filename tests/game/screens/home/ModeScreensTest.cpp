@@ -114,6 +114,7 @@ class ModeScreens : public ModeScreenStage {};
 
 TEST_F(ModeScreens, EveryDayEntryShowsTodayAndProgressAndStartsTodaysLevelOnce) {
   ProcessControl::I()->curProcessData.isOpenNEveryChall = true;
+  act->everyChallUnlocked = true;
   cur = max = 12;
   act->everyPro = 2;
   act->rewardStage = {1, 2, 4};
@@ -180,6 +181,7 @@ class EndgameScreen : public ModeScreenStage {
     levelUi = l.get();
     LevelUiServices().Install(std::move(l));
     ProcessControl::I()->curProcessData.isOpenEndgameLevelModel = true;
+    mode->SetIsAreadyUnlock(true);
     cur = max = 60;
   }
   std::shared_ptr<UI::MainMenu::EndgameSelectUI> OpenPicker() {
@@ -267,6 +269,7 @@ class TrophyScreen : public ModeScreenStage {
   void SetUp() override {
     ModeScreenStage::SetUp();
     ProcessControl::I()->curProcessData.isOpenTrophyChall_N = true;
+    act->trophyUnlocked = true;
     cur = max = 18;
     TrophyChall_insertUICtrl::Instance().sprites().loadTexture = [this](const std::string& path, auto done) {
       pictures.push_back(path);

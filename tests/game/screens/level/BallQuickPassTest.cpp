@@ -179,15 +179,21 @@ TEST_F(BallQuickPassTest, AnUndoTakesTheLastBallMoveBack) {
   }
 }
 
-// The ball board cannot add a stick or re-deal its balls yet: those boosters
-// take no click there, so no count is spent for nothing.
-TEST_F(BallQuickPassTest, TheAddAndRearrangeBoostersTakeNoClickOnTheBallBoard) {
+// The ball board cannot re-deal its balls yet: that booster takes no click
+// there, so no count is spent for nothing. The add booster lays a stick.
+TEST_F(BallQuickPassTest, TheRearrangeBoosterTakesNoClickOnTheBallBoardAndTheAddBoosterLaysAStick) {
   ASSERT_NE(EnterBallLevel(5), nullptr);
   Frames(2);
   auto& props = MainFunProps::Instance();
   ASSERT_TRUE(props.tip->IsCanClickItem()) << "the board is at rest";
-  EXPECT_FALSE(props.addCup->IsCanClickItem());
   EXPECT_FALSE(props.rearr->IsCanClickItem());
+  ASSERT_TRUE(props.addCup->IsCanClickItem());
+  auto& sticks = CupStickControl::Instance().itemControl->stickItemCtrls;
+  const std::size_t before = sticks.size();
+  props.addCup->AddOneCup(false);
+  Frames(2);
+  EXPECT_EQ(sticks.size(), before + 1);
+  EXPECT_TRUE(props.addCup->isUsing);
 }
 
 #ifdef TOLVANE_WITH_SDL

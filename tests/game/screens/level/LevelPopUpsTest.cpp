@@ -186,7 +186,7 @@ TEST_F(LevelPopUpsTest, GuideDemoBoardsPourTheirStepsInALoop) {
     EXPECT_FALSE(ItemUseGuideUICtrl::Instance().isGuideAniming);
     EXPECT_EQ(board.levelLoader->rows, rowsBefore) << "the level's rows come back";
     EXPECT_EQ(board.cupItem_ABPath, pathBefore);
-    EXPECT_EQ(board.cupCurOperateSpRatio, board.CupInitOperateSpRatio()) << "not the demo's speed";
+    EXPECT_EQ(board.cupCurOperateSpRatio(), board.CupInitOperateSpRatio()) << "not the demo's speed";
   }
 }
 

@@ -16,6 +16,7 @@
 #include "framework/settings/AppSetting.h"
 #include "game/board/core/SortArithmetic.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/level/LevelModelType.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "tests/support/FakeSdkSettings.h"
@@ -226,6 +227,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     auto h = std::make_unique<TestLevelHub>();
     hub = h.get();
     hub->board = level;
+    level->settleScreenOf = LevelModelConst::SettleScreen;
     LevelPlayServices().Install(std::move(h));
     auto a = std::make_unique<RecordingAds>();
     ads = a.get();

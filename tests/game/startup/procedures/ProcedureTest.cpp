@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "framework/FsmManager.h"
 #include "framework/procedure/ProcedureManager.h"
+#include "framework/services/StartFailure.h"
 #include "game/foundation/services/DebugServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
@@ -120,6 +121,18 @@ TEST_F(Procedures, TheBackgroundSwitchesAtOnceAndStopsTheTimer) {
   late(nullptr);  // a second arrival changes nothing
   EXPECT_TRUE(In<ProcedureStarGame>());
   EXPECT_EQ(Count("Enter 'Tolvane.ProcedureStarGame' procedure."), 1);
+}
+
+// A command line the road refused: the host stops at the frame's end, and the
+// background's answer in that frame does not carry the start into the game.
+TEST_F(Procedures, AFailedStartStaysOutOfTheGame) {
+  Start();
+  ASSERT_TRUE(j_.background);
+  GameFramework::StartFailure::ReportCommandLine("--flow 99999 is not a flow of the process table");
+  j_.background(nullptr);
+  Tick(120, 1.0f / 60.0f);
+  EXPECT_TRUE(In<ProcedurePreLoad>());
+  EXPECT_EQ(Count("Enter 'Tolvane.ProcedureStarGame' procedure."), 0);
 }
 
 TEST_F(Procedures, WithoutTheBackgroundOneSecondOfGameTimeSwitches) {

@@ -7,6 +7,9 @@
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
 #include "sdk/services/evaluate/EvaluateUI.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -92,6 +95,27 @@ TEST_F(Rating, AStarChoiceEndsThePromptAndAGoodOneOpensTheStorePage) {
   EXPECT_EQ(bridge->CallsTo("showEvaluate").size(), 1u);
   const auto old = OldEvents();
   EXPECT_NE(std::find(old.begin(), old.end(), "xingpinjia|click0"), old.end());
+}
+
+TEST_F(Rating, ALowStarChoiceShowsThatManyStarsAndANegativeCountIsClampedToNone) {
+  // Five choice images; a choice below the threshold shows the first ones.
+  std::vector<engine::GameObject*> stars;
+  struct Case {
+    const char* button;
+    int shown;  // images shown from the left
+  } cases[] = {{"2", 2}, {"0", 0}, {"-4", 0}, {"not a number", 0}, {"4", 4}};
+  for (const auto& c : cases) {
+    EvaluateUI ui(EvaluateVersion::new2Point5);
+    stars.clear();
+    for (int i = 0; i < 5; ++i) {
+      auto* go = engine::GameObject::Create("star" + std::to_string(i), nullptr, std::make_unique<engine::RectTransform>());
+      ui.choiceImages.emplace_back(go->AddComponent<engine::Image>());
+      stars.push_back(go);
+    }
+    ui.StarChoice(c.button);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(stars[i]->activeSelf(), i < c.shown) << c.button << " image " << i;
+    for (auto* go : stars) engine::Object::DestroyImmediate(go);
+  }
 }
 
 TEST_F(Rating, ARewardedReviewStartsInsteadOfTheDialogAndRewardsFiveSecondsAfterAGoodChoice) {
