@@ -112,6 +112,9 @@ class TaskControl : public GameFramework::ControlBase<TaskControl>, public GameF
   void InitTaskList();
   // The active task of a chain, built once per stage.
   TaskBase* ActiveTask(int id) const;
+  // Registers the stage's check on a task object of the control's own, so no
+  // check outlives the list item that showed the stage.
+  void RegisterTaskCheck(int id, TaskType type, int target);
 
   TaskCheckTable taskCheckDic;
   std::vector<int> waitGetTaskIds;
@@ -128,7 +131,6 @@ class TaskControl : public GameFramework::ControlBase<TaskControl>, public GameF
   void RecountComSpecialLv();
   void InitTypeTasks(TaskType type);
   bool TryShowTask(TaskType type, int id, int target);
-  void RegisterTaskCheck(int id, TaskType type, int target);
   void Save();
 
   TaskManager* manager_ = nullptr;
