@@ -9,8 +9,9 @@
 #include "framework/settings/AppSetting.h"
 #include "game/ads/AdsInstall.h"
 #include "game/foundation/data/CloudSaveServices.h"
-#include "game/foundation/services/RewardServices.h"
 #include "game/meta/MetaInstall.h"
+#include "game/meta/ranks/RankedSkins.h"
+#include "game/meta/rewards/TaskRewards.h"
 #include "game/meta/skins/SkinInstall.h"
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/level/LevelScreens.h"
@@ -52,8 +53,10 @@ void InstallOwners() {
   Tolvane::RegisterScreenWidgetTypes();
   Tolvane::AdsInstall::Install();
   Tolvane::MetaInstall::Install();
+  // Skins and ranks, one face: the rank and title answers over the skin holder's.
   Tolvane::SkinInstall::Install();
-  Tolvane::RewardServices().Install(std::make_unique<Tolvane::NoRewards>());
+  Tolvane::RanksInstall::Install(Tolvane::SkinInstall::Answers());
+  Tolvane::RewardsInstall::Install();
   // No account: no cloud copy of the saves is kept.
   GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
   Tolvane::NetInstall::Install();

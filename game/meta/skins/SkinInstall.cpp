@@ -101,6 +101,8 @@ void SkinInstall::Install() {
   InstallAnswers();
 }
 
-void SkinInstall::InstallAnswers() { SkinServices().Install(std::make_unique<NewSkinAnswers>()); }
+void SkinInstall::InstallAnswers() { SkinServices().Install(Answers()); }
+
+std::unique_ptr<ISkinServices> SkinInstall::Answers() { return std::make_unique<NewSkinAnswers>(); }
 
 }  // namespace Tolvane

@@ -155,9 +155,9 @@ TEST_F(ShippedTablesTest, LookupsOnShippedData) {
   EXPECT_EQ(h.GetStickResConfig(999), m.dicStickRes.Find(1));
   EXPECT_EQ(h.GetTaskTypeByRankIndex(0), 100);
   EXPECT_EQ(h.GetTaskTypeByRankIndex(999), 101);
-  ASSERT_NE(h.GetTaskConfig(100, 5), nullptr);
-  EXPECT_EQ(h.GetTaskConfig(100, 5)->TaskID, 100001);
-  EXPECT_NE(h.GetPlayerTitleConfig(1, 50), nullptr);
+  ASSERT_NE(h.GetTaskConfig(100, 50), nullptr);
+  EXPECT_EQ(h.GetTaskConfig(100, 50)->TaskID, 100001);
+  EXPECT_NE(h.GetPlayerTitleConfig(101, 50), nullptr);
   EXPECT_EQ(h.GetNewSkinConfig(0, 101), m.dicNewSkin.Find(101));
   EXPECT_EQ(h.GetNewSkinConfig(9, 201), m.dicNewSkin.Find(201));  // any other kind: backgrounds
   EXPECT_EQ(ConfigHelper::GetMagByMagName("M"), 6);

@@ -1,0 +1,57 @@
+#pragma once
+// The skins face with its rank and title answers from the rank and title
+// controls; every skin answer comes from the skin answers it wraps (the skin
+// holder's, or a fresh player's until the holder stands).
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "game/foundation/services/SkinServices.h"
+
+namespace Tolvane {
+
+class RankedSkins : public ISkinServices {
+ public:
+  explicit RankedSkins(std::unique_ptr<ISkinServices> skins);
+
+  void SetCurBgSprite(std::function<void(engine::Texture2D*)> done) override;
+  void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override;
+  void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) override;
+  bool IsUnlockAllCoinSkin() override;
+  std::string GetHeadSkinName(int resIndex) override;
+  std::string GetHeadFrameSkinName(int resIndex) override;
+  int CurUseSkinId() override;
+  void SetCurCupFrameSprite(std::function<void(engine::Sprite*)> done) override;
+  void SetCurCupInsideSprite(std::function<void(engine::Sprite*)> done) override;
+  std::string GetCurCapName() override;
+  float GetCupInsideAph() override;
+  int GetCupComEffID() override;
+  std::string GetReceiveWaveEffABPath() override;
+  int ComEffectSkinResId() override;
+
+  void CheckOpenEvDayRankRefreshUI() override;
+  int CurPlayerRank() override;
+  void SetCurPlayerRank(int rank) override;
+  // Whole points; the record keeps hundredths.
+  std::int64_t CurPlayerScore() override;
+  void AddPlayerScore(int score) override;
+  void OnSave() override;
+  std::string RankPlayerImgName() override;
+  std::string RankPlayerName() override;
+
+  void AddComLevelNoItem(int level) override;
+  void CheckHaveComTitle(int titleType) override;
+  void AddVideoPlayNum() override;
+
+ private:
+  std::unique_ptr<ISkinServices> skins_;
+};
+
+struct RanksInstall {
+  // The rank and title records and controls, and the skins face answering
+  // ranks and titles from them and skins from `skins`.
+  static void Install(std::unique_ptr<ISkinServices> skins);
+};
+
+}  // namespace Tolvane

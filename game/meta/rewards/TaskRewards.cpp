@@ -1,0 +1,68 @@
+#include "game/meta/rewards/TaskRewards.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "game/level/services/LevelMetaServices.h"
+#include "game/meta/ranks/TitleControl.h"
+#include "game/meta/rewards/GetTaskRewardUI.h"
+#include "game/meta/rewards/RewardShower.h"
+#include "game/meta/rewards/TaskControl.h"
+#include "game/meta/rewards/TaskManager.h"
+#include "game/startup/LogicControlList.h"
+
+namespace Tolvane {
+
+namespace {
+TaskControl& Tasks() { return *TaskControl::I(); }
+
+// Every coin gain and every rewarded video reach both counter hubs.
+class CountedMeta final : public FreshPlayerMeta {
+ public:
+  void AddComulCoins(int n) override {
+    Tasks().SetCurComulCoins(Tasks().CurComulCoins() + n);
+    auto* titles = TitleControl::I();
+    titles->SetGetCoinNum(titles->GetCoinNum() + n);
+  }
+  void AddVideoPlayed() override {
+    Tasks().SetVideoPlayTimes(Tasks().VideoPlayTimes() + 1);
+    auto* titles = TitleControl::I();
+    titles->SetVideoPlayNum(titles->VideoPlayNum() + 1);
+  }
+};
+}  // namespace
+
+void TaskRewards::OpenTaskRewardUI(int itemType, int param01, int param02, bool isNeedFlyAnim) {
+  if (!UI::MainMenu::GetTaskRewardUI::Open(itemType, param01, param02, isNeedFlyAnim))
+    NoRewards::OpenTaskRewardUI(itemType, param01, param02, isNeedFlyAnim);
+}
+
+void TaskRewards::AddComSpecialLvNum() { Tasks().SetComSpecialLvNum(Tasks().ComSpecialLvNum() + 1); }
+void TaskRewards::AddComTimeLmitLevelNum() {
+  // Stored in every home; read only while the new home menu is open.
+  Tasks().SetComTimeLmitLevelNum(Tasks().ComTimeLmitLevelNumStored() + 1);
+}
+void TaskRewards::SetMaxTopRank(int rank) {
+  const int best = Tasks().MaxTopRank();
+  Tasks().SetMaxTopRank(best < 1 ? rank : std::min(best, rank));
+}
+void TaskRewards::AddVideoPlayTimes() { Tasks().SetVideoPlayTimes(Tasks().VideoPlayTimes() + 1); }
+
+int TaskRewards::CheckHaveNeedPopTipTask() {
+  int id = 0;
+  Tasks().CheckHaveNeedPopTipTask(id, false);
+  return id;
+}
+
+void TaskRewards::AddHaveComTipTask(int id) { Tasks().AddHaveComTipTask(id); }
+
+void RewardsInstall::Install() {
+  RegisterTaskDataManager();
+  LogicControlList::SetControl("TaskControl", [] { return static_cast<GameFramework::IControl*>(TaskControl::I()); });
+  UI::MainMenu::GetTaskRewardUI::Register();
+  RegisterRewardShowerType();
+  RewardServices().Install(std::make_unique<TaskRewards>());
+  LevelMetaServices().Install(std::make_unique<CountedMeta>());
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,26 @@
+#pragma once
+// The task answers of the rewards face and the coin and video counters that
+// level control feeds, from the task and title controls. The every-day
+// rewards, the special gift and the online reward keep NoRewards' answers
+// until they are built.
+
+#include "game/foundation/services/RewardServices.h"
+
+namespace Tolvane {
+
+class TaskRewards : public NoRewards {
+ public:
+  void OpenTaskRewardUI(int itemType, int param01, int param02, bool isNeedFlyAnim) override;
+  void AddComSpecialLvNum() override;
+  void AddComTimeLmitLevelNum() override;
+  void SetMaxTopRank(int rank) override;
+  void AddVideoPlayTimes() override;
+  int CheckHaveNeedPopTipTask() override;
+  void AddHaveComTipTask(int id) override;
+};
+
+struct RewardsInstall {
+  static void Install();
+};
+
+}  // namespace Tolvane
