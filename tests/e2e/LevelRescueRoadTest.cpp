@@ -267,6 +267,13 @@ std::vector<RescuePath> Paths() {
   paths.push_back({.name = "SettingsSwitchQuickPassOn", .level = 5, .script = "reach-settings-quick-pass.txt",
                    .frames = 540, .lines = {"GetModelLevelConfig:5", "levelLoadCom", "NewSettingUI"},
                    .savedAfter = {"LevelManager", R"("isOpenQuickPassLv":true)"}});
+  // The shipped pour-hint range starts at level 2: its idle tubes show their
+  // pour flags and the screen its pour-hint text.
+  paths.push_back({.name = "PourHintsOnLevelTwo", .level = 2, .script = "home-start-level.txt", .frames = 420,
+                   .lines = {"GetModelLevelConfig:2", "levelLoadCom"}});
+  // Restarted twice: each restart is saved, and the level is no longer a first-try pass.
+  paths.push_back({.name = "RestartedTwice", .level = 7, .waters = kLevel7, .coins = 500, .script = "restart-twice.txt",
+                   .frames = 560, .lines = {"开始重置:True"}});
   return paths;
 }
 
