@@ -166,6 +166,12 @@ void MainFunUI::OnTubesLoaded() {
   // The entry asks again whether the settings pointer is due.
   settingGuidePulse_.Kill();
   if (auto* guide = Get("objSettingGuide")) guide->SetActive(false);
+  // Endgame levels are played without boosters: the entry starts at once.
+  if (LevelPlayServices()->levelModel() == LevelModelType::EndgameLevel) {
+    ctrl.InitMainFunProItem();
+    OnPropItemsLoaded();
+    return;
+  }
   std::weak_ptr<BaseUI> weak = weak_from_this();
   auto alive = [weak] { return std::static_pointer_cast<MainFunUI>(weak.lock()); };
   // A spawned booster button goes under the strip while the screen lives, else back to the pool.

@@ -519,6 +519,14 @@ TEST_F(LevelScreensTest, AnEndlessRunsCountDownAndTubeCountFollowTheirEventsWhil
     EXPECT_FALSE(GameFramework::MsgDispatcher::HasEventListener(event)) << "a closed screen hears no more";
 }
 
+TEST_F(LevelScreensTest, AnEndgameLevelHasNoBoosterRowAndStartsAtOnce) {
+  hub->mode = LevelModelType::EndgameLevel;
+  OpenLevel();
+  auto screen = StartLevel();
+  EXPECT_TRUE(MainFunUICtrl::Instance().isStartGame);
+  EXPECT_EQ(screen->Get<engine::RectTransform>("objDownTempRect")->childCount(), 0);
+}
+
 TEST(ComCupProgress, SplitsAtTheThresholdAndNeverDividesByZero) {
   struct Case {
     int a, n, u;
