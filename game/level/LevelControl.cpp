@@ -21,6 +21,7 @@
 #include "game/level/NormalLevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/level/modes/LipstickLevelControl.h"
+#include "game/level/modes/StickLevelControl.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
@@ -397,6 +398,10 @@ bool LevelControl::CheckQuickPassLvGuide() {
 
 // ---------------------------------------------------------------- skip
 
+void LevelControl::AddRestartReplay() {
+  if (curLevelModelType_ == M::NormalModel && CurLevelIndex() == CurMaxLevelIndex()) Meta().AddSpecialGiftReplay();
+}
+
 void LevelControl::RecodeCurRestartNum() {
   if (!Switches().isOpenSkipLevel() || !restartNumDic) return;
   const int level = CurLevelIndex();
@@ -487,7 +492,7 @@ const LevelControl::LevelPass& LevelControl::LevelComplete(bool skip) {
     lastPass_ = pass;
     return lastPass_;
   }
-  pass.isNew = !skip && CurLevelIndex() >= CurMaxLevelIndex();
+  pass.isNew = !skip && IsFirstPassOfLine();
   Screens().SetIsLevelUp(pass.isNew);
   pass.coinsBefore = CurCoinNum();
   // A replayed old level pays nothing, except in the modes that reward every pass.
@@ -504,6 +509,15 @@ const LevelControl::LevelPass& LevelControl::LevelComplete(bool skip) {
   OnSave();
   lastPass_ = pass;
   return lastPass_;
+}
+
+bool LevelControl::IsFirstPassOfLine() const {
+  // The ball line keeps its own reached index; the main line's says nothing about it.
+  if (curLevelModelType_ == M::StickLevel) {
+    const auto* stick = StickLevelControl::I();
+    return stick->CurSelectLevelIndex() >= stick->CurMaxLevelIndex();
+  }
+  return CurLevelIndex() >= CurMaxLevelIndex();
 }
 
 void LevelControl::StartNextLevel() { ExitModel(false, lastPass_.isNew, false); }

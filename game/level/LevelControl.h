@@ -121,6 +121,8 @@ class LevelControl : public GameFramework::ControlBase<LevelControl>, public Gam
 
   // --- skip ---
   void RecodeCurRestartNum();
+  // A restart of the highest level reached in the normal line counts as a special-gift replay.
+  void AddRestartReplay();
   bool CheckIsShowSkip();
   void SkipLevel();
 
@@ -158,6 +160,7 @@ class LevelControl : public GameFramework::ControlBase<LevelControl>, public Gam
     int coinsBefore = 0;  // the balance before the reward
   };
   const LevelPass& LevelComplete(bool skip = false);
+  bool IsFirstPassOfLine() const;
   const LevelPass& lastPass() const { return lastPass_; }
   // Whether the level in play has been passed (lastPass() is then its pass).
   bool PassedThisLevel() const { return passedThisLevel_; }

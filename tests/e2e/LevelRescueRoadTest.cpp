@@ -47,6 +47,7 @@ struct RescuePath {
   std::vector<std::string> absent;                           // log lines that must not appear
   int coinsAfter = -1;                                       // the saved coin count after the run
   std::pair<std::string, std::string> savedAfter;            // a saved record holds this text
+  std::pair<std::string, std::string> savedAlso;             // and another one (or the same) this
   bool quickPassGuideDone = true;                            // from level 4 on
   int flow = 0;                                              // --flow, 0: the desktop's own
   std::vector<std::string> reports;                          // report-log entries, in order
@@ -164,9 +165,10 @@ TEST_P(LevelRescueRoad, TapsReachTheScreen) {
     EXPECT_EQ(saved["coinNum"].get<int>(), p.coinsAfter);
   }
   if (!p.reports.empty()) ExpectInOrder(Slurp((dir / "data/desktop-reports.jsonl").string()), p.reports);
-  if (!p.savedAfter.first.empty()) {
-    const std::string text = ReadRecord(dir / "data", p.savedAfter.first);
-    EXPECT_NE(text.find(p.savedAfter.second), std::string::npos) << text;
+  for (const auto& [key, want] : {p.savedAfter, p.savedAlso}) {
+    if (key.empty()) continue;
+    const std::string text = ReadRecord(dir / "data", key);
+    EXPECT_NE(text.find(want), std::string::npos) << text;
   }
 }
 
@@ -267,6 +269,15 @@ std::vector<RescuePath> Paths() {
   paths.push_back({.name = "SettingsSwitchQuickPassOn", .level = 5, .script = "reach-settings-quick-pass.txt",
                    .frames = 540, .lines = {"GetModelLevelConfig:5", "levelLoadCom", "NewSettingUI"},
                    .savedAfter = {"LevelManager", R"("isOpenQuickPassLv":true)"}});
+  // The shipped pour-hint range starts at level 2: its idle tubes show their
+  // pour flags and the screen its pour-hint text.
+  paths.push_back({.name = "PourHintsOnLevelTwo", .level = 2, .script = "home-start-level.txt", .frames = 420,
+                   .lines = {"GetModelLevelConfig:2", "levelLoadCom"}});
+  // Restarted twice: each restart is saved, and the level is no longer a first-try pass.
+  paths.push_back({.name = "RestartedTwice", .level = 7, .waters = kLevel7, .coins = 500, .script = "restart-twice.txt",
+                   .frames = 980, .lines = {"开始重置:True", "开始重置:True"},
+                   .savedAfter = {"LevelManager", R"("isOncePassLv":false)"},
+                   .savedAlso = {"LevelManager", R"("restartNumRecod":["7_2"])"}});
   return paths;
 }
 

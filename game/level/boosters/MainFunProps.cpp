@@ -68,11 +68,19 @@ PropControlBase* MainFunProps::Get(ItemType type) const {
   }
 }
 
+namespace {
+void EndIfActive(PropControlBase* p) {
+  if (p && (p->isUsing || p->isStartUse)) p->UseOver();
+}
+}  // namespace
+
 void MainFunProps::ItemUseOver() {
   for (PropControlBase* p : {static_cast<PropControlBase*>(tap.get()), static_cast<PropControlBase*>(tip.get()),
                              static_cast<PropControlBase*>(rearr.get())})
-    if (p && (p->isUsing || p->isStartUse)) p->UseOver();
+    EndIfActive(p);
 }
+
+void MainFunProps::TapUseOverIfActive() { EndIfActive(tap.get()); }
 
 void MainFunProps::OnLevelStart() {
   if (revo) revo->ClearSteps();

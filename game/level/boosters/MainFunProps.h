@@ -28,6 +28,8 @@ class MainFunProps {
   PropControlBase* Get(ItemType type) const;
   // Ends the tap, hint and rearrange uses (level restart or end).
   void ItemUseOver();
+  // Ends the tap use alone (a restart).
+  void TapUseOverIfActive();
   // A level starts: the step list empties, the add-tube flags follow its list.
   void OnLevelStart();
   // Per frame: the buttons' machines and the hint's day check.

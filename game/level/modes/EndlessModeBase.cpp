@@ -322,8 +322,9 @@ void EndlessModeBase::CheckIsUnlock() {
 }
 
 void EndlessModeBase::StartPopGameSettleCor() {
-  settle_ = {};
+  // A run already settling keeps its settle: a later dead-end check must not cancel it.
   if (!isInModelState) return;
+  settle_ = {};
   settle_.active = true;
   isInModelState = false;
 }

@@ -3,6 +3,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/level/modes/EndlessLevelFactory.h"
+#include "game/startup/process/ProcessControl.h"
 
 namespace Tolvane {
 namespace {
@@ -28,6 +29,10 @@ struct Unset final : ILevelPlayServices {
   bool isEndlessActive() override { return false; }
   bool endlessTimeLimit() override { return false; }
   void ResetRank() override {}
+  void RestartModel() override {}
+  int CurRestartTimes() override { return 0; }
+  void StartPopGameSettleCor() override {}
+  int endlessComCupNum() override { return 0; }
   bool isReRanking() override { return false; }
   void ClearReRanking() override {}
   void AddOneCup(bool) override {}
@@ -40,6 +45,12 @@ struct Unset final : ILevelPlayServices {
   bool IsAlreadyUnlockPassLv() override { return false; }
   bool IsComQucikPassGuide() override { return false; }
   void SetIsComQucikPassGuide(bool) override {}
+  void RecodeCurRestartNum() override {}
+  void SetIsOncePassLv(bool) override {}
+  void AddRestartReplay() override {}
+  bool CheckIsShowSkip() override { return false; }
+  void SkipLevel() override {}
+  int curLevelConfigType() override { return 0; }
 };
 
 }  // namespace
@@ -82,6 +93,22 @@ bool HubLevelPlayServices::CheckQuickPassLvGuide() { return Hub().CheckQuickPass
 bool HubLevelPlayServices::IsAlreadyUnlockPassLv() { return Hub().IsAlreadyUnlockPassLv(); }
 bool HubLevelPlayServices::IsComQucikPassGuide() { return Hub().IsComQucikPassGuide(); }
 void HubLevelPlayServices::SetIsComQucikPassGuide(bool done) { Hub().SetIsComQucikPassGuide(done); }
+namespace {
+EndlessLevelFactory& Endless() { return EndlessLevelFactory::Instance(); }
+}  // namespace
+
+// The run's level stays on screen while it settles: no dead-end pop-up then.
+bool HubLevelPlayServices::isEndlessActive() {
+  return Hub().CurLevelModelType() == LevelModelType::EndlessTimeLevel && Endless().Active() != nullptr;
+}
+bool HubLevelPlayServices::endlessTimeLimit() {
+  return Endless().curEndlessType() != static_cast<int>(CurEndlessType::NoLimit);
+}
+void HubLevelPlayServices::ResetRank() { Endless().ResetRank(); }
+void HubLevelPlayServices::RestartModel() { Endless().RestartModel(); }
+int HubLevelPlayServices::CurRestartTimes() { return Endless().CurRestartTimes(); }
+void HubLevelPlayServices::StartPopGameSettleCor() { Endless().StartPopGameSettleCor(); }
+int HubLevelPlayServices::endlessComCupNum() { return Endless().curComCupNum(); }
 bool HubLevelPlayServices::isReRanking() { return EndlessLevelFactory::Instance().isReRanking; }
 void HubLevelPlayServices::ClearReRanking() { EndlessLevelFactory::Instance().isReRanking = false; }
 
@@ -97,6 +124,13 @@ void HubLevelPlayServices::TapUseDirect() {
   // A granted use costs nothing and reports no cost.
   props.tap->UseDirect(1, false);
 }
+
+void HubLevelPlayServices::RecodeCurRestartNum() { Hub().RecodeCurRestartNum(); }
+void HubLevelPlayServices::SetIsOncePassLv(bool once) { Hub().SetIsOncePassLv(once); }
+void HubLevelPlayServices::AddRestartReplay() { Hub().AddRestartReplay(); }
+bool HubLevelPlayServices::CheckIsShowSkip() { return Hub().CheckIsShowSkip(); }
+void HubLevelPlayServices::SkipLevel() { Hub().SkipLevel(); }
+int HubLevelPlayServices::curLevelConfigType() { return ProcessControl::I()->curLevelConfigType(); }
 
 int HubLevelPlayServices::GetReplayProp() { return LevelControl::I()->GetReplayProp(); }
 

@@ -38,6 +38,13 @@ class ILevelPlayServices {
   // The time-limited endless type (any type other than NoLimit).
   virtual bool endlessTimeLimit() = 0;
   virtual void ResetRank() = 0;
+  // The endless run starts over (the time-limited type's restart).
+  virtual void RestartModel() = 0;
+  // Restarts left to the untimed run; none left, a dead end settles it.
+  virtual int CurRestartTimes() = 0;
+  virtual void StartPopGameSettleCor() = 0;
+  // Tubes completed in the endless run (the time-limited type: on its board).
+  virtual int endlessComCupNum() = 0;
   // The endless factory's re-deal mark: set by the board's re-deal, cleared
   // when the re-rank effect ends.
   virtual bool isReRanking() = 0;
@@ -60,6 +67,17 @@ class ILevelPlayServices {
   virtual bool IsAlreadyUnlockPassLv() = 0;
   virtual bool IsComQucikPassGuide() = 0;
   virtual void SetIsComQucikPassGuide(bool done) = 0;
+  // A restart of a normal level: its restart count is saved, and it can no
+  // longer be passed at the first try.
+  virtual void RecodeCurRestartNum() = 0;
+  virtual void SetIsOncePassLv(bool once) = 0;
+  // A restart of the highest level reached counts as a special-gift replay.
+  virtual void AddRestartReplay() = 0;
+  virtual bool CheckIsShowSkip() = 0;
+  // The level is passed as a skip (after its video): the settle screen opens.
+  virtual void SkipLevel() = 0;
+  // The row of the level type in play (ProcessControl.curLevelConfigType).
+  virtual int curLevelConfigType() = 0;
 };
 
 GameFramework::Seam<ILevelPlayServices>& LevelPlayServices();
@@ -83,10 +101,13 @@ class HubLevelPlayServices final : public ILevelPlayServices {
   void ExitModel(bool backHome, bool levelUp, bool toPage) override;
   std::string GetStepTexShow() override;
   int CurLevelIndex() override;
-  // Endless play is not on this road.
-  bool isEndlessActive() override { return false; }
-  bool endlessTimeLimit() override { return false; }
-  void ResetRank() override {}
+  bool isEndlessActive() override;
+  bool endlessTimeLimit() override;
+  void ResetRank() override;
+  void RestartModel() override;
+  int CurRestartTimes() override;
+  void StartPopGameSettleCor() override;
+  int endlessComCupNum() override;
   bool isReRanking() override;
   void ClearReRanking() override;
   void AddOneCup(bool deadReplay) override;
@@ -99,6 +120,12 @@ class HubLevelPlayServices final : public ILevelPlayServices {
   bool IsAlreadyUnlockPassLv() override;
   bool IsComQucikPassGuide() override;
   void SetIsComQucikPassGuide(bool done) override;
+  void RecodeCurRestartNum() override;
+  void SetIsOncePassLv(bool once) override;
+  void AddRestartReplay() override;
+  bool CheckIsShowSkip() override;
+  void SkipLevel() override;
+  int curLevelConfigType() override;
 };
 
 }  // namespace Tolvane

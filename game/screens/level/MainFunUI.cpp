@@ -6,11 +6,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
+#include "framework/MsgDispatcher.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/effects/EffectCtrl.h"
 #include "game/level/LevelControl.h"
 #include "game/level/boosters/ItemType.h"
 #include "game/level/boosters/MainFunProps.h"
@@ -18,6 +21,7 @@
 #include "game/level/services/LevelThreeRatioServices.h"
 #include "game/screens/level/LevelPlayServices.h"
 #include "game/screens/level/LevelPopServices.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "game/screens/level/PlayBoard.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUICtrl.h"
@@ -33,6 +37,19 @@ namespace Tolvane::UI::MainMenu {
 using GameFramework::UIExtension;
 
 namespace {
+constexpr auto kHor = engine::RectTransform::Axis::Horizontal;
+
+// The width of a bar or button, tweened; the tween dies with the object.
+engine::Tweener<float> TweenWidth(engine::RectTransform* rt, float end, float duration) {
+  engine::Ref<engine::RectTransform> ref = rt;
+  return engine::Tweens::To<float>(
+      engine::Ref<engine::Object>(ref), [ref] { return ref ? ref->rect().width : 0.0f; },
+      [ref](float w) {
+        if (ref) ref->SetSizeWithCurrentAnchors(kHor, w);
+      },
+      end, duration);
+}
+
 void SetAlpha(engine::Image* img, float a) {
   if (!img) return;
   engine::Color c = img->color();
@@ -134,6 +151,7 @@ void MainFunUI::LoadLevelShow(bool first) {
   auto& ctrl = MainFunUICtrl::Instance();
   ctrl.isStartGame = false;
   ctrl.isStartRestart = false;
+  PlayBoard::ResetCupMaxSort();
   firstLoad = first;
   std::weak_ptr<BaseUI> weak = weak_from_this();
   PlayBoard::LoadLevelCups(objMid_.Get(), [weak] {
@@ -148,6 +166,12 @@ void MainFunUI::OnTubesLoaded() {
   // The entry asks again whether the settings pointer is due.
   settingGuidePulse_.Kill();
   if (auto* guide = Get("objSettingGuide")) guide->SetActive(false);
+  // Endgame levels are played without boosters: the entry starts at once.
+  if (LevelPlayServices()->levelModel() == LevelModelType::EndgameLevel) {
+    ctrl.InitMainFunProItem();
+    OnPropItemsLoaded();
+    return;
+  }
   std::weak_ptr<BaseUI> weak = weak_from_this();
   auto alive = [weak] { return std::static_pointer_cast<MainFunUI>(weak.lock()); };
   // A spawned booster button goes under the strip while the screen lives, else back to the pool.
@@ -171,6 +195,7 @@ void MainFunUI::OnPropItemsLoaded() {
   if (auto* tip = texStateTip_.Get())
     ctrl.itemPosTopScreenPos = engine::RectTransformUtility::WorldToScreenPoint(tip->transform().position());
   PlayScreenGuide()->CheckGuide(PlayGuideStart::Level, 1, 0, static_cast<int>(ItemType::AddCup));
+  if (auto* t = texPushTip_.Get()) t->gameObject().SetActive(ctrl.IsShowPutTipText() && !ProcessControl::I()->isVideoStickModel);
   if (firstLoad && !buttonsBound) BindButtons();
   RefreshLevelIndexShow(false);
   auto& play = LevelPlayServices().Get();
@@ -201,11 +226,126 @@ void MainFunUI::BindButtons() {
     AudioCtrl::Instance().PlayAudio(AudioDefine::btnSound);
     if (auto* m = UtilityHelper::UIModule()) m->Open("Tolvane.UI.MainMenu", "ThreeRatioPopUI");
   });
+  UIExtension::AddClick(Get<engine::Button>("btnExit"), [self] {
+    AudioCtrl::Instance().PlayAudio(AudioDefine::btnSound);
+    if (auto s = self()) s->ExitSpecialMode();
+  });
+  ListenLevelVideoBtn(
+      Get<engine::Button>("btnSkip"), "skip_level",
+      [](bool canPlay) {
+        if (canPlay) AudioCtrl::Instance().PlayAudio(AudioDefine::btnSound);
+      },
+      [](bool ok) {
+        if (!ok) return;
+        LevelPopMeta()->CountVideoWatched();
+        LevelPlayServices()->SkipLevel();
+      });
+  if (LevelProcessSwitches()->isOpenLipstickM()) {
+    UIExtension::AddClick(Get<engine::Button>("btnEnterLipModel"), [self] {
+      AudioCtrl::Instance().PlayAudio(AudioDefine::btnSound);
+      if (auto s = self()) s->EnterLipstickMode();
+    });
+    UIExtension::AddClick(Get<engine::Button>("btnExitLipModel"), [self] {
+      AudioCtrl::Instance().PlayAudio(AudioDefine::btnSound);
+      if (auto s = self()) s->ExitSpecialMode();
+    });
+  }
+  ListenEvents();
   MainFunUICtrl::Instance().startAnimaCom = true;
+}
+
+void MainFunUI::ListenEvents() {
+  using GameFramework::MsgDispatcher;
+  auto& play = LevelPlayServices().Get();
+  const bool endless = play.levelModel() == LevelModelType::EndlessTimeLevel;
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  auto self = [weak] { return std::static_pointer_cast<MainFunUI>(weak.lock()); };
+  if (endless || play.curTimeLevelCount() > 0) {
+    timeCountHandler_ = [self](const GameFramework::ArgList& args) {
+      auto s = self();
+      if (!s || args.size() < 2) return;
+      const int* seconds = std::any_cast<int>(&args[0]);
+      const bool* running = std::any_cast<bool>(&args[1]);
+      if (seconds && running) s->RefreshEndlessTimeShow(*seconds, *running);
+    };
+    MsgDispatcher::AddEventListener("RefreshEndlessTimeCountShow", timeCountHandler_);
+  }
+  if (endless) {
+    endlessCountHandler_ = [self](const GameFramework::ArgList&) {
+      if (auto s = self()) s->RefreshEndlessComCupNum();
+    };
+    MsgDispatcher::AddEventListener("RefreshComCupNumShowInEndless", endlessCountHandler_);
+  }
+}
+
+void MainFunUI::StopListening() {
+  using GameFramework::MsgDispatcher;
+  if (timeCountHandler_) MsgDispatcher::RemoveEventListener("RefreshEndlessTimeCountShow", timeCountHandler_);
+  if (endlessCountHandler_) MsgDispatcher::RemoveEventListener("RefreshComCupNumShowInEndless", endlessCountHandler_);
+  timeCountHandler_ = nullptr;
+  endlessCountHandler_ = nullptr;
+}
+
+void MainFunUI::RefreshEndlessComCupNum() {
+  const std::string n = std::to_string(LevelPlayServices()->endlessComCupNum());
+  for (const char* name : {"texComCupNumBefore", "texComCupNumAfter"})
+    if (auto* t = Get<engine::Text>(name)) t->SetText(n);
+}
+
+void MainFunUI::ExitSpecialMode() {
+  using M = LevelModelType;
+  auto& play = LevelPlayServices().Get();
+  const M mode = play.levelModel();
+  if (mode == M::NewYearLevel || mode == M::ValentineLevel || mode == M::EndgameLevel) {
+    play.ExitModel(true, false, false);
+    return;
+  }
+  if (mode != M::LipstickLevel) return;
+  auto* exit = Get<engine::Button>("btnExit");
+  if (exit) exit->SetInteractable(false);
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  SqueezeLipButton("btnExitLipModel", [weak] {
+    if (auto s = std::static_pointer_cast<MainFunUI>(weak.lock()))
+      if (auto* b = s->Get<engine::Button>("btnExit")) b->SetInteractable(true);
+    LevelPlayServices()->ExitModel(true, false, false);
+  });
+}
+
+void MainFunUI::EnterLipstickMode() {
+  auto* enter = Get<engine::Button>("btnEnterLipModel");
+  if (enter) enter->SetInteractable(false);
+  if (auto* go = Get("imgEnterLipE")) go->SetActive(false);
+  if (auto* go = Get("imgEnterLipS")) go->SetActive(true);
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  SqueezeLipButton("btnEnterLipModel", [weak] {
+    if (auto s = std::static_pointer_cast<MainFunUI>(weak.lock()))
+      if (auto* b = s->Get<engine::Button>("btnEnterLipModel")) b->SetInteractable(true);
+    auto& pop = LevelPopServices().Get();
+    pop.RecordCurLevelData();
+    pop.EnterLipstickModel();
+  });
+}
+
+void MainFunUI::SqueezeLipButton(const char* name, std::function<void()> done) {
+  lipSqueeze_.Kill();
+  auto* rt = Get<engine::RectTransform>(name);
+  if (!rt) {
+    if (done) done();
+    return;
+  }
+  rt->SetSizeWithCurrentAnchors(kHor, 200);
+  engine::Sequence seq = engine::Tweens::NewSequence();
+  seq.Append(TweenWidth(rt, 250, 0.25f).SetEase(engine::Ease::InExpo));
+  seq.Append(TweenWidth(rt, 0, 0.25f).SetEase(engine::Ease::InExpo));
+  seq.AppendCallback(std::move(done));
+  lipSqueeze_ = seq;
 }
 
 void MainFunUI::RefreshLevelIndexShow(bool showTop) {
   auto& play = LevelPlayServices().Get();
+  const bool endless = play.levelModel() == LevelModelType::EndlessTimeLevel;
+  if (auto* panel = Get("objShowComCupNum")) panel->SetActive(endless);
+  if (endless) RefreshEndlessComCupNum();
   const bool timed = play.curTimeLevelCount() > 0;
   if (auto* t = texLevel_.Get()) {
     t->gameObject().SetActive(!timed);
@@ -217,6 +357,10 @@ void MainFunUI::RefreshLevelIndexShow(bool showTop) {
   }
   if (showTop || MainFunUICtrl::Instance().isStartRestart)
     if (auto* top = objTop_.Get()) top->SetActive(true);
+}
+
+void MainFunUI::ShowSkinBtnShow() {
+  if (auto* skip = Get("objSkip")) skip->SetActive(LevelPlayServices()->CheckIsShowSkip());
 }
 
 void MainFunUI::RefreshStepShow() {
@@ -267,7 +411,13 @@ void MainFunUI::RefreshInitComCupShow() {
 
 void MainFunUI::RefreshComCupShow(float progress, bool thresholdReached, bool allReached) {
   fillTween_.Kill();
-  if (auto* fill = imgComProV_.Get()) fill->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, progress * 482.0f);
+  if (auto* fill = imgComProV_.Get()) {
+    if (progress == 0) {
+      fill->SetSizeWithCurrentAnchors(kHor, 0);
+    } else {
+      fillTween_ = TweenWidth(fill, progress * 482.0f, 0.2f).SetEase(engine::Ease::Linear);
+    }
+  }
   SetAlpha(Get<engine::Image>("imgAllCupNumLig"), allReached ? 1.0f : 0.0f);
   SetAlpha(Get<engine::Image>("imgInsertCupNumLig"), thresholdReached ? 1.0f : 0.0f);
 }
@@ -344,11 +494,27 @@ void MainFunUI::btnRestart_Click() {
     return;
   }
   if (play.isEndlessActive()) {
-    if (!PlayBoard::waterOperateIsOver()) return;
-    play.ResetRank();
+    // A tube still arriving or a pour running would be cut off by the re-deal.
+    if (PlayBoard::haveInComingCups() || !PlayBoard::waterOperateIsOver()) return;
+    if (play.endlessTimeLimit()) {
+      play.RestartModel();
+      FadeCrown();
+      RefreshEndlessTimeShow(play.curTimeLevelCount(), false);
+    } else {
+      play.ResetRank();
+    }
     return;
   }
   ctrl.RestartLevel(again, true);
+}
+
+void MainFunUI::FadeCrown() {
+  auto& ctrl = MainFunUICtrl::Instance();
+  SetAlpha(Get<engine::Image>("breakRecordImg"), 0.0f);
+  if (auto* crown = Get<engine::RectTransform>("breakRecordImg")) crown->SetAnchoredPosition({227, -58});
+  if (ctrl.effId != -1) EffectCtrl::Instance().CloseEffect(ctrl.effId);
+  ctrl.effId = -1;
+  if (auto* text = Get<engine::RectTransform>("breakRecordText")) text->SetAnchoredPosition({213, -2});
 }
 
 void MainFunUI::RefreshQuickMask() {
@@ -386,6 +552,8 @@ void MainFunUI::CloseBefore() {
   tipPulse_.Kill();
   settingGuidePulse_.Kill();
   fillTween_.Kill();
+  lipSqueeze_.Kill();
+  StopListening();
   MainFunUICtrl::Instance().CloseMainFunUIBefore();
 }
 

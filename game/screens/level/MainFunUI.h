@@ -3,11 +3,13 @@
 // the moves or time left, the booster strip, restart and settings, the state
 // tip, the input mask and the completion bar.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/tween/Tween.h"
+#include "framework/MsgDispatcher.h"
 #include "ui/core/BaseUI.h"
 
 namespace engine {
@@ -34,6 +36,8 @@ class MainFunUI : public GameFramework::BaseUI {
   void LoadLevelShow(bool firstLoad);
   void RefreshLevelIndexShow(bool showTop);
   void RefreshStepShow();
+  // The skip button, while the level may be skipped after a video.
+  void ShowSkinBtnShow();
   void RefreshLvStateTip(bool show, const std::string& text, bool timed);
   void SetFullMask(bool on);
   void RefreshInitComCupShow();
@@ -42,6 +46,8 @@ class MainFunUI : public GameFramework::BaseUI {
   void btnRestart_Click();
   // While quick pass pours: its mask over the board, restart and the lipstick buttons off.
   void RefreshQuickMask();
+  // The record crown goes back to its hidden place.
+  void FadeCrown();
   // The lipstick run's entry and exit buttons and its progress.
   virtual void RefreshLipstickLevelShow();
   // The triple-speed entry: shown once unlocked; its button, or the MM:SS
@@ -63,6 +69,15 @@ class MainFunUI : public GameFramework::BaseUI {
   // The entry once the booster row is placed.
   void OnPropItemsLoaded();
   void StartTipPulse();
+  // btnExit and btnExitLipModel: back home from a festival, endgame or lipstick run.
+  void ExitSpecialMode();
+  void EnterLipstickMode();
+  // The lipstick button swells and shrinks away before its action.
+  void SqueezeLipButton(const char* name, std::function<void()> done);
+  // The count-down and the endless count follow their modes' events while the screen is open.
+  void ListenEvents();
+  void StopListening();
+  void RefreshEndlessComCupNum();
 
   engine::Ref<engine::Text> texLevel_, texDownStep_, texStateTip_, texEndlessTv_, texPushTip_;
   engine::Ref<engine::GameObject> objStateTip_, objTop_, objComPro_, imgFullMask_;
@@ -70,6 +85,8 @@ class MainFunUI : public GameFramework::BaseUI {
   engine::Tween tipPulse_;
   engine::Tween fillTween_;
   engine::Tween settingGuidePulse_;
+  engine::Tween lipSqueeze_;
+  GameFramework::MsgDispatcher::EventHandler timeCountHandler_, endlessCountHandler_;
 };
 
 }  // namespace Tolvane::UI::MainMenu

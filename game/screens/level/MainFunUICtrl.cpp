@@ -4,7 +4,9 @@
 #include "framework/CLog.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/board/core/SortArithmetic.h"
+#include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/LangConfigHelper.h"
+#include "game/foundation/config/SettingConfig.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/screens/level/DeadEndScreens.h"
 #include "game/screens/level/ItemUseGuideUICtrl.h"
@@ -108,7 +110,11 @@ void MainFunUICtrl::OnHaveWayResult(const PlayStep* step) {
       if (m) m->Show<UI::MainMenu::DeadReplayUI>();
     }
   } else if (play.isEndlessActive()) {
-    if (play.endlessTimeLimit()) PlayReRankEff([] { LevelPlayServices()->ResetRank(); });
+    if (play.endlessTimeLimit()) {
+      PlayReRankEff([] { TempResetRank(); });
+    } else if (play.CurRestartTimes() <= 0) {
+      play.StartPopGameSettleCor();
+    }
   }
   ShowNoWayTip();
 }
@@ -128,8 +134,8 @@ float MainFunUICtrl::ComCupProgress(int u) const {
   const float a = static_cast<float>(comCupPro.needInlvComCupNum), n = static_cast<float>(neededCups);
   if (a >= n) return -1.0f;
   const float fu = static_cast<float>(u);
-  // A threshold of 0 (an online value) would divide 0 by 0: the first half is then full.
-  if (fu <= a) return a > 0 ? fu / a * 0.5f : 0.5f;
+  // A threshold of 0 (an online value) would divide 0 by 0: nothing is done until a tube completes.
+  if (fu <= a) return a > 0 ? fu / a * 0.5f : 0.0f;
   return 0.5f + 0.5f * (fu - a) / (n - a);
 }
 
@@ -168,6 +174,14 @@ void MainFunUICtrl::RestartLevel(std::function<void()> onOver, bool withInsert) 
   if (isStartRestart) return;
   restartOverAction = std::move(onOver);
   isStartRestart = true;
+  auto& play = LevelPlayServices().Get();
+  if (play.levelModel() == LevelModelType::NormalModel) {
+    // The tube-count decision and the level-start count are renewed by the start report below.
+    play.RecodeCurRestartNum();
+    if (auto ui = mainFunUI()) ui->ShowSkinBtnShow();
+    play.SetIsOncePassLv(false);
+  }
+  if (play.levelModel() != LevelModelType::EndlessTimeLevel) PlayBoard::ResetCupMaxSort();
   if (withInsert) {
     AdServices()->ShowInsertAD(true, false);
     restartDelayTime.AddTimeCount(nullptr, nullptr, [] {
@@ -186,6 +200,7 @@ void MainFunUICtrl::DoRestartLevel() {
   if (!ui) return;
   CLog::Log("开始重置:" + std::string(isStartRestart ? "True" : "False"));
   auto& play = LevelPlayServices().Get();
+  MainFunProps::Instance().TapUseOverIfActive();
   play.InitStepData();
   play.ResetTimeLevelCount();
   ui->RefreshLvStateTip(false, "", false);
@@ -199,6 +214,7 @@ void MainFunUICtrl::DoRestartLevel() {
   CLog::Log("清除步骤：AfterRestartTimeCount！！！");
   // The add-tube guide is due after some restarts; a forced guide starts over.
   play.SetClickRestartNum(play.ClickRestartNum() + 1);
+  play.AddRestartReplay();
   auto& guide = PlayScreenGuide().Get();
   if (guide.IsForceGuide()) {
     guide.RestartGuide(PlayGuideStart::Level);
@@ -237,6 +253,33 @@ void MainFunUICtrl::OnReRankEffOver() {
   reRankActionTime.RemoveTimeCount();
   if (auto ui = mainFunUI()) ui->RefreshLvStateTip(false, "", false);
   LevelPlayServices()->ClearReRanking();
+}
+
+namespace {
+// The pour hints belong to the normal line's early levels, never to the level-up row.
+bool PutTipGuards() {
+  auto& play = LevelPlayServices().Get();
+  constexpr int kLevelUpUpDConfig = 10;
+  return play.curLevelConfigType() != kLevelUpUpDConfig && play.levelModel() == LevelModelType::NormalModel;
+}
+const std::vector<int>* PutTipRange() {
+  const auto* s = ConfigMgr::Instance().settingConfig.get();
+  return s && s->OpTipShowLvRange.size() >= 2 ? &s->OpTipShowLvRange : nullptr;
+}
+}  // namespace
+
+void MainFunUICtrl::TempResetRank() { LevelPlayServices()->ResetRank(); }
+
+bool MainFunUICtrl::IsShowPutTip() const {
+  const auto* range = PutTipRange();
+  if (!range || !PutTipGuards()) return false;
+  const int lv = LevelPlayServices()->CurLevelIndex();
+  return lv >= (*range)[0] && lv <= (*range)[1];
+}
+
+bool MainFunUICtrl::IsShowPutTipText() const {
+  const auto* range = PutTipRange();
+  return range && PutTipGuards() && LevelPlayServices()->CurLevelIndex() == (*range)[0];
 }
 
 void MainFunUICtrl::CloseMainFunUIBefore() {

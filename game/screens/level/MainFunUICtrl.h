@@ -65,6 +65,11 @@ class MainFunUICtrl : public SingleClass<MainFunUICtrl> {
   void ItemUseOver();
   void RestartLevel(std::function<void()> onOver, bool withInsert);
   void PlayReRankEff(std::function<void()> action);
+  // The idle tubes show their pour flags, and the first level of the range its pour-hint text.
+  bool IsShowPutTip() const;
+  // The endless board is dealt again.
+  static void TempResetRank();
+  bool IsShowPutTipText() const;
   void CloseMainFunUIBefore();
 
   MainFunSwitches switches;
@@ -79,6 +84,7 @@ class MainFunUICtrl : public SingleClass<MainFunUICtrl> {
   bool canPopEndUI = false;
   bool useSolver = true;
   int curShowNum = 0;
+  int effId = -1;  // the record crown's effect
   // Where the state tip stands on screen when a level has entered: the
   // in-level guide puts its text there.
   engine::Vector2 itemPosTopScreenPos;

@@ -35,6 +35,12 @@ bool PlayBoard::haveEmptyCup() {
   return items && items->CheckHaveEmptyCup();
 }
 
+bool PlayBoard::haveInComingCups() {
+  if (!CupCtrl::HasInstance()) return false;
+  auto* check = CupCtrl::Instance().levelComCheck.get();
+  return check && !check->curInComingCups().empty();
+}
+
 std::vector<std::vector<int>> PlayBoard::levelDatas() {
   std::vector<std::vector<int>> out;
   if (!CupCtrl::HasInstance()) return out;
@@ -63,6 +69,10 @@ void PlayBoard::RandomDiamondCup(bool checkGot) {
 
 void PlayBoard::ResetAllCups() {
   if (CupCtrl::HasInstance()) CupCtrl::Instance().ResetAllCups();
+}
+
+void PlayBoard::ResetCupMaxSort() {
+  if (CupCtrl::HasInstance()) CupCtrl::Instance().cupMaxSort = 0;
 }
 
 void PlayBoard::LoadLevelCups(engine::RectTransform* parent, std::function<void()> onLoaded) {

@@ -25,11 +25,15 @@ class PlayBoard {
   // A tube plays its undo animation.
   static bool haveCupInRev();
   static bool haveEmptyCup();
+  // Tubes of an endless re-deal are still flying in.
+  static bool haveInComingCups();
   static std::vector<std::vector<int>> levelDatas();
   static int cupWaterNum();
   // The first possible pour, or false.
   static bool nextStep(PlayStep& step);
   static void ResetAllCups();
+  // A restart starts the completed tubes' sort order again.
+  static void ResetCupMaxSort();
   // The tubes redraw their colours for the blind mode switched on or off.
   static void RefreshBlindlessModel();
   // A diamond or gold-coin level marks a tube again (after a restart).

@@ -14,6 +14,7 @@ TipItemControl* Tip() { return MainFunProps::Instance().tip.get(); }
 }  // namespace
 
 void PlayScreenBoardServices::CheckCurLevelIsHaveWay() { MainFunUICtrl::Instance().CheckCurLevelIsHaveWay(); }
+bool PlayScreenBoardServices::IsShowPutTip() { return MainFunUICtrl::Instance().IsShowPutTip(); }
 void PlayScreenBoardServices::ItemUseOver() { MainFunProps::Instance().ItemUseOver(); }
 bool PlayScreenBoardServices::TapIsUsing() { return Tap() && Tap()->isUsing; }
 bool PlayScreenBoardServices::TapHaveOpera() { return Tap() && Tap()->haveTapOpera; }

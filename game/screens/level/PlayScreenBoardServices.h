@@ -9,7 +9,7 @@ namespace Tolvane {
 class PlayScreenBoardServices : public IBoardScreenServices {
  public:
   void CheckCurLevelIsHaveWay() override;
-  bool IsShowPutTip() override { return false; }
+  bool IsShowPutTip() override;
   void ItemUseOver() override;
   bool TapIsUsing() override;
   bool TapHaveOpera() override;

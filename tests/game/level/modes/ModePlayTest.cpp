@@ -244,6 +244,7 @@ TEST_F(ModePlayTest, AnUntimedEndlessRunIsPlayedToItsEndAndItsRecordSurvivesARes
   f.StartPopGameSettleCor();
   Frames(1);
   EXPECT_FALSE(Opened("EndLessEndUI"));
+  f.StartPopGameSettleCor();  // the next dead-end check asks again; the settle keeps going
   Frames(1, 0.6f);
   EXPECT_TRUE(Opened("EndLessEndUI"));
   const int coins = hub().CurCoinNum();

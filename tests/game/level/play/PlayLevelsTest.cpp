@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "game/level/modes/StickLevelControl.h"
 #include "tests/game/level/LevelTestSupport.h"
 
 namespace level_test {
@@ -121,6 +122,34 @@ TEST_F(PlayLevelsTest, AReplayOfThePassedLevelPaysNothing) {
   hub().BackToHome();
   EXPECT_TRUE(ui->IsOpen("HomeMenuUI"));
 }
+
+struct BallPass {
+  const char* name;
+  int ballLevel, ballMax, mainLevel, mainMax;
+  bool paid;
+};
+class BallLevelPassTest : public PlayLevelsTest, public ::testing::WithParamInterface<BallPass> {};
+
+// The main line's numbers say nothing about the ball line's.
+TEST_P(BallLevelPassTest, PaysOnlyOnTheBallLinesFirstPass) {
+  const BallPass& c = GetParam();
+  auto* stick = StickLevelControl::I();
+  stick->SetCurSelectLevelIndex(c.ballLevel);
+  stick->SetCurMaxLevelIndex(c.ballMax);
+  hub().SetCurLevelIndex(c.mainLevel);
+  hub().SetCurMaxLevelIndex(c.mainMax);
+  hub().SetCurLevelModelType(LevelModelType::StickLevel);
+  const int coins = hub().CurCoinNum();
+  const auto& pass = hub().LevelComplete();
+  EXPECT_EQ(pass.isNew, c.paid);
+  EXPECT_EQ(pass.paid, c.paid);
+  if (!c.paid) EXPECT_EQ(hub().CurCoinNum(), coins);
+}
+INSTANTIATE_TEST_SUITE_P(Lines, BallLevelPassTest,
+                         ::testing::Values(BallPass{"FirstPassOnAnOldMainLevel", 4, 4, 2, 9, true},
+                                           BallPass{"ReplayOnTheNewestMainLevel", 2, 4, 9, 9, false},
+                                           BallPass{"ReplayOnAnOldMainLevel", 2, 4, 2, 9, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayLevelsTest, ASkippedLevelAdvancesWithoutCoins) {
   hub().SetCurLevelIndex(5);

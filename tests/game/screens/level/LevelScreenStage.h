@@ -74,7 +74,8 @@ struct TestLevelHub final : ILevelPlayServices {
   int curStep() override { return base + board->steps; }
   void SetCurStep(int steps) override { base = steps - board->steps; }
   bool levelLoadCom() override { return board->loadCom; }
-  LevelModelType levelModel() override { return LevelModelType::NormalModel; }
+  LevelModelType levelModel() override { return mode; }
+  LevelModelType mode = LevelModelType::NormalModel;
   // Out of moves: the level hub opens the revive offer.
   void GameRelive() override {
     SetCurStep(-1);
@@ -97,10 +98,21 @@ struct TestLevelHub final : ILevelPlayServices {
   void ResetTimeLevelCount() override {}
   void ExitModel(bool, bool, bool) override { ++exits; }
   std::string GetStepTexShow() override { return LangFormat("mainFUNUI_Step", std::to_string(curStep())); }
-  int CurLevelIndex() override { return 12; }
-  bool isEndlessActive() override { return false; }
-  bool endlessTimeLimit() override { return false; }
-  void ResetRank() override {}
+  int CurLevelIndex() override { return level; }
+  int level = 12;
+  bool isEndlessActive() override { return endless; }
+  bool endlessTimeLimit() override { return endlessTimed; }
+  void ResetRank() override { ++rankResets; }
+  void RestartModel() override { ++runRestarts; }
+  int CurRestartTimes() override { return restartsLeft; }
+  // A run settles once.
+  void StartPopGameSettleCor() override {
+    if (endlessSettles == 0) ++endlessSettles;
+  }
+  int endlessComCupNum() override { return endlessCups; }
+  int endlessCups = 0;
+  bool endless = false, endlessTimed = false;
+  int rankResets = 0, runRestarts = 0, restartsLeft = 0, endlessSettles = 0;
   bool isReRanking() override { return reRanking; }
   void ClearReRanking() override { reRanking = false; }
   bool reRanking = false;
@@ -118,6 +130,16 @@ struct TestLevelHub final : ILevelPlayServices {
   bool IsAlreadyUnlockPassLv() override { return quickPassUnlocked; }
   bool IsComQucikPassGuide() override { return quickPassGuideDone; }
   void SetIsComQucikPassGuide(bool done) override { quickPassGuideDone = done; }
+  void RecodeCurRestartNum() override { ++restartRecords; }
+  void SetIsOncePassLv(bool once) override { oncePass = once; }
+  void AddRestartReplay() override { ++restartReplays; }
+  bool CheckIsShowSkip() override { return false; }
+  void SkipLevel() override { ++skips; }
+  int skips = 0;
+  int curLevelConfigType() override { return configType; }
+  int configType = 0;
+  int restartRecords = 0, restartReplays = 0;
+  bool oncePass = true;
   bool quickPassUnlocked = false, quickPassGuideDone = false;
   int quickPassGuideChecks = 0;
   int quickPassChecks = 0;

@@ -1,6 +1,7 @@
 // The play screen over a real board: the way check after settled moves, the
 // dead-end and revive screens, restarts, the state tip and the floating tip.
 
+#include "framework/MsgDispatcher.h"
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -109,6 +110,38 @@ TEST_F(LevelScreensTest, PlayedToADeadEndTheDeadEndPopUpOpensAndPausesTheGame) {
   EXPECT_EQ(ads->continues, 1);
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }
+
+struct EndlessDeadEnd {
+  const char* name;
+  bool timed;
+  int restartsLeft;
+  bool reDeals;
+  int settles;
+};
+class EndlessDeadEndTest : public LevelScreensTest, public ::testing::WithParamInterface<EndlessDeadEnd> {};
+
+// No pop-up in an endless run: the timed run re-deals after its effect, the
+// untimed one settles once no restarts are left.
+TEST_P(EndlessDeadEndTest, ReDealsOrSettlesTheRun) {
+  const EndlessDeadEnd& c = GetParam();
+  hub->mode = LevelModelType::EndlessTimeLevel;
+  hub->endless = true;
+  hub->endlessTimed = c.timed;
+  hub->restartsLeft = c.restartsLeft;
+  DeadEndLevel();
+  StartLevel();
+  PlayerPour(3, 2);
+  Frames(45);
+  EXPECT_EQ(Open<GameEndPopUI>(), nullptr);
+  EXPECT_EQ(hub->rankResets > 0, c.reDeals) << "the board stays dead, so it is dealt again each time";
+  EXPECT_EQ(hub->endlessSettles, c.settles);
+  EXPECT_TRUE(Logged("显示无解提示"));
+}
+INSTANTIATE_TEST_SUITE_P(Runs, EndlessDeadEndTest,
+                         ::testing::Values(EndlessDeadEnd{"Timed", true, 0, true, 0},
+                                           EndlessDeadEnd{"UntimedLastRestart", false, 0, false, 1},
+                                           EndlessDeadEnd{"UntimedRestartsLeft", false, 2, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelScreensTest, WithTheReplayOfferADeadEndOpensIt) {
   DeadEndLevel();
@@ -270,6 +303,42 @@ TEST_F(LevelScreensTest, ARestartIgnoresASecondRequestAndFinishesWhileThePromptP
   EXPECT_EQ(hub->curStep(), 20);
 }
 
+TEST_F(LevelScreensTest, PourHintsShowOnTheShippedRangeOfNormalLevelsAndTheirTextOnItsFirst) {
+  OpenLevel();
+  StartLevel();
+  auto& ctrl = MainFunUICtrl::Instance();
+  struct Case {
+    int level;
+    LevelModelType mode;
+    int configType;
+    bool hint, text;
+  };
+  using M = LevelModelType;
+  const Case cases[] = {{1, M::NormalModel, 0, false, false}, {2, M::NormalModel, 0, true, true},
+                        {10, M::NormalModel, 0, true, false}, {11, M::NormalModel, 0, false, false},
+                        {2, M::StickLevel, 0, false, false},  {2, M::NormalModel, 10, false, false}};
+  for (const auto& c : cases) {
+    hub->level = c.level;
+    hub->mode = c.mode;
+    hub->configType = c.configType;
+    EXPECT_EQ(ctrl.IsShowPutTip(), c.hint) << c.level;
+    EXPECT_EQ(ctrl.IsShowPutTipText(), c.text) << c.level;
+  }
+}
+
+TEST_F(LevelScreensTest, EachRestartIsSavedAndLosesTheFirstTryPass) {
+  OpenLevel();
+  StartLevel();
+  auto& ctrl = MainFunUICtrl::Instance();
+  for (int i = 1; i <= 2; ++i) {
+    ctrl.RestartLevel(nullptr, false);
+    Settle();
+    EXPECT_EQ(hub->restartRecords, i);
+    EXPECT_EQ(hub->restartReplays, i);
+  }
+  EXPECT_FALSE(hub->oncePass);
+}
+
 TEST_F(LevelScreensTest, AtItsEntryTheLevelAsksForItsGuideAndKeepsWhereTheStateTipStands) {
   OpenLevel();
   auto screen = StartLevel();
@@ -414,13 +483,57 @@ TEST_F(LevelScreensTest, TheCountDownWarnsAtAMinuteAndFromTenSeconds) {
   }
 }
 
+TEST_F(LevelScreensTest, TheProgressFillGrowsToItsWidthOverAFifthOfASecond) {
+  OpenLevel();
+  auto screen = StartLevel();
+  auto* fill = screen->Get<engine::RectTransform>("imgComProV");
+  ASSERT_NE(fill, nullptr);
+  screen->RefreshComCupShow(0, false, false);
+  EXPECT_FLOAT_EQ(fill->rect().width, 0);
+  screen->RefreshComCupShow(0.5f, true, false);
+  EXPECT_LT(fill->rect().width, 241.0f) << "the fill moves, it does not jump";
+  Frames(30);
+  EXPECT_NEAR(fill->rect().width, 241.0f, 0.5f);
+  screen->RefreshComCupShow(0, false, false);
+  EXPECT_FLOAT_EQ(fill->rect().width, 0) << "an empty bar is set at once";
+}
+
+TEST_F(LevelScreensTest, AnEndlessRunsCountDownAndTubeCountFollowTheirEventsWhileTheScreenIsOpen) {
+  hub->mode = LevelModelType::EndlessTimeLevel;
+  hub->endless = hub->endlessTimed = true;
+  OpenLevel();
+  auto screen = StartLevel();
+  auto* clock = screen->Get<engine::Text>("texEndlessTv");
+  auto* count = screen->Get<engine::Text>("texComCupNumBefore");
+  ASSERT_NE(clock, nullptr);
+  ASSERT_NE(count, nullptr);
+  EXPECT_TRUE(screen->Get("objShowComCupNum")->activeSelf());
+  GameFramework::MsgDispatcher::SendMessage("RefreshEndlessTimeCountShow", {45, true});
+  EXPECT_EQ(clock->text(), "00:45");
+  hub->endlessCups = 3;
+  GameFramework::MsgDispatcher::SendMessage("RefreshComCupNumShowInEndless");
+  EXPECT_EQ(count->text(), "3");
+  ui->CloseForName("MainFunUI");
+  Frames(3);
+  for (const char* event : {"RefreshEndlessTimeCountShow", "RefreshComCupNumShowInEndless"})
+    EXPECT_FALSE(GameFramework::MsgDispatcher::HasEventListener(event)) << "a closed screen hears no more";
+}
+
+TEST_F(LevelScreensTest, AnEndgameLevelHasNoBoosterRowAndStartsAtOnce) {
+  hub->mode = LevelModelType::EndgameLevel;
+  OpenLevel();
+  auto screen = StartLevel();
+  EXPECT_TRUE(MainFunUICtrl::Instance().isStartGame);
+  EXPECT_EQ(screen->Get<engine::RectTransform>("objDownTempRect")->childCount(), 0);
+}
+
 TEST(ComCupProgress, SplitsAtTheThresholdAndNeverDividesByZero) {
   struct Case {
     int a, n, u;
     float want;
   };
   const Case cases[] = {{2, 6, 0, 0.0f}, {2, 6, 2, 0.5f}, {2, 6, 4, 0.75f}, {2, 6, 6, 1.0f},
-                        {0, 6, 0, 0.5f}, {0, 6, 3, 0.75f}, {6, 6, 3, -1.0f}};
+                        {0, 6, 0, 0.0f}, {0, 6, 3, 0.75f}, {6, 6, 3, -1.0f}};
   for (const auto& c : cases) {
     MainFunUICtrl ctrl;
     ctrl.comCupPro.needInlvComCupNum = c.a;
