@@ -11,6 +11,7 @@
 #include "game/foundation/data/CloudSaveServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/meta/MetaInstall.h"
+#include "game/screens/home/FreshPlayerActivities.h"
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/level/LevelScreens.h"
 #include "game/screens/widgets/BannerTest.h"
@@ -53,6 +54,7 @@ void InstallOwners() {
   Tolvane::MetaInstall::Install();
   Tolvane::SkinServices().Install(std::make_unique<Tolvane::FreshPlayerSkins>());
   Tolvane::RewardServices().Install(std::make_unique<Tolvane::NoRewards>());
+  Tolvane::ActivityServices().Install(std::make_unique<Tolvane::FreshPlayerActivities>());
   // No account: no cloud copy of the saves is kept.
   GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
   Tolvane::NetInstall::Install();

@@ -27,7 +27,7 @@
 #include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/HomeMenuPager.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/startup/process/ProcessControl.h"
@@ -184,8 +184,8 @@ void HomeMenuUI::OnPageChanged(int page) {
   // unless a month was asked for.
   auto& calendar = TrophyChall_insertUICtrl::Instance();
   if (HomeMenuPager::TrophyPageOn() && !calendar.isTrophyShowMonth) {
-    if (page != 3) HomeActivityServices()->TrophyUpdateCurSelectData();
-    const DataInfo d = HomeActivityServices()->TrophyCurSelectData();
+    if (page != 3) ActivityServices()->TrophyUpdateCurSelectData();
+    const DataInfo d = ActivityServices()->TrophyCurSelectData();
     GameFramework::CLog::Log("TrophyLevelCtrl.I.curSelectData:" + std::to_string(d.year) + ":" +
                              std::to_string(d.month) + ":" + std::to_string(d.day));
     calendar.curSelectDataInfo = d;
@@ -249,7 +249,7 @@ void HomeMenuUI::RefreshEveryChallModel(bool guide) {
 }
 
 void HomeMenuUI::RefreshEveryChallRP() {
-  if (auto* dot = Find("objNEverChallRP")) dot->SetActive(HomeActivityServices()->EveryChallHasRedPoint());
+  if (auto* dot = Find("objNEverChallRP")) dot->SetActive(ActivityServices()->EveryChallHasRedPoint());
 }
 
 void HomeMenuUI::RefreshH5Entry() {
@@ -268,7 +268,7 @@ void HomeMenuUI::RefreshTreasureAnim() {
   auto* box = Find("btnTreasureBox");
   auto* anim = box ? box->GetComponent<engine::Animation>() : nullptr;
   if (!anim) return;
-  if (HomeActivityServices()->NewTreasureIsCanOpenBox()) {
+  if (ActivityServices()->NewTreasureIsCanOpenBox()) {
     if (!anim->isPlaying()) anim->Play();
   } else if (anim->isPlaying()) {
     anim->Stop();
@@ -546,7 +546,7 @@ void HomeMenuUI::RefreshImgFullMask() {
 
 void HomeMenuUI::CheckShowPopUI(bool force) {
   if (!objectList_.count("imgfullMask") || ScreenOpen("StickModelLevelUI")) return;
-  if (HomeActivityServices()->TrophyIsInGuiding()) {
+  if (ActivityServices()->TrophyIsInGuiding()) {
     StartTrophyChallGuide();
     return;
   }
@@ -574,7 +574,7 @@ void HomeMenuUI::CheckShowPopUI(bool force) {
     TryOpenTryOut();
     return;
   }
-  if (HomeActivityServices()->DragonIsInAct() && !ScreenOpen("SkinTryOutUI") && ctrl.popUITypes.empty() && !masked) {
+  if (ActivityServices()->DragonIsInAct() && !ScreenOpen("SkinTryOutUI") && ctrl.popUITypes.empty() && !masked) {
     TryOpenTryOut();
     return;
   }
@@ -583,7 +583,7 @@ void HomeMenuUI::CheckShowPopUI(bool force) {
 
 void HomeMenuUI::TryOpenTryOut() {
   // The dragon-year activity keeps the skin try-outs; it is not in the game yet, so none waits.
-  if (HomeActivityServices()->DragonIsInAct())
+  if (ActivityServices()->DragonIsInAct())
     GameFramework::CLog::UILog("HomeMenuUI: the dragon-year try-outs are not in the game yet");
 }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "framework/services/Seam.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityRecords.h"
 
 namespace Tolvane {
 

@@ -11,7 +11,7 @@
 #include "game/screens/home/DragonMarketUI.h"
 #include "game/screens/home/EndgameSelectUI.h"
 #include "game/screens/home/EveryChallLevelUI.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/HomePuzzleServices.h"
 #include "game/screens/home/TrophyChallUI.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -38,7 +38,7 @@ void ModeScreenEntries::OpenDiamondPuzzle() {
 // trophy guide runs.
 void ModeScreenEntries::OpenTrophyChall() {
   engine::Debug::Log("btnNThropyChallModel_Click!!!");
-  if (HomeActivityServices()->TrophyIsInGuiding()) {
+  if (ActivityServices()->TrophyIsInGuiding()) {
     ComingSoonTip::Show("TrophyChaIntroUI");
     return;
   }

@@ -1,3 +1,4 @@
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/level/settle/GameSettleUI.h"
 
 #include "engine/core/GameObject.h"
@@ -159,7 +160,7 @@ void GameSettleUI::Refresh() {
   SetText(nextLabel_.Get(), LangSource::Get(key));
   SetText(Get<engine::Text>("texChampionGetNum"), Plus(MainFunUICtrl::Instance().neededCups));
   auto& ctrl = Ctrl();
-  const bool champ = mode == M::NormalModel && (ctrl.IsLevelUp || ctrl.isSkipLevel) && SettleActivityServices()->ChampionshipRunning();
+  const bool champ = mode == M::NormalModel && (ctrl.IsLevelUp || ctrl.isSkipLevel) && ActivityServices()->ChampionshipRunning();
   if (auto* c = Get("objChampionshipGet")) {
     c->SetActive(champ);
     if (champ) SettleHome::Instance().SetCoinStartPos(c->transform().position());

@@ -1,3 +1,4 @@
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ void GameSettleUICtrl::GameSettleInit() {
   auto& hub = Hub();
   auto& rank = SkinServices().Get();
   auto& rewards = RewardServices().Get();
-  auto& acts = SettleActivityServices().Get();
+  auto& acts = ActivityServices().Get();
   auto& puzzles = SettlePuzzleServices().Get();
   auto& modes = SettleModeServices().Get();
   const M mode = Mode();
@@ -135,7 +136,7 @@ void GameSettleUICtrl::GameSettleInit() {
 void GameSettleUICtrl::CheckDailyModeUnlock() {
   const auto* s = ConfigMgr::Instance().settingConfig.get();
   if (!s || !ProcessControl::I()->curProcessData.isOpenDairlyModel) return;
-  if (SettleActivityServices()->DairlyIsAlreadyUnlock()) return;
+  if (ActivityServices()->DairlyIsAlreadyUnlock()) return;
   if (s->DailyLevelUnlockLv < Hub().CurLevelIndex()) LevelHomeServices()->AddInPopUI(SettlePopUI::UnlockDairlyModel);
 }
 

@@ -1,9 +1,8 @@
 #pragma once
-// What the settle screens ask of the activities and the picture puzzles (the
-// ranks, rewards and ads are asked through their owners' faces in
+// What the settle screens ask of the picture puzzles (the activities, ranks,
+// rewards and ads are asked through their owners' faces in
 // game/foundation/services). Until a feature installs its own, the host
-// installs the fresh player's answers below (no activity runs, nothing is
-// unlocked, counters kept here).
+// installs the fresh player's answers below (nothing is unlocked).
 
 #include <cstdint>
 #include <string>
@@ -12,29 +11,6 @@
 #include "framework/services/Seam.h"
 
 namespace Tolvane {
-
-// ActivityLevelFactory and its controls, the dragon-year, trophy, daily and
-// every-day challenge controls.
-class ISettleActivityServices {
- public:
-  virtual ~ISettleActivityServices() = default;
-  virtual void CheckEndActivityLevel() = 0;
-  virtual void TrophyComOneLevel() = 0;
-  virtual void TrophyCheckUnlock() = 0;
-  virtual void DragonYearAfterNewLevel() = 0;  // RefreshTryOutLevelGap, CheckActicityUnlock
-  // Championship, then key-and-box: unlock check and end check when switched on.
-  virtual void CheckCompetitionUnlocks() = 0;
-  virtual bool ChampionshipRunning() = 0;  // isOpenAcitivityFunc and IsInActivity
-  virtual void EveryChallCheckModelUnlock() = 0;
-  virtual bool DairlyIsAlreadyUnlock() = 0;
-  // The daily settle: the completed level, its progress and reward stages.
-  virtual void EveryChallLevelCom() = 0;
-  virtual int GetCurShowLevelPro() = 0;
-  virtual int maxShowPro() = 0;
-  virtual void CheckCurBoxIsGet_GameSettle() = 0;
-  // The progress value of each reward stage marker.
-  virtual std::vector<int> StageProgress() = 0;
-};
 
 // OnlineALevelCtrl, SpuzzleLevelControl, DiamondSpuzzleControl, H5GaneEntryControl.
 class ISettlePuzzleServices {
@@ -49,25 +25,6 @@ class ISettlePuzzleServices {
   virtual void CheckPuzzleUnlocks() = 0;  // SpuzzleLevelControl.CheckTolvaneUnlock, DiamondSpuzzleControl.CheckSpuzzleUnlock
 };
 
-class NoActivitiesRunning : public ISettleActivityServices {
- public:
-  void CheckEndActivityLevel() override {}
-  void TrophyComOneLevel() override {}
-  void TrophyCheckUnlock() override {}
-  void DragonYearAfterNewLevel() override {}
-  void CheckCompetitionUnlocks() override {}
-  bool ChampionshipRunning() override { return false; }
-  void EveryChallCheckModelUnlock() override {}
-  // Announced once: the unlock pop-up records it (DailyUnlockRecord).
-  bool DairlyIsAlreadyUnlock() override;
-  void EveryChallLevelCom() override { ++progress; }
-  int GetCurShowLevelPro() override { return progress; }
-  int maxShowPro() override { return 10; }
-  void CheckCurBoxIsGet_GameSettle() override {}
-  std::vector<int> StageProgress() override { return {3, 6, 10}; }
-  int progress = 0;
-};
-
 class NoPuzzlesOpen : public ISettlePuzzleServices {
  public:
   void H5CheckIsNeedPopUI() override {}
@@ -79,7 +36,6 @@ class NoPuzzlesOpen : public ISettlePuzzleServices {
   void CheckPuzzleUnlocks() override {}
 };
 
-GameFramework::Seam<ISettleActivityServices>& SettleActivityServices();
 GameFramework::Seam<ISettlePuzzleServices>& SettlePuzzleServices();
 
 }  // namespace Tolvane

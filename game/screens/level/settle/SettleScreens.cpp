@@ -35,7 +35,6 @@ void InstallUnlessSet(GameFramework::Seam<I>& seam) {
 }  // namespace
 
 void SettleScreens::InstallServices() {
-  InstallUnlessSet<ISettleActivityServices, NoActivitiesRunning>(SettleActivityServices());
   InstallUnlessSet<ISettlePuzzleServices, NoPuzzlesOpen>(SettlePuzzleServices());
   // The mode controls are all in the game: the settle screens ask them.
   InstallUnlessSet<ISettleModeServices, ModeControlSettleServices>(SettleModeServices());

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/screens/home/FreshPlayerActivities.h"
 #include "game/screens/home/HomePuzzleServices.h"
 
 namespace hometest {

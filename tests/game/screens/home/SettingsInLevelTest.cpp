@@ -14,7 +14,7 @@
 #include "game/foundation/data/UserDataPrefs.h"
 #include "game/board/core/LevelDataRecoder.h"
 #include "game/level/ILevelBoard.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/screens/home/FreshPlayerActivities.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomePuzzleServices.h"
 #include "game/startup/process/ProcessControl.h"
@@ -35,7 +35,7 @@ class SettingsInLevel : public HubStage {
     HubStage::SetUp();
     HomeScreens::RegisterScreens();
     HomeLevelServices().Install(std::make_unique<HubHomeLevelServices>());
-    HomeActivityServices().Install(MakeFreshPlayerActivities());
+    ActivityServices().Install(MakeFreshPlayerActivities());
     HomePuzzleServices().Install(MakeFreshPlayerPuzzles());
     if (!SkinServices().IsInstalled()) SkinServices().Install(std::make_unique<NoSkins>());
     LevelControl::I()->SetCurLevelIndex(2);

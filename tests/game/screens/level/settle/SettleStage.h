@@ -20,6 +20,7 @@
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
+#include "game/screens/home/FreshPlayerActivities.h"
 #include "game/screens/level/settle/EndgameSettleScreens.h"
 #include "game/screens/level/settle/EndlessSettleScreens.h"
 #include "game/screens/level/settle/GameSettleUI.h"
@@ -124,7 +125,7 @@ class SettleStage : public screentest::LevelScreenStage {
     auto rw = std::make_unique<NoRewards>();
     rewards = rw.get();
     RewardServices().Install(std::move(rw));
-    SettleActivityServices().Install(std::make_unique<NoActivitiesRunning>());
+    ActivityServices().Install(std::make_unique<FreshPlayerActivities>());
     SettlePuzzleServices().Install(std::make_unique<NoPuzzlesOpen>());
     auto m = std::make_unique<FakeModes>();
     modes = m.get();
