@@ -17,6 +17,7 @@
 #include "game/level/boosters/MainFunProps.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
@@ -43,6 +44,7 @@ void InstallDesktop() {
   LevelHomeServices().Install(std::make_unique<ClassicHomeQueue>());
   AdServices().Install(std::make_unique<NoAds>());
   LevelMetaServices().Install(std::make_unique<FreshPlayerMeta>());
+  ActivityServices().Install(std::make_unique<NoActivities>());
   GameFramework::SaveLoginServices().Install(std::make_unique<GameFramework::NoLoginSaveServices>());
   GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
 }

@@ -76,6 +76,11 @@ class IActivityServices {
   // Exchanges coins for the reward; false when too few coins are owned.
   virtual bool DragonExchange(int rewardId) = 0;
   virtual void DragonYearAfterNewLevel() = 0;  // RefreshTryOutLevelGap, CheckActicityUnlock
+  virtual int ShowGoldLevelGap() = 0;          // levels between gold-coin levels
+  // ActivityLevelFactory.StartActivityLevel, on entering the normal mode.
+  virtual void StartActivityLevel() = 0;
+  // UpdateOldData of the treasure, gift and race controls, from the old home level record.
+  virtual void TakeOverOldHomeLevelData() = 0;
   // The treasure-box activity has a box to open (HomeMenuUICtrl.NewTreasureIsCanOpenBox).
   virtual bool NewTreasureIsCanOpenBox() = 0;
   // The treasure-box or key-and-box activity runs (HomeMenuUICtrl.CheckTreasureBoxShow,
@@ -154,6 +159,9 @@ class NoActivities : public IActivityServices {
   bool DragonRewardOwned(int) override { return false; }
   bool DragonExchange(int) override { return false; }
   void DragonYearAfterNewLevel() override {}
+  int ShowGoldLevelGap() override { return 0; }
+  void StartActivityLevel() override {}
+  void TakeOverOldHomeLevelData() override {}
 
   bool NewTreasureIsCanOpenBox() override { return false; }
   bool TreasureBoxShow() override { return false; }

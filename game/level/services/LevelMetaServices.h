@@ -1,6 +1,6 @@
 #pragma once
-// What level control asks of the skins, rewards, activities and picture
-// puzzles: counters it feeds and the feature states it reads.
+// What level control asks of the skins, rewards and picture puzzles (the
+// activities are asked through their face in game/foundation/services): counters it feeds and the feature states it reads.
 
 #include "framework/services/Seam.h"
 
@@ -15,10 +15,6 @@ class ILevelMetaServices {
   virtual void AddVideoPlayed() = 0;           // TaskControl.VideoPlayTimes, TitleControl.VideoPlayNum
   virtual void AddSpecialGiftReplay() = 0;     // SpecialGiftUIControl.rePlayTime
   virtual bool DiamondEntryUnlocked() = 0;     // DiamondSpuzzleControl.EntryAlreadyUnlock
-  virtual bool DragonYearInAct() = 0;
-  virtual int ShowGoldLevelGap() = 0;
-  virtual void StartActivityLevel() = 0;       // ActivityLevelFactory.StartActivityLevel
-  virtual void TakeOverOldHomeLevelData() = 0; // UpdateOldData of treasure, gift, race
 };
 
 // A fresh player: no feature started or unlocked, counters kept here.
@@ -30,10 +26,6 @@ class FreshPlayerMeta : public ILevelMetaServices {
   void AddVideoPlayed() override { ++videos; }
   void AddSpecialGiftReplay() override { ++replays; }
   bool DiamondEntryUnlocked() override { return false; }
-  bool DragonYearInAct() override { return false; }
-  int ShowGoldLevelGap() override { return 0; }
-  void StartActivityLevel() override {}
-  void TakeOverOldHomeLevelData() override {}
   int comulCoins = 0;
   int videos = 0;
   int replays = 0;

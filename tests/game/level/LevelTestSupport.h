@@ -16,6 +16,7 @@
 #include "game/level/boosters/MainFunProps.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "tests/support/FakeThreeRatio.h"
 #include "game/level/services/LevelProcessSwitches.h"
@@ -95,6 +96,7 @@ class LevelTest : public foundation_test::FoundationTest {
     auto meta = std::make_unique<FakeMeta>();
     this->meta = meta.get();
     LevelMetaServices().Install(std::move(meta));
+    ActivityServices().Install(std::make_unique<NoActivities>());
     three = testsupport::InstallFakeThreeRatio();
   }
 
