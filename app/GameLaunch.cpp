@@ -12,6 +12,7 @@
 #include "game/foundation/services/RewardServices.h"
 #include "game/meta/MetaInstall.h"
 #include "game/screens/home/FreshPlayerActivities.h"
+#include "game/screens/home/FreshPlayerPuzzles.h"
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/level/LevelScreens.h"
 #include "game/screens/widgets/BannerTest.h"
@@ -55,6 +56,7 @@ void InstallOwners() {
   Tolvane::SkinServices().Install(std::make_unique<Tolvane::FreshPlayerSkins>());
   Tolvane::RewardServices().Install(std::make_unique<Tolvane::NoRewards>());
   Tolvane::ActivityServices().Install(std::make_unique<Tolvane::FreshPlayerActivities>());
+  Tolvane::PuzzleServices().Install(std::make_unique<Tolvane::FreshPlayerPuzzles>());
   // No account: no cloud copy of the saves is kept.
   GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
   Tolvane::NetInstall::Install();

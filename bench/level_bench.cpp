@@ -18,6 +18,7 @@
 #include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
@@ -45,6 +46,7 @@ void InstallDesktop() {
   AdServices().Install(std::make_unique<NoAds>());
   LevelMetaServices().Install(std::make_unique<FreshPlayerMeta>());
   ActivityServices().Install(std::make_unique<NoActivities>());
+  PuzzleServices().Install(std::make_unique<NoPuzzles>());
   GameFramework::SaveLoginServices().Install(std::make_unique<GameFramework::NoLoginSaveServices>());
   GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
 }

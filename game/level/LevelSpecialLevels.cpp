@@ -9,6 +9,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelUiServices.h"
@@ -33,7 +34,7 @@ bool ParseInt(const std::string& s, int& out) {
 
 void LevelControl::CheckIsDiamondLevel() {
   if (CurLevelModelType() != LevelModelType::NormalModel) return;
-  if (!LevelMetaServices()->DiamondEntryUnlocked()) {
+  if (!PuzzleServices()->DiamondEntryAlreadyUnlock()) {
     curIsDiamondLevel = false;
     SetCurDiamondLevelGap(showDiamondGap);
     return;
@@ -49,7 +50,7 @@ void LevelControl::CheckIsDiamondLevel() {
 }
 
 void LevelControl::AddDiamondLevelGap() {
-  if (CurLevelModelType() != LevelModelType::NormalModel || !LevelMetaServices()->DiamondEntryUnlocked()) return;
+  if (CurLevelModelType() != LevelModelType::NormalModel || !PuzzleServices()->DiamondEntryAlreadyUnlock()) return;
   if (curIsDiamondLevel) {
     SetCurDiamondLevelGap(0);
     curIsDiamondLevel = false;

@@ -1,6 +1,6 @@
 #pragma once
-// What level control asks of the skins, rewards and picture puzzles (the
-// activities are asked through their face in game/foundation/services): counters it feeds and the feature states it reads.
+// What level control asks of the skins and rewards (the activities and
+// puzzles are asked through their faces in game/foundation/services): counters it feeds and the feature states it reads.
 
 #include "framework/services/Seam.h"
 
@@ -14,7 +14,6 @@ class ILevelMetaServices {
   virtual void AddComulCoins(int n) = 0;       // TaskControl.CurComulCoins, TitleControl.GetCoinNum
   virtual void AddVideoPlayed() = 0;           // TaskControl.VideoPlayTimes, TitleControl.VideoPlayNum
   virtual void AddSpecialGiftReplay() = 0;     // SpecialGiftUIControl.rePlayTime
-  virtual bool DiamondEntryUnlocked() = 0;     // DiamondSpuzzleControl.EntryAlreadyUnlock
 };
 
 // A fresh player: no feature started or unlocked, counters kept here.
@@ -25,7 +24,6 @@ class FreshPlayerMeta : public ILevelMetaServices {
   void AddComulCoins(int n) override { comulCoins += n; }
   void AddVideoPlayed() override { ++videos; }
   void AddSpecialGiftReplay() override { ++replays; }
-  bool DiamondEntryUnlocked() override { return false; }
   int comulCoins = 0;
   int videos = 0;
   int replays = 0;

@@ -11,7 +11,7 @@
 #include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/home/ModeScreenEntries.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/StickScreenEntry.h"
@@ -72,7 +72,7 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
        &StickScreenEntry::Open},
       {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward,
        [] { return ActivityServices()->OnlineRewardShow(); }, {}},
-      {"btnDiamondSpuzzle", "picture puzzle", nullptr, [] { return HomePuzzleServices()->DiamondEntryAlreadyUnlock(); },
+      {"btnDiamondSpuzzle", "picture puzzle", nullptr, [] { return PuzzleServices()->DiamondEntryAlreadyUnlock(); },
        &ModeScreenEntries::OpenDiamondPuzzle},
       {"btnDragonMarket", "dragon-year market", nullptr, [] { return ActivityServices()->DragonIsInAct(); },
        &ModeScreenEntries::OpenDragonMarket, "", {}, "objDragonMarhetRP",

@@ -21,7 +21,7 @@
 #include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeEntryButtons.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/HomeIdleAttractions.h"
 #include "game/screens/home/HomeLevelItem.h"
@@ -104,7 +104,7 @@ GameFramework::NorSliderHorMono* HomeMenuUI::Pager() const { return pager_->slid
 void HomeMenuUI::Refresh() {
   pager_->InitContent();
   if (auto* name = Find("texH5GameName"))
-    if (auto* t = name->GetComponent<engine::Text>()) t->SetText(HomePuzzleServices()->H5GameName());
+    if (auto* t = name->GetComponent<engine::Text>()) t->SetText(PuzzleServices()->H5GameName());
   RefreshCoinShow();
   RefreshEntries();
   RefreshH5Entry();
@@ -253,7 +253,7 @@ void HomeMenuUI::RefreshEveryChallRP() {
 }
 
 void HomeMenuUI::RefreshH5Entry() {
-  auto& features = HomePuzzleServices().Get();
+  auto& features = PuzzleServices().Get();
   auto* entry = Find("btnH5GameEntry");
   if (!entry || !features.H5IsOpenGuide()) return;
   RefreshH5IconShow();
@@ -297,7 +297,7 @@ void HomeMenuUI::BindButtons() {
   bind("btnH5GameEntry", [](HomeMenuUI& s) {
     AudioCtrl::Instance().PlayAudio(kClickSound);
     s.idle_->EndH5Guide();
-    HomePuzzleServices()->H5Enter();
+    PuzzleServices()->H5Enter();
   });
   bind("btnStart", [](HomeMenuUI& s) { s.OnStart(); });
   bind("btnGoto", [](HomeMenuUI& s) { s.OnGoto(); });
@@ -662,7 +662,7 @@ void HomeMenuUI::CloseBefore() {
   stickTipTween_.Kill();
   pager_->Kill();
   idle_->Kill();
-  HomePuzzleServices()->SetH5Guiding(false);
+  PuzzleServices()->SetH5Guiding(false);
   MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
   listRoutine_.Stop();
   HomeMenuUICtrl::Instance().CloseUIBefore();

@@ -12,7 +12,7 @@
 #include "game/screens/home/EndgameSelectUI.h"
 #include "game/screens/home/EveryChallLevelUI.h"
 #include "game/foundation/services/ActivityServices.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/home/TrophyChallUI.h"
 #include "ui/core/UIScreenRegistry.h"
 
@@ -29,7 +29,7 @@ void ModeScreenEntries::OpenEndgameSelect() { Open("EndgameSelectUI"); }
 void ModeScreenEntries::OpenChampionship() { Open("ChampionshipProShowUI"); }
 void ModeScreenEntries::OpenDragonMarket() { Open("DragonMarketUI"); }
 void ModeScreenEntries::OpenDiamondPuzzle() {
-  HomePuzzleServices()->SetUnlockOpen(false);
+  PuzzleServices()->SetUnlockOpen(false);
   Open("DiamondPuzzleUI");
 }
 

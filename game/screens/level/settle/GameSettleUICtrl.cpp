@@ -19,7 +19,7 @@
 #include "game/level/services/LevelHomeServices.h"
 #include "game/screens/level/settle/GameSettleUI.h"
 #include "game/screens/level/settle/GameSettle_DairlyModeUI.h"
-#include "game/screens/level/settle/SettleFeatures.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/level/settle/SettleHome.h"
 #include "game/screens/level/settle/SettleModes.h"
 #include "game/startup/process/ProcessControl.h"
@@ -73,7 +73,7 @@ void GameSettleUICtrl::GameSettleInit() {
   auto& rank = SkinServices().Get();
   auto& rewards = RewardServices().Get();
   auto& acts = ActivityServices().Get();
-  auto& puzzles = SettlePuzzleServices().Get();
+  auto& puzzles = PuzzleServices().Get();
   auto& modes = SettleModeServices().Get();
   const M mode = Mode();
   const bool newHome = LevelHomeServices()->IsNewHomeOpen();
@@ -142,7 +142,7 @@ void GameSettleUICtrl::CheckDailyModeUnlock() {
 
 void GameSettleUICtrl::CheckOnlineLevelUnlock() {
   const auto* s = ConfigMgr::Instance().settingConfig.get();
-  auto& puzzles = SettlePuzzleServices().Get();
+  auto& puzzles = PuzzleServices().Get();
   if (!s || !puzzles.OnlineIsOpenModel() || puzzles.OnlineIsUnlocked()) return;
   if (s->OnlineLevelUnlockLv < Hub().CurLevelIndex()) puzzles.OnlineUnlockDairlyModel();
 }

@@ -9,7 +9,6 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
-#include "game/screens/level/settle/SettleFeatures.h"
 #include "game/screens/level/settle/SettleHome.h"
 #include "ui/input/UIExtension.h"
 

@@ -12,7 +12,7 @@
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/screens/home/FreshPlayerActivities.h"
 #include "game/screens/home/HomeEntryButtons.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/screens/home/FreshPlayerPuzzles.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/level/settle/DailyUnlockRecord.h"
 #include "game/startup/process/CurProcessData.h"
@@ -66,7 +66,7 @@ class HomeEntryTable : public ::testing::Test {
   void SetUp() override {
     GameFramework::TestResets::RunAll();
     ActivityServices().Install(std::make_unique<AnsweringActivities>(a));
-    HomePuzzleServices().Install(std::make_unique<AnsweringPuzzles>(a));
+    PuzzleServices().Install(std::make_unique<AnsweringPuzzles>(a));
     StickLinePort::Get().IsAreadyUnlock = [] { return false; };
     // Every process switch of the entries on.
     d.isOpenDairlyModel = d.isOpenNTreasure = d.isOpenSpecialGift = d.isOpenChampionship = true;
@@ -75,7 +75,7 @@ class HomeEntryTable : public ::testing::Test {
   }
   void TearDown() override {
     ActivityServices().Uninstall();
-    HomePuzzleServices().Uninstall();
+    PuzzleServices().Uninstall();
     StickLinePort::Reset();
     GameFramework::TestResets::RunAll();
   }
@@ -149,7 +149,7 @@ TEST_F(HomeEntryTable, TheDailyEntryWaitsForItsOwnUnlockNotALevelCount) {
 
 TEST_F(HomeEntryTable, AFreshGameShowsNoFeatureEntry) {
   ActivityServices().Install(MakeFreshPlayerActivities());
-  HomePuzzleServices().Install(std::make_unique<FreshPlayerPuzzles>());
+  PuzzleServices().Install(std::make_unique<FreshPlayerPuzzles>());
   // The level modes' entries follow the modes' own saved unlocks (their tests).
   const std::set<std::string> modes = {"btnEndLessLevelModel", "btnEndLessModel", "btnEndgameLevelModel"};
   for (const auto& e : HomeEntryButtons::Entries())

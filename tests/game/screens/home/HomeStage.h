@@ -119,7 +119,7 @@ class HomeStage : public screentest::LevelScreenStage {
     ActivityServices().Install(std::move(a));
     auto p = std::make_unique<StagePuzzles>();
     puzzles = p.get();
-    HomePuzzleServices().Install(std::move(p));
+    PuzzleServices().Install(std::move(p));
   }
   void TearDown() override {
     if (ui) ui->CloseAllNow();

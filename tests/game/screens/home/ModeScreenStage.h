@@ -5,7 +5,6 @@
 #include "framework/LocalClock.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/ActivityServices.h"
-#include "game/screens/level/settle/SettleFeatures.h"
 #include "game/startup/process/ProcessControl.h"
 #include "tests/game/screens/home/HomeStage.h"
 

@@ -16,7 +16,7 @@
 #include "game/level/ILevelBoard.h"
 #include "game/screens/home/FreshPlayerActivities.h"
 #include "game/screens/home/HomeLevelServices.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/screens/home/FreshPlayerPuzzles.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/startup/standins/StandInServices.h"
 #include "game/screens/home/HomeScreens.h"
@@ -36,7 +36,7 @@ class SettingsInLevel : public HubStage {
     HomeScreens::RegisterScreens();
     HomeLevelServices().Install(std::make_unique<HubHomeLevelServices>());
     ActivityServices().Install(MakeFreshPlayerActivities());
-    HomePuzzleServices().Install(MakeFreshPlayerPuzzles());
+    PuzzleServices().Install(MakeFreshPlayerPuzzles());
     if (!SkinServices().IsInstalled()) SkinServices().Install(std::make_unique<NoSkins>());
     LevelControl::I()->SetCurLevelIndex(2);
     LevelControl::I()->SetCurMaxLevelIndex(2);

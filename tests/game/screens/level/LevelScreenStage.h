@@ -19,6 +19,7 @@
 #include "game/level/LevelModelType.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "tests/support/FakeSdkSettings.h"
 #include "tests/support/FakeThreeRatio.h"
@@ -245,6 +246,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     meta = m.get();
     LevelMetaServices().Install(std::move(m));
     ActivityServices().Install(std::make_unique<NoActivities>());
+    PuzzleServices().Install(std::make_unique<NoPuzzles>());
     three = testsupport::InstallFakeThreeRatio();
     sdkSettings = testsupport::InstallFakeSdkSettings();
   }

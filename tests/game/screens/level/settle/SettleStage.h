@@ -27,7 +27,7 @@
 #include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "game/screens/level/settle/GameSettle_DairlyModeUI.h"
 #include "game/screens/level/settle/GameSettle_LipstickUI.h"
-#include "game/screens/level/settle/SettleFeatures.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/level/settle/SettleHome.h"
 #include "game/screens/level/settle/SettleModes.h"
 #include "game/startup/process/ProcessControl.h"
@@ -126,7 +126,7 @@ class SettleStage : public screentest::LevelScreenStage {
     rewards = rw.get();
     RewardServices().Install(std::move(rw));
     ActivityServices().Install(std::make_unique<FreshPlayerActivities>());
-    SettlePuzzleServices().Install(std::make_unique<NoPuzzlesOpen>());
+    PuzzleServices().Install(std::make_unique<NoPuzzles>());
     auto m = std::make_unique<FakeModes>();
     modes = m.get();
     SettleModeServices().Install(std::move(m));
