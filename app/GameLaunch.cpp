@@ -8,7 +8,7 @@
 #include "framework/services/StartFailure.h"
 #include "framework/settings/AppSetting.h"
 #include "game/ads/AdsInstall.h"
-#include "game/foundation/data/CloudSaveServices.h"
+#include "game/foundation/services/AccountServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/meta/MetaInstall.h"
 #include "game/screens/home/FreshPlayerActivities.h"
