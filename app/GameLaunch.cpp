@@ -8,11 +8,13 @@
 #include "framework/services/StartFailure.h"
 #include "framework/settings/AppSetting.h"
 #include "game/ads/AdsInstall.h"
-#include "game/foundation/data/CloudSaveServices.h"
+#include "game/foundation/services/AccountServices.h"
 #include "game/meta/MetaInstall.h"
 #include "game/meta/ranks/RankedSkins.h"
 #include "game/meta/rewards/TaskRewards.h"
 #include "game/meta/skins/SkinInstall.h"
+#include "game/screens/home/FreshPlayerActivities.h"
+#include "game/screens/home/FreshPlayerPuzzles.h"
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/level/LevelScreens.h"
 #include "game/screens/widgets/BannerTest.h"
@@ -57,6 +59,8 @@ void InstallOwners() {
   Tolvane::SkinInstall::Install();
   Tolvane::RanksInstall::Install(Tolvane::SkinInstall::Answers());
   Tolvane::RewardsInstall::Install();
+  Tolvane::ActivityServices().Install(std::make_unique<Tolvane::FreshPlayerActivities>());
+  Tolvane::PuzzleServices().Install(std::make_unique<Tolvane::FreshPlayerPuzzles>());
   // No account: no cloud copy of the saves is kept.
   GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
   Tolvane::NetInstall::Install();

@@ -8,15 +8,16 @@
 #include "framework/files/GamePath.h"
 #include "framework/settings/AppSetting.h"
 #include "game/foundation/config/ConfigMgr.h"
-#include "game/foundation/data/CloudSaveServices.h"
+#include "game/foundation/services/AccountServices.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GameConsts.h"
-#include "game/foundation/data/SaveLoginServices.h"
 #include "game/level/CoreLevelBoard.h"
 #include "game/level/LevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
@@ -43,6 +44,8 @@ void InstallDesktop() {
   LevelHomeServices().Install(std::make_unique<ClassicHomeQueue>());
   AdServices().Install(std::make_unique<NoAds>());
   LevelMetaServices().Install(std::make_unique<FreshPlayerMeta>());
+  ActivityServices().Install(std::make_unique<NoActivities>());
+  PuzzleServices().Install(std::make_unique<NoPuzzles>());
   GameFramework::SaveLoginServices().Install(std::make_unique<GameFramework::NoLoginSaveServices>());
   GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
 }

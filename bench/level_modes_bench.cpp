@@ -12,6 +12,8 @@
 #include "game/level/modes/EndlessLevelControl.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
@@ -28,6 +30,8 @@ void InstallDesktop() {
   LevelHomeServices().Install(std::make_unique<ClassicHomeQueue>());
   AdServices().Install(std::make_unique<NoAds>());
   LevelMetaServices().Install(std::make_unique<FreshPlayerMeta>());
+  ActivityServices().Install(std::make_unique<NoActivities>());
+  PuzzleServices().Install(std::make_unique<NoPuzzles>());
 }
 
 // 500 rows of 8 colours drawn from 1..12 (colours 11 and 12 in every row, so

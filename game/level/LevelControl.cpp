@@ -22,6 +22,7 @@
 #include "game/level/boosters/MainFunProps.h"
 #include "game/level/modes/LipstickLevelControl.h"
 #include "game/level/modes/StickLevelControl.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelMetaServices.h"
@@ -115,7 +116,7 @@ void LevelControl::AllSingleClassToNull() {
 void LevelControl::MigrateOldHomeLevelData() {
   auto* old = GameFramework::DataManagerPool::Instance().GetModel<HomeLevelDataManager>();
   if (!old || !old->data()) return;
-  Meta().TakeOverOldHomeLevelData();
+  ActivityServices()->TakeOverOldHomeLevelData();
   for (int level : old->data()->HaveOnceComplete) AddInOnceComLv(level);
   SetIsHaveShowOncePassPop(old->data()->isHasPopFirstPassUI);
   SetIsUnlockSavePort(old->data()->isUnlockSavePort);

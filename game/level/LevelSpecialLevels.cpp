@@ -8,6 +8,8 @@
 #include "game/level/ILevelBoard.h"
 #include "game/level/LevelControl.h"
 #include "game/level/services/LevelHomeServices.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelUiServices.h"
@@ -32,7 +34,7 @@ bool ParseInt(const std::string& s, int& out) {
 
 void LevelControl::CheckIsDiamondLevel() {
   if (CurLevelModelType() != LevelModelType::NormalModel) return;
-  if (!LevelMetaServices()->DiamondEntryUnlocked()) {
+  if (!PuzzleServices()->DiamondEntryAlreadyUnlock()) {
     curIsDiamondLevel = false;
     SetCurDiamondLevelGap(showDiamondGap);
     return;
@@ -48,7 +50,7 @@ void LevelControl::CheckIsDiamondLevel() {
 }
 
 void LevelControl::AddDiamondLevelGap() {
-  if (CurLevelModelType() != LevelModelType::NormalModel || !LevelMetaServices()->DiamondEntryUnlocked()) return;
+  if (CurLevelModelType() != LevelModelType::NormalModel || !PuzzleServices()->DiamondEntryAlreadyUnlock()) return;
   if (curIsDiamondLevel) {
     SetCurDiamondLevelGap(0);
     curIsDiamondLevel = false;
@@ -64,10 +66,10 @@ void LevelControl::RecordAlGetDiamond() {
 
 void LevelControl::CheckIsGoldCoinLevel() {
   if (CurLevelModelType() != LevelModelType::NormalModel) return;
-  auto& meta = LevelMetaServices().Get();
-  const bool inAct = meta.DragonYearInAct();
+  auto& acts = ActivityServices().Get();
+  const bool inAct = acts.DragonIsInAct();
   CLog::Log(std::string("元宝关卡：DragonYearActivityControl.I.IsInAct:") + (inAct ? "True" : "False"));
-  const int gap = meta.ShowGoldLevelGap();
+  const int gap = acts.ShowGoldLevelGap();
   if (!inAct) {
     curIsGoldCoinLevel = false;
     SetCurGoldCoinLevelGap(gap);
@@ -87,7 +89,7 @@ void LevelControl::CheckIsGoldCoinLevel() {
 }
 
 void LevelControl::AddGoldCoinLevelGap() {
-  if (!LevelMetaServices()->DragonYearInAct() || CurLevelModelType() != LevelModelType::NormalModel) return;
+  if (!ActivityServices()->DragonIsInAct() || CurLevelModelType() != LevelModelType::NormalModel) return;
   if (curIsGoldCoinLevel) {
     SetCurGoldCoinLevelGap(0);
     curIsGoldCoinLevel = false;

@@ -8,7 +8,7 @@
 #include "game/level/ILevelBoard.h"
 #include "game/level/LevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
-#include "game/level/services/LevelMetaServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 
@@ -86,7 +86,7 @@ void NormalLevelControl::EnterModel() {
   LevelModeBase::EnterModel();
 }
 
-void NormalLevelControl::OnEnterModel() { LevelMetaServices()->StartActivityLevel(); }
+void NormalLevelControl::OnEnterModel() { ActivityServices()->StartActivityLevel(); }
 
 void NormalLevelControl::ExitModel(bool backHome, bool levelUp) {
   haveRecord = false;

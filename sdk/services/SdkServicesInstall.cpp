@@ -10,7 +10,7 @@
 #include "sdk/core/tools/SDKToolManager.h"
 #include "ui/lang/LangAppInfoServices.h"
 #include "framework/CLog.h"
-#include "game/foundation/data/SaveLoginServices.h"
+#include "game/foundation/services/AccountServices.h"
 #include "sdk/core/services/SdkServiceManagers.h"
 #include "sdk/services/ads/AdsManager.h"
 #include "sdk/services/notice/AntiAddiction.h"

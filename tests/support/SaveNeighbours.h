@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/foundation/data/CloudSaveServices.h"
-#include "game/foundation/data/SaveLoginServices.h"
+#include "game/foundation/services/AccountServices.h"
 #include "tests/support/QuietCoreServices.h"
 
 namespace testsupport {

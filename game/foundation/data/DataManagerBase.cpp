@@ -2,9 +2,8 @@
 
 #include "framework/CLog.h"
 #include "framework/ciphers/MD5Utils.h"
-#include "game/foundation/data/CloudSaveServices.h"
+#include "game/foundation/services/AccountServices.h"
 #include "game/foundation/data/EncryptedFileHelper.h"
-#include "game/foundation/data/SaveLoginServices.h"
 
 namespace GameFramework {
 

@@ -8,12 +8,11 @@
 #include <string>
 
 #include "framework/MsgDispatcher.h"
+#include "game/foundation/services/ActivityRecords.h"
 #include "game/level/LevelModeBase.h"
 #include "game/level/modes/ModeControl.h"
 
 namespace Tolvane {
-
-enum class DairlyState { WaitPre = 0, Pre = 1, Run = 2 };
 
 class LimTimeModeBase : public LevelModeBase {
  public:

@@ -1,6 +1,6 @@
 #pragma once
-// What level control asks of the skins, rewards, activities and picture
-// puzzles: counters it feeds and the feature states it reads.
+// What level control asks of the skins and rewards (the activities and
+// puzzles are asked through their faces in game/foundation/services): counters it feeds and the feature states it reads.
 
 #include "framework/services/Seam.h"
 
@@ -14,11 +14,6 @@ class ILevelMetaServices {
   virtual void AddComulCoins(int n) = 0;       // TaskControl.CurComulCoins, TitleControl.GetCoinNum
   virtual void AddVideoPlayed() = 0;           // TaskControl.VideoPlayTimes, TitleControl.VideoPlayNum
   virtual void AddSpecialGiftReplay() = 0;     // SpecialGiftUIControl.rePlayTime
-  virtual bool DiamondEntryUnlocked() = 0;     // DiamondSpuzzleControl.EntryAlreadyUnlock
-  virtual bool DragonYearInAct() = 0;
-  virtual int ShowGoldLevelGap() = 0;
-  virtual void StartActivityLevel() = 0;       // ActivityLevelFactory.StartActivityLevel
-  virtual void TakeOverOldHomeLevelData() = 0; // UpdateOldData of treasure, gift, race
 };
 
 // A fresh player: no feature started or unlocked, counters kept here.
@@ -29,11 +24,6 @@ class FreshPlayerMeta : public ILevelMetaServices {
   void AddComulCoins(int n) override { comulCoins += n; }
   void AddVideoPlayed() override { ++videos; }
   void AddSpecialGiftReplay() override { ++replays; }
-  bool DiamondEntryUnlocked() override { return false; }
-  bool DragonYearInAct() override { return false; }
-  int ShowGoldLevelGap() override { return 0; }
-  void StartActivityLevel() override {}
-  void TakeOverOldHomeLevelData() override {}
   int comulCoins = 0;
   int videos = 0;
   int replays = 0;

@@ -6,7 +6,7 @@
 #include "framework/UpdateManager.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/screens/level/settle/SettleLook.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/RaceProShowUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
@@ -94,7 +94,7 @@ void ChampionshipProShowUI::Awake() {
 
 void ChampionshipProShowUI::RefreshTimeShow() {
   if (auto* t = Get<engine::Text>("texTime"))
-    t->SetText(ExtesionMethod::GetMinSecStr_H(HomeActivityServices()->ChampCurShowTimeCount(), true));
+    t->SetText(ExtesionMethod::GetMinSecStr_H(ActivityServices()->ChampCurShowTimeCount(), true));
 }
 
 void ChampionshipProShowUI::Refresh() {
@@ -113,7 +113,7 @@ void ChampionshipProShowUI::OnShowAnimOver() {
 }
 
 void ChampionshipProShowUI::OnRefreshChampionTShow(const GameFramework::ArgList&) {
-  auto& champ = HomeActivityServices().Get();
+  auto& champ = ActivityServices().Get();
   if (!champ.ChampIsOpenAcitivityFunc()) return;
   RefreshTimeShow();
   if (champ.ChampCurShowTimeCount() < 1) CloseSelf();

@@ -12,7 +12,7 @@
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/screens/level/settle/SettleLook.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "ui/input/UIExtension.h"
@@ -44,7 +44,7 @@ void DairlyLevelItem::SetData(int stage, bool, int) {
 }
 
 void DairlyLevelItem::RefreshProShow() {
-  const bool reached = HomeActivityServices()->DairlyCurLevelIndex() > levelIndex;
+  const bool reached = ActivityServices()->DairlyCurLevelIndex() > levelIndex;
   if (objectList_.count("imgReached"))
     if (auto* go = Get("imgReached")) go->SetActive(reached);
 }
@@ -83,14 +83,14 @@ float DarilyChallLevelUICtrl::ProgressFill(int cur, int levelNum, float w, float
 void DarilyChallLevelUICtrl::LoadLevelItem(ItemLoaded onLoaded) {
   onItemLoaded = std::move(onLoaded);
   loadedCount = 0;
-  const size_t n = HomeActivityServices()->EveryChallRewardStage().size();
+  const size_t n = ActivityServices()->EveryChallRewardStage().size();
   for (size_t i = 0; i < n; ++i)
     SpawnHomeListItem(kItemPath, [](engine::GameObject* go) { Instance().OnLevelItemSpawned(go); });
 }
 
 void DarilyChallLevelUICtrl::OnLevelItemSpawned(engine::GameObject* go) {
   if (!go) return;
-  const std::vector<int> stages = HomeActivityServices()->EveryChallRewardStage();
+  const std::vector<int> stages = ActivityServices()->EveryChallRewardStage();
   if (loadedCount >= static_cast<int>(stages.size())) {
     HomeMenuUICtrl::Instance().ReturnToPool(go);
     return;
@@ -168,7 +168,7 @@ void DairlyChallLevelUI::Refresh() {
 }
 
 void DairlyChallLevelUI::RefreshStateShow() {
-  auto& daily = HomeActivityServices().Get();
+  auto& daily = ActivityServices().Get();
   const DairlyState state = daily.DairlyCurDairlyState();
   const bool ok = state != DairlyState::Run || daily.DairlyLevelIsCom();
   if (auto* b = Get("btnOK")) b->SetActive(ok);
@@ -185,7 +185,7 @@ void DairlyChallLevelUI::RefreshProgressShow() {
   auto* fill = Get<engine::Image>("imgProValue");
   auto* items = RectOf(Get("objItems"));
   if (!fill || !items) return;
-  auto& daily = HomeActivityServices().Get();
+  auto& daily = ActivityServices().Get();
   fill->SetFillAmount(DarilyChallLevelUICtrl::ProgressFill(daily.DairlyCurLevelIndex(), daily.DairlyLevelNum(), items->rect().width,
                                                            items->anchoredPosition().x, fill->rectTransform()->rect().width));
 }
@@ -202,12 +202,12 @@ void DairlyChallLevelUI::OnLevelItemLoaded(engine::GameObject* go, int stage) {
   go->transform().SetLocalScale({1, 1, 1});
   if (rt) {
     rt->SetAnchors({0, 0.5f}, {0, 0.5f});
-    rt->SetAnchoredPosition({DarilyChallLevelUICtrl::MarkerX(items->rect().width, stage, HomeActivityServices()->DairlyLevelNum()), 0});
+    rt->SetAnchoredPosition({DarilyChallLevelUICtrl::MarkerX(items->rect().width, stage, ActivityServices()->DairlyLevelNum()), 0});
   }
 }
 
 void DairlyChallLevelUI::RefreshDairlyTimeDown() {
-  auto& daily = HomeActivityServices().Get();
+  auto& daily = ActivityServices().Get();
   const DairlyState state = daily.DairlyCurDairlyState();
   if (auto* t = Get<engine::Text>("texTimeCount"))
     t->SetText(state == DairlyState::WaitPre ? LangText("DairlyModelLevel_ComTip")
@@ -238,7 +238,7 @@ void DairlyChallLevelUI::OnStartClick() {
   if (startClicked) return;
   startClicked = true;
   AudioCtrl::Instance().PlayAudio(kClickSound);
-  HomeActivityServices()->DairlyEnterModel();
+  ActivityServices()->DairlyEnterModel();
   CloseSelf();
 }
 
@@ -249,7 +249,7 @@ void DairlyChallLevelUI::OnCloseClick() {
 
 void DairlyChallLevelUI::CloseBefore() {
   BaseUI::CloseBefore();
-  if (HomeActivityServices()->DairlyLevelIsCom()) HomeActivityServices()->DairlyResetAcitivity();
+  if (ActivityServices()->DairlyLevelIsCom()) ActivityServices()->DairlyResetAcitivity();
   HomeMenuUICtrl::Instance().ShowPopUI();
 }
 

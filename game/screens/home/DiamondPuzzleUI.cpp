@@ -36,7 +36,7 @@ void SPBlockItem_S::SetData(int row, int column, int n, const DiamondChapter& ch
   levelIndex = column + row * n;
   if (auto* cover = Get("imgCover")) cover->SetActive(IsCanClick());
   if (auto* t = Get<engine::Text>("texIndex")) t->SetText(std::to_string(levelIndex + 1));
-  RefreshSelect(HomePuzzleServices()->CurSPBlockItemIndex() == levelIndex);
+  RefreshSelect(PuzzleServices()->CurSPBlockItemIndex() == levelIndex);
   if (!IsCanClick())
     if (auto* sel = Get("imgSelect")) sel->SetActive(false);
 }
@@ -110,11 +110,11 @@ void DiamondPuzzleUI::RefreshBgSkin() {
 
 void DiamondPuzzleUI::RefreshDiamondNum() {
   if (auto* t = Get<engine::Text>("texDiamondNum"))
-    t->SetText(ExtesionMethod::IntToString(HomePuzzleServices()->CurDiamondNum(), false));
+    t->SetText(ExtesionMethod::IntToString(PuzzleServices()->CurDiamondNum(), false));
 }
 
 void DiamondPuzzleUI::RefreshSelectFlag() {
-  auto& puzzles = HomePuzzleServices().Get();
+  auto& puzzles = PuzzleServices().Get();
   DiamondChapter chapter;
   const bool has = puzzles.CurChapter(chapter);
   const int count = puzzles.ChapterCount();
@@ -170,7 +170,7 @@ void DiamondPuzzleUI::RefreshBlocks(const DiamondChapter* chapter) {
         return;
       }
       DiamondChapter now;
-      if (!HomePuzzleServices()->CurChapter(now)) {
+      if (!PuzzleServices()->CurChapter(now)) {
         UnSpawnHomeListItem(go);
         return;
       }
@@ -192,7 +192,7 @@ void DiamondPuzzleUI::RefreshBlocks(const DiamondChapter* chapter) {
 
 void DiamondPuzzleUI::OnUnlockClick() {
   PlayClick();
-  auto& puzzles = HomePuzzleServices().Get();
+  auto& puzzles = PuzzleServices().Get();
   DiamondChapter chapter;
   if (!puzzles.CurChapter(chapter)) return;
   if (!puzzles.UseDiamond(chapter.unlockDiamondNum)) {
@@ -212,13 +212,13 @@ void DiamondPuzzleUI::OnBackClick() {
 
 void DiamondPuzzleUI::OnNextChapterClick() {
   PlayClick();
-  HomePuzzleServices()->ShowNextChapter();
+  PuzzleServices()->ShowNextChapter();
   RefreshSelectFlag();
 }
 
 void DiamondPuzzleUI::OnPreChapterClick() {
   PlayClick();
-  HomePuzzleServices()->ShowPreChapter();
+  PuzzleServices()->ShowPreChapter();
   RefreshSelectFlag();
 }
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/lang/ELangType.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "ui/core/BaseItem.h"
 #include "ui/core/BaseUI.h"
 

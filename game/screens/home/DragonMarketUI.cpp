@@ -9,7 +9,7 @@
 #include "game/foundation/util/LangSource.h"
 #include "game/screens/home/HomeScreenSize.h"
 #include "game/screens/level/settle/SettleLook.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
@@ -34,7 +34,7 @@ engine::RectTransform* RectOf(engine::GameObject* go) {
 
 void DragonRewardItem::SetData(int id) {
   rewardId = id;
-  if (auto* t = Get<engine::Text>("texPrice")) t->SetText(std::to_string(HomeActivityServices()->DragonRewardPrice(id)));
+  if (auto* t = Get<engine::Text>("texPrice")) t->SetText(std::to_string(ActivityServices()->DragonRewardPrice(id)));
   // Cells are pooled: a listener of an earlier cell would call into a freed one.
   auto* buy = Get<engine::Button>("btnBuy");
   if (buy) buy->onClick.RemoveAllListeners();
@@ -43,7 +43,7 @@ void DragonRewardItem::SetData(int id) {
 }
 
 void DragonRewardItem::RefreshState() {
-  auto& dragon = HomeActivityServices().Get();
+  auto& dragon = ActivityServices().Get();
   const bool owned = dragon.DragonRewardOwned(rewardId);
   if (auto* o = Get("objOwned")) o->SetActive(owned);
   if (auto* b = Get<engine::Button>("btnBuy")) {
@@ -54,7 +54,7 @@ void DragonRewardItem::RefreshState() {
 
 void DragonRewardItem::OnBuyClick() {
   PlayClick();
-  if (!HomeActivityServices()->DragonExchange(rewardId)) return;
+  if (!ActivityServices()->DragonExchange(rewardId)) return;
   if (auto* m = UtilityHelper::UIModule())
     if (auto market = m->GetUI<UI::MainMenu::DragonMarketUI>()) market->RefreshItemState();
 }
@@ -94,7 +94,7 @@ float DragonMarketUI::PanelY(float t, float panelH, float panelY, float bannerH,
 void DragonMarketUI::Awake() {
   SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
-  rewardCount = static_cast<int>(HomeActivityServices()->DragonRewardList().size());
+  rewardCount = static_cast<int>(ActivityServices()->DragonRewardList().size());
 }
 
 void DragonMarketUI::OpenLater() {
@@ -107,12 +107,12 @@ void DragonMarketUI::OpenLater() {
 }
 
 void DragonMarketUI::RefreshGoldNum() {
-  if (auto* t = Get<engine::Text>("texCoinNum")) t->SetText(std::to_string(HomeActivityServices()->DragonGoldCoinNum()));
+  if (auto* t = Get<engine::Text>("texCoinNum")) t->SetText(std::to_string(ActivityServices()->DragonGoldCoinNum()));
 }
 
 void DragonMarketUI::Refresh() {
   RefreshGoldNum();
-  auto& dragon = HomeActivityServices().Get();
+  auto& dragon = ActivityServices().Get();
   const DataInfo s = dragon.DragonStartDate(), e = dragon.DragonEndDate();
   if (auto* t = Get<engine::Text>("texData"))
     t->SetText(LangSource::Get("DragonMarket_Desc2") + DateLine(s.year, s.month, s.day, e.month, e.day));
@@ -158,7 +158,7 @@ engine::Routine DragonMarketUI::LoadRewardItems() {
 void DragonMarketUI::OnRewardItemSpawned(engine::GameObject* go) {
   if (!go) return;
   auto* mid = RectOf(Get("objMid"));
-  const std::vector<int> rewards = HomeActivityServices()->DragonRewardList();
+  const std::vector<int> rewards = ActivityServices()->DragonRewardList();
   const size_t k = rewardItems.size();
   if (!mid || k >= rewards.size()) {
     UnSpawnHomeListItem(go);

@@ -15,7 +15,6 @@
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/foundation/services/AdServices.h"
-#include "game/screens/level/settle/SettleFeatures.h"
 #include "ui/core/GenericMembers.h"
 #include "ui/input/UIExtension.h"
 #include "ui/widgets/AutoLayouts.h"

@@ -8,9 +8,9 @@
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/screens/level/settle/SettleLook.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/DairlyChallLevelUI.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
@@ -27,7 +27,7 @@ engine::RectTransform* RectOf(engine::GameObject* go) {
 }
 // The every-day control's reward stages; the marker list reads the same ones.
 int MaxShowPro() {
-  const std::vector<int> stages = HomeActivityServices()->EveryChallRewardStage();
+  const std::vector<int> stages = ActivityServices()->EveryChallRewardStage();
   return stages.empty() ? 0 : stages.back();
 }
 }  // namespace
@@ -78,7 +78,7 @@ void EveryChallLevelUI::Refresh() {
 void EveryChallLevelUI::RefreshTimeShow() {
   const auto now = UtilityWays::Instance().GetCurDataTime();
   if (auto* t = Get<engine::Text>("texTime")) t->SetText(DateText(now.Year(), now.Month(), now.Day()));
-  const bool done = HomeActivityServices()->EveryChallCurLevelIsCom();
+  const bool done = ActivityServices()->EveryChallCurLevelIsCom();
   if (auto* b = Get("btnStart")) b->SetActive(!done);
   if (auto* o = Get("objAlreadyCom")) o->SetActive(done);
   RefreshProgressShow();
@@ -86,7 +86,7 @@ void EveryChallLevelUI::RefreshTimeShow() {
 
 void EveryChallLevelUI::RefreshProgressShow() {
   DarilyChallLevelUICtrl::Instance().RefreshProShow();
-  auto& every = HomeActivityServices().Get();
+  auto& every = ActivityServices().Get();
   const int p = every.EveryChallCurShowLevelPro();
   GameFramework::CLog::LogByColor(engine::Color(0, 1, 0, 1), std::to_string(p));
   if (auto* fill = Get<engine::Image>("imgProValue"))
@@ -128,7 +128,7 @@ void EveryChallLevelUI::OnStartClick() {
   if (startClicked) return;
   startClicked = true;
   PlayClick();
-  HomeActivityServices()->EveryChallEnterModel();
+  ActivityServices()->EveryChallEnterModel();
   CloseSelf();
 }
 

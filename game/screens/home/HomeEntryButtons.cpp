@@ -8,10 +8,10 @@
 #include "game/level/modes/EndgameLevelContrl.h"
 #include "game/level/modes/EndlessLevelFactory.h"
 #include "game/screens/home/ComingSoonTip.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/home/ModeScreenEntries.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/StickScreenEntry.h"
@@ -29,7 +29,7 @@ bool EndlessUnlocked() { return EndlessLevelFactory::Instance().IsAlreadyUnlock(
 
 bool TrophyTodayOpen() {
   const auto now = UtilityWays::Instance().GetCurDataTime();
-  return !HomeActivityServices()->TrophyIsComData({now.Year(), now.Month(), now.Day()});
+  return !ActivityServices()->TrophyIsComData({now.Year(), now.Month(), now.Day()});
 }
 
 }  // namespace
@@ -38,11 +38,11 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
   // The savings pot shows by its own unlock (HomeMenuUI::RefreshSavePortCoinShow).
   static const std::vector<HomeEntry> kEntries = {
       {"btnDairlyModel", "daily activity", &CurProcessData::isOpenDairlyModel,
-       [] { return HomeActivityServices()->DairlyIsAlreadyUnlock(); },
+       [] { return ActivityServices()->DairlyIsAlreadyUnlock(); },
        [] { HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "DairlyChallLevelUI", {}); }, "texDairlyTime",
-       [] { return ExtesionMethod::GetMinSecStr_H(HomeActivityServices()->DairlyCurTimeDown(), true); }},
-      {"btnTreasureBox", "treasure box", nullptr, [] { return HomeActivityServices()->TreasureBoxShow(); }, {},
-       "texTreasureTime", [] { return HomeActivityServices()->TreasureTimeCount(); }},
+       [] { return ExtesionMethod::GetMinSecStr_H(ActivityServices()->DairlyCurTimeDown(), true); }},
+      {"btnTreasureBox", "treasure box", nullptr, [] { return ActivityServices()->TreasureBoxShow(); }, {},
+       "texTreasureTime", [] { return ActivityServices()->TreasureTimeCount(); }},
       {"btnEndLessLevelModel", "timed endless mode", &CurProcessData::isOpenEndlessModel,
        [] {
          return EndlessUnlocked() && ProcessControl::I()->endlessType() == kEndlessTimeLimit &&
@@ -54,16 +54,16 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
        [] { return EndlessUnlocked() && ProcessControl::I()->endlessType() == kEndlessNoLimit; },
        &HomeEntryButtons::EnterEndless},
       {"btnSpecialGift", "special gift", &CurProcessData::isOpenSpecialGift,
-       [] { return HomeActivityServices()->SpecialGiftIsStart(); }, {}, "texGiftBagTime",
-       [] { return ExtesionMethod::GetMinSecStr(HomeActivityServices()->SpecialGiftCurTimeCount(), false); }},
+       [] { return ActivityServices()->SpecialGiftIsStart(); }, {}, "texGiftBagTime",
+       [] { return ExtesionMethod::GetMinSecStr(ActivityServices()->SpecialGiftCurTimeCount(), false); }},
       {"btnChampionship", "championship", &CurProcessData::isOpenChampionship,
-       [] { return HomeActivityServices()->ChampIsOpenAcitivityFunc(); }, &ModeScreenEntries::OpenChampionship,
+       [] { return ActivityServices()->ChampIsOpenAcitivityFunc(); }, &ModeScreenEntries::OpenChampionship,
        "texChampionshipT",
-       [] { return ExtesionMethod::GetMinSecStr_H(HomeActivityServices()->ChampCurShowTimeCount(), true); }},
+       [] { return ExtesionMethod::GetMinSecStr_H(ActivityServices()->ChampCurShowTimeCount(), true); }},
       {"btnNEveryChallModel", "every-day challenge", &CurProcessData::isOpenNEveryChall,
-       [] { return HomeActivityServices()->EveryChallIsAreadyUnlock(); }, &ModeScreenEntries::OpenEveryChall, "", {},
-       "objNEverChallRP", [] { return HomeActivityServices()->EveryChallHasRedPoint(); }},
-      {"btnNThropyChallModel", "trophy challenge", nullptr, [] { return HomeActivityServices()->TrophyIsAreadyUnlock(); },
+       [] { return ActivityServices()->EveryChallIsAreadyUnlock(); }, &ModeScreenEntries::OpenEveryChall, "", {},
+       "objNEverChallRP", [] { return ActivityServices()->EveryChallHasRedPoint(); }},
+      {"btnNThropyChallModel", "trophy challenge", nullptr, [] { return ActivityServices()->TrophyIsAreadyUnlock(); },
        &ModeScreenEntries::OpenTrophyChall, "", {}, "objNThropyChallRP",
        [] { return ProcessControl::I()->curProcessData.isOpenTrophyChall_N && TrophyTodayOpen(); }},
       {"btnEndgameLevelModel", "endgame levels", nullptr, [] { return EndgameLevelContrl::I()->IsAreadyUnlock(); },
@@ -71,12 +71,12 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
       {"btnStickLevelModel", "ball line", nullptr, [] { return StickLinePort::Get().IsAreadyUnlock(); },
        &StickScreenEntry::Open},
       {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward,
-       [] { return HomeActivityServices()->OnlineRewardShow(); }, {}},
-      {"btnDiamondSpuzzle", "picture puzzle", nullptr, [] { return HomePuzzleServices()->DiamondEntryAlreadyUnlock(); },
+       [] { return ActivityServices()->OnlineRewardShow(); }, {}},
+      {"btnDiamondSpuzzle", "picture puzzle", nullptr, [] { return PuzzleServices()->DiamondEntryAlreadyUnlock(); },
        &ModeScreenEntries::OpenDiamondPuzzle},
-      {"btnDragonMarket", "dragon-year market", nullptr, [] { return HomeActivityServices()->DragonIsInAct(); },
+      {"btnDragonMarket", "dragon-year market", nullptr, [] { return ActivityServices()->DragonIsInAct(); },
        &ModeScreenEntries::OpenDragonMarket, "", {}, "objDragonMarhetRP",
-       [] { return HomeActivityServices()->DragonHaveCanUnlockSkinReward(); }},
+       [] { return ActivityServices()->DragonHaveCanUnlockSkinReward(); }},
   };
   return kEntries;
 }

@@ -6,7 +6,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "framework/UpdateManager.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
@@ -102,7 +102,7 @@ void HomeIdleAttractions::TryEveryChallGuide() {
 
 void HomeIdleAttractions::TryH5Guide() {
   if (!HomeMenuUICtrl::Instance().popUITypes.empty()) return;
-  auto& features = HomePuzzleServices().Get();
+  auto& features = PuzzleServices().Get();
   bool unlockGuide = false;
   if (!features.H5CheckGuide(unlockGuide)) return;
   if (unlockGuide) {
@@ -128,7 +128,7 @@ void HomeIdleAttractions::EndH5Guide() {
 
 void HomeIdleAttractions::KillH5Pulse() {
   h5Pulse_.Kill();
-  HomePuzzleServices()->SetH5Guiding(false);
+  PuzzleServices()->SetH5Guiding(false);
 }
 
 void HomeIdleAttractions::Kill() {

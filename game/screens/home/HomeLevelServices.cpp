@@ -7,7 +7,7 @@
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/foundation/services/AdServices.h"
-#include "game/screens/level/settle/SettleFeatures.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/level/settle/SettleModes.h"
 #include "game/level/LevelControl.h"
 #include "game/level/NormalLevelControl.h"
@@ -84,7 +84,7 @@ int HubHomeLevelServices::LevelDiffType(int level) {
 void HubHomeLevelServices::HideBanner() { AdServices()->HideBanner(); }
 void HubHomeLevelServices::PlayBgAudio() { LevelControl::I()->PlayBgAudio(); }
 void HubHomeLevelServices::CheckModeUnlocks() {
-  SettleActivityServices()->TrophyCheckUnlock();
+  ActivityServices()->TrophyCheckUnlock();
   SettleModeServices()->EndgameCheckModelUnlock();
   SettleModeServices()->StickCheckModelUnlock();
 }

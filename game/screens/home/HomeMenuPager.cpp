@@ -7,7 +7,7 @@
 #include "engine/ui/Image.h"
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/HomeScreenSize.h"
@@ -22,7 +22,7 @@ engine::RectTransform* RectOf(engine::GameObject* go) {
 }  // namespace
 
 bool HomeMenuPager::TrophyPageOn() {
-  return ProcessControl::I()->curProcessData.isOpenTrophyChall && HomeActivityServices()->TrophyIsAreadyUnlock();
+  return ProcessControl::I()->curProcessData.isOpenTrophyChall && ActivityServices()->TrophyIsAreadyUnlock();
 }
 
 const char* HomeMenuPager::ContentOf(int page) {

@@ -21,13 +21,13 @@
 #include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeEntryButtons.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/HomeIdleAttractions.h"
 #include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/HomeMenuPager.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/startup/process/ProcessControl.h"
@@ -104,7 +104,7 @@ GameFramework::NorSliderHorMono* HomeMenuUI::Pager() const { return pager_->slid
 void HomeMenuUI::Refresh() {
   pager_->InitContent();
   if (auto* name = Find("texH5GameName"))
-    if (auto* t = name->GetComponent<engine::Text>()) t->SetText(HomePuzzleServices()->H5GameName());
+    if (auto* t = name->GetComponent<engine::Text>()) t->SetText(PuzzleServices()->H5GameName());
   RefreshCoinShow();
   RefreshEntries();
   RefreshH5Entry();
@@ -184,8 +184,8 @@ void HomeMenuUI::OnPageChanged(int page) {
   // unless a month was asked for.
   auto& calendar = TrophyChall_insertUICtrl::Instance();
   if (HomeMenuPager::TrophyPageOn() && !calendar.isTrophyShowMonth) {
-    if (page != 3) HomeActivityServices()->TrophyUpdateCurSelectData();
-    const DataInfo d = HomeActivityServices()->TrophyCurSelectData();
+    if (page != 3) ActivityServices()->TrophyUpdateCurSelectData();
+    const DataInfo d = ActivityServices()->TrophyCurSelectData();
     GameFramework::CLog::Log("TrophyLevelCtrl.I.curSelectData:" + std::to_string(d.year) + ":" +
                              std::to_string(d.month) + ":" + std::to_string(d.day));
     calendar.curSelectDataInfo = d;
@@ -249,11 +249,11 @@ void HomeMenuUI::RefreshEveryChallModel(bool guide) {
 }
 
 void HomeMenuUI::RefreshEveryChallRP() {
-  if (auto* dot = Find("objNEverChallRP")) dot->SetActive(HomeActivityServices()->EveryChallHasRedPoint());
+  if (auto* dot = Find("objNEverChallRP")) dot->SetActive(ActivityServices()->EveryChallHasRedPoint());
 }
 
 void HomeMenuUI::RefreshH5Entry() {
-  auto& features = HomePuzzleServices().Get();
+  auto& features = PuzzleServices().Get();
   auto* entry = Find("btnH5GameEntry");
   if (!entry || !features.H5IsOpenGuide()) return;
   RefreshH5IconShow();
@@ -268,7 +268,7 @@ void HomeMenuUI::RefreshTreasureAnim() {
   auto* box = Find("btnTreasureBox");
   auto* anim = box ? box->GetComponent<engine::Animation>() : nullptr;
   if (!anim) return;
-  if (HomeActivityServices()->NewTreasureIsCanOpenBox()) {
+  if (ActivityServices()->NewTreasureIsCanOpenBox()) {
     if (!anim->isPlaying()) anim->Play();
   } else if (anim->isPlaying()) {
     anim->Stop();
@@ -297,7 +297,7 @@ void HomeMenuUI::BindButtons() {
   bind("btnH5GameEntry", [](HomeMenuUI& s) {
     AudioCtrl::Instance().PlayAudio(kClickSound);
     s.idle_->EndH5Guide();
-    HomePuzzleServices()->H5Enter();
+    PuzzleServices()->H5Enter();
   });
   bind("btnStart", [](HomeMenuUI& s) { s.OnStart(); });
   bind("btnGoto", [](HomeMenuUI& s) { s.OnGoto(); });
@@ -546,7 +546,7 @@ void HomeMenuUI::RefreshImgFullMask() {
 
 void HomeMenuUI::CheckShowPopUI(bool force) {
   if (!objectList_.count("imgfullMask") || ScreenOpen("StickModelLevelUI")) return;
-  if (HomeActivityServices()->TrophyIsInGuiding()) {
+  if (ActivityServices()->TrophyIsInGuiding()) {
     StartTrophyChallGuide();
     return;
   }
@@ -574,7 +574,7 @@ void HomeMenuUI::CheckShowPopUI(bool force) {
     TryOpenTryOut();
     return;
   }
-  if (HomeActivityServices()->DragonIsInAct() && !ScreenOpen("SkinTryOutUI") && ctrl.popUITypes.empty() && !masked) {
+  if (ActivityServices()->DragonIsInAct() && !ScreenOpen("SkinTryOutUI") && ctrl.popUITypes.empty() && !masked) {
     TryOpenTryOut();
     return;
   }
@@ -583,7 +583,7 @@ void HomeMenuUI::CheckShowPopUI(bool force) {
 
 void HomeMenuUI::TryOpenTryOut() {
   // The dragon-year activity keeps the skin try-outs; it is not in the game yet, so none waits.
-  if (HomeActivityServices()->DragonIsInAct())
+  if (ActivityServices()->DragonIsInAct())
     GameFramework::CLog::UILog("HomeMenuUI: the dragon-year try-outs are not in the game yet");
 }
 
@@ -662,7 +662,7 @@ void HomeMenuUI::CloseBefore() {
   stickTipTween_.Kill();
   pager_->Kill();
   idle_->Kill();
-  HomePuzzleServices()->SetH5Guiding(false);
+  PuzzleServices()->SetH5Guiding(false);
   MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
   listRoutine_.Stop();
   HomeMenuUICtrl::Instance().CloseUIBefore();

@@ -19,7 +19,7 @@
 #include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/ios/HomeLevelItem_IOS.h"
 #include "game/screens/home/HomeScreenPool.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIModule.h"
@@ -367,7 +367,7 @@ void HomeMenuUICtrl::ShowPopUI(bool) {
 }
 
 void HomeMenuUICtrl::OpenTrophyChallUI(engine::RectTransform* anchor, int year, int month, bool flag) {
-  if (!HomeActivityServices()->TrophyIsAreadyUnlock()) return;
+  if (!ActivityServices()->TrophyIsAreadyUnlock()) return;
   const CurProcessData& d = ProcessControl::I()->curProcessData;
   if (d.isOpenTrophyChall && !isTrophyInsertOpened) {
     isTrophyInsertOpened = true;

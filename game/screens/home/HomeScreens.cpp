@@ -23,8 +23,6 @@
 #include "game/screens/home/ios/HomeMenuUI.h"
 #include "game/screens/home/DairlyChallLevelUI.h"
 #include "game/screens/home/ModeUnlockPopUI.h"
-#include "game/screens/home/HomeActivityServices.h"
-#include "game/screens/home/HomePuzzleServices.h"
 #include "game/screens/home/ModeScreenEntries.h"
 #include "game/screens/home/HomeUI.h"
 #include "game/screens/home/LoadingUI.h"
@@ -130,10 +128,6 @@ void HomeScreens::Install() {
   HomeLevelServices().Install(std::make_unique<HubHomeLevelServices>());
   HomeServices().Install(std::make_unique<HomeScreenServices>());
   LevelHomeServices().Install(std::make_unique<HomeQueueServices>());
-  // The activities and puzzles are not in the game yet: their screens see a
-  // fresh player (the trophy calendar unlocks with the level reached).
-  HomeActivityServices().Install(MakeFreshPlayerActivities());
-  HomePuzzleServices().Install(MakeFreshPlayerPuzzles());
   // A pop-up the settle screens opened over the home hands on to the next one.
   SettleHome::Instance().showPopUI = [] { HomeMenuUICtrl::Instance().ShowPopUI(); };
 }

@@ -11,8 +11,8 @@
 #include "game/screens/home/DragonMarketUI.h"
 #include "game/screens/home/EndgameSelectUI.h"
 #include "game/screens/home/EveryChallLevelUI.h"
-#include "game/screens/home/HomeActivityServices.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/home/TrophyChallUI.h"
 #include "ui/core/UIScreenRegistry.h"
 
@@ -29,7 +29,7 @@ void ModeScreenEntries::OpenEndgameSelect() { Open("EndgameSelectUI"); }
 void ModeScreenEntries::OpenChampionship() { Open("ChampionshipProShowUI"); }
 void ModeScreenEntries::OpenDragonMarket() { Open("DragonMarketUI"); }
 void ModeScreenEntries::OpenDiamondPuzzle() {
-  HomePuzzleServices()->SetUnlockOpen(false);
+  PuzzleServices()->SetUnlockOpen(false);
   Open("DiamondPuzzleUI");
 }
 
@@ -38,7 +38,7 @@ void ModeScreenEntries::OpenDiamondPuzzle() {
 // trophy guide runs.
 void ModeScreenEntries::OpenTrophyChall() {
   engine::Debug::Log("btnNThropyChallModel_Click!!!");
-  if (HomeActivityServices()->TrophyIsInGuiding()) {
+  if (ActivityServices()->TrophyIsInGuiding()) {
     ComingSoonTip::Show("TrophyChaIntroUI");
     return;
   }

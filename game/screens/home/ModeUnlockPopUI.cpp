@@ -11,8 +11,8 @@
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/level/modes/EndgameLevelContrl.h"
 #include "game/level/modes/EndlessLevelFactory.h"
-#include "game/screens/home/HomeActivityServices.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "ui/input/UIExtension.h"
@@ -78,9 +78,9 @@ void ModeUnlockPopUI::CloseBefore() {
 }
 
 void DairlyModelUnlockPopUI::MarkAnnounced() { DailyUnlockRecord::SetIsAlreadyUnlock(true); }
-void EveryChallUnlockPopUI::MarkAnnounced() { HomeActivityServices()->EveryChallSetIsAreadyUnlock(true); }
+void EveryChallUnlockPopUI::MarkAnnounced() { ActivityServices()->EveryChallSetIsAreadyUnlock(true); }
 void EndLessUnlockPopUI::MarkAnnounced() { EndlessLevelFactory::Instance().SetIsAlreadyUnlock(true); }
-void EnterH5UnlockPopUI::MarkAnnounced() { HomePuzzleServices()->SetHavePopH5UnlockPopUI(true); }
+void EnterH5UnlockPopUI::MarkAnnounced() { PuzzleServices()->SetHavePopH5UnlockPopUI(true); }
 void EndgameLevelUnlockPopUI::MarkAnnounced() { EndgameLevelContrl::I()->SetIsAreadyUnlock(true); }
 
 void EndLessUnlockPopUI::OpenLater() {

@@ -32,7 +32,7 @@
 #include "game/screens/home/FirstScreen.h"
 #include "game/screens/home/GuideControl.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopServices.h"
 #include "game/foundation/services/AdServices.h"
@@ -133,7 +133,7 @@ void NewSettingUI::InitializeComponent() {
   // The exit button reads as the process configuration names it.
   if (const auto* cfg = ProcessControl::I()->curDyProcessConfig; cfg && !cfg->exitBtnNameKey.empty())
     SetExitLabel(cfg->exitBtnNameKey);
-  if (HomePuzzleServices().IsInstalled()) HomePuzzleServices()->SetH5Guiding(false);
+  if (PuzzleServices().IsInstalled()) PuzzleServices()->SetH5Guiding(false);
 }
 
 void NewSettingUI::Awake() { UtilityPopUIBase::Awake(); }

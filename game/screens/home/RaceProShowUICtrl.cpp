@@ -69,7 +69,7 @@ engine::Routine RaceProShowUICtrl::LoadLevelProItems(engine::RectTransform* pare
   parent_ = engine::Ref<engine::RectTransform>(parent);
   std::vector<LevelProItemData> records;
   if (activityLevelType == ActivityLevelType::ChampionshipLevel) {
-    for (const ChampionJoint& j : HomeActivityServices()->ChampJoints()) records.push_back(MakeRecord(j));
+    for (const ChampionJoint& j : ActivityServices()->ChampJoints()) records.push_back(MakeRecord(j));
   } else {
     GameFramework::CLog::UILog("RaceProShowUICtrl: the race is not in the game yet, no rows");
   }

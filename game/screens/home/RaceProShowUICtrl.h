@@ -11,7 +11,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/routine/Routine.h"
 #include "game/foundation/util/ExtesionMethod.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "ui/core/BaseItem.h"
 
 namespace Tolvane {

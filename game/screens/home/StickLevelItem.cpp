@@ -14,7 +14,7 @@
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
-#include "game/screens/home/StickActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
@@ -124,7 +124,7 @@ void StickLevelItem::OnTap() {
 }
 
 void StickLevelItem::RefreshSpecialFlag(int level, bool skipPuzzleIcon) {
-  auto& acts = StickActivityServices().Get();
+  auto& acts = ActivityServices().Get();
   const LevelMarkActivity race = acts.Race();
   Show("Img_OpenCompete", race.open && !race.running && level == race.startLevelIndex);
   Show("Img_EndCompete", race.open && race.running && level == race.endLevelIndex);
@@ -139,7 +139,7 @@ void StickLevelItem::RefreshSpecialFlag(int level, bool skipPuzzleIcon) {
   auto& timeAction = NHomeMenuUICtrl::Instance().RefreshTreasureTimeAction;
   if (keyShown) {
     timeAction.Add(this, [this](const std::string& text) { RefreshBoxTimeShow(text); });
-    RefreshBoxTimeShow(ExtesionMethod::GetMinSecStr(acts.TreasureTimeCount(), false));
+    RefreshBoxTimeShow(ExtesionMethod::GetMinSecStr(acts.TreasureCurTimeCount(), false));
   } else {
     timeAction.Remove(this);
   }

@@ -1,9 +1,6 @@
 #include "game/screens/home/StickScreens.h"
 
-#include <memory>
-
 #include "game/screens/home/HomeMenu_StickModelUI.h"
-#include "game/screens/home/StickActivityServices.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/StickModelLevelUI.h"
 #include "game/screens/home/StickModelUnlockPopUI.h"
@@ -19,8 +16,6 @@ void StickScreens::RegisterScreens() {
 
 void StickScreens::Install() {
   RegisterScreens();
-  if (!StickActivityServices().IsInstalled())
-    StickActivityServices().Install(std::make_unique<FreshPlayerStickActivities>());
 }
 
 }  // namespace Tolvane

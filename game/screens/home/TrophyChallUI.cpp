@@ -14,7 +14,6 @@
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/foundation/services/AdServices.h"
-#include "game/screens/level/settle/SettleFeatures.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 

@@ -52,7 +52,7 @@ void CalendarDayItem::SetData(LocalDateTime d) {
     if (Key(date) > Key(Today())) return;
     auto& ctrl = TrophyChall_insertUICtrl::Instance();
     ctrl.curSelectDataInfo = date;
-    HomeActivityServices()->TrophySetCurSelectData(date);
+    ActivityServices()->TrophySetCurSelectData(date);
     if (onClick) onClick();
   });
   RefreshSelect();
@@ -67,7 +67,7 @@ void CalendarDayItem::RefreshSelect() {
                 : inMonth ? TrophyChall_insertUICtrl::curMonthCol
                           : TrophyChall_insertUICtrl::otherMonthCol);
   if (auto* sel = Get("imgSelect")) sel->SetActive(picked);
-  if (auto* com = Get("imgCom")) com->SetActive(inMonth && HomeActivityServices()->TrophyIsComData(date));
+  if (auto* com = Get("imgCom")) com->SetActive(inMonth && ActivityServices()->TrophyIsComData(date));
 }
 
 void CalendarDayItem::Recycle() {
@@ -129,7 +129,7 @@ void TrophyChall_insertUICtrl::InitShowCalendar(GameFramework::GridLayout_M* gri
     grid->itemGapW = inserted ? 30 : 54;
     grid->itemRowNum = 7;
   }
-  auto& trophy = HomeActivityServices().Get();
+  auto& trophy = ActivityServices().Get();
   if (year != -1 && month != -1) trophy.TrophyUpdateSelectData(year, month);
   const DataInfo pick = trophy.TrophyCurSelectData();
   GameFramework::CLog::Log("TrophyLevelCtrl.I.curSelectData:" + std::to_string(pick.year) + ":" +
@@ -192,15 +192,15 @@ void TrophyChall_insertUICtrl::ShowMonth(int year, int month, int day) {
 
 void TrophyChall_insertUICtrl::ShowPreMonth() {
   const DataInfo d = AddMonths(curShowDataInfo, -1);
-  HomeActivityServices()->TrophyUpdateSelectData(d.year, d.month);
-  curSelectDataInfo = HomeActivityServices()->TrophyCurSelectData();
+  ActivityServices()->TrophyUpdateSelectData(d.year, d.month);
+  curSelectDataInfo = ActivityServices()->TrophyCurSelectData();
   FillMonth(d);
 }
 
 void TrophyChall_insertUICtrl::ShowNextMonth() {
   const DataInfo d = AddMonths(curShowDataInfo, 1);
-  HomeActivityServices()->TrophyUpdateSelectData(d.year, d.month);
-  curSelectDataInfo = HomeActivityServices()->TrophyCurSelectData();
+  ActivityServices()->TrophyUpdateSelectData(d.year, d.month);
+  curSelectDataInfo = ActivityServices()->TrophyCurSelectData();
   FillMonth(d);
 }
 
@@ -210,7 +210,7 @@ bool TrophyChall_insertUICtrl::IsMaxMonth() const {
 }
 
 bool TrophyChall_insertUICtrl::IsMinMonth() const {
-  const DataInfo m = HomeActivityServices()->TrophyMinDateTime();
+  const DataInfo m = ActivityServices()->TrophyMinDateTime();
   return curShowDataInfo.year == m.year && curShowDataInfo.month == m.month;
 }
 
@@ -220,16 +220,16 @@ bool TrophyChall_insertUICtrl::IsSelectCurMonthDate() const {
 }
 
 bool TrophyChall_insertUICtrl::CurSelectIsComData() const {
-  return HomeActivityServices()->TrophyIsComData(curSelectDataInfo);
+  return ActivityServices()->TrophyIsComData(curSelectDataInfo);
 }
 
 bool TrophyChall_insertUICtrl::CurSelIsUnlockLevel() const {
-  return HomeActivityServices()->TrophyCheckeDayUnlock(curSelectDataInfo);
+  return ActivityServices()->TrophyCheckeDayUnlock(curSelectDataInfo);
 }
 
 void TrophyChall_insertUICtrl::StartGame() {
-  HomeActivityServices()->TrophySetCurSelectData(curSelectDataInfo);
-  HomeActivityServices()->TrophyEnterModel();
+  ActivityServices()->TrophySetCurSelectData(curSelectDataInfo);
+  ActivityServices()->TrophyEnterModel();
 }
 
 void TrophyChall_insertUICtrl::LoadTrophyImg(int id, std::function<void(engine::Texture2D*)> onLoaded) {

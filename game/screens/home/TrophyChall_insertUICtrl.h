@@ -12,7 +12,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Ref.h"
 #include "framework/LocalClock.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "ui/core/BaseItem.h"
 #include "ui/widgets/AutoLayouts.h"
 

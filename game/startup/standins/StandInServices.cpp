@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "framework/CLog.h"
-#include "game/foundation/data/SaveLoginServices.h"
+#include "game/foundation/services/AccountServices.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "game/foundation/data/UserDataPrefs.h"

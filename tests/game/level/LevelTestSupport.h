@@ -16,6 +16,8 @@
 #include "game/level/boosters/MainFunProps.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "tests/support/FakeThreeRatio.h"
 #include "game/level/services/LevelProcessSwitches.h"
@@ -44,9 +46,9 @@ class FakeSwitches : public DefaultFlowSwitches {
   int levelConfigType = 0;
 };
 
-class FakeMeta : public FreshPlayerMeta {
+class FakePuzzles : public NoPuzzles {
  public:
-  bool DiamondEntryUnlocked() override { return diamondUnlocked; }
+  bool DiamondEntryAlreadyUnlock() override { return diamondUnlocked; }
   bool diamondUnlocked = false;
 };
 
@@ -92,9 +94,13 @@ class LevelTest : public foundation_test::FoundationTest {
     auto ads = std::make_unique<NoAds>();
     reports = ads.get();
     AdServices().Install(std::move(ads));
-    auto meta = std::make_unique<FakeMeta>();
+    auto meta = std::make_unique<FreshPlayerMeta>();
     this->meta = meta.get();
     LevelMetaServices().Install(std::move(meta));
+    ActivityServices().Install(std::make_unique<NoActivities>());
+    auto puzzles = std::make_unique<FakePuzzles>();
+    this->puzzles = puzzles.get();
+    PuzzleServices().Install(std::move(puzzles));
     three = testsupport::InstallFakeThreeRatio();
   }
 
@@ -168,7 +174,8 @@ class LevelTest : public foundation_test::FoundationTest {
   NoLevelScreen* screens = nullptr;
   ClassicHomeQueue* home = nullptr;
   NoAds* reports = nullptr;
-  FakeMeta* meta = nullptr;
+  FreshPlayerMeta* meta = nullptr;
+  FakePuzzles* puzzles = nullptr;
   testsupport::FakeThreeRatio* three = nullptr;
   std::unique_ptr<CoreLevelBoard> board_;
 };

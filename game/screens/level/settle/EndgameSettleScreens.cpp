@@ -12,7 +12,6 @@
 #include "game/screens/level/LevelPopIn.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
-#include "game/screens/level/settle/SettleFeatures.h"
 #include "game/screens/level/settle/SettleHome.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/level/settle/SettleModes.h"

@@ -1,3 +1,4 @@
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/level/settle/GameSettleUI.h"
 
 #include "engine/core/GameObject.h"
@@ -19,7 +20,6 @@
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/TipUI.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
-#include "game/screens/level/settle/SettleFeatures.h"
 #include "game/screens/level/settle/SettleHome.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/level/settle/SettleModes.h"
@@ -159,7 +159,7 @@ void GameSettleUI::Refresh() {
   SetText(nextLabel_.Get(), LangSource::Get(key));
   SetText(Get<engine::Text>("texChampionGetNum"), Plus(MainFunUICtrl::Instance().neededCups));
   auto& ctrl = Ctrl();
-  const bool champ = mode == M::NormalModel && (ctrl.IsLevelUp || ctrl.isSkipLevel) && SettleActivityServices()->ChampionshipRunning();
+  const bool champ = mode == M::NormalModel && (ctrl.IsLevelUp || ctrl.isSkipLevel) && ActivityServices()->ChampionshipRunning();
   if (auto* c = Get("objChampionshipGet")) {
     c->SetActive(champ);
     if (champ) SettleHome::Instance().SetCoinStartPos(c->transform().position());

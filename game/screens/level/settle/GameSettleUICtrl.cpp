@@ -1,3 +1,4 @@
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@
 #include "game/level/services/LevelHomeServices.h"
 #include "game/screens/level/settle/GameSettleUI.h"
 #include "game/screens/level/settle/GameSettle_DairlyModeUI.h"
-#include "game/screens/level/settle/SettleFeatures.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/level/settle/SettleHome.h"
 #include "game/screens/level/settle/SettleModes.h"
 #include "game/startup/process/ProcessControl.h"
@@ -71,8 +72,8 @@ void GameSettleUICtrl::GameSettleInit() {
   auto& hub = Hub();
   auto& rank = SkinServices().Get();
   auto& rewards = RewardServices().Get();
-  auto& acts = SettleActivityServices().Get();
-  auto& puzzles = SettlePuzzleServices().Get();
+  auto& acts = ActivityServices().Get();
+  auto& puzzles = PuzzleServices().Get();
   auto& modes = SettleModeServices().Get();
   const M mode = Mode();
   const bool newHome = LevelHomeServices()->IsNewHomeOpen();
@@ -135,13 +136,13 @@ void GameSettleUICtrl::GameSettleInit() {
 void GameSettleUICtrl::CheckDailyModeUnlock() {
   const auto* s = ConfigMgr::Instance().settingConfig.get();
   if (!s || !ProcessControl::I()->curProcessData.isOpenDairlyModel) return;
-  if (SettleActivityServices()->DairlyIsAlreadyUnlock()) return;
+  if (ActivityServices()->DairlyIsAlreadyUnlock()) return;
   if (s->DailyLevelUnlockLv < Hub().CurLevelIndex()) LevelHomeServices()->AddInPopUI(SettlePopUI::UnlockDairlyModel);
 }
 
 void GameSettleUICtrl::CheckOnlineLevelUnlock() {
   const auto* s = ConfigMgr::Instance().settingConfig.get();
-  auto& puzzles = SettlePuzzleServices().Get();
+  auto& puzzles = PuzzleServices().Get();
   if (!s || !puzzles.OnlineIsOpenModel() || puzzles.OnlineIsUnlocked()) return;
   if (s->OnlineLevelUnlockLv < Hub().CurLevelIndex()) puzzles.OnlineUnlockDairlyModel();
 }

@@ -1,3 +1,4 @@
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/level/settle/GameSettle_DairlyModeUI.h"
 
 #include <algorithm>
@@ -8,7 +9,6 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
-#include "game/screens/level/settle/SettleFeatures.h"
 #include "game/screens/level/settle/SettleHome.h"
 #include "ui/input/UIExtension.h"
 
@@ -28,7 +28,7 @@ void GameSettle_DairlyModeUI::Awake() {
   AudioCtrl::Instance().PlayAudio(AudioDefine::passLevelSound);
   if (auto* body = Get("obj")) body->SetActive(false);
   isLeaving = false;
-  auto& acts = SettleActivityServices().Get();
+  auto& acts = ActivityServices().Get();
   acts.EveryChallLevelCom();
   const int p = acts.GetCurShowLevelPro(), m = acts.maxShowPro();
   if (auto* bar = Get<engine::Image>("imgProValue")) {
@@ -40,7 +40,7 @@ void GameSettle_DairlyModeUI::Awake() {
 
 void GameSettle_DairlyModeUI::Refresh() {
   BaseUI::Refresh();
-  auto& acts = SettleActivityServices().Get();
+  auto& acts = ActivityServices().Get();
   acts.CheckCurBoxIsGet_GameSettle();
   // One marker per reward stage: the row's children, in stage order.
   auto* row = Get<engine::RectTransform>("objItems");
@@ -60,14 +60,14 @@ void GameSettle_DairlyModeUI::OnStageItemLoaded(engine::GameObject* marker, int 
   if (!row) return;
   auto* rt = dynamic_cast<engine::RectTransform*>(&marker->transform());
   if (!rt) return;
-  const int m = std::max(1, SettleActivityServices()->maxShowPro());
+  const int m = std::max(1, ActivityServices()->maxShowPro());
   rt->SetLocalScale({1, 1, 1});
   rt->SetAnchorMin({0, 0.5f});
   rt->SetAnchorMax({0, 0.5f});
   rt->SetAnchoredPosition({static_cast<float>(progress) / m * row->rect().width - 32, 0});
   // A reached stage shows its reward as taken.
   if (engine::Transform* done = marker->transform().Find("imgGot"))
-    done->gameObject().SetActive(SettleActivityServices()->GetCurShowLevelPro() >= progress);
+    done->gameObject().SetActive(ActivityServices()->GetCurShowLevelPro() >= progress);
 }
 
 void GameSettle_DairlyModeUI::ShowCoinReward() { PayLevelCoins(); }

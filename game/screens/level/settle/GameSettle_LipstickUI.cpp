@@ -19,7 +19,6 @@
 #include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
-#include "game/screens/level/settle/SettleFeatures.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/level/settle/SettleModes.h"
 #include "game/screens/level/LevelVideoBtn.h"

@@ -7,7 +7,6 @@
 #include "game/screens/level/settle/GameSettleUI.h"
 #include "game/screens/level/settle/GameSettle_DairlyModeUI.h"
 #include "game/screens/level/settle/GameSettle_LipstickUI.h"
-#include "game/screens/level/settle/SettleFeatures.h"
 #include "game/screens/level/settle/ModeControlSettleServices.h"
 #include "game/screens/level/settle/SettleModes.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -35,8 +34,6 @@ void InstallUnlessSet(GameFramework::Seam<I>& seam) {
 }  // namespace
 
 void SettleScreens::InstallServices() {
-  InstallUnlessSet<ISettleActivityServices, NoActivitiesRunning>(SettleActivityServices());
-  InstallUnlessSet<ISettlePuzzleServices, NoPuzzlesOpen>(SettlePuzzleServices());
   // The mode controls are all in the game: the settle screens ask them.
   InstallUnlessSet<ISettleModeServices, ModeControlSettleServices>(SettleModeServices());
 }

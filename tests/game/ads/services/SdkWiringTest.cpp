@@ -14,7 +14,6 @@
 #include "game/ads/services/SdkManagerAds.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/services/AdServices.h"
-#include "game/screens/level/settle/SettleFeatures.h"
 #include "sdk/core/cache/CashDataUtility.h"
 #include "tests/game/ads/AdsTestSupport.h"
 #include "tests/sdk/services/ServicesFixture.h"

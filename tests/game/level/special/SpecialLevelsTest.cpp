@@ -22,7 +22,7 @@ class SpecialLevelsTest : public LevelTest {
 };
 
 TEST_F(SpecialLevelsTest, EveryThirdNewLevelCarriesADiamondUntilItIsCollected) {
-  meta->diamondUnlocked = true;
+  puzzles->diamondUnlocked = true;
   hub().showDiamondGap = 3;
   hub().SetCurDiamondLevelGap(3);
   std::vector<int> diamonds;

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/screens/home/DiamondPuzzleUI.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/screens/home/FreshPlayerPuzzles.h"
 #include "game/screens/level/TipUI.h"
 
 namespace hometest {
@@ -85,7 +85,7 @@ class DiamondScreen : public ModeScreenStage {
     locked.size = 3;
     locked.blocksCom.assign(9, false);
     puzzles->chapters = {open, locked};
-    HomePuzzleServices().Install(std::move(p));
+    PuzzleServices().Install(std::move(p));
     auto skins = std::make_unique<NoBgPicture>();
     bg = skins.get();
     SkinServices().Install(std::move(skins));

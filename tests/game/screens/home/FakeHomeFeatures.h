@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/screens/home/HomeActivityServices.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/screens/home/FreshPlayerActivities.h"
+#include "game/screens/home/FreshPlayerPuzzles.h"
 
 namespace hometest {
 

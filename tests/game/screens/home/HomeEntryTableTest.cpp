@@ -10,9 +10,9 @@
 
 #include "framework/services/TestResets.h"
 #include "game/foundation/util/ExtesionMethod.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/screens/home/FreshPlayerActivities.h"
 #include "game/screens/home/HomeEntryButtons.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/screens/home/FreshPlayerPuzzles.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/level/settle/DailyUnlockRecord.h"
 #include "game/startup/process/CurProcessData.h"
@@ -65,8 +65,8 @@ class HomeEntryTable : public ::testing::Test {
  protected:
   void SetUp() override {
     GameFramework::TestResets::RunAll();
-    HomeActivityServices().Install(std::make_unique<AnsweringActivities>(a));
-    HomePuzzleServices().Install(std::make_unique<AnsweringPuzzles>(a));
+    ActivityServices().Install(std::make_unique<AnsweringActivities>(a));
+    PuzzleServices().Install(std::make_unique<AnsweringPuzzles>(a));
     StickLinePort::Get().IsAreadyUnlock = [] { return false; };
     // Every process switch of the entries on.
     d.isOpenDairlyModel = d.isOpenNTreasure = d.isOpenSpecialGift = d.isOpenChampionship = true;
@@ -74,8 +74,8 @@ class HomeEntryTable : public ::testing::Test {
     ProcessControl::I()->curProcessData = d;
   }
   void TearDown() override {
-    HomeActivityServices().Uninstall();
-    HomePuzzleServices().Uninstall();
+    ActivityServices().Uninstall();
+    PuzzleServices().Uninstall();
     StickLinePort::Reset();
     GameFramework::TestResets::RunAll();
   }
@@ -138,7 +138,7 @@ TEST_F(HomeEntryTable, AProcessSwitchOffHidesAnEntryWhateverItsFeatureSays) {
 
 TEST_F(HomeEntryTable, TheDailyEntryWaitsForItsOwnUnlockNotALevelCount) {
   // The shipped answer: unlocked once its unlock pop-up recorded it.
-  HomeActivityServices().Install(MakeFreshPlayerActivities());
+  ActivityServices().Install(MakeFreshPlayerActivities());
   EXPECT_FALSE(Look("btnDairlyModel").shown);
   DailyUnlockRecord::SetIsAlreadyUnlock(true);
   EXPECT_TRUE(Look("btnDairlyModel").shown);
@@ -148,8 +148,8 @@ TEST_F(HomeEntryTable, TheDailyEntryWaitsForItsOwnUnlockNotALevelCount) {
 }
 
 TEST_F(HomeEntryTable, AFreshGameShowsNoFeatureEntry) {
-  HomeActivityServices().Install(MakeFreshPlayerActivities());
-  HomePuzzleServices().Install(std::make_unique<FreshPlayerPuzzles>());
+  ActivityServices().Install(MakeFreshPlayerActivities());
+  PuzzleServices().Install(std::make_unique<FreshPlayerPuzzles>());
   // The level modes' entries follow the modes' own saved unlocks (their tests).
   const std::set<std::string> modes = {"btnEndLessLevelModel", "btnEndLessModel", "btnEndgameLevelModel"};
   for (const auto& e : HomeEntryButtons::Entries())

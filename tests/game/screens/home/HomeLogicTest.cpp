@@ -7,7 +7,7 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/level/LevelControl.h"
 #include "game/level/NormalLevelControl.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/LoadingUI.h"

@@ -21,7 +21,7 @@ class HomeQueue : public ::testing::Test {
     hometest::InstallFakeHomeLevel();
     auto a = std::make_unique<hometest::StageActivities>();
     activities = a.get();
-    HomeActivityServices().Install(std::move(a));
+    ActivityServices().Install(std::move(a));
     auto& ctrl = HomeMenuUICtrl::Instance();
     ctrl.homeIsOpen = [this] { return homeOpen; };
     ctrl.openScreen = [this](const std::string& cls, const std::vector<std::any>&) { opened.push_back(cls); };

@@ -116,10 +116,10 @@ class HomeStage : public screentest::LevelScreenStage {
     HomeLevelServices().Install(std::make_unique<StageLevelLine>(*this));
     auto a = std::make_unique<StageActivities>();
     activities = a.get();
-    HomeActivityServices().Install(std::move(a));
+    ActivityServices().Install(std::move(a));
     auto p = std::make_unique<StagePuzzles>();
     puzzles = p.get();
-    HomePuzzleServices().Install(std::move(p));
+    PuzzleServices().Install(std::move(p));
   }
   void TearDown() override {
     if (ui) ui->CloseAllNow();

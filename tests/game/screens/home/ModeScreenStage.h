@@ -4,8 +4,7 @@
 
 #include "framework/LocalClock.h"
 #include "game/foundation/services/RewardServices.h"
-#include "game/screens/home/HomeActivityServices.h"
-#include "game/screens/level/settle/SettleFeatures.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/startup/process/ProcessControl.h"
 #include "tests/game/screens/home/HomeStage.h"
 
@@ -74,7 +73,7 @@ class ModeScreenStage : public HomeStage {
     auto a = std::make_unique<FakeActivities>();
     act = a.get();
     activities = act;
-    HomeActivityServices().Install(std::move(a));
+    ActivityServices().Install(std::move(a));
     auto reward = std::make_unique<NoRewards>();
     rewards = reward.get();
     RewardServices().Install(std::move(reward));

@@ -14,9 +14,9 @@
 #include "game/foundation/data/UserDataPrefs.h"
 #include "game/board/core/LevelDataRecoder.h"
 #include "game/level/ILevelBoard.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/screens/home/FreshPlayerActivities.h"
 #include "game/screens/home/HomeLevelServices.h"
-#include "game/screens/home/HomePuzzleServices.h"
+#include "game/screens/home/FreshPlayerPuzzles.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/startup/standins/StandInServices.h"
 #include "game/screens/home/HomeScreens.h"
@@ -35,8 +35,8 @@ class SettingsInLevel : public HubStage {
     HubStage::SetUp();
     HomeScreens::RegisterScreens();
     HomeLevelServices().Install(std::make_unique<HubHomeLevelServices>());
-    HomeActivityServices().Install(MakeFreshPlayerActivities());
-    HomePuzzleServices().Install(MakeFreshPlayerPuzzles());
+    ActivityServices().Install(MakeFreshPlayerActivities());
+    PuzzleServices().Install(MakeFreshPlayerPuzzles());
     if (!SkinServices().IsInstalled()) SkinServices().Install(std::make_unique<NoSkins>());
     LevelControl::I()->SetCurLevelIndex(2);
     LevelControl::I()->SetCurMaxLevelIndex(2);

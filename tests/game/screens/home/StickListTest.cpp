@@ -13,7 +13,7 @@
 #include "game/screens/home/FirstScreen.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
-#include "game/screens/home/StickActivityServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/StickLevelItem.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/StickModelLevelUI.h"
@@ -100,14 +100,14 @@ TEST(StickUnlockPopUp, ThePanelRisesOnlyWhenTheBannerWouldCoverIt) {
   EXPECT_FLOAT_EQ(UI::MainMenu::StickModelUnlockPopUI::PanelY(400, 620, 100, 1280), 100);
 }
 
-// Activities a test can switch on.
-struct TestActivities final : IStickActivityServices {
+// The home's activities with the level-marking ones a test can switch on.
+struct TestActivities final : hometest::StageActivities {
   LevelMarkActivity race, treasure, gift;
   int seconds = 0;
   LevelMarkActivity Race() override { return race; }
   LevelMarkActivity Treasure() override { return treasure; }
   LevelMarkActivity Gift() override { return gift; }
-  int TreasureTimeCount() override { return seconds; }
+  int TreasureCurTimeCount() override { return seconds; }
 };
 
 class StickStage : public HomeStage {
@@ -116,7 +116,8 @@ class StickStage : public HomeStage {
     HomeStage::SetUp();
     auto a = std::make_unique<TestActivities>();
     acts = a.get();
-    StickActivityServices().Install(std::move(a));
+    activities = acts;
+    ActivityServices().Install(std::move(a));
     auto& p = StickLinePort::Get();
     p.CurSelectLevelIndex = [this] { return select; };
     p.SetCurSelectLevelIndex = [this](int v) { select = v; };

@@ -121,7 +121,7 @@ TEST_F(TrophyPage, BelowTheUnlockLevelTheHubKeepsThreePagesAndNoTrophyTab) {
 }
 
 TEST_F(TrophyPage, WithoutTheTrophyModeTheStartShowsTheComingSoonTip) {
-  HomeActivityServices().Install(MakeFreshPlayerActivities());
+  ActivityServices().Install(MakeFreshPlayerActivities());
   auto home = OpenHub();
   ASSERT_NE(home, nullptr);
   auto cal = TapTrophyTab(*home);

@@ -18,6 +18,8 @@
 #include "game/foundation/services/AdServices.h"
 #include "game/level/LevelModelType.h"
 #include "game/level/services/LevelHomeServices.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/level/services/LevelMetaServices.h"
 #include "tests/support/FakeSdkSettings.h"
 #include "tests/support/FakeThreeRatio.h"
@@ -265,6 +267,8 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     auto m = std::make_unique<FreshPlayerMeta>();
     meta = m.get();
     LevelMetaServices().Install(std::move(m));
+    ActivityServices().Install(std::make_unique<NoActivities>());
+    PuzzleServices().Install(std::make_unique<NoPuzzles>());
     three = testsupport::InstallFakeThreeRatio();
     sdkSettings = testsupport::InstallFakeSdkSettings();
   }

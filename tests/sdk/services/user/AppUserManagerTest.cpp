@@ -10,7 +10,7 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/files/GamePath.h"
 #include "game/foundation/data/DataManagerPool.h"
-#include "game/foundation/data/SaveLoginServices.h"
+#include "game/foundation/services/AccountServices.h"
 
 namespace {
 

@@ -20,13 +20,14 @@
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
+#include "game/screens/home/FreshPlayerActivities.h"
 #include "game/screens/level/settle/EndgameSettleScreens.h"
 #include "game/screens/level/settle/EndlessSettleScreens.h"
 #include "game/screens/level/settle/GameSettleUI.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "game/screens/level/settle/GameSettle_DairlyModeUI.h"
 #include "game/screens/level/settle/GameSettle_LipstickUI.h"
-#include "game/screens/level/settle/SettleFeatures.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/level/settle/SettleHome.h"
 #include "game/screens/level/settle/SettleModes.h"
 #include "game/startup/process/ProcessControl.h"
@@ -124,8 +125,8 @@ class SettleStage : public screentest::LevelScreenStage {
     auto rw = std::make_unique<NoRewards>();
     rewards = rw.get();
     RewardServices().Install(std::move(rw));
-    SettleActivityServices().Install(std::make_unique<NoActivitiesRunning>());
-    SettlePuzzleServices().Install(std::make_unique<NoPuzzlesOpen>());
+    ActivityServices().Install(std::make_unique<FreshPlayerActivities>());
+    PuzzleServices().Install(std::make_unique<NoPuzzles>());
     auto m = std::make_unique<FakeModes>();
     modes = m.get();
     SettleModeServices().Install(std::move(m));

@@ -1,6 +1,5 @@
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/screens/home/FreshPlayerActivities.h"
 
-#include "framework/CLog.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/screens/home/ComingSoonTip.h"
@@ -17,15 +16,7 @@ DataInfo Today() {
   return {now.Year(), now.Month(), now.Day()};
 }
 
-const bool kListed = (HomeActivityServices(), true);
-
 }  // namespace
-
-GameFramework::Seam<IHomeActivityServices>& HomeActivityServices() {
-  static GameFramework::Seam<IHomeActivityServices> s("HomeActivityServices",
-                                                      [] { return std::make_unique<FreshPlayerActivities>(); });
-  return s;
-}
 
 bool TrophyUnlockedByLevel() {
   const CurProcessData& d = ProcessControl::I()->curProcessData;
@@ -41,9 +32,6 @@ bool FreshPlayerActivities::DairlyIsAlreadyUnlock() {
 
 void FreshPlayerActivities::DairlyEnterModel() { ComingSoonTip::Show("DairlyLevelControl.EnterModel"); }
 void FreshPlayerActivities::EveryChallEnterModel() { ComingSoonTip::Show("EveryChallLevelCrtl.EnterModel"); }
-void FreshPlayerActivities::EveryChallSetIsAreadyUnlock(bool) {
-  GameFramework::CLog::UILog("HomeActivityServices: the every-day challenge unlock was shown; its mode is not in the game yet");
-}
 
 DataInfo FreshPlayerActivities::TrophyCurSelectData() {
   if (select_.year == 0) select_ = Today();
@@ -59,6 +47,6 @@ void FreshPlayerActivities::TrophyEnterModel() { ComingSoonTip::Show("TrophyLeve
 DataInfo FreshPlayerActivities::DragonStartDate() { return Today(); }
 DataInfo FreshPlayerActivities::DragonEndDate() { return Today(); }
 
-std::unique_ptr<IHomeActivityServices> MakeFreshPlayerActivities() { return std::make_unique<FreshPlayerActivities>(); }
+std::unique_ptr<IActivityServices> MakeFreshPlayerActivities() { return std::make_unique<FreshPlayerActivities>(); }
 
 }  // namespace Tolvane

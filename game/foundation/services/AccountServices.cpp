@@ -1,10 +1,20 @@
-#include "game/foundation/data/CloudSaveServices.h"
+#include "game/foundation/services/AccountServices.h"
 
 #include <memory>
 
 #include "framework/CLog.h"
 
 namespace GameFramework {
+
+namespace {
+// Before the SDK is installed: as if no login had run, the safe answer for saves.
+struct UnsetLogin final : NoLoginSaveServices {};
+}  // namespace
+
+Seam<ISaveLoginServices>& SaveLoginServices() {
+  static Seam<ISaveLoginServices> s("SaveLoginServices", [] { return std::make_unique<UnsetLogin>(); });
+  return s;
+}
 
 void NoCloudSaveServices::AddGameVer(const std::string& dataKey) {
   CLog::Warning("no cloud saves in this build: version of [" + dataKey + "] not raised");
@@ -20,17 +30,17 @@ bool NoCloudSaveServices::RequestPlayerData(const std::string& dataKey) {
 }
 
 namespace {
-struct Unset final : NoCloudSaveServices {};
+struct UnsetCloud final : NoCloudSaveServices {};
 }  // namespace
 
 Seam<ICloudSaveServices>& CloudSaveServices() {
-  static Seam<ICloudSaveServices> s("CloudSaveServices", [] { return std::make_unique<Unset>(); });
+  static Seam<ICloudSaveServices> s("CloudSaveServices", [] { return std::make_unique<UnsetCloud>(); });
   return s;
 }
 
 namespace {
 // Listed from the program's start, so the start-up check sees every seam.
-[[maybe_unused]] const bool kListed = (CloudSaveServices(), true);
+[[maybe_unused]] const bool kListed = (SaveLoginServices(), CloudSaveServices(), true);
 }  // namespace
 
 }  // namespace GameFramework

@@ -1,39 +1,20 @@
 #pragma once
-// What the home and its mode screens read of the activities and competitions:
-// the daily and every-day challenges, the trophy calendar, the championship,
-// the dragon-year market and the treasure box. Owned by the activities; until
-// they exist the home screens' start-up installs FreshPlayerActivities, which
-// answers as for a player who has done none of them.
+// What the game asks of the activities and competitions: the daily and
+// every-day challenges, the trophy calendar, the championship, the dragon-year
+// market, the treasure box, the special gift's entry, the online reward's
+// entry, the activities that mark levels, and the settle step's checks.
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/services/Seam.h"
-#include "game/level/modes/LimTimeModeBase.h"  // DairlyState
+#include "game/foundation/services/ActivityRecords.h"
 
 namespace Tolvane {
 
-// A calendar date.
-struct DataInfo {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  friend bool operator==(const DataInfo&, const DataInfo&) = default;
-};
-
-// One championship participant as its control ranks it.
-struct ChampionJoint {
-  std::string nameEntry;  // "key;display name"
-  float progress = 0;     // raw progress value
-  int rank = 1;           // 1 is first
-  std::string frameName;  // avatar frame
-  bool isPlayer = false;
-};
-
-class IHomeActivityServices {
+class IActivityServices {
  public:
-  virtual ~IHomeActivityServices() = default;
+  virtual ~IActivityServices() = default;
   // DairlyLevelControl
   virtual DairlyState DairlyCurDairlyState() = 0;
   virtual bool DairlyIsAlreadyUnlock() = 0;
@@ -53,6 +34,14 @@ class IHomeActivityServices {
   virtual bool EveryChallHasRedPoint() = 0;
   // Its unlock pop-up was shown (IsAreadyUnlock = true).
   virtual void EveryChallSetIsAreadyUnlock(bool on) = 0;
+  virtual void EveryChallCheckModelUnlock() = 0;
+  // The daily settle: the completed level, its progress and reward stages.
+  virtual void EveryChallLevelCom() = 0;
+  virtual int GetCurShowLevelPro() = 0;
+  virtual int maxShowPro() = 0;
+  virtual void CheckCurBoxIsGet_GameSettle() = 0;
+  // The progress value of each reward stage marker.
+  virtual std::vector<int> StageProgress() = 0;
   // TrophyLevelCtrl
   virtual bool TrophyIsAreadyUnlock() = 0;
   virtual bool TrophyIsInGuiding() = 0;
@@ -65,10 +54,16 @@ class IHomeActivityServices {
   // Today, or the latest day before it not yet won.
   virtual void TrophyUpdateCurSelectData() = 0;
   virtual void TrophyEnterModel() = 0;
+  virtual void TrophyComOneLevel() = 0;
+  virtual void TrophyCheckUnlock() = 0;
   // ActivityLevelFactory.chanpionshipTCtrl
   virtual bool ChampIsOpenAcitivityFunc() = 0;
   virtual int ChampCurShowTimeCount() = 0;
   virtual std::vector<ChampionJoint> ChampJoints() = 0;
+  virtual bool ChampionshipRunning() = 0;  // isOpenAcitivityFunc and IsInActivity
+  // Championship, then key-and-box: unlock check and end check when switched on.
+  virtual void CheckCompetitionUnlocks() = 0;
+  virtual void CheckEndActivityLevel() = 0;
   // DragonYearActivityControl
   virtual bool DragonIsInAct() = 0;
   virtual int DragonGoldCoinNum() = 0;
@@ -80,6 +75,12 @@ class IHomeActivityServices {
   virtual bool DragonRewardOwned(int rewardId) = 0;
   // Exchanges coins for the reward; false when too few coins are owned.
   virtual bool DragonExchange(int rewardId) = 0;
+  virtual void DragonYearAfterNewLevel() = 0;  // RefreshTryOutLevelGap, CheckActicityUnlock
+  virtual int ShowGoldLevelGap() = 0;          // levels between gold-coin levels
+  // ActivityLevelFactory.StartActivityLevel, on entering the normal mode.
+  virtual void StartActivityLevel() = 0;
+  // UpdateOldData of the treasure, gift and race controls, from the old home level record.
+  virtual void TakeOverOldHomeLevelData() = 0;
   // The treasure-box activity has a box to open (HomeMenuUICtrl.NewTreasureIsCanOpenBox).
   virtual bool NewTreasureIsCanOpenBox() = 0;
   // The treasure-box or key-and-box activity runs (HomeMenuUICtrl.CheckTreasureBoxShow,
@@ -91,24 +92,21 @@ class IHomeActivityServices {
   virtual int SpecialGiftCurTimeCount() = 0;
   // OnlineRewardControl: whether its entry shows.
   virtual bool OnlineRewardShow() = 0;
+  // ActivityLevelFactory's race, treasure and gift controls, as the ball list marks levels.
+  virtual LevelMarkActivity Race() = 0;
+  virtual LevelMarkActivity Treasure() = 0;
+  virtual LevelMarkActivity Gift() = 0;
+  virtual int TreasureCurTimeCount() = 0;  // TreasureLevelCtrl.CurTimeCount, seconds
 };
 
-GameFramework::Seam<IHomeActivityServices>& HomeActivityServices();
-
-// The trophy challenge's unlock as its settle check records it: a trophy
-// switch is on and the player has passed TrophyLevelUnlockLv.
-bool TrophyUnlockedByLevel();
-
-// A player who has started no activity: nothing done, today picked, no coins,
-// no participants but the player, the daily challenge running on its first
-// level with a full day left, today's every-day level still to play; the
-// trophy calendar unlocks with the level reached. Entering a mode that is not
-// built shows the "Coming soon" tip.
-class FreshPlayerActivities : public IHomeActivityServices {
+// No activities yet: none is open or running, nothing is done or unlocked, no
+// coins, no participants but the player, the daily challenge on its first
+// level with a full day left; the daily settle's progress is kept here.
+// Entering a mode only writes a log line.
+class NoActivities : public IActivityServices {
  public:
   DairlyState DairlyCurDairlyState() override { return DairlyState::Run; }
-  // Unlocked once its unlock pop-up was shown (after DailyLevelUnlockLv).
-  bool DairlyIsAlreadyUnlock() override;
+  bool DairlyIsAlreadyUnlock() override { return false; }
   int DairlyCurTimeDown() override { return 24 * 3600 - 1; }
   int DairlyLevelNum() override { return 5; }
   int DairlyCurLevelIndex() override { return 1; }
@@ -123,33 +121,47 @@ class FreshPlayerActivities : public IHomeActivityServices {
   std::vector<int> EveryChallRewardStage() override { return {2, 4, 5}; }
   bool EveryChallHasRedPoint() override { return true; }
   void EveryChallSetIsAreadyUnlock(bool on) override;
+  void EveryChallCheckModelUnlock() override {}
+  void EveryChallLevelCom() override { ++progress; }
+  int GetCurShowLevelPro() override { return progress; }
+  int maxShowPro() override { return 10; }
+  void CheckCurBoxIsGet_GameSettle() override {}
+  std::vector<int> StageProgress() override { return {3, 6, 10}; }
 
-  bool TrophyIsAreadyUnlock() override { return TrophyUnlockedByLevel(); }
+  bool TrophyIsAreadyUnlock() override { return false; }
   bool TrophyIsInGuiding() override { return false; }
-  DataInfo TrophyCurSelectData() override;
+  DataInfo TrophyCurSelectData() override { return select_; }
   void TrophySetCurSelectData(DataInfo d) override { select_ = d; }
-  // The challenge starts in the month the player first meets it.
-  DataInfo TrophyMinDateTime() override;
+  DataInfo TrophyMinDateTime() override { return {}; }
   bool TrophyIsComData(DataInfo) override { return false; }
   bool TrophyCheckeDayUnlock(DataInfo) override { return false; }
   // Nothing is done, so the pick is the first of the month.
   void TrophyUpdateSelectData(int year, int month) override { select_ = {year, month, 1}; }
-  void TrophyUpdateCurSelectData() override;
+  void TrophyUpdateCurSelectData() override {}
   void TrophyEnterModel() override;
+  void TrophyComOneLevel() override {}
+  void TrophyCheckUnlock() override {}
 
   bool ChampIsOpenAcitivityFunc() override { return false; }
   int ChampCurShowTimeCount() override { return 0; }
   std::vector<ChampionJoint> ChampJoints() override { return {{"Player_Me;", 0, 1, "", true}}; }
+  bool ChampionshipRunning() override { return false; }
+  void CheckCompetitionUnlocks() override {}
+  void CheckEndActivityLevel() override {}
 
   bool DragonIsInAct() override { return false; }
   int DragonGoldCoinNum() override { return 0; }
   std::vector<int> DragonRewardList() override { return {}; }
-  DataInfo DragonStartDate() override;
-  DataInfo DragonEndDate() override;
+  DataInfo DragonStartDate() override { return {}; }
+  DataInfo DragonEndDate() override { return {}; }
   bool DragonHaveCanUnlockSkinReward() override { return false; }
   int DragonRewardPrice(int) override { return 0; }
   bool DragonRewardOwned(int) override { return false; }
   bool DragonExchange(int) override { return false; }
+  void DragonYearAfterNewLevel() override {}
+  int ShowGoldLevelGap() override { return 0; }
+  void StartActivityLevel() override {}
+  void TakeOverOldHomeLevelData() override {}
 
   bool NewTreasureIsCanOpenBox() override { return false; }
   bool TreasureBoxShow() override { return false; }
@@ -158,10 +170,17 @@ class FreshPlayerActivities : public IHomeActivityServices {
   int SpecialGiftCurTimeCount() override { return 0; }
   bool OnlineRewardShow() override { return false; }
 
- private:
+  LevelMarkActivity Race() override { return {}; }
+  LevelMarkActivity Treasure() override { return {}; }
+  LevelMarkActivity Gift() override { return {}; }
+  int TreasureCurTimeCount() override { return 0; }
+
+  int progress = 0;
+
+ protected:
   DataInfo select_;
 };
 
-std::unique_ptr<IHomeActivityServices> MakeFreshPlayerActivities();
+GameFramework::Seam<IActivityServices>& ActivityServices();
 
 }  // namespace Tolvane

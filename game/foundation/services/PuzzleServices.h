@@ -1,17 +1,15 @@
 #pragma once
-// What the home reads of the picture puzzles and online chapters: for the
-// diamond picture-puzzle screen the diamonds owned and spent, the chapter
-// pages with their blocks, paging and revealing the selected block; for the
-// hub the entry to the hosted mini-game centre. Owned by the puzzles; until
-// they exist the home screens' start-up installs FreshPlayerPuzzles: no
-// diamonds, no chapter, the mini-game centre switched off.
+// What the game asks of the picture puzzles and online chapters: the diamond
+// picture puzzle (diamonds owned and spent, its entry, the chapter pages with
+// their blocks, paging and revealing the selected block), the hosted
+// mini-game centre's entry, and the settle step's online-chapter and puzzle
+// checks.
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/services/Seam.h"
-#include "game/screens/home/HomeActivityServices.h"
+#include "game/foundation/services/ActivityRecords.h"
 
 namespace Tolvane {
 
@@ -28,9 +26,9 @@ struct DiamondChapter {
   bool IsCom() const;
 };
 
-class IHomePuzzleServices {
+class IPuzzleServices {
  public:
-  virtual ~IHomePuzzleServices() = default;
+  virtual ~IPuzzleServices() = default;
   // DiamondSpuzzleControl
   virtual int CurDiamondNum() = 0;
   virtual bool DiamondEntryAlreadyUnlock() = 0;  // EntryAlreadyUnlock
@@ -54,11 +52,20 @@ class IHomePuzzleServices {
   virtual void H5Enter() = 0;              // EnterH5GameEntry
   // Its unlock pop-up was shown (HavePopH5UnlockPopUI = true).
   virtual void SetHavePopH5UnlockPopUI(bool on) = 0;
+  virtual void H5CheckIsNeedPopUI() = 0;
+  // OnlineALevelCtrl
+  virtual void OnlineComOneLevel() = 0;
+  virtual bool OnlineIsOpenModel() = 0;
+  virtual bool OnlineIsUnlocked() = 0;
+  virtual void OnlineUnlockDairlyModel() = 0;
+  // SpuzzleLevelControl
+  virtual void SpuzzleComOneLevel() = 0;
+  virtual void CheckPuzzleUnlocks() = 0;  // SpuzzleLevelControl.CheckTolvaneUnlock, DiamondSpuzzleControl.CheckSpuzzleUnlock
 };
 
-GameFramework::Seam<IHomePuzzleServices>& HomePuzzleServices();
-
-class FreshPlayerPuzzles : public IHomePuzzleServices {
+// No puzzles yet: no diamonds, no chapter, nothing unlocked, the mini-game
+// centre switched off; entering it only writes a log line.
+class NoPuzzles : public IPuzzleServices {
  public:
   int CurDiamondNum() override { return 0; }
   bool DiamondEntryAlreadyUnlock() override { return false; }
@@ -80,8 +87,15 @@ class FreshPlayerPuzzles : public IHomePuzzleServices {
   void SetH5Guiding(bool) override {}
   void H5Enter() override;
   void SetHavePopH5UnlockPopUI(bool on) override;
+  void H5CheckIsNeedPopUI() override {}
+  void OnlineComOneLevel() override {}
+  bool OnlineIsOpenModel() override { return false; }
+  bool OnlineIsUnlocked() override { return false; }
+  void OnlineUnlockDairlyModel() override {}
+  void SpuzzleComOneLevel() override {}
+  void CheckPuzzleUnlocks() override {}
 };
 
-std::unique_ptr<IHomePuzzleServices> MakeFreshPlayerPuzzles();
+GameFramework::Seam<IPuzzleServices>& PuzzleServices();
 
 }  // namespace Tolvane

@@ -1,0 +1,26 @@
+#include "game/foundation/services/ActivityServices.h"
+
+#include <memory>
+
+#include "framework/CLog.h"
+
+namespace Tolvane {
+
+void NoActivities::DairlyEnterModel() { GameFramework::CLog::UILog("ActivityServices: DairlyLevelControl.EnterModel; the daily mode is not in the game yet"); }
+void NoActivities::EveryChallEnterModel() { GameFramework::CLog::UILog("ActivityServices: EveryChallLevelCrtl.EnterModel; the every-day mode is not in the game yet"); }
+void NoActivities::TrophyEnterModel() { GameFramework::CLog::UILog("ActivityServices: TrophyLevelCtrl.EnterModel; the trophy mode is not in the game yet"); }
+void NoActivities::EveryChallSetIsAreadyUnlock(bool) {
+  GameFramework::CLog::UILog("ActivityServices: the every-day challenge unlock was shown; its mode is not in the game yet");
+}
+
+GameFramework::Seam<IActivityServices>& ActivityServices() {
+  static GameFramework::Seam<IActivityServices> s("ActivityServices", [] { return std::make_unique<NoActivities>(); });
+  return s;
+}
+
+namespace {
+// Listed from the program's start, so the start-up check sees every seam.
+[[maybe_unused]] const bool kListed = (ActivityServices(), true);
+}  // namespace
+
+}  // namespace Tolvane

@@ -1,0 +1,36 @@
+#pragma once
+// The activities as a fresh player meets them while they are not in the game:
+// the launch installs FreshPlayerActivities over the absent NoActivities.
+
+#include <memory>
+
+#include "game/foundation/services/ActivityServices.h"
+
+namespace Tolvane {
+
+// The trophy challenge's unlock as its settle check records it: a trophy
+// switch is on and the player has passed TrophyLevelUnlockLv.
+bool TrophyUnlockedByLevel();
+
+// A player who has started no activity: today picked, the daily challenge
+// unlocked once its pop-up was shown, the trophy calendar unlocking with the
+// level reached. Entering a mode that is not built shows the "Coming soon" tip.
+class FreshPlayerActivities : public NoActivities {
+ public:
+  // Unlocked once its unlock pop-up was shown (after DailyLevelUnlockLv).
+  bool DairlyIsAlreadyUnlock() override;
+  void DairlyEnterModel() override;
+  void EveryChallEnterModel() override;
+  bool TrophyIsAreadyUnlock() override { return TrophyUnlockedByLevel(); }
+  DataInfo TrophyCurSelectData() override;
+  // The challenge starts in the month the player first meets it.
+  DataInfo TrophyMinDateTime() override;
+  void TrophyUpdateCurSelectData() override;
+  void TrophyEnterModel() override;
+  DataInfo DragonStartDate() override;
+  DataInfo DragonEndDate() override;
+};
+
+std::unique_ptr<IActivityServices> MakeFreshPlayerActivities();
+
+}  // namespace Tolvane
