@@ -35,7 +35,7 @@ TEST(Playthrough, FreshFolderPlaysLevelsOneToThirtyAndASecondStartContinuesAtThi
   ASSERT_TRUE(WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0) << "the game's process died, status "
                                                                           << first.status;
   ASSERT_TRUE(first.summarised);
-  E2E_SKIP_ON_KNOWN_GAP(first.result);
+  E2E_FAIL_ON_GAP(first.result);
   const auto& lines = first.result.lines;
   ASSERT_EQ(first.result.stop, "done") << e2e::Describe(first.result);
   ASSERT_EQ(lines.size(), static_cast<size_t>(kLevels)) << e2e::Describe(first.result);
@@ -74,18 +74,13 @@ TEST(Playthrough, FreshFolderPlaysLevelsOneToThirtyAndASecondStartContinuesAtThi
   ChildPlay second = e2e::PlayInChild(o, dir.string());
   ASSERT_TRUE(WIFEXITED(second.status) && WEXITSTATUS(second.status) == 0);
   ASSERT_TRUE(second.summarised);
+  E2E_FAIL_ON_GAP(second.result);
   ASSERT_EQ(second.result.stop, "done") << e2e::Describe(second.result);
   EXPECT_EQ(second.result.firstLevel, kLevels + 1) << e2e::Describe(second.result);
   ASSERT_EQ(second.result.lines.size(), 1u);
   EXPECT_EQ(second.result.lines[0].result, "won");
   EXPECT_EQ(e2e::ReadReport((dir / "report.txt").string()).size(), static_cast<size_t>(kLevels + 1));
   e2e::ExpectSavesSound(dir / "data", second.result);
-  // The levels were played, but not every step on the game's own screens.
-  if (!first.result.gaps.empty()) {
-    std::string steps;
-    for (const auto& g : first.result.gaps) steps += "\n  missing step: " + g;
-    GTEST_SKIP() << "played through, but around steps the game does not take yet:" << steps;
-  }
 }
 
 }  // namespace
