@@ -11,6 +11,7 @@
 #include "game/foundation/data/CloudSaveServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/meta/MetaInstall.h"
+#include "game/meta/skins/SkinInstall.h"
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/level/LevelScreens.h"
 #include "game/screens/widgets/BannerTest.h"
@@ -51,7 +52,7 @@ void InstallOwners() {
   Tolvane::RegisterScreenWidgetTypes();
   Tolvane::AdsInstall::Install();
   Tolvane::MetaInstall::Install();
-  Tolvane::SkinServices().Install(std::make_unique<Tolvane::FreshPlayerSkins>());
+  Tolvane::SkinInstall::Install();
   Tolvane::RewardServices().Install(std::make_unique<Tolvane::NoRewards>());
   // No account: no cloud copy of the saves is kept.
   GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());

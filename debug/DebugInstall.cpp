@@ -6,6 +6,7 @@
 
 #include "debug/core/DebuggerSystem.h"
 #include "debug/gm/DebugCostomControl.h"
+#include "debug/gm/GMWindow.h"
 #include "debug/gm/LevelCheats.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -19,9 +20,18 @@ namespace Tolvane {
 
 namespace {
 // The game's test functions are listed in the overlay's "GM" window.
+constexpr const char* kOpenCheatWindow = "打开全屏GM";
+
 class OverlayDebugServices final : public IDebugServices {
  public:
   void AddDebugFunction(const std::string& name, std::function<void(const std::string&)> fn) override {
+    if (name == kOpenCheatWindow) {
+      // The game names the function; the cheat window it opens lives here.
+      fn = [game = std::move(fn)](const std::string& arg) {
+        if (game) game(arg);
+        GMWindow::Open();
+      };
+    }
     DebugCostomControl::AddFunction(name, DebugFunction(std::move(fn)));
   }
 };

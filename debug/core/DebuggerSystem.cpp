@@ -6,6 +6,8 @@
 
 #include "debug/console/ConsoleWindow.h"
 #include "debug/core/HeapFigures.h"
+#include "debug/info/InformationWindows.h"
+#include "debug/info/InputInformationWindows.h"
 #include "debug/reporter/ReporterWindow.h"
 #include "debug/settings/SettingsWindow.h"
 #include "engine/core/Debug.h"
@@ -177,9 +179,24 @@ void DebuggerSystem::RegisterBuiltInWindows() {
   }
   if (m_BuiltInWindowsRegistered) return;
   m_BuiltInWindowsRegistered = true;
-  // The information and profiler pages are windows of their own library; the
-  // settings page is the one built here. The stand-alone console joins it so
-  // that testers reach it.
+  // The stand-alone console joins the pages so that testers reach it.
+  using namespace CommonGameModule::Debugger;
+  RegisterDebuggerWindow("Information/System", std::make_shared<SystemInformationWindow>(), {});
+  RegisterDebuggerWindow("Information/Environment", std::make_shared<EnvironmentInformationWindow>(), {});
+  RegisterDebuggerWindow("Information/Screen", std::make_shared<ScreenInformationWindow>(), {});
+  RegisterDebuggerWindow("Information/Graphics", std::make_shared<GraphicsInformationWindow>(), {});
+  RegisterDebuggerWindow("Information/Input/Summary", std::make_shared<InputSummaryInformationWindow>(), {});
+  RegisterDebuggerWindow("Information/Input/Touch", std::make_shared<InputTouchInformationWindow>(), {});
+  RegisterDebuggerWindow("Information/Input/Location", std::make_shared<InputLocationInformationWindow>(), {});
+  RegisterDebuggerWindow("Information/Input/Acceleration", std::make_shared<InputAccelerationInformationWindow>(), {});
+  RegisterDebuggerWindow("Information/Input/Gyroscope", std::make_shared<InputGyroscopeInformationWindow>(), {});
+  RegisterDebuggerWindow("Information/Input/Compass", std::make_shared<InputCompassInformationWindow>(), {});
+  RegisterDebuggerWindow("Information/Other/Scene", std::make_shared<SceneInformationWindow>(), {});
+  RegisterDebuggerWindow("Information/Other/Path", std::make_shared<PathInformationWindow>(), {});
+  RegisterDebuggerWindow("Information/Other/Time", std::make_shared<TimeInformationWindow>(), {});
+  RegisterDebuggerWindow("Information/Other/Quality", std::make_shared<QualityInformationWindow>(), {});
+  RegisterDebuggerWindow("Information/Other/Web Player", std::make_shared<WebPlayerInformationWindow>(), {});
+  RegisterDebuggerWindow("Profiler/Summary", std::make_shared<ProfilerInformationWindow>(), {});
   RegisterDebuggerWindow("Other/Settings", std::make_shared<SettingsWindow>(), {});
   RegisterDebuggerWindow("Other/Console", std::make_shared<ConsoleWindow>(), {});
 }
@@ -210,6 +227,8 @@ void DebuggerSystem::OnGUI() {
   else
     IconRect = gui.Window(0, IconRect, "<b>帧率</b>", [this] { DrawIconWindow(); });
   gui.SetScale(scale);
+  for (auto* c : gameObject().GetComponents<engine::Behaviour>())
+    if (auto* extra = dynamic_cast<IOverlayGui*>(c); extra && c->isActiveAndEnabled()) extra->OnOverlayGUI();
 }
 
 void DebuggerSystem::DrawFullWindow() {

@@ -27,6 +27,14 @@ struct PendingDebuggerWindow {
   ArgList args;
 };
 
+// A component on the overlay's object that draws in the overlay's GUI pass
+// (the cheat window).
+class IOverlayGui {
+ public:
+  virtual ~IOverlayGui() = default;
+  virtual void OnOverlayGUI() = 0;
+};
+
 class DebuggerSystem : public engine::Behaviour {
  public:
   DebuggerSystem();

@@ -119,11 +119,11 @@ TEST_F(StartupRoad, StagesAppearInOrderUpToTheFirstScreen) {
   size_t screen = out.find("NormalLevelControl.EnterModel", at);
   if (screen == std::string::npos) screen = out.find("UIModule.Open: ", at);
   EXPECT_NE(screen, std::string::npos) << out;
-  // The first background has no picture: the skins answer at once and the
-  // switch to the game does not wait for the one-second fallback.
+  // The background in use loads within a few frames: the switch to the game
+  // does not wait for the one-second fallback.
   int preload = FrameOf(out, where["预加载完成"]);
   int game = FrameOf(out, where["Enter 'Tolvane.ProcedureStarGame' procedure."]);
-  EXPECT_LE(game - preload, 1);
+  EXPECT_LE(game - preload, 5);
   EXPECT_EQ(out.find("Exception:"), std::string::npos) << out;
   EXPECT_EQ(out.find("Error:"), std::string::npos) << out;
 }

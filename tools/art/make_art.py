@@ -709,6 +709,30 @@ def build():
         texture("Trophy/%d.png" % m, icon_disc(128, [k for k in COLOURS if k != "grey"][m % 7], GLYPH["trophy"]))
         texture("Trophy/%d_gray.png" % m, icon_disc(128, "grey", GLYPH["trophy"]))
 
+    # Avatar heads and head frames (the skin cells and rank rows name them in "CountryFlag").
+    for i in range(1, 13):
+        colour = COLOURS[(i - 1) % len(COLOURS)]
+        face = ('<circle cx="50" cy="42" r="16" stroke-width="0"/>'
+                '<path d="M22 86 C22 64 78 64 78 86 Z" stroke-width="0"/>')
+        sprite("CountryFlag", "head_%02d" % i, icon_disc(110, colour, face))
+    for i in range(1, 9):
+        colour = COLOURS[(i + 2) % len(COLOURS)]
+        ring = ('<svg xmlns="http://www.w3.org/2000/svg" width="130" height="130" viewBox="0 0 130 130">'
+                '<circle cx="65" cy="65" r="58" fill="none" stroke="%s" stroke-width="10"/>'
+                '<circle cx="65" cy="65" r="50" fill="none" stroke="%s" stroke-width="3" opacity="0.7"/>'
+                + "".join('<circle cx="%g" cy="%g" r="5" fill="%s"/>' % (65 + 58 * math.cos(a * math.pi / 180),
+                                                                          65 + 58 * math.sin(a * math.pi / 180),
+                                                                          c("white"))
+                          for a in range(0, 360, 360 // (i + 2)))
+                + '</svg>\n')
+        sprite("CountryFlag", "head_frame_%02d" % i, ring % (c(colour), c(colour + "Light")))
+    sprite("CountryFlag", "country_com", icon_disc(110, "blue", GLYPH["world"]))
+    # The fifteen food pieces of the stick mode, collected on the skin screen's food page.
+    for i in range(1, 16):
+        colour = COLOURS[(i - 1) % len(COLOURS)]
+        piece = '<circle cx="50" cy="50" r="%d" stroke-width="0"/>' % (14 + (i % 4) * 4)
+        texture("SkinImgs/food_%02d.png" % i, icon_disc(96, colour, piece))
+
     for atlas, sprites in atlas_settings.items():
         write(os.path.join(ATLASES, atlas, "Atlas.json"),
               json.dumps({"padding": 2, "sprites": sprites}, indent=1, sort_keys=True) + "\n")

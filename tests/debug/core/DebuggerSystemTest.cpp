@@ -59,8 +59,9 @@ TEST_F(OverlayTest, ATestBuildStartsActiveWithTheLogTabFirstAndTheTabsInRegistra
   d.RegisterDebuggerWindow("Late", std::make_shared<Page>(), {});
   d.SetShowFullWindow(true);
   auto& rec = Pass();
-  EXPECT_EQ(rec.Toolbar(0), (std::vector<std::string>{"<b>游戏日志</b>", "<b>Shown</b>", "<b>Other</b>",
-                                                       "<b>Late</b>", "<b>关闭</b>"}));
+  EXPECT_EQ(rec.Toolbar(0), (std::vector<std::string>{"<b>游戏日志</b>", "<b>Shown</b>", "<b>Information</b>",
+                                                       "<b>Profiler</b>", "<b>Other</b>", "<b>Late</b>",
+                                                       "<b>关闭</b>"}));
   EXPECT_TRUE(rec.Drew("Window", "<b>游戏日志系统</b>"));
   // "Other" holds the settings page; below it no group can be made.
   EXPECT_NE(d.GetDebuggerWindow("Other/Settings"), nullptr);

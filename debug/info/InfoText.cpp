@@ -1,0 +1,42 @@
+#include "debug/info/InfoText.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "debug/gui/DebugGui.h"
+
+namespace CommonGameModule::Debugger::InfoText {
+
+std::string Flag(bool on) { return on ? "True" : "False"; }
+
+std::string Real(double v) {
+  char buf[64];
+  auto r = std::to_chars(buf, buf + sizeof buf, v);
+  return std::string(buf, r.ptr);
+}
+
+std::string Fixed2(double v) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  return buf;
+}
+
+std::string Vector(const engine::Vector2& v) { return "(" + Fixed2(v.x) + ", " + Fixed2(v.y) + ")"; }
+
+std::string Vector(const engine::Vector3& v) {
+  return "(" + Fixed2(v.x) + ", " + Fixed2(v.y) + ", " + Fixed2(v.z) + ")";
+}
+
+std::string RectText(const engine::Rect& r) {
+  return "(x:" + Fixed2(r.x) + ", y:" + Fixed2(r.y) + ", width:" + Fixed2(r.width) + ", height:" + Fixed2(r.height) +
+         ")";
+}
+
+void BeginBox(const std::string& title) {
+  GameFramework::Gui().Label(title);
+  GameFramework::Gui().BeginVertical("box");
+}
+
+void EndBox() { GameFramework::Gui().EndVertical(); }
+
+}  // namespace CommonGameModule::Debugger::InfoText

@@ -1,0 +1,106 @@
+#include "game/meta/skins/SkinInstall.h"
+
+#include <memory>
+
+#include "framework/CLog.h"
+#include "game/foundation/services/SkinServices.h"
+#include "game/foundation/util/LangSource.h"
+#include "game/meta/skins/HeadSkinUIControl.h"
+#include "game/meta/skins/NewSkinUIControl.h"
+#include "game/startup/LogicControlList.h"
+
+namespace Tolvane {
+
+namespace {
+
+using SkinType = NewSkinConst::SkinType;
+
+// Before the holder's set-up (a test, an early screen) the fresh player's
+// answers stand: nothing is unlocked or drawn in the player's place.
+NewSkinUIControl* Holder() {
+  return NewSkinUIControl::HasInstance() && NewSkinUIControl::I()->cupSkinControl ? NewSkinUIControl::I() : nullptr;
+}
+
+// Ranks and titles come later: their answers stay those of NoSkins.
+class NewSkinAnswers final : public NoSkins {
+ public:
+  void SetCurBgSprite(std::function<void(engine::Texture2D*)> done) override {
+    if (auto* h = Holder()) return h->bgSkinControl->SetCurBgSprite(std::move(done));
+    NoSkins::SetCurBgSprite(std::move(done));
+  }
+  void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override {
+    auto* h = Holder();
+    if (!h || !h->Kind(static_cast<SkinType>(kind))) {
+      GameFramework::CLog::Warning("skin " + std::to_string(id) + " of kind " + std::to_string(kind) + " is not granted: no such kind");
+      return;
+    }
+    h->UnlockSkinBySkinID(static_cast<SkinType>(kind), id, Wrap(std::move(done)));
+  }
+  void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) override {
+    auto* h = Holder();
+    if (!h || !h->Kind(static_cast<SkinType>(kind))) return NoSkins::RandomUnlockOneCoinSkin(kind, std::move(done));
+    h->RandomUnlockOneCoinSkin(static_cast<SkinType>(kind), Wrap(std::move(done)));
+  }
+  bool IsUnlockAllCoinSkin() override {
+    auto* h = Holder();
+    return h ? h->isUnlockAllCoinSkin() : NoSkins::IsUnlockAllCoinSkin();
+  }
+  std::string GetHeadSkinName(int resIndex) override { return HeadSkinControl::GetSkinName(resIndex); }
+  std::string GetHeadFrameSkinName(int resIndex) override { return HeadFrameSkinControl::GetSkinName(resIndex); }
+  int CurUseSkinId() override {
+    auto* h = Holder();
+    return h ? h->cupSkinControl->CurUseSkinId() : NoSkins::CurUseSkinId();
+  }
+  void SetCurCupFrameSprite(std::function<void(engine::Sprite*)> done) override {
+    if (auto* h = Holder()) return h->cupSkinControl->SetCurCupFrameSprite(std::move(done));
+    NoSkins::SetCurCupFrameSprite(std::move(done));
+  }
+  void SetCurCupInsideSprite(std::function<void(engine::Sprite*)> done) override {
+    if (auto* h = Holder()) return h->cupSkinControl->SetCurCupInsideSprite(std::move(done));
+    NoSkins::SetCurCupInsideSprite(std::move(done));
+  }
+  std::string GetCurCapName() override {
+    auto* h = Holder();
+    return h ? h->cupSkinControl->GetCurCapName() : NoSkins::GetCurCapName();
+  }
+  float GetCupInsideAph() override {
+    auto* h = Holder();
+    return h ? h->bgSkinControl->GetCupInsideAph() : NoSkins::GetCupInsideAph();
+  }
+  int GetCupComEffID() override {
+    auto* h = Holder();
+    return h ? h->cupSkinControl->GetCupComEffID() : NoSkins::GetCupComEffID();
+  }
+  std::string GetReceiveWaveEffABPath() override {
+    auto* h = Holder();
+    return h ? h->cupSkinControl->GetReceiveWaveEffABPath() : NoSkins::GetReceiveWaveEffABPath();
+  }
+  // No name chosen yet (the rank record comes later): the game's word for the player.
+  std::string RankPlayerName() override { return LangSource::Get("PlayerName"); }
+  int ComEffectSkinResId() override {
+    auto* h = Holder();
+    return h ? h->comEffectSkinControl->curResId() : NoSkins::ComEffectSkinResId();
+  }
+
+ private:
+  static NewSkinControlBase::UnlockDone Wrap(std::function<void(int, int)> done) {
+    if (!done) return nullptr;
+    return [done = std::move(done)](SkinType t, int res) { done(static_cast<int>(t), res); };
+  }
+};
+
+}  // namespace
+
+void SkinInstall::Install() {
+  RegisterSkinDataManagers();
+  RegisterSkinUIDataManagers();
+  LogicControlList::SetControl("NewSkinUIControl",
+                               [] { return static_cast<GameFramework::IControl*>(NewSkinUIControl::I()); });
+  LogicControlList::SetControl("HeadSkinUIControl",
+                               [] { return static_cast<GameFramework::IControl*>(HeadSkinUIControl::I()); });
+  InstallAnswers();
+}
+
+void SkinInstall::InstallAnswers() { SkinServices().Install(std::make_unique<NewSkinAnswers>()); }
+
+}  // namespace Tolvane

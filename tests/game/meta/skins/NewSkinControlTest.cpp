@@ -1,0 +1,158 @@
+// The skin kinds: set-up over the shipped tables, random coin purchases and
+// their failures, the lipstick tube, damaged and legacy records, and the
+// pictures and names the skin in use gives the board.
+
+#include <algorithm>
+#include <string>
+
+#include "game/foundation/data/LegacyDataManagers.h"
+#include "game/level/modes/LipstickLevelControl.h"
+#include "tests/game/meta/skins/SkinTestSupport.h"
+
+namespace skins_test {
+namespace {
+
+class NewSkinControlTest : public SkinTest {};
+
+TEST_F(NewSkinControlTest, AFreshPlayerWearsTheDefaultsAndOwnsTheFreeCoinSkins) {
+  auto& cup = Cup();
+  EXPECT_EQ(cup.CurUseSkinId(), 101);
+  EXPECT_TRUE(cup.CheckIsUnlock(101));
+  EXPECT_EQ(Skins().bgSkinControl->CurUseSkinId(), 201);
+  EXPECT_EQ(Skins().headSkinControl->CurUseSkinId(), 301);
+  EXPECT_EQ(Skins().headFrameSkinControl->CurUseSkinId(), 401);
+  EXPECT_EQ(Skins().comEffectSkinControl->CurUseSkinId(), 501);
+  // The last coin row of the table names the price.
+  EXPECT_EQ(cup.unlockCoinParam, 2400);
+  EXPECT_EQ(cup.lockedCoinSkinIds(), (std::vector<int>{102, 103, 105, 108}));
+  EXPECT_FALSE(cup.isUnlockAllCoinSkin());
+  EXPECT_EQ(cup.GetRawSkinId(0), 101);
+  EXPECT_EQ(cup.GetRawSkinId(99), -1);
+}
+
+TEST_F(NewSkinControlTest, CoinSkinsOfPriceZeroAreOwnedAtStart) {
+  for (int id : {102, 103, 105, 108}) Row(id).unlockParam01 = 0;
+  auto& cup = Cup();
+  for (int id : {102, 103, 105, 108}) EXPECT_TRUE(cup.CheckIsUnlock(id)) << id;
+  EXPECT_TRUE(cup.isUnlockAllCoinSkin());
+  EXPECT_EQ(cup.unlockCoinParam, 0);
+}
+
+TEST_F(NewSkinControlTest, ABuyWithTooFewCoinsShowsTheTipAndChangesNothing) {
+  auto& cup = Cup();
+  hub().SetCurCoinNum(2399);
+  const std::string saved = ReadSaved("CupSkinManager");
+  EXPECT_FALSE(cup.CheckRandomIsCanUnlockByCoin(nullptr));
+  EXPECT_EQ(hub().CurCoinNum(), 2399);
+  EXPECT_EQ(cup.unlockSkinNums(), 1);
+  EXPECT_EQ(cup.CurUseSkinId(), 101);
+  EXPECT_EQ(ReadSaved("CupSkinManager"), saved);
+}
+
+TEST_F(NewSkinControlTest, ABuyPaysOnceUnlocksOneCoinSkinPutsItInUseAndSavesIt) {
+  auto& cup = Cup();
+  hub().SetCurCoinNum(3000);
+  int changes = 0, grantedRes = 0;
+  cup.AddRefreshSkinAction("board", [&] { ++changes; });
+  cup.AddRefreshSkinAction("board", [&] { ++changes; });  // one registration per key
+  EXPECT_TRUE(cup.CheckRandomIsCanUnlockByCoin([&](SkinType t, int res) {
+    EXPECT_EQ(t, SkinType::cupSkin);
+    grantedRes = res;
+  }));
+  EXPECT_EQ(hub().CurCoinNum(), 600);
+  const int bought = cup.CurUseSkinId();
+  EXPECT_NE(bought, 101);
+  EXPECT_TRUE(cup.CheckIsUnlock(bought));
+  EXPECT_EQ(grantedRes, Row(bought).resIndex);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(cup.lockedCoinSkinIds().size(), 3u);
+  RestartGame();
+  EXPECT_EQ(Cup().CurUseSkinId(), bought);
+  EXPECT_TRUE(Cup().CheckIsUnlock(bought));
+}
+
+TEST_F(NewSkinControlTest, ABuyWithNoCoinSkinLeftTakesNoCoins) {
+  auto& cup = Cup();
+  cup.UnlockAllSkin();
+  ASSERT_TRUE(cup.isUnlockAllCoinSkin());
+  hub().SetCurCoinNum(5000);
+  EXPECT_FALSE(cup.CheckRandomIsCanUnlockByCoin(nullptr));
+  EXPECT_EQ(hub().CurCoinNum(), 5000);
+}
+
+TEST_F(NewSkinControlTest, InLipstickModeTheTubeReadsItsOwnSkinAndTheSaveStays) {
+  auto& cup = Cup();
+  cup.UseSkin(101);
+  const std::string saved = ReadSaved("CupSkinManager");
+  LipstickLevelControl::I()->isInModelState = true;
+  EXPECT_EQ(cup.CurUseSkinId(), 1001);
+  EXPECT_EQ(cup.curResId(), Row(101).resIndex);  // no lipstick row: the default tube's pictures
+  EXPECT_EQ(ReadSaved("CupSkinManager"), saved);
+  LipstickLevelControl::I()->isInModelState = false;
+  EXPECT_EQ(cup.CurUseSkinId(), 101);
+}
+
+TEST_F(NewSkinControlTest, ADamagedRecordIsKeptAndNeverWrittenOver) {
+  const std::string damaged = "{\"curUseSkinId\":10";
+  GameFramework::DataManagerPool::Instance().SaveData();
+  WriteSaved("CupSkinManager", damaged);
+  Restart();
+  auto& cup = Cup();
+  EXPECT_EQ(cup.CurUseSkinId(), 101);
+  hub().SetCurCoinNum(3000);
+  EXPECT_TRUE(cup.CheckRandomIsCanUnlockByCoin(nullptr));
+  GameFramework::DataManagerPool::Instance().SaveData();
+  EXPECT_EQ(ReadSaved("CupSkinManager"), damaged);
+}
+
+TEST_F(NewSkinControlTest, TheLegacyRecordMigratesOnce) {
+  WriteSaved("SkinManager", R"({"alreadyUnLockSkinInfo":"102_203_x_999","curUseCupSkinId":102,"curUseBgSkinId":77})");
+  Restart();
+  EXPECT_TRUE(Cup().CheckIsUnlock(102));
+  EXPECT_EQ(Cup().CurUseSkinId(), 102);
+  EXPECT_TRUE(Skins().bgSkinControl->CheckIsUnlock(203));
+  EXPECT_FALSE(Cup().CheckIsUnlock(203));  // a background id is no tube
+  // A lost background falls back to the table's default.
+  EXPECT_NE(Skins().bgSkinControl->GetCurSkinConfig(), nullptr);
+  EXPECT_EQ(Skins().bgSkinControl->CurUseSkinId(), 201);
+  // The player's later choice is not overridden by the old record again.
+  Cup().UseSkin(101);
+  RestartGame();
+  EXPECT_EQ(Cup().CurUseSkinId(), 101);
+  EXPECT_TRUE(Cup().CheckIsUnlock(102));
+}
+
+TEST_F(NewSkinControlTest, NamesHaveTwoDigitsAndADarkBackgroundTakesTheDarkFrame) {
+  EXPECT_EQ(NewSkinConst::GetHeadName(5), "head_05");
+  EXPECT_EQ(NewSkinConst::GetCupFramePath(5), "SkinImgs/cupFrame_05.png");
+  EXPECT_EQ(NewSkinConst::GetCupFramePath(105), "SkinImgs/cupFrame_105.png");
+  EXPECT_EQ(NewSkinConst::GetBgPath(3), "SkinImgs/bg_03.jpg");
+  EXPECT_EQ(NewSkinConst::GetTipGuideArrow(2), "qyx_yd_jt02");
+  auto& cup = Cup();
+  cup.UnlockSkin(102, nullptr);  // its size row has a soft cap
+  EXPECT_EQ(cup.GetCurCapName(), "cupCap_02");
+  Skins().bgSkinControl->UnlockSkin(205, nullptr);  // the night background
+  EXPECT_EQ(Skins().bgSkinControl->colorAdjustType(), NewSkinConst::BgColorAdjustType::Dark);
+  EXPECT_EQ(cup.GetCurCapName(), "cupCap_102");
+  cup.UseSkin(101);  // no soft cap
+  EXPECT_EQ(cup.GetCurCapName(), "cupCap_01");
+  EXPECT_EQ(cup.GetReceiveWaveEffABPath(), "");
+}
+
+TEST_F(NewSkinControlTest, ASpecialActivitySkinIsShownOnlyOnceOwned) {
+  auto& bg = *Skins().bgSkinControl;
+  const auto shown = [&](int id) {
+    const auto& order = bg.displayOrder();
+    return std::find(order.begin(), order.end(), id) != order.end();
+  };
+  EXPECT_FALSE(shown(205));
+  const int before = bg.canShowItemNum;
+  bg.UnlockSkin(205, nullptr);
+  EXPECT_TRUE(shown(205));
+  EXPECT_EQ(bg.canShowItemNum, before + 1);
+  bg.ResetSkinIdRaw(true);
+  EXPECT_TRUE(shown(205));
+}
+
+}  // namespace
+}  // namespace skins_test

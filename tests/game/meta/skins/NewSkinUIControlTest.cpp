@@ -1,0 +1,192 @@
+// The skin holder: the skin red point, the paid unlock of the page shown,
+// the game's skin answers, and the two video-coin cool-downs across pauses
+// and restarts.
+
+#include <any>
+#include <climits>
+#include <string>
+
+#include "game/foundation/services/SkinServices.h"
+#include "game/meta/skins/SkinInstall.h"
+#include "game/meta/skins/SkinTime.h"
+#include "tests/game/meta/skins/SkinTestSupport.h"
+
+namespace skins_test {
+namespace {
+
+class NewSkinUIControlTest : public SkinTest {};
+
+TEST_F(NewSkinUIControlTest, TheRedPointShowsWhenTheCheapestOfferedSkinIsAffordable) {
+  auto& skins = Skins();
+  bool shown = true;
+  auto read = [&](const GameFramework::ArgList& a) { shown = std::any_cast<bool>(a[0]); };
+  hub().SetCurCoinNum(0);
+  skins.CheckSkinUnlockRedPoint(read);
+  EXPECT_FALSE(shown);
+  hub().SetCurCoinNum(std::min(skins.cupSkinControl->unlockCoinParam, skins.bgSkinControl->unlockCoinParam));
+  skins.CheckSkinUnlockRedPoint(read);
+  EXPECT_TRUE(shown);
+  for (auto* kind : {skins.Kind(SkinType::cupSkin), skins.Kind(SkinType::bgSkin), skins.Kind(SkinType::headSkin),
+                     skins.Kind(SkinType::headFramSkin), skins.Kind(SkinType::comEffectSkin)})
+    kind->UnlockAllSkin();
+  EXPECT_TRUE(skins.isUnlockAllCoinSkin());
+  hub().SetCurCoinNum(1000000);
+  skins.CheckSkinUnlockRedPoint(read);
+  EXPECT_FALSE(shown);
+}
+
+TEST_F(NewSkinUIControlTest, TheHeadPageBuysAFrameWhenNoHeadIsLeft) {
+  auto& skins = Skins();
+  skins.headSkinControl->UnlockAllSkin();
+  skins.curShowPageType = SkinUIPageType::HeadSkinPage;
+  hub().SetCurCoinNum(100000);
+  const int frames = skins.headFrameSkinControl->unlockSkinNums();
+  EXPECT_TRUE(skins.RandomUnlockOneCoinSkin());
+  EXPECT_EQ(skins.curUnlockSkinType, SkinType::headFramSkin);
+  EXPECT_EQ(skins.headFrameSkinControl->unlockSkinNums(), frames + 1);
+  skins.curShowPageType = SkinUIPageType::FoodPage;
+  EXPECT_FALSE(skins.RandomUnlockOneCoinSkin());
+}
+
+TEST_F(NewSkinUIControlTest, TheGameAsksTheSkinInUseThroughTheSkinFace) {
+  auto& skins = Skins();
+  SkinInstall::InstallAnswers();
+  skins.cupSkinControl->UnlockSkin(103, nullptr);
+  EXPECT_EQ(SkinServices()->CurUseSkinId(), 103);
+  EXPECT_EQ(SkinServices()->GetCurCapName(), "cupCap_03");
+  EXPECT_EQ(SkinServices()->GetHeadSkinName(5), "head_05");
+  int granted = 0;
+  SkinServices()->UnlockSkinBySkinID(1, 202, [&](int kind, int res) { granted = kind * 100 + res; });
+  EXPECT_EQ(granted, 102);
+  EXPECT_EQ(skins.bgSkinControl->CurUseSkinId(), 202);
+  // Ranks keep their absent answers for now.
+  EXPECT_EQ(SkinServices()->CurPlayerRank(), 1000);
+}
+
+TEST(SkinTime, ElapsedSecondsStayIn64BitsAndNeverGoNegative) {
+  struct Case {
+    std::int64_t now, stamp;
+    int seconds;
+  };
+  for (const Case c : {Case{10'999, 10'000, 0}, Case{10'000, 20'000, 0}, Case{12'500, 10'000, 2},
+                       Case{30LL * 86'400'000 + 5, 5, 30 * 86'400}, Case{LLONG_MAX / 2, 0, INT_MAX}}) {
+    SCOPED_TRACE(c.now);
+    EXPECT_EQ(ElapsedWholeSeconds(c.now, c.stamp), c.seconds);
+  }
+}
+
+class CooldownTest : public SkinTest {
+ protected:
+  NewSkinUIData& Record() {
+    return *GameFramework::DataManagerPool::Instance().GetModel<NewSkinUIManager>()->newSkinUIData;
+  }
+  // A cool-down started `ago` seconds before the process ended with `left` seconds shown.
+  void Saved(std::int64_t startMs, int left) {
+    WriteSaved("NewSkinUIManager", "{\"curTimeCount\":" + std::to_string(left) + ",\"startTimeSpan\":" +
+                                       std::to_string(startMs) + "}");
+    Restart();
+  }
+};
+
+TEST_F(CooldownTest, ARestartCountsFromTheStartStampEveryTime) {
+  const int cd = ConfigMgr::Instance().settingConfig->skinUIVideoBtnCD;
+  ASSERT_GT(cd, 120);
+  Saved(nowMs - 100'000, 250);
+  EXPECT_EQ(Skins().CurTimeCount(), cd - 100);
+  EXPECT_EQ(Skins().StartTimeSpan(), nowMs - 100'000);  // kept while it runs
+  RestartGame(20);
+  EXPECT_EQ(Skins().CurTimeCount(), cd - 120);
+  RestartGame(cd);
+  EXPECT_EQ(Skins().CurTimeCount(), 0);
+  EXPECT_EQ(Skins().StartTimeSpan(), 0);
+}
+
+TEST_F(CooldownTest, AStampThatCannotBeUsedIsReanchoredSoTheRemainingTimeHolds) {
+  const int cd = ConfigMgr::Instance().settingConfig->skinUIVideoBtnCD;
+  struct Case {
+    std::int64_t stampOffsetMs;  // from now
+    const char* why;
+  };
+  for (const Case c : {Case{-500, "under a second"}, Case{3'600'000, "the clock went back"}}) {
+    SCOPED_TRACE(c.why);
+    Saved(nowMs + c.stampOffsetMs, 50);
+    EXPECT_EQ(Skins().CurTimeCount(), 50);
+    EXPECT_EQ(Skins().StartTimeSpan(), nowMs - (cd - 50) * 1000LL);
+    RestartGame(10);
+    EXPECT_EQ(Skins().CurTimeCount(), 40);
+    NewSkinUIControl::I()->OnDispose();
+  }
+}
+
+TEST_F(CooldownTest, AMonthAwayEndsTheCooldown) {
+  Saved(nowMs - 30LL * 86'400'000, 100);
+  EXPECT_EQ(Skins().CurTimeCount(), 0);
+  EXPECT_EQ(Skins().StartTimeSpan(), 0);
+}
+
+TEST_F(CooldownTest, TicksEndTheCooldownAndAPauseOnTheOpenScreenTakesItsTimeOff) {
+  auto& skins = Skins();
+  skins.OpenUI_init();
+  skins.AddTimeCount(10);
+  skins.SetStartTimeSpan(nowMs);
+  Seconds(2);
+  EXPECT_EQ(skins.CurTimeCount(), 8);
+  Pause(true);
+  nowMs += 3'500;
+  Pause(false);
+  EXPECT_EQ(skins.CurTimeCount(), 5);
+  Pause(false);  // a second resume takes nothing off
+  EXPECT_EQ(skins.CurTimeCount(), 5);
+  Seconds(5);
+  EXPECT_EQ(skins.CurTimeCount(), 0);
+  EXPECT_EQ(skins.StartTimeSpan(), 0);
+}
+
+class HeadCooldownTest : public SkinTest {
+ protected:
+  void SetUp() override {
+    SkinTest::SetUp();
+    ProcessControl::I()->curProcessData.isOpenPlayerInfo = true;
+  }
+  HeadSkinUIControl& Head() {
+    Skins();
+    if (!started_) HeadSkinUIControl::I()->OnInit();
+    started_ = true;
+    return *HeadSkinUIControl::I();
+  }
+  bool started_ = false;
+};
+
+TEST_F(HeadCooldownTest, AStampOfZeroIsNoTimeAndAPauseIsTakenOffOnce) {
+  auto& head = Head();
+  head.OpenUI_init();
+  head.AddTimeCount(100);
+  head.CloseUI();
+  head.OpenUI_init();  // no stamp: nothing taken off
+  EXPECT_EQ(head.CurTimeCount(), 100);
+  Pause(true);
+  nowMs += 30'000;
+  Pause(false);
+  EXPECT_EQ(head.CurTimeCount(), 70);
+  EXPECT_EQ(head.LastTimeSpan(), 0);
+  head.CloseUI();
+  head.OpenUI_init();  // the same pause is not taken off again
+  EXPECT_EQ(head.CurTimeCount(), 70);
+}
+
+TEST_F(HeadCooldownTest, PagesHoldEightHeadsAndTheSkinInUseShowsItsPage) {
+  EXPECT_EQ(HeadSkinUIControl::PagesFor(8), 1);
+  EXPECT_EQ(HeadSkinUIControl::PagesFor(9), 2);
+  EXPECT_FLOAT_EQ(HeadSkinUIControl::ContentWidth(2), 1524.0f);
+  auto& head = Head();
+  Skins().headSkinControl->UnlockSkin(309, nullptr);
+  head.GotoShowSkinItem(SkinType::headSkin);
+  EXPECT_EQ(head.CurrentPage(SkinType::headSkin), 2);
+  head.curUnlockSkinType = SkinType::headSkin;
+  Skins().headSkinControl->UnlockAllSkin();
+  hub().SetCurCoinNum(100000);
+  EXPECT_FALSE(head.RandomUnlockOneSkinInHeadPage());  // frames remain, yet the head page has none to sell
+}
+
+}  // namespace
+}  // namespace skins_test

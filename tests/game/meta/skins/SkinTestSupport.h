@@ -1,0 +1,79 @@
+#pragma once
+// The skin owner over the shipped tables: the level hub for coins, the
+// skin records read from a scratch save folder, a clock of the test's own.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Time.h"
+#include "framework/LocalClock.h"
+#include "framework/TimeModule.h"
+#include "game/foundation/util/NormalTimeHelper.h"
+#include "game/meta/skins/HeadSkinUIControl.h"
+#include "game/meta/skins/NewSkinData.h"
+#include "game/meta/skins/NewSkinUIControl.h"
+#include "game/meta/skins/NewSkinUIData.h"
+#include "game/startup/process/ProcessControl.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UtilityHelper.h"
+#include "tests/game/level/LevelTestSupport.h"
+
+namespace skins_test {
+
+using namespace Tolvane;
+using SkinType = NewSkinConst::SkinType;
+
+class SkinTest : public level_test::LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    GameFramework::LocalClock::SetSource([this] { return GameFramework::LocalDateTime{nowMs}; });
+    NewSkinUIControl::utcNowSource = [this] { return nowMs; };
+    NormalTimeHelper::moduleSource = [this] { return &time; };
+    UtilityHelper::SetUIModule(&uiModule);
+    // The first flow of the shipped table: variant 1 of the skin columns.
+    ProcessControl::I()->curDyProcessConfig = ConfigMgr::Instance().dicProcessDy.FindMutable(1001);
+    RegisterSkinDataManagers();
+    RegisterSkinUIDataManagers();
+    Restart();
+  }
+  void TearDown() override {
+    if (NewSkinUIControl::HasInstance()) NewSkinUIControl::I()->OnDispose();
+    if (HeadSkinUIControl::HasInstance()) HeadSkinUIControl::I()->OnDispose();
+    NewSkinUIControl::utcNowSource = nullptr;
+    NormalTimeHelper::moduleSource = nullptr;
+    UtilityHelper::ResetForTests();
+    GameFramework::LocalClock::SetSource(nullptr);
+    LevelTest::TearDown();
+    engine::Time::Reset();
+  }
+  // The skin controls start as the game starts them, after the managers are read.
+  NewSkinUIControl& Skins() {
+    if (!NewSkinUIControl::I()->cupSkinControl) NewSkinUIControl::I()->OnInit();
+    return *NewSkinUIControl::I();
+  }
+  CupSkinControl& Cup() { return *Skins().cupSkinControl; }
+  // The process saves, ends, is away a while and starts again.
+  void RestartGame(int awaySeconds = 0) {
+    GameFramework::DataManagerPool::Instance().SaveData();
+    if (NewSkinUIControl::HasInstance()) NewSkinUIControl::I()->OnDispose();
+    if (HeadSkinUIControl::HasInstance()) HeadSkinUIControl::I()->OnDispose();
+    nowMs += awaySeconds * 1000LL;
+    Restart();
+  }
+  void Seconds(int n) {
+    for (int i = 0; i < n * 4; ++i) {
+      engine::Time::Advance(0.25);
+      time.Update(0.25f, 0.25f);
+    }
+  }
+  void Pause(bool paused) { GameFramework::MsgDispatcher::SendMessage("GamePause", {paused}); }
+  NewSkinConfig& Row(int id) { return *ConfigMgr::Instance().dicNewSkin.FindMutable(id); }
+
+  std::int64_t nowMs = GameFramework::LocalDateTime::FromCivil(2026, 12, 31, 10, 0, 0).ms;
+  GameFramework::TimeModule time;
+  GameFramework::UIModule uiModule;
+};
+
+}  // namespace skins_test
