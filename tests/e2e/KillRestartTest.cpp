@@ -194,11 +194,9 @@ TEST(KillRestart, EveryStartAfterAKillContinuesAfterTheLastLevelWon) {
   const std::string errors = e2e::Slurp(dir / "errors.txt");
   for (const char* bad : {"本地文件发生异常", "解密", "无法解析"})
     EXPECT_EQ(errors.find(bad), std::string::npos) << errors;
-  E2E_SKIP_ON_KNOWN_GAP(last.result);
-  if (gap)
-    GTEST_SKIP() << "the saves stayed sound over " << kKills << " kills, but no level was ever left, so no restart "
-                 << "could continue past one: missing step: a won level is not left (no settle screen leads on "
-                 << "to the next level)";
+  E2E_FAIL_ON_GAP(last.result);
+  EXPECT_FALSE(gap) << "no level was ever left, so no restart could continue past one: missing step: a won level "
+                       "is not left (no settle screen leads on to the next level)";
 }
 
 }  // namespace

@@ -21,15 +21,16 @@ inline std::filesystem::path FreshDir(const std::string& name) {
   return dir;
 }
 
-// Steps of the game that other work still has to build; a run that stops on
-// one of them is a known gap, not a fault of the player.
-#define E2E_SKIP_ON_KNOWN_GAP(result)                                                                        \
-  do {                                                                                                       \
-    const std::string& stop_ = (result).stop;                                                                \
-    if (stop_.find("the level does not end") != std::string::npos ||                                         \
-        stop_.find("no settle screen leads on") != std::string::npos)                                        \
-      GTEST_SKIP() << "missing step: a won level is not left (no settle screen leads on to the next level): " \
-                   << e2e::Describe(result);                                                                 \
+// A step the game does not take fails the test: the run stopped on one, or
+// the player had to go around one. A skip here would hide the fault.
+#define E2E_FAIL_ON_GAP(result)                                                                 \
+  do {                                                                                          \
+    const std::string& stop_ = (result).stop;                                                   \
+    ASSERT_TRUE(stop_.find("the level does not end") == std::string::npos &&                    \
+                stop_.find("no settle screen leads on") == std::string::npos)                   \
+        << "missing step: a won level is not left (no settle screen leads on to the next level): " \
+        << e2e::Describe(result);                                                               \
+    for (const auto& gap_ : (result).gaps) ADD_FAILURE() << "missing step: " << gap_;           \
   } while (0)
 
 // No save was found damaged (the game keeps a damaged save beside it as

@@ -2,7 +2,8 @@
 // 1 to 30 through the title, the home, the boards and the settle screens, and
 // on the way the ball line that opens after level 28: its guide leads into a
 // ball level, and the player goes back to the normal line after it. Then a
-// second start continues at level 31. The saves must agree with what was played.
+// second start continues at level 31. The saves and the game's report log
+// (one start and one end report per level, in order) must agree with what was played.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -10,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/PlaySummary.h"
@@ -29,13 +32,15 @@ TEST(Playthrough, FreshFolderPlaysLevelsOneToThirtyAndASecondStartContinuesAtThi
   o.dataDir = (dir / "data").string();
   o.levels = kLevels;
   o.errorFile = (dir / "errors.txt").string();
+  o.logFile = (dir / "log.txt").string();
+  o.framesAfterDone = 300;
   // Kept for a look at any moment of the run: the host program replays it.
   o.tapScriptFile = (dir / "taps.txt").string();
   ChildPlay first = e2e::PlayInChild(o, dir.string());
   ASSERT_TRUE(WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0) << "the game's process died, status "
                                                                           << first.status;
   ASSERT_TRUE(first.summarised);
-  E2E_SKIP_ON_KNOWN_GAP(first.result);
+  E2E_FAIL_ON_GAP(first.result);
   const auto& lines = first.result.lines;
   ASSERT_EQ(first.result.stop, "done") << e2e::Describe(first.result);
   ASSERT_EQ(lines.size(), static_cast<size_t>(kLevels)) << e2e::Describe(first.result);
@@ -65,6 +70,31 @@ TEST(Playthrough, FreshFolderPlaysLevelsOneToThirtyAndASecondStartContinuesAtThi
     EXPECT_EQ(ballReported, balls.size()) << "each ball level has its line in the report";
   }
   e2e::ExpectSavesSound(dir / "data", first.result);
+  // The game's own report log: each level played reports its start, then its end, once.
+  {
+    std::ifstream in(dir / "log.txt");
+    const std::regex report("上报关卡(开始|结束)：(\\d+)");
+    std::vector<std::string> got, want;
+    for (std::string l; std::getline(in, l);) {
+      std::smatch m;
+      if (std::regex_search(l, m, report)) got.push_back(m[1].str() + " " + m[2].str());
+    }
+    size_t ball = 0;
+    for (const auto& g : got) ball += g.find(" 7000") != std::string::npos && g.rfind("开始", 0) == 0 ? 1 : 0;
+    EXPECT_EQ(ball, balls.size()) << "each ball level reports its start";
+    std::vector<std::string> normal;
+    for (const auto& g : got)
+      if (g.find(" 7000") == std::string::npos) normal.push_back(g);
+    for (int i = 1; i <= kLevels; ++i) {
+      want.push_back("开始 " + std::to_string(i));
+      want.push_back("结束 " + std::to_string(i));
+    }
+    EXPECT_EQ(normal, want) << "the level reports of the normal line are not one start and one end per level, in order";
+    for (size_t i = 0; i + 1 < got.size(); i += 2) {
+      EXPECT_EQ(got[i].substr(0, got[i].find(' ')), "开始") << "report " << i << ": " << got[i];
+      EXPECT_EQ(got[i + 1], "结束" + got[i].substr(got[i].find(' '))) << "report " << i + 1 << " does not end " << got[i];
+    }
+  }
   // The first level's forced guide held the board for two taps, then let it go.
   EXPECT_EQ(first.result.guideSteps, (std::vector<std::string>{"level 1 step 1", "level 1 step 2"}));
 
@@ -74,18 +104,13 @@ TEST(Playthrough, FreshFolderPlaysLevelsOneToThirtyAndASecondStartContinuesAtThi
   ChildPlay second = e2e::PlayInChild(o, dir.string());
   ASSERT_TRUE(WIFEXITED(second.status) && WEXITSTATUS(second.status) == 0);
   ASSERT_TRUE(second.summarised);
+  E2E_FAIL_ON_GAP(second.result);
   ASSERT_EQ(second.result.stop, "done") << e2e::Describe(second.result);
   EXPECT_EQ(second.result.firstLevel, kLevels + 1) << e2e::Describe(second.result);
   ASSERT_EQ(second.result.lines.size(), 1u);
   EXPECT_EQ(second.result.lines[0].result, "won");
   EXPECT_EQ(e2e::ReadReport((dir / "report.txt").string()).size(), static_cast<size_t>(kLevels + 1));
   e2e::ExpectSavesSound(dir / "data", second.result);
-  // The levels were played, but not every step on the game's own screens.
-  if (!first.result.gaps.empty()) {
-    std::string steps;
-    for (const auto& g : first.result.gaps) steps += "\n  missing step: " + g;
-    GTEST_SKIP() << "played through, but around steps the game does not take yet:" << steps;
-  }
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_P(SaveDamage, EveryFileDamagedTheGamePlaysSaysWhichKeepsACopyAndSavesTheNex
   // A player's folder after a first level.
   auto first = Play(dir, "first-log.txt");
   ASSERT_TRUE(first.summarised) << "status " << first.status;
-  E2E_SKIP_ON_KNOWN_GAP(first.result);
+  E2E_FAIL_ON_GAP(first.result);
   ASSERT_EQ(first.result.stop, "done") << e2e::Describe(first.result);
 
   std::mt19937 random(20261231);

@@ -229,7 +229,7 @@ TEST(TapGuide, TheFirstTwoPressesOfTheTapBoosterOpenItsGuideAndTheThirdSpendsAtO
   e2e::ChildPlay first = e2e::PlayInChild(o, dir.string());
   ASSERT_TRUE(WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0) << "status " << first.status;
   ASSERT_TRUE(first.summarised);
-  E2E_SKIP_ON_KNOWN_GAP(first.result);
+  E2E_FAIL_ON_GAP(first.result);
   ASSERT_EQ(first.result.stop, "done") << e2e::Describe(first.result);
 
   const fs::path notes = dir / "presses.txt";

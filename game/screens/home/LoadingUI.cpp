@@ -4,8 +4,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/routine/Wait.h"
+#include "engine/ui/Image.h"
 #include "framework/CLog.h"
 #include "framework/UpdateManager.h"
+#include "game/board/views/LoadCupAnim.h"
 #include "game/screens/home/FirstScreen.h"
 #include "ui/core/UIAssetLoader.h"
 #include "ui/lang/LangModule.h"
@@ -33,6 +35,14 @@ void LoadingUI::InitializeComponent() {
   barBg_ = Get("imgProBg");
   if (barBg_) barBg_->SetActive(false);
   closing_ = false;
+  // The tube group's animation is added here: layouts name only UI framework
+  // types, and a layout cannot set an image's kind ("type" names the component).
+  if (auto* group = Get("tubeGroup"); group && !group->GetComponent<LoadCupAnim>()) {
+    if (group->transform().childCount() > 1)
+      if (auto* water = group->transform().GetChild(1)->gameObject().GetComponent<engine::Image>())
+        water->SetType(engine::Image::Type::Filled);
+    group->AddComponent<LoadCupAnim>();
+  }
   if (text_) text_->SetText(LoadingText(static_cast<int>(GameFramework::LangModule::LangTypeStatic)));
 }
 
@@ -86,8 +96,8 @@ engine::Routine LoadingUI::LoadingRoutine(std::weak_ptr<BaseUI> weak) {
   if (self->bar_ && self->bar_->parent()) self->bar_->parent()->gameObject().SetActive(true);
   self->fill_.Stop();
   self->fill_ = GameFramework::UpdateManager::StartRoutine(FillRoutine(weak, self->fullWidth_ - 10, BarSeconds, true));
-  // The tubes of the screen start their move here (LoadCupAnim.StartMove)
-  // once the board's loading animation exists; the layout has none yet.
+  if (auto* root = self->gameObject())
+    for (auto* tube : root->GetComponentsInChildren<LoadCupAnim>(true)) tube->StartMove();
 }
 
 engine::Routine LoadingUI::FillRoutine(std::weak_ptr<BaseUI> weak, float to, float seconds, bool enter) {

@@ -623,6 +623,11 @@ PlayResult Playthrough::Run() {
     }
     if (!session.Look()) break;
   }
+  if (r.stop == "done")
+    for (int i = 0; i < o_.framesAfterDone && !engine::Application::quitRequested(); ++i) {
+      engine::Engine::Step();
+      ++r.frames;
+    }
   session.EndOfRun();
   if (recorder) std::ofstream(o_.tapScriptFile, std::ios::trunc) << recorder->Text();
   recorder.reset();

@@ -66,6 +66,9 @@ struct PlayOptions {
   // Wait at the end of the run, before the engine's shutdown writes the exit
   // saves, until progress->mayExit is set (a watcher can then kill it in them).
   bool holdAtExit = false;
+  // Frames the game runs on, untouched, after the last level counts as won:
+  // its end-of-level reports come a little after.
+  int framesAfterDone = 0;
   // Level counts at which the resident memory is taken.
   std::vector<int> memoryAt;
   // Echo the game's log to stderr (diagnosis).

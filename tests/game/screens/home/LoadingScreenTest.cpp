@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/Image.h"
+#include "game/board/views/LoadCupAnim.h"
 #include "game/screens/home/LoadingUI.h"
 #include "tests/game/screens/home/HomeStage.h"
 
@@ -69,6 +71,30 @@ TEST_F(LoadingScreen, CloseProAnimJumpsTheBarToFullAndClosesTheScreenWithoutEnte
   EXPECT_EQ(ui->GetUI<LoadingUI>(), nullptr) << "the screen stays open";
   Frames(FramesOf(LoadingUI::BarSeconds));
   EXPECT_FALSE(TitleOpened()) << "the killed six-second bar still entered the game";
+}
+
+// The tube stays hidden until the bar starts, then slides, fills and loops.
+TEST_F(LoadingScreen, TheTubeStartsMovingWithTheBar) {
+  GameFramework::UIAssets::Install(std::make_unique<SilentLoadingAtlas>());
+  auto loading = Open();
+  ASSERT_NE(loading, nullptr);
+  Frames(5);
+  auto tubes = loading->gameObject()->GetComponentsInChildren<LoadCupAnim>(true);
+  ASSERT_EQ(tubes.size(), 1u) << "the loading screen has no tube animation";
+  LoadCupAnim* tube = tubes.front();
+  EXPECT_FALSE(tube->moving());
+  EXPECT_EQ(tube->alpha(), 0.0f) << "the tube shows before the bar starts";
+  Frames(FramesOf(LoadingUI::AtlasWaitSeconds) + 10);
+  ASSERT_TRUE(loading->barRunning());
+  EXPECT_TRUE(tube->moving());
+  auto& rect = static_cast<engine::RectTransform&>(tube->transform());
+  const float x0 = rect.anchoredPosition().x;
+  Frames(60);
+  EXPECT_GT(rect.anchoredPosition().x, x0) << "the tube does not slide";
+  EXPECT_GT(tube->alpha(), 0.0f);
+  auto* water = tube->transform().GetChild(1)->gameObject().GetComponent<engine::Image>();
+  ASSERT_NE(water, nullptr);
+  EXPECT_GT(water->fillAmount(), 0.0f) << "the tube does not fill";
 }
 
 }  // namespace

@@ -327,6 +327,34 @@ TEST_F(LevelPopUpsTest, QuickPassButtons) {
   }
 }
 
+// A guide pop-up whose settings name no guide row still opens, shows no demo
+// and answers its buttons at once.
+struct NoGuideRowCase {
+  const char* screen;
+  GameFramework::ArgList args;
+  int SettingConfig::*row;
+  const char* button;
+};
+
+TEST_F(LevelPopUpsTest, GuidePopUpsWithoutAGuideRowAnswerAtOnce) {
+  for (const NoGuideRowCase& c : {NoGuideRowCase{"ItemUseGuideUI", {}, &SettingConfig::tapGuideAnimDataID, "btnUseItem"},
+                                  NoGuideRowCase{"QuickPassPopUI", {false}, &SettingConfig::quickPassAnimDataID, "btnOk"}}) {
+    SCOPED_TRACE(c.screen);
+    Settings().*c.row = -1;
+    ASSERT_EQ(ConfigMgr::Instance().dicAnimaGuide.Find(-1), nullptr);
+    pop->tapUses = 0;
+    pop->quickPassOn = false;
+    auto s = OpenScreen(c.screen, c.args);
+    ASSERT_TRUE(s) << "the pop-up does not open without its guide row";
+    Frames(20);
+    EXPECT_FALSE(ItemUseGuideUICtrl::Instance().isGuideAniming) << "a demo plays with no guide row";
+    Click(*s, c.button);
+    Frames(3);
+    EXPECT_FALSE(IsOpen(c.screen)) << "the buttons wait for a demo board that never comes";
+    EXPECT_TRUE(pop->tapUses == 1 || pop->quickPassOn) << "the button did nothing";
+  }
+}
+
 // ---- triple speed ----
 
 TEST_F(LevelPopUpsTest, TripleSpeedShowsWholeMinutesAndStartsOneRun) {

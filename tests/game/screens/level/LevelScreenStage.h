@@ -184,7 +184,14 @@ struct RecordingAds final : NoAds {
   void ShowQyxTimingInsertControlInsertAD() override {}
   void ShowBanner() override {}
   void HideBanner() override {}
-  void PlayVideo(const char*, std::function<void(bool)> onResult) override { onResult(videoResult); }
+  void PlayVideo(const char*, std::function<void(bool)> onResult) override {
+    if (holdVideo)
+      heldVideo = std::move(onResult);  // the test answers later, or never
+    else
+      onResult(videoResult);
+  }
+  bool holdVideo = false;
+  std::function<void(bool)> heldVideo;
   void ShowTimerInterst(const std::string& key, bool) override { timerInterst.push_back(key); }
   bool IsCanShowTimerInters() override { return false; }
   bool IsGooglePlatform() override { return google; }

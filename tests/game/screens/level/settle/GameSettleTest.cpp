@@ -3,6 +3,7 @@
 // pointer, the rank climb, and where leaving leads.
 
 #include "engine/core/PlayerPrefs.h"
+#include "engine/ui/CanvasGroup.h"
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/config/ConfigHelper.h"
 #include "game/foundation/effects/EffectPlayer.h"
@@ -177,6 +178,18 @@ class GameSettleUITest : public SettleStage {
  protected:
   SilentAds silentAds;
   static std::string TextOf(GameFramework::BaseUI& s, const std::string& outlet) { return LevelScreenStage::TextOf(s, outlet); }
+  // A lipstick run whose box is full, its settle screen taken on to the box panel.
+  std::shared_ptr<GameSettle_LipstickUI> OpenAtTheFullBox() {
+    Hub().SetCurLevelModelType(LevelModelType::LipstickLevel);
+    modes->lipstickIndex = modes->LipstickNeedLevelNum();
+    Hub().SetCurCoinNum(0);
+    auto screen = OpenSettle<GameSettle_LipstickUI>(5);
+    if (!screen) return nullptr;
+    for (int i = 0; i < 300 && !screen->Get("texNextLevel")->activeSelf(); ++i) Frames(1);
+    Click(*screen, "texNextLevel");
+    for (int i = 0; i < 400 && !screen->Get("texNextExit")->activeSelf(); ++i) Frames(1);
+    return screen;
+  }
 };
 
 TEST_F(GameSettleUITest, NewLevelPaysItsCoinsAndThePointerMultipleSavedOnce) {
@@ -359,21 +372,39 @@ TEST_F(GameSettleUITest, LipstickLevelFliesItsLipstickAndGoesOnWithTheRun) {
 }
 
 TEST_F(GameSettleUITest, CompletedBoxPaysItsBonusFliesAwayAndOffersTheSecondVideo) {
-  Hub().SetCurLevelModelType(LevelModelType::LipstickLevel);
-  modes->lipstickIndex = modes->LipstickNeedLevelNum();
-  Hub().SetCurCoinNum(0);
-  const int bonus = modes->LipstickComCoinNum();
-  auto screen = OpenSettle<GameSettle_LipstickUI>(5);
+  auto screen = OpenAtTheFullBox();
   ASSERT_NE(screen, nullptr);
+  const int bonus = modes->LipstickComCoinNum();
   EXPECT_TRUE(screen->boxComplete);
   EXPECT_EQ(Hub().CurCoinNum(), 50 + bonus);
-  for (int i = 0; i < 300 && !screen->Get("texNextLevel")->activeSelf(); ++i) Frames(1);
-  Click(*screen, "texNextLevel");
-  for (int i = 0; i < 400 && !screen->Get("texNextExit")->activeSelf(); ++i) Frames(1);
   EXPECT_FALSE(screen->Get("objDown")->activeSelf());
   ASSERT_TRUE(screen->Get("texNextExit")->activeSelf()) << "the box panel's exit appears after the box flight";
   Click(*screen, "btnRatioCoinAD_Com");
   EXPECT_EQ(Hub().CurCoinNum(), 50 + 2 * bonus);
+  for (int i = 0; i < 120 && modes->lipstickExits == 0; ++i) Frames(1);
+  EXPECT_EQ(modes->lipstickExits, 1);
+}
+
+// The box panel's video: with no answer its buttons come back after a second;
+// an answer that arrives after the player left pays nothing.
+TEST_F(GameSettleUITest, BoxVideoWithoutAnAnswerGivesTheButtonsBackAndALateAnswerPaysNothing) {
+  auto screen = OpenAtTheFullBox();
+  ASSERT_NE(screen, nullptr);
+  const int bonus = modes->LipstickComCoinNum();
+  ASSERT_TRUE(screen->Get("texNextExit")->activeSelf());
+  auto* panel = screen->Get<engine::CanvasGroup>("objNext");
+  ASSERT_NE(panel, nullptr);
+  ads->holdVideo = true;
+  Click(*screen, "btnRatioCoinAD_Com");
+  ASSERT_TRUE(ads->heldVideo) << "the box video was not asked for";
+  EXPECT_FALSE(panel->blocksRaycasts()) << "the panel answers taps while its video plays";
+  Frames(75);
+  EXPECT_TRUE(panel->blocksRaycasts()) << "no answer keeps the panel's buttons away for ever";
+  const int coins = Hub().CurCoinNum();
+  Click(*screen, "texNextExit");
+  ads->heldVideo(true);
+  Frames(3);
+  EXPECT_EQ(Hub().CurCoinNum(), coins) << "a video answer after leaving paid the box bonus " << bonus;
   for (int i = 0; i < 120 && modes->lipstickExits == 0; ++i) Frames(1);
   EXPECT_EQ(modes->lipstickExits, 1);
 }
