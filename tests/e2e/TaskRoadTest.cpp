@@ -104,7 +104,7 @@ TEST(TaskRoad, WinningLevelsCompletesTheLevelTaskAndClaimingItPaysWithOnePopUpPe
   e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
   ASSERT_TRUE(WIFEXITED(play.status) && WEXITSTATUS(play.status) == 0) << "status " << play.status;
   ASSERT_TRUE(play.summarised);
-  E2E_SKIP_ON_KNOWN_GAP(play.result);
+  E2E_FAIL_ON_GAP(play.result);
   ASSERT_EQ(play.result.stop, "done") << e2e::Describe(play.result);
 
   const Probe seen = Probe::Read(probeFile);

@@ -7,15 +7,9 @@
 #include <string>
 #include <vector>
 
-namespace Tolvane {
+#include "game/foundation/services/ActivityRecords.h"
 
-// A date; all zero when unknown.
-struct DataInfo {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  friend bool operator==(const DataInfo&, const DataInfo&) = default;
-};
+namespace Tolvane {
 
 struct TitleData {
   int curUseTitleID = 0;
