@@ -74,7 +74,8 @@ void DebuggerSystem::Awake() {
 void DebuggerSystem::Initialize() {
   if (s_InstanceCreated && s_Instance != this) {
     engine::Debug::LogWarning("场景里面有多个日志系统，删除后创建的一个");
-    engine::Object::DestroyImmediate(&gameObject());
+    // At the frame's end: the caller that is adding this component still holds it.
+    engine::Object::Destroy(&gameObject());
     return;
   }
   s_InstanceCreated = true;

@@ -11,6 +11,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/host/EngineTypes.h"
 #include "engine/input/Input.h"
+#include "engine/routine/RoutineScheduler.h"
 
 namespace engine {
 
@@ -79,6 +80,8 @@ int Engine::Run(int frames) {
 void Engine::Shutdown() {
   Application::NotifyQuit();
   SceneManager::UnloadAll();
+  // Routines still waiting (a loading bar cut off by --frames) free their frames.
+  RoutineScheduler::StopAll();
   PlayerPrefs::Save();
 }
 

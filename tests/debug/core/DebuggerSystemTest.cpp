@@ -12,6 +12,7 @@
 #include "debug/core/FpsCounter.h"
 #include "debug/core/ScrollableDebuggerWindowBase.h"
 #include "debug/reporter/ReporterWindow.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/MsgDispatcher.h"
@@ -149,9 +150,12 @@ TEST_F(OverlayTest, WhileInactiveUnregisteringDropsThePendingRecordAndAnswersFal
 
 TEST_F(OverlayTest, ASecondOverlayIsRemovedWithAWarningAndTheFirstStaysInCharge) {
   DebuggerSystem& d = Overlay();
-  auto* other = engine::GameObject::Create("Second");
-  other->AddComponent<DebuggerSystem>();
+  engine::Ref<engine::GameObject> other(engine::GameObject::Create("Second"));
+  EXPECT_NE(other->AddComponent<DebuggerSystem>(), nullptr);
   EXPECT_TRUE(Logged("场景里面有多个日志系统，删除后创建的一个"));
+  EXPECT_EQ(DebuggerSystem::I(), &d);
+  engine::Engine::Step();
+  EXPECT_FALSE(other);
   EXPECT_EQ(DebuggerSystem::I(), &d);
 }
 

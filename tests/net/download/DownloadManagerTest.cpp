@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -157,7 +158,8 @@ TEST_F(DownloadManagerTest, AgentsAreAddedUpToCapacityPlusOne) {
   Frame();
   EXPECT_EQ(D().WorkingAgentCount(), 3);
   EXPECT_EQ(D().WaitingTaskCount(), 2);
-  ASSERT_TRUE(RunUntil([&] { return Ended(ids.back()); }));
+  // The second wave's two run side by side: either may end last.
+  ASSERT_TRUE(RunUntil([&] { return std::all_of(ids.begin(), ids.end(), [&](int id) { return Ended(id); }); }));
   EXPECT_EQ(succeeded_.size(), 5u);
 }
 
