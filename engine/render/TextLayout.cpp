@@ -261,7 +261,10 @@ std::vector<RichSpan> ParseRichText(const std::string& text, DrawColor base, boo
         std::string tag = text.substr(i + 1, close - i - 1);
         bool handled = true;
         DrawColor c;
-        if (tag.rfind("color=", 0) == 0 && ParseHtmlColor(tag.substr(6), c)) {
+        // A colour may be quoted, as the game's own texts write it: <color="#FF9C00">.
+        std::string value = tag.rfind("color=", 0) == 0 ? tag.substr(6) : std::string();
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        if (!value.empty() && ParseHtmlColor(value, c)) {
           flush();
           colors.push_back(c);
         } else if (tag == "/color" && colors.size() > 1) {

@@ -23,6 +23,8 @@ const RichCase kRich[] = {
     {"<color=red>x<color=#00ff0080>y</color>z</color>", {"x", "y", "z"}, {kRed, {0, 1, 0, 128 / 255.0f}, kRed}},
     {"<b>bold</b> and <i>it</i>", {"bold", " and ", "it"}, {kWhite, kWhite, kWhite}},
     {"<color=nope>kept</color>", {"<color=nope>kept</color>"}, {kWhite}},
+    {"a<color=\"#ff0000\">b</color>c", {"a", "b", "c"}, {kWhite, kRed, kWhite}},
+    {"<color=\"#ff0000>kept</color>", {"<color=\"#ff0000>kept</color>"}, {kWhite}},
     {"1 < 2 > 0", {"1 < 2 > 0"}, {kWhite}},
     {"unclosed <color=#f00>red", {"unclosed ", "red"}, {kWhite, kRed}},
 };
