@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "debug/core/HeapFigures.h"
+#include "debug/info/InfoItems.h"
 #include "debug/info/MachineInfo.h"
 #include "debug/info/QualityLevels.h"
 #include "engine/core/Application.h"
@@ -22,11 +23,7 @@ namespace {
 using GameFramework::Gui;
 using namespace InfoText;
 
-void Item(const std::string& title, const std::string& value) { ScrollableDebuggerWindowBase::DrawItem(title, value); }
-void Item(const std::string& title, bool value) { Item(title, Flag(value)); }
-void Item(const std::string& title, int value) { Item(title, std::to_string(value)); }
-void Item(const std::string& title, const char* value) { Item(title, std::string(value)); }
-void RealItem(const std::string& title, double value) { Item(title, Real(value)); }
+using namespace InfoItems;
 
 const char* ReleasePlatformName(GameFramework::EReleasePlatform p) {
   using E = GameFramework::EReleasePlatform;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "debug/info/InfoItems.h"
 #include "debug/info/InfoText.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Vector2.h"
@@ -13,11 +14,7 @@ namespace {
 using GameFramework::Gui;
 using namespace InfoText;
 
-void Item(const std::string& title, const std::string& value) { ScrollableDebuggerWindowBase::DrawItem(title, value); }
-void Item(const std::string& title, bool value) { Item(title, Flag(value)); }
-void Item(const std::string& title, int value) { Item(title, std::to_string(value)); }
-void Item(const std::string& title, const char* value) { Item(title, std::string(value)); }
-void RealItem(const std::string& title, double value) { Item(title, Real(value)); }
+using namespace InfoItems;
 
 const char* PhaseName(engine::TouchPhase p) {
   switch (p) {
