@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -32,6 +34,14 @@ inline std::filesystem::path FreshDir(const std::string& name) {
         << e2e::Describe(result);                                                               \
     for (const auto& gap_ : (result).gaps) ADD_FAILURE() << "missing step: " << gap_;           \
   } while (0)
+
+// A child play that ran to its end: the process exited cleanly, wrote its
+// summary, met no gap and stopped because its levels were done.
+#define E2E_ASSERT_PLAYED_TO_THE_END(play)                                                     \
+  ASSERT_TRUE(WIFEXITED((play).status) && WEXITSTATUS((play).status) == 0) << "status " << (play).status; \
+  ASSERT_TRUE((play).summarised);                                                               \
+  E2E_FAIL_ON_GAP((play).result);                                                               \
+  ASSERT_EQ((play).result.stop, "done") << e2e::Describe((play).result)
 
 // No save was found damaged (the game keeps a damaged save beside it as
 // <name>.damaged) and no save failed to be read or written.

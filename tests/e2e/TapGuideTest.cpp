@@ -227,10 +227,7 @@ TEST(TapGuide, TheFirstTwoPressesOfTheTapBoosterOpenItsGuideAndTheThirdSpendsAtO
   o.levels = kLevelsBefore;
   o.errorFile = (dir / "errors.txt").string();
   e2e::ChildPlay first = e2e::PlayInChild(o, dir.string());
-  ASSERT_TRUE(WIFEXITED(first.status) && WEXITSTATUS(first.status) == 0) << "status " << first.status;
-  ASSERT_TRUE(first.summarised);
-  E2E_FAIL_ON_GAP(first.result);
-  ASSERT_EQ(first.result.stop, "done") << e2e::Describe(first.result);
+  E2E_ASSERT_PLAYED_TO_THE_END(first);
 
   const fs::path notes = dir / "presses.txt";
   const fs::path shot = dir / "tap-guide.png";

@@ -102,10 +102,7 @@ TEST(TaskRoad, WinningLevelsCompletesTheLevelTaskAndClaimingItPaysWithOnePopUpPe
       probe->Write(probeFile);
   };
   e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
-  ASSERT_TRUE(WIFEXITED(play.status) && WEXITSTATUS(play.status) == 0) << "status " << play.status;
-  ASSERT_TRUE(play.summarised);
-  E2E_FAIL_ON_GAP(play.result);
-  ASSERT_EQ(play.result.stop, "done") << e2e::Describe(play.result);
+  E2E_ASSERT_PLAYED_TO_THE_END(play);
 
   const Probe seen = Probe::Read(probeFile);
   EXPECT_EQ(seen.claimedAtLevel, 4) << "the stage completes once level 3 is won";

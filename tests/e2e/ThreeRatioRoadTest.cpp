@@ -77,10 +77,7 @@ TEST(ThreeRatioRoad, TheOfferAtItsLevelPoursThreeTimesFasterAndCountsDownAcrossA
     if (frame % 10 == 0) probe->Write(probeFile);
   };
   e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
-  ASSERT_TRUE(WIFEXITED(play.status) && WEXITSTATUS(play.status) == 0) << "status " << play.status;
-  ASSERT_TRUE(play.summarised);
-  E2E_FAIL_ON_GAP(play.result);
-  ASSERT_EQ(play.result.stop, "done") << e2e::Describe(play.result);
+  E2E_ASSERT_PLAYED_TO_THE_END(play);
 
   const Probe seen = Probe::Read(probeFile);
   EXPECT_GT(seen.runFrames, 60) << "a timed run was on while levels 6 and 7 were played";
