@@ -10,11 +10,11 @@
 #include "game/ads/AdsInstall.h"
 #include "game/foundation/services/AccountServices.h"
 #include "game/meta/MetaInstall.h"
+#include "game/meta/activities/ActivitiesOwner.h"
+#include "game/meta/puzzles/PuzzlesOwner.h"
 #include "game/meta/ranks/RankedSkins.h"
 #include "game/meta/rewards/TaskRewards.h"
 #include "game/meta/skins/SkinInstall.h"
-#include "game/screens/home/FreshPlayerActivities.h"
-#include "game/screens/home/FreshPlayerPuzzles.h"
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/level/LevelScreens.h"
 #include "game/screens/widgets/BannerTest.h"
@@ -59,8 +59,8 @@ void InstallOwners() {
   Tolvane::SkinInstall::Install();
   Tolvane::RanksInstall::Install(Tolvane::SkinInstall::Answers());
   Tolvane::RewardsInstall::Install();
-  Tolvane::ActivityServices().Install(std::make_unique<Tolvane::FreshPlayerActivities>());
-  Tolvane::PuzzleServices().Install(std::make_unique<Tolvane::FreshPlayerPuzzles>());
+  Tolvane::ActivitiesInstall::Install();
+  Tolvane::PuzzlesInstall::Install();
   // No account: no cloud copy of the saves is kept.
   GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
   Tolvane::NetInstall::Install();
