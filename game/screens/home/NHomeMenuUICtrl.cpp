@@ -8,6 +8,7 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/services/TestResets.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
@@ -122,7 +123,16 @@ std::string NHomeMenuUICtrl::GetCurTreasuteTimeCount() {
   return text;
 }
 
-void NHomeMenuUICtrl::ShowKeyLevel() { ComingSoonTip::Show("NTreasureLevel"); }
+void NHomeMenuUICtrl::ShowKeyLevel() {
+  const LevelMarkActivity box = ActivityServices()->Treasure();
+  if (!box.open) return;
+  auto& list = StickModelLevelUICtrl::Instance();
+  list.ForceStopPosAnim();
+  list.GotoLevel(box.endLevelIndex, [] {
+    const auto* s = ConfigMgr::Instance().settingConfig.get();
+    GameFramework::CLog::Log("AfterArrKeyEnd!!!:" + std::to_string(s ? s->keyShakeAngleR : 0));
+  });
+}
 
 void NHomeMenuUICtrl::ShowPopUI() {
   auto home = homeMenuUI();
