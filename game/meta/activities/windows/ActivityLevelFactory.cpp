@@ -15,7 +15,7 @@ ActivityLevelFactory::ActivityLevelFactory() {
   nTreasureLevelCtrl = std::make_unique<NTreasureLevelCtrl>();
 }
 
-ActivityLevelFactory::~ActivityLevelFactory() { SingleClassToNull(); }
+ActivityLevelFactory::~ActivityLevelFactory() = default;
 
 void ActivityLevelFactory::StartActivityLevel() {
   if (treasureLevelCtrl->StartActivityLevel()) return;

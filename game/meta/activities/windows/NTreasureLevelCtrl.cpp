@@ -48,7 +48,10 @@ NTreasureLevelCtrl::NTreasureLevelCtrl() : timer_(TimeType::EverySec_Engine, fal
   AddShowTimeCount();
 }
 
-NTreasureLevelCtrl::~NTreasureLevelCtrl() { Disable(); }
+NTreasureLevelCtrl::~NTreasureLevelCtrl() {
+  // The time module may be gone at exit: the ticks stop through alive_ instead of a call into it.
+  if (pauseHandler_) MsgDispatcher::RemoveEventListener(GlobalEventType::GamePause, pauseHandler_);
+}
 
 NTreasureLevelData* NTreasureLevelCtrl::Record() { return manager && manager->data ? &*manager->data : nullptr; }
 void NTreasureLevelCtrl::Save() {
@@ -211,7 +214,9 @@ void NTreasureLevelCtrl::OpenTreasureBox() {
 
 void NTreasureLevelCtrl::AddShowTimeCount() {
   if (!isOpenAcitivityFunc) return;
-  timer_.AddTimeCount(nullptr, nullptr, [this] { TickCountdown(); });
+  timer_.AddTimeCount(nullptr, nullptr, [this, alive = std::weak_ptr<int>(alive_)] {
+    if (!alive.expired()) TickCountdown();
+  });
 }
 
 void NTreasureLevelCtrl::TickCountdown() {

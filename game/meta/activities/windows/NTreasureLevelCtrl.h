@@ -5,6 +5,7 @@
 // next one shorter, a lost one (time out, keys gone) longer.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "framework/MsgDispatcher.h"
@@ -80,6 +81,8 @@ class NTreasureLevelCtrl : public ActivityLevelCtrl<NTreasureLevelData> {
   std::vector<int> limits_;
   std::vector<RandomData> pool_;
   NormalTimeHelper timer_;
+  // The timer's ticks reach this control only while it lives.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   GameFramework::MsgDispatcher::EventHandler pauseHandler_;
 };
 

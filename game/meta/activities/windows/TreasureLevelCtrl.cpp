@@ -39,7 +39,10 @@ TreasureLevelCtrl::TreasureLevelCtrl(ActivityLevelFactory& owner)
   RestoreTimeCount();
 }
 
-TreasureLevelCtrl::~TreasureLevelCtrl() { Disable(); }
+TreasureLevelCtrl::~TreasureLevelCtrl() {
+  // The time module may be gone at exit: the ticks stop through alive_ instead of a call into it.
+  if (pauseHandler_) MsgDispatcher::RemoveEventListener(GlobalEventType::GamePause, pauseHandler_);
+}
 
 TreasureLevelData* TreasureLevelCtrl::Record() { return manager && manager->data ? &*manager->data : nullptr; }
 
@@ -134,7 +137,9 @@ void TreasureLevelCtrl::ResumeTimeCount() {
   }
   SetCurTimeCount(std::min(CurTimeCount(), initTimeCount));
   SendTimeShow();
-  timer_.AddTimeCount(nullptr, nullptr, [this] { Tick(); });
+  timer_.AddTimeCount(nullptr, nullptr, [this, alive = std::weak_ptr<int>(alive_)] {
+    if (!alive.expired()) Tick();
+  });
 }
 
 void TreasureLevelCtrl::FinishTreasureLevel(bool keyFound, bool placeNext) {

@@ -5,6 +5,7 @@
 // moves the key level past the player's progress with a fresh count-down.
 
 #include <cstdint>
+#include <memory>
 
 #include "framework/MsgDispatcher.h"
 #include "game/foundation/util/NormalTimeHelper.h"
@@ -55,6 +56,8 @@ class TreasureLevelCtrl : public ActivityLevelCtrl<TreasureLevelData> {
 
   ActivityLevelFactory& owner_;
   NormalTimeHelper timer_;
+  // The timer's ticks reach this control only while it lives.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   GameFramework::MsgDispatcher::EventHandler pauseHandler_;
 };
 

@@ -206,6 +206,7 @@ OpenNTreasurePopUI::OpenNTreasurePopUI() {
 
 void OpenNTreasurePopUI::Awake() {
   SliceBorderedImages(gameObject());
+  obj = Get("obj");
   UtilityPopUIBase::Awake();
   UtilityHelper::ChangeFont(gameObject());
 }

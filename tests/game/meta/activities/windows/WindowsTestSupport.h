@@ -4,6 +4,7 @@
 // and a process restart that keeps the saves.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@
 #include "game/meta/activities/windows/ActivityLevelFactory.h"
 #include "game/meta/activities/windows/WindowRecords.h"
 #include "game/meta/activities/windows/WindowSupport.h"
+#include "game/level/LevelControlHubServices.h"
+#include "game/foundation/services/LevelHubServices.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
@@ -37,6 +40,7 @@ class WindowsTest : public level_test::LevelTest {
     NormalTimeHelper::moduleSource = [this] { return &time; };
     UtilityHelper::SetUIModule(&uiModule);
     HomeLevelServices().Install(std::make_unique<HubHomeLevelServices>());
+    LevelHubServices().Install(std::make_unique<LevelControlHubServices>());
     HomeMenuUICtrl::Instance().homeIsOpen = [] { return false; };
     RegisterWindowDataManagers();
     KeyAndBox(false);
@@ -62,8 +66,11 @@ class WindowsTest : public level_test::LevelTest {
     SingleClassExit::AllSingleClassToNull();
     nowMs += awaySeconds * 1000LL;
     Restart();
+    if (afterRestart) afterRestart();
     ActivityLevelFactory::Instance();
   }
+  // Controls of other rooms a test starts again with the process.
+  std::function<void()> afterRestart;
   ActivityLevelFactory& F() { return ActivityLevelFactory::Instance(); }
   TreasureLevelCtrl& Box() { return *F().treasureLevelCtrl; }
   GiftLevelCtrl& Gift() { return *F().giftLevelCtrl; }
