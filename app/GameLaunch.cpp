@@ -9,6 +9,7 @@
 #include "framework/settings/AppSetting.h"
 #include "game/ads/AdsInstall.h"
 #include "game/foundation/services/AccountServices.h"
+#include "game/foundation/services/PatchServices.h"
 #include "game/meta/MetaInstall.h"
 #include "game/meta/activities/ActivitiesOwner.h"
 #include "game/meta/puzzles/PuzzlesOwner.h"
@@ -63,6 +64,8 @@ void InstallOwners() {
   Tolvane::PuzzlesInstall::Install();
   // No account: no cloud copy of the saves is kept.
   GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
+  // No patch module: the shipped bundles stay in force.
+  Tolvane::PatchServices().Install(std::make_unique<Tolvane::NoPatching>());
   Tolvane::NetInstall::Install();
   Tolvane::DebugInstall::Install();
 }

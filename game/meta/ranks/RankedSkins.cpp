@@ -27,6 +27,8 @@ void RankedSkins::RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)
   skins_->RandomUnlockOneCoinSkin(kind, std::move(done));
 }
 bool RankedSkins::IsUnlockAllCoinSkin() { return skins_->IsUnlockAllCoinSkin(); }
+int RankedSkins::BgSkinResId() { return skins_->BgSkinResId(); }
+void RankedSkins::CheckSkinUnlockRedPoint() { skins_->CheckSkinUnlockRedPoint(); }
 std::string RankedSkins::GetHeadSkinName(int resIndex) { return skins_->GetHeadSkinName(resIndex); }
 std::string RankedSkins::GetHeadFrameSkinName(int resIndex) { return skins_->GetHeadFrameSkinName(resIndex); }
 int RankedSkins::CurUseSkinId() { return skins_->CurUseSkinId(); }
@@ -64,6 +66,7 @@ std::string RankedSkins::RankPlayerName() {
 void RankedSkins::AddComLevelNoItem(int level) { Titles().AddComLevelNoItem(level); }
 void RankedSkins::CheckHaveComTitle(int titleType) { Titles().CheckHaveComTitle(static_cast<TitleType>(titleType)); }
 void RankedSkins::AddVideoPlayNum() { Titles().SetVideoPlayNum(Titles().VideoPlayNum() + 1); }
+void RankedSkins::AddGetCoinNum(int n) { Titles().SetGetCoinNum(Titles().GetCoinNum() + n); }
 
 void RanksInstall::Install(std::unique_ptr<ISkinServices> skins) {
   RegisterRankDataManager();

@@ -15,6 +15,7 @@ class TaskRewards : public NoRewards {
   void AddComTimeLmitLevelNum() override;
   void SetMaxTopRank(int rank) override;
   void AddVideoPlayTimes() override;
+  void AddComulCoins(int n) override;
   int CheckHaveNeedPopTipTask() override;
   void AddHaveComTipTask(int id) override;
 };

@@ -26,7 +26,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/modes/EndlessLevelFactory.h"
 #include "game/level/modes/LipstickLevelControl.h"
-#include "game/level/services/LevelMetaServices.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/level/services/LevelThreeRatioServices.h"
 #include "game/board/core/LevelDataRecoder.h"
 #include "game/screens/home/FirstScreen.h"
@@ -490,7 +490,7 @@ void NewSettingUI::OnExitGame() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
   LevelControl* level = LevelControl::I();
   if (level->CurLevelIndex() == level->CurMaxLevelIndex() && level->CurLevelModelType() == LevelModelType::NormalModel)
-    LevelMetaServices()->AddSpecialGiftReplay();
+    RewardServices()->AddSpecialGiftReplay();
   level->SetIsOncePassLv(false);
   AdServices()->HideBanner();
   AdServices()->ReportGameQuit();

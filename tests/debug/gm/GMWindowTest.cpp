@@ -10,8 +10,8 @@
 #include "debug/gm/GMWindow.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/services/SkinServices.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/level/LevelControl.h"
-#include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelUiServices.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/stick/CupStickControl.h"
@@ -45,7 +45,7 @@ class GMWindowTest : public debugtest::DebugFixture {
     DebugFixture::SetUp();
     Tolvane::SkinServices().Install(std::make_unique<Tolvane::NoSkins>());  // the board asks for its skin
     Tolvane::LevelUiServices().Install(std::make_unique<OpenUi>());
-    Tolvane::LevelMetaServices().Install(std::make_unique<Tolvane::FreshPlayerMeta>());
+    Tolvane::RewardServices().Install(std::make_unique<Tolvane::NoRewards>());
     Tolvane::AdServices().Install(std::make_unique<Tolvane::NoAds>());
   }
   GMWindow* OpenInTestMode() {

@@ -180,7 +180,7 @@ TEST_F(LevelScreensTest, TheReplayOfferGreysItsCoinButtonWhenCoinsAreShortAndOff
   Frames(2);
   EXPECT_EQ(Open<DeadReplayUI>(), nullptr);
   EXPECT_EQ(hub->tapUses, 1);
-  EXPECT_EQ(meta->videos, 1);
+  EXPECT_EQ(rewards->videos, 1);
 }
 
 TEST_F(LevelScreensTest, TheReplayOfferSellsTheAddedTubeForItsPrice) {
@@ -252,13 +252,13 @@ TEST_F(LevelScreensTest, AWatchedVideoRevivesAndAFailedOneLeavesTheOfferOpen) {
   Click(*relive, "btnReliveAD");
   EXPECT_NE(Open<GameReliveUI>(), nullptr);
   EXPECT_EQ(hub->curStep(), -1);
-  EXPECT_EQ(meta->videos, 0);
+  EXPECT_EQ(rewards->videos, 0);
   ads->videoResult = true;
   Click(*relive, "btnReliveAD");
   Frames(2);
   EXPECT_EQ(Open<GameReliveUI>(), nullptr);
   EXPECT_EQ(hub->curStep(), Setting(&SettingConfig::reliveAddStep));
-  EXPECT_EQ(meta->videos, 1);
+  EXPECT_EQ(rewards->videos, 1);
 }
 
 TEST_F(LevelScreensTest, GivingUpOpensTheFailScreen) {
