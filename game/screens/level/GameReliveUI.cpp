@@ -151,6 +151,8 @@ void GameReliveUI::OnReliveVideo(bool watched) {
   LevelMetaServices()->AddVideoPlayed();
   ApplyRelive();
   CloseSelf();
+  // A revived board one tube from done may pass at once (only on the video road).
+  PlayBoard::TryQuickPass();
 }
 
 void GameReliveUI::ApplyRelive() {
