@@ -1,6 +1,7 @@
 #include "game/screens/level/MainFunUI.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -460,10 +461,54 @@ void MainFunUI::ResetLevelUpUp() {
   group->gameObject().SetActive(false);
 }
 
+// The run's count rolls to its new number (up with a rising "+1", or down);
+// the incoming number shows only while it rolls in.
 void MainFunUI::RefreshEndlessComCupNum() {
-  const std::string n = std::to_string(LevelPlayServices()->endlessComCupNum());
-  for (const char* name : {"texComCupNumBefore", "texComCupNumAfter"})
-    if (auto* t = Get<engine::Text>(name)) t->SetText(n);
+  auto* before = Get<engine::Text>("texComCupNumBefore");
+  auto* after = Get<engine::Text>("texComCupNumAfter");
+  if (!before || !after) return;
+  const int now = LevelPlayServices()->endlessComCupNum();
+  const std::string n = std::to_string(now);
+  if (before->text() == n) return;
+  countRoll_.Kill();
+  countRise_.Kill();
+  const bool up = std::atoi(before->text().c_str()) < now;
+  auto* b = before->rectTransform();
+  auto* a = after->rectTransform();
+  const float h = b->rect().height;
+  after->SetText(n);
+  SetAlpha(after, 1);
+  b->SetAnchoredPosition({b->anchoredPosition().x, 0});
+  a->SetAnchoredPosition({a->anchoredPosition().x, up ? -h : h});
+  if (auto* add = Get<engine::Text>("AddText"); add && up) {
+    auto* rt = add->rectTransform();
+    engine::Sequence rise = engine::Tweens::NewSequence();
+    rise.SetUpdate(true);
+    rise.Append(TweenAlpha(add, 1, 0.5f));
+    rise.Join(engine::TweenScale(&rt->transform(), 1.0f, 0.5f));
+    rise.Join(TweenAnchoredY(rt, 30, 0.5f));
+    rise.Append(TweenAlpha(add, 0, 0.5f));
+    rise.Join(TweenAnchoredY(rt, 34, 0.5f));
+    engine::Ref<engine::RectTransform> ref = rt;
+    rise.AppendCallback([ref] {
+      if (!ref) return;
+      ref->SetAnchoredPosition({98, -11});
+      ref->SetLocalScale({0.8f, 0.8f, 1});
+    });
+    countRise_ = rise;
+  }
+  engine::Ref<engine::Text> bRef = before, aRef = after;
+  engine::Sequence roll = engine::Tweens::NewSequence();
+  roll.Append(TweenAnchoredY(b, up ? h : -h, 0.5f));
+  roll.Join(TweenAnchoredY(a, 0, 0.5f));
+  roll.AppendCallback([bRef, aRef, n, h] {
+    if (!bRef || !aRef) return;
+    bRef->SetText(n);
+    bRef->rectTransform()->SetAnchoredPosition({bRef->rectTransform()->anchoredPosition().x, 0});
+    aRef->rectTransform()->SetAnchoredPosition({aRef->rectTransform()->anchoredPosition().x, -h});
+    SetAlpha(aRef.Get(), 0);
+  });
+  countRoll_ = roll;
 }
 
 void MainFunUI::ExitSpecialMode() {
@@ -802,6 +847,8 @@ void MainFunUI::CloseBefore() {
   lipSqueeze_.Kill();
   breakRecord_.Kill();
   countPulse_.Kill();
+  countRoll_.Kill();
+  countRise_.Kill();
   ResetLevelUpUp();
   if (entryRoutine_.IsRunning()) engine::RoutineScheduler::Stop(entryRoutine_);
   StopListening();

@@ -99,7 +99,7 @@ class MainFunUI : public GameFramework::BaseUI {
   engine::Tween fillTween_;
   engine::Tween settingGuidePulse_;
   engine::Tween lipSqueeze_;
-  engine::Tween breakRecord_, levelUpSeq_, levelUpLoop_, countPulse_;
+  engine::Tween breakRecord_, levelUpSeq_, levelUpLoop_, countPulse_, countRoll_, countRise_;
   engine::RoutineHandle entryRoutine_;
   GameFramework::MsgDispatcher::EventHandler timeCountHandler_, endlessCountHandler_, breakRecordHandler_,
       champHandler_;

@@ -705,9 +705,30 @@ TEST_F(LevelScreensTest, AnEndlessRunsCountDownAndTubeCountFollowTheirEventsWhil
   EXPECT_TRUE(screen->Get("objShowComCupNum")->activeSelf());
   GameFramework::MsgDispatcher::SendMessage("RefreshEndlessTimeCountShow", {45, true});
   EXPECT_EQ(clock->text(), "00:45");
+  // Counting up rolls the new number in under a rising "+1"; the same number again changes nothing.
+  auto* incoming = screen->Get<engine::Text>("texComCupNumAfter");
+  auto* plus = screen->Get<engine::Text>("AddText");
   hub->endlessCups = 3;
   GameFramework::MsgDispatcher::SendMessage("RefreshComCupNumShowInEndless");
+  EXPECT_EQ(incoming->text(), "3");
+  Frames(15);
+  EXPECT_GT(plus->color().a, 0.1f);
+  EXPECT_GT(count->rectTransform()->anchoredPosition().y, 1.0f) << "the current number moves up";
+  Frames(60);
   EXPECT_EQ(count->text(), "3");
+  EXPECT_FLOAT_EQ(count->rectTransform()->anchoredPosition().y, 0);
+  EXPECT_FLOAT_EQ(incoming->color().a, 0) << "at rest the incoming number is not seen";
+  EXPECT_FLOAT_EQ(plus->color().a, 0);
+  GameFramework::MsgDispatcher::SendMessage("RefreshComCupNumShowInEndless");
+  EXPECT_FLOAT_EQ(incoming->color().a, 0);
+  // Counting down rolls the other way and rises nothing.
+  hub->endlessCups = 1;
+  GameFramework::MsgDispatcher::SendMessage("RefreshComCupNumShowInEndless");
+  Frames(15);
+  EXPECT_LT(count->rectTransform()->anchoredPosition().y, -1.0f);
+  EXPECT_FLOAT_EQ(plus->color().a, 0);
+  Frames(60);
+  EXPECT_EQ(count->text(), "1");
   ui->CloseForName("MainFunUI");
   Frames(3);
   for (const char* event : {"RefreshEndlessTimeCountShow", "RefreshComCupNumShowInEndless"})
