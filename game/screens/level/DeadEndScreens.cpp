@@ -6,6 +6,8 @@
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
 #include "framework/MsgDispatcher.h"
+#include "framework/TimeHelper.h"
+#include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/LangConfigHelper.h"
 #include "game/level/LevelControl.h"
@@ -41,6 +43,7 @@ void GameFailUI::Awake() {
   BaseUI::Awake();
   UtilityHelper::ChangeFont(gameObject());
   if (auto* body = Get("obj")) body->SetActive(false);
+  for (int kind : LevelPlayServices()->LostActivityKinds()) AdServices()->ReportActivityFail(kind);
 }
 
 void GameFailUI::OpenLater() {
@@ -159,8 +162,7 @@ void DeadReplayUI::BindButtons() {
     PlayClick();
     MainFunUICtrl::Instance().RestartLevel(
         [self] {
-          if (auto s = self()) s->CloseSelf();
-          if (auto* m = UtilityHelper::UIModule()) m->Show<ContinueGameUI>();
+          if (auto s = self()) s->AfterRestart();
         },
         true);
   });
@@ -180,7 +182,24 @@ void DeadReplayUI::OnCoinGet() {
   GrantProp();
 }
 
+// The continue prompt follows a replay; it waits half a second for an
+// interstitial asked for again when none was ready.
+void DeadReplayUI::AfterRestart() {
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  auto next = [weak] {
+    if (auto s = weak.lock()) s->CloseSelf();
+    if (auto* m = UtilityHelper::UIModule()) m->Show<ContinueGameUI>();
+  };
+  if (AdServices()->IsCanShowTimerInters()) {
+    next();
+    return;
+  }
+  AdServices()->ShowInsertAD(true, false);
+  GameFramework::TimeHelper::Delay(0.5f, next);
+}
+
 void DeadReplayUI::GrantProp() {
+  AdServices()->ReportActivityReward(static_cast<int>(ActivityLevelType::DeadReplay), offeredProp);
   if (offeredProp == 2)
     LevelPlayServices()->TapUseDirect();
   else

@@ -152,6 +152,8 @@ void GameReliveUI::OnReliveVideo(bool watched) {
   SkinServices()->AddVideoPlayNum();
   ApplyRelive();
   CloseSelf();
+  // A revived board one tube from done may pass at once (only on the video road).
+  PlayBoard::TryQuickPass();
 }
 
 void GameReliveUI::ApplyRelive() {

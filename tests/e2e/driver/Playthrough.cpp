@@ -170,6 +170,8 @@ class Session {
     if (auto s = Open(ui, "QuickPassPopUI")) return Press(s, "btnOk", "QuickPassPopUI");
     // The triple pour speed is offered: the player watches its video.
     if (auto s = Open(ui, "ThreeRatioPopUI")) return Press(s, "btnOk", "ThreeRatioPopUI");
+    // The lipstick run is offered: the player stays on the normal line ("not now" shows after its delay).
+    if (auto s = Open(ui, "LipstickStartPopUI")) return Press(s, "texNo", "LipstickStartPopUI");
     // A mode unlocked on the way: the player takes note with its OK button.
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
       const std::string simple = full.substr(full.rfind('.') + 1);
