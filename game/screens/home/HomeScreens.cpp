@@ -42,9 +42,28 @@ namespace Tolvane {
 using GameFramework::GameFrameEntry;
 using GameFramework::UIModule;
 
+namespace {
+std::string& TitleNs() {
+  static std::string ns = "Tolvane.UI.MainMenu";
+  return ns;
+}
+}  // namespace
+
+bool HomeScreens::SetTitleLook(const std::string& look) {
+  if (look.empty() || look == "base") TitleNs() = "Tolvane.UI.MainMenu";
+  else if (look == "ios") TitleNs() = "Tolvane.UI.MainMenu_IOS";
+  else if (look == "fixed") TitleNs() = "Tolvane.UI.MainMenu_01";
+  else return false;
+  return true;
+}
+
+const std::string& HomeScreens::TitleNamespace() { return TitleNs(); }
+
 void HomeScreens::RegisterScreens() {
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::LoadingUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::HomeUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu_IOS::HomeUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu_01::HomeUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::HomeMenuUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu_IOS::HomeMenuUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::NewSettingUI>();
@@ -80,7 +99,7 @@ namespace {
 // The home's own screens open through the UI module.
 class HomeScreenServices final : public IHomeServices {
  public:
-  bool NHomeMenuIsOpen() override { return false; }  // the alternative home is never in use
+  bool NHomeMenuIsOpen() override { return NHomeMenuUICtrl::isOpen(); }
   std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
   void OpenHomeScreen(const std::string& ns, const std::string& cls, const std::vector<std::any>& args) override {
     auto* ui = GameFrameEntry::HaveModule<UIModule>();
@@ -88,8 +107,11 @@ class HomeScreenServices final : public IHomeServices {
       GameFramework::CLog::Error("UIModule.Open without a UI module: " + ns + "." + cls);
       return;
     }
-    // The start-up road names the loading screen without the home's namespace.
-    const std::string where = cls == "LoadingUI" ? std::string("Tolvane.UI.MainMenu") : ns;
+    // The start-up road names the loading screen without the home's namespace;
+    // every opener names the title's base namespace and the chosen look decides.
+    const std::string where = cls == "LoadingUI" ? std::string("Tolvane.UI.MainMenu")
+                              : cls == "HomeUI"  ? HomeScreens::TitleNamespace()
+                                                 : ns;
     // The loading screen runs once per start: a second ask (the road asks
     // both before and after the tables are read) leaves its bar running.
     if (cls == "LoadingUI" && ui->GetUI<UI::MainMenu::LoadingUI>()) return;
@@ -100,12 +122,12 @@ class HomeScreenServices final : public IHomeServices {
 };
 
 // The level modes queue their home pop-ups with the classic home; the ball
-// home is never in use, so its queue stays empty.
+// home's queue stays empty.
 class HomeQueueServices final : public ILevelHomeServices {
  public:
   bool AddInPopUI(PopUIType type) override { return HomeMenuUICtrl::Instance().AddInPopUI(static_cast<int>(type)); }
   void AddInPopUI_NHome(PopUIType) override {}
-  bool IsNewHomeOpen() override { return false; }
+  bool IsNewHomeOpen() override { return NHomeMenuUICtrl::isOpen(); }
   bool IsForceGuide() override { return GuideControl::I()->IsForceGuide(); }
   void GuideOver(int type, bool chain) override { GuideControl::I()->GuideOver(type, chain); }
   void RestartGuide(int startType) override { GuideControl::I()->RestartGuide(startType); }
