@@ -32,6 +32,8 @@ const char* HelpText() {
          "                      of the desktop's own, 1001: each flow switches features on or off\n"
          "  --title LOOK        the title screen's look: base (default), ios (the iOS-style title)\n"
          "                      or fixed (fixed logo and background pictures)\n"
+         "  --settings LOOK     the settings pop-up the title and the home open: new (default)\n"
+         "                      or old (the older layout with sliding switches)\n"
          "  --demo              run the host's own small scene instead of the game\n"
          "  --help              this text\n";
 }
@@ -68,6 +70,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.title)) break;
       if (o.title != "base" && o.title != "ios" && o.title != "fixed") {
         r.error = "--title needs base, ios or fixed, not '" + o.title + "'";
+        break;
+      }
+    } else if (a == "--settings") {
+      if (!value(o.settings)) break;
+      if (o.settings != "new" && o.settings != "old") {
+        r.error = "--settings needs new or old, not '" + o.settings + "'";
         break;
       }
     } else if (a == "--frames") {

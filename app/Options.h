@@ -30,6 +30,8 @@ struct Options {
   int flow = 0;
   // The title screen's look: "base", "ios" or "fixed" (empty: base).
   std::string title;
+  // The settings pop-up's layout: "new" or "old" (empty: new).
+  std::string settings;
 };
 
 constexpr int kWindowWidth = 540;

@@ -27,6 +27,7 @@
 #include "game/screens/home/HomeUI.h"
 #include "game/screens/home/LoadingUI.h"
 #include "game/screens/home/NewSettingUI.h"
+#include "game/screens/home/SettingUI.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/home/StickScreens.h"
 #include "game/foundation/services/HomeServices.h"
@@ -59,6 +60,21 @@ bool HomeScreens::SetTitleLook(const std::string& look) {
 
 const std::string& HomeScreens::TitleNamespace() { return TitleNs(); }
 
+namespace {
+bool& OlderSettingsChosen() {
+  static bool older = false;
+  return older;
+}
+}  // namespace
+
+bool HomeScreens::SetSettingsLook(const std::string& look) {
+  if (look != "" && look != "new" && look != "old") return false;
+  OlderSettingsChosen() = look == "old";
+  return true;
+}
+
+bool HomeScreens::OlderSettings() { return OlderSettingsChosen(); }
+
 void HomeScreens::RegisterScreens() {
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::LoadingUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::HomeUI>();
@@ -67,6 +83,7 @@ void HomeScreens::RegisterScreens() {
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::HomeMenuUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu_IOS::HomeMenuUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::NewSettingUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::SettingUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::ForceGuideUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::GuideUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::DairlyModelUnlockPopUI>();
@@ -112,6 +129,12 @@ class HomeScreenServices final : public IHomeServices {
     const std::string where = cls == "LoadingUI" ? std::string("Tolvane.UI.MainMenu")
                               : cls == "HomeUI"  ? HomeScreens::TitleNamespace()
                                                  : ns;
+    // The title and the hub open the settings layout the tester chose.
+    if (cls == "NewSettingUI" && HomeScreens::OlderSettings()) {
+      GameFramework::CLog::UILog("UIModule.Open: " + where + ".SettingUI");
+      ui->Open(where, "SettingUI", GameFramework::ArgList(args.begin(), args.end()));
+      return;
+    }
     // The loading screen runs once per start: a second ask (the road asks
     // both before and after the tables are read) leaves its bar running.
     if (cls == "LoadingUI" && ui->GetUI<UI::MainMenu::LoadingUI>()) return;

@@ -12,6 +12,10 @@ struct HomeScreens {
   // False for a look there is none of.
   static bool SetTitleLook(const std::string& look);
   static const std::string& TitleNamespace();
+  // The settings pop-up the title and the hub open: "" or "new" the game's
+  // own, "old" the older layout. False for a layout there is none of.
+  static bool SetSettingsLook(const std::string& look);
+  static bool OlderSettings();
   static void Install();
   // Registers the screen classes only (tests that drive the UI module).
   static void RegisterScreens();
