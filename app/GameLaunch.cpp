@@ -86,9 +86,12 @@ std::string InstallGame(bool demo) {
   return kDemoScene;
 }
 
-void LaunchGame(const std::string& platformRoot, bool demo, int flow) {
+void LaunchGame(const std::string& platformRoot, bool demo, int flow, const std::string& titleLook,
+                const std::string& settingsLook) {
   std::string startScene = InstallGame(demo);
   GameFramework::AppSetting::SetProcessFlow(flow);
+  Tolvane::HomeScreens::SetTitleLook(titleLook);
+  Tolvane::HomeScreens::SetSettingsLook(settingsLook);
   // The desktop Java layer sends the start-game message naming the game.
   if (!demo) platform::DesktopPlatform::Start(platformRoot);
   engine::SceneManager::LoadScene(startScene);

@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
 #ifdef TOLVANE_APP_SDL
   if (!o.headless) engine::AudioMixer::Instance().SetOutput(engine::AudioOutputSdl::Open());
 #endif
-  tolvane_app::LaunchGame(platformRoot, o.demo, o.flow);
+  tolvane_app::LaunchGame(platformRoot, o.demo, o.flow, o.title, o.settings);
   engine::Engine::Run(frames);
   engine::Engine::Shutdown();
   DetachBackend();

@@ -27,6 +27,7 @@
 #include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/HomeMenuPager.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/widgets/BgSkinView.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/foundation/services/AdServices.h"
@@ -100,6 +101,8 @@ engine::GameObject* HomeMenuUI::Find(const std::string& name) const {
 bool HomeMenuUI::SlidingFlag() { return !ProcessControl::I()->isOpenIOS_CSK; }
 
 GameFramework::NorSliderHorMono* HomeMenuUI::Pager() const { return pager_->slider(); }
+
+void HomeMenuUI::InitializeSkin() { BgSkinView::Refresh(shared_from_this()); }
 
 void HomeMenuUI::Refresh() {
   pager_->InitContent();
