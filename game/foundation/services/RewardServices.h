@@ -23,6 +23,8 @@ class IRewardServices {
   virtual void AddVideoPlayTimes() = 0;
   // A completed task whose tip is due (0: none); not marked.
   virtual int CheckHaveNeedPopTipTask() = 0;
+  // TaskControl.CheckHaveComTask: the active task of the kind is complete.
+  virtual bool CheckHaveComTask(int taskType) = 0;
   virtual void AddHaveComTipTask(int id) = 0;
   virtual void ResetSpecialGiftReplay() = 0;  // rePlayTime = 0, isActiveLevel = false
   virtual void CheckOnlineRewardUnlock() = 0;
@@ -40,6 +42,7 @@ class NoRewards : public IRewardServices {
   void SetMaxTopRank(int r) override { maxTopRank = maxTopRank == 0 || r < maxTopRank ? r : maxTopRank; }
   void AddVideoPlayTimes() override { ++videos; }
   int CheckHaveNeedPopTipTask() override { return 0; }
+  bool CheckHaveComTask(int) override { return false; }
   void AddHaveComTipTask(int) override {}
   void ResetSpecialGiftReplay() override {}
   void CheckOnlineRewardUnlock() override {}

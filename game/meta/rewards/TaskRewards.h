@@ -16,6 +16,7 @@ class TaskRewards : public NoRewards {
   void SetMaxTopRank(int rank) override;
   void AddVideoPlayTimes() override;
   int CheckHaveNeedPopTipTask() override;
+  bool CheckHaveComTask(int taskType) override;
   void AddHaveComTipTask(int id) override;
 };
 
