@@ -24,6 +24,8 @@ class IRewardServices {
   virtual void AddComulCoins(int n) = 0;  // CurComulCoins += n
   // A completed task whose tip is due (0: none); not marked.
   virtual int CheckHaveNeedPopTipTask() = 0;
+  // TaskControl.CheckHaveComTask: the active task of the kind is complete.
+  virtual bool CheckHaveComTask(int taskType) = 0;
   virtual void AddHaveComTipTask(int id) = 0;
   virtual void ResetSpecialGiftReplay() = 0;  // rePlayTime = 0, isActiveLevel = false
   virtual void AddSpecialGiftReplay() = 0;    // SpecialGiftUIControl.rePlayTime += 1
@@ -43,6 +45,7 @@ class NoRewards : public IRewardServices {
   void AddVideoPlayTimes() override { ++videos; }
   void AddComulCoins(int n) override { comulCoins += n; }
   int CheckHaveNeedPopTipTask() override { return 0; }
+  bool CheckHaveComTask(int) override { return false; }
   void AddHaveComTipTask(int) override {}
   void ResetSpecialGiftReplay() override {}
   void AddSpecialGiftReplay() override { ++specialGiftReplays; }

@@ -59,6 +59,8 @@ class ISkinServices {
   virtual void OnSave() = 0;
   virtual std::string RankPlayerImgName() = 0;
   virtual std::string RankPlayerName() = 0;
+  // The head frame the player wears, for the player's rank rows.
+  virtual std::string RankPlayerFrameName() = 0;
 
   // TitleControl.
   virtual void AddComLevelNoItem(int level) = 0;
@@ -105,6 +107,7 @@ class NoSkins : public ISkinServices {
   // No device country is known on the desktop: the common flag.
   std::string RankPlayerImgName() override { return "country_com"; }
   std::string RankPlayerName() override { return {}; }
+  std::string RankPlayerFrameName() override { return GetHeadFrameSkinName(1); }
 
   void AddComLevelNoItem(int) override {}
   void CheckHaveComTitle(int) override {}

@@ -41,6 +41,7 @@ class RankedSkins : public ISkinServices {
   void OnSave() override;
   std::string RankPlayerImgName() override;
   std::string RankPlayerName() override;
+  std::string RankPlayerFrameName() override;
 
   void AddComLevelNoItem(int level) override;
   void CheckHaveComTitle(int titleType) override;

@@ -38,6 +38,10 @@ int TaskRewards::CheckHaveNeedPopTipTask() {
   return id;
 }
 
+bool TaskRewards::CheckHaveComTask(int taskType) {
+  return Tasks().CheckHaveComTask(static_cast<TaskConst::TaskType>(taskType));
+}
+
 void TaskRewards::AddHaveComTipTask(int id) { Tasks().AddHaveComTipTask(id); }
 
 void RewardsInstall::Install() {

@@ -17,6 +17,7 @@ class TaskRewards : public NoRewards {
   void AddVideoPlayTimes() override;
   void AddComulCoins(int n) override;
   int CheckHaveNeedPopTipTask() override;
+  bool CheckHaveComTask(int taskType) override;
   void AddHaveComTipTask(int id) override;
 };
 
