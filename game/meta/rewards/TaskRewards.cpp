@@ -5,6 +5,7 @@
 
 #include "game/level/services/LevelMetaServices.h"
 #include "game/meta/ranks/TitleControl.h"
+#include "game/meta/rewards/AchievementUI.h"
 #include "game/meta/rewards/GetTaskRewardUI.h"
 #include "game/meta/rewards/RewardShower.h"
 #include "game/meta/rewards/TaskControl.h"
@@ -60,6 +61,7 @@ void RewardsInstall::Install() {
   RegisterTaskDataManager();
   LogicControlList::SetControl("TaskControl", [] { return static_cast<GameFramework::IControl*>(TaskControl::I()); });
   UI::MainMenu::GetTaskRewardUI::Register();
+  UI::MainMenu::AchievementUI::Register();
   RegisterRewardShowerType();
   RewardServices().Install(std::make_unique<TaskRewards>());
   LevelMetaServices().Install(std::make_unique<CountedMeta>());

@@ -391,8 +391,11 @@ void HomeMenuUICtrl::OpenPageScreen(const char* className, engine::RectTransform
 
 void HomeMenuUICtrl::OpenSkinUI(engine::RectTransform* anchor) { OpenPageScreen("NewSkinUI", anchor, isSkinUIOpening); }
 
+// The left page shows the tasks and achievements while they are on (or the
+// trophy months need their reward page), else the plain rank list.
 void HomeMenuUICtrl::OpenHomeMenuLeftUI(engine::RectTransform* anchor) {
-  OpenPageScreen("HomeMenuLeftUI", anchor, isLeftLabelUIOpened);
+  const bool achievements = ProcessControl::I()->curProcessData.isOpenArchieve || ActivityServices()->TrophyIsAreadyUnlock();
+  OpenPageScreen(achievements ? "AchievementUI" : "HomeMenuLeftUI", anchor, isLeftLabelUIOpened);
 }
 
 }  // namespace Tolvane
