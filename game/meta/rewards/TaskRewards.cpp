@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "game/meta/ranks/TitleControl.h"
+#include "game/meta/rewards/AchievementUI.h"
 #include "game/meta/rewards/GetTaskRewardUI.h"
 #include "game/meta/rewards/RewardShower.h"
 #include "game/meta/rewards/TaskControl.h"
@@ -48,6 +50,7 @@ void RewardsInstall::Install() {
   RegisterTaskDataManager();
   LogicControlList::SetControl("TaskControl", [] { return static_cast<GameFramework::IControl*>(TaskControl::I()); });
   UI::MainMenu::GetTaskRewardUI::Register();
+  UI::MainMenu::AchievementUI::Register();
   RegisterRewardShowerType();
   RewardServices().Install(std::make_unique<TaskRewards>());
 }

@@ -391,19 +391,13 @@ void HomeMenuUICtrl::OpenPageScreen(const char* className, engine::RectTransform
 
 void HomeMenuUICtrl::OpenSkinUI(engine::RectTransform* anchor) { OpenPageScreen("NewSkinUI", anchor, isSkinUIOpening); }
 
-// The left label page: the achievement screen when a feature needs it and the
-// game has it, else the rank list.
+// The left label page: the achievement screen when a feature needs it, else
+// the rank list.
 void HomeMenuUICtrl::OpenHomeMenuLeftUI(engine::RectTransform* anchor) {
   const CurProcessData& d = ProcessControl::I()->curProcessData;
   const bool achieve = d.isOpenArchieve || d.isOpenOnTimelevel ||
                        ((d.isOpenTrophyChall || d.isOpenTrophyChall_N) && ActivityServices()->TrophyIsAreadyUnlock());
-  if (achieve && GameFramework::UIScreenRegistry::Find("Tolvane.UI.MainMenu.AchievementUI")) {
-    if (isLeftLabelUIOpened) return;
-    isLeftLabelUIOpened = true;
-    OpenPopScreen("AchievementUI", {anchor, std::any(), false});
-    return;
-  }
-  OpenPageScreen("RankList_insertUI", anchor, isLeftLabelUIOpened);
+  OpenPageScreen(achieve ? "AchievementUI" : "RankList_insertUI", anchor, isLeftLabelUIOpened);
 }
 
 }  // namespace Tolvane
