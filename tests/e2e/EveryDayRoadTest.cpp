@@ -1,7 +1,9 @@
 // The every-day challenge on the running game: a player past its unlock
 // level taps its entry on the home, starts today's level from its screen,
 // wins it by taps and reaches the daily settle; the day is marked done in
-// the saved record and the challenge screen comes back at home.
+// the saved record and the challenge screen comes back at home. On the way
+// the trophy calendar (unlocked at 18) announces itself and its first-time
+// guide runs through the calendar to its rules.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -73,6 +75,9 @@ TEST(EveryDayRoad, TheChallengeOpensFromHomeItsLevelPlaysToTheSettleAndTheDayIsM
   EXPECT_NE(saved.find("\"curLevelIndex\":1"), std::string::npos) << saved;
   EXPECT_NE(saved.find("\"curComLevelIndex\":1"), std::string::npos) << "the day is marked done: " << saved;
   EXPECT_NE(saved.find("\"curRealLevelIndex\":" + std::to_string(picked)), std::string::npos) << saved;
+  const std::string trophy = ReadRecord(dir / "data", "TrophyLevelManager");
+  EXPECT_NE(trophy.find("\"havePopUnlockPopUI\":true"), std::string::npos) << trophy;
+  EXPECT_NE(trophy.find("\"haveComGuide\":true"), std::string::npos) << trophy;
   e2e::ExpectSavesSound(dir / "data", play.result);
 }
 

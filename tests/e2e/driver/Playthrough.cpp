@@ -162,6 +162,10 @@ class Session {
 
     if (auto s = Open(ui, "GameSettleUI")) return Press(s, "btnNext", "GameSettleUI");
     if (auto s = Open(ui, "GameSettle_DairlyModeUI")) return Press(s, "btnNext", "GameSettle_DairlyModeUI");
+    // The trophy calendar's rules, the last step of its guide, and the calendar's page: back home.
+    if (auto s = Open(ui, "TrophyChaIntroUI")) return Press(s, "btnBack", "TrophyChaIntroUI");
+    if (auto home = Open(ui, "HomeMenuUI"); home && Open(ui, "TrophyChall_insertUI"))
+      return Press(home, "btnHome", "HomeMenuUI");
     // The every-day challenge's screen: into today's level, or away once it is done.
     if (auto s = Open(ui, "EveryChallLevelUI")) {
       auto* start = s->IsLoadOver() ? s->Get("btnStart") : nullptr;

@@ -3,6 +3,7 @@
 #include "framework/IControl.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GameConsts.h"
+#include "game/meta/activities/dated/DatedPopUps.h"
 #include "game/meta/activities/dated/DragonYearActivity.h"
 #include "game/meta/activities/dated/EveryChallLevelCrtl.h"
 #include "game/meta/activities/dated/FestivalLevels.h"
@@ -35,6 +36,7 @@ void DatedInstall::Install() {
   Control<ValentineLevelControl>("ValentineLevelControl");
   Control<TrophyLevelCtrl>("TrophyLevelCtrl");
   Control<EveryChallLevelCrtl>("EveryChallLevelCrtl");
+  UI::MainMenu::RegisterDatedPopUps();
 }
 
 }  // namespace Tolvane

@@ -139,6 +139,12 @@ void DragonYearActivityControl::EndDragonActivity() {
   isInWindow = false;
 }
 
+void DragonYearActivityControl::SetHavePopOpenUI(bool v) {
+  if (Data().havePopOpenUI == v) return;
+  Data().havePopOpenUI = v;
+  Save();
+}
+
 // ---------------------------------------------------------------- gold coins
 
 void DragonYearActivityControl::AddGoldCoinNum(int n) {

@@ -77,6 +77,8 @@ class DragonYearActivityControl : public GameFramework::ControlBase<DragonYearAc
   void EndDragonActivity();
 
   int GoldCoinNum() { return Data().goldCoinNum; }
+  bool HavePopOpenUI() { return Data().havePopOpenUI; }
+  void SetHavePopOpenUI(bool v);
   void AddGoldCoinNum(int n);
   bool UseGoldCoin(int n);
   int GetRandomGlodNumByAD();
