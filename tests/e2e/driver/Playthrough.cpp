@@ -162,6 +162,16 @@ class Session {
 
     if (auto s = Open(ui, "GameSettleUI")) return Press(s, "btnNext", "GameSettleUI");
     if (auto s = Open(ui, "GameSettle_DairlyModeUI")) return Press(s, "btnNext", "GameSettle_DairlyModeUI");
+    // A festival's page: today's card first, then each challenge not yet passed, then away.
+    for (const char* page : {"NewYearActivityUI", "ValentineActivityUI"})
+      if (auto s = Open(ui, page)) {
+        if (!s->IsLoadOver()) return Waiting(std::string(page));
+        for (const char* b : {"btnGet", "btnChallengCup", "btnChallengBg"})
+          if (auto* go = s->Get(b); go && go->activeInHierarchy()) return Press(s, b, page);
+        return Press(s, "btnClose", page);
+      }
+    for (const char* won : {"NewYearLvGameSucUI", "ValentineGameSucUI"})
+      if (auto s = Open(ui, won)) return Press(s, "btnGet", won);
     // The trophy calendar's rules, the last step of its guide, and the calendar's page: back home.
     if (auto s = Open(ui, "TrophyChaIntroUI")) return Press(s, "btnBack", "TrophyChaIntroUI");
     if (auto home = Open(ui, "HomeMenuUI"); home && Open(ui, "TrophyChall_insertUI"))
@@ -423,7 +433,9 @@ class Session {
     const bool moved = lineIsBall_ ? BallLevel() != line_.level
                        : normal    ? lc->CurLevelIndex() != line_.level
                                    : BoardLevel() != line_.level;
-    if (moved || Open(ui, "GameSettleUI") || Open(ui, "GameSettle_DairlyModeUI")) Finish("won");
+    if (moved || Open(ui, "GameSettleUI") || Open(ui, "GameSettle_DairlyModeUI") || Open(ui, "NewYearLvGameSucUI") ||
+        Open(ui, "ValentineGameSucUI"))
+      Finish("won");
   }
 
   bool PlayBoard() {

@@ -7,6 +7,7 @@
 #include "game/meta/activities/dated/DragonYearActivity.h"
 #include "game/meta/activities/dated/EveryChallLevelCrtl.h"
 #include "game/meta/activities/dated/FestivalLevels.h"
+#include "game/meta/activities/dated/FestivalScreens.h"
 #include "game/meta/activities/dated/TrophyLevelCtrl.h"
 #include "game/startup/LogicControlList.h"
 
@@ -37,6 +38,7 @@ void DatedInstall::Install() {
   Control<TrophyLevelCtrl>("TrophyLevelCtrl");
   Control<EveryChallLevelCrtl>("EveryChallLevelCrtl");
   UI::MainMenu::RegisterDatedPopUps();
+  UI::MainMenu::RegisterFestivalScreens();
 }
 
 }  // namespace Tolvane

@@ -10,6 +10,7 @@
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/level/modes/ModeManagers.h"
 #include "game/level/modes/SpecialLevelModeBase.h"
+#include "game/level/services/LevelHomeServices.h"
 #include "game/meta/activities/dated/DatedScreens.h"
 
 namespace Tolvane {
@@ -69,6 +70,9 @@ class ValentineDayLevelManager : public FestivalLvManager {
 bool FestivalCanTakeCardOf(SpecialLevelModeBase& m, bool& allTaken);
 const LevelConfig* FestivalLevelOf(SpecialLevelModeBase& m);
 void FestivalInitOf(SpecialLevelModeBase& m);
+// The open notice's countdown and the open page's cards follow the festival.
+void RefreshFestivalNotice(const char* noticeScreen);
+void RefreshFestivalCards();
 
 // What both festivals share over the generic festival mode.
 template <class T>
@@ -113,7 +117,12 @@ class FestivalLevelControl : public SpcialLvFlyWeightCtrl<T>, public ISpecialAct
     Configure();
     FestivalInitOf(*this);
     this->SpecialOnInit();
+    // The festival's page shows at home once a run while the activity is on.
+    if (this->ActivityIsOpen() && this->IsInAct && this->IsUnlockActivity())
+      LevelHomeServices()->AddInPopUI(static_cast<PopUIType>(this->activityUIType));
   }
+  void RefreshNoticeTimeShow() override { RefreshFestivalNotice(NoticeScreen()); }
+  void RefreshRewardCells() override { RefreshFestivalCards(); }
 
  protected:
   // The settings of one festival, set before the festival start-up runs.
