@@ -93,6 +93,12 @@ void DragonYearActivityControl::SetDragonActivityTimeDataValue_GM(const std::str
   SetDragonActivityTimeData(*parameter.configData);
 }
 
+bool DragonYearActivityControl::ActivityEnd() const {
+  if (!ActivityIsOpen) return true;
+  return GameFramework::LocalClock::Now() >
+         GameFramework::LocalDateTime::FromCivil(EndDate[0], EndDate[1], EndDate[2], 23, 59, 59);
+}
+
 bool DragonYearActivityControl::IsInAct() {
   return ActivityIsOpen && !ActivityEnd() && Data().isUnlockActivity && isInWindow;
 }
@@ -100,14 +106,10 @@ bool DragonYearActivityControl::IsInAct() {
 void DragonYearActivityControl::CheckInAct() {
   if (!ActivityIsOpen || !Data().isUnlockActivity) return;
   const bool was = isInWindow;
-  bool over = false;
   const auto start = GameFramework::LocalDateTime::FromCivil(StartDate[0], StartDate[1], StartDate[2]);
   const auto end = GameFramework::LocalDateTime::FromCivil(EndDate[0], EndDate[1], EndDate[2], 23, 59, 59);
   const auto now = GameFramework::LocalClock::Now();
   isInWindow = now >= start && now <= end;
-  over = now > end;
-  endFlag = over;
-  if (ActivityEnd()) isInWindow = false;
   if (!was && isInWindow)
     for (auto t : {SkinType::cupSkin, SkinType::bgSkin, SkinType::headSkin, SkinType::headFramSkin})
       if (auto* k = SkinKind(t)) k->ResetSkinIdRaw(true);
@@ -115,14 +117,9 @@ void DragonYearActivityControl::CheckInAct() {
 
 void DragonYearActivityControl::CheckActicityUnlock() {
   if (!ActivityIsOpen) return;
-  if (!Data().isUnlockActivity) {
-    const bool now = unlockLevel < LevelControl::I()->CurLevelIndex();
-    if (now) {
-      Data().isUnlockActivity = true;
-      Save();
-    }
-  } else {
-    CheckInAct();
+  if (!Data().isUnlockActivity && unlockLevel < LevelControl::I()->CurLevelIndex()) {
+    Data().isUnlockActivity = true;
+    Save();
   }
   if (Data().isUnlockActivity) CheckInAct();
   if (isInWindow && !Data().havePopOpenUI) {

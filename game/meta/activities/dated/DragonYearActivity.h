@@ -70,7 +70,8 @@ class DragonYearActivityControl : public GameFramework::ControlBase<DragonYearAc
   // The test window's period text, read as the online parameter is.
   void SetDragonActivityTimeDataValue_GM(const std::string& text);
 
-  bool ActivityEnd() const { return !ActivityIsOpen || endFlag; }
+  // Not open, or past the end of its last day.
+  bool ActivityEnd() const;
   bool IsInAct();
   void CheckActicityUnlock();
   void CheckInAct();
@@ -102,7 +103,6 @@ class DragonYearActivityControl : public GameFramework::ControlBase<DragonYearAc
 
   DragonYearActivityManager* manager = nullptr;
   bool ActivityIsOpen = false;
-  bool endFlag = false;
   bool isInWindow = false;
   std::array<int, 3> StartDate{}, EndDate{};
   std::vector<int> rewardList;

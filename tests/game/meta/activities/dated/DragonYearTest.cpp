@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/level/modes/ModeTime.h"
 #include "game/meta/activities/dated/DragonYearActivity.h"
 #include "tests/game/meta/activities/dated/DatedTestSupport.h"
 
@@ -71,6 +72,32 @@ TEST_F(DragonYearTest, GoldCoinsAreSpentOnlyWhenEnoughAreOwnedAndEqualOffersQueu
   dragon().AddTryoutUIInfo(offer);
   dragon().AddTryoutUIInfo(offer);
   EXPECT_EQ(dragon().tryoutUIInfos.size(), 1u);
+}
+
+TEST_F(DragonYearTest, InItsWindowATryoutRunsItsMinutesThenOffersAnExtension) {
+  Start();
+  hub().SetCurLevelIndex(dragon().unlockLevel + 1);
+  dragon().SetDragonActivityTimeData(true, std::array<int, 3>{2026, 3, 1}, std::array<int, 3>{2026, 3, 31});
+  dragon().CheckActicityUnlock();
+  ASSERT_TRUE(dragon().IsInAct());
+  dragon().tryOutBgSkinID = 106;
+  dragon().startTryoutTime = 5;
+  dragon().afterTryGap = 10;
+  dragon().StartTryOutSkin(DragonYearActivityControl::Kind::Bg);
+  ASSERT_TRUE(dragon().CheckSkinIsTryout(DragonYearActivityControl::Kind::Bg));
+  const int64_t start = ModeTime::Now();
+  clock = clock.AddMilliseconds(4 * 60000);
+  dragon().CheckTryoutSkinOver();
+  EXPECT_EQ(dragon().tryBgSkinTimeCount, 60) << "a minute of the five left";
+  clock = clock.AddMilliseconds(2 * 60000);
+  dragon().CheckTryoutSkinOver();
+  EXPECT_FALSE(dragon().CheckSkinIsTryout(DragonYearActivityControl::Kind::Bg));
+  ASSERT_EQ(dragon().tryoutUIInfos.size(), 1u);
+  EXPECT_EQ(dragon().tryoutUIInfos.front(), (TryoutUIInfo{106, false, start + 5 * 60000, start}));
+  clock = LocalDateTime::FromCivil(2026, 4, 1, 0, 0, 1);
+  dragon().Updata(0, 2);
+  EXPECT_FALSE(dragon().IsInAct()) << "past its end the festival closes";
+  EXPECT_TRUE(dragon().tryoutUIInfos.empty());
 }
 
 }  // namespace
