@@ -13,6 +13,7 @@
 #include "game/foundation/util/LangSource.h"
 #include "game/meta/activities/dated/DatedScreens.h"
 #include "game/meta/activities/dated/FestivalLevels.h"
+#include "game/meta/rewards/GetTaskRewardUI.h"
 #include "ui/core/UIModule.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
@@ -55,7 +56,13 @@ void SpecialFRewardItem::SetData(int type, int amount, int i, ActivityLevelType 
     day->SetColor(engine::Color::FromHtml(valentine ? "#E94761" : "#C18E3D").value_or(engine::Color::white()));
   }
   if (auto* num = Get<engine::Text>("texNum")) num->SetText("x" + std::to_string(amount));
-  if (type < 0 || type > 5) CLog::Error("道具类型不存在：" + std::to_string(type));
+  if (type < 0 || type > 5) {
+    CLog::Error("道具类型不存在：" + std::to_string(type));
+  } else if (type > 0) {
+    // Boosters show their in-level icons, as the reward pop-up does; coins keep the cell's coin.
+    const auto look = UI::MainMenu::GetTaskRewardUI::LookOf(type, amount, 0);
+    UIExtension::SetSprite(Get<engine::Image>("imgItemIcon"), look.sprite, look.atlas);
+  }
   RefreshGetState();
 }
 
