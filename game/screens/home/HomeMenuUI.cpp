@@ -216,6 +216,8 @@ void HomeMenuUI::BindTabs() {
   tab("btnTroChall", [] { return 3; }, [](HomeMenuUI& s) {
     s.idle_->KillH5Pulse();
     HomeMenuUICtrl::Instance().OpenTrophyChallUI(RectOf(s.Find("objTrophyChall")), -1, -1, false);
+    // The first-time guide goes on to the calendar's rules.
+    if (ActivityServices()->TrophyIsInGuiding()) HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "TrophyChaIntroUI", {});
   });
   tab("btnRank", [] { return HomeMenuPager::TrophyPageOn() ? 4 : 3; }, [](HomeMenuUI& s) {
     s.idle_->KillH5Pulse();
