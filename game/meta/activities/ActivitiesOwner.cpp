@@ -6,6 +6,7 @@
 #include "game/meta/activities/dated/DragonYearActivity.h"
 #include "game/meta/activities/dated/EveryChallLevelCrtl.h"
 #include "game/meta/activities/dated/TrophyLevelCtrl.h"
+#include "game/meta/activities/windows/WindowAnswers.h"
 
 namespace Tolvane {
 
@@ -61,8 +62,24 @@ void ActivitiesOwner::DragonYearAfterNewLevel() {
 }
 int ActivitiesOwner::ShowGoldLevelGap() { return Dragon().showGoldLevelGap; }
 
+
+// --- Level windows and treasures.
+void ActivitiesOwner::StartActivityLevel() { WindowAnswers::StartActivityLevel(); }
+void ActivitiesOwner::TakeOverOldHomeLevelData() { WindowAnswers::TakeOverOldHomeLevelData(); }
+void ActivitiesOwner::CheckEndActivityLevel() { WindowAnswers::CheckEndActivityLevel(); }
+void ActivitiesOwner::CheckCompetitionUnlocks() { WindowAnswers::CheckKeyAndBoxUnlock(); }
+bool ActivitiesOwner::NewTreasureIsCanOpenBox() { return WindowAnswers::NewTreasureIsCanOpenBox(); }
+bool ActivitiesOwner::TreasureBoxShow() { return WindowAnswers::TreasureBoxShow(); }
+std::string ActivitiesOwner::TreasureTimeCount() { return WindowAnswers::TreasureTimeCount(); }
+LevelMarkActivity ActivitiesOwner::Treasure() { return WindowAnswers::Treasure(); }
+LevelMarkActivity ActivitiesOwner::Gift() { return WindowAnswers::Gift(); }
+int ActivitiesOwner::TreasureCurTimeCount() { return WindowAnswers::TreasureCurTimeCount(); }
+void ActivitiesOwner::HomeCheckWindows() { WindowAnswers::HomeCheckWindows(); }
+void ActivitiesOwner::HoldKeyAndBoxFor(int levelIndex) { WindowAnswers::HoldKeyAndBoxFor(levelIndex); }
+
 void ActivitiesInstall::Install() {
   DatedInstall::Install();
+  WindowAnswers::Register();
   ActivityServices().Install(std::make_unique<ActivitiesOwner>());
 }
 

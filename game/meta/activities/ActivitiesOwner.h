@@ -56,6 +56,18 @@ class ActivitiesOwner : public FreshPlayerActivities {
 
   // --- Level windows and treasures: dispatch, gift pack, timed treasure,
   // key and box.
+  void StartActivityLevel() override;
+  void TakeOverOldHomeLevelData() override;
+  void CheckEndActivityLevel() override;
+  void CheckCompetitionUnlocks() override;
+  bool NewTreasureIsCanOpenBox() override;
+  bool TreasureBoxShow() override;
+  std::string TreasureTimeCount() override;
+  LevelMarkActivity Treasure() override;
+  LevelMarkActivity Gift() override;
+  int TreasureCurTimeCount() override;
+  void HomeCheckWindows() override;
+  void HoldKeyAndBoxFor(int levelIndex) override;
 
   // --- Race and championship.
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/meta/ranks/TitleControl.h"
 #include "game/meta/rewards/AchievementUI.h"
 #include "game/meta/rewards/GetTaskRewardUI.h"
 #include "game/meta/rewards/RewardShower.h"

@@ -192,6 +192,12 @@ class Session {
     if (auto s = Open(ui, "ThreeRatioPopUI")) return Press(s, "btnOk", "ThreeRatioPopUI");
     // The lipstick run is offered: the player stays on the normal line ("not now" shows after its delay).
     if (auto s = Open(ui, "LipstickStartPopUI")) return Press(s, "texNo", "LipstickStartPopUI");
+    // The level windows' prizes and tips: open the prize and take it, decline a second gift, accept a box.
+    if (auto s = Open(ui, "GiftGetUI")) return PressShown(s, {"btnGet", "btnNoAgin", "btnOpen"}, "GiftGetUI");
+    if (auto s = Open(ui, "TreasureTipUI"))
+      return PressShown(s, {"btnFindKey", "btnOpenKey", "btnLoseKey"}, "TreasureTipUI");
+    if (auto s = Open(ui, "NTreasureBoxFindUI")) return Press(s, "btnFindKey", "NTreasureBoxFindUI");
+    if (auto s = Open(ui, "OpenNTreasurePopUI")) return Press(s, "btnOpen", "OpenNTreasurePopUI");
     // A mode unlocked on the way: the player takes note with its OK button.
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
       const std::string simple = full.substr(full.rfind('.') + 1);
@@ -298,6 +304,15 @@ class Session {
     engine::Input::Synthetic().Tap(at.x, at.y);
     nextAction_ = frame_ + 30;
     return true;
+  }
+
+  // The first of the buttons that shows.
+  bool PressShown(const std::shared_ptr<GameFramework::BaseUI>& s, std::initializer_list<const char*> buttons,
+                  const std::string& screen) {
+    engine::Vector2 at;
+    for (const char* b : buttons)
+      if (s->IsLoadOver() && Centre(s->Get(b), at)) return Press(s, b, screen);
+    return Waiting(screen);
   }
 
   // The target of a running forced guide step, lifted above its mask; none without one.
