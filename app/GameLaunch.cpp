@@ -61,8 +61,7 @@ void InstallOwners() {
   Tolvane::RewardsInstall::Install();
   Tolvane::ActivitiesInstall::Install();
   Tolvane::PuzzlesInstall::Install();
-  // No account: no cloud copy of the saves is kept.
-  GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
+  // Offline, no account and no cloud copy of the saves; online, the login and the cloud saves.
   Tolvane::NetInstall::Install();
   Tolvane::DebugInstall::Install();
 }

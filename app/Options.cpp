@@ -30,6 +30,9 @@ const char* HelpText() {
          "                      input script plays the same frames in both\n"
          "  --flow ID           play release flow ID of the process table (ProcessDyConfig) instead\n"
          "                      of the desktop's own, 1001: each flow switches features on or off\n"
+         "  --online            log in to the game server (as a tourist) and sync the saves with it\n"
+         "  --server URL        the game server's user-data URL when the SDK names none\n"
+         "                      (default: the built-in one; ./play.sh --online sets the SDK's)\n"
          "  --demo              run the host's own small scene instead of the game\n"
          "  --help              this text\n";
 }
@@ -54,6 +57,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.fixedStep = true;
     } else if (a == "--demo") {
       o.demo = true;
+    } else if (a == "--online") {
+      o.online = true;
+    } else if (a == "--server") {
+      if (!value(o.server)) break;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--flow") {

@@ -13,6 +13,7 @@
 #include "app/DataFolderLock.h"
 #include "app/GameLaunch.h"
 #include "app/Options.h"
+#include "net/base/NetSettings.h"
 #include "app/StartChecks.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -229,6 +230,9 @@ int main(int argc, char** argv) {
 #ifdef TOLVANE_APP_SDL
   if (!o.headless) engine::AudioMixer::Instance().SetOutput(engine::AudioOutputSdl::Open());
 #endif
+  auto& net = GameFramework::NetSettings::Instance();
+  net.online = o.online;
+  if (!o.server.empty()) net.fallbackUserDataUrl = o.server;
   tolvane_app::LaunchGame(platformRoot, o.demo, o.flow);
   engine::Engine::Run(frames);
   engine::Engine::Shutdown();
