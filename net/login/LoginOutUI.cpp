@@ -52,7 +52,11 @@ std::string Uninstall() { return GameFramework::GameFrameWorkLang::Get(std::stri
 
 LoginOutUI* LoginOutUI::Create() {
   engine::Transform* parent = nullptr;
-  if (auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>()) parent = ui->_GetUINode("UIMessage");
+  try {
+    if (auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>()) parent = ui->_GetUINode("UIMessage");
+  } catch (const std::exception&) {
+    // No UI module in this run: the screen stands at the scene root.
+  }
   auto* root = Node("LogoutUIV", parent, {0, 0}, {1, 1});
   auto* screen = root->AddComponent<LoginOutUI>();
   screen->Build();

@@ -167,7 +167,12 @@ void LoginProcedureBase::LoginComplete(bool success, const std::string& msg) {
     syncStarted_ = false;
     IsSucssLogin = true;
     ILoginProcedure::IsLoginInvalid = false;
-    if (useInfo.sdkUserData) ZanthSDK::Util::SaveLoginUserInfo(*useInfo.sdkUserData);
+    if (useInfo.sdkUserData) {
+      // The flow reads only the id and the kind: a platform's password is never kept.
+      ZanthSDK::LoginUserData stored = *useInfo.sdkUserData;
+      stored.password.clear();
+      ZanthSDK::Util::SaveLoginUserInfo(stored);
+    }
     UserDataPrefs::OnSave();
     LoginSuccess();
     Report::ReportLoginSuccess();

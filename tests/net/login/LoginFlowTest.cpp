@@ -7,6 +7,7 @@
 #include "net/gamedata/GameDataVersionMgr.h"
 #include "net/login/LoginControl.h"
 #include "net/login/LoginCtrl.h"
+#include "net/login/LoginOutUI.h"
 #include "net/login/LoginStates.h"
 #include "sdk/core/util/Util.h"
 #include "tests/net/AccountFixture.h"
@@ -134,6 +135,7 @@ TEST_F(LoginFlowTest, TwoDevicesOnOneAccountEndWithTheNewerRecord) {
   ZanthSDK::LoginUserData player;
   player.userId = "player-7";
   player.type = "1";
+  player.password = "hunter2";
   auto login = [&] {
     ZanthSDK::Util::SaveLoginUserInfo(player);
     LoadRecords();
@@ -159,6 +161,46 @@ TEST_F(LoginFlowTest, TwoDevicesOnOneAccountEndWithTheNewerRecord) {
   ASSERT_TRUE(login());
   EXPECT_EQ(Record<0>()->text, "level 9");
   EXPECT_EQ(Saved("A"), "level 9");
+  // The stored user never keeps a platform password.
+  ASSERT_TRUE(ZanthSDK::Util::ReadLoginUserInfo());
+  EXPECT_EQ(ZanthSDK::Util::ReadLoginUserInfo()->password, "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginFlowTest, TheLogOffScreenCountsDownThenLogsTheAccountOff) {
+  ASSERT_TRUE(LogIn());
+  flow->LogOut();
+  LoginOutUI* screen = flow->LogOutScreen();
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(screen->ShownPanel(), 0);
+  screen->Step(1.0f / 60.0f);
+  EXPECT_NE(screen->TimerText().find("(14)"), std::string::npos) << screen->TimerText();
+  // The button shows only after the countdown and with the toggle on.
+  screen->SetToggle(true);
+  EXPECT_FALSE(screen->LogoutButtonShown());
+  for (int i = 0; i < 15 * 60; ++i) screen->Step(1.0f / 60.0f);
+  EXPECT_TRUE(screen->LogoutButtonShown());
+  screen->SetToggle(false);
+  EXPECT_FALSE(screen->LogoutButtonShown());
+  screen->SetToggle(true);
+  screen->ClickLogout();
+  EXPECT_EQ(screen->ShownPanel(), 1);
+  screen->ClickConfirm1();
+  EXPECT_EQ(screen->ShownPanel(), 2);
+  screen->ClickConfirm2();
+  EXPECT_TRUE(screen->LoadingShown());
+  ASSERT_TRUE(RunUntil([&] { return screen->ShownPanel() == 3; }));
+  EXPECT_FALSE(screen->LoadingShown());
+  EXPECT_EQ(GlobalData::LoginUserID(), "");
+  EXPECT_FALSE(ZanthSDK::Util::ReadLoginUserInfo());
+  // A second log-off reuses the screen and starts the countdown again.
+  flow->LogOut();
+  EXPECT_EQ(flow->LogOutScreen(), screen);
+  EXPECT_EQ(screen->ShownPanel(), 0);
+  EXPECT_FALSE(screen->LogoutButtonShown());
 }
 
 }  // namespace
