@@ -8,6 +8,7 @@
 #include "net/UserNetStart.h"
 #include "net/base/NetSettings.h"
 #include "net/gamedata/CloudSaves.h"
+#include "net/login/LoginLogOff.h"
 #include "net/queue/WebRequestTool.h"
 
 namespace Tolvane {
@@ -18,6 +19,7 @@ void NetInstall::Install() {
   if (!GameFramework::NetSettings::Instance().online) {
     GameFramework::SaveLoginServices().Install(std::make_unique<GameFramework::NoLoginSaveServices>());
     GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
+    GameFramework::AccountLogOffServices().Install(std::make_unique<GameFramework::NoAccountLogOff>());
     GameFramework::CLog::Log(GameFramework::LogTAG::Login,
                              "Login:offline run (NoLoginSaveServices, NoCloudSaveServices): every save stays on this "
                              "device; --online logs in to the game server");
@@ -25,6 +27,7 @@ void NetInstall::Install() {
   }
   // The SDK's user services answer the save rules from the login flow.
   GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::CloudSaves>());
+  GameFramework::AccountLogOffServices().Install(std::make_unique<CommonGameModule::Login::LoginLogOff>());
   LogicControlList::Entries().push_back(
       {"UserNetStart", {}, [] { return static_cast<GameFramework::IControl*>(UserNetStart::I()); }});
 }

@@ -253,17 +253,30 @@ void GameDataVersionMgr::StartSync() {
 }
 
 void GameDataVersionMgr::UploadKeys(const std::vector<std::string>& keys) {
-  if (IsUseOldDataUpload) {
-    DataManagerPool::Instance().UploadData(keys);
-    return;
-  }
-  for (const auto& key : keys) {
+  auto* http = HttpManager::Instance();
+  auto* queue = http ? http->GetLoginTransmitter() : nullptr;
+  auto fromFile = [&](const std::string& key) {
     DataManagerBase* m = DataManagerPool::Instance().FindByKey(key);
-    if (!m) continue;
+    if (!m || !http) return;
     CLog::GameModelLog("Login:需要上传数据[" + key + "]");
-    if (auto* http = HttpManager::Instance())
-      http->QueueUploadPlayerData(key, EncryptedFileHelper::ReadDataFile(m->DataKey(), m->autoSyn));
+    const std::string text = EncryptedFileHelper::ReadDataFile(m->DataKey(), m->autoSyn);
+    if (!text.empty()) http->QueueUploadPlayerData(key, text);
+  };
+  if (IsUseOldDataUpload)
+    DataManagerPool::Instance().UploadData(keys);
+  else
+    for (const auto& key : keys) fromFile(key);
+  if (!queue) return;
+  // A manager that saves nothing now (its feature is off) is sent from its
+  // file; with no record at all there is nothing to wait for.
+  const std::vector<std::string> listed = keys;
+  for (const auto& key : listed) {
+    if (!queue->IsQueued(key) && IsUseOldDataUpload) fromFile(key);
+    if (queue->IsQueued(key)) continue;
+    CLog::Warning("GameData:数据[" + key + "]没有可上传的记录，不再等待");
+    Take(uploadKeys, key);
   }
+  if (isSynData) CheckSyncFinished();
 }
 
 void GameDataVersionMgr::OnReceivePlayerData(const std::vector<GameDataRecord>& records) {

@@ -34,6 +34,7 @@ class LoginTransmitter : public BaseHttpNetTransmitter {
   void GetUserAttachment();
 
   bool HasPendingBatch() const { return pending_; }
+  bool IsQueued(const std::string& dataKey) const { return uploads_.count(dataKey) > 0; }
 
  private:
   std::map<std::string, std::string> uploads_;
