@@ -189,7 +189,7 @@ void LoginSDK::OnLoginCallback(const SdkLoginCallBackInfo& info) {
   if (info.Code == 1) {
     Report::ReportLoginSdk(1, "");
     user = ZanthSDK::Util::ResolveUserInfo(info.UserData);
-    if (user) {
+    if (user && !user->userId.empty()) {
       TakeUser(*user);
       return;
     }

@@ -204,3 +204,31 @@ TEST_F(LoginFlowTest, TheLogOffScreenCountsDownThenLogsTheAccountOff) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LoginFlowTest, ATouristSwitchingToANewAccountIsNotBoundAndAnEmptyUserFailsTheSwitch) {
+  ASSERT_TRUE(LogIn());
+  const std::string touristId = GlobalData::LoginUserID();
+  bridge->SetAnswer("*", "showLogin", platform::JavaValue::Bool(true));
+  // A platform answer without a user: the switch fails and the tourist stays.
+  flow->CutoverLogin();
+  ASSERT_TRUE(In<LoginSDK>());
+  flow->loginCallback(1, "");
+  EXPECT_TRUE(In<CommonGameModule::Login::LoginSuccess>());
+  EXPECT_TRUE(Logged("Login:切换登陆流程失败：LoginSDK"));
+  EXPECT_EQ(GlobalData::LoginUserID(), touristId);
+  EXPECT_FALSE(flow->IsLogining());
+  // A new real account: the game answers the bind question with "do not bind".
+  LoginControl::I()->isLoginSuc = false;
+  flow->CutoverLogin();
+  flow->loginCallback(1, "userId=switch-player,type=1,");
+  ASSERT_TRUE(RunUntil([&] { return Finished(); }, 4000));
+  EXPECT_TRUE(Logged("Login:不绑定游客数据，继续登录"));
+  EXPECT_TRUE(LoggedIn());
+  EXPECT_EQ(ZanthSDK::ILoginProcedure::accountType, ZanthSDK::AccountType::Account);
+  EXPECT_NE(GlobalData::LoginUserID(), touristId);
+  EXPECT_FALSE(GameFramework::GameFrameEntry::IsPauseGame());
+}
+
+}  // namespace
