@@ -62,8 +62,7 @@ void InstallOwners() {
   Tolvane::RewardsInstall::Install();
   Tolvane::ActivitiesInstall::Install();
   Tolvane::PuzzlesInstall::Install();
-  // No account: no cloud copy of the saves is kept.
-  GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
+  // Offline, no account and no cloud copy of the saves; online, the login and the cloud saves.
   // No patch module: the shipped bundles stay in force.
   Tolvane::PatchServices().Install(std::make_unique<Tolvane::NoPatching>());
   Tolvane::NetInstall::Install();

@@ -34,6 +34,9 @@ const char* HelpText() {
          "                      or fixed (fixed logo and background pictures)\n"
          "  --settings LOOK     the settings pop-up the title and the home open: new (default)\n"
          "                      or old (the older layout with sliding switches)\n"
+         "  --online            log in to the game server (as a tourist) and sync the saves with it\n"
+         "  --server URL        the game server's user-data URL when the SDK names none\n"
+         "                      (default: the built-in one; ./play.sh --online sets the SDK's)\n"
          "  --demo              run the host's own small scene instead of the game\n"
          "  --help              this text\n";
 }
@@ -58,6 +61,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.fixedStep = true;
     } else if (a == "--demo") {
       o.demo = true;
+    } else if (a == "--online") {
+      o.online = true;
+    } else if (a == "--server") {
+      if (!value(o.server)) break;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--flow") {

@@ -32,6 +32,10 @@ struct Options {
   std::string title;
   // The settings pop-up's layout: "new" or "old" (empty: new).
   std::string settings;
+  // Log in to the game server and keep cloud copies of the saves.
+  bool online = false;
+  // The game server's URL when the SDK names none (with --online).
+  std::string server;
 };
 
 constexpr int kWindowWidth = 540;

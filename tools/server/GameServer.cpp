@@ -373,14 +373,19 @@ void GameServer::Routes() {
   game("/auth/unsafe/bind", true, bind);
 
   game("/data/unreg", true, [this](const json& body, std::int64_t uid) {
-    // mode 1 asks to delete the account (after a grace time), 0 takes it back.
-    const int state = Number(body, "mode") == 1 ? 1 : 0;
+    // mode 0 logs the account off now (state 2: it and its records are gone),
+    // 1 asks to delete it after a grace time (state 1), 2 takes that back (state 0).
+    auto account = store_.FindAccount(uid);
+    const std::string userId = account ? account->userId : std::string();
+    const int mode = static_cast<int>(Number(body, "mode"));
+    if (mode == 0) {
+      store_.DeleteAccount(uid);
+      return Envelope(0, "ok", {{"timeUnReg", NowMs()}, {"uid", uid}, {"state", 2}, {"userId", userId}});
+    }
+    const int state = mode == 1 ? 1 : 0;
     const std::int64_t when = state ? NowMs() + kUnregisterDelayMs : 0;
     store_.SetUnregister(uid, state, when);
-    auto account = store_.FindAccount(uid);
-    return Envelope(
-        0, "ok",
-        {{"timeUnReg", when}, {"uid", uid}, {"state", state}, {"userId", account ? account->userId : std::string()}});
+    return Envelope(0, "ok", {{"timeUnReg", when}, {"uid", uid}, {"state", state}, {"userId", userId}});
   });
   game("/data/user/ext", true, [this](const json& body, std::int64_t uid) {
     store_.SetUserExt(uid, Text(body, "userExt"));

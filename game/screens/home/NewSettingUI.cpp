@@ -16,6 +16,7 @@
 #include "framework/UpdateManager.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/config/FeatureTables.h"
+#include "game/foundation/services/AccountServices.h"
 #include "game/foundation/config/SwitchTables.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
@@ -168,8 +169,10 @@ void NewSettingUI::BindLinks() {
     else
       recall->gameObject().SetActive(false);
   }
-  if (auto* logout = Opt("btnAccountLogout")) logout->SetActive(channel == 4);
-  if (auto* row = Opt("objAccountLogout")) row->SetActive(channel == 4);
+  // An online run offers its own log-off screen.
+  const bool canLogOff = channel == 4 || AccountLogOff();
+  if (auto* logout = Opt("btnAccountLogout")) logout->SetActive(canLogOff);
+  if (auto* row = Opt("objAccountLogout")) row->SetActive(canLogOff);
 }
 
 void NewSettingUI::Refresh() {
@@ -543,8 +546,17 @@ void NewSettingUI::OnMoreSetting() {
 
 void NewSettingUI::OnAccountLogout() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
+  if (AccountLogOff()) {
+    GameFramework::AccountLogOffServices()->OpenLogOff();
+    return;
+  }
   GameFramework::CLog::Log("点击账号注销：DoAccountLoginOffStatic");
   SdkSettingServices()->DoAccountLoginOffStatic();
+}
+
+bool NewSettingUI::AccountLogOff() {
+  auto& seam = GameFramework::AccountLogOffServices();
+  return seam.IsInstalled() && seam->CanLogOff();
 }
 
 }  // namespace Tolvane::UI::MainMenu

@@ -75,6 +75,8 @@ class NewSettingUI : public UtilityPopUIBase {
   void OnSetPrivacy();
   void OnMoreSetting();
   void OnAccountLogout();
+  // An online run's own log-off screen is there.
+  static bool AccountLogOff();
   void OnRefreshQuickPassSwift(const GameFramework::ArgList& args);
   void StopListening();
 
