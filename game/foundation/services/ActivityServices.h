@@ -75,6 +75,11 @@ class IActivityServices {
   virtual bool DragonRewardOwned(int rewardId) = 0;
   // Exchanges coins for the reward; false when too few coins are owned.
   virtual bool DragonExchange(int rewardId) = 0;
+  // The skin try-out offered for a video: a first try-out of the kind (0 tube,
+  // 1 background), a continuation of ms milliseconds, the next queued offer.
+  virtual void DragonStartTryOutSkin(int kind) = 0;
+  virtual void DragonContinueTryOutSkin(int kind, long long ms) = 0;
+  virtual void DragonShowTryUIInfo() = 0;
   virtual void DragonYearAfterNewLevel() = 0;  // RefreshTryOutLevelGap, CheckActicityUnlock
   virtual int ShowGoldLevelGap() = 0;          // levels between gold-coin levels
   // ActivityLevelFactory.StartActivityLevel, on entering the normal mode.
@@ -162,6 +167,9 @@ class NoActivities : public IActivityServices {
   int DragonRewardPrice(int) override { return 0; }
   bool DragonRewardOwned(int) override { return false; }
   bool DragonExchange(int) override { return false; }
+  void DragonStartTryOutSkin(int) override;
+  void DragonContinueTryOutSkin(int, long long) override;
+  void DragonShowTryUIInfo() override {}
   void DragonYearAfterNewLevel() override {}
   int ShowGoldLevelGap() override { return 0; }
   void StartActivityLevel() override {}

@@ -422,8 +422,13 @@ void HomeMenuUICtrl::OpenPageScreen(const char* className, engine::RectTransform
 
 void HomeMenuUICtrl::OpenSkinUI(engine::RectTransform* anchor) { OpenPageScreen("NewSkinUI", anchor, isSkinUIOpening); }
 
+// The left label page: the achievement screen when a feature needs it, else
+// the rank list.
 void HomeMenuUICtrl::OpenHomeMenuLeftUI(engine::RectTransform* anchor) {
-  OpenPageScreen("HomeMenuLeftUI", anchor, isLeftLabelUIOpened);
+  const CurProcessData& d = ProcessControl::I()->curProcessData;
+  const bool achieve = d.isOpenArchieve || d.isOpenOnTimelevel ||
+                       ((d.isOpenTrophyChall || d.isOpenTrophyChall_N) && ActivityServices()->TrophyIsAreadyUnlock());
+  OpenPageScreen(achieve ? "AchievementUI" : "RankList_insertUI", anchor, isLeftLabelUIOpened);
 }
 
 }  // namespace Tolvane
