@@ -5,6 +5,7 @@
 
 #include "game/level/services/LevelMetaServices.h"
 #include "game/meta/ranks/TitleControl.h"
+#include "game/meta/rewards/GetFoodShowUI.h"
 #include "game/meta/rewards/GetTaskRewardUI.h"
 #include "game/meta/rewards/RewardShower.h"
 #include "game/meta/rewards/TaskControl.h"
@@ -64,6 +65,7 @@ void RewardsInstall::Install() {
   RegisterTaskDataManager();
   LogicControlList::SetControl("TaskControl", [] { return static_cast<GameFramework::IControl*>(TaskControl::I()); });
   UI::MainMenu::GetTaskRewardUI::Register();
+  UI::MainMenu::GetFoodShowUI::Register();
   RegisterRewardShowerType();
   RewardServices().Install(std::make_unique<TaskRewards>());
   LevelMetaServices().Install(std::make_unique<CountedMeta>());
