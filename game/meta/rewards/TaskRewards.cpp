@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "game/meta/rewards/AchievementUI.h"
-#include "game/meta/ranks/TitleControl.h"
 #include "game/meta/rewards/GetFoodShowUI.h"
 #include "game/meta/rewards/GetTaskRewardUI.h"
 #include "game/meta/rewards/RewardShower.h"
