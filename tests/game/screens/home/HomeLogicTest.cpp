@@ -23,6 +23,8 @@ class HomeLogic : public ::testing::Test {
     GameFramework::SeamRegistry::SetStrict(true);
     GameFramework::TestResets::RunAll();
     line = &hometest::InstallFakeHomeLevel();
+    // The start and the home's creation ask the activities (the key-and-box hold, the level windows).
+    ActivityServices().Install(std::make_unique<NoActivities>());
   }
   void TearDown() override { GameFramework::TestResets::RunAll(); }
   hometest::FakeHomeLevel* line = nullptr;
