@@ -8,6 +8,8 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "framework/CLog.h"
+#include "game/meta/ranks/RankList_insrtUICtrl.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -146,6 +148,12 @@ void AchievementUI::Awake() {
   ListOf(Get("TaskContent"), 12);
   ListOf(Get("RewardContent"), 24);
   ListOf(Get("TrophyRewardContent"), 32);
+  // The rank page's two lists: "RankContent" starts 14 down (the rank rows' own gap is 8).
+  for (const char* rank : {"RankContent", "ArchieveRankContent"})
+    if (auto* l = ListOf(Get(rank), 8)) {
+      l->topHaveGap = true;
+      l->topGap = 14;
+    }
   Ctl().achievementUI = std::static_pointer_cast<AchievementUI>(shared_from_this());
   if (!gameObject()->GetComponent<AchievementItemsKeeper>()) gameObject()->AddComponent<AchievementItemsKeeper>();
   if (auto* fly = Get("AchiPointsObj")) {
@@ -242,6 +250,7 @@ void AchievementUI::OpenLater() {
     slide(s, s.IsShowTaskPage() ? 2 : 1);
   }));
   UIExtension::AddClick(Get<engine::Button>("RankLableButton"), on([slide](AchievementUI& s) {
+    s.LoadRankItems();
     slide(s, (s.IsShowTaskPage() ? 1 : 0) + (s.IsShowRewardPage() ? 1 : 0) + 1);
   }));
   UIExtension::AddClick(Get<engine::Button>("SpuzzleRewardButton"), on([](AchievementUI& s) {
@@ -260,6 +269,7 @@ void AchievementUI::OpenLater() {
 
 void AchievementUI::CloseBefore() {
   BaseUI::CloseBefore();
+  if (rankLoaded_) RankList_insrtUICtrl::Instance().CloseUIBefore();
   if (pointFly_) pointFly_->KillAnimaSqe();
   Ctl().achievementUI.reset();
   Ctl().CloseUIBefore();
@@ -280,6 +290,7 @@ void AchievementUI::Dispose() {
 void AchievementUI::OnPageChanged(int p) {
   const RankPageName page = PageOf(p, IsShowTaskPage(), IsShowRewardPage());
   Ctl().pageName = page;
+  if (page == RankPageName::RankPage) LoadRankItems();
   for (const char* n : {"AchiSelectImage", "AchiIconSelectionImg"}) SetActive(Get(n), page == RankPageName::TaskPage);
   for (const char* n : {"RewardSelectImage", "RewardIconSelectionImg"}) SetActive(Get(n), page == RankPageName::RewardPage);
   for (const char* n : {"RankSelectImage", "RankIconSelectionImg"}) SetActive(Get(n), page == RankPageName::RankPage);
@@ -316,6 +327,7 @@ void AchievementUI::ShowRewardPage(RewardPageName page) {
 
 void AchievementUI::LoadCurPage() {
   auto& ctl = Ctl();
+  if (ctl.pageName == RankPageName::RankPage) return LoadRankItems();
   if (ctl.pageName == RankPageName::TaskPage && IsShowTaskPage()) {
     LoadTaskPageItems();
     return;
@@ -324,6 +336,20 @@ void AchievementUI::LoadCurPage() {
     const bool trophy = (ctl.rewardPage == RewardPageName::TrophyRewardPage && IsShowTrophyReward()) || !IsShowSpuzzleReward();
     if (!trophy) ctl.rewardPage = RewardPageName::SpuzzleRewarsPage;
     LoadRewardItems(trophy);
+  }
+}
+
+// The rank page's lists come from the rank list's controller, built once per opening.
+void AchievementUI::LoadRankItems() {
+  GameFramework::CLog::UILog(std::string("LoadRankItems:") + (rankLoaded_ ? "True" : "False"));
+  if (rankLoaded_ || !IsShowRankPage()) return;
+  rankLoaded_ = true;
+  auto& ranks = RankList_insrtUICtrl::Instance();
+  ranks.UpdateStaticRankAIName();
+  ranks.InitRankList(RectOf("RankContent"));
+  if (Process().isOpenArchRank) {
+    ranks.UpdateStaticRankAIName_Archi();
+    ranks.InitRankList_Archieve(RectOf("ArchieveRankContent"));
   }
 }
 
