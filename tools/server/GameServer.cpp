@@ -402,6 +402,29 @@ void GameServer::Routes() {
     return Envelope(0, "ok", {{"list", list}});
   });
 
+  // The chat service: answers the last user message back, with the usage
+  // block the client's reply reader expects.
+  http_->Post(R"(/openai/deployments/[A-Za-z0-9_-]+/chat/completions)",
+              [this, before](const httplib::Request& req, httplib::Response& res) {
+                auto f = faults_.Take(req.method, req.path);
+                if (before(req, res, f)) return;
+                const json body = json::parse(req.body, nullptr, false);
+                std::string question;
+                if (body.is_object() && body.contains("messages") && body["messages"].is_array())
+                  for (const auto& m : body["messages"])
+                    if (m.is_object() && m.value("role", "") == "user") question = m.value("content", "");
+                const json reply = {
+                    {"id", "chatcmpl-loopback"},
+                    {"object", "chat.completion"},
+                    {"created", NowMs() / 1000},
+                    {"model", "loopback"},
+                    {"choices", json::array({{{"index", 0},
+                                              {"finish_reason", "stop"},
+                                              {"message", {{"role", "assistant"}, {"content", "echo: " + question}}}}})},
+                    {"usage", {{"completion_tokens", 1}, {"prompt_tokens", 1}, {"total_tokens", 2}}}};
+                res.set_content(reply.dump(), "application/json");
+              });
+
   // Everything else is a file of the content folder (CDN and patch host).
   std::error_code ec;
   const fs::path root = fs::weakly_canonical(options_.content.empty() ? fs::path(".") : fs::path(options_.content), ec);
