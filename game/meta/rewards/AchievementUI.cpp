@@ -93,10 +93,11 @@ bool AchievementUI::IsShowRankPage() const { return Process().isShowRank && !isE
 bool AchievementUI::IsShowSpuzzleReward() const { return PuzzleServices()->OnlineIsOpenModel() && !isEmbedded; }
 bool AchievementUI::IsShowTrophyReward() const { return ActivityServices()->TrophyIsAreadyUnlock() && !isEmbedded; }
 
+// The pages present stand in their order: task, reward, rank.
 RankPageName AchievementUI::PageOf(int p, bool taskPage, bool rewardPage) {
-  int page = p == 1 || rewardPage ? p : 3;
-  if (!taskPage) ++page;
-  return static_cast<RankPageName>(std::clamp(page, 1, 3));
+  if (taskPage && p <= 1) return RankPageName::TaskPage;
+  const int k = taskPage ? p - 1 : p;  // the index among the reward and rank pages
+  return rewardPage && k == 1 ? RankPageName::RewardPage : RankPageName::RankPage;
 }
 
 // The point panel in use: the one with the achievement rank when that is on.

@@ -15,7 +15,6 @@
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/LangSource.h"
-#include "game/foundation/util/UtilityWays.h"
 #include "game/level/LevelControl.h"
 #include "game/meta/skins/NewSkinItem.h"
 #include "game/screens/home/HomeMenuUI.h"
@@ -355,10 +354,7 @@ void NewSkinUI::OnVideoResult(bool watched) {
     LevelControl::I()->AddCoin(c.adCanAddCoinNum);
     RefreshCoinShow();
   }
-  c.AddTimeCount(c.adGetCoinTimeCount);
-  // The cool-down's base: UTC milliseconds, as the restore compares it.
-  c.SetStartTimeSpan(NewSkinUIControl::utcNowSource ? NewSkinUIControl::utcNowSource()
-                                                    : UtilityWays::Instance().GetCurTimeSpanZero());
+  c.StartCoinVideoRest();
 }
 
 void NewSkinUI::LoadPage(Page type) {
@@ -506,8 +502,7 @@ void NewSkinUI::RefreshOperaBtns(Page page) {
     const bool framesLeft = frames && !frames->isUnlockAllCoinSkin();
     allUnlocked = !headsLeft && !framesLeft;
     tip = heads ? heads->unlockAllTipStr : "";
-    // The price shown is the one the buy takes: that of the kind with skins left.
-    price = headsLeft ? heads->unlockCoinParam : framesLeft ? frames->unlockCoinParam : 0;
+    price = NewSkinUIControl::AvatarPagePrice(heads, frames);
   } else if (auto* kind = KindOf(page)) {
     allUnlocked = kind->isUnlockAllCoinSkin();
     tip = kind->unlockAllTipStr;
