@@ -1,0 +1,186 @@
+// The skin screen on the running game, tapped as a player would: from the
+// home's skin tab the screen opens, the random buy takes its coins and puts
+// the bought tube on, the celebration closes, a tap on the first tube wears
+// it and a tap on the bought one wears that again, and the home tab returns.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameLaunch.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
+#include "engine/host/RenderLoop.h"
+#include "engine/input/Input.h"
+#include "engine/render/HeadlessRenderBackend.h"
+#include "engine/render/Screen.h"
+#include "game/level/LevelControl.h"
+#include "game/meta/skins/NewSkinItem.h"
+#include "game/meta/skins/NewSkinUIControl.h"
+#include "game/screens/home/HomeMenuUI.h"
+#include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/driver/Playthrough.h"
+#include "ui/core/BaseUI.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UtilityHelper.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tolvane::NewSkinUIControl;
+
+std::shared_ptr<GameFramework::BaseUI> Open(const std::string& name) {
+  auto* ui = Tolvane::UtilityHelper::UIModule();
+  auto s = ui ? ui->GetUI(name) : nullptr;
+  return s && s->IsLoadOver() && s->gameObject() && s->gameObject()->activeInHierarchy() ? s : nullptr;
+}
+
+bool TapOn(engine::GameObject* go) {
+  engine::Vector2 at;
+  if (!e2e::Centre(go, at)) return false;
+  engine::Input::Synthetic().Tap(at.x, at.y);
+  return true;
+}
+
+// The tube cell showing a skin, once the page has it.
+engine::GameObject* TubeCell(int skinId) {
+  if (!NewSkinUIControl::HasInstance()) return nullptr;
+  for (const auto& cell : NewSkinUIControl::I()->cupSkinControl->items())
+    if (cell && cell->skinID() == skinId)
+      if (auto* view = dynamic_cast<Tolvane::NewSkinItem*>(cell->skinItem())) return view->gameObject();
+  return nullptr;
+}
+
+class SkinShopping {
+ public:
+  explicit SkinShopping(std::string out) : out_(std::move(out)) {}
+
+  bool Look(int frame) {
+    if (frame < next_) return true;
+    if (frame > 6000) return Note("stop too many frames at step " + std::to_string(step_));
+    next_ = frame + 20;
+    auto* skins = NewSkinUIControl::HasInstance() ? NewSkinUIControl::I() : nullptr;
+    auto* cup = skins ? skins->cupSkinControl.get() : nullptr;
+    switch (step_) {
+      case 0:  // the title, then the home: its skin tab
+        if (auto home = Open("HomeMenuUI"); home && TapOn(home->Get("btnSkin"))) {
+          step_ = 1;
+        } else if (auto title = Open("HomeUI")) {
+          TapOn(title->Get("btnStart"));
+        }
+        return true;
+      case 1: {  // the skin screen with its tube page loaded: the buy
+        auto screen = Open("NewSkinUI");
+        if (!screen || !cup || !cup->isItemsLoaded) return true;
+        Note("open cells " + std::to_string(cup->items().size()) + " of " + std::to_string(cup->canShowItemNum));
+        auto* level = Tolvane::LevelControl::I();
+        level->AddCoin(cup->unlockCoinParam);
+        coinsBefore_ = level->CurCoinNum();
+        if (TapOn(screen->Get("btnRandomUnlock"))) step_ = 2;
+        return true;
+      }
+      case 2: {  // the celebration of the bought tube
+        auto shown = Open("UnlockUI");
+        if (!shown) return true;
+        bought_ = cup->CurUseSkinId();
+        Note("bought " + std::string(bought_ != 101 ? "another" : "the default") + " tube, paid " +
+             std::to_string(coinsBefore_ - Tolvane::LevelControl::I()->CurCoinNum() == cup->unlockCoinParam ? 1 : 0));
+        if (TapOn(shown->Get("btnGet"))) step_ = 3;
+        return true;
+      }
+      case 3:  // back on the page: wear the first tube
+        if (Open("UnlockUI")) return true;
+        if (TapOn(TubeCell(101))) step_ = 4;
+        return true;
+      case 4:
+        if (cup->CurUseSkinId() != 101) return true;
+        Note("wearing the first tube");
+        if (TapOn(TubeCell(bought_))) step_ = 5;
+        return true;
+      case 5:
+        if (cup->CurUseSkinId() != bought_) return true;
+        Note("wearing the bought tube");
+        if (auto home = Open("HomeMenuUI"); home && TapOn(home->Get("btnHome"))) step_ = 6;
+        return true;
+      case 6: {
+        auto home = std::dynamic_pointer_cast<Tolvane::UI::MainMenu::HomeMenuUI>(Open("HomeMenuUI"));
+        if (!home || home->curPageType != Tolvane::PageType::HomePage) return true;
+        return Note("stop home");
+      }
+    }
+    return true;
+  }
+  bool Note(const std::string& line) {
+    std::ofstream(out_, std::ios::app) << line << "\n";
+    return line.rfind("stop", 0) != 0;
+  }
+
+ private:
+  std::string out_;
+  int step_ = 0, next_ = 0, coinsBefore_ = 0, bought_ = 0;
+};
+
+int Shop(const std::string& dataDir, const std::string& out) {
+  engine::Debug::SetConsoleEnabled(false);
+  engine::EngineSettings settings;
+  settings.headless = true;
+  settings.seed = 1;
+  settings.application.persistentDataPath = fs::absolute(dataDir).string();
+  const std::string content = tolvane_app::DefaultContentFolder();
+  settings.application.streamingAssetsPath = content;
+  engine::Engine::Init(settings);
+  engine::Screen::SetResolution(720, 1280);
+  engine::RenderSettings rs;
+  rs.width = 720;
+  rs.height = 1280;
+  auto backend = std::make_unique<engine::HeadlessRenderBackend>();
+  backend->Init(rs);
+  engine::RenderLoop::Attach(backend.get());
+  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, false), false);
+  SkinShopping shopping(out);
+  for (int frame = 1;; ++frame) {
+    engine::Engine::Step();
+    if (tolvane_app::StartFailed() || engine::Application::quitRequested()) {
+      std::ofstream(out, std::ios::app) << "stop the game ended\n";
+      break;
+    }
+    if (!shopping.Look(frame)) break;
+  }
+  engine::Engine::Shutdown();
+  engine::RenderLoop::Detach();
+  backend->Shutdown();
+  return 0;
+}
+
+TEST(SkinScreenRoad, FromHomeTheSkinScreenBuysAndWearsATubeAndTheHomeTabReturns) {
+  const fs::path dir = e2e::FreshDir("skin-screen");
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = 1;
+  o.errorFile = (dir / "errors.txt").string();
+  e2e::ChildPlay first = e2e::PlayInChild(o, dir.string());
+  E2E_ASSERT_PLAYED_TO_THE_END(first);
+
+  const fs::path notes = dir / "shopping.txt";
+  const int status = e2e::RunInChild([&] { return Shop(o.dataDir, notes.string()); });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  std::vector<std::string> lines;
+  std::ifstream in(notes);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  std::string all;
+  for (const auto& l : lines) all += "\n  " + l;
+  const std::vector<std::string> want = {"bought another tube, paid 1", "wearing the first tube", "wearing the bought tube",
+                                         "stop home"};
+  ASSERT_EQ(lines.size(), want.size() + 1) << all;
+  EXPECT_EQ(lines[0].rfind("open cells ", 0), 0u) << all;
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines[i + 1], want[i]) << all;
+}
+
+}  // namespace
