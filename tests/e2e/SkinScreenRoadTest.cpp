@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -20,6 +21,7 @@
 #include "engine/host/RenderLoop.h"
 #include "engine/input/Input.h"
 #include "engine/render/HeadlessRenderBackend.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/render/Screen.h"
 #include "game/level/LevelControl.h"
 #include "game/meta/skins/NewSkinItem.h"
@@ -27,6 +29,7 @@
 #include "game/screens/home/HomeMenuUI.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/Playthrough.h"
+#include "tests/support/ScreenCompare.h"
 #include "ui/core/BaseUI.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
@@ -127,7 +130,9 @@ class SkinShopping {
   int step_ = 0, next_ = 0, coinsBefore_ = 0, bought_ = 0;
 };
 
-int Shop(const std::string& dataDir, const std::string& out) {
+// The game in this process until look says stop; pictures are real pixels
+// offscreen where SDL is built in.
+int RunGame(const std::string& dataDir, const std::string& out, const std::function<bool(int)>& look) {
   engine::Debug::SetConsoleEnabled(false);
   engine::EngineSettings settings;
   settings.headless = true;
@@ -140,19 +145,25 @@ int Shop(const std::string& dataDir, const std::string& out) {
   engine::RenderSettings rs;
   rs.width = 720;
   rs.height = 1280;
-  auto backend = std::make_unique<engine::HeadlessRenderBackend>();
-  backend->Init(rs);
+  std::unique_ptr<engine::RenderBackend> backend;
+#if TOLVANE_E2E_SDL
+  backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
+#endif
+  if (!backend || !backend->Init(rs)) {
+    backend = std::make_unique<engine::HeadlessRenderBackend>();
+    backend->Init(rs);
+  }
   engine::RenderLoop::Attach(backend.get());
   tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, false), false);
-  SkinShopping shopping(out);
   for (int frame = 1;; ++frame) {
     engine::Engine::Step();
     if (tolvane_app::StartFailed() || engine::Application::quitRequested()) {
       std::ofstream(out, std::ios::app) << "stop the game ended\n";
       break;
     }
-    if (!shopping.Look(frame)) break;
+    if (!look(frame)) break;
   }
+  for (int i = 0; i < 3; ++i) engine::Engine::Step();  // a picture asked for last is written
   engine::Engine::Shutdown();
   engine::RenderLoop::Detach();
   backend->Shutdown();
@@ -169,7 +180,10 @@ TEST(SkinScreenRoad, FromHomeTheSkinScreenBuysAndWearsATubeAndTheHomeTabReturns)
   E2E_ASSERT_PLAYED_TO_THE_END(first);
 
   const fs::path notes = dir / "shopping.txt";
-  const int status = e2e::RunInChild([&] { return Shop(o.dataDir, notes.string()); });
+  const int status = e2e::RunInChild([&] {
+    SkinShopping shopping(notes.string());
+    return RunGame(o.dataDir, notes.string(), [&](int frame) { return shopping.Look(frame); });
+  });
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   std::vector<std::string> lines;
   std::ifstream in(notes);
@@ -182,5 +196,41 @@ TEST(SkinScreenRoad, FromHomeTheSkinScreenBuysAndWearsATubeAndTheHomeTabReturns)
   EXPECT_EQ(lines[0].rfind("open cells ", 0), 0u) << all;
   for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines[i + 1], want[i]) << all;
 }
+
+#if TOLVANE_E2E_SDL
+// The avatar pop-up over the home, as the rank list opens it.
+TEST(SkinScreenRoad, TheAvatarPopUpLooksAsItsReference) {
+  const fs::path dir = e2e::FreshDir("avatar-popup");
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = 1;
+  o.errorFile = (dir / "errors.txt").string();
+  e2e::ChildPlay first = e2e::PlayInChild(o, dir.string());
+  E2E_ASSERT_PLAYED_TO_THE_END(first);
+  const fs::path notes = dir / "notes.txt", shot = dir / "avatar-popup.png";
+  const int status = e2e::RunInChild([&] {
+    int step = 0, at = 0;
+    return RunGame(o.dataDir, notes.string(), [&](int frame) {
+      if (frame > 6000) return false;
+      if (step == 0) {
+        if (Open("HomeMenuUI")) {
+          Tolvane::UtilityHelper::UIModule()->Open("Tolvane.UI.MainMenu", "HeadSkinUI");
+          step = 1;
+          at = frame + 90;
+        } else if (auto title = Open("HomeUI"); title && frame % 20 == 0) {
+          TapOn(title->Get("btnStart"));
+        }
+        return true;
+      }
+      if (frame < at) return true;
+      engine::RenderLoop::RequestScreenshot(shot.string());
+      return false;
+    });
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  ASSERT_TRUE(fs::exists(shot)) << "no picture of the avatar pop-up";
+  EXPECT_TRUE(testsupport::MatchesPicture(shot.string(), testsupport::ReferencePath("avatar-popup")));
+}
+#endif
 
 }  // namespace
