@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -50,6 +51,17 @@ bool TapOn(engine::GameObject* go) {
   if (!e2e::Centre(go, at)) return false;
   engine::Input::Synthetic().Tap(at.x, at.y);
   return true;
+}
+
+// Scrolls the tube page so the cell's middle is in view.
+void BringIntoView(engine::GameObject* cell) {
+  auto* rt = cell ? dynamic_cast<engine::RectTransform*>(&cell->transform()) : nullptr;
+  auto* content = rt ? dynamic_cast<engine::RectTransform*>(rt->parent()) : nullptr;
+  auto* view = content ? dynamic_cast<engine::RectTransform*>(content->parent()) : nullptr;
+  if (!view) return;
+  const float middle = -rt->anchoredPosition().y + rt->rect().height * rt->localScale().y / 2;
+  const float room = std::max(0.0f, content->rect().height - view->rect().height);
+  content->SetAnchoredPosition({content->anchoredPosition().x, std::clamp(middle - view->rect().height / 2, 0.0f, room)});
 }
 
 // The tube cell showing a skin, once the page has it.
@@ -105,6 +117,10 @@ class SkinShopping {
       case 4:
         if (cup->CurUseSkinId() != 101) return true;
         Note("wearing the first tube");
+        BringIntoView(TubeCell(bought_));
+        step_ = 45;
+        return true;
+      case 45:
         if (TapOn(TubeCell(bought_))) step_ = 5;
         return true;
       case 5:

@@ -19,6 +19,7 @@
 #include "game/meta/skins/NewSkinItem.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/level/GameReliveUI.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -295,7 +296,7 @@ void NewSkinUI::OpenLater() {
       Ctrl().HideTaskFlag(nullptr);
       PlayClick();
       if (auto* ui = UtilityHelper::UIModule())
-        if (auto relive = ui->GetUI("GameReliveUI")) relive->Refresh();
+        if (auto relive = std::dynamic_pointer_cast<GameReliveUI>(ui->GetUI("GameReliveUI"))) relive->RefreshCoinShow();
       s.CloseSelf();
     }));
   if (auto* b = Get<engine::Button>("btnAddIconAD")) {
