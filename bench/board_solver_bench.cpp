@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -174,5 +175,58 @@ void BM_NoWayLargestFirst(benchmark::State& state) {
   Report(state, steps, answers);
 }
 BENCHMARK(BM_NoWayLargestFirst)->Unit(benchmark::kMillisecond);
+
+// The frames a level's start waits for its hint or no-way answer: the solver
+// runs once per frame end. Goal: at most 30 on every shipped level.
+void BM_FramesToAnswerAtShippedLevelStart(benchmark::State& state) {
+  const auto& levels = ShippedLevels();
+  int worst = 0, worstLevel = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+      auto board = levels[i].board;
+      auto& solver = Tolvane::SortArithmetic::Instance();
+      solver.SetNoWayMemo(true);
+      solver.GetSolution(board, levels[i].capacity, [](Tolvane::IStep*, bool, int) {}, false);
+      const int frames = 1 + solver.ResumeUntilDone();
+      if (frames > worst) {
+        worst = frames;
+        worstLevel = static_cast<int>(i) + 1;
+      }
+    }
+  }
+  state.counters["worst_frames"] = worst;
+  state.counters["worst_level"] = worstLevel;
+}
+BENCHMARK(BM_FramesToAnswerAtShippedLevelStart)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The solver's share of one frame on the largest boards without a way, from a
+// fresh solver (its dead-end record is laid out on the first request): the
+// worst frame, the first one included. Goal: at most 2 ms.
+void BM_WorstSolverFrame(benchmark::State& state) {
+  const auto& boards = NoWayBoards();
+  double worst = 0, first = 0;
+  for (auto _ : state) {
+    Tolvane::SortArithmetic::ResetInstance();
+    for (std::size_t b = 0; b < boards.size() && b < 10; ++b) {
+      auto board = boards[b];
+      auto& solver = Tolvane::SortArithmetic::Instance();
+      solver.SetNoWayMemo(true);
+      bool done = false;
+      auto t0 = std::chrono::steady_clock::now();
+      solver.GetSolution(board, 4, [&](Tolvane::IStep*, bool, int) { done = true; }, false);
+      for (;;) {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        worst = std::max(worst, ms);
+        if (b == 0 && first == 0) first = ms;
+        if (done || !solver.IsPaused()) break;
+        t0 = std::chrono::steady_clock::now();
+        solver.ResumeAtFrameEnd();
+      }
+    }
+  }
+  state.counters["worst_frame_ms"] = worst;
+  state.counters["first_frame_ms"] = first;
+}
+BENCHMARK(BM_WorstSolverFrame)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

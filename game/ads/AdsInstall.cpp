@@ -84,6 +84,7 @@ class AdControlServices final : public IAdServices {
   void ReportActivityReward(int kind, int value) override {
     Ad().ReportActivityReward(static_cast<ActivityLevelType>(kind), value);
   }
+  void ReportActivityFail(int kind) override { Ad().ReportActivityFail(static_cast<ActivityLevelType>(kind)); }
   // A layout's video button carries its own row, cool-downs and reports; the
   // screen only hears the click and the result.
   bool ListenVideoBtn(engine::Button* button, const char*, std::function<void(bool)> onClick,

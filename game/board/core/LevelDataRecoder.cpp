@@ -216,8 +216,12 @@ void LevelDataRecoder::RevocaWater(int from, int to, int count, int colorId, int
   if (refresh) CheckAfterOperate(from);
 }
 
+bool LevelDataRecoder::TryQuickPass() {
+  return host_->IsOpenQuickPassLv() && !host_->StartQuickPass() && CheckCanPassLevelCom();
+}
+
 void LevelDataRecoder::CheckAfterOperate(int tube) {
-  if (host_->IsOpenQuickPassLv() && !host_->StartQuickPass() && CheckCanPassLevelCom()) return;
+  if (TryQuickPass()) return;
   RefreshLevelCom();
   if (levelCom_) host_->SetLastComCupItemIndex(tube);
 }

@@ -53,6 +53,8 @@ class LevelDataRecoder {
   void RevocaWater(int from, int to, int count, int colorId, int pourType, bool refresh);
   void RefreshCupState(CupItemData& tube);
   bool CheckCanPassLevelCom();
+  // The quick-pass test when quick pass is switched on and not yet running.
+  bool TryQuickPass();
   void RefreshLevelCom();
   void Restart();
   void ReadAllCupStep_Datas();

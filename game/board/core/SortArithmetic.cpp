@@ -1,7 +1,9 @@
 #include "game/board/core/SortArithmetic.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "game/board/core/BoardLog.h"
 
@@ -20,23 +22,41 @@ std::unique_ptr<SortArithmetic>& InstanceSlot() {
 
 // Open addressing over whole keys, so a hit is never a hash collision.
 struct SortArithmetic::MemoTable {
+  // Raw zeroed pages from the allocator: the table is laid out without a
+  // pass over it, and its pages are touched only as the search reaches them.
+  struct Free {
+    void operator()(void* p) const { std::free(p); }
+  };
+  template <class T>
+  using Buffer = std::unique_ptr<T[], Free>;
+  template <class T>
+  static Buffer<T> Zeroed(std::size_t n) {
+    auto* p = static_cast<T*>(std::calloc(n, sizeof(T)));
+    if (!p) throw std::bad_alloc();
+    return Buffer<T>(p);
+  }
+
   std::size_t keyWords = 0;
-  std::vector<std::uint64_t> hashes;
-  std::vector<std::uint32_t> stamps;
-  std::vector<Cell> keys;
+  std::size_t keyCapacity = 0;  // words per slot the key buffer holds
+  Buffer<std::uint64_t> hashes;
+  Buffer<std::uint32_t> stamps;
+  Buffer<Cell> keys;
   std::uint32_t generation = 0;
   std::size_t used = 0;
 
   // Memory is kept across requests; a new generation empties the table at once.
   void Reset(std::size_t words) {
-    if (hashes.empty()) {
-      hashes.assign(kMemoSlots, 0);
-      stamps.assign(kMemoSlots, 0);
+    if (!hashes) {
+      hashes = Zeroed<std::uint64_t>(kMemoSlots);
+      stamps = Zeroed<std::uint32_t>(kMemoSlots);
     }
-    if (keys.size() < kMemoSlots * words) keys.assign(kMemoSlots * words, 0);
+    if (keyCapacity < words) {
+      keys = Zeroed<Cell>(kMemoSlots * words);
+      keyCapacity = words;
+    }
     keyWords = words;
     if (++generation == 0) {
-      std::fill(stamps.begin(), stamps.end(), 0);
+      std::fill(stamps.get(), stamps.get() + kMemoSlots, 0u);
       generation = 1;
     }
     used = 0;

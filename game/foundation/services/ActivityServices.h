@@ -102,6 +102,10 @@ class IActivityServices {
   virtual LevelMarkActivity Treasure() = 0;
   virtual LevelMarkActivity Gift() = 0;
   virtual int TreasureCurTimeCount() = 0;  // TreasureLevelCtrl.CurTimeCount, seconds
+  // The home is created: new key-and-box cycles may start again, the gift level checks its start.
+  virtual void HomeCheckWindows() = 0;
+  // The level about to be played holds back the key-and-box cycle (gift level, race edges).
+  virtual void HoldKeyAndBoxFor(int levelIndex) = 0;
 };
 
 // No activities yet: none is open or running, nothing is done or unlocked, no
@@ -182,6 +186,8 @@ class NoActivities : public IActivityServices {
   LevelMarkActivity Treasure() override { return {}; }
   LevelMarkActivity Gift() override { return {}; }
   int TreasureCurTimeCount() override { return 0; }
+  void HomeCheckWindows() override {}
+  void HoldKeyAndBoxFor(int) override {}
 
   int progress = 0;
 

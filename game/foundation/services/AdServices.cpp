@@ -61,6 +61,8 @@ void NoAds::ReportActivityReward(int kind, int value) {
   events.push_back("activity_reward:" + std::to_string(kind) + ":" + std::to_string(value));
 }
 
+void NoAds::ReportActivityFail(int kind) { events.push_back("activity_fail:" + std::to_string(kind)); }
+
 GameFramework::Seam<IAdServices>& AdServices() {
   static GameFramework::Seam<IAdServices> s("AdServices", [] { return std::make_unique<NoAds>(); });
   return s;

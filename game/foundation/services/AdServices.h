@@ -86,6 +86,8 @@ class IAdServices {
   virtual void ReportActivityStart(int kind, int a, int b) = 0;
   virtual void ReportActivityCom(int kind) = 0;
   virtual void ReportActivityReward(int kind, int value) = 0;
+  // AdControl.ReportActivityFail: an activity's level was lost.
+  virtual void ReportActivityFail(int kind) = 0;
 };
 
 // No ad layer (a desktop without the SDK): no interstitial, banner or rating
@@ -126,6 +128,7 @@ class NoAds : public IAdServices {
   void ReportActivityStart(int kind, int a, int b) override;
   void ReportActivityCom(int kind) override;
   void ReportActivityReward(int kind, int value) override;
+  void ReportActivityFail(int kind) override;
 
   std::vector<std::string> events;
   std::vector<ItemReport> items;

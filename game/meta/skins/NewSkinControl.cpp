@@ -1,9 +1,11 @@
 #include "game/meta/skins/NewSkinControl.h"
 
 #include <algorithm>
+#include <any>
 #include <climits>
 
 #include "framework/CLog.h"
+#include "framework/MsgDispatcher.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/config/ConfigMgr.h"
@@ -11,6 +13,8 @@
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/LegacyDataManagers.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/level/LevelControl.h"
 #include "engine/routine/Wait.h"
 #include "framework/UpdateManager.h"
@@ -34,6 +38,10 @@ const CurProcessData& Process() { return ProcessControl::I()->curProcessData; }
 constexpr bool kBallModeHome = false;
 // No dragon-year activity runs yet: no try-outs.
 constexpr bool kDragonYearRunning = false;
+// The task kind and title kinds a new skin counts for (TaskConst, TitleType).
+constexpr int kGetSkinTask = 108;
+constexpr int kGetSkinTitle = 107;
+constexpr int kGetHeadAndHeadFrameTitle = 106;
 }  // namespace
 
 NewSkinControlBase::NewSkinControlBase(NewSkinManagerBase* manager) : manager_(manager) {}
@@ -84,6 +92,11 @@ bool NewSkinControlBase::CheckIsUnlock(int id) const { return Contains(UnlockIds
 void NewSkinControlBase::AddUnlockSkinId(int id) {
   if (CheckIsUnlock(id)) return;
   Record().curUnlockSkinIds.push_back(id);
+  // A new skin can complete the get-skin task and earn the skin titles.
+  if (RewardServices()->CheckHaveComTask(kGetSkinTask))
+    GameFramework::MsgDispatcher::SendMessage("RrfreshTaskRedPointShow", {std::any(true)});
+  SkinServices()->CheckHaveComTitle(kGetSkinTitle);
+  SkinServices()->CheckHaveComTitle(kGetHeadAndHeadFrameTitle);
   SaveRecord();
 }
 

@@ -6,11 +6,14 @@
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
 #include "framework/MsgDispatcher.h"
+#include "framework/TimeHelper.h"
+#include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/LangConfigHelper.h"
 #include "game/level/LevelControl.h"
 #include "game/level/services/LevelHomeServices.h"
-#include "game/level/services/LevelMetaServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/foundation/services/AdServices.h"
@@ -40,6 +43,7 @@ void GameFailUI::Awake() {
   BaseUI::Awake();
   UtilityHelper::ChangeFont(gameObject());
   if (auto* body = Get("obj")) body->SetActive(false);
+  for (int kind : LevelPlayServices()->LostActivityKinds()) AdServices()->ReportActivityFail(kind);
 }
 
 void GameFailUI::OpenLater() {
@@ -150,15 +154,15 @@ void DeadReplayUI::BindButtons() {
   ListenLevelVideoBtn(Get<engine::Button>("btnAdGet"), "dead_replay", nullptr, [self](bool ok) {
     auto s = self();
     if (!s || !ok) return;
-    LevelMetaServices()->AddVideoPlayed();
+    RewardServices()->AddVideoPlayTimes();
+    SkinServices()->AddVideoPlayNum();
     s->GrantProp();
   });
   UIExtension::AddClick(Get("replayText"), [self] {
     PlayClick();
     MainFunUICtrl::Instance().RestartLevel(
         [self] {
-          if (auto s = self()) s->CloseSelf();
-          if (auto* m = UtilityHelper::UIModule()) m->Show<ContinueGameUI>();
+          if (auto s = self()) s->AfterRestart();
         },
         true);
   });
@@ -178,7 +182,24 @@ void DeadReplayUI::OnCoinGet() {
   GrantProp();
 }
 
+// The continue prompt follows a replay; it waits half a second for an
+// interstitial asked for again when none was ready.
+void DeadReplayUI::AfterRestart() {
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  auto next = [weak] {
+    if (auto s = weak.lock()) s->CloseSelf();
+    if (auto* m = UtilityHelper::UIModule()) m->Show<ContinueGameUI>();
+  };
+  if (AdServices()->IsCanShowTimerInters()) {
+    next();
+    return;
+  }
+  AdServices()->ShowInsertAD(true, false);
+  GameFramework::TimeHelper::Delay(0.5f, next);
+}
+
 void DeadReplayUI::GrantProp() {
+  AdServices()->ReportActivityReward(static_cast<int>(ActivityLevelType::DeadReplay), offeredProp);
   if (offeredProp == 2)
     LevelPlayServices()->TapUseDirect();
   else

@@ -41,6 +41,8 @@ class DeadReplayUI : public GameFramework::BaseUI {
 
   void OnCoinGet();
   void GrantProp();
+  // Run by the restart once the board is reset.
+  void AfterRestart();
 
  private:
   void BindButtons();

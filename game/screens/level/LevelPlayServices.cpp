@@ -1,8 +1,15 @@
 #include "game/screens/level/LevelPlayServices.h"
 
+#include "game/foundation/util/ExtesionMethod.h"
 #include "game/level/LevelControl.h"
+#include "game/level/LevelModeBase.h"
 #include "game/level/boosters/MainFunProps.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/control/LevelLoader.h"
+#include "game/level/modes/EndgameLevelContrl.h"
 #include "game/level/modes/EndlessLevelFactory.h"
+#include "game/level/modes/SpecialLevelModeBase.h"
+#include "game/level/modes/StickLevelControl.h"
 #include "game/startup/process/ProcessControl.h"
 
 namespace Tolvane {
@@ -51,6 +58,12 @@ struct Unset final : ILevelPlayServices {
   bool CheckIsShowSkip() override { return false; }
   void SkipLevel() override {}
   int curLevelConfigType() override { return 0; }
+  std::vector<int> LostActivityKinds() override { return {}; }
+  ModeTitle GetModeTitle() override { return {}; }
+  bool IsLevelUpUpLevel() override { return false; }
+  int levelUpUpAnimT() override { return 0; }
+  bool IsAtMaxLevel() override { return false; }
+  void JumpToLevel(int, bool) override {}
 };
 
 }  // namespace
@@ -131,6 +144,59 @@ void HubLevelPlayServices::AddRestartReplay() { Hub().AddRestartReplay(); }
 bool HubLevelPlayServices::CheckIsShowSkip() { return Hub().CheckIsShowSkip(); }
 void HubLevelPlayServices::SkipLevel() { Hub().SkipLevel(); }
 int HubLevelPlayServices::curLevelConfigType() { return ProcessControl::I()->curLevelConfigType(); }
+
+std::vector<int> HubLevelPlayServices::LostActivityKinds() {
+  const auto& d = ProcessControl::I()->curProcessData;
+  auto inMode = [](LevelModelType t) {
+    auto* m = Hub().Mode(t);
+    return m && m->isInModelState;
+  };
+  std::vector<int> kinds;
+  if (d.isOpenNewYearActivity && inMode(LevelModelType::NewYearLevel))
+    kinds.push_back(static_cast<int>(ActivityLevelType::NewYearActivity));
+  if (d.isOpenValentineActivity && inMode(LevelModelType::ValentineLevel))
+    kinds.push_back(static_cast<int>(ActivityLevelType::ValentineActivity));
+  if (inMode(LevelModelType::OnlineTimeLevel)) kinds.push_back(static_cast<int>(ActivityLevelType::OnlineTimeActivity));
+  return kinds;
+}
+
+ModeTitle HubLevelPlayServices::GetModeTitle() {
+  auto& hub = Hub();
+  ModeTitle t;
+  t.diffName = hub.GetDiffTypeName();
+  if (auto* festival = dynamic_cast<SpecialLevelModeBase*>(hub.Mode(hub.CurLevelModelType()))) {
+    t.levelName = festival->GetLevelName();
+    if (const auto* row = hub.GetCurLevelConfig()) t.modeComStepNum = row->comStepNum;
+  }
+  t.endgameLevelIndex = EndgameLevelContrl::I()->CurSelectLevelIndex();
+  auto& endless = Endless();
+  const bool noLimit = endless.curEndlessType() == static_cast<int>(CurEndlessType::NoLimit);
+  t.endlessCount = noLimit ? endless.CulComCupNum() : endless.curComCupNum();
+  t.endlessRecord = endless.MaxComCupNum();
+  t.endlessTimeCount = endless.curLevelTimeCount();
+  if (CupCtrl::HasInstance() && CupCtrl::Instance().levelLoader) t.needComCups = CupCtrl::Instance().levelLoader->curNeedComCups;
+  t.comCups = hub.CurLevelcomCupNum();
+  return t;
+}
+
+bool HubLevelPlayServices::IsLevelUpUpLevel() {
+  const auto* row = Hub().GetCurLevelConfig();
+  return row && row->isLevelUpUp == 1;
+}
+int HubLevelPlayServices::levelUpUpAnimT() { return Hub().levelUpUpAnimT; }
+bool HubLevelPlayServices::IsAtMaxLevel() { return Hub().CurLevelIndex() >= Hub().CurMaxLevelIndex(); }
+
+void HubLevelPlayServices::JumpToLevel(int index, bool ballLine) {
+  const int level = index < 2 ? 1 : index;
+  auto* mode = ballLine ? static_cast<LevelModeBase*>(StickLevelControl::I()) : Hub().Mode(LevelModelType::NormalModel);
+  if (!mode) return;
+  if (ballLine)
+    StickLevelControl::I()->SetCurSelectLevelIndex(level);
+  else
+    Hub().SetCurLevelIndex(level);
+  mode->ExitModel(false, false);
+  mode->EnterModel();
+}
 
 int HubLevelPlayServices::GetReplayProp() { return LevelControl::I()->GetReplayProp(); }
 

@@ -14,6 +14,19 @@
 namespace Tolvane {
 
 
+// What the play screen's title and second line show in the special modes.
+struct ModeTitle {
+  std::string diffName;       // online-time level: its difficulty
+  std::string levelName;      // festival level: the mode's level name
+  int modeComStepNum = 0;     // festival level: its row's moves (0: no moves label)
+  int endgameLevelIndex = 0;  // the endgame puzzle chosen
+  int endlessCount = 0;       // the run's count: the no-limit run's total, else its board's
+  int endlessRecord = 0;      // the best run
+  int endlessTimeCount = 0;   // the time-limited run's seconds left
+  int needComCups = 0;        // tubes the level needs
+  int comCups = 0;            // tubes completed in the level
+};
+
 class ILevelPlayServices {
  public:
   virtual ~ILevelPlayServices() = default;
@@ -78,6 +91,17 @@ class ILevelPlayServices {
   virtual void SkipLevel() = 0;
   // The row of the level type in play (ProcessControl.curLevelConfigType).
   virtual int curLevelConfigType() = 0;
+  // The activities (ActivityLevelType) whose level is lost with this one: the
+  // new-year and valentine levels while switched on, the online-time level.
+  virtual std::vector<int> LostActivityKinds() = 0;
+  virtual ModeTitle GetModeTitle() = 0;
+  // The level-up banner's row flag, and its pulse's half-period in ms.
+  virtual bool IsLevelUpUpLevel() = 0;
+  virtual int levelUpUpAnimT() = 0;
+  // The highest level reached is the one on screen (the championship count shows there).
+  virtual bool IsAtMaxLevel() = 0;
+  // Test jumps: the normal line, or the ball line, enters again at that level.
+  virtual void JumpToLevel(int index, bool ballLine) = 0;
 };
 
 GameFramework::Seam<ILevelPlayServices>& LevelPlayServices();
@@ -126,6 +150,12 @@ class HubLevelPlayServices final : public ILevelPlayServices {
   bool CheckIsShowSkip() override;
   void SkipLevel() override;
   int curLevelConfigType() override;
+  std::vector<int> LostActivityKinds() override;
+  ModeTitle GetModeTitle() override;
+  bool IsLevelUpUpLevel() override;
+  int levelUpUpAnimT() override;
+  bool IsAtMaxLevel() override;
+  void JumpToLevel(int index, bool ballLine) override;
 };
 
 }  // namespace Tolvane

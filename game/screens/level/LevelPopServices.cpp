@@ -32,6 +32,7 @@ struct Unset final : ILevelPopServices {
   bool LipstickStarted() override { return false; }
   int LipstickLevelIndex() override { return 0; }
   int LipstickNeedLevelNum() override { return 0; }
+  bool LipstickCheckModelStart() override { return false; }
   void AddCupPushSpRatio(int) override {}
   void ResetCupPushSpRatio() override {}
 };
@@ -107,6 +108,9 @@ bool HubLevelPopServices::LipstickStarted() {
 }
 int HubLevelPopServices::LipstickLevelIndex() {
   return LipstickLevelControl::HasInstance() ? LipstickLevelControl::I()->CurLevelIndex() : 0;
+}
+bool HubLevelPopServices::LipstickCheckModelStart() {
+  return LipstickLevelControl::HasInstance() && LipstickLevelControl::I()->CheckModelStart();
 }
 int HubLevelPopServices::LipstickNeedLevelNum() {
   return LipstickLevelControl::HasInstance() ? LipstickLevelControl::I()->needLevelNum : 0;

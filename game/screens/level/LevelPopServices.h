@@ -39,6 +39,8 @@ class ILevelPopServices {
   virtual bool LipstickStarted() = 0;
   virtual int LipstickLevelIndex() = 0;
   virtual int LipstickNeedLevelNum() = 0;
+  // The lipstick run may start on this level (LipstickLevelControl.CheckModelStart).
+  virtual bool LipstickCheckModelStart() = 0;
   // The board's pour speed: the base times a factor, or the base.
   virtual void AddCupPushSpRatio(int factor) = 0;
   virtual void ResetCupPushSpRatio() = 0;
@@ -65,6 +67,7 @@ class HubLevelPopServices final : public ILevelPopServices {
   bool LipstickStarted() override;
   int LipstickLevelIndex() override;
   int LipstickNeedLevelNum() override;
+  bool LipstickCheckModelStart() override;
   void AddCupPushSpRatio(int factor) override;
   void ResetCupPushSpRatio() override;
 };

@@ -1,17 +1,24 @@
 #include "game/screens/level/MainFunUI.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/routine/RoutineScheduler.h"
+#include "engine/routine/Wait.h"
+#include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
 #include "framework/MsgDispatcher.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/util/LangSource.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/effects/EffectCtrl.h"
 #include "game/level/LevelControl.h"
@@ -20,6 +27,7 @@
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelThreeRatioServices.h"
 #include "game/screens/level/LevelPlayServices.h"
+#include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/LevelPopServices.h"
 #include "game/screens/level/LevelVideoBtn.h"
 #include "game/screens/level/PlayBoard.h"
@@ -28,6 +36,7 @@
 #include "game/screens/level/PlayScreenGuide.h"
 #include "game/screens/level/RestartScreens.h"
 #include "game/screens/level/settle/SettleLook.h"
+#include "game/screens/widgets/BgSkinView.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -50,12 +59,39 @@ engine::Tweener<float> TweenWidth(engine::RectTransform* rt, float end, float du
       end, duration);
 }
 
-void SetAlpha(engine::Image* img, float a) {
+void SetAlpha(engine::Graphic* img, float a) {
   if (!img) return;
   engine::Color c = img->color();
   c.a = a;
   img->SetColor(c);
 }
+
+// A graphic's alpha, tweened; the tween dies with the graphic.
+engine::Tweener<float> TweenAlpha(engine::Graphic* g, float end, float duration) {
+  engine::Ref<engine::Graphic> ref = g;
+  return engine::Tweens::To<float>(
+      engine::Ref<engine::Object>(ref), [ref] { return ref ? ref->color().a : 0.0f; },
+      [ref](float a) { SetAlpha(ref.Get(), a); }, end, duration);
+}
+
+std::string MinSec(int s) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d", s / 60, s % 60);
+  return buf;
+}
+
+// A rect's anchored height, tweened; the layout places the crown and its text by anchors.
+engine::Tweener<float> TweenAnchoredY(engine::RectTransform* rt, float end, float duration) {
+  engine::Ref<engine::RectTransform> ref = rt;
+  return engine::Tweens::To<float>(
+      engine::Ref<engine::Object>(ref), [ref] { return ref ? ref->anchoredPosition().y : 0.0f; },
+      [ref](float y) {
+        if (ref) ref->SetAnchoredPosition({ref->anchoredPosition().x, y});
+      },
+      end, duration);
+}
+
+constexpr int kRecordEffect = 1013;
 }  // namespace
 
 const std::vector<std::string>& MainFunUI::OutletNames() {
@@ -104,6 +140,10 @@ void MainFunUI::Awake() {
   ctrl.objReRankEff = Get("imgReRankMask");
   if (auto* eff = ctrl.objReRankEff.Get()) eff->SetActive(false);
 }
+
+void MainFunUI::InitializeSkin() { RefreshBgSkin(); }
+
+void MainFunUI::RefreshBgSkin() { BgSkinView::Refresh(shared_from_this()); }
 
 void MainFunUI::Refresh() {
   BaseUI::Refresh();
@@ -157,7 +197,25 @@ void MainFunUI::LoadLevelShow(bool first) {
   PlayBoard::LoadLevelCups(objMid_.Get(), [weak] {
     if (auto self = std::static_pointer_cast<MainFunUI>(weak.lock()); self && !self->IsDisposed()) self->OnTubesLoaded();
   });
-  if (first) LevelControl::I()->PlayBgAudio();
+  if (first) {
+    LevelControl::I()->PlayBgAudio();
+    return;
+  }
+  // A new board of a no-limit run past its record keeps the crown up.
+  auto& play = LevelPlayServices().Get();
+  if (play.isEndlessActive() && !play.endlessTimeLimit()) {
+    const ModeTitle t = play.GetModeTitle();
+    if (t.endlessCount > t.endlessRecord) ShowCrown();
+  }
+}
+
+void MainFunUI::ShowCrown() {
+  auto* crown = Get<engine::Image>("breakRecordImg");
+  if (!crown) return;
+  auto& ctrl = MainFunUICtrl::Instance();
+  static_cast<engine::RectTransform&>(crown->transform()).SetAnchoredPosition({227, 2});
+  SetAlpha(crown, 1);
+  if (ctrl.effId == -1) ctrl.effId = EffectCtrl::Instance().ShowEffect(kRecordEffect, {0, 0, 0}, &crown->gameObject(), 0, 0);
 }
 
 void MainFunUI::OnTubesLoaded() {
@@ -187,16 +245,50 @@ void MainFunUI::OnTubesLoaded() {
   ctrl.LaodMainFunPropItems_MainFunUI(firstLoad, Get<engine::RectTransform>("objDownTempRect"), place, [alive] {
     if (auto self = alive(); self && !self->IsDisposed()) self->OnPropItemsLoaded();
   });
+  RefreshChampionCount(true);
+}
+
+void MainFunUI::RefreshChampionCount(bool panel) {
+  const ModeTitle t = LevelPlayServices()->GetModeTitle();
+  if (ActivityServices()->ChampIsOpenAcitivityFunc())
+    if (auto* text = Get<engine::Text>("texChampionshipGNum"))
+      text->SetText(std::to_string(t.comCups) + "/" + std::to_string(t.needComCups));
+  if (!panel) return;
+  auto& play = LevelPlayServices().Get();
+  if (auto* go = Get("objChampionCupNum "))
+    go->SetActive(ActivityServices()->ChampionshipRunning() && play.levelModel() == LevelModelType::NormalModel &&
+                  play.IsAtMaxLevel());
 }
 
 void MainFunUI::OnPropItemsLoaded() {
-  auto& ctrl = MainFunUICtrl::Instance();
   if (auto* top = objTop_.Get()) top->SetActive(true);
+  if (entryRoutine_.IsRunning()) engine::RoutineScheduler::Stop(entryRoutine_);
+  // The screen's own object runs it: it ends with the screen.
+  entryRoutine_ = engine::RoutineScheduler::Start(engine::Ref<engine::Object>(gameObject()), EntryRoutine());
+}
+
+// The screen's entry animation plays out (and one frame more) before the level counts as started.
+engine::Routine MainFunUI::EntryRoutine() {
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  if (auto* guide = Get("objSettingGuide")) guide->SetActive(false);
+  float wait = 0;
+  if (auto* anim = gameObject()->GetComponent<engine::Animation>(); anim && anim->clip() && anim->Play())
+    wait = anim->clip()->length;
+  if (wait > 0) co_await engine::WaitForSeconds(wait);
+  co_await engine::NextFrame();
+  if (auto s = std::static_pointer_cast<MainFunUI>(weak.lock()); s && !s->IsDisposed()) s->OnEntryOver();
+}
+
+void MainFunUI::OnEntryOver() {
+  auto& ctrl = MainFunUICtrl::Instance();
   if (auto* tip = texStateTip_.Get())
     ctrl.itemPosTopScreenPos = engine::RectTransformUtility::WorldToScreenPoint(tip->transform().position());
   PlayScreenGuide()->CheckGuide(PlayGuideStart::Level, 1, 0, static_cast<int>(ItemType::AddCup));
   if (auto* t = texPushTip_.Get()) t->gameObject().SetActive(ctrl.IsShowPutTipText() && !ProcessControl::I()->isVideoStickModel);
-  if (firstLoad && !buttonsBound) BindButtons();
+  if (firstLoad && !buttonsBound) {
+    BindButtons();
+    if (LevelPlayServices()->IsLevelUpUpLevel()) PlayLevelUpUp();
+  }
   RefreshLevelIndexShow(false);
   auto& play = LevelPlayServices().Get();
   if (play.curTimeLevelCount() > 0) play.StartTimeLevelCount(0);
@@ -275,6 +367,16 @@ void MainFunUI::ListenEvents() {
       if (auto s = self()) s->RefreshEndlessComCupNum();
     };
     MsgDispatcher::AddEventListener("RefreshComCupNumShowInEndless", endlessCountHandler_);
+    breakRecordHandler_ = [self](const GameFramework::ArgList&) {
+      if (auto s = self()) s->PlayBreakRecord();
+    };
+    MsgDispatcher::AddEventListener("BreakRecord", breakRecordHandler_);
+  }
+  if (ProcessControl::I()->curProcessData.isOpenChampionship) {
+    champHandler_ = [self](const GameFramework::ArgList&) {
+      if (auto s = self()) s->RefreshChampionCount(false);
+    };
+    MsgDispatcher::AddEventListener("RefreshComCupNumInChamp", champHandler_);
   }
 }
 
@@ -282,14 +384,136 @@ void MainFunUI::StopListening() {
   using GameFramework::MsgDispatcher;
   if (timeCountHandler_) MsgDispatcher::RemoveEventListener("RefreshEndlessTimeCountShow", timeCountHandler_);
   if (endlessCountHandler_) MsgDispatcher::RemoveEventListener("RefreshComCupNumShowInEndless", endlessCountHandler_);
+  if (breakRecordHandler_) MsgDispatcher::RemoveEventListener("BreakRecord", breakRecordHandler_);
+  if (champHandler_) MsgDispatcher::RemoveEventListener("RefreshComCupNumInChamp", champHandler_);
   timeCountHandler_ = nullptr;
   endlessCountHandler_ = nullptr;
+  breakRecordHandler_ = nullptr;
+  champHandler_ = nullptr;
 }
 
+// The crown rises in with its text, the text floats off, and the record effect stays under the crown.
+void MainFunUI::PlayBreakRecord() {
+  auto* crown = Get<engine::Image>("breakRecordImg");
+  auto* text = Get<engine::Text>("breakRecordText");
+  if (!crown || !text) return;
+  breakRecord_.Kill();
+  engine::Sequence seq = engine::Tweens::NewSequence();
+  seq.SetUpdate(true);
+  seq.Append(TweenAnchoredY(static_cast<engine::RectTransform*>(&crown->transform()), 2, 1).SetEase(engine::Ease::OutCirc));
+  seq.Join(TweenAlpha(crown, 1, 1));
+  seq.Join(TweenAlpha(text, 1, 1));
+  seq.Append(TweenAnchoredY(static_cast<engine::RectTransform*>(&text->transform()), 62, 2));
+  seq.Join(TweenAlpha(text, 0, 2));
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  seq.AppendCallback([weak] {
+    if (auto s = std::static_pointer_cast<MainFunUI>(weak.lock())) s->ShowCrown();
+  });
+  breakRecord_ = seq;
+}
+
+// The banner's texts slide in from both sides, rest two seconds and the banner
+// fades out growing; its picture blinks meanwhile.
+void MainFunUI::PlayLevelUpUp() {
+  auto* group = Get<engine::CanvasGroup>("objLevelUpUp");
+  auto* top = Get<engine::RectTransform>("texLevelUpTop");
+  auto* down = Get<engine::RectTransform>("texLevelUpDown");
+  auto* bg = Get<engine::RectTransform>("imgLevelUpUpBg");
+  if (!group || !top || !down || !bg) return;
+  AudioCtrl::Instance().PlayAudio(AudioDefine::levelUpUp);
+  ResetLevelUpUp();
+  group->gameObject().SetActive(true);
+  engine::Ref<engine::CanvasGroup> g = group;
+  engine::Ref<engine::RectTransform> bgRef = bg;
+  engine::Sequence seq = engine::Tweens::NewSequence();
+  seq.Append(engine::TweenLocalMoveX(&top->transform(), 0, 0.2f).SetEase(engine::Ease::InOutQuart));
+  seq.Join(engine::TweenLocalMoveX(&down->transform(), 0, 0.2f).SetEase(engine::Ease::InOutQuart));
+  seq.AppendInterval(2);
+  seq.Append(engine::Tweens::To<float>(
+      engine::Ref<engine::Object>(g), [g] { return g ? g->alpha() : 0.0f; },
+      [g, bgRef](float a) {
+        if (g) g->SetAlpha(a);
+        if (bgRef) bgRef->SetLocalScale({2 - a, 2 - a, 1});
+      },
+      0.0f, 0.2f));
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  seq.AppendCallback([weak] {
+    if (auto s = std::static_pointer_cast<MainFunUI>(weak.lock())) s->ResetLevelUpUp();
+  });
+  levelUpSeq_ = seq;
+  const float half = std::max(1, LevelPlayServices()->levelUpUpAnimT()) / 1000.0f;
+  if (auto* img = Get<engine::Image>("imgLevelUpUpBg"))
+    levelUpLoop_ = TweenAlpha(img, 0, half).SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
+void MainFunUI::ResetLevelUpUp() {
+  levelUpSeq_.Kill();
+  levelUpLoop_.Kill();
+  auto* group = Get<engine::CanvasGroup>("objLevelUpUp");
+  if (!group) return;
+  const float w = static_cast<engine::RectTransform&>(group->transform()).rect().width;
+  if (auto* top = Get<engine::RectTransform>("texLevelUpTop")) {
+    top->SetLocalPosition({w, top->localPosition().y, 0});
+    top->SetLocalScale({1, 1, 1});
+  }
+  if (auto* down = Get<engine::RectTransform>("texLevelUpDown")) {
+    down->SetLocalPosition({-w, down->localPosition().y, 0});
+    down->SetLocalScale({1, 1, 1});
+  }
+  if (auto* bg = Get<engine::RectTransform>("imgLevelUpUpBg")) bg->SetLocalScale({1, 1, 1});
+  SetAlpha(Get<engine::Image>("imgLevelUpUpBg"), 1);
+  group->SetAlpha(1);
+  group->gameObject().SetActive(false);
+}
+
+// The run's count rolls to its new number (up with a rising "+1", or down);
+// the incoming number shows only while it rolls in.
 void MainFunUI::RefreshEndlessComCupNum() {
-  const std::string n = std::to_string(LevelPlayServices()->endlessComCupNum());
-  for (const char* name : {"texComCupNumBefore", "texComCupNumAfter"})
-    if (auto* t = Get<engine::Text>(name)) t->SetText(n);
+  auto* before = Get<engine::Text>("texComCupNumBefore");
+  auto* after = Get<engine::Text>("texComCupNumAfter");
+  if (!before || !after) return;
+  const int now = LevelPlayServices()->endlessComCupNum();
+  const std::string n = std::to_string(now);
+  if (before->text() == n) return;
+  countRoll_.Kill();
+  countRise_.Kill();
+  const bool up = std::atoi(before->text().c_str()) < now;
+  auto* b = before->rectTransform();
+  auto* a = after->rectTransform();
+  const float h = b->rect().height;
+  after->SetText(n);
+  SetAlpha(after, 1);
+  b->SetAnchoredPosition({b->anchoredPosition().x, 0});
+  a->SetAnchoredPosition({a->anchoredPosition().x, up ? -h : h});
+  if (auto* add = Get<engine::Text>("AddText"); add && up) {
+    auto* rt = add->rectTransform();
+    engine::Sequence rise = engine::Tweens::NewSequence();
+    rise.SetUpdate(true);
+    rise.Append(TweenAlpha(add, 1, 0.5f));
+    rise.Join(engine::TweenScale(&rt->transform(), 1.0f, 0.5f));
+    rise.Join(TweenAnchoredY(rt, 30, 0.5f));
+    rise.Append(TweenAlpha(add, 0, 0.5f));
+    rise.Join(TweenAnchoredY(rt, 34, 0.5f));
+    engine::Ref<engine::RectTransform> ref = rt;
+    rise.AppendCallback([ref] {
+      if (!ref) return;
+      ref->SetAnchoredPosition({98, -11});
+      ref->SetLocalScale({0.8f, 0.8f, 1});
+    });
+    countRise_ = rise;
+  }
+  engine::Ref<engine::Text> bRef = before, aRef = after;
+  engine::Sequence roll = engine::Tweens::NewSequence();
+  roll.Append(TweenAnchoredY(b, up ? h : -h, 0.5f));
+  roll.Join(TweenAnchoredY(a, 0, 0.5f));
+  roll.AppendCallback([bRef, aRef, n, h] {
+    if (!bRef || !aRef) return;
+    bRef->SetText(n);
+    bRef->rectTransform()->SetAnchoredPosition({bRef->rectTransform()->anchoredPosition().x, 0});
+    aRef->rectTransform()->SetAnchoredPosition({aRef->rectTransform()->anchoredPosition().x, -h});
+    SetAlpha(aRef.Get(), 0);
+  });
+  countRoll_ = roll;
 }
 
 void MainFunUI::ExitSpecialMode() {
@@ -342,18 +566,71 @@ void MainFunUI::SqueezeLipButton(const char* name, std::function<void()> done) {
 }
 
 void MainFunUI::RefreshLevelIndexShow(bool showTop) {
+  using M = LevelModelType;
   auto& play = LevelPlayServices().Get();
-  const bool endless = play.levelModel() == LevelModelType::EndlessTimeLevel;
+  const M mode = play.levelModel();
+  const bool endless = mode == M::EndlessTimeLevel;
   if (auto* panel = Get("objShowComCupNum")) panel->SetActive(endless);
-  if (endless) RefreshEndlessComCupNum();
-  const bool timed = play.curTimeLevelCount() > 0;
-  if (auto* t = texLevel_.Get()) {
-    t->gameObject().SetActive(!timed);
-    t->SetText(play.GetStepTexShow());
-  }
-  if (texEndlessTv_.Get()) {
-    if (auto* holder = Get("texEndlessT")) holder->SetActive(timed);
-    if (timed) RefreshEndlessTimeShow(play.curTimeLevelCount(), false);
+  const ModeTitle title = play.GetModeTitle();
+  auto* level = texLevel_.Get();
+  auto* down = texDownStep_.Get();
+  auto show = [](engine::Text* t, bool on, const std::string& text) {
+    if (!t) return;
+    t->gameObject().SetActive(on);
+    if (on) t->SetText(text);
+  };
+  auto countDown = [this](bool on, int seconds) {
+    if (!texEndlessTv_.Get()) return;
+    if (auto* holder = Get("texEndlessT")) holder->SetActive(on);
+    if (on) RefreshEndlessTimeShow(seconds, false);
+  };
+  auto buttons = [this](bool exit) {
+    if (auto* b = Get("btnExit")) b->SetActive(exit);
+    if (auto* b = Get("btnSetting")) b->SetActive(!exit);
+  };
+  switch (mode) {
+    case M::OnlineTimeLevel:
+      show(level, true, play.GetStepTexShow());
+      show(down, true, title.diffName);
+      buttons(false);
+      break;
+    case M::NewYearLevel:
+    case M::ValentineLevel:
+      show(level, true, title.levelName);
+      show(down, title.modeComStepNum > 0, play.GetStepTexShow());
+      buttons(true);
+      break;
+    case M::EndlessTimeLevel:
+      if (!play.endlessTimeLimit()) {
+        show(level, true, LangSource::Get("EndlessMainFun_T"));
+        show(down, false, "");
+        countDown(false, 0);
+      } else {
+        show(level, false, "");
+        countDown(true, title.endlessTimeCount);
+      }
+      for (const char* name : {"texComCupNumBefore", "texComCupNumAfter"})
+        if (auto* t = Get<engine::Text>(name)) t->SetText(std::to_string(title.endlessCount));
+      if (auto* t = Get<engine::Text>("maxRecordText"))
+        t->SetText(LangFormat("EndlessTip_MaxRecord", std::to_string(title.endlessRecord)));
+      buttons(false);
+      break;
+    case M::EndgameLevel:
+      show(level, true, LangSource::Get("EndgameModelN"));
+      show(down, true, LangFormat("MainFunUI_Level", std::to_string(title.endgameLevelIndex)));
+      buttons(true);
+      break;
+    default: {
+      const bool timed = play.curTimeLevelCount() > 0;
+      show(level, !timed, play.GetStepTexShow());
+      countDown(timed, play.curTimeLevelCount());
+      buttons(false);
+      ShowSkinBtnShow();
+      if (auto* t = Get<engine::Text>("texStickModel"))
+        t->SetText(LangSource::Get(mode == M::StickLevel ? "StickLevel_FShowTip02" : "StickLevel_FShowTip01"));
+      if (LevelProcessSwitches()->isOpenLipstickM() && MainFunUICtrl::CheckLipstickLevel()) RefreshLipstickLevelShow();
+      break;
+    }
   }
   if (showTop || MainFunUICtrl::Instance().isStartRestart)
     if (auto* top = objTop_.Get()) top->SetActive(true);
@@ -393,7 +670,18 @@ void MainFunUI::RefreshLvStateTip(bool show, const std::string& text, bool timed
 void MainFunUI::StartTipPulse() {
   auto* t = texStateTip_.Get();
   if (!t) return;
-  tipPulse_ = engine::TweenScale(&t->transform(), 1.1f, 0.5f).SetEase(engine::Ease::Linear).SetLoops(6, engine::LoopType::Yoyo);
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  // After its six beats the tip rests ten seconds and pulses again, until it changes.
+  tipPulse_ = engine::TweenScale(&t->transform(), 1.1f, 0.5f)
+                  .SetEase(engine::Ease::Linear)
+                  .SetLoops(6, engine::LoopType::Yoyo)
+                  .OnComplete([weak] {
+                    auto s = std::static_pointer_cast<MainFunUI>(weak.lock());
+                    if (!s) return;
+                    s->tipPulse_ = engine::Tweens::DelayedCall(10, [weak] {
+                      if (auto s2 = std::static_pointer_cast<MainFunUI>(weak.lock())) s2->StartTipPulse();
+                    });
+                  });
 }
 
 void MainFunUI::SetFullMask(bool on) {
@@ -425,9 +713,7 @@ void MainFunUI::RefreshComCupShow(float progress, bool thresholdReached, bool al
 void MainFunUI::RefreshEndlessTimeShow(int s, bool running) {
   auto* tv = texEndlessTv_.Get();
   if (!tv) return;
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", s / 60, s % 60);
-  tv->SetText(buf);
+  tv->SetText(MinSec(s));
   const engine::Color normal{64 / 255.0f, 55 / 255.0f, 72 / 255.0f, 1};
   const engine::Color warn{212 / 255.0f, 62 / 255.0f, 62 / 255.0f, 1};
   if (!running) {
@@ -436,12 +722,23 @@ void MainFunUI::RefreshEndlessTimeShow(int s, bool running) {
   }
   if (s == 59) {
     AudioCtrl::Instance().PlayAudio(AudioDefine::countDownSound);
+    PulseCountDown();
   } else if (s == 60 || s <= 10) {
     AudioCtrl::Instance().PlayAudio(AudioDefine::countDownSound);
+    PulseCountDown();
     tv->SetColor(warn);
   } else {
     tv->SetColor(normal);
   }
+}
+
+// The count-down beats once: its holder swells and settles back.
+void MainFunUI::PulseCountDown() {
+  auto* holder = Get("texEndlessT");
+  if (!holder) return;
+  countPulse_.Kill();
+  holder->transform().SetLocalScale({1, 1, 1});
+  countPulse_ = engine::TweenScale(&holder->transform(), 1.2f, 0.15f).SetEase(engine::Ease::Linear).SetLoops(2, engine::LoopType::Yoyo);
 }
 
 namespace {
@@ -553,6 +850,12 @@ void MainFunUI::CloseBefore() {
   settingGuidePulse_.Kill();
   fillTween_.Kill();
   lipSqueeze_.Kill();
+  breakRecord_.Kill();
+  countPulse_.Kill();
+  countRoll_.Kill();
+  countRise_.Kill();
+  ResetLevelUpUp();
+  if (entryRoutine_.IsRunning()) engine::RoutineScheduler::Stop(entryRoutine_);
   StopListening();
   MainFunUICtrl::Instance().CloseMainFunUIBefore();
 }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "engine/tween/Tween.h"
 #include "framework/MsgDispatcher.h"
 #include "ui/core/BaseUI.h"
@@ -32,6 +34,9 @@ class MainFunUI : public GameFramework::BaseUI {
   void Refresh() override;
   void OpenLater() override;
   void CloseBefore() override;
+  void InitializeSkin() override;
+  // The background skin in use on "imgBg".
+  virtual void RefreshBgSkin();
 
   void LoadLevelShow(bool firstLoad);
   void RefreshLevelIndexShow(bool showTop);
@@ -78,6 +83,17 @@ class MainFunUI : public GameFramework::BaseUI {
   void ListenEvents();
   void StopListening();
   void RefreshEndlessComCupNum();
+  // The entry animation's wait, then the level's start steps.
+  engine::Routine EntryRoutine();
+  void OnEntryOver();
+  // The no-limit run beat its record: the crown shows, or rises in.
+  void ShowCrown();
+  void PlayBreakRecord();
+  // The championship's count of the level's tubes, and its panel.
+  void RefreshChampionCount(bool panel);
+  void PlayLevelUpUp();
+  void ResetLevelUpUp();
+  void PulseCountDown();
 
   engine::Ref<engine::Text> texLevel_, texDownStep_, texStateTip_, texEndlessTv_, texPushTip_;
   engine::Ref<engine::GameObject> objStateTip_, objTop_, objComPro_, imgFullMask_;
@@ -86,7 +102,10 @@ class MainFunUI : public GameFramework::BaseUI {
   engine::Tween fillTween_;
   engine::Tween settingGuidePulse_;
   engine::Tween lipSqueeze_;
-  GameFramework::MsgDispatcher::EventHandler timeCountHandler_, endlessCountHandler_;
+  engine::Tween breakRecord_, levelUpSeq_, levelUpLoop_, countPulse_, countRoll_, countRise_;
+  engine::RoutineHandle entryRoutine_;
+  GameFramework::MsgDispatcher::EventHandler timeCountHandler_, endlessCountHandler_, breakRecordHandler_,
+      champHandler_;
 };
 
 }  // namespace Tolvane::UI::MainMenu

@@ -12,6 +12,7 @@
 #include "game/screens/level/ItemUseGuideUICtrl.h"
 #include "game/screens/level/PlayScreenGuide.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/screens/level/LevelPopServices.h"
 #include "game/screens/level/MainFunUI.h"
 #include "ui/core/UtilityHelper.h"
 
@@ -293,5 +294,13 @@ void MainFunUICtrl::CloseMainFunUIBefore() {
   propRow.RecycleAll();
   PlayBoard::RecycleCups();
 }
+
+bool MainFunUICtrl::CheckLipstickLevel() {
+  auto& pop = LevelPopServices().Get();
+  return pop.LipstickStarted() || !pop.LipstickCheckModelStart();
+}
+
+void MainFunUICtrl::SkipLevel(int i) { LevelPlayServices()->JumpToLevel(i, false); }
+void MainFunUICtrl::SkipLevel_Stick(int i) { LevelPlayServices()->JumpToLevel(i, true); }
 
 }  // namespace Tolvane

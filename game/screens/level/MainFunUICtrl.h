@@ -70,6 +70,11 @@ class MainFunUICtrl : public SingleClass<MainFunUICtrl> {
   // The endless board is dealt again.
   static void TempResetRank();
   bool IsShowPutTipText() const;
+  // The lipstick buttons are refreshed: a run has started, or none may start here.
+  static bool CheckLipstickLevel();
+  // Test jumps (the cheat window): the normal or the ball line at level i.
+  static void SkipLevel(int i);
+  static void SkipLevel_Stick(int i);
   void CloseMainFunUIBefore();
 
   MainFunSwitches switches;

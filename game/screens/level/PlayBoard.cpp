@@ -63,6 +63,12 @@ bool PlayBoard::nextStep(PlayStep& step) {
   return true;
 }
 
+bool PlayBoard::TryQuickPass() {
+  if (!CupCtrl::HasInstance()) return false;
+  auto* rec = CupCtrl::Instance().levelDataRecoder.get();
+  return rec && rec->TryQuickPass();
+}
+
 void PlayBoard::RandomDiamondCup(bool checkGot) {
   if (CupCtrl::HasInstance() && CupCtrl::Instance().itemControl) CupCtrl::Instance().itemControl->RandomDiamondCup(checkGot);
 }

@@ -31,6 +31,9 @@ class PlayBoard {
   static int cupWaterNum();
   // The first possible pour, or false.
   static bool nextStep(PlayStep& step);
+  // The quick-pass test, when quick pass is switched on and not yet running:
+  // at most one mixed tube left starts it.
+  static bool TryQuickPass();
   static void ResetAllCups();
   // A restart starts the completed tubes' sort order again.
   static void ResetCupMaxSort();

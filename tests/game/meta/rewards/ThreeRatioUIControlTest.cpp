@@ -47,6 +47,7 @@ struct SpeedBoard final : ILevelPopServices {
   bool LipstickStarted() override { return false; }
   int LipstickLevelIndex() override { return 0; }
   int LipstickNeedLevelNum() override { return 0; }
+  bool LipstickCheckModelStart() override { return false; }
   void AddCupPushSpRatio(int f) override {
     factors.push_back(f);
     current = f;

@@ -264,6 +264,7 @@ TEST_F(HubRoadTest, TheUnlockLevelAnnouncesQuickPassAndItsOkSwitchesItOn) {
   EXPECT_TRUE(hub.IsAlreadyUnlockPassLv());
   auto pop = ui->GetUI("QuickPassPopUI");
   ASSERT_NE(pop, nullptr) << Journal();
+  for (int i = 0; i < 30 && !pop->IsLoadOver(); ++i) Frames(1);
   auto* ok = pop->Get("btnOk");
   ASSERT_NE(ok, nullptr);
   EXPECT_FALSE(ok->activeInHierarchy()) << "the announcement shows its buttons only after a while";
@@ -375,6 +376,23 @@ TEST_F(HubRoadTest, AFinishedLevelIsPassedAndNextPlaysTheNewCurrentLevel) {
   for (int n : hub.curLevelConfig->cups) tubes += n;
   EXPECT_EQ(Items().cupItemCtrls.size(), static_cast<size_t>(tubes));
   EXPECT_NE(MainFunUICtrl::Instance().mainFunUI(), nullptr);
+}
+
+// The cheat window's jump: the normal line enters again at the level asked
+// for, and any index below 2 is the first level.
+TEST_F(HubRoadTest, TheTestJumpEntersTheNormalLineAgainAtTheLevelAskedFor) {
+  auto& hub = *LevelControl::I();
+  ASSERT_NE(EnterLevel(), nullptr);
+  for (const auto& [asked, want] : {std::pair{7, 7}, std::pair{-3, 1}}) {
+    MainFunUICtrl::SkipLevel(asked);
+    for (int i = 0; i < 400 && !(hub.levelLoadCom && AllLoaded() && MainFunUICtrl::Instance().isStartGame); ++i)
+      Frames(1);
+    EXPECT_EQ(hub.CurLevelIndex(), want);
+    ASSERT_NE(hub.curLevelConfig, nullptr);
+    EXPECT_EQ(hub.curLevelConfig->id, want);
+    EXPECT_EQ(hub.CurLevelModelType(), LevelModelType::NormalModel);
+    EXPECT_NE(MainFunUICtrl::Instance().mainFunUI(), nullptr);
+  }
 }
 
 #ifdef TOLVANE_WITH_SDL

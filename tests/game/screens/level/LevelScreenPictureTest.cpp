@@ -40,6 +40,22 @@ TEST_P(LevelScreenPictureTest, ReviveOffer) {
   Shoot("Level_GameReliveUI" + Suffix());
 }
 
+// A no-limit endless run past its record: the run's title and count, the best
+// run, and the crown risen in.
+TEST_P(LevelScreenPictureTest, EndlessRunPastItsRecord) {
+  hub->mode = LevelModelType::EndlessTimeLevel;
+  hub->endless = true;
+  hub->title.endlessCount = 12;
+  hub->title.endlessRecord = 9;
+  PlayHalfway();
+  auto screen = MainFunUICtrl::Instance().mainFunUI();
+  ASSERT_NE(screen, nullptr);
+  screen->RefreshLevelIndexShow(true);
+  GameFramework::MsgDispatcher::SendMessage("BreakRecord");
+  Frames(200);
+  Shoot("Level_EndlessRecord" + Suffix());
+}
+
 TEST_P(LevelScreenPictureTest, FailScreen) {
   PlayHalfway();
   ui->Show<GameFailUI>();

@@ -9,6 +9,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/TimeModule.h"
@@ -20,7 +22,6 @@
 #include "game/level/services/LevelHomeServices.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/PuzzleServices.h"
-#include "game/level/services/LevelMetaServices.h"
 #include "tests/support/FakeSdkSettings.h"
 #include "tests/support/FakeThreeRatio.h"
 #include "game/level/services/LevelProcessSwitches.h"
@@ -31,8 +32,12 @@
 #include "game/screens/level/DeadEndScreens.h"
 #include "game/screens/level/GameReliveUI.h"
 #include "game/screens/level/LevelPlayServices.h"
+#include "game/screens/level/LevelPopServices.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/level/boosters/MainFunProps.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/screens/level/LevelScreens.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
@@ -140,6 +145,16 @@ struct TestLevelHub final : ILevelPlayServices {
   int skips = 0;
   int curLevelConfigType() override { return configType; }
   int configType = 0;
+  std::vector<int> LostActivityKinds() override { return lostActivities; }
+  std::vector<int> lostActivities;
+  ModeTitle GetModeTitle() override { return title; }
+  ModeTitle title;
+  bool IsLevelUpUpLevel() override { return levelUpUp; }
+  bool levelUpUp = false;
+  int levelUpUpAnimT() override { return 300; }
+  bool IsAtMaxLevel() override { return true; }
+  void JumpToLevel(int index, bool ball) override { jumps.push_back({index, ball}); }
+  std::vector<std::pair<int, bool>> jumps;
   int restartRecords = 0, restartReplays = 0;
   bool oncePass = true;
   bool quickPassUnlocked = false, quickPassGuideDone = false;
@@ -193,10 +208,67 @@ struct RecordingAds final : NoAds {
   bool holdVideo = false;
   std::function<void(bool)> heldVideo;
   void ShowTimerInterst(const std::string& key, bool) override { timerInterst.push_back(key); }
-  bool IsCanShowTimerInters() override { return false; }
+  bool IsCanShowTimerInters() override { return intersReady; }
+  bool intersReady = false;
   bool IsGooglePlatform() override { return google; }
   std::vector<std::string> timerInterst;
   bool google = false;
+};
+
+// The pop-ups' questions to the level hub and the board, answered by a fresh player's board.
+struct FakePop final : ILevelPopServices {
+  int coinsAdded = 0, addCoinCalls = 0, comCups = 3;
+  bool quickPassOn = false, quickPassRunning = false;
+  int stopQuickPass = 0, putBack = 0, tapUses = 0, tapUseOvers = 0, records = 0, enters = 0;
+  int btnDelay = 500, speedResets = 0;
+  std::vector<int> speedFactors;
+  void AddCoin(int c) override {
+    coinsAdded += c;
+    ++addCoinCalls;
+  }
+  int ComCupNumShown() override { return comCups; }
+  bool IsOpenQuickPassLv() override { return quickPassOn; }
+  void SetIsOpenQuickPassLv(bool on) override { quickPassOn = on; }
+  void StopQuickPass() override {
+    ++stopQuickPass;
+    quickPassRunning = false;
+  }
+  bool startQuickPass() override { return quickPassRunning; }
+  void PutBackLiftedTube() override { ++putBack; }
+  void TapUse(int num, bool fromButton) override {
+    EXPECT_EQ(num, 1);
+    EXPECT_FALSE(fromButton);
+    ++tapUses;
+  }
+  void TapUseOver() override { ++tapUseOvers; }
+  // The tap guide's demo marks the booster in use, as the play screen's booster row would.
+  void TapMarkInUse() override {
+    ++tapMarks;
+    auto& props = MainFunProps::Instance();
+    if (!props.tap) props.tap = std::make_unique<TapItemControl>();
+    props.tap->isUsing = true;
+    props.tap->haveTapOpera = false;
+  }
+  int tapMarks = 0;
+  void RecordCurLevelData() override { ++records; }
+  void EnterLipstickModel() override {
+    EXPECT_EQ(records, 1) << "the normal board is kept before the run starts";
+    ++enters;
+  }
+  int LipstickBtnDelayShowT() override { return btnDelay; }
+  bool LipstickStarted() override { return false; }
+  int LipstickLevelIndex() override { return 0; }
+  int LipstickNeedLevelNum() override { return 0; }
+  bool LipstickCheckModelStart() override { return false; }
+  // The board's speed follows, as the level hub's board does.
+  void AddCupPushSpRatio(int f) override {
+    speedFactors.push_back(f);
+    CupCtrl::Instance().AddCupPushSpRatio(f);
+  }
+  void ResetCupPushSpRatio() override {
+    ++speedResets;
+    CupCtrl::Instance().ResetCupPushSpRatio();
+  }
 };
 
 class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
@@ -260,6 +332,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     hub->board = level;
     level->settleScreenOf = LevelModelConst::SettleScreen;
     LevelPlayServices().Install(std::move(h));
+    LevelPopServices().Install(std::make_unique<FakePop>());
     auto a = std::make_unique<RecordingAds>();
     ads = a.get();
     AdServices().Install(std::move(a));
@@ -271,9 +344,9 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     LevelUiServices().Install(std::make_unique<HeadlessLevelUi>());
     LevelScreenServices().Install(std::make_unique<NoLevelScreen>());
     LevelHomeServices().Install(std::make_unique<ClassicHomeQueue>());
-    auto m = std::make_unique<FreshPlayerMeta>();
-    meta = m.get();
-    LevelMetaServices().Install(std::move(m));
+    auto rw = std::make_unique<NoRewards>();
+    rewards = rw.get();
+    RewardServices().Install(std::move(rw));
     ActivityServices().Install(std::make_unique<NoActivities>());
     PuzzleServices().Install(std::make_unique<NoPuzzles>());
     three = testsupport::InstallFakeThreeRatio();
@@ -322,6 +395,14 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     ASSERT_NE(b, nullptr) << outlet;
     b->onClick.Invoke();
   }
+  // A tap on an object without a button, as the event system hands it on.
+  static void TapOn(GameFramework::BaseUI& s, const std::string& outlet) {
+    auto* go = s.Get(outlet);
+    ASSERT_NE(go, nullptr) << outlet;
+    engine::PointerEventData e;
+    for (auto* h : go->GetComponents<engine::Component>())
+      if (auto* c = dynamic_cast<engine::IPointerClickHandler*>(h)) c->OnPointerClick(e);
+  }
   static std::string TextOf(GameFramework::BaseUI& screen, const std::string& outlet) {
     auto* t = screen.Get<engine::Text>(outlet);
     return t ? t->text() : "<none>";
@@ -348,7 +429,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
   testsupport::FakeThreeRatio* three = nullptr;
   testsupport::FakeSdkSettings* sdkSettings = nullptr;
   RecordingGuide* guide = nullptr;
-  FreshPlayerMeta* meta = nullptr;
+  NoRewards* rewards = nullptr;
 };
 
 }  // namespace screentest

@@ -8,7 +8,10 @@
 
 #include "engine/ui/Image.h"
 #include "framework/services/Seam.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/util/ExtesionMethod.h"
+#include "game/startup/process/ProcessControl.h"
 #include "tests/game/screens/level/LevelScreenStage.h"
 
 namespace screentest {
@@ -16,6 +19,10 @@ namespace {
 
 class LevelScreensTest : public LevelScreenStage {
  protected:
+  // An activity report as the ad layer records it.
+  static std::string Reported(const std::string& event, ActivityLevelType kind) {
+    return event + ":" + std::to_string(static_cast<int>(kind));
+  }
   // Two colours crossed in two full tubes, a third colour split so that one
   // pour completes it and leaves no empty tube: a dead end after that pour.
   void DeadEndLevel() { SetLevel({4}, 4, {"1/2/1/2", "2/1/2/1", "3/3/3", "4/4/4/3"}); }
@@ -180,7 +187,8 @@ TEST_F(LevelScreensTest, TheReplayOfferGreysItsCoinButtonWhenCoinsAreShortAndOff
   Frames(2);
   EXPECT_EQ(Open<DeadReplayUI>(), nullptr);
   EXPECT_EQ(hub->tapUses, 1);
-  EXPECT_EQ(meta->videos, 1);
+  EXPECT_EQ(rewards->videos, 1);
+  EXPECT_EQ(ads->events, std::vector<std::string>{Reported("activity_reward", ActivityLevelType::DeadReplay) + ":2"}) << "the grant is reported as a dead-end replay's";
 }
 
 TEST_F(LevelScreensTest, TheReplayOfferSellsTheAddedTubeForItsPrice) {
@@ -200,7 +208,45 @@ TEST_F(LevelScreensTest, TheReplayOfferSellsTheAddedTubeForItsPrice) {
   EXPECT_EQ(Open<DeadReplayUI>(), nullptr);
   EXPECT_EQ(hub->coins, 0);
   EXPECT_EQ(hub->addedCups, 1) << "one tube, marked as a dead-end replay's";
+  EXPECT_EQ(ads->events, std::vector<std::string>{Reported("activity_reward", ActivityLevelType::DeadReplay) + ":4"});
 }
+
+// The replay restarts the board and then offers to continue: at once when an
+// interstitial is ready, else after asking for one again and half a second.
+struct ReplayContinue {
+  const char* name;
+  bool intersReady;
+  int extraInserts;
+};
+class ReplayContinueTest : public LevelScreensTest, public ::testing::WithParamInterface<ReplayContinue> {};
+
+TEST_P(ReplayContinueTest, TheReplayRestartsAndOffersToContinue) {
+  DeadEndLevel();
+  StartLevel();
+  ReplayOfferFlow();
+  PlayerPour(3, 2);
+  auto offer = Open<DeadReplayUI>();
+  ASSERT_NE(offer, nullptr);
+  PopIn();
+  ads->intersReady = GetParam().intersReady;
+  const int before = ads->inserts;
+  TapOn(*offer, "replayText");
+  Frames(33);  // the restart's own half-second wait for its interstitial
+  EXPECT_EQ(ads->inserts - before, 1 + GetParam().extraInserts);
+  if (GetParam().extraInserts) {
+    EXPECT_EQ(Open<ContinueGameUI>(), nullptr) << "still waiting for the second interstitial";
+    EXPECT_NE(Open<DeadReplayUI>(), nullptr);
+    Frames(33);
+  }
+  EXPECT_EQ(Open<DeadReplayUI>(), nullptr);
+  EXPECT_NE(Open<ContinueGameUI>(), nullptr);
+  Settle();
+  EXPECT_EQ(RecordOf(3), (std::vector<int>{4, 4, 4, 3})) << "the board was dealt again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Interstitial, ReplayContinueTest,
+                         ::testing::Values(ReplayContinue{"Ready", true, 0}, ReplayContinue{"AskedAgain", false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelScreensTest, TheLastMoveOpensTheReviveOfferAndAPaidReviveGivesExactlyTheExtraMoves) {
   OpenLevel();
@@ -227,7 +273,9 @@ TEST_F(LevelScreensTest, TheLastMoveOpensTheReviveOfferAndAPaidReviveGivesExactl
   EXPECT_EQ(hub->curStep(), -1);
   EXPECT_EQ(hub->coins, price - 1);
 
-  // Exactly the price: the coin button shows and pays.
+  // Exactly the price: the coin button shows and pays; a paid revive runs no quick-pass test.
+  level->levelIndex = 5;
+  level->quickPassOpen = true;
   hub->coins = price;
   relive->RefreshCoinShow();
   EXPECT_TRUE(relive->Get("btnRelive")->activeSelf());
@@ -237,6 +285,7 @@ TEST_F(LevelScreensTest, TheLastMoveOpensTheReviveOfferAndAPaidReviveGivesExactl
   EXPECT_EQ(hub->curStep(), extra);
   EXPECT_EQ(hub->coins, 0);
   EXPECT_EQ(ads->relives, 1);
+  EXPECT_FALSE(level->quickPassRunning);
   EXPECT_EQ(TextOf(*screen, "texLevel"), "剩余步数：" + std::to_string(extra));
 }
 
@@ -252,13 +301,18 @@ TEST_F(LevelScreensTest, AWatchedVideoRevivesAndAFailedOneLeavesTheOfferOpen) {
   Click(*relive, "btnReliveAD");
   EXPECT_NE(Open<GameReliveUI>(), nullptr);
   EXPECT_EQ(hub->curStep(), -1);
-  EXPECT_EQ(meta->videos, 0);
+  EXPECT_EQ(rewards->videos, 0);
+  EXPECT_FALSE(level->quickPassRunning);
+  // One mixed tube is left: a watched revive with quick pass switched on passes the rest.
+  level->levelIndex = 5;
+  level->quickPassOpen = true;
   ads->videoResult = true;
   Click(*relive, "btnReliveAD");
   Frames(2);
   EXPECT_EQ(Open<GameReliveUI>(), nullptr);
   EXPECT_EQ(hub->curStep(), Setting(&SettingConfig::reliveAddStep));
-  EXPECT_EQ(meta->videos, 1);
+  EXPECT_EQ(rewards->videos, 1);
+  EXPECT_TRUE(level->quickPassRunning);
 }
 
 TEST_F(LevelScreensTest, GivingUpOpensTheFailScreen) {
@@ -269,12 +323,17 @@ TEST_F(LevelScreensTest, GivingUpOpensTheFailScreen) {
   auto relive = Open<GameReliveUI>();
   ASSERT_NE(relive, nullptr);
   PopIn();
+  hub->lostActivities = {static_cast<int>(ActivityLevelType::NewYearActivity),
+                         static_cast<int>(ActivityLevelType::OnlineTimeActivity)};
   Click(*relive, "btnExit");
   Frames(2);
   EXPECT_EQ(hub->failCalls, 1);
   auto fail = Open<GameFailUI>();
   ASSERT_NE(fail, nullptr);
   PopIn();
+  EXPECT_EQ(ads->events, (std::vector<std::string>{Reported("activity_fail", ActivityLevelType::NewYearActivity),
+                                                   Reported("activity_fail", ActivityLevelType::OnlineTimeActivity)}))
+      << "the activities whose level was lost hear of it";
   Click(*fail, "btnExit");
   Frames(2);
   EXPECT_EQ(hub->exits, 1);
@@ -470,17 +529,153 @@ TEST_F(LevelScreensTest, TheCountDownWarnsAtAMinuteAndFromTenSeconds) {
     bool running;
     engine::Color want;
     const char* shown;
+    bool pulses;
   };
   // 59 sounds and pulses but keeps the colour it had.
-  const Step steps[] = {{61, true, normal, "01:01"}, {60, true, warn, "01:00"}, {59, true, warn, "00:59"},
-                        {58, true, normal, "00:58"}, {11, true, normal, "00:11"}, {10, true, warn, "00:10"},
-                        {3, false, normal, "00:03"}};
+  const Step steps[] = {{61, true, normal, "01:01", false}, {60, true, warn, "01:00", true},
+                        {59, true, warn, "00:59", true},    {58, true, normal, "00:58", false},
+                        {11, true, normal, "00:11", false}, {10, true, warn, "00:10", true},
+                        {3, false, normal, "00:03", false}};
+  auto& holder = screen->Get("texEndlessT")->transform();
   for (const auto& st : steps) {
     screen->RefreshEndlessTimeShow(st.seconds, st.running);
     EXPECT_EQ(text->text(), st.shown);
     EXPECT_NEAR(text->color().r, st.want.r, 1e-3) << st.seconds;
     EXPECT_NEAR(text->color().g, st.want.g, 1e-3) << st.seconds;
+    Frames(5);
+    EXPECT_EQ(holder.localScale().x > 1.001f, st.pulses) << st.seconds;
+    Frames(30);
+    EXPECT_FLOAT_EQ(holder.localScale().x, 1.0f) << "a beat settles back";
   }
+}
+
+// The title and second line of each mode, and which of exit and settings shows.
+struct ModeTitleCase {
+  const char* name;
+  LevelModelType mode;
+  bool endlessTimed;
+  std::string level;  // "" hidden
+  std::string down;   // "" hidden or unchanged
+  bool exit;
+};
+class ModeTitleTest : public LevelScreensTest, public ::testing::WithParamInterface<ModeTitleCase> {};
+
+TEST_P(ModeTitleTest, TheTitleFollowsTheMode) {
+  const auto& c = GetParam();
+  OpenLevel();
+  auto screen = StartLevel();
+  hub->mode = c.mode;
+  hub->endless = c.mode == LevelModelType::EndlessTimeLevel;
+  hub->endlessTimed = c.endlessTimed;
+  hub->title.diffName = "难";
+  hub->title.levelName = "春节 3";
+  hub->title.modeComStepNum = 0;
+  hub->title.endgameLevelIndex = 4;
+  hub->title.endlessCount = 7;
+  hub->title.endlessRecord = 9;
+  hub->title.endlessTimeCount = 75;
+  screen->RefreshLevelIndexShow(true);
+  auto lang = [](const std::string& key) { return key.empty() || key[0] != '@' ? key : LangSource::Get(key.substr(1)); };
+  auto* level = screen->Get<engine::Text>("texLevel");
+  EXPECT_EQ(level->gameObject().activeSelf(), !c.level.empty());
+  if (!c.level.empty()) EXPECT_EQ(level->text(), lang(c.level));
+  auto* down = screen->Get<engine::Text>("texDownStep");
+  if (!c.down.empty()) {
+    EXPECT_TRUE(down->gameObject().activeSelf());
+    EXPECT_EQ(down->text(), c.down == "@level4" ? LangFormat("MainFunUI_Level", "4") : c.down);
+  }
+  EXPECT_EQ(screen->Get("btnExit")->activeSelf(), c.exit);
+  EXPECT_EQ(screen->Get("btnSetting")->activeSelf(), !c.exit);
+  const bool endless = c.mode == LevelModelType::EndlessTimeLevel;
+  EXPECT_EQ(screen->Get("objShowComCupNum")->activeSelf(), endless);
+  if (endless) {
+    EXPECT_EQ(TextOf(*screen, "texComCupNumBefore"), "7");
+    EXPECT_EQ(TextOf(*screen, "maxRecordText"), LangFormat("EndlessTip_MaxRecord", "9"));
+    EXPECT_EQ(screen->Get("texEndlessT")->activeSelf(), c.endlessTimed);
+    if (c.endlessTimed) EXPECT_EQ(TextOf(*screen, "texEndlessTv"), "01:15");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ModeTitleTest,
+    ::testing::Values(ModeTitleCase{"Normal", LevelModelType::NormalModel, false, "剩余步数：20", "", false},
+                      ModeTitleCase{"OnlineTime", LevelModelType::OnlineTimeLevel, false, "剩余步数：20", "难", false},
+                      ModeTitleCase{"NewYear", LevelModelType::NewYearLevel, false, "春节 3", "", true},
+                      ModeTitleCase{"EndlessNoLimit", LevelModelType::EndlessTimeLevel, false, "@EndlessMainFun_T", "",
+                                    false},
+                      ModeTitleCase{"EndlessTimed", LevelModelType::EndlessTimeLevel, true, "", "", false},
+                      ModeTitleCase{"Endgame", LevelModelType::EndgameLevel, false, "@EndgameModelN", "@level4", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A no-limit run that beats its record: the crown rises in and its effect stays until it fades.
+TEST_F(LevelScreensTest, BreakingTheRecordRaisesTheCrownUntilItFades) {
+  hub->mode = LevelModelType::EndlessTimeLevel;
+  hub->endless = true;
+  OpenLevel();
+  auto screen = StartLevel();
+  auto* crown = screen->Get<engine::Image>("breakRecordImg");
+  ASSERT_NE(crown, nullptr);
+  screen->FadeCrown();
+  EXPECT_FLOAT_EQ(crown->color().a, 0);
+  engine::Time::SetTimeScale(0);  // the crown rises on real time
+  GameFramework::MsgDispatcher::SendMessage("BreakRecord");
+  Frames(200);
+  engine::Time::SetTimeScale(1);
+  EXPECT_FLOAT_EQ(crown->color().a, 1);
+  EXPECT_NEAR(static_cast<engine::RectTransform&>(crown->transform()).anchoredPosition().y, 2, 0.5f);
+  EXPECT_FLOAT_EQ(screen->Get<engine::Text>("breakRecordText")->color().a, 0) << "the record text floats off";
+  EXPECT_NE(MainFunUICtrl::Instance().effId, -1);
+  screen->FadeCrown();
+  EXPECT_FLOAT_EQ(crown->color().a, 0);
+  EXPECT_EQ(MainFunUICtrl::Instance().effId, -1);
+}
+
+// The dead-end tip beats six times, rests ten seconds and beats again.
+TEST_F(LevelScreensTest, TheStateTipPulsesAgainAfterTenSeconds) {
+  OpenLevel();
+  auto screen = StartLevel();
+  screen->RefreshLvStateTip(true, "没有路了", false);
+  auto& tip = screen->Get("texStateTip")->transform();
+  Frames(15);
+  EXPECT_GT(tip.localScale().x, 1.001f);
+  Frames(200);
+  EXPECT_FLOAT_EQ(tip.localScale().x, 1.0f) << "resting";
+  Frames(780 - 215 + 15);
+  EXPECT_GT(tip.localScale().x, 1.001f) << "beating again";
+  screen->RefreshLvStateTip(false, "", false);
+  Frames(700);
+  EXPECT_FLOAT_EQ(tip.localScale().x, 1.0f) << "a changed tip stops beating";
+}
+
+// A level-up level opens with its banner, which fades out after its rest.
+TEST_F(LevelScreensTest, ALevelUpLevelShowsItsBannerOnce) {
+  hub->levelUpUp = true;
+  OpenLevel();
+  auto screen = StartLevel();
+  auto* banner = screen->Get("objLevelUpUp");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_TRUE(banner->activeSelf());
+  Frames(170);
+  EXPECT_FALSE(banner->activeSelf()) << "gone after 2.4 s";
+  EXPECT_FLOAT_EQ(banner->GetComponent<engine::CanvasGroup>()->alpha(), 1.0f) << "reset for the next time";
+}
+
+TEST_F(LevelScreensTest, TheChampionshipCountFollowsItsEvent) {
+  struct Champ final : NoActivities {
+    bool ChampIsOpenAcitivityFunc() override { return true; }
+    bool ChampionshipRunning() override { return true; }
+  };
+  ActivityServices().Install(std::make_unique<Champ>());
+  ProcessControl::I()->curProcessData.isOpenChampionship = true;
+  hub->title.needComCups = 3;
+  OpenLevel();
+  auto screen = StartLevel();
+  EXPECT_TRUE(screen->Get("objChampionCupNum ")->activeSelf());
+  EXPECT_EQ(TextOf(*screen, "texChampionshipGNum"), "0/3");
+  hub->title.comCups = 2;
+  GameFramework::MsgDispatcher::SendMessage("RefreshComCupNumInChamp");
+  EXPECT_EQ(TextOf(*screen, "texChampionshipGNum"), "2/3");
+  ProcessControl::I()->curProcessData.isOpenChampionship = false;
 }
 
 TEST_F(LevelScreensTest, TheProgressFillGrowsToItsWidthOverAFifthOfASecond) {
@@ -510,9 +705,30 @@ TEST_F(LevelScreensTest, AnEndlessRunsCountDownAndTubeCountFollowTheirEventsWhil
   EXPECT_TRUE(screen->Get("objShowComCupNum")->activeSelf());
   GameFramework::MsgDispatcher::SendMessage("RefreshEndlessTimeCountShow", {45, true});
   EXPECT_EQ(clock->text(), "00:45");
+  // Counting up rolls the new number in under a rising "+1"; the same number again changes nothing.
+  auto* incoming = screen->Get<engine::Text>("texComCupNumAfter");
+  auto* plus = screen->Get<engine::Text>("AddText");
   hub->endlessCups = 3;
   GameFramework::MsgDispatcher::SendMessage("RefreshComCupNumShowInEndless");
+  EXPECT_EQ(incoming->text(), "3");
+  Frames(15);
+  EXPECT_GT(plus->color().a, 0.1f);
+  EXPECT_GT(count->rectTransform()->anchoredPosition().y, 1.0f) << "the current number moves up";
+  Frames(60);
   EXPECT_EQ(count->text(), "3");
+  EXPECT_FLOAT_EQ(count->rectTransform()->anchoredPosition().y, 0);
+  EXPECT_FLOAT_EQ(incoming->color().a, 0) << "at rest the incoming number is not seen";
+  EXPECT_FLOAT_EQ(plus->color().a, 0);
+  GameFramework::MsgDispatcher::SendMessage("RefreshComCupNumShowInEndless");
+  EXPECT_FLOAT_EQ(incoming->color().a, 0);
+  // Counting down rolls the other way and rises nothing.
+  hub->endlessCups = 1;
+  GameFramework::MsgDispatcher::SendMessage("RefreshComCupNumShowInEndless");
+  Frames(15);
+  EXPECT_LT(count->rectTransform()->anchoredPosition().y, -1.0f);
+  EXPECT_FLOAT_EQ(plus->color().a, 0);
+  Frames(60);
+  EXPECT_EQ(count->text(), "1");
   ui->CloseForName("MainFunUI");
   Frames(3);
   for (const char* event : {"RefreshEndlessTimeCountShow", "RefreshComCupNumShowInEndless"})
