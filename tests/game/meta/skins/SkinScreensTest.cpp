@@ -12,6 +12,7 @@
 #include "ui/lang/LangModule.h"
 #include "game/level/LevelControlHubServices.h"
 #include "game/meta/skins/HeadPageItem.h"
+#include "game/meta/skins/HeadSkinUI.h"
 #include "game/meta/skins/NewSkinUI.h"
 #include "game/meta/skins/SkinPopUps.h"
 #include "tests/game/meta/skins/SkinTestSupport.h"
@@ -125,6 +126,8 @@ TEST_F(SkinScreensTest, TheAvatarPageShowsThePriceOfTheKindWhoseCoinSkinsAreLeft
   heads.unlockCoinParam = 200;
   frames.unlockCoinParam = 300;
   EXPECT_EQ(NewSkinUIControl::AvatarPagePrice(&heads, &frames), 200);
+  // The avatar pop-up's buy button: the price its tab's kind takes, not the setting.
+  EXPECT_EQ(UI::MainMenu::HeadSkinUI::PriceShown(SkinType::headFramSkin), 300);
   heads.UnlockAllSkin();
   EXPECT_EQ(NewSkinUIControl::AvatarPagePrice(&heads, &frames), 300) << "only frames are left: the buy takes theirs";
   frames.UnlockAllSkin();
