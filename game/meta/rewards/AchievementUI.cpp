@@ -8,8 +8,6 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "framework/CLog.h"
-#include "game/meta/ranks/RankList_insrtUICtrl.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -17,6 +15,7 @@
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/services/PuzzleServices.h"
 #include "game/foundation/util/LangSource.h"
+#include "game/meta/ranks/RankList_insrtUICtrl.h"
 #include "game/meta/rewards/TaskControl.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/settle/SettleLook.h"
@@ -95,10 +94,11 @@ bool AchievementUI::IsShowRankPage() const { return Process().isShowRank && !isE
 bool AchievementUI::IsShowSpuzzleReward() const { return PuzzleServices()->OnlineIsOpenModel() && !isEmbedded; }
 bool AchievementUI::IsShowTrophyReward() const { return ActivityServices()->TrophyIsAreadyUnlock() && !isEmbedded; }
 
+// The pages present stand in their order: task, reward, rank.
 RankPageName AchievementUI::PageOf(int p, bool taskPage, bool rewardPage) {
-  int page = p == 1 || rewardPage ? p : 3;
-  if (!taskPage) ++page;
-  return static_cast<RankPageName>(std::clamp(page, 1, 3));
+  if (taskPage && p <= 1) return RankPageName::TaskPage;
+  const int k = taskPage ? p - 1 : p;  // the index among the reward and rank pages
+  return rewardPage && k == 1 ? RankPageName::RewardPage : RankPageName::RankPage;
 }
 
 // The point panel in use: the one with the achievement rank when that is on.
@@ -148,12 +148,8 @@ void AchievementUI::Awake() {
   ListOf(Get("TaskContent"), 12);
   ListOf(Get("RewardContent"), 24);
   ListOf(Get("TrophyRewardContent"), 32);
-  // The rank page's two lists: "RankContent" starts 14 down (the rank rows' own gap is 8).
-  for (const char* rank : {"RankContent", "ArchieveRankContent"})
-    if (auto* l = ListOf(Get(rank), 8)) {
-      l->topHaveGap = true;
-      l->topGap = 14;
-    }
+  ListOf(Get("RankContent"), 8);
+  ListOf(Get("ArchieveRankContent"), 8);
   Ctl().achievementUI = std::static_pointer_cast<AchievementUI>(shared_from_this());
   if (!gameObject()->GetComponent<AchievementItemsKeeper>()) gameObject()->AddComponent<AchievementItemsKeeper>();
   if (auto* fly = Get("AchiPointsObj")) {
@@ -261,18 +257,27 @@ void AchievementUI::OpenLater() {
     s.LoadRewardItems(true);
     s.OnRewardPageChanged(2);
   }));
-  if (auto* pager = Get<GameFramework::NorSliderScrollRect>("ScrollAchiPage"))
+  if (auto* pager = Get<GameFramework::NorSliderScrollRect>("ScrollAchiPage")) {
     pager->AddAfterSlideComCallBack([weak](int page) {
       if (auto s = std::static_pointer_cast<AchievementUI>(weak.lock())) s->OnPageChanged(page);
     });
+    pager->AddStartSlideCallBack([weak] {
+      auto s = std::static_pointer_cast<AchievementUI>(weak.lock());
+      if (!s) return;
+      s->LoadTaskPageItems();
+      s->LoadRewardItems(false);
+      s->LoadRewardItems(true);
+      s->LoadRankItems();
+    });
+  }
 }
 
 void AchievementUI::CloseBefore() {
   BaseUI::CloseBefore();
-  if (rankLoaded_) RankList_insrtUICtrl::Instance().CloseUIBefore();
   if (pointFly_) pointFly_->KillAnimaSqe();
   Ctl().achievementUI.reset();
   Ctl().CloseUIBefore();
+  if (rankLoaded_) RankList_insrtUICtrl::Instance().CloseUIBefore();
   GameFramework::MsgDispatcher::RemoveEventListener("RefreshTaskListShow", onTaskList_);
   GameFramework::MsgDispatcher::RemoveEventListener("RrfreshTaskRedPointShow", onRedPoint_);
   GameFramework::MsgDispatcher::RemoveEventListener("RefreshAchiPointShow", onPoints_);
@@ -290,7 +295,6 @@ void AchievementUI::Dispose() {
 void AchievementUI::OnPageChanged(int p) {
   const RankPageName page = PageOf(p, IsShowTaskPage(), IsShowRewardPage());
   Ctl().pageName = page;
-  if (page == RankPageName::RankPage) LoadRankItems();
   for (const char* n : {"AchiSelectImage", "AchiIconSelectionImg"}) SetActive(Get(n), page == RankPageName::TaskPage);
   for (const char* n : {"RewardSelectImage", "RewardIconSelectionImg"}) SetActive(Get(n), page == RankPageName::RewardPage);
   for (const char* n : {"RankSelectImage", "RankIconSelectionImg"}) SetActive(Get(n), page == RankPageName::RankPage);
@@ -325,23 +329,7 @@ void AchievementUI::ShowRewardPage(RewardPageName page) {
   OnRewardPageChanged(static_cast<int>(page));
 }
 
-void AchievementUI::LoadCurPage() {
-  auto& ctl = Ctl();
-  if (ctl.pageName == RankPageName::RankPage) return LoadRankItems();
-  if (ctl.pageName == RankPageName::TaskPage && IsShowTaskPage()) {
-    LoadTaskPageItems();
-    return;
-  }
-  if (ctl.pageName == RankPageName::RewardPage || !IsShowTaskPage()) {
-    const bool trophy = (ctl.rewardPage == RewardPageName::TrophyRewardPage && IsShowTrophyReward()) || !IsShowSpuzzleReward();
-    if (!trophy) ctl.rewardPage = RewardPageName::SpuzzleRewarsPage;
-    LoadRewardItems(trophy);
-  }
-}
-
-// The rank page's lists come from the rank list's controller, built once per opening.
 void AchievementUI::LoadRankItems() {
-  GameFramework::CLog::UILog(std::string("LoadRankItems:") + (rankLoaded_ ? "True" : "False"));
   if (rankLoaded_ || !IsShowRankPage()) return;
   rankLoaded_ = true;
   auto& ranks = RankList_insrtUICtrl::Instance();
@@ -350,6 +338,23 @@ void AchievementUI::LoadRankItems() {
   if (Process().isOpenArchRank) {
     ranks.UpdateStaticRankAIName_Archi();
     ranks.InitRankList_Archieve(RectOf("ArchieveRankContent"));
+  }
+}
+
+void AchievementUI::LoadCurPage() {
+  auto& ctl = Ctl();
+  if (ctl.pageName == RankPageName::RankPage) {
+    LoadRankItems();
+    return;
+  }
+  if (ctl.pageName == RankPageName::TaskPage && IsShowTaskPage()) {
+    LoadTaskPageItems();
+    return;
+  }
+  if (ctl.pageName == RankPageName::RewardPage || !IsShowTaskPage()) {
+    const bool trophy = (ctl.rewardPage == RewardPageName::TrophyRewardPage && IsShowTrophyReward()) || !IsShowSpuzzleReward();
+    if (!trophy) ctl.rewardPage = RewardPageName::SpuzzleRewarsPage;
+    LoadRewardItems(trophy);
   }
 }
 
