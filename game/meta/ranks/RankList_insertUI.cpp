@@ -112,6 +112,11 @@ void RankList_insertUI::Refresh() {
     PlaceY(Get("objTipShow"), -HeaderHeight());
     Show(Get("objTipShow"), true);
     PlaceY(Get("RankScrollView_S"), -HeaderHeight());
+    // The tip line sits over the list's top: the rows start below it.
+    auto* tipRect = Get<engine::RectTransform>("objTipShow");
+    auto* rows = Get("Content_S");
+    if (auto* layout = rows ? rows->GetComponent<GameFramework::VerticalLayout_M>() : nullptr; layout && tipRect)
+      layout->topGap = 8 + tipRect->rect().height;
   } else if (PlayerInfoOn()) {
     ShowPlayerPanel();
     PlaceY(Get("RankScrollView_S"), -220);
