@@ -3,6 +3,8 @@
 // canvas tagged "GFUICanvas" with its UI camera, an event system, and the
 // log lines written during the test.
 
+#include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -121,9 +123,10 @@ class UifwTest : public testing::Test {
       return rows.dump();
     };
     GameFrameWorkLang::tableSource = []() -> std::optional<std::string> {
-      auto* a = engine::Resources::Load<engine::TextAsset>("Lang/GFLanguageConfig");
-      if (!a) return std::nullopt;
-      return a->text();
+      // The framework's texts ship as a built-in resource beside the content.
+      std::ifstream in(std::string(TOLVANE_SOURCE_DIR) + "/content/Resources/Config/GFLanguageConfig.json");
+      if (!in) return std::nullopt;
+      return std::string(std::istreambuf_iterator<char>(in), {});
     };
   }
 

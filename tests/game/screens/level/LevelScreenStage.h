@@ -4,6 +4,8 @@
 // screen's controller answering the board, and a level hub and ad layer that
 // record what the screens ask of them.
 
+#include <fstream>
+#include <iterator>
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
@@ -303,9 +305,10 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     };
     testsupport::InstallFake<testsupport::FakeLangAppInfo>(LangAppInfoServices());
     GameFrameWorkLang::tableSource = []() -> std::optional<std::string> {
-      auto* a = engine::Resources::Load<engine::TextAsset>("Lang/GFLanguageConfig");
-      if (!a) return std::nullopt;
-      return a->text();
+      // The framework's texts ship as a built-in resource beside the content.
+      std::ifstream in(std::string(TOLVANE_SOURCE_DIR) + "/content/Resources/Config/GFLanguageConfig.json");
+      if (!in) return std::nullopt;
+      return std::string(std::istreambuf_iterator<char>(in), {});
     };
     ui = GameFrameEntry::GetModule<UIModule>();
     bool done = false;
