@@ -15,7 +15,7 @@
 namespace screentest {
 
 
-struct FakePop final : ILevelPopServices {
+struct FakePop final : NoLevelPopHub {
   int coinsAdded = 0, addCoinCalls = 0, comCups = 3;
   bool quickPassOn = false, quickPassRunning = false;
   int stopQuickPass = 0, putBack = 0, tapUses = 0, tapUseOvers = 0, records = 0, enters = 0;
@@ -55,9 +55,6 @@ struct FakePop final : ILevelPopServices {
     ++enters;
   }
   int LipstickBtnDelayShowT() override { return btnDelay; }
-  bool LipstickStarted() override { return false; }
-  int LipstickLevelIndex() override { return 0; }
-  int LipstickNeedLevelNum() override { return 0; }
   // The board's speed follows, as the level hub's board does.
   void AddCupPushSpRatio(int f) override {
     speedFactors.push_back(f);
