@@ -10,6 +10,7 @@
 
 #include "framework/settings/AppSetting.h"
 #include "framework/files/GamePath.h"
+#include "framework/services/TestResets.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "game/foundation/data/DataManagerPool.h"
@@ -25,8 +26,8 @@ const std::string kConfigDir =
 void BM_LoadShippedTables(benchmark::State& state) {
   GameFramework::AppSetting::SetEPlatformType(GameFramework::EReleasePlatform::RPGoogle);
   for (auto _ : state) {
-    GameFramework::ConfigRead::ResetForTests();
-    Tolvane::ConfigMgr::ResetForTests();
+    GameFramework::TestResets::Run("ConfigRead");
+    GameFramework::TestResets::Run("ConfigMgr");
     auto& m = Tolvane::ConfigMgr::Instance();
     m.SetConfigABRes(std::make_unique<GameFramework::FolderConfigSource>(kConfigDir));
     m.Initialize();
@@ -52,7 +53,7 @@ void BM_SaveRecord(benchmark::State& state) {
   GameFramework::AppSetting::SetMineGameName("Tolvane");
   GameFramework::DataManagerPool::ClearTypes();
   GameFramework::DataManagerPool::RegisterType<RecordManager>("RecordManager", GameFramework::ModelRegister("Tolvane", false));
-  GameFramework::DataManagerPool::ResetForTests();
+  GameFramework::TestResets::Run("DataManagerPool");
   auto& pool = GameFramework::DataManagerPool::Instance();
   pool.OnInit();
   auto* manager = pool.GetModel<RecordManager>();

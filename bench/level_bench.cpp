@@ -7,6 +7,7 @@
 
 #include "framework/files/GamePath.h"
 #include "framework/settings/AppSetting.h"
+#include "framework/services/TestResets.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/AccountServices.h"
 #include "game/foundation/data/DataManagerPool.h"
@@ -70,7 +71,7 @@ void BM_BoosterButtonFrame(benchmark::State& state) {
   cfg.Initialize();
   GameFramework::DataManagerPool::ClearTypes();
   RegisterLevelDataManagers();
-  GameFramework::DataManagerPool::ResetForTests();
+  GameFramework::TestResets::Run("DataManagerPool");
   GameFramework::DataManagerPool::Instance().OnInit();
   LevelControl::I()->OnInit();
   auto& props = MainFunProps::Instance();
@@ -100,7 +101,7 @@ void BM_LevelDataSave(benchmark::State& state) {
   auto dir = SaveRoot("tolvane-level-bench-save");
   GameFramework::DataManagerPool::ClearTypes();
   RegisterLevelDataManagers();
-  GameFramework::DataManagerPool::ResetForTests();
+  GameFramework::TestResets::Run("DataManagerPool");
   auto& pool = GameFramework::DataManagerPool::Instance();
   pool.OnInit();
   auto* manager = pool.GetModel<LevelManager>();

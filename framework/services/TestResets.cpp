@@ -30,6 +30,16 @@ void TestResets::RunAll() {
     if (it->reset) it->reset();
 }
 
+bool TestResets::Run(const std::string& name) {
+  for (const auto& e : Entries())
+    if (e.name == name) {
+      auto reset = e.reset;  // the reset may register more
+      if (reset) reset();
+      return true;
+    }
+  return false;
+}
+
 size_t TestResets::Count() { return Entries().size(); }
 
 }  // namespace GameFramework

@@ -17,6 +17,9 @@ class TestResets {
   // Runs every reset, newest first (what was created last may hold on to what
   // was created before it), and keeps them registered for the next run.
   static void RunAll();
+  // Runs the one reset registered under `name` (a test that restarts one
+  // piece, as a new process would find it); false when none is registered.
+  static bool Run(const std::string& name);
   static size_t Count();
 };
 

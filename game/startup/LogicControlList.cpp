@@ -56,7 +56,7 @@ std::vector<LogicControlEntry> MakeEntries() {
 
 std::vector<LogicControlEntry>& LogicControlList::Entries() {
   static std::vector<LogicControlEntry> entries = MakeEntries();
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("LogicControlList", [] { LogicControlList::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("LogicControlList", [] { Entries() = MakeEntries(); });
   return entries;
 }
 
@@ -84,7 +84,5 @@ void LogicControlList::RegisterAll() {
     if (GameFramework::IControl* c = e.control()) logic->RegisterLogicCtr(c, false);
   }
 }
-
-void LogicControlList::ResetForTests() { Entries() = MakeEntries(); }
 
 }  // namespace Tolvane

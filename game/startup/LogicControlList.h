@@ -29,7 +29,6 @@ class LogicControlList {
   static std::vector<std::string> ActiveNames();
   // Registers every existing control whose condition holds, none initialised.
   static void RegisterAll();
-  static void ResetForTests();
 };
 
 }  // namespace Tolvane

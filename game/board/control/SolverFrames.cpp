@@ -5,6 +5,7 @@
 
 #include "engine/routine/Wait.h"
 #include "framework/UpdateManager.h"
+#include "framework/services/TestResets.h"
 #include "game/board/core/SortArithmetic.h"
 
 namespace Tolvane {
@@ -18,6 +19,9 @@ engine::Routine ResumeAtEndOfFrame(std::function<void()> resume) {
 }  // namespace
 
 void SolverFrames::Install() {
+  // The solver stands below the framework: its engine side registers its reset.
+  [[maybe_unused]] static const bool reset =
+      GameFramework::TestResets::Add("SortArithmetic", [] { SortArithmetic::ResetInstance(); });
   SortArithmetic::Instance().SetFrameEndScheduler([](std::function<void()> resume) {
     GameFramework::UpdateManager::StartRoutine(ResumeAtEndOfFrame(std::move(resume)));
   });

@@ -12,7 +12,10 @@ namespace Tolvane {
 namespace {
 std::unique_ptr<AudioCtrl>& Slot() {
   static std::unique_ptr<AudioCtrl> s;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AudioCtrl", [] { AudioCtrl::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AudioCtrl", [] {
+    Slot().reset();
+    AudioCtrl::curPlayAudioID_Loop().clear();
+  });
   return s;
 }
 }  // namespace
@@ -20,11 +23,6 @@ std::unique_ptr<AudioCtrl>& Slot() {
 AudioCtrl& AudioCtrl::Instance() {
   if (!Slot()) Slot() = std::make_unique<AudioCtrl>();
   return *Slot();
-}
-
-void AudioCtrl::ResetForTests() {
-  Slot().reset();
-  curPlayAudioID_Loop().clear();
 }
 
 std::vector<int>& AudioCtrl::curPlayAudioID_Loop() {

@@ -22,7 +22,6 @@ struct AudioDefine {
 class AudioCtrl {
  public:
   static AudioCtrl& Instance();
-  static void ResetForTests();
 
   // The GUID, returned before the sound has started; 0 when nothing can play.
   int PlayAudio(int id);

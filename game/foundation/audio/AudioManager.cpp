@@ -27,7 +27,7 @@ using GameFramework::CLog;
 namespace {
 std::unique_ptr<AudioManager>& Slot() {
   static std::unique_ptr<AudioManager> s;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AudioManager", [] { AudioManager::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AudioManager", [] { Slot().reset(); });
   return s;
 }
 using GameFramework::Text::Lower;
@@ -40,8 +40,6 @@ AudioManager& AudioManager::Instance() {
   if (!Slot()) Slot() = std::make_unique<AudioManager>();
   return *Slot();
 }
-
-void AudioManager::ResetForTests() { Slot().reset(); }
 
 void AudioManager::InitAudioManager() {
   if (isInit_) return;

@@ -26,8 +26,6 @@ class AudioManager {
   static constexpr int NodeIdLimit = 10000;
 
   static AudioManager& Instance();
-  // A fresh manager (tests).
-  static void ResetForTests();
 
   void InitAudioManager();
   void InitAudioManager(const std::vector<AudioData>& rows);

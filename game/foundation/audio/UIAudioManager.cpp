@@ -17,7 +17,7 @@ std::unique_ptr<UIAudioManager>& UiSlot() {
 }
 std::unique_ptr<SceneAudioManager>& SceneSlot() {
   static std::unique_ptr<SceneAudioManager> s;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("SceneAudioManager", [] { SceneAudioManager::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("SceneAudioManager", [] { SceneSlot().reset(); });
   return s;
 }
 AudioCompositeBase* Find(int id) { return id ? AudioManager::Instance().FindNode(id) : nullptr; }
@@ -105,8 +105,6 @@ SceneAudioManager& SceneAudioManager::Instance() {
   if (!SceneSlot()) SceneSlot() = std::make_unique<SceneAudioManager>();
   return *SceneSlot();
 }
-
-void SceneAudioManager::ResetForTests() { SceneSlot().reset(); }
 
 void SceneAudioManager::Play(AudioCompositeType type, engine::GameObject* parent, const std::vector<int>& ids) {
   if (!registered_) {

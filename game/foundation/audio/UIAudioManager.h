@@ -45,7 +45,6 @@ class UIAudioManager {
 class SceneAudioManager {
  public:
   static SceneAudioManager& Instance();
-  static void ResetForTests();
 
   void Play(AudioCompositeType type, engine::GameObject* parent, const std::vector<int>& ids);
   void PauseParallerNode(bool pause);

@@ -27,7 +27,7 @@ using GameFramework::RandomHelper;
 namespace {
 std::unique_ptr<ConfigMgr>& Holder() {
   static std::unique_ptr<ConfigMgr> p;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ConfigMgr", [] { ConfigMgr::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ConfigMgr", [] { Holder().reset(); });
   return p;
 }
 }  // namespace
@@ -41,8 +41,6 @@ void ConfigMgr::Init() {
   if (Holder()) Holder()->IsInitialize = false;
   Holder().reset();
 }
-
-void ConfigMgr::ResetForTests() { Holder().reset(); }
 
 void ConfigMgr::SetConfigABRes(std::unique_ptr<GameFramework::IConfigAssetSource> bundle) {
   ConfigRead::SetConfigRes(std::move(bundle));

@@ -28,7 +28,6 @@ class ConfigMgr {
   static ConfigMgr& Instance();
   // Drops the instance (game exit); the next Instance() is new and empty.
   static void Init();
-  static void ResetForTests();
 
   bool IsInitialize = false;
 

@@ -16,7 +16,12 @@ struct ReaderState {
 };
 ReaderState& S() {
   static ReaderState s;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ConfigRead", [] { ConfigRead::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ConfigRead", [] {
+    S() = ReaderState{};
+    ConfigRead::IsUserJsonUtility = false;
+    ConfigRead::loadStartCount = 0;
+    ConfigRead::loadEndCount = 0;
+  });
   return s;
 }
 }  // namespace
@@ -34,13 +39,6 @@ void ConfigRead::SetPackageSource(std::unique_ptr<IConfigAssetSource> source) {
 bool ConfigRead::IsUseNewRes() {
   if (!S().isUseNewRes) S().isUseNewRes = AppSetting::UseNewRes();
   return *S().isUseNewRes;
-}
-
-void ConfigRead::ResetForTests() {
-  S() = ReaderState{};
-  IsUserJsonUtility = false;
-  loadStartCount = 0;
-  loadEndCount = 0;
 }
 
 std::optional<std::string> ConfigRead::LoadAsset(const std::string& name) {

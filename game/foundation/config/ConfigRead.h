@@ -32,7 +32,6 @@ class ConfigRead {
   static void SetPackageSource(std::unique_ptr<IConfigAssetSource> source);
   // Fixed on first use from AppSetting::UseNewRes.
   static bool IsUseNewRes();
-  static void ResetForTests();
 
   template <class T>
   static void readConfigByEngineJson(ConfigTable<T>& table) {

@@ -16,25 +16,23 @@ std::vector<TypeEntry>& Types() {
   static std::vector<TypeEntry> t;
   return t;
 }
-std::unique_ptr<DataManagerPool>& Holder() {
-  static std::unique_ptr<DataManagerPool> p;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("DataManagerPool", [] { DataManagerPool::ResetForTests(); });
-  return p;
-}
 bool& SaveDisabled() {
   static bool d = false;
   return d;
+}
+std::unique_ptr<DataManagerPool>& Holder() {
+  static std::unique_ptr<DataManagerPool> p;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("DataManagerPool", [] {
+    Holder().reset();
+    SaveDisabled() = false;
+  });
+  return p;
 }
 }  // namespace
 
 DataManagerPool& DataManagerPool::Instance() {
   if (!Holder()) Holder() = std::make_unique<DataManagerPool>();
   return *Holder();
-}
-
-void DataManagerPool::ResetForTests() {
-  Holder().reset();
-  SaveDisabled() = false;
 }
 
 void DataManagerPool::RegisterType(std::type_index type, const std::string& className, ModelRegister attribute,

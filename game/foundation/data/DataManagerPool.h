@@ -18,7 +18,6 @@ class DataManagerPool {
   using Factory = std::function<std::unique_ptr<DataManagerBase>()>;
 
   static DataManagerPool& Instance();
-  static void ResetForTests();
 
   // The game's manager classes in declared order (the registration attribute
   // and a factory per class).

@@ -24,7 +24,7 @@ using Tools::XXTEAHelper;
 namespace {
 std::set<std::string>& Damaged() {
   static std::set<std::string> s;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("EncryptedFileHelper", [] { EncryptedFileHelper::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("EncryptedFileHelper", [] { Damaged().clear(); });
   return s;
 }
 }  // namespace
@@ -205,7 +205,5 @@ void EncryptedFileHelper::DeleteAllLocalData() {
   DataManagerPool::SetSaveDisabled(true);
   CLog::Log("清空本地数据文件夹");
 }
-
-void EncryptedFileHelper::ResetForTests() { Damaged().clear(); }
 
 }  // namespace GameFramework

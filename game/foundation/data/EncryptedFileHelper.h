@@ -51,8 +51,6 @@ class EncryptedFileHelper {
   // Empties "LocalFile/<app>" and "LocalFile/UserData" and disables saving.
   static void DeleteAllLocalData();
 
-  static void ResetForTests();
-
  private:
   static bool KeepDamagedCopy(const std::string& path);
   static void MarkDamagedPath(const std::string& path, const std::string& why);

@@ -15,7 +15,20 @@ namespace GameFramework {
 
 namespace {
 // Process-wide statics: their reset is registered when the program starts.
-[[maybe_unused]] const bool kReset = GameFramework::TestResets::Add("GlobalData", [] { GlobalData::ResetForTests(); });
+[[maybe_unused]] const bool kReset = GameFramework::TestResets::Add("GlobalData", [] {
+  GlobalData::IsUseApplicationFocus = true;
+  GlobalData::MineAppName = "-1";
+  GlobalData::appDefaultLangType = ELangType::ZH_CN;
+  GlobalData::curLangType = ELangType::ZH_CN;
+  GlobalData::localELangLibrary = 1;
+  GlobalData::IsFirstStartGame = true;
+  GlobalData::EngineType = 0;
+  GlobalData::GameName.clear();
+  GlobalData::UseGameCollectionNetVersion = false;
+  GlobalData::IsLookVideo = false;
+  GlobalData::SetHideVideo(false);
+  GlobalData::SetJumpVideo(false);
+});
 }  // namespace
 
 using P = UserDataPrefs;
@@ -88,21 +101,6 @@ void GlobalData::CheckNewDay() {
   if (old == install) return;
   SetDay(install);
   MsgDispatcher::SendMessage("GameEnterNewDay", ArgList{std::any(install), std::any(old)});
-}
-
-void GlobalData::ResetForTests() {
-  IsUseApplicationFocus = true;
-  MineAppName = "-1";
-  appDefaultLangType = ELangType::ZH_CN;
-  curLangType = ELangType::ZH_CN;
-  localELangLibrary = 1;
-  IsFirstStartGame = true;
-  EngineType = 0;
-  GameName.clear();
-  UseGameCollectionNetVersion = false;
-  IsLookVideo = false;
-  hideVideo_ = false;
-  jumpVideo_ = false;
 }
 
 }  // namespace GameFramework

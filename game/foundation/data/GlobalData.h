@@ -86,8 +86,6 @@ class GlobalData {
   // without "..".
   static bool IsSafePathName(const std::string& name);
 
-  static void ResetForTests();
-
  private:
   static inline bool hideVideo_ = false;
   static inline bool jumpVideo_ = false;

@@ -28,7 +28,7 @@ struct PrefsState {
 };
 PrefsState& S() {
   static PrefsState s;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("UserDataPrefs", [] { UserDataPrefs::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("UserDataPrefs", [] { S() = PrefsState{}; });
   return s;
 }
 UserVariable* FindEntry(const std::string& key) {
@@ -224,7 +224,5 @@ bool UserDataPrefs::OnSave() {
   SdkAppServices()->ReportSaveUserData(!login ? "空" : (login->StrVar && !login->StrVar->empty() ? *login->StrVar : "userId空"));
   return true;
 }
-
-void UserDataPrefs::ResetForTests() { S() = PrefsState{}; }
 
 }  // namespace GameFramework

@@ -54,8 +54,6 @@ class UserDataPrefs {
   // of the wrong kind go to problems, each naming its key; an entry with a
   // slot of the wrong kind is left out.
   static std::optional<UserData> ParseUserData(const std::string& text, std::vector<std::string>* problems = nullptr);
-
-  static void ResetForTests();
 };
 
 }  // namespace GameFramework

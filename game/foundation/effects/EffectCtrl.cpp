@@ -11,7 +11,7 @@ namespace Tolvane {
 namespace {
 std::unique_ptr<EffectCtrl>& Slot() {
   static std::unique_ptr<EffectCtrl> s;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("EffectCtrl", [] { EffectCtrl::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("EffectCtrl", [] { Slot().reset(); });
   return s;
 }
 }  // namespace
@@ -20,8 +20,6 @@ EffectCtrl& EffectCtrl::Instance() {
   if (!Slot()) Slot() = std::make_unique<EffectCtrl>();
   return *Slot();
 }
-
-void EffectCtrl::ResetForTests() { Slot().reset(); }
 
 int EffectCtrl::ShowEffect(int effectId, engine::Vector3 position, engine::GameObject* parent, int optA, int optB) {
   return EffectPlayer()->ShowEffect(effectId, std::any(position), parent, optA, optB);

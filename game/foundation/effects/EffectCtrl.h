@@ -16,7 +16,6 @@ namespace Tolvane {
 class EffectCtrl {
  public:
   static EffectCtrl& Instance();
-  static void ResetForTests();
 
   int ShowEffect(int effectId, engine::Vector3 position, engine::GameObject* parent, int optA, int optB);
   int ShowEffect(int effectId, engine::Vector3 position, engine::Vector3 rotation, engine::GameObject* parent);

@@ -29,6 +29,23 @@ class ILevelHubServices {
   virtual void ClearExitGameAction() = 0;  // LevelControl.exitGameAction = null
 };
 
+// No level hub: a returning player (no first-launch defaults are written over
+// stored settings), no pool (a spawn answers nullptr), nothing to enter or pay.
+class NoLevelHub : public ILevelHubServices {
+ public:
+  bool IsFirstEnterGame() override { return false; }
+  void SetFirstEnterGame(bool) override {}
+  void EnterNormalLevel() override {}
+  void AddCoin(int) override {}
+  void AddBoosterItems(int, int) override {}
+  bool HasPool() override { return false; }
+  void PoolSpawn(const std::string&, std::function<void(engine::GameObject*)> done) override {
+    if (done) done(nullptr);
+  }
+  void PoolUnSpawn(engine::GameObject*) override {}
+  void ClearExitGameAction() override {}
+};
+
 GameFramework::Seam<ILevelHubServices>& LevelHubServices();
 
 }  // namespace Tolvane

@@ -28,6 +28,25 @@ class ISdkToolServices {
   virtual void CloseAntiAddiction() = 0;
 };
 
+// No SDK, or SDK calls switched off (a desktop): no lobby, no reports, no
+// platform sounds (id 0), no vibration, no notice.
+class NoSdkTools : public ISdkToolServices {
+ public:
+  void GoUnionGameHomeStatic() override {}
+  void ShowUnionGameStatic(int, const std::string&) override {}
+  void SetReportStyle(int) override {}
+  void ReportGamePlayTime(int) override {}
+  void StartGameModel(int) override {}
+  void PreloadEffect(const std::string&) override {}
+  void End() override {}
+  int PlayEffect(const std::string&, float) override { return 0; }
+  void StopEffect(int) override {}
+  void SetEffectsVolume(float) override {}
+  void VibrateStatic_Override(long long, int) override {}
+  void ShowAntiAddiction(bool, float, const std::string&, const std::string&) override {}
+  void CloseAntiAddiction() override {}
+};
+
 GameFramework::Seam<ISdkToolServices>& SdkToolServices();
 
 }  // namespace Tolvane

@@ -25,12 +25,12 @@ ABData::ABData() {
 namespace {
 std::unique_ptr<ABTestManager>& ManagerHolder() {
   static std::unique_ptr<ABTestManager> m;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ABTestManager", [] { ABTestManager::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ABTestManager", [] { ManagerHolder().reset(); });
   return m;
 }
 std::unique_ptr<ABTestRunTime>& RunTimeHolder() {
   static std::unique_ptr<ABTestRunTime> r;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ABTestRunTime", [] { ABTestRunTime::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ABTestRunTime", [] { RunTimeHolder().reset(); });
   return r;
 }
 }  // namespace
@@ -39,8 +39,6 @@ ABTestManager& ABTestManager::Instance() {
   if (!ManagerHolder()) ManagerHolder() = std::make_unique<ABTestManager>();
   return *ManagerHolder();
 }
-
-void ABTestManager::ResetForTests() { ManagerHolder().reset(); }
 
 ABTestManager::ABTestManager() {
   aBVersionInfos[ABVersionEnum::Last].versionName = "上版本";
@@ -100,10 +98,6 @@ bool ABTestRunTime::Create(std::optional<ABMappingData> mapping) {
   RunTimeHolder() = std::make_unique<ABTestRunTime>();
   RunTimeHolder()->mappingData = std::move(mapping);
   return true;
-}
-
-void ABTestRunTime::ResetForTests() {
-  RunTimeHolder().reset();
 }
 
 void ABTestRunTime::SetSdkChannel(int id) {

@@ -45,7 +45,6 @@ struct ABMappingData {
 class ABTestManager {
  public:
   static ABTestManager& Instance();
-  static void ResetForTests();
 
   std::map<ABVersionEnum, ABVersionInfo> aBVersionInfos;
   std::map<ABVersionEnum, int> currentIndex;
@@ -68,7 +67,6 @@ class ABTestRunTime {
   static ABTestRunTime* I();
   // The first instance stays; later ones are refused.
   static bool Create(std::optional<ABMappingData> mapping);
-  static void ResetForTests();
 
   std::optional<ABMappingData> mappingData;
   std::optional<int> channelID;

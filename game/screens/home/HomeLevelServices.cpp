@@ -16,35 +16,12 @@ namespace Tolvane {
 
 namespace {
 
-// No level hub: a fresh player on level 1 with nothing saved, plain levels.
-struct Unset final : IHomeLevelServices {
-  int CurLevelIndex() override { return 1; }
-  void SetCurLevelIndex(int) override {}
-  int CurMaxLevelIndex() override { return 1; }
-  void SetCurMaxLevelIndex(int) override {}
-  int CoinNum() override { return 0; }
-  void EnterNormalModel() override {}
-  bool IsUnlockSavePort() override { return false; }
-  int SavePortCoin() override { return 0; }
-  bool SavePortIsFill() override { return false; }
-  int64_t SavePortShakeStartTimeSpan() override { return 0; }
-  void SetSavePortShakeStartTimeSpan(int64_t) override {}
-  int SavePortShakeCD() override { return 0; }
-  int64_t NowTimeSpan() override { return 0; }
-  bool IsOncePass(int) override { return false; }
-  bool NeedOnceFlagAnim() override { return false; }
-  int LevelDiffType(int) override { return 0; }
-  void HideBanner() override {}
-  void PlayBgAudio() override {}
-  void CheckModeUnlocks() override {}
-};
-
 const bool kListed = (HomeLevelServices(), true);
 
 }  // namespace
 
 GameFramework::Seam<IHomeLevelServices>& HomeLevelServices() {
-  static GameFramework::Seam<IHomeLevelServices> s("HomeLevelServices", [] { return std::make_unique<Unset>(); });
+  static GameFramework::Seam<IHomeLevelServices> s("HomeLevelServices", [] { return std::make_unique<NoHomeLevel>(); });
   return s;
 }
 

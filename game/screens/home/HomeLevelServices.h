@@ -47,6 +47,30 @@ class IHomeLevelServices {
   virtual void CheckModeUnlocks() = 0;
 };
 
+// No level hub: a fresh player on level 1 with nothing saved, plain levels.
+class NoHomeLevel : public IHomeLevelServices {
+ public:
+  int CurLevelIndex() override { return 1; }
+  void SetCurLevelIndex(int) override {}
+  int CurMaxLevelIndex() override { return 1; }
+  void SetCurMaxLevelIndex(int) override {}
+  int CoinNum() override { return 0; }
+  void EnterNormalModel() override {}
+  bool IsUnlockSavePort() override { return false; }
+  int SavePortCoin() override { return 0; }
+  bool SavePortIsFill() override { return false; }
+  int64_t SavePortShakeStartTimeSpan() override { return 0; }
+  void SetSavePortShakeStartTimeSpan(int64_t) override {}
+  int SavePortShakeCD() override { return 0; }
+  int64_t NowTimeSpan() override { return 0; }
+  bool IsOncePass(int) override { return false; }
+  bool NeedOnceFlagAnim() override { return false; }
+  int LevelDiffType(int) override { return 0; }
+  void HideBanner() override {}
+  void PlayBgAudio() override {}
+  void CheckModeUnlocks() override {}
+};
+
 GameFramework::Seam<IHomeLevelServices>& HomeLevelServices();
 
 // The level hub's answers.

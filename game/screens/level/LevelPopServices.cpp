@@ -14,29 +14,6 @@
 namespace Tolvane {
 namespace {
 
-// No level hub: nothing is paid, no feature switches, no board.
-struct Unset final : ILevelPopServices {
-  void AddCoin(int) override {}
-  int ComCupNumShown() override { return 0; }
-  bool IsOpenQuickPassLv() override { return false; }
-  void SetIsOpenQuickPassLv(bool) override {}
-  void StopQuickPass() override {}
-  bool startQuickPass() override { return false; }
-  void PutBackLiftedTube() override {}
-  void TapUse(int, bool) override {}
-  void TapUseOver() override {}
-  void TapMarkInUse() override {}
-  void RecordCurLevelData() override {}
-  void EnterLipstickModel() override {}
-  int LipstickBtnDelayShowT() override { return 0; }
-  bool LipstickStarted() override { return false; }
-  int LipstickLevelIndex() override { return 0; }
-  int LipstickNeedLevelNum() override { return 0; }
-  bool LipstickCheckModelStart() override { return false; }
-  void AddCupPushSpRatio(int) override {}
-  void ResetCupPushSpRatio() override {}
-};
-
 // No features above the screens: nothing counted.
 struct UnsetMeta final : ILevelPopMeta {
   void CountVideoWatched() override {}
@@ -53,7 +30,7 @@ ILevelBoard* Board() { return Hub() ? Hub()->board : nullptr; }
 }  // namespace
 
 GameFramework::Seam<ILevelPopServices>& LevelPopServices() {
-  static GameFramework::Seam<ILevelPopServices> s("LevelPopServices", [] { return std::make_unique<Unset>(); });
+  static GameFramework::Seam<ILevelPopServices> s("LevelPopServices", [] { return std::make_unique<NoLevelPopHub>(); });
   return s;
 }
 

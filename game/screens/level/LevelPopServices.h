@@ -46,6 +46,29 @@ class ILevelPopServices {
   virtual void ResetCupPushSpRatio() = 0;
 };
 
+// No level hub: nothing is paid, no feature switches, no board.
+class NoLevelPopHub : public ILevelPopServices {
+ public:
+  void AddCoin(int) override {}
+  int ComCupNumShown() override { return 0; }
+  bool IsOpenQuickPassLv() override { return false; }
+  void SetIsOpenQuickPassLv(bool) override {}
+  void StopQuickPass() override {}
+  bool startQuickPass() override { return false; }
+  void PutBackLiftedTube() override {}
+  void TapUse(int, bool) override {}
+  void TapUseOver() override {}
+  void TapMarkInUse() override {}
+  void RecordCurLevelData() override {}
+  void EnterLipstickModel() override {}
+  int LipstickBtnDelayShowT() override { return 0; }
+  bool LipstickStarted() override { return false; }
+  int LipstickLevelIndex() override { return 0; }
+  int LipstickNeedLevelNum() override { return 0; }
+  void AddCupPushSpRatio(int) override {}
+  void ResetCupPushSpRatio() override {}
+};
+
 GameFramework::Seam<ILevelPopServices>& LevelPopServices();
 
 // The level hub, its modes and boosters, and the board.

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kObjectName = "ZanthSDKManager";
 engine::Ref<engine::GameObject>& Root() {
   static engine::Ref<engine::GameObject> root;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("SdkStartStandIn", [] { SdkStartStandIn::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("SdkStartStandIn.Root", [] { root = {}; });
   return root;
 }
 }  // namespace
@@ -42,13 +42,13 @@ void SdkStartReceiver::OnShowEngineGame(const std::string& message) {
 
 std::string& SdkStartStandIn::Pending() {
   static std::string pending;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("SdkStartStandIn", [] { SdkStartStandIn::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("SdkStartStandIn.Pending", [] { pending.clear(); });
   return pending;
 }
 
 std::vector<std::function<void(const std::string&)>>& SdkStartStandIn::Actions() {
   static std::vector<std::function<void(const std::string&)>> actions;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("SdkStartStandIn", [] { SdkStartStandIn::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("SdkStartStandIn.Actions", [] { actions.clear(); });
   return actions;
 }
 
@@ -80,12 +80,6 @@ void SdkStartStandIn::Deliver(const std::string& gameName) {
   // A callback may register another one; walk a copy.
   auto actions = Actions();
   for (auto& a : actions) a(gameName);
-}
-
-void SdkStartStandIn::ResetForTests() {
-  Actions().clear();
-  Pending().clear();
-  Root() = {};
 }
 
 }  // namespace Tolvane

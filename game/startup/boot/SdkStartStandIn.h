@@ -29,7 +29,6 @@ class SdkStartStandIn {
   // The game name of a start-game message; empty when the text is not a JSON
   // object with a non-empty string "gameName".
   static std::string GameNameOf(const std::string& message);
-  static void ResetForTests();
 
  private:
   friend class SdkStartReceiver;

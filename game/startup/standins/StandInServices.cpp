@@ -108,7 +108,7 @@ void InstallStandInServices() {
   // No SDK, so no login: every save writes its local file.
   GameFramework::SaveLoginServices().Install(std::make_unique<GameFramework::NoLoginSaveServices>());
   SdkCoreServices().Install(std::make_unique<DesktopWithoutSdkCoreServices>());
-  SdkToolServices().Install(std::make_unique<DesktopWithoutSdkToolServices>());
+  SdkToolServices().Install(std::make_unique<NoSdkTools>());
   SdkSettingServices().Install(std::make_unique<DesktopWithoutSdkSettingServices>());
   LevelHubServices().Install(std::make_unique<FreshPlayerLevelServices>());
   HomeServices().Install(std::make_unique<FreshPlayerHomeServices>());

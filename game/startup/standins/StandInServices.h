@@ -78,25 +78,6 @@ class DesktopWithoutSdkCoreServices : public ISdkCoreServices {
   std::string GetVersionName() override { return {}; }
 };
 
-// SDK calls are switched off on a desktop: no lobby, no reports, no platform
-// sounds (id 0), no vibration.
-class DesktopWithoutSdkToolServices : public ISdkToolServices {
- public:
-  void GoUnionGameHomeStatic() override {}
-  void ShowUnionGameStatic(int, const std::string&) override {}
-  void SetReportStyle(int) override {}
-  void ReportGamePlayTime(int) override {}
-  void StartGameModel(int) override {}
-  void PreloadEffect(const std::string&) override {}
-  void End() override {}
-  int PlayEffect(const std::string&, float) override { return 0; }
-  void StopEffect(int) override {}
-  void SetEffectsVolume(float) override {}
-  void VibrateStatic_Override(long long, int) override {}
-  void ShowAntiAddiction(bool, float, const std::string&, const std::string&) override {}
-  void CloseAntiAddiction() override {}
-};
-
 // A desktop without the SDK: every platform link of the settings is closed
 // (its button hides), the page and log-off requests are logged.
 class DesktopWithoutSdkSettingServices : public ISdkSettingServices {
@@ -114,19 +95,10 @@ class DesktopWithoutSdkSettingServices : public ISdkSettingServices {
 
 // A player is new while no sound volume has ever been stored (the first-install
 // defaults store one); there is no level line, pool or coin balance yet.
-class FreshPlayerLevelServices : public ILevelHubServices {
+class FreshPlayerLevelServices : public NoLevelHub {
  public:
   bool IsFirstEnterGame() override;
-  void SetFirstEnterGame(bool) override {}
   void EnterNormalLevel() override;
-  void AddCoin(int) override {}
-  void AddBoosterItems(int, int) override {}
-  bool HasPool() override { return false; }
-  void PoolSpawn(const std::string&, std::function<void(engine::GameObject*)> done) override {
-    if (done) done(nullptr);
-  }
-  void PoolUnSpawn(engine::GameObject*) override {}
-  void ClearExitGameAction() override {}
 };
 
 // The usual home; until its screens exist a request for one is only written down.

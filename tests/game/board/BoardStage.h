@@ -315,21 +315,9 @@ struct FakeClips {
   std::vector<std::string> asked;
 };
 
-struct FakePlatformSound final : ISdkToolServices {
+struct FakePlatformSound final : NoSdkTools {
   int vibrations = 0;
-  void GoUnionGameHomeStatic() override {}
-  void ShowUnionGameStatic(int, const std::string&) override {}
-  void SetReportStyle(int) override {}
-  void ReportGamePlayTime(int) override {}
-  void StartGameModel(int) override {}
-  void PreloadEffect(const std::string&) override {}
-  void End() override {}
-  int PlayEffect(const std::string&, float) override { return 0; }
-  void StopEffect(int) override {}
-  void SetEffectsVolume(float) override {}
   void VibrateStatic_Override(long long, int) override { ++vibrations; }
-  void ShowAntiAddiction(bool, float, const std::string&, const std::string&) override {}
-  void CloseAntiAddiction() override {}
 };
 
 // The stage without the test framework (the benchmarks use it too).
@@ -347,7 +335,6 @@ class BoardStage {
     // The board's tips are their keys.
     testsupport::InstallFake<testsupport::QuietUi>(GameFramework::UiServices());
     engine::Debug::AddListener([this](const std::string& m, const std::string&, engine::LogType) { lines.push_back(m); });
-    ConfigMgr::ResetForTests();
     testsupport::InstallConfigNeighbours();
     ConfigMgr::Instance().SetConfigABRes(std::make_unique<GameFramework::FolderConfigSource>(
         std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/data/config"));

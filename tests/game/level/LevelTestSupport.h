@@ -106,8 +106,8 @@ class LevelTest : public foundation_test::FoundationTest {
 
   // The start of a process: managers read from disk, controls initialised.
   void StartProcess() {
-    GameFramework::DataManagerPool::ResetForTests();
-    GameFramework::EncryptedFileHelper::ResetForTests();
+    GameFramework::TestResets::Run("DataManagerPool");
+    GameFramework::TestResets::Run("EncryptedFileHelper");
     GameFramework::DataManagerPool::Instance().OnInit();
     LevelControl::I()->OnInit();
     LevelControl::I()->levelTableSource = [](const std::string& path, auto done) {

@@ -1,6 +1,7 @@
 // The effect module over the shipped effect table and templates: UIDs,
 // timing, closing, sorting, the three kinds and their failures.
 
+#include "framework/services/TestResets.h"
 #include "engine/core/Time.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +18,7 @@ class EffectModuleTest : public WidgetTest {
  protected:
   void SetUp() override {
     WidgetTest::SetUp();
-    ConfigRead::ResetForTests();
+    GameFramework::TestResets::Run("ConfigRead");
     ConfigRead::SetConfigRes(
         std::make_unique<FolderConfigSource>(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/data/config"));
     effects = GameFrameEntry::GetModule<EffectModule>();
@@ -29,7 +30,7 @@ class EffectModuleTest : public WidgetTest {
     c->SetSortingLayerName("UI");
   }
   void TearDown() override {
-    ConfigRead::ResetForTests();
+    GameFramework::TestResets::Run("ConfigRead");
     WidgetTest::TearDown();
   }
   engine::Canvas* EffectCanvas(int uid) {
@@ -128,7 +129,7 @@ TEST_F(EffectModuleTest, UnknownIdsAndMissingTablesMakeNothing) {
   EXPECT_EQ(effects->Show(9, screen), -1);
   EXPECT_TRUE(Logged("未找到ID[9]为的特效"));
 
-  ConfigRead::ResetForTests();
+  GameFramework::TestResets::Run("ConfigRead");
   effects->Shutdown();
   GameFrameEntry::Initialize(effects, [] {});
   EXPECT_EQ(effects->Show(1015, screen), -1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "framework/services/TestResets.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Time.h"
@@ -33,7 +34,7 @@ class SoundMixingTest : public WidgetTest {
   }
   void TearDown() override {
     engine::AudioMixer::Instance().Reset();
-    GameFramework::UserDataPrefs::ResetForTests();
+    GameFramework::TestResets::Run("UserDataPrefs");
     WidgetTest::TearDown();
   }
   int Playing() const {

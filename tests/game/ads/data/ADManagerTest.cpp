@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/services/TestResets.h"
 #include "game/ads/control/AdControl.h"
 #include "game/ads/data/ADManager.h"
 #include "tests/game/ads/AdsTestSupport.h"
@@ -21,8 +22,8 @@ class SavedCounters : public AdsTest {
   }
   // A launch: the pool loads the managers, then the ad control starts.
   ADManager* Launch() {
-    DataManagerPool::ResetForTests();
-    EncryptedFileHelper::ResetForTests();
+    GameFramework::TestResets::Run("DataManagerPool");
+    GameFramework::TestResets::Run("EncryptedFileHelper");
     AdControl::ResetInstance();
     DataManagerPool::ClearTypes();
     RegisterAdDataManagers();

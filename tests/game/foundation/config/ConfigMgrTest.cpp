@@ -2,6 +2,7 @@
 
 #include "framework/base/GameFrameworkException.h"
 #include "framework/random/RandomHelper.h"
+#include "framework/services/TestResets.h"
 #include "game/foundation/config/TableConfigSwitches.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
 
@@ -54,8 +55,8 @@ TEST_F(ConfigMgrTest, MissingChannelOrFlowRowStopsTheSetUpNamingPlatformAndFlow)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    ConfigMgr::ResetForTests();
-    GameFramework::ConfigRead::ResetForTests();
+    GameFramework::TestResets::Run("ConfigMgr");
+    GameFramework::TestResets::Run("ConfigRead");
     errors_.clear();
     try {
       Load({{"ProcesChannelConfig", c.channel}});
@@ -108,8 +109,8 @@ TEST_F(ConfigMgrTest, BoosterOrderFollowsTheFlowsRawIndexColumn) {
   };
   for (const Case& c : {Case{1, {2, 3, 1}}, Case{2, {1, 2, 3}}, Case{3, {3, 0, 0}}}) {
     SCOPED_TRACE(c.column);
-    ConfigMgr::ResetForTests();
-    GameFramework::ConfigRead::ResetForTests();
+    GameFramework::TestResets::Run("ConfigMgr");
+    GameFramework::TestResets::Run("ConfigRead");
     Load({{"ItemConfig", items},
           {"ProcessDyConfig", R"({"Datas":[{"ProcessID":1,"rankImgFlag":1,"ItemRawIndex":)" + std::to_string(c.column) + "}]}"}});
     EXPECT_EQ(ConfigMgr::Instance().mainfunItemSortList, c.order);
@@ -126,8 +127,8 @@ TEST_F(ConfigMgrTest, NameWeightsFollowTheRankFlagAndPlayerInfoSwitch) {
   const Case cases[] = {{1, 0, {{1, 3}}}, {2, 0, {{2, 5}}}, {1, 1, {{2, 0}}}, {2, 1, {{1, 3}, {2, 0}}}, {0, 0, {}}, {3, 1, {}}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "flag " << c.flag << " player info " << c.playerInfo);
-    ConfigMgr::ResetForTests();
-    GameFramework::ConfigRead::ResetForTests();
+    GameFramework::TestResets::Run("ConfigMgr");
+    GameFramework::TestResets::Run("ConfigRead");
     Load({{"HeadAINameConfigConfig", heads},
           {"ProcessDyConfig", R"({"Datas":[{"ProcessID":1,"rankImgFlag":)" + std::to_string(c.flag) +
                                    R"(,"isOpenPlayerInfo":)" + std::to_string(c.playerInfo) + "}]}"}});
@@ -141,8 +142,8 @@ TEST_F(ConfigMgrTest, PlayerInfoSwitchChoosesTheAINameTable) {
   Load({});
   auto& off = ConfigMgr::Instance();
   EXPECT_EQ(&off.dicAIName_M(), &off.dicAIName);
-  ConfigMgr::ResetForTests();
-  GameFramework::ConfigRead::ResetForTests();
+  GameFramework::TestResets::Run("ConfigMgr");
+  GameFramework::TestResets::Run("ConfigRead");
   Load({{"ProcessDyConfig", Flow(R"("isOpenPlayerInfo":1)")}});
   auto& on = ConfigMgr::Instance();
   EXPECT_NE(&on.dicAIName_M(), &on.dicAIName);
@@ -161,8 +162,8 @@ TEST_F(ConfigMgrTest, RankSubTableByFlowWithRowOneAsFallback) {
   const char* sub = R"({"Datas":[{"id":1,"areaValue":10,"randValue":[1,2]},{"id":2,"areaValue":50,"randValue":[3,4]}]})";
   const char* subA = R"({"Datas":[{"id":1,"areaValue":100,"randValue":[5,6]}]})";
   for (int kind : {0, 1}) {
-    ConfigMgr::ResetForTests();
-    GameFramework::ConfigRead::ResetForTests();
+    GameFramework::TestResets::Run("ConfigMgr");
+    GameFramework::TestResets::Run("ConfigRead");
     Load({{"RankSubConfig", sub}, {"RankSubAConfig", subA},
           {"ProcessDyConfig", R"({"Datas":[{"ProcessID":1,"rankImgFlag":1,"rankSubConfig":)" + std::to_string(kind) + "}]}"}});
     auto& m = ConfigMgr::Instance();

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "framework/services/Seam.h"
+#include "framework/services/TestResets.h"
 #include "game/foundation/services/SkinServices.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
 
@@ -52,8 +53,8 @@ TEST_F(ConfigSeamsTest, AStrictUseOfAnUnsetNeighbourFailsNamingIt) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.seam);
-    ConfigMgr::ResetForTests();
-    GameFramework::ConfigRead::ResetForTests();
+    GameFramework::TestResets::Run("ConfigMgr");
+    GameFramework::TestResets::Run("ConfigRead");
     InstallQuietCore();
     c.uninstall();
     try {
@@ -85,8 +86,8 @@ TEST_F(ConfigSeamsTest, TheLevelListParameterChoosesTheLevelTable) {
     std::optional<int> LevelListTypeIndex() override { return index; }
   };
   auto tableWith = [](std::optional<int> index) {
-    ConfigMgr::ResetForTests();
-    GameFramework::ConfigRead::ResetForTests();
+    GameFramework::TestResets::Run("ConfigMgr");
+    GameFramework::TestResets::Run("ConfigRead");
     testsupport::InstallFake<Params>(Tolvane::OnlineParamServices()).index = index;
     Load();
     auto* row = ConfigMgr::Instance().Switches().CurProcessRow();

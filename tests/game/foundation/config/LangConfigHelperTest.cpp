@@ -1,3 +1,4 @@
+#include "framework/services/TestResets.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
 
 namespace foundation_test {
@@ -45,7 +46,7 @@ class LangConfigHelperTest : public FoundationTest {
     GameFramework::GlobalData::curLangType = ELangType::EN;
   }
   void Switches(bool playerInfo, bool archieve) {
-    Tolvane::ConfigMgr::ResetForTests();
+    GameFramework::TestResets::Run("ConfigMgr");
     Tolvane::ConfigSwitchServices().Install(std::make_unique<FixedSwitchServices>(playerInfo, archieve));
   }
 };

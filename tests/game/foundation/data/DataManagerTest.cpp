@@ -4,6 +4,7 @@
 
 #include "framework/ciphers/XXTEAHelper.h"
 #include "framework/files/GamePath.h"
+#include "framework/services/TestResets.h"
 #include "game/foundation/data/FoundationServices.h"
 #include "engine/core/DamagedCopy.h"
 #include "game/foundation/data/UserDataKey.h"
@@ -53,8 +54,8 @@ class DataManagerTest : public FoundationTest {
   }
   // A new process: the pool and the damaged-file memory start over.
   DataManagerPool& Restart() {
-    DataManagerPool::ResetForTests();
-    EncryptedFileHelper::ResetForTests();
+    GameFramework::TestResets::Run("DataManagerPool");
+    GameFramework::TestResets::Run("EncryptedFileHelper");
     DataManagerPool::Instance().OnInit();
     return DataManagerPool::Instance();
   }

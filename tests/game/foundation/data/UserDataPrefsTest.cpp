@@ -1,6 +1,7 @@
 #include <any>
 
 #include "framework/MsgDispatcher.h"
+#include "framework/services/TestResets.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
 
@@ -16,7 +17,7 @@ class UserDataPrefsTest : public FoundationTest {
   std::string Path() const { return LocalFile() + "UserData/UserData.txt"; }
   // A new process reading the same file.
   void Restart() {
-    UserDataPrefs::ResetForTests();
+    GameFramework::TestResets::Run("UserDataPrefs");
     UserDataPrefs::OnInit();
   }
 };

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "framework/services/TestResets.h"
 #include "engine/core/GameObject.h"
 #include "game/foundation/effects/EffectCtrl.h"
 #include "game/foundation/effects/EffectPlayer.h"
@@ -28,7 +29,7 @@ class Effects : public roomtest::RoomFixture {
  protected:
   void SetUp() override {
     RoomFixture::SetUp();
-    EffectCtrl::ResetForTests();
+    GameFramework::TestResets::Run("EffectCtrl");
     EffectPlayer().Install(std::make_unique<FakeEffects>(rec_));
   }
   Recorded rec_;

@@ -1,3 +1,4 @@
+#include "framework/services/TestResets.h"
 #include "game/foundation/util/ABTest.h"
 #include "game/foundation/util/ComFsmManager.h"
 #include "game/foundation/util/NormalTimeHelper.h"
@@ -169,8 +170,8 @@ TEST_F(ABTestTest, UpgradeMapsOnTheFirstStartOfAVersionOnly) {
   EXPECT_EQ(GameFramework::UserDataPrefs::GetInt("2.1.0"), 1);
   // A later start of the same version (same stored settings) with an unmapped
   // channel takes the first mapping's target.
-  ABTestRunTime::ResetForTests();
-  ABTestManager::ResetForTests();
+  GameFramework::TestResets::Run("ABTestRunTime");
+  GameFramework::TestResets::Run("ABTestManager");
   InstallServices();
   sdkWrites.clear();
   sdkChannel = 9;

@@ -26,28 +26,11 @@ using GameFramework::LocalClock;
 using GameFramework::LocalDateTime;
 
 // The board's pour speed as the control sets it.
-struct SpeedBoard final : ILevelPopServices {
+struct SpeedBoard final : NoLevelPopHub {
   std::vector<int> factors;
   int resets = 0;
   int Current() const { return current; }
   int current = 1;
-  void AddCoin(int) override {}
-  int ComCupNumShown() override { return 0; }
-  bool IsOpenQuickPassLv() override { return false; }
-  void SetIsOpenQuickPassLv(bool) override {}
-  void StopQuickPass() override {}
-  bool startQuickPass() override { return false; }
-  void PutBackLiftedTube() override {}
-  void TapUse(int, bool) override {}
-  void TapUseOver() override {}
-  void TapMarkInUse() override {}
-  void RecordCurLevelData() override {}
-  void EnterLipstickModel() override {}
-  int LipstickBtnDelayShowT() override { return 0; }
-  bool LipstickStarted() override { return false; }
-  int LipstickLevelIndex() override { return 0; }
-  int LipstickNeedLevelNum() override { return 0; }
-  bool LipstickCheckModelStart() override { return false; }
   void AddCupPushSpRatio(int f) override {
     factors.push_back(f);
     current = f;

@@ -11,23 +11,13 @@
 
 namespace hometest {
 
-struct FakeHomeLevel final : Tolvane::IHomeLevelServices {
+struct FakeHomeLevel final : Tolvane::NoHomeLevel {
   int CurLevelIndex() override { return cur; }
   void SetCurLevelIndex(int v) override { cur = v; }
   int CurMaxLevelIndex() override { return max; }
   void SetCurMaxLevelIndex(int v) override { max = v; }
   int CoinNum() override { return coins; }
   void EnterNormalModel() override { entered.push_back(cur); }
-  bool IsUnlockSavePort() override { return false; }
-  int SavePortCoin() override { return 0; }
-  bool SavePortIsFill() override { return false; }
-  int64_t SavePortShakeStartTimeSpan() override { return 0; }
-  void SetSavePortShakeStartTimeSpan(int64_t) override {}
-  int SavePortShakeCD() override { return 0; }
-  int64_t NowTimeSpan() override { return 0; }
-  bool IsOncePass(int) override { return false; }
-  bool NeedOnceFlagAnim() override { return false; }
-  int LevelDiffType(int) override { return 0; }
   void HideBanner() override { steps.push_back("HideBanner"); }
   void PlayBgAudio() override { steps.push_back("PlayBgAudio"); }
   void CheckModeUnlocks() override { steps.push_back("CheckModeUnlocks"); }

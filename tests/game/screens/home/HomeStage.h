@@ -72,7 +72,7 @@ struct UiHomeServices final : IHomeServices {
 class HomeStage : public screentest::LevelScreenStage {
  protected:
   // The level line the test sets in the fields below.
-  struct StageLevelLine final : IHomeLevelServices {
+  struct StageLevelLine final : NoHomeLevel {
     explicit StageLevelLine(HomeStage& s) : s(s) {}
     int CurLevelIndex() override { return s.cur; }
     void SetCurLevelIndex(int v) override { s.cur = v; }
@@ -93,9 +93,6 @@ class HomeStage : public screentest::LevelScreenStage {
       const auto it = s.diffs.find(level);
       return it == s.diffs.end() ? 0 : it->second;
     }
-    void HideBanner() override {}
-    void PlayBgAudio() override {}
-    void CheckModeUnlocks() override {}
     HomeStage& s;
   };
 

@@ -67,7 +67,6 @@ class ModeScreenStage : public HomeStage {
  protected:
   void SetUp() override {
     HomeStage::SetUp();
-    savedProcess = ProcessControl::I()->curProcessData;
     GameFramework::LocalClock::SetSource(
         [] { return GameFramework::LocalDateTime::FromCivil(2027, 3, 5, 10, 0, 0); });
     auto a = std::make_unique<FakeActivities>();
@@ -77,7 +76,6 @@ class ModeScreenStage : public HomeStage {
   }
   void TearDown() override {
     GameFramework::LocalClock::SetSource(nullptr);
-    ProcessControl::I()->curProcessData = savedProcess;
     HomeStage::TearDown();
   }
   // Opens the hub, taps an entry and waits for the screen it opens.
@@ -91,7 +89,6 @@ class ModeScreenStage : public HomeStage {
     return ui->GetUI<T>();
   }
 
-  CurProcessData savedProcess;
   FakeActivities* act = nullptr;
 };
 

@@ -6,6 +6,7 @@
 
 #include "framework/files/GamePath.h"
 #include "framework/settings/AppSetting.h"
+#include "framework/services/TestResets.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/EncryptedFileHelper.h"
 #include "game/foundation/data/LegacyDataManagers.h"
@@ -87,15 +88,12 @@ class HubStage : public LevelScreenStage {
   void TearDown() override {
     GameFramework::UpdateManager::RemoveHandleById(hubHandle);
     LevelScreenStage::TearDown();
-    MainFunProps::Reset();
-    NormalLevelControl::ResetInstance();
-    LevelControl::ResetInstance();
     GameFramework::DataManagerPool::ClearTypes();
   }
   // The start of a process: the records read from disk, the controls initialised.
   void StartProcess() {
-    GameFramework::DataManagerPool::ResetForTests();
-    GameFramework::EncryptedFileHelper::ResetForTests();
+    GameFramework::TestResets::Run("DataManagerPool");
+    GameFramework::TestResets::Run("EncryptedFileHelper");
     GameFramework::DataManagerPool::Instance().OnInit();
     auto* hub = LevelControl::I();
     hub->OnInit();

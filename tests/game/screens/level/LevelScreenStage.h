@@ -282,15 +282,6 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     // the stored settings and texts reach the framework core's other seams.
     testsupport::InstallQuietCore();
     testsupport::InstallSaveNeighbours();
-    SingleClassExit::AllSingleClassToNull();
-    SortArithmetic::ResetInstance();
-    MsgDispatcher::ClearEvent();
-    AppSetting::ResetForTests();
-    UIAssets::Reset();
-    UIScreenRegistry::Reset();
-    UIModule::OpenUIStack.clear();
-    LangModule::ResetStatics();
-    GameFrameWorkLang::Reset();
     engine::Resources::SetRoot(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane");
     RegisterUIFrameworkTypes();
     LevelScreens::Register();

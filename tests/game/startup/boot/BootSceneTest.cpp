@@ -46,7 +46,7 @@ class ResourcesModule : public Rec<119> {};
 
 namespace {
 
-struct LobbyRecorder : Tolvane::DesktopWithoutSdkToolServices {
+struct LobbyRecorder : Tolvane::NoSdkTools {
   explicit LobbyRecorder(std::vector<std::string>& c) : calls(c) {}
   void ShowUnionGameStatic(int, const std::string& name) override { calls.push_back("list:" + name); }
   void GoUnionGameHomeStatic() override { calls.push_back("lobby"); }

@@ -3,6 +3,7 @@
 
 #include "framework/base/GameFrameworkException.h"
 #include "framework/MineGameLogicModule.h"
+#include "framework/services/TestResets.h"
 #include "tests/game/startup/StartupFixture.h"
 
 using namespace Tolvane;
@@ -148,7 +149,7 @@ TEST_F(FeatureSwitches, TheControlListFollowsTheSwitches) {
       {2, 0, {"WheelEvDayRewardControl"}, {"EndlessLevelControl", "EndLessTLevelControl"}},
   };
   for (auto& c : cases) {
-    ConfigMgr::ResetForTests();
+    GameFramework::TestResets::Run("ConfigMgr");
     GameFramework::ControlBase<ProcessControl>::ResetInstance();
     ProcessDyConfig flow = Flow(1001);
     flow.evdayRewardModel = c.evday;

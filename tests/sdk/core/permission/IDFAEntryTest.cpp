@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/services/TestResets.h"
 #include "../SdkFixture.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
@@ -20,13 +21,13 @@ class IDFAEntry : public sdktest::SdkFixture {
  protected:
   void SetUp() override {
     SdkFixture::SetUp();
-    GameFramework::UserDataPrefs::ResetForTests();
+    GameFramework::TestResets::Run("UserDataPrefs");
     GameFramework::UserDataPrefs::OnInit();
     GameFramework::AppSetting::SetMineGameName("Tolvane");
     ZanthSDKManager::InitSDK();
   }
   void TearDown() override {
-    GameFramework::UserDataPrefs::ResetForTests();
+    GameFramework::TestResets::Run("UserDataPrefs");
     SdkFixture::TearDown();
   }
 };

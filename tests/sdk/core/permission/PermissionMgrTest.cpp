@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/services/TestResets.h"
 #include "../SdkFixture.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
@@ -17,14 +18,14 @@ using platform::JavaValue;
 class Permissions : public sdktest::SdkFixture {
  protected:
   void TearDown() override {
-    GameFramework::UserDataPrefs::ResetForTests();
+    GameFramework::TestResets::Run("UserDataPrefs");
     SdkFixture::TearDown();
   }
   void SetUp() override {
     SdkFixture::SetUp();
-    GameFramework::UserDataPrefs::ResetForTests();
+    GameFramework::TestResets::Run("UserDataPrefs");
     GameFramework::UserDataPrefs::OnInit();
-    GameFramework::GlobalData::ResetForTests();
+    GameFramework::TestResets::Run("GlobalData");
     ZanthSDKManager::InitSDK();
   }
 };

@@ -147,9 +147,6 @@ class SettleStage : public screentest::LevelScreenStage {
   void TearDown() override {
     if (ui) ui->CloseAllNow();
     LevelControl::I()->levelManager = nullptr;
-    LevelControl::ResetInstance();
-    NormalLevelControl::ResetInstance();
-    ProcessControl::ResetInstance();
     GameFramework::TestResets::RunAll();
     ui = nullptr;  // the resets took the UI module down
     LevelScreenStage::TearDown();

@@ -1,10 +1,12 @@
 #include <string>
 #include <vector>
 
+#include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/rewards/ComRewardData.h"
+#include "game/foundation/services/LevelHubServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
-#include "tests/game/startup/StartupFixture.h"
+#include "tests/game/foundation/RoomFixture.h"
 
 using namespace Tolvane;
 
@@ -15,7 +17,7 @@ struct Log {
   std::vector<std::string> lines, screens;
 };
 
-struct FakeLevel : FreshPlayerLevelServices {
+struct FakeLevel : NoLevelHub {
   explicit FakeLevel(Log& l) : log(l) {}
   void AddCoin(int n) override { log.coins += n; }
   void AddBoosterItems(int type, int n) override {
@@ -43,10 +45,10 @@ struct FakeRewards : NoRewards {
   Log& log;
 };
 
-class Rewards : public startuptest::StartupFixture {
+class Rewards : public roomtest::RoomFixture {
  protected:
   void SetUp() override {
-    StartupFixture::SetUp();
+    RoomFixture::SetUp();
     while (!Pops().empty()) Pops().pop();
     LevelHubServices().Install(std::make_unique<FakeLevel>(log));
     SkinServices().Install(std::make_unique<FakeSkins>(log));

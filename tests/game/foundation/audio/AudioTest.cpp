@@ -3,100 +3,21 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/AudioClip.h"
+#include "framework/services/TestResets.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Time.h"
-#include "game/foundation/config/ConfigAssetSource.h"
-#include "game/foundation/audio/AudioCompositeBase.h"
 #include "game/foundation/audio/AudioSpecialDeal.h"
-#include "game/foundation/audio/AudioHelper.h"
-#include "game/level/LevelControl.h"
-#include "tests/game/startup/StartupFixture.h"
+#include "game/foundation/config/ConfigRead.h"
+#include "tests/game/foundation/audio/AudioStage.h"
 
 using namespace Tolvane;
-using GameFramework::GameFrameEntry;
-using GameFramework::MsgDispatcher;
+using namespace audiotest;
 
 namespace {
 
-class TextSource : public GameFramework::IConfigAssetSource {
- public:
-  explicit TextSource(std::map<std::string, std::string> texts) : texts_(std::move(texts)) {}
-  std::optional<std::string> LoadText(const std::string& name) override {
-    auto it = texts_.find(name);
-    if (it == texts_.end()) return std::nullopt;
-    return it->second;
-  }
-
- private:
-  std::map<std::string, std::string> texts_;
-};
-
-AudioData Row(int id, AudioActionType type, int voice = 2, int endTime = 0) {
-  AudioData r;
-  r.id = id;
-  r.VoiceType = voice;
-  r.Atype = 1;
-  r.Ptype = static_cast<int>(type);
-  r.EndTime = endTime;
-  r.Vol = 1;
-  r.ResPath = "Audio/Test/s" + std::to_string(id) + ".wav";
-  return r;
-}
-
-class Audio : public startuptest::StartupFixture {
- protected:
-  void SetUp() override {
-    StartupFixture::SetUp();
-    GameFrameEntry::Initialize(GameFrameEntry::GetModule<GameFramework::TimeModule>(), nullptr);
-    GameFrameEntry::Start();
-    // Clips arrive when the test hands them over, each of the length set per path.
-    AudioHelper::SetClipSource([this](const std::string& path, std::function<void(engine::AudioClip*)> cb) {
-      waiting_.push_back({path, std::move(cb)});
-    });
-    for (const char* e : {"AudioPlayStart", "AudioPlayEnd"})
-      MsgDispatcher::AddEventListener(e, [this, e](const GameFramework::ArgList& a) {
-        events_.push_back(std::string(e) + " " + std::to_string(std::any_cast<int>(a[0])));
-      });
-    AudioManager::Instance().InitAudioManager({Row(1001, AudioActionType::Loop, 1), Row(1101, AudioActionType::Once),
-                                               Row(1105, AudioActionType::Once), Row(2001, AudioActionType::Fade),
-                                               Row(2002, AudioActionType::Fade, 2, 3), Row(2003, AudioActionType::Loop),
-                                               Row(2004, AudioActionType::LoopFade)});
-  }
-  // Hands every waiting load its clip (length in seconds by path; 0.5 s otherwise).
-  void Deliver() {
-    auto waiting = std::move(waiting_);
-    waiting_.clear();
-    for (auto& [path, cb] : waiting) {
-      float len = lengths_.count(path) ? lengths_[path] : 0.5f;
-      clips_.push_back(engine::AudioClip::Create(path, static_cast<int>(len * 1000), 1, 1000));
-      cb(clips_.back().get());
-    }
-  }
-  void Run(double seconds) {
-    int n = static_cast<int>(seconds * 60 + 0.5);
-    for (int i = 0; i < n; ++i) {
-      Frames(1);
-      GameFrameEntry::Update(engine::Time::DeltaTime(), engine::Time::UnscaledDeltaTime());
-    }
-  }
-  static std::string Ev(const char* e, int guid) { return std::string(e) + " " + std::to_string(guid); }
-  engine::AudioSource* Source(const std::string& name) {
-    auto* go = engine::GameObject::Find(name);
-    return go ? go->GetComponent<engine::AudioSource>() : nullptr;
-  }
-
-  std::vector<std::pair<std::string, std::function<void(engine::AudioClip*)>>> waiting_;
-  std::vector<std::unique_ptr<engine::AudioClip>> clips_;
-  std::map<std::string, float> lengths_;
-  std::vector<std::string> events_;
-};
-
 TEST_F(Audio, TheTableKeepsTheFirstOfTwoRowsAndHandsOnceSoundsToThePlatform) {
-  AudioManager::ResetForTests();
-  struct Preloads : DesktopWithoutSdkToolServices {
+  GameFramework::TestResets::Run("AudioManager");
+  struct Preloads : NoSdkTools {
     explicit Preloads(std::string& p) : paths(p) {}
     void PreloadEffect(const std::string& p) override { paths = p; }
     std::string& paths;
@@ -259,46 +180,6 @@ TEST_F(Audio, StoppingOneVoiceTypeLeavesTheOtherAndVolumesFollowTheSettings) {
   EXPECT_EQ(UIAudioManager::Instance().parallel()->root()->transform().parent()->gameObject().Name(), "AudioRoot");
   EXPECT_EQ(AudioManager::Instance().FindNode(oldNode), nullptr);
   EXPECT_EQ(AudioManager::Instance().CreateNode(4, nullptr), nullptr);
-}
-
-// The level hub's music: one voice of clip 1001 in the engine's mixer however
-// often a level asks for it, silent again once a settle screen stops it.
-TEST_F(Audio, TheLevelMusicPlaysOnceThroughTheMixerUntilItIsClosed) {
-  auto musicVoices = [] {
-    int n = 0;
-    for (const auto& v : engine::AudioMixer::Instance().Voices())
-      if (auto* c = v.clip.Get(); c && c->Name() == "Audio/Test/s1001.wav" && !v.paused) ++n;
-    return n;
-  };
-  auto& hub = *LevelControl::I();
-  hub.bgMusicAudioID = -1;
-  hub.PlayBgAudio();
-  const int guid = hub.bgMusicAudioID;
-  ASSERT_GT(guid, 0);
-  hub.PlayBgAudio();
-  EXPECT_EQ(hub.bgMusicAudioID, guid) << "a second level start keeps the music that plays";
-  Deliver();
-  Run(0.5);
-  EXPECT_EQ(musicVoices(), 1);
-  EXPECT_EQ(AudioCtrl::curPlayAudioID_Loop(), std::vector<int>{guid});
-  // The music switch is heard on the playing music.
-  auto musicVolume = [] {
-    for (const auto& v : engine::AudioMixer::Instance().Voices())
-      if (auto* c = v.clip.Get(); c && c->Name() == "Audio/Test/s1001.wav") return v.volume;
-    return -1.0f;
-  };
-  AudioManager::Instance().SetMusicGameVolume(VoiceType::Music, 0.0f);
-  EXPECT_FLOAT_EQ(musicVolume(), 0.0f);
-  AudioManager::Instance().SetMusicGameVolume(VoiceType::Music, 1.0f);
-  EXPECT_GT(musicVolume(), 0.0f);
-
-  hub.CloseBgAudio();
-  EXPECT_EQ(hub.bgMusicAudioID, -1);
-  Run(0.5);
-  EXPECT_EQ(musicVoices(), 0);
-  EXPECT_TRUE(AudioCtrl::curPlayAudioID_Loop().empty());
-  hub.CloseBgAudio();  // nothing left to stop
-  EXPECT_EQ(hub.bgMusicAudioID, -1);
 }
 
 TEST_F(Audio, AnIdWithoutARowGivesAGuidThatNeverPlaysAndHoldsNothing) {
