@@ -65,6 +65,7 @@ class NoLevelPopHub : public ILevelPopServices {
   bool LipstickStarted() override { return false; }
   int LipstickLevelIndex() override { return 0; }
   int LipstickNeedLevelNum() override { return 0; }
+  bool LipstickCheckModelStart() override { return false; }
   void AddCupPushSpRatio(int) override {}
   void ResetCupPushSpRatio() override {}
 };

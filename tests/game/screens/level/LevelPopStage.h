@@ -15,57 +15,6 @@
 namespace screentest {
 
 
-struct FakePop final : NoLevelPopHub {
-  int coinsAdded = 0, addCoinCalls = 0, comCups = 3;
-  bool quickPassOn = false, quickPassRunning = false;
-  int stopQuickPass = 0, putBack = 0, tapUses = 0, tapUseOvers = 0, records = 0, enters = 0;
-  int btnDelay = 500, speedResets = 0;
-  std::vector<int> speedFactors;
-  void AddCoin(int c) override {
-    coinsAdded += c;
-    ++addCoinCalls;
-  }
-  int ComCupNumShown() override { return comCups; }
-  bool IsOpenQuickPassLv() override { return quickPassOn; }
-  void SetIsOpenQuickPassLv(bool on) override { quickPassOn = on; }
-  void StopQuickPass() override {
-    ++stopQuickPass;
-    quickPassRunning = false;
-  }
-  bool startQuickPass() override { return quickPassRunning; }
-  void PutBackLiftedTube() override { ++putBack; }
-  void TapUse(int num, bool fromButton) override {
-    EXPECT_EQ(num, 1);
-    EXPECT_FALSE(fromButton);
-    ++tapUses;
-  }
-  void TapUseOver() override { ++tapUseOvers; }
-  // The tap guide's demo marks the booster in use, as the play screen's booster row would.
-  void TapMarkInUse() override {
-    ++tapMarks;
-    auto& props = MainFunProps::Instance();
-    if (!props.tap) props.tap = std::make_unique<TapItemControl>();
-    props.tap->isUsing = true;
-    props.tap->haveTapOpera = false;
-  }
-  int tapMarks = 0;
-  void RecordCurLevelData() override { ++records; }
-  void EnterLipstickModel() override {
-    EXPECT_EQ(records, 1) << "the normal board is kept before the run starts";
-    ++enters;
-  }
-  int LipstickBtnDelayShowT() override { return btnDelay; }
-  // The board's speed follows, as the level hub's board does.
-  void AddCupPushSpRatio(int f) override {
-    speedFactors.push_back(f);
-    CupCtrl::Instance().AddCupPushSpRatio(f);
-  }
-  void ResetCupPushSpRatio() override {
-    ++speedResets;
-    CupCtrl::Instance().ResetCupPushSpRatio();
-  }
-};
-
 struct FakeMeta final : ILevelPopMeta {
   int videos = 0, skin = 2, bgSkin = 1;
   void CountVideoWatched() override { ++videos; }
