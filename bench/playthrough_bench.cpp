@@ -53,7 +53,9 @@ void BM_MemoryAfterHundredLevelsAgainstTen(benchmark::State& state) {
   for (auto _ : state) {
     auto c = Play(100, {10, 100});
     if (!c.summarised || c.result.stop != "done" || c.result.rssKb.size() != 2) {
-      state.SkipWithError(("the playthrough stopped: " + c.result.stop).c_str());
+      std::string why = "the playthrough stopped after " + std::to_string(c.result.lines.size()) + " levels: " + c.result.stop;
+      for (const auto& line : c.result.tail) why += "\n  " + line;
+      state.SkipWithError(why.c_str());
       return;
     }
     const double at10 = static_cast<double>(c.result.rssKb[0].second) / 1024.0;

@@ -287,7 +287,9 @@ class Session {
   bool TapForceGuide() {
     auto* target = Tolvane::ForceGuideCtrl::I().forceGuideData().targetRect.Get();
     engine::Vector2 at;
-    if (!target || !Centre(&target->gameObject(), at)) return Waiting("the forced guide's target");
+    if (!target || !Centre(&target->gameObject(), at))
+      return Waiting(target ? "the forced guide's target " + target->gameObject().Name() + " (hidden)"
+                            : std::string("the forced guide's target"));
     if (!Waiting("the forced guide's target")) return false;
     engine::Input::Synthetic().Tap(at.x, at.y);
     nextAction_ = frame_ + 30;
