@@ -63,6 +63,12 @@ void BM_MemoryAfterHundredLevelsAgainstTen(benchmark::State& state) {
     state.counters["rss_10_levels_MB"] = at10;
     state.counters["rss_100_levels_MB"] = at100;
     state.counters["growth_MB"] = at100 - at10;
+    // Goal: at most 1.05.
+    state.counters["rss_100_over_10"] = at10 > 0 ? at100 / at10 : 0;
+    if (c.result.heapKb.size() == 2) {
+      state.counters["heap_10_levels_MB"] = static_cast<double>(c.result.heapKb[0].second) / 1024.0;
+      state.counters["heap_100_levels_MB"] = static_cast<double>(c.result.heapKb[1].second) / 1024.0;
+    }
   }
 }
 BENCHMARK(BM_MemoryAfterHundredLevelsAgainstTen)->Iterations(1)->Unit(benchmark::kSecond);

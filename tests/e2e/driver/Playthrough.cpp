@@ -1,6 +1,7 @@
 #include "tests/e2e/driver/Playthrough.h"
 
 #include <sys/wait.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -183,6 +184,8 @@ class Session {
     // The ball line's list: into a ball level, and back to the home after one.
     if (auto s = Open(ui, "StickModelLevelUI"))
       return Press(s, lastWasBall_ ? "btnBack" : "btnStart", "StickModelLevelUI");
+    // The endgame puzzles' list, reached by their guide: the player goes back to the normal line.
+    if (auto s = Open(ui, "EndgameSelectUI")) return Press(s, "btnExit", "EndgameSelectUI");
     auto main = Open(ui, "MainFunUI");
     if (!main) main = Open(ui, "MainFun_StickModelUI");
     std::string popup = Popup(ui);
@@ -396,7 +399,10 @@ class Session {
     }
     if (result == "won" && o_.progress) o_.progress->lastWon = line_.level;
     for (int n : o_.memoryAt)
-      if (n == static_cast<int>(r_.lines.size())) r_.rssKb.emplace_back(n, ResidentKb());
+      if (n == static_cast<int>(r_.lines.size())) {
+        r_.rssKb.emplace_back(n, ResidentKb());
+        r_.heapKb.emplace_back(n, static_cast<long>(::mallinfo2().uordblks / 1024));
+      }
   }
 
   void Fail(const std::string& why) {

@@ -100,6 +100,9 @@ struct PlayResult {
   int playFrames = 0;      // frames from the first board to the end
   // Resident memory (kB) when the given number of levels had been played.
   std::vector<std::pair<int, long>> rssKb;
+  // The heap's bytes in use (kB) at the same counts: what the game holds, without
+  // the pages the allocator keeps after frees.
+  std::vector<std::pair<int, long>> heapKb;
   // With stopAtHomeHub: wall time from the start of the run to the hub's
   // first drawn frame, and the wall time of each idle frame there.
   double secondsToHomeHub = 0;
