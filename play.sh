@@ -3,7 +3,8 @@
 # Needs only the packages that playing needs (no test frameworks); builds in build/play.
 # Extra arguments go to the game (see ./play.sh --help).
 #   --online   also starts the loopback server (tools/server) on a free port and
-#              points the desktop layer's domains at it; it stops when the game exits.
+#              points the desktop layer's domains at it; the game logs in as a tourist and
+#              syncs its saves there; the server stops when the game exits.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -45,4 +46,4 @@ echo "play.sh: loopback server at $base (records in $dir/game.db)"
 cat >"$dir/java-answers.json" <<JSON
 {"answers": {"*.getGameCDNDomainStatic": "$base", "*.getGameBizDomainStatic": "$base"}}
 JSON
-TOLVANE_JAVA_ANSWERS="$PWD/$dir/java-answers.json" build/play/app/tolvane ${args[@]+"${args[@]}"}
+TOLVANE_JAVA_ANSWERS="$PWD/$dir/java-answers.json" build/play/app/tolvane --online ${args[@]+"${args[@]}"}

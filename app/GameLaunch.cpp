@@ -9,6 +9,7 @@
 #include "framework/settings/AppSetting.h"
 #include "game/ads/AdsInstall.h"
 #include "game/foundation/services/AccountServices.h"
+#include "game/foundation/services/PatchServices.h"
 #include "game/meta/MetaInstall.h"
 #include "game/meta/activities/ActivitiesOwner.h"
 #include "game/meta/puzzles/PuzzlesOwner.h"
@@ -61,8 +62,9 @@ void InstallOwners() {
   Tolvane::RewardsInstall::Install();
   Tolvane::ActivitiesInstall::Install();
   Tolvane::PuzzlesInstall::Install();
-  // No account: no cloud copy of the saves is kept.
-  GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());
+  // Offline, no account and no cloud copy of the saves; online, the login and the cloud saves.
+  // No patch module: the shipped bundles stay in force.
+  Tolvane::PatchServices().Install(std::make_unique<Tolvane::NoPatching>());
   Tolvane::NetInstall::Install();
   Tolvane::DebugInstall::Install();
 }
@@ -83,9 +85,12 @@ std::string InstallGame(bool demo) {
   return kDemoScene;
 }
 
-void LaunchGame(const std::string& platformRoot, bool demo, int flow) {
+void LaunchGame(const std::string& platformRoot, bool demo, int flow, const std::string& titleLook,
+                const std::string& settingsLook) {
   std::string startScene = InstallGame(demo);
   GameFramework::AppSetting::SetProcessFlow(flow);
+  Tolvane::HomeScreens::SetTitleLook(titleLook);
+  Tolvane::HomeScreens::SetSettingsLook(settingsLook);
   // The desktop Java layer sends the start-game message naming the game.
   if (!demo) platform::DesktopPlatform::Start(platformRoot);
   engine::SceneManager::LoadScene(startScene);

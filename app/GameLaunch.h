@@ -23,7 +23,8 @@ std::string InstallGame(bool demo);
 // Installs the game, has the desktop Java layer send the start-game message
 // and loads the first scene. Call after engine::Engine::Init. A flow other
 // than 0 is the release flow of the process table to play.
-void LaunchGame(const std::string& platformRoot, bool demo, int flow = 0);
+void LaunchGame(const std::string& platformRoot, bool demo, int flow = 0, const std::string& titleLook = "",
+                const std::string& settingsLook = "");
 
 // True once the game's road stopped on a file it could not use; the message
 // says which.

@@ -30,6 +30,13 @@ const char* HelpText() {
          "                      input script plays the same frames in both\n"
          "  --flow ID           play release flow ID of the process table (ProcessDyConfig) instead\n"
          "                      of the desktop's own, 1001: each flow switches features on or off\n"
+         "  --title LOOK        the title screen's look: base (default), ios (the iOS-style title)\n"
+         "                      or fixed (fixed logo and background pictures)\n"
+         "  --settings LOOK     the settings pop-up the title and the home open: new (default)\n"
+         "                      or old (the older layout with sliding switches)\n"
+         "  --online            log in to the game server (as a tourist) and sync the saves with it\n"
+         "  --server URL        the game server's user-data URL when the SDK names none\n"
+         "                      (default: the built-in one; ./play.sh --online sets the SDK's)\n"
          "  --demo              run the host's own small scene instead of the game\n"
          "  --help              this text\n";
 }
@@ -54,12 +61,28 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.fixedStep = true;
     } else if (a == "--demo") {
       o.demo = true;
+    } else if (a == "--online") {
+      o.online = true;
+    } else if (a == "--server") {
+      if (!value(o.server)) break;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--flow") {
       if (!value(v)) break;
       if (!ParseNumber(v, o.flow) || o.flow <= 0) {
         r.error = "--flow needs a flow number of the process table, not '" + v + "'";
+        break;
+      }
+    } else if (a == "--title") {
+      if (!value(o.title)) break;
+      if (o.title != "base" && o.title != "ios" && o.title != "fixed") {
+        r.error = "--title needs base, ios or fixed, not '" + o.title + "'";
+        break;
+      }
+    } else if (a == "--settings") {
+      if (!value(o.settings)) break;
+      if (o.settings != "new" && o.settings != "old") {
+        r.error = "--settings needs new or old, not '" + o.settings + "'";
         break;
       }
     } else if (a == "--frames") {

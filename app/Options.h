@@ -28,6 +28,14 @@ struct Options {
   bool fixedStep = false;
   // A release flow of the process table to play instead of the platform's own (0: its own).
   int flow = 0;
+  // The title screen's look: "base", "ios" or "fixed" (empty: base).
+  std::string title;
+  // The settings pop-up's layout: "new" or "old" (empty: new).
+  std::string settings;
+  // Log in to the game server and keep cloud copies of the saves.
+  bool online = false;
+  // The game server's URL when the SDK names none (with --online).
+  std::string server;
 };
 
 constexpr int kWindowWidth = 540;

@@ -13,6 +13,7 @@
 #include "app/DataFolderLock.h"
 #include "app/GameLaunch.h"
 #include "app/Options.h"
+#include "net/base/NetSettings.h"
 #include "app/StartChecks.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -21,6 +22,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
+#include "engine/net/WebRequestManager.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/host/RenderLoop.h"
@@ -219,6 +221,14 @@ int main(int argc, char** argv) {
   engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Input, [&] {
     if (script) script->Feed(engine::Time::FrameCount());
   }, -100);
+  // Headless frames run as fast as they can; an online run gives the game
+  // server's replies a moment of real time while a transfer is under way, so
+  // its time-outs (in game time) measure the server and not the CPU.
+  if (o.online && o.headless)
+    engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Input, [] {
+      auto& web = engine::WebRequestManager::Instance();
+      if (web.ActiveCount() > 0) web.WaitAndPoll(5);
+    }, -90);
   AttachBackend(*backend);
 
   // Headless, a run must end on its own: without --frames it stops 600 frames
@@ -229,7 +239,10 @@ int main(int argc, char** argv) {
 #ifdef TOLVANE_APP_SDL
   if (!o.headless) engine::AudioMixer::Instance().SetOutput(engine::AudioOutputSdl::Open());
 #endif
-  tolvane_app::LaunchGame(platformRoot, o.demo, o.flow);
+  auto& net = GameFramework::NetSettings::Instance();
+  net.online = o.online;
+  if (!o.server.empty()) net.fallbackUserDataUrl = o.server;
+  tolvane_app::LaunchGame(platformRoot, o.demo, o.flow, o.title, o.settings);
   engine::Engine::Run(frames);
   engine::Engine::Shutdown();
   DetachBackend();

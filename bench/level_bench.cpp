@@ -18,7 +18,8 @@
 #include "game/level/services/LevelHomeServices.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/PuzzleServices.h"
-#include "game/level/services/LevelMetaServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
@@ -43,7 +44,8 @@ void InstallDesktop() {
   LevelScreenServices().Install(std::make_unique<NoLevelScreen>());
   LevelHomeServices().Install(std::make_unique<ClassicHomeQueue>());
   AdServices().Install(std::make_unique<NoAds>());
-  LevelMetaServices().Install(std::make_unique<FreshPlayerMeta>());
+  RewardServices().Install(std::make_unique<NoRewards>());
+  SkinServices().Install(std::make_unique<NoSkins>());
   ActivityServices().Install(std::make_unique<NoActivities>());
   PuzzleServices().Install(std::make_unique<NoPuzzles>());
   GameFramework::SaveLoginServices().Install(std::make_unique<GameFramework::NoLoginSaveServices>());

@@ -8,6 +8,7 @@
 #include "debug/core/HeapFigures.h"
 #include "debug/info/InformationWindows.h"
 #include "debug/info/InputInformationWindows.h"
+#include "debug/info/MemoryWindows.h"
 #include "debug/reporter/ReporterWindow.h"
 #include "debug/settings/SettingsWindow.h"
 #include "engine/core/Debug.h"
@@ -198,6 +199,9 @@ void DebuggerSystem::RegisterBuiltInWindows() {
   RegisterDebuggerWindow("Information/Other/Quality", std::make_shared<QualityInformationWindow>(), {});
   RegisterDebuggerWindow("Information/Other/Web Player", std::make_shared<WebPlayerInformationWindow>(), {});
   RegisterDebuggerWindow("Profiler/Summary", std::make_shared<ProfilerInformationWindow>(), {});
+  RegisterDebuggerWindow("Profiler/Memory/总览", std::make_shared<RuntimeMemorySummaryWindow>(), {});
+  for (auto& [path, window] : RuntimeMemoryKindWindows()) RegisterDebuggerWindow(path, window, {});
+  RegisterDebuggerWindow("Profiler/Reference Pool", std::make_shared<ReferencePoolInformationWindow>(), {});
   RegisterDebuggerWindow("Other/Settings", std::make_shared<SettingsWindow>(), {});
   RegisterDebuggerWindow("Other/Console", std::make_shared<ConsoleWindow>(), {});
 }

@@ -2,6 +2,9 @@
 // A scene object's tuning helper: the fonts screens share, and the UI event
 // system the ad control checks before an interstitial.
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -19,6 +22,11 @@ class AdjustToolMono : public engine::Behaviour {
   static bool EventSystemIsNull();
   // Two green lines: the current event system and the object that carries it.
   static void DebugEventSystem();
+  // The board's current tube offsets for tuning: the tube layout's row gaps,
+  // and the stick mode's; nothing when that control is not there.
+  using Offsets = std::vector<std::vector<int>>;
+  static std::optional<Offsets> curCupOffsetSp();
+  static std::optional<Offsets> curCupOffsetSp_Stick();
 
   engine::Font* defaultFont = nullptr;
   engine::Font* specialFont = nullptr;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "debug/gm/LevelCheats.h"
@@ -10,6 +11,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Screen.h"
 #include "game/board/control/CupCtrl.h"
+#include "game/board/stick/CupStickControl.h"
+#include "game/foundation/services/AdServices.h"
+#include "game/meta/skins/NewSkinUIControl.h"
+#include "game/screens/home/HomeScreenSize.h"
+#include "game/startup/process/ProcessControl.h"
 #include "game/level/LevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/level/services/LevelUiServices.h"
@@ -182,16 +188,46 @@ void GMWindow::DrawContent() {
     }
   }
 
+  DrawStickTip();
+
   gui.BeginHorizontal();
-  if (gui.Button("一键Unlock All Skin", Size(0, 50))) NotAvailable("unlocking every skin");
+  if (gui.Button("一键Unlock All Skin", Size(0, 50))) UnlockAllSkins();
   gui.EndHorizontal();
 
   gui.BeginHorizontal();
   IntField(bannerMultipleText, 40);
-  if (gui.Button("点击设置banner倍数", Size(0, 50))) NotAvailable("the banner size scale");
+  if (gui.Button("点击设置banner倍数", Size(0, 50))) {
+    if (level)
+      level->bannerH = std::trunc(AdServices()->GetBannerSizeScale(1) * ParseInt(bannerMultipleText).value_or(1) *
+                                  HomeScreenSize::UIScreenHeight());
+    else
+      NotAvailable("the level hub");
+  }
   gui.EndHorizontal();
 
   DrawBoosters();
+}
+
+void GMWindow::DrawStickTip() {
+  const bool stickHome = LevelUiServices().Get().IsOpen("StickModelLevelUI");
+  const bool stickPlay = CupStickControl::HasInstance() && CupStickControl::Instance().isInModel;
+  if ((!stickHome && !stickPlay) || !ProcessControl::HasInstance()) return;
+  auto* process = ProcessControl::I();
+  Gui().BeginHorizontal();
+  const char* label = process->stickModelOpenTip ? "点击显示烧烤模式游戏中飘字提示" : "点击开启烧烤模式游戏中飘字提示";
+  if (Gui().Button(label, Size(0, 50))) {
+    process->stickModelOpenTip = !process->stickModelOpenTip;
+    CupCtrl::Switches().stickModelOpenTip = process->stickModelOpenTip;  // the board reads its own copy
+  }
+  Gui().EndHorizontal();
+}
+
+void GMWindow::UnlockAllSkins() {
+  if (!NewSkinUIControl::HasInstance()) return NotAvailable("the skin controls");
+  auto* skins = NewSkinUIControl::I();
+  using T = NewSkinConst::SkinType;
+  for (T type : {T::headSkin, T::headFramSkin, T::cupSkin, T::bgSkin, T::comEffectSkin})
+    if (auto* kind = skins->Kind(type)) kind->UnlockAllSkin();
 }
 
 void GMWindow::DrawBoosters() {

@@ -44,6 +44,8 @@ class GMWindow : public engine::Behaviour, public GameFramework::IOverlayGui {
 
  private:
   void DrawContent();
+  void DrawStickTip();
+  static void UnlockAllSkins();
   void DrawBoosters();
   bool closed_ = false;
 };

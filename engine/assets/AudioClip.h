@@ -30,6 +30,9 @@ class AudioClip : public Object {
   int samples() const { return static_cast<int>(samples_); }
   float length() const { return frequency_ > 0 ? static_cast<float>(double(samples_) / frequency_) : 0.0f; }
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+  std::int64_t RuntimeMemorySize() const override {
+    return Object::RuntimeMemorySize() + static_cast<std::int64_t>(bytes_.capacity() + pcm_.capacity() * sizeof(float));
+  }
 
   // Interleaved samples from frame `offsetSamples` into `out` (its size says
   // how many values); false when the clip cannot be read so (Ogg).

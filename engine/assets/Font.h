@@ -24,6 +24,9 @@ class Font : public Object {
   static std::string ReadFamilyName(std::span<const std::uint8_t> bytes);
 
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+  std::int64_t RuntimeMemorySize() const override {
+    return Object::RuntimeMemorySize() + static_cast<std::int64_t>(bytes_.capacity());
+  }
   const std::string& familyName() const { return family_; }
   std::vector<std::string> fontNames() const { return {family_}; }
   bool isCollection() const { return bytes_.size() >= 4 && bytes_[0] == 't' && bytes_[1] == 't' && bytes_[2] == 'c' && bytes_[3] == 'f'; }

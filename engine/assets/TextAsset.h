@@ -23,6 +23,9 @@ class TextAsset : public Object {
   }
   const std::vector<std::uint8_t>& bytes() const { return bytes_; }
   std::size_t dataSize() const { return bytes_.size(); }
+  std::int64_t RuntimeMemorySize() const override {
+    return Object::RuntimeMemorySize() + static_cast<std::int64_t>(bytes_.capacity());
+  }
 
  private:
   std::vector<std::uint8_t> bytes_;

@@ -21,6 +21,9 @@ class Texture2D : public Object {
   int width() const { return width_; }
   int height() const { return height_; }
   const std::vector<Color32>& pixels() const { return pixels_; }
+  std::int64_t RuntimeMemorySize() const override {
+    return Object::RuntimeMemorySize() + static_cast<std::int64_t>(pixels_.capacity() * sizeof(Color32));
+  }
   // Bumped by Apply and LoadImage so a backend knows when to upload again.
   std::uint32_t version() const { return version_; }
 

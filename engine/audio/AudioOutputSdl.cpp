@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <set>
+#include <string>
 
 #include "engine/assets/AudioClip.h"
 #include "engine/core/Debug.h"
@@ -75,6 +76,9 @@ void AudioOutputSdl::Sync(const std::vector<AudioVoice>& voices) {
       if (!c) continue;
       int channel = Mix_PlayChannel(-1, c->chunk, v.loop ? -1 : 0);
       if (channel < 0) continue;  // every channel busy
+      // What the device was handed: a window run's proof that its sounds play.
+      Debug::Log("Audio: channel " + std::to_string(channel) + " plays " + c->clip->Name() + " (" +
+                 std::to_string(c->chunk->alen) + " bytes" + (v.loop ? ", looped)" : ")"));
       it = channels_.emplace(v.id, channel).first;
     }
     Mix_Volume(it->second, static_cast<int>(v.volume * MIX_MAX_VOLUME + 0.5f));

@@ -2,8 +2,10 @@
 // Base of every engine object: a name, an instance id and a life record that
 // Ref<T> handles observe.
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -34,6 +36,13 @@ class Object {
 
   // False once the object has been destroyed (or its destroy has taken effect).
   bool IsAlive() const { return life_->alive; }
+
+  // Bytes the object holds at run time, as the tester's memory windows count
+  // them: the object itself and what it owns (pixels, samples, text).
+  virtual std::int64_t RuntimeMemorySize() const;
+  // Every object that exists now, assets and objects of no scene included,
+  // oldest first. The pointers are valid until the next destroy.
+  static std::vector<Object*> AllObjects();
 
  protected:
   // Called by the destroy machinery: from here on every Ref to this object tests false.

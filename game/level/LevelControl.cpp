@@ -24,8 +24,9 @@
 #include "game/level/modes/StickLevelControl.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/level/services/LevelHomeServices.h"
-#include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelThreeRatioServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
@@ -48,7 +49,6 @@ ILevelScreenServices& Screens() { return LevelScreenServices().Get(); }
 ILevelUiServices& Ui() { return LevelUiServices().Get(); }
 IAdServices& Ads() { return AdServices().Get(); }
 ILevelHomeServices& Home() { return LevelHomeServices().Get(); }
-ILevelMetaServices& Meta() { return LevelMetaServices().Get(); }
 constexpr float kStepOutSeconds = 3.0f;
 }  // namespace
 
@@ -293,7 +293,7 @@ void LevelControl::GameRelive() {
   if (board && (board->Recoder().levelCom() || board->WaitGetCupReward())) return;
   if (Ui().IsOpen("CollectDiamondUI") || Ui().IsOpen("CollectGoldCoinUI")) return;
   Ads().ReportLevelFail(CurModelLevelIndex());
-  if (CurLevelIndex() == CurMaxLevelIndex()) Meta().AddSpecialGiftReplay();
+  if (CurLevelIndex() == CurMaxLevelIndex()) RewardServices()->AddSpecialGiftReplay();
   curStep = -1;
   const auto ns = Switches().homeMenuUI_NameSpace();
   if (LevelModelConst::OffersRelive(curLevelModelType_)) {
@@ -400,7 +400,7 @@ bool LevelControl::CheckQuickPassLvGuide() {
 // ---------------------------------------------------------------- skip
 
 void LevelControl::AddRestartReplay() {
-  if (curLevelModelType_ == M::NormalModel && CurLevelIndex() == CurMaxLevelIndex()) Meta().AddSpecialGiftReplay();
+  if (curLevelModelType_ == M::NormalModel && CurLevelIndex() == CurMaxLevelIndex()) RewardServices()->AddSpecialGiftReplay();
 }
 
 void LevelControl::RecodeCurRestartNum() {
@@ -541,13 +541,15 @@ int LevelControl::CurCoinNum() const { return Data().coinNum; }
 void LevelControl::SetCurCoinNum(int n) {
   if (Data().coinNum == n) return;
   Data().coinNum = n;
-  Meta().CheckSkinUnlockRedPoint();
+  SkinServices()->CheckSkinUnlockRedPoint();
   OnSave();
 }
 
 void LevelControl::AddCoin(int n) {
   SetCurCoinNum(CurCoinNum() + n);
-  Meta().AddComulCoins(n);
+  // Every coin gain counts for the tasks and the titles.
+  RewardServices()->AddComulCoins(n);
+  SkinServices()->AddGetCoinNum(n);
   Ads().ReportItemGet(0, n, CurCoinNum(), CurModelLevelIndex());
 }
 

@@ -5,7 +5,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/NormalLevelControl.h"
 #include "game/foundation/services/AdServices.h"
-#include "game/level/services/LevelMetaServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
@@ -52,7 +52,7 @@ void LevelModeBase::EnterModel() {
   if (screens.IsMainFunOpen()) {
     screens.LoadLevelShow(false);
   } else {
-    const bool ball = newHome || LevelMetaServices()->BgSkinResId() == 12 || hub->stickInModel;
+    const bool ball = newHome || SkinServices()->BgSkinResId() == 12 || hub->stickInModel;
     LevelUiServices()->Open(LevelProcessSwitches()->homeMenuUI_NameSpace(), ball ? "MainFun_StickModelUI" : "MainFunUI",
                             {});
   }

@@ -10,7 +10,6 @@
 #include "game/level/services/LevelHomeServices.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/PuzzleServices.h"
-#include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelUiServices.h"
 

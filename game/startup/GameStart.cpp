@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <string>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -22,6 +23,7 @@
 #include "game/startup/process/ProcessControl.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/PatchServices.h"
 #include "game/foundation/services/SdkToolServices.h"
 #include "ui/core/UtilityHelper.h"
 
@@ -42,6 +44,11 @@ void GameStart::InitPatchManager() {
     HomeServices()->OpenHomeScreen("Tolvane.UI", "LoadingUI", {});
   }
   LoadingUIShow();
+  // A build that patches its bundles runs the flow beside the loading screen.
+  if (PatchServices()->RunsPatchFlow())
+    PatchServices()->StartPatch([](PatchEnd end) {
+      CLog::Log("patch flow ended: code " + std::to_string(static_cast<int>(end)));
+    });
 }
 
 void GameStart::InitConfig(GameFramework::ResourcesInfo* info) {

@@ -1,6 +1,33 @@
 #include "net/ai/AIChat.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Debug.h"
+
 namespace GameFramework::AI {
+
+void AIChat::Ask(const std::string& question, std::function<void(const std::string&)> callBack) {
+  if (m_isDisposed) return;
+  const std::string url = config_ ? config_->Url() : std::string();
+  if (url.empty()) {
+    engine::Debug::LogWarning(std::string("AIChat: no chat service is set (") + AIChatConfig::kHostVariable + ")");
+    if (callBack) callBack("<color=#FF0500>[AI:]错误[no chat service]</color>");
+    return;
+  }
+  const nlohmann::json body = {{"messages", nlohmann::json::array({{{"role", "user"}, {"content", question}}})}};
+  auto request = engine::WebRequest::Post(url, body.dump(), "application/json");
+  request->SetTimeout(config_->Timeout);
+  // The key travels only encrypted; a plain address (the loopback server) gets none.
+  if (url.rfind("https://", 0) == 0) {
+    if (!config_->ApiKey.empty()) request->SetRequestHeader("api-key", config_->ApiKey);
+  } else if (!config_->ApiKey.empty() && !warnedPlainHttp_) {
+    warnedPlainHttp_ = true;
+    engine::Debug::LogWarning("AIChat: the chat service address is not HTTPS; the key is not sent");
+  }
+  request->SendWebRequest();
+  const int id = ++nextId_;
+  Track(std::make_unique<AIChatRequest>(id, std::move(request), std::move(callBack)));
+}
 
 void AIChat::Track(std::unique_ptr<AIChatRequest> request) {
   if (!request) return;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace GameFramework {
 
@@ -17,6 +18,18 @@ struct NetSettings {
   // Body bytes the transfers take in per poll once the download manager
   // runs: twenty streams must not make a long frame.
   std::size_t bytesPerPoll = 512u << 10;
+
+  // Log in to the game server and keep cloud copies of the saves (the
+  // --online run); off, every save stays on the device.
+  bool online = false;
+  // The user-data server: "{0}" the business domain, "{1}" the port. A domain
+  // that carries its own scheme ("http://host:port") names the whole server.
+  std::string userDataUrlFormat = "https://{0}:{1}/mini-data";
+  int userDataPort = 20060;
+  // Used when the SDK names no business domain.
+  std::string fallbackUserDataUrl = "https://userdata.tolvane.invalid:20060/mini-data";
+  // The backend's name of this game in the business-domain lookup.
+  std::string backendGameName = "tolvane";
 
   static NetSettings& Instance();
 };

@@ -77,9 +77,19 @@ int WebRequestManager::AddWebRequest(const std::string& uri, const nlohmann::jso
 
 int WebRequestManager::AddWebRequest(const std::string& uri, const nlohmann::json& body, CallBack callBack,
                                      std::any userData) {
+  return AddJsonText(uri, body.is_null() ? std::string() : body.dump(), std::move(callBack), std::move(userData));
+}
+
+int WebRequestManager::AddWebRequest(const std::string& uri, const nlohmann::ordered_json& body, CallBack callBack,
+                                     std::any userData) {
+  return AddJsonText(uri, body.is_null() ? std::string() : body.dump(), std::move(callBack), std::move(userData));
+}
+
+// An empty text is the null record: no body.
+int WebRequestManager::AddJsonText(const std::string& uri, const std::string& json, CallBack callBack,
+                                   std::any userData) {
   PostData data;
-  if (!body.is_null()) {
-    const std::string json = body.dump();
+  if (!json.empty()) {
     CLog::Log("AddWebRequest:" + NetLogMask::MaskText(json));
     data = Utf8(json);
     if (CLog::IsShowLog() && data->size() > kBodyWarnBytes)

@@ -54,6 +54,8 @@ class WebRequestManager : public engine::Behaviour {
   int AddWebRequest(const std::string& uri, const nlohmann::json& body, int priority, CallBack callBack);
   // The protocol's form: the JSON is logged and checked for size first.
   int AddWebRequest(const std::string& uri, const nlohmann::json& body, CallBack callBack, std::any userData);
+  // The same for a record whose members keep their declared order.
+  int AddWebRequest(const std::string& uri, const nlohmann::ordered_json& body, CallBack callBack, std::any userData);
   // A text body; an empty text sends a GET.
   int AddWebRequest(const std::string& uri, const std::string& body, CallBack callBack, std::any userData);
   int AddWebRequest(const std::string& uri, const char* body, CallBack callBack, std::any userData);
@@ -72,6 +74,7 @@ class WebRequestManager : public engine::Behaviour {
   void OnDestroy() override;
 
  private:
+  int AddJsonText(const std::string& uri, const std::string& json, CallBack callBack, std::any userData);
   void AddAgent();
   void OnAgentStart(WebRequestAgent& agent);
   void OnAgentSuccess(WebRequestAgent& agent, const ByteArray& bytes);

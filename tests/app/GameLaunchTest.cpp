@@ -94,7 +94,7 @@ class GameLaunch : public ::testing::Test {
 TEST_F(GameLaunch, EveryOwnerIsInstalledAndNoSeamIsUsedUnset) {
   const std::set<std::string> atStart = Listed();
   for (const char* face : {"AdServices", "SkinServices", "RewardServices", "DebugServices", "CloudSaveServices",
-                           "SaveLoginServices", "HomeServices", "LevelHubServices", "SdkCoreServices"})
+                           "SaveLoginServices", "PatchServices", "HomeServices", "LevelHubServices", "SdkCoreServices"})
     EXPECT_TRUE(atStart.count(face)) << face << " is not listed from the program's start";
   PostcardServices().Install(std::make_unique<NoPostcards>());  // the new owner's one line
 

@@ -106,6 +106,8 @@ TEST_F(HostRun, BadCommandLinesAreRefusedWithUsage) {
   } cases[] = {
       {{"--frames", "ten"}, "--frames needs a whole number"},
       {{"--flow", "0"}, "--flow needs a flow number"},
+      {{"--title", "round"}, "--title needs base, ios or fixed, not 'round'"},
+      {{"--settings", "older"}, "--settings needs new or old, not 'older'"},
       {{"--frames", "-3"}, "--frames needs a whole number"},
       {{"--window", "800"}, "--window needs WIDTHxHEIGHT"},
       {{"--window", "0x0"}, "--window needs WIDTHxHEIGHT"},

@@ -66,6 +66,26 @@ TEST_F(StartScreens, TheDesktopFlowHasNoLoadingScreen) {
   EXPECT_EQ(log.find("UIModule.Open: Tolvane.UI.MainMenu.LoadingUI"), std::string::npos) << log;
 }
 
+TEST_F(StartScreens, TheBallHomesFlowLeadsFromTheTitleToTheBallHome) {
+  const std::string log = Run(400, "", "home-hub.txt", "--flow 4601");
+  ExpectInOrder(log, {"流程为：4601", "UIModule.Open: Tolvane.UI.MainMenu.HomeUI",
+                      "UIModule.Open: Tolvane.UI.MainMenu.HomeMenu_StickModelUI"});
+  EXPECT_EQ(log.find("UIModule.Open: Tolvane.UI.MainMenu.HomeMenuUI"), std::string::npos) << log;
+}
+
+TEST_F(StartScreens, EachTitleLookOpensInItsOwnNamespaceAndLeadsToTheHub) {
+  struct Case {
+    const char* look;
+    const char* ns;
+  } cases[] = {{"base", "Tolvane.UI.MainMenu"}, {"ios", "Tolvane.UI.MainMenu_IOS"}, {"fixed", "Tolvane.UI.MainMenu_01"}};
+  for (const auto& c : cases) {
+    fs::remove_all(dir / "data");
+    const std::string log = Run(300, "", "home-hub.txt", std::string("--title ") + c.look);
+    ExpectInOrder(log, {"UIModule.Open: " + std::string(c.ns) + ".HomeUI",
+                        "UIModule.Open: Tolvane.UI.MainMenu.HomeMenuUI"});
+  }
+}
+
 TEST_F(StartScreens, TheGameSpeaksTheDesktopsLanguage) {
   struct Case {
     const char* locale;

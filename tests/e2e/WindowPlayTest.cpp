@@ -128,6 +128,10 @@ TEST_F(WindowPlay, SixHundredFramesOfAScriptInTheWindowLookAsHeadless) {
     EXPECT_NE(log->find("NormalLevelControl.EnterModel"), std::string::npos) << *log;
     EXPECT_NE(log->find("levelLoadCom"), std::string::npos) << *log;
   }
+  // The window's mixer was handed the start-up music, the start button's
+  // click and the level's pour sounds, each on a channel of its own chunk.
+  for (const char* played : {"plays bg_music", "plays btn_click", "plays cup_up", "plays push_water"})
+    EXPECT_NE(winLog.find(played), std::string::npos) << "the window's mixer never " << played << "\n" << winLog;
   auto diff = testsupport::ComparePng(win.string(), head.string(), 24, (dir / "diff.png").string());
   ASSERT_TRUE(diff.loaded) << diff.problem;
   EXPECT_LE(diff.pixelsOff, diff.width * diff.height / 200)

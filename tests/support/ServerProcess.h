@@ -29,6 +29,7 @@ class ServerProcess {
     std::string content;  // the folder served as CDN and patch host
     std::string database;
     std::string faults;  // written by SetFaults when empty: <database>.faults.json
+    int port = 0;        // 0: a free one (a restart passes the port it had)
   };
 
   // The server program beside the build tree's tools.
@@ -46,7 +47,7 @@ class ServerProcess {
     int out[2];
     if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     std::vector<std::string> args = {program_,   "--content",     options_.content, "--db", options_.database,
-                                     "--faults", options_.faults, "--port",         "0"};
+                                     "--faults", options_.faults, "--port",         std::to_string(options_.port)};
     // One line per request on stderr, for debugging a test.
     if (std::getenv("TOLVANE_SERVER_VERBOSE")) args.push_back("--verbose");
     std::vector<char*> argv;

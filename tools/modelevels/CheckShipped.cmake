@@ -5,7 +5,8 @@ execute_process(COMMAND ${TOOL} ${OUT} RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "modelevels failed (${rc})")
 endif()
-foreach(name LipstickLevelConfig EndLessLevelConfig EndLessLevelBConfig EndgameLevelConfig)
+foreach(name LipstickLevelConfig EndLessLevelConfig EndLessLevelBConfig EndgameLevelConfig LevelChallConfig
+    TrophyLevelChallConfig FestivalLevelConfig)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name}.bytes ${SHIPPED}/${name}.bytes
     RESULT_VARIABLE differs)
   if(differs)

@@ -1,5 +1,6 @@
-// Writes the level tables of the lipstick runs, the two endless modes and
-// the endgame puzzles from fixed seeds, every board checked solvable by the
+// Writes the level tables of the lipstick runs, the two endless modes, the
+// endgame puzzles, the every-day challenge, the trophy calendar and the
+// festival challenges from fixed seeds, every board checked solvable by the
 // game's solver.
 //   modelevels OUT_DIR
 #include <cstdio>
@@ -117,5 +118,34 @@ int main(int argc, char** argv) {
     }
     ok = Write(dir + "/EndgameLevelConfig.bytes", rows) && ok;
   }
+  // Every-day challenge: each difficulty group (1: up to 6 colours, 2: up to 9, 3: more) has levels to draw from.
+  ok = Write(dir + "/LevelChallConfig.bytes", Table(20261006, 36, [](int id, LevelRow& r, int& c, int&) {
+                static const int kColours[] = {4, 5, 6, 7, 8, 9, 10, 11};
+                c = kColours[id % 8];
+                r.passCoinNum = 20;
+              })) && ok;
+  // Trophy calendar: three pools (plain, many tubes, five layers), each with all three difficulty groups.
+  ok = Write(dir + "/TrophyLevelChallConfig.bytes", Table(20261007, 54, [](int id, LevelRow& r, int& c, int& e) {
+                const int group = (id / 3) % 3;
+                if (id % 3 == 0) {
+                  static const int kFive[] = {4, 7, 10};
+                  r.cupWaterNum = 5;
+                  c = kFive[group];
+                } else if (id % 3 == 1) {
+                  static const int kMany[] = {6, 9, 12};
+                  r.Difficult = 4;
+                  c = kMany[group];
+                  e = 3;
+                } else {
+                  static const int kPlain[] = {5, 8, 10};
+                  c = kPlain[group];
+                }
+                r.passCoinNum = 20;
+              })) && ok;
+  // Festival challenges: ids 1 and 2 are New Year's cup and background levels, 3 and 4 Valentine's.
+  ok = Write(dir + "/FestivalLevelConfig.bytes", Table(20261008, 4, [](int id, LevelRow& r, int& c, int&) {
+                c = 6 + id;
+                r.passCoinNum = 50;
+              })) && ok;
   return ok ? 0 : 1;
 }

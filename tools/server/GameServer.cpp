@@ -373,14 +373,19 @@ void GameServer::Routes() {
   game("/auth/unsafe/bind", true, bind);
 
   game("/data/unreg", true, [this](const json& body, std::int64_t uid) {
-    // mode 1 asks to delete the account (after a grace time), 0 takes it back.
-    const int state = Number(body, "mode") == 1 ? 1 : 0;
+    // mode 0 logs the account off now (state 2: it and its records are gone),
+    // 1 asks to delete it after a grace time (state 1), 2 takes that back (state 0).
+    auto account = store_.FindAccount(uid);
+    const std::string userId = account ? account->userId : std::string();
+    const int mode = static_cast<int>(Number(body, "mode"));
+    if (mode == 0) {
+      store_.DeleteAccount(uid);
+      return Envelope(0, "ok", {{"timeUnReg", NowMs()}, {"uid", uid}, {"state", 2}, {"userId", userId}});
+    }
+    const int state = mode == 1 ? 1 : 0;
     const std::int64_t when = state ? NowMs() + kUnregisterDelayMs : 0;
     store_.SetUnregister(uid, state, when);
-    auto account = store_.FindAccount(uid);
-    return Envelope(
-        0, "ok",
-        {{"timeUnReg", when}, {"uid", uid}, {"state", state}, {"userId", account ? account->userId : std::string()}});
+    return Envelope(0, "ok", {{"timeUnReg", when}, {"uid", uid}, {"state", state}, {"userId", userId}});
   });
   game("/data/user/ext", true, [this](const json& body, std::int64_t uid) {
     store_.SetUserExt(uid, Text(body, "userExt"));
@@ -396,6 +401,29 @@ void GameServer::Routes() {
       list.push_back({{"attachment", attachment}, {"userId", userId}});
     return Envelope(0, "ok", {{"list", list}});
   });
+
+  // The chat service: answers the last user message back, with the usage
+  // block the client's reply reader expects.
+  http_->Post(R"(/openai/deployments/[A-Za-z0-9_-]+/chat/completions)",
+              [this, before](const httplib::Request& req, httplib::Response& res) {
+                auto f = faults_.Take(req.method, req.path);
+                if (before(req, res, f)) return;
+                const json body = json::parse(req.body, nullptr, false);
+                std::string question;
+                if (body.is_object() && body.contains("messages") && body["messages"].is_array())
+                  for (const auto& m : body["messages"])
+                    if (m.is_object() && m.value("role", "") == "user") question = m.value("content", "");
+                const json reply = {
+                    {"id", "chatcmpl-loopback"},
+                    {"object", "chat.completion"},
+                    {"created", NowMs() / 1000},
+                    {"model", "loopback"},
+                    {"choices", json::array({{{"index", 0},
+                                              {"finish_reason", "stop"},
+                                              {"message", {{"role", "assistant"}, {"content", "echo: " + question}}}}})},
+                    {"usage", {{"completion_tokens", 1}, {"prompt_tokens", 1}, {"total_tokens", 2}}}};
+                res.set_content(reply.dump(), "application/json");
+              });
 
   // Everything else is a file of the content folder (CDN and patch host).
   std::error_code ec;

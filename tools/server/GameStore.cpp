@@ -258,6 +258,17 @@ void GameStore::DeletePrivate(std::int64_t uid, const std::vector<std::string>& 
   }
 }
 
+void GameStore::DeleteAccount(std::int64_t uid) {
+  std::lock_guard lock(mutex_);
+  for (const char* sql : {"DELETE FROM private_data WHERE uid = ?", "DELETE FROM devices WHERE uid = ?",
+                          "DELETE FROM tokens WHERE uid = ?", "DELETE FROM attachments WHERE uid = ?",
+                          "DELETE FROM accounts WHERE uid = ?"}) {
+    Statement s(db_, sql);
+    s.Bind(1, uid);
+    s.Step();
+  }
+}
+
 void GameStore::DeletePublic(const std::vector<std::string>& keys) {
   std::lock_guard lock(mutex_);
   Statement s(db_, "DELETE FROM public_data WHERE uid = 0 AND dataKey = ?");

@@ -68,6 +68,9 @@ class GameStore {
   void SetDataUploaded(std::int64_t uid);
   void SetUserExt(std::int64_t uid, const std::string& ext);
   void SetUnregister(std::int64_t uid, int state, std::int64_t timeUnReg);
+  // Removes the account with its devices, tokens and records: its user id
+  // starts a new account at the next login.
+  void DeleteAccount(std::int64_t uid);
   void AddAttachment(std::int64_t uid, const std::string& userId, const std::string& attachment);
   std::vector<std::pair<std::string, std::string>> Attachments(std::int64_t uid) const;
 

@@ -96,6 +96,9 @@ class CupSizeAdpatSystem {
   SizeRatioValue cupCapWH_value;
   SizeRatioValue cupCapTopHcapH_value;
 
+  // The row-gap pairs in use, as the tuning tool shows them.
+  const std::vector<std::pair<int, int>>& curCupOffsetSp() const { return skin_.cupOffsetSp; }
+
  private:
   void UpdateCurCupSiveV();
   float Frame() const { return cupFrameWcupW_value.CurValue01; }

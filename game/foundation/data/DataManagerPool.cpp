@@ -100,7 +100,29 @@ DataManagerBase* DataManagerPool::FindByKey(const std::string& dataKey) {
 }
 
 void DataManagerPool::ReceiveServerData(const std::string& dataKey, const std::string& text) {
-  if (DataManagerBase* m = FindByKey(dataKey)) m->UpdateDataCallBack(text);
+  DataManagerBase* m = FindByKey(dataKey);
+  if (!m) return;
+  CLog::Log("收到服务器数据[" + dataKey + "]");
+  m->UpdateDataCallBack(text);
+  if (m->saveToLocal) m->WriteLocalFile(text);
+}
+
+void DataManagerPool::UploadData(const std::vector<std::string>& dataKeys) {
+  for (const auto& key : dataKeys) {
+    DataManagerBase* m = FindByKey(key);
+    if (!m) continue;
+    CLog::Log("Login:账号数据同步 ------需要上传数据[" + key + "]");
+    const bool local = m->saveToLocal;
+    m->saveToLocal = false;
+    // An unchanged text must still reach the queue.
+    m->lastSavedMd5.clear();
+    try {
+      m->OnSave();
+    } catch (const std::exception& ex) {
+      CLog::Error("保存数据[" + key + "]时发生异常=" + ex.what());
+    }
+    m->saveToLocal = local;
+  }
 }
 
 const std::vector<DataManagerBase*> DataManagerPool::Managers() const {

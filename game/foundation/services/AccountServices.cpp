@@ -38,9 +38,20 @@ Seam<ICloudSaveServices>& CloudSaveServices() {
   return s;
 }
 
+void NoAccountLogOff::OpenLogOff() { CLog::Warning("no login in this run: no account to log off"); }
+
+namespace {
+struct UnsetLogOff final : NoAccountLogOff {};
+}  // namespace
+
+Seam<IAccountLogOffServices>& AccountLogOffServices() {
+  static Seam<IAccountLogOffServices> s("AccountLogOffServices", [] { return std::make_unique<UnsetLogOff>(); });
+  return s;
+}
+
 namespace {
 // Listed from the program's start, so the start-up check sees every seam.
-[[maybe_unused]] const bool kListed = (SaveLoginServices(), CloudSaveServices(), true);
+[[maybe_unused]] const bool kListed = (SaveLoginServices(), CloudSaveServices(), AccountLogOffServices(), true);
 }  // namespace
 
 }  // namespace GameFramework

@@ -57,4 +57,21 @@ class NoCloudSaveServices : public ICloudSaveServices {
   bool RequestPlayerData(const std::string& dataKey) override;
 };
 
+// The account's log-off screen, which the settings offer while a login runs.
+class IAccountLogOffServices {
+ public:
+  virtual ~IAccountLogOffServices() = default;
+  virtual bool CanLogOff() = 0;
+  virtual void OpenLogOff() = 0;
+};
+
+Seam<IAccountLogOffServices>& AccountLogOffServices();
+
+// No login: nothing to log off (the platform's own log-off stays).
+class NoAccountLogOff : public IAccountLogOffServices {
+ public:
+  bool CanLogOff() override { return false; }
+  void OpenLogOff() override;
+};
+
 }  // namespace GameFramework

@@ -75,6 +75,11 @@ class IActivityServices {
   virtual bool DragonRewardOwned(int rewardId) = 0;
   // Exchanges coins for the reward; false when too few coins are owned.
   virtual bool DragonExchange(int rewardId) = 0;
+  // The skin try-out offered for a video: a first try-out of the kind (0 tube,
+  // 1 background), a continuation of ms milliseconds, the next queued offer.
+  virtual void DragonStartTryOutSkin(int kind) = 0;
+  virtual void DragonContinueTryOutSkin(int kind, long long ms) = 0;
+  virtual void DragonShowTryUIInfo() = 0;
   virtual void DragonYearAfterNewLevel() = 0;  // RefreshTryOutLevelGap, CheckActicityUnlock
   virtual int ShowGoldLevelGap() = 0;          // levels between gold-coin levels
   // ActivityLevelFactory.StartActivityLevel, on entering the normal mode.
@@ -97,6 +102,10 @@ class IActivityServices {
   virtual LevelMarkActivity Treasure() = 0;
   virtual LevelMarkActivity Gift() = 0;
   virtual int TreasureCurTimeCount() = 0;  // TreasureLevelCtrl.CurTimeCount, seconds
+  // The home is created: new key-and-box cycles may start again, the gift level checks its start.
+  virtual void HomeCheckWindows() = 0;
+  // The level about to be played holds back the key-and-box cycle (gift level, race edges).
+  virtual void HoldKeyAndBoxFor(int levelIndex) = 0;
 };
 
 // No activities yet: none is open or running, nothing is done or unlocked, no
@@ -158,6 +167,9 @@ class NoActivities : public IActivityServices {
   int DragonRewardPrice(int) override { return 0; }
   bool DragonRewardOwned(int) override { return false; }
   bool DragonExchange(int) override { return false; }
+  void DragonStartTryOutSkin(int) override;
+  void DragonContinueTryOutSkin(int, long long) override;
+  void DragonShowTryUIInfo() override {}
   void DragonYearAfterNewLevel() override {}
   int ShowGoldLevelGap() override { return 0; }
   void StartActivityLevel() override {}
@@ -174,6 +186,8 @@ class NoActivities : public IActivityServices {
   LevelMarkActivity Treasure() override { return {}; }
   LevelMarkActivity Gift() override { return {}; }
   int TreasureCurTimeCount() override { return 0; }
+  void HomeCheckWindows() override {}
+  void HoldKeyAndBoxFor(int) override {}
 
   int progress = 0;
 

@@ -21,15 +21,19 @@ class IRewardServices {
   virtual void AddComTimeLmitLevelNum() = 0;
   virtual void SetMaxTopRank(int rank) = 0;  // keeps the smaller of the two
   virtual void AddVideoPlayTimes() = 0;
+  virtual void AddComulCoins(int n) = 0;  // CurComulCoins += n
   // A completed task whose tip is due (0: none); not marked.
   virtual int CheckHaveNeedPopTipTask() = 0;
+  // TaskControl.CheckHaveComTask: the active task of the kind is complete.
+  virtual bool CheckHaveComTask(int taskType) = 0;
   virtual void AddHaveComTipTask(int id) = 0;
   virtual void ResetSpecialGiftReplay() = 0;  // rePlayTime = 0, isActiveLevel = false
+  virtual void AddSpecialGiftReplay() = 0;    // SpecialGiftUIControl.rePlayTime += 1
   virtual void CheckOnlineRewardUnlock() = 0;
 };
 
 // No rewards yet: no day rewards are due, the reward screen is only written
-// down, no task tip is due, the task counters are kept here.
+// down, no task tip is due, the task and gift counters are kept here.
 class NoRewards : public IRewardServices {
  public:
   void CheckOpenWheelEvDayRewardUI() override {}
@@ -39,11 +43,14 @@ class NoRewards : public IRewardServices {
   void AddComTimeLmitLevelNum() override { ++timeLimitLevels; }
   void SetMaxTopRank(int r) override { maxTopRank = maxTopRank == 0 || r < maxTopRank ? r : maxTopRank; }
   void AddVideoPlayTimes() override { ++videos; }
+  void AddComulCoins(int n) override { comulCoins += n; }
   int CheckHaveNeedPopTipTask() override { return 0; }
+  bool CheckHaveComTask(int) override { return false; }
   void AddHaveComTipTask(int) override {}
   void ResetSpecialGiftReplay() override {}
+  void AddSpecialGiftReplay() override { ++specialGiftReplays; }
   void CheckOnlineRewardUnlock() override {}
-  int specialLevels = 0, timeLimitLevels = 0, maxTopRank = 0, videos = 0;
+  int specialLevels = 0, timeLimitLevels = 0, maxTopRank = 0, videos = 0, comulCoins = 0, specialGiftReplays = 0;
 };
 
 GameFramework::Seam<IRewardServices>& RewardServices();

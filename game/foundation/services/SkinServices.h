@@ -27,6 +27,10 @@ class ISkinServices {
   virtual void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) = 0;
   // NewSkinUIControl.isUnlockAllCoinSkin: every coin-bought skin is owned.
   virtual bool IsUnlockAllCoinSkin() = 0;
+  // The background skin's resource id (12: the ball look, 15: its own button look).
+  virtual int BgSkinResId() = 0;
+  // The skin button's red dot, looked at again once the coins change.
+  virtual void CheckSkinUnlockRedPoint() = 0;
   // HeadSkinControl.GetSkinName / HeadFrameSkinControl.GetSkinName: picture names by resource index.
   virtual std::string GetHeadSkinName(int resIndex) = 0;
   virtual std::string GetHeadFrameSkinName(int resIndex) = 0;
@@ -55,11 +59,14 @@ class ISkinServices {
   virtual void OnSave() = 0;
   virtual std::string RankPlayerImgName() = 0;
   virtual std::string RankPlayerName() = 0;
+  // The head frame the player wears, for the player's rank rows.
+  virtual std::string RankPlayerFrameName() = 0;
 
   // TitleControl.
   virtual void AddComLevelNoItem(int level) = 0;
   virtual void CheckHaveComTitle(int titleType) = 0;
   virtual void AddVideoPlayNum() = 0;  // VideoPlayNum += 1
+  virtual void AddGetCoinNum(int n) = 0;  // GetCoinNum += n
 };
 
 // No skins or ranks: the first tube skin without pictures on the first
@@ -75,6 +82,9 @@ class NoSkins : public ISkinServices {
   void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) override;
   // Only the default skins are owned.
   bool IsUnlockAllCoinSkin() override { return false; }
+  // The first background.
+  int BgSkinResId() override { return 1; }
+  void CheckSkinUnlockRedPoint() override {}
   std::string GetHeadSkinName(int resIndex) override { return "head_" + std::to_string(resIndex); }
   std::string GetHeadFrameSkinName(int resIndex) override { return "head_frame_" + std::to_string(resIndex); }
 
@@ -97,14 +107,16 @@ class NoSkins : public ISkinServices {
   // No device country is known on the desktop: the common flag.
   std::string RankPlayerImgName() override { return "country_com"; }
   std::string RankPlayerName() override { return {}; }
+  std::string RankPlayerFrameName() override { return GetHeadFrameSkinName(1); }
 
   void AddComLevelNoItem(int) override {}
   void CheckHaveComTitle(int) override {}
   void AddVideoPlayNum() override { ++videos; }
+  void AddGetCoinNum(int n) override { coins += n; }
 
   int rank = 1000;
   std::int64_t score = 0;
-  int saves = 0, videos = 0;
+  int saves = 0, videos = 0, coins = 0;
 };
 
 GameFramework::Seam<ISkinServices>& SkinServices();

@@ -1,12 +1,86 @@
 #include "game/meta/activities/ActivitiesOwner.h"
 
 #include "game/foundation/services/ActivityServices.h"
+#include "game/startup/process/ProcessControl.h"
+#include "game/meta/activities/dated/DatedInstall.h"
+#include "game/meta/activities/dated/DragonYearActivity.h"
+#include "game/meta/activities/dated/EveryChallLevelCrtl.h"
+#include "game/meta/activities/dated/TrophyLevelCtrl.h"
+#include "game/meta/activities/windows/WindowAnswers.h"
 
 namespace Tolvane {
 
 ActivitiesOwner::ActivitiesOwner() = default;
 ActivitiesOwner::~ActivitiesOwner() = default;
 
-void ActivitiesInstall::Install() { ActivityServices().Install(std::make_unique<ActivitiesOwner>()); }
+// --- Dated modes and festivals.
+
+namespace {
+EveryChallLevelCrtl& Every() { return *EveryChallLevelCrtl::I(); }
+TrophyLevelCtrl& Trophy() { return *TrophyLevelCtrl::I(); }
+DragonYearActivityControl& Dragon() { return *DragonYearActivityControl::I(); }
+DataInfo Day(const std::array<int, 3>& d) { return {d[0], d[1], d[2]}; }
+}  // namespace
+
+bool ActivitiesOwner::EveryChallIsAreadyUnlock() { return Every().IsAreadyUnlock(); }
+int ActivitiesOwner::EveryChallCurShowLevelPro() { return Every().GetCurShowLevelPro(); }
+bool ActivitiesOwner::EveryChallCurLevelIsCom() { return Every().CurLevelIsCom(); }
+void ActivitiesOwner::EveryChallEnterModel() { Every().EnterModel(); }
+std::vector<int> ActivitiesOwner::EveryChallRewardStage() { return Every().rewardStage; }
+bool ActivitiesOwner::EveryChallHasRedPoint() { return Every().HasRedPoint(); }
+void ActivitiesOwner::EveryChallSetIsAreadyUnlock(bool on) { Every().SetIsAreadyUnlock(on); }
+void ActivitiesOwner::EveryChallCheckModelUnlock() { Every().CheckModelUnlock(); }
+void ActivitiesOwner::EveryChallLevelCom() { Every().LevelCom(); }
+int ActivitiesOwner::GetCurShowLevelPro() { return Every().GetCurShowLevelPro(); }
+int ActivitiesOwner::maxShowPro() { return Every().maxShowPro(); }
+void ActivitiesOwner::CheckCurBoxIsGet_GameSettle() { Every().CheckCurBoxIsGet_GameSettle(); }
+std::vector<int> ActivitiesOwner::StageProgress() { return Every().rewardStage; }
+bool ActivitiesOwner::TrophyIsAreadyUnlock() { return Trophy().IsAreadyUnlock(); }
+bool ActivitiesOwner::TrophyIsInGuiding() { return Trophy().isInGuiding; }
+DataInfo ActivitiesOwner::TrophyCurSelectData() { return Trophy().curSelectData; }
+void ActivitiesOwner::TrophySetCurSelectData(DataInfo d) { Trophy().curSelectData = d; }
+DataInfo ActivitiesOwner::TrophyMinDateTime() { return Trophy().minDateTime; }
+bool ActivitiesOwner::TrophyIsComData(DataInfo d) { return Trophy().IsComData(d); }
+bool ActivitiesOwner::TrophyCheckeDayUnlock(DataInfo d) { return Trophy().CheckeDayUnlock(d); }
+void ActivitiesOwner::TrophyUpdateSelectData(int year, int month) { Trophy().UpdateSelectData(year, month); }
+void ActivitiesOwner::TrophyUpdateCurSelectData() { Trophy().UpdateCurSelectData(); }
+void ActivitiesOwner::TrophyEnterModel() { Trophy().EnterModel(); }
+void ActivitiesOwner::TrophyComOneLevel() { Trophy().ComOneLevel(); }
+void ActivitiesOwner::TrophyCheckUnlock() { Trophy().CheckUnlock(); }
+bool ActivitiesOwner::DragonIsInAct() { return Dragon().IsInAct(); }
+int ActivitiesOwner::DragonGoldCoinNum() { return Dragon().GoldCoinNum(); }
+std::vector<int> ActivitiesOwner::DragonRewardList() { return Dragon().rewardList; }
+DataInfo ActivitiesOwner::DragonStartDate() { return Day(Dragon().StartDate); }
+DataInfo ActivitiesOwner::DragonEndDate() { return Day(Dragon().EndDate); }
+bool ActivitiesOwner::DragonHaveCanUnlockSkinReward() { return Dragon().HaveCanUnlockSkinReward(); }
+int ActivitiesOwner::DragonRewardPrice(int rewardId) { return ProcessControl::I()->GetSkinUnlockParam(rewardId); }
+bool ActivitiesOwner::DragonRewardOwned(int rewardId) { return Dragon().RewardOwned(rewardId); }
+bool ActivitiesOwner::DragonExchange(int rewardId) { return Dragon().Exchange(rewardId); }
+void ActivitiesOwner::DragonYearAfterNewLevel() {
+  Dragon().RefreshTryOutLevelGap();
+  Dragon().CheckActicityUnlock();
+}
+int ActivitiesOwner::ShowGoldLevelGap() { return Dragon().showGoldLevelGap; }
+
+
+// --- Level windows and treasures.
+void ActivitiesOwner::StartActivityLevel() { WindowAnswers::StartActivityLevel(); }
+void ActivitiesOwner::TakeOverOldHomeLevelData() { WindowAnswers::TakeOverOldHomeLevelData(); }
+void ActivitiesOwner::CheckEndActivityLevel() { WindowAnswers::CheckEndActivityLevel(); }
+void ActivitiesOwner::CheckCompetitionUnlocks() { WindowAnswers::CheckKeyAndBoxUnlock(); }
+bool ActivitiesOwner::NewTreasureIsCanOpenBox() { return WindowAnswers::NewTreasureIsCanOpenBox(); }
+bool ActivitiesOwner::TreasureBoxShow() { return WindowAnswers::TreasureBoxShow(); }
+std::string ActivitiesOwner::TreasureTimeCount() { return WindowAnswers::TreasureTimeCount(); }
+LevelMarkActivity ActivitiesOwner::Treasure() { return WindowAnswers::Treasure(); }
+LevelMarkActivity ActivitiesOwner::Gift() { return WindowAnswers::Gift(); }
+int ActivitiesOwner::TreasureCurTimeCount() { return WindowAnswers::TreasureCurTimeCount(); }
+void ActivitiesOwner::HomeCheckWindows() { WindowAnswers::HomeCheckWindows(); }
+void ActivitiesOwner::HoldKeyAndBoxFor(int levelIndex) { WindowAnswers::HoldKeyAndBoxFor(levelIndex); }
+
+void ActivitiesInstall::Install() {
+  DatedInstall::Install();
+  WindowAnswers::Register();
+  ActivityServices().Install(std::make_unique<ActivitiesOwner>());
+}
 
 }  // namespace Tolvane

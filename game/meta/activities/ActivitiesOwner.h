@@ -17,9 +17,57 @@ class ActivitiesOwner : public FreshPlayerActivities {
 
   // --- Dated modes and festivals: every-day challenge, trophy calendar,
   // dragon year, festival levels.
+  bool EveryChallIsAreadyUnlock() override;
+  int EveryChallCurShowLevelPro() override;
+  bool EveryChallCurLevelIsCom() override;
+  void EveryChallEnterModel() override;
+  std::vector<int> EveryChallRewardStage() override;
+  bool EveryChallHasRedPoint() override;
+  void EveryChallSetIsAreadyUnlock(bool on) override;
+  void EveryChallCheckModelUnlock() override;
+  void EveryChallLevelCom() override;
+  int GetCurShowLevelPro() override;
+  int maxShowPro() override;
+  void CheckCurBoxIsGet_GameSettle() override;
+  std::vector<int> StageProgress() override;
+  bool TrophyIsAreadyUnlock() override;
+  bool TrophyIsInGuiding() override;
+  DataInfo TrophyCurSelectData() override;
+  void TrophySetCurSelectData(DataInfo d) override;
+  DataInfo TrophyMinDateTime() override;
+  bool TrophyIsComData(DataInfo d) override;
+  bool TrophyCheckeDayUnlock(DataInfo d) override;
+  void TrophyUpdateSelectData(int year, int month) override;
+  void TrophyUpdateCurSelectData() override;
+  void TrophyEnterModel() override;
+  void TrophyComOneLevel() override;
+  void TrophyCheckUnlock() override;
+  bool DragonIsInAct() override;
+  int DragonGoldCoinNum() override;
+  std::vector<int> DragonRewardList() override;
+  DataInfo DragonStartDate() override;
+  DataInfo DragonEndDate() override;
+  bool DragonHaveCanUnlockSkinReward() override;
+  int DragonRewardPrice(int rewardId) override;
+  bool DragonRewardOwned(int rewardId) override;
+  bool DragonExchange(int rewardId) override;
+  void DragonYearAfterNewLevel() override;
+  int ShowGoldLevelGap() override;
 
   // --- Level windows and treasures: dispatch, gift pack, timed treasure,
   // key and box.
+  void StartActivityLevel() override;
+  void TakeOverOldHomeLevelData() override;
+  void CheckEndActivityLevel() override;
+  void CheckCompetitionUnlocks() override;
+  bool NewTreasureIsCanOpenBox() override;
+  bool TreasureBoxShow() override;
+  std::string TreasureTimeCount() override;
+  LevelMarkActivity Treasure() override;
+  LevelMarkActivity Gift() override;
+  int TreasureCurTimeCount() override;
+  void HomeCheckWindows() override;
+  void HoldKeyAndBoxFor(int levelIndex) override;
 
   // --- Race and championship.
 };

@@ -11,8 +11,10 @@
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/level/modes/ModeTime.h"
+#include "game/meta/ranks/RankList_insrtUICtrl.h"
 #include "game/meta/ranks/RankManager.h"
 #include "game/meta/ranks/SkinReads.h"
+#include "game/screens/widgets/ranks/RankItem.h"
 #include "game/startup/process/ProcessControl.h"
 
 namespace Tolvane {
@@ -45,9 +47,9 @@ void RankControl::OnInit() {
   manager_ = GameFramework::DataManagerPool::Instance().GetModel<RankManager>();
   isUseCountryFlg = ProcessControl::I()->CurRankFlg() == 0;
   playerCountryFlag = "country_com";
-  playerInfoColor = Html("#FCFFB6");
-  aiInfoColor_N = Html("#6D69A1");
-  aiInfoColor_R = Html("#00BFCF");
+  playerInfoColor = Html(RankColours::kPlayerInfo);
+  aiInfoColor_N = Html(RankColours::kAiName);
+  aiInfoColor_R = Html(RankColours::kAiRank);
   const auto* s = Settings();
   if (Data() && PlayerName().empty()) SetPlayerName(NewPlayerName(LangSource::Get("RankUI_PlayerN"), s ? s->playerNameRandNum : 6));
   staticNameRefreshGapSec = s ? s->refreshRankGap * 60 : 0;
@@ -107,8 +109,7 @@ std::string RankControl::GetPlayerImgName() const {
 }
 
 std::string RankControl::GetCurPlayerRankInfo(int rank, const BigInteger& score) const {
-  return std::to_string(rank) + ";" + GetPlayerImgName() + ";" + LangConfigHelper::Instance().PlayerName() + ";" +
-         GameFramework::BigNumExtension::BigToString(score);
+  return PlayerRankRowText(rank, score);
 }
 
 bool RankControl::RedrawDue(std::int64_t& stamp) {
@@ -121,22 +122,21 @@ bool RankControl::RedrawDue(std::int64_t& stamp) {
   return true;
 }
 
-// The rank list controller draws the names themselves; until it stands the
-// stored names are kept.
 void RankControl::CheckUpdateStaticRankAIName() {
-  if (auto* d = Data(); d && RedrawDue(d->refreshRankDataTime)) CLog::Log("static rank names due for a redraw");
+  if (auto* d = Data(); d && RedrawDue(d->refreshRankDataTime)) RankList_insrtUICtrl::Instance().UpdateStaticRankAIName();
 }
 
 void RankControl::CheckUpdateStaticRankAIName_Archi() {
   if (!ProcessControl::I()->curProcessData.isOpenArchRank) return;
   if (auto* d = Data(); d && RedrawDue(d->refreshRankDataTime_Archi))
-    CLog::Log("static achievement rank names due for a redraw");
+    RankList_insrtUICtrl::Instance().UpdateStaticRankAIName_Archi();
 }
 
 void RankControl::ResetCheckUpdateStaticRankAIName_Archi() {
   if (auto* d = Data()) {
     d->refreshRankDataTime_Archi = ModeTime::Now();
     OnSave();
+    RankList_insrtUICtrl::Instance().UpdateStaticRankAIName_Archi();
   }
 }
 

@@ -3,8 +3,11 @@
 #include <limits>
 #include <memory>
 
+#include "game/meta/ranks/PlayerTitleUI.h"
 #include "game/meta/ranks/RankControl.h"
+#include "game/meta/ranks/RankList_insertUI.h"
 #include "game/meta/ranks/RankManager.h"
+#include "game/meta/ranks/SkinReads.h"
 #include "game/meta/ranks/TitleControl.h"
 #include "game/meta/ranks/TitleManager.h"
 #include "game/startup/LogicControlList.h"
@@ -27,6 +30,8 @@ void RankedSkins::RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)
   skins_->RandomUnlockOneCoinSkin(kind, std::move(done));
 }
 bool RankedSkins::IsUnlockAllCoinSkin() { return skins_->IsUnlockAllCoinSkin(); }
+int RankedSkins::BgSkinResId() { return skins_->BgSkinResId(); }
+void RankedSkins::CheckSkinUnlockRedPoint() { skins_->CheckSkinUnlockRedPoint(); }
 std::string RankedSkins::GetHeadSkinName(int resIndex) { return skins_->GetHeadSkinName(resIndex); }
 std::string RankedSkins::GetHeadFrameSkinName(int resIndex) { return skins_->GetHeadFrameSkinName(resIndex); }
 int RankedSkins::CurUseSkinId() { return skins_->CurUseSkinId(); }
@@ -61,9 +66,15 @@ std::string RankedSkins::RankPlayerName() {
   return name.empty() ? skins_->RankPlayerName() : name;
 }
 
+std::string RankedSkins::RankPlayerFrameName() {
+  std::string frame = SkinReads::CurHeadFrameSkinName();
+  return frame.empty() ? skins_->RankPlayerFrameName() : frame;
+}
+
 void RankedSkins::AddComLevelNoItem(int level) { Titles().AddComLevelNoItem(level); }
 void RankedSkins::CheckHaveComTitle(int titleType) { Titles().CheckHaveComTitle(static_cast<TitleType>(titleType)); }
 void RankedSkins::AddVideoPlayNum() { Titles().SetVideoPlayNum(Titles().VideoPlayNum() + 1); }
+void RankedSkins::AddGetCoinNum(int n) { Titles().SetGetCoinNum(Titles().GetCoinNum() + n); }
 
 void RanksInstall::Install(std::unique_ptr<ISkinServices> skins) {
   RegisterRankDataManager();
@@ -71,6 +82,8 @@ void RanksInstall::Install(std::unique_ptr<ISkinServices> skins) {
   LogicControlList::SetControl("RankControl", [] { return static_cast<GameFramework::IControl*>(RankControl::I()); });
   LogicControlList::SetControl("TitleControl", [] { return static_cast<GameFramework::IControl*>(TitleControl::I()); });
   SkinServices().Install(std::make_unique<RankedSkins>(std::move(skins)));
+  UI::MainMenu::RankList_insertUI::Register();
+  UI::MainMenu::PlayerTitleUI::Register();
 }
 
 }  // namespace Tolvane

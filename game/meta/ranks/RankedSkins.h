@@ -19,6 +19,8 @@ class RankedSkins : public ISkinServices {
   void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override;
   void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) override;
   bool IsUnlockAllCoinSkin() override;
+  int BgSkinResId() override;
+  void CheckSkinUnlockRedPoint() override;
   std::string GetHeadSkinName(int resIndex) override;
   std::string GetHeadFrameSkinName(int resIndex) override;
   int CurUseSkinId() override;
@@ -39,10 +41,12 @@ class RankedSkins : public ISkinServices {
   void OnSave() override;
   std::string RankPlayerImgName() override;
   std::string RankPlayerName() override;
+  std::string RankPlayerFrameName() override;
 
   void AddComLevelNoItem(int level) override;
   void CheckHaveComTitle(int titleType) override;
   void AddVideoPlayNum() override;
+  void AddGetCoinNum(int n) override;
 
  private:
   std::unique_ptr<ISkinServices> skins_;

@@ -42,6 +42,12 @@ std::string CurHeadSkinName() {
   return h->headSkinControl->curSkinName();
 }
 
+std::string CurHeadFrameSkinName() {
+  auto* h = Holder();
+  if (!h || !h->headFrameSkinControl) return {};
+  return h->headFrameSkinControl->curSkinName();
+}
+
 // The picture puzzles are not joined yet: none collected.
 int CurGetSpuzzleNum() { return 0; }
 

@@ -12,6 +12,7 @@ int HeadAndHeadFrameUnlockNum();  // unlockSkinNums of the head and head-frame k
 int UnlockFoodNum();              // NewSkinUIControl.UnlockFoods
 bool CheckAllCoinSkinIsUnlock(int skinType);
 std::string CurHeadSkinName();    // HeadSkinControl.curSkinName; empty when unknown
+std::string CurHeadFrameSkinName();  // HeadFrameSkinControl.curSkinName; empty when unknown
 int CurGetSpuzzleNum();           // SpuzzleLevelControl.CurGetSpuzzleNum
 
 }  // namespace Tolvane::SkinReads

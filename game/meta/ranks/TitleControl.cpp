@@ -8,6 +8,7 @@
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/level/LevelControl.h"
+#include "game/meta/ranks/PlayerTitleUI.h"
 #include "game/meta/ranks/TitleManager.h"
 #include "game/meta/rewards/TaskControl.h"
 #include "game/startup/process/ProcessControl.h"
@@ -147,11 +148,7 @@ void TitleControl::RemoveNeedShowRedPoint(int id) {
   RefreshRedPointShow();
 }
 
-// The title screen comes later; the overall badge state goes to the home screens now.
-void TitleControl::RefreshRedPointShow() {
-  const bool waits = isNeedShowRedPoint() || TaskControl::I()->CheckHaveNeedPopTipTask();
-  GameFramework::MsgDispatcher::SendMessage("RrfreshTaskRedPointShow", {std::any(waits)});
-}
+void TitleControl::RefreshRedPointShow() { PlayerTitleUIControl::I()->RefreshRedPointShow(); }
 
 std::unique_ptr<TitleBase> TitleControl::CreateTitle(int type, int target) {
   switch (static_cast<TitleType>(type)) {

@@ -1,5 +1,7 @@
 #include "game/meta/rewards/TaskControl.h"
 
+#include "game/meta/rewards/AchievementCtl.h"
+
 #include <algorithm>
 #include <any>
 
@@ -382,6 +384,14 @@ void TaskControl::InitTaskList() {
   for (int r = count; r >= 1; --r)
     InitTypeTasks(static_cast<TaskType>(ConfigHelper::Instance().GetTaskTypeByRankIndex(r)));
   for (auto it = waitGetTaskIds.rbegin(); it != waitGetTaskIds.rend(); ++it) InsertInShowItemList(0, *it);
+}
+
+void TaskControl::OnDispose() {
+  if (AchievementCtl::HasInstance()) {
+    AchievementCtl::Instance().achievementUI.reset();
+    AchievementCtl::Instance().CloseUIBefore();
+  }
+  ResetInstance();
 }
 
 }  // namespace Tolvane

@@ -48,7 +48,8 @@ class TaskControl : public GameFramework::ControlBase<TaskControl>, public GameF
   void SetActiveUpdate(bool on) override { activeUpdate_ = on; }
   void OnInit() override;
   void Updata(float, float) override {}
-  void OnDispose() override { ResetInstance(); }
+  // Also gives back the achievement screen's items, whose machines end with the game.
+  void OnDispose() override;
 
   // Counters: a change stores, raises the task badge when the active task of
   // its kind is complete, and saves; setting the same value does nothing.

@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/level/services/LevelMetaServices.h"
-#include "game/meta/ranks/TitleControl.h"
+#include "game/meta/rewards/AchievementUI.h"
 #include "game/meta/rewards/GetTaskRewardUI.h"
 #include "game/meta/rewards/RewardShower.h"
 #include "game/meta/rewards/TaskControl.h"
@@ -15,21 +14,6 @@ namespace Tolvane {
 
 namespace {
 TaskControl& Tasks() { return *TaskControl::I(); }
-
-// Every coin gain and every rewarded video reach both counter hubs.
-class CountedMeta final : public FreshPlayerMeta {
- public:
-  void AddComulCoins(int n) override {
-    Tasks().SetCurComulCoins(Tasks().CurComulCoins() + n);
-    auto* titles = TitleControl::I();
-    titles->SetGetCoinNum(titles->GetCoinNum() + n);
-  }
-  void AddVideoPlayed() override {
-    Tasks().SetVideoPlayTimes(Tasks().VideoPlayTimes() + 1);
-    auto* titles = TitleControl::I();
-    titles->SetVideoPlayNum(titles->VideoPlayNum() + 1);
-  }
-};
 }  // namespace
 
 void TaskRewards::OpenTaskRewardUI(int itemType, int param01, int param02, bool isNeedFlyAnim) {
@@ -47,11 +31,16 @@ void TaskRewards::SetMaxTopRank(int rank) {
   Tasks().SetMaxTopRank(best < 1 ? rank : std::min(best, rank));
 }
 void TaskRewards::AddVideoPlayTimes() { Tasks().SetVideoPlayTimes(Tasks().VideoPlayTimes() + 1); }
+void TaskRewards::AddComulCoins(int n) { Tasks().SetCurComulCoins(Tasks().CurComulCoins() + n); }
 
 int TaskRewards::CheckHaveNeedPopTipTask() {
   int id = 0;
   Tasks().CheckHaveNeedPopTipTask(id, false);
   return id;
+}
+
+bool TaskRewards::CheckHaveComTask(int taskType) {
+  return Tasks().CheckHaveComTask(static_cast<TaskConst::TaskType>(taskType));
 }
 
 void TaskRewards::AddHaveComTipTask(int id) { Tasks().AddHaveComTipTask(id); }
@@ -60,9 +49,9 @@ void RewardsInstall::Install() {
   RegisterTaskDataManager();
   LogicControlList::SetControl("TaskControl", [] { return static_cast<GameFramework::IControl*>(TaskControl::I()); });
   UI::MainMenu::GetTaskRewardUI::Register();
+  UI::MainMenu::AchievementUI::Register();
   RegisterRewardShowerType();
   RewardServices().Install(std::make_unique<TaskRewards>());
-  LevelMetaServices().Install(std::make_unique<CountedMeta>());
 }
 
 }  // namespace Tolvane

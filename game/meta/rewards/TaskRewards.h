@@ -15,7 +15,9 @@ class TaskRewards : public NoRewards {
   void AddComTimeLmitLevelNum() override;
   void SetMaxTopRank(int rank) override;
   void AddVideoPlayTimes() override;
+  void AddComulCoins(int n) override;
   int CheckHaveNeedPopTipTask() override;
+  bool CheckHaveComTask(int taskType) override;
   void AddHaveComTipTask(int id) override;
 };
 

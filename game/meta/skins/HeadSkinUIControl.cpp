@@ -7,7 +7,19 @@
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/events/GlobalEventType.h"
 #include "game/foundation/util/UtilityWays.h"
+#include "engine/routine/Wait.h"
+#include "engine/ui/Image.h"
+#include "framework/CLog.h"
+#include "framework/UpdateManager.h"
+#include "game/foundation/audio/AudioCtrl.h"
+#include "game/level/LevelControl.h"
+#include "game/meta/skins/HeadPageItem.h"
+#include "game/meta/skins/NewSkinItem.h"
 #include "game/meta/skins/NewSkinUIControl.h"
+#include "game/screens/home/HomeListPool.h"
+#include "ui/input/UIExtension.h"
+#include "ui/widgets/AutoLayouts.h"
+#include "ui/widgets/UScrollRectHor.h"
 #include "game/meta/skins/SkinTime.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIModule.h"
@@ -42,6 +54,11 @@ void HeadSkinUIControl::OnInit() {
     adGetCoinTimeCount = s->skinUIVideoBtnCD;
     unlockHeadSkinCoin = s->unlockHeadCoin;
     unlockHeadFrameSkinCoin = s->unlockHeadFrameCoin;
+    // The pop-up shows the price of the kind on its tab; one price keeps the
+    // two settings and the tables in step.
+    if (unlockHeadSkinCoin != unlockHeadFrameSkinCoin)
+      GameFramework::CLog::Error("配置错误：unlockHeadCoin (" + std::to_string(unlockHeadSkinCoin) +
+                                 ") != unlockHeadFrameCoin (" + std::to_string(unlockHeadFrameSkinCoin) + ")");
   }
   hasTicker_ = PlayerInfoOn();
   if (!hasTicker_) return;
@@ -53,6 +70,7 @@ void HeadSkinUIControl::OnInit() {
 
 void HeadSkinUIControl::OnDispose() {
   timer_.RemoveTimeCount();
+  RecyclePages();
   if (pauseHandler_) MsgDispatcher::RemoveEventListener(GlobalEventType::GamePause, pauseHandler_);
   ResetInstance();
 }
@@ -66,10 +84,137 @@ int HeadSkinUIControl::CurrentPage(SkinType type) const {
 }
 
 void HeadSkinUIControl::ShowPage(SkinType type, int page) {
-  if (type == SkinType::headSkin)
-    headPage_ = page;
-  else if (type == SkinType::headFramSkin)
-    headFramePage_ = page;
+  if (type != SkinType::headSkin && type != SkinType::headFramSkin) return;
+  const bool heads = type == SkinType::headSkin;
+  if (auto* scroll = (heads ? headScroll : headframeScroll).Get()) scroll->ShowIndex(page - 1);
+  auto& marks = heads ? headMarks : headFrameMarks;
+  for (std::size_t i = 0; i < marks.size(); ++i)
+    if (auto* m = marks[i].Get()) {
+      auto c = m->color();
+      c.a = static_cast<int>(i) + 1 == page ? 1.0f : 0.0f;
+      m->SetColor(c);
+    }
+  (heads ? headPage_ : headFramePage_) = page;
+}
+
+// ---- pages and dots
+
+namespace {
+engine::Routine SpawnEach(std::weak_ptr<HeadSkinUIControl*> alive, int count, const char* path,
+                          void (HeadSkinUIControl::*done)(NewSkinConst::SkinType, engine::GameObject*),
+                          NewSkinConst::SkinType type) {
+  for (int i = 0; i < count; ++i) {
+    SpawnHomeListItem(path, [alive, done, type](engine::GameObject* go) {
+      if (auto self = alive.lock())
+        ((*self)->*done)(type, go);
+      else if (go)
+        UnSpawnHomeListItem(go);
+    });
+    co_await engine::EndOfFrame();
+  }
+}
+}  // namespace
+
+void HeadSkinUIControl::StartLoadItem(SkinType type, engine::RectTransform* content, GameFramework::MidLayoutMono* dots) {
+  if (type != SkinType::headSkin && type != SkinType::headFramSkin) return;
+  const bool heads = type == SkinType::headSkin;
+  bool& flag = heads ? isStartLoadHeadSkinItem : isStartLoadHeadFrameSkinItem;
+  if (flag) return;
+  flag = true;
+  const int pages = PageCount(type);
+  (heads ? headContent_ : headFrameContent_) = engine::Ref<engine::RectTransform>(content);
+  if (content) content->SetSizeDelta({ContentWidth(pages), content->sizeDelta().y});
+  const auto* kind = HeadKind(type);
+  (heads ? headPage_ : headFramePage_) = kind ? std::max(1, PagesFor(kind->CurShowRawIndex())) : 1;
+  (heads ? headLoading_ : headFrameLoading_) = GameFramework::UpdateManager::StartRoutine(
+      SpawnEach(alive_, pages, HeadPageItem::kPath, &HeadSkinUIControl::OnPageSpawned, type));
+  (heads ? headDots_ : headFrameDots_) = engine::Ref<GameFramework::MidLayoutMono>(dots);
+  (heads ? headMarks : headFrameMarks).clear();
+  if (pages <= 1) return;
+  (heads ? headDotLoading_ : headFrameDotLoading_) = GameFramework::UpdateManager::StartRoutine(
+      SpawnEach(alive_, pages, "prefabs/btnChapterNode", &HeadSkinUIControl::OnDotSpawned, type));
+}
+
+void HeadSkinUIControl::OnPageSpawned(SkinType type, engine::GameObject* go) {
+  if (!go) return;
+  const bool heads = type == SkinType::headSkin;
+  auto* content = (heads ? headContent_ : headFrameContent_).Get();
+  if (!(heads ? isStartLoadHeadSkinItem : isStartLoadHeadFrameSkinItem) || !content) {
+    UnSpawnHomeListItem(go);
+    return;
+  }
+  auto& pages = heads ? headPages : headFramePages;
+  pages.push_back(std::make_unique<HeadPageItem>(go));
+  const int k = static_cast<int>(pages.size());
+  go->transform().SetParent(content, false);
+  go->transform().SetLocalScale({1, 1, 1});
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) {
+    rt->SetAnchors({0, 1}, {0, 1});
+    rt->SetPivot({0, 1});
+    rt->SetSizeDelta({gridContentW, gridContentH});
+    rt->SetAnchoredPosition({PageX(k - 1), 0});
+  }
+  pages.back()->SetData(k - 1, type);
+  if (k == CurrentPage(type)) ShowPage(type, k);
+}
+
+void HeadSkinUIControl::OnDotSpawned(SkinType type, engine::GameObject* go) {
+  if (!go) return;
+  const bool heads = type == SkinType::headSkin;
+  auto* layout = (heads ? headDots_ : headFrameDots_).Get();
+  if (!layout) {
+    UnSpawnHomeListItem(go);
+    return;
+  }
+  engine::Image* mark = go->transform().childCount() > 0
+                            ? go->transform().GetChild(0)->gameObject().GetComponent<engine::Image>()
+                            : nullptr;
+  auto& marks = heads ? headMarks : headFrameMarks;
+  marks.emplace_back(mark);
+  go->transform().SetParent(&layout->transform(), false);
+  go->transform().SetLocalScale({1, 1, 1});
+  const int n = layout->transform().childCount();
+  GameFramework::UIExtension::AddClick(go, [type, n] {
+    AudioCtrl::Instance().PlayAudio(1101);
+    if (HasInstance()) I()->ShowPage(type, n);
+  });
+  layout->ResetLayOut();
+  if (mark) {
+    auto c = mark->color();
+    c.a = n == CurrentPage(type) ? 1.0f : 0.0f;
+    mark->SetColor(c);
+  }
+}
+
+void HeadSkinUIControl::HideTaskFlag(NewSkinItem* clicked) {
+  auto* last = lastClickItem;
+  if (!last || last == clicked) return;
+  if (clicked && clicked->skinId == last->skinId) return;
+  last->ShowTaskFlagDescriShow(false);
+  lastClickItem = nullptr;
+}
+
+void HeadSkinUIControl::RecyclePages() {
+  for (auto* h : {&headLoading_, &headFrameLoading_, &headDotLoading_, &headFrameDotLoading_}) {
+    if (*h) GameFramework::UpdateManager::StopRoutine(*h);
+    *h = {};
+  }
+  lastClickItem = nullptr;
+  for (auto* list : {&headPages, &headFramePages}) {
+    auto pages = std::move(*list);
+    list->clear();
+    for (auto& p : pages)
+      if (p) p->Recycle();
+  }
+  for (auto* layout : {headDots_.Get(), headFrameDots_.Get()}) {
+    if (!layout) continue;
+    auto& t = layout->transform();
+    std::vector<engine::GameObject*> dots;
+    for (int i = 0; i < t.childCount(); ++i) dots.push_back(&t.GetChild(i)->gameObject());
+    for (auto* d : dots) UnSpawnHomeListItem(d);
+  }
+  headMarks.clear();
+  headFrameMarks.clear();
 }
 
 void HeadSkinUIControl::GotoShowSkinItem(SkinType type) {
@@ -147,6 +292,7 @@ void HeadSkinUIControl::OpenUI_init() {
 
 void HeadSkinUIControl::CloseUI() {
   timer_.RemoveTimeCount();
+  RecyclePages();
   isStartLoadHeadSkinItem = isStartLoadHeadFrameSkinItem = false;
   isPopUpOpen = false;
 }

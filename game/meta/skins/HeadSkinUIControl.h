@@ -4,7 +4,13 @@
 // and the pop-up's own video-coin cool-down.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/RectTransform.h"
+#include "engine/core/Vector2.h"
+#include "engine/routine/RoutineHandle.h"
 
 #include "framework/ControlBase.h"
 #include "framework/IControl.h"
@@ -13,7 +19,18 @@
 #include "game/meta/skins/NewSkinConst.h"
 #include "game/meta/skins/NewSkinUIData.h"
 
+namespace engine {
+class Image;
+}
+namespace GameFramework {
+class MidLayoutMono;
+class UScrollRectHor;
+}  // namespace GameFramework
+
 namespace Tolvane {
+
+class HeadPageItem;
+class NewSkinItem;
 
 class HeadSkinUIControl : public GameFramework::ControlBase<HeadSkinUIControl>, public GameFramework::IControl {
  public:
@@ -34,6 +51,15 @@ class HeadSkinUIControl : public GameFramework::ControlBase<HeadSkinUIControl>, 
   static float ContentWidth(int pages) { return pages * gridContentW + (pages + 1) * gridHorGap; }
   static float PageX(int page0) { return (page0 + 1) * gridHorGap + page0 * gridContentW; }
 
+  // Where cell n (0 … 7) of a page sits: two rows of four.
+  static engine::Vector2 GridPos(int n) { return {static_cast<float>(n % 4) * 186 + 75, static_cast<float>(n / 4) * -216}; }
+
+  // Loads one kind's pages and dots once per opening (heads and frames only).
+  void StartLoadItem(SkinType type, engine::RectTransform* content, GameFramework::MidLayoutMono* dots);
+  void OnPageSpawned(SkinType type, engine::GameObject* go);
+  void OnDotSpawned(SkinType type, engine::GameObject* go);
+  void HideTaskFlag(NewSkinItem* clicked);
+  void RecyclePages();
   int PageCount(SkinType type) const;
   int CurrentPage(SkinType type) const;
   void ShowPage(SkinType type, int page);
@@ -54,6 +80,10 @@ class HeadSkinUIControl : public GameFramework::ControlBase<HeadSkinUIControl>, 
   bool isStartLoadHeadSkinItem = false, isStartLoadHeadFrameSkinItem = false;
   bool isPopUpOpen = false;
   std::function<void()> refreshTimeCountShow;
+  NewSkinItem* lastClickItem = nullptr;
+  engine::Ref<GameFramework::UScrollRectHor> headScroll, headframeScroll;
+  std::vector<std::unique_ptr<HeadPageItem>> headPages, headFramePages;
+  std::vector<engine::Ref<engine::Image>> headMarks, headFrameMarks;
 
  private:
   HeadSkinUIData* Data() const;
@@ -65,6 +95,10 @@ class HeadSkinUIControl : public GameFramework::ControlBase<HeadSkinUIControl>, 
   bool hasTicker_ = false;
   GameFramework::MsgDispatcher::EventHandler pauseHandler_;
   int headPage_ = 1, headFramePage_ = 1;
+  engine::Ref<engine::RectTransform> headContent_, headFrameContent_;
+  engine::Ref<GameFramework::MidLayoutMono> headDots_, headFrameDots_;
+  engine::RoutineHandle headLoading_, headFrameLoading_, headDotLoading_, headFrameDotLoading_;
+  std::shared_ptr<HeadSkinUIControl*> alive_ = std::make_shared<HeadSkinUIControl*>(this);
   bool activeUpdate_ = true;
 };
 

@@ -1,9 +1,11 @@
 #include "game/meta/skins/NewSkinControl.h"
 
 #include <algorithm>
+#include <any>
 #include <climits>
 
 #include "framework/CLog.h"
+#include "framework/MsgDispatcher.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/config/ConfigMgr.h"
@@ -11,8 +13,14 @@
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/LegacyDataManagers.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/level/LevelControl.h"
+#include "engine/routine/Wait.h"
+#include "framework/UpdateManager.h"
+#include "game/meta/skins/NewSkinItem.h"
 #include "game/meta/skins/NewSkinUIControl.h"
+#include "game/screens/home/HomeListPool.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/screens/level/TipUI.h"
 #include "ui/core/UtilityHelper.h"
@@ -30,6 +38,10 @@ const CurProcessData& Process() { return ProcessControl::I()->curProcessData; }
 constexpr bool kBallModeHome = false;
 // No dragon-year activity runs yet: no try-outs.
 constexpr bool kDragonYearRunning = false;
+// The task kind and title kinds a new skin counts for (TaskConst, TitleType).
+constexpr int kGetSkinTask = 108;
+constexpr int kGetSkinTitle = 107;
+constexpr int kGetHeadAndHeadFrameTitle = 106;
 }  // namespace
 
 NewSkinControlBase::NewSkinControlBase(NewSkinManagerBase* manager) : manager_(manager) {}
@@ -80,6 +92,11 @@ bool NewSkinControlBase::CheckIsUnlock(int id) const { return Contains(UnlockIds
 void NewSkinControlBase::AddUnlockSkinId(int id) {
   if (CheckIsUnlock(id)) return;
   Record().curUnlockSkinIds.push_back(id);
+  // A new skin can complete the get-skin task and earn the skin titles.
+  if (RewardServices()->CheckHaveComTask(kGetSkinTask))
+    GameFramework::MsgDispatcher::SendMessage("RrfreshTaskRedPointShow", {std::any(true)});
+  SkinServices()->CheckHaveComTitle(kGetSkinTitle);
+  SkinServices()->CheckHaveComTitle(kGetHeadAndHeadFrameTitle);
   SaveRecord();
 }
 
@@ -282,6 +299,73 @@ void NewSkinControlBase::UpdateOldData() {
     }
     start = end + 1;
   }
+}
+
+// ---- the kind's page of cells
+
+NewSkinControlBase::~NewSkinControlBase() {
+  if (loading_) GameFramework::UpdateManager::StopRoutine(loading_);
+}
+
+namespace {
+bool ScreenOpen() { return NewSkinUIControl::HasInstance() && NewSkinUIControl::I()->isScreenOpen; }
+
+engine::Routine SpawnCells(std::weak_ptr<NewSkinControlBase*> alive, int count) {
+  for (int i = 0; i < count; ++i) {
+    SpawnHomeListItem(NewSkinItem::kPath, [alive](engine::GameObject* go) {
+      if (auto self = alive.lock()) {
+        (*self)->OnSkinItemLoaded(go);
+      } else if (go) {
+        UnSpawnHomeListItem(go);
+      }
+    });
+    co_await engine::WaitForSeconds(0.1f);
+    auto self = alive.lock();
+    if (!self || !(*self)->itemsContainer()) co_return;
+  }
+}
+}  // namespace
+
+void NewSkinControlBase::LoadSkinItems(engine::RectTransform* container, std::function<void()> loadOver,
+                                       std::function<void(engine::RectTransform*)> itemLoaded) {
+  isItemsLoaded = false;
+  container_ = engine::Ref<engine::RectTransform>(container);
+  loadOver_ = std::move(loadOver);
+  itemLoaded_ = std::move(itemLoaded);
+  if (loading_) GameFramework::UpdateManager::StopRoutine(loading_);
+  loading_ = GameFramework::UpdateManager::StartRoutine(SpawnCells(alive_, canShowItemNum));
+}
+
+void NewSkinControlBase::OnSkinItemLoaded(engine::GameObject* go) {
+  if (!go) return;
+  auto* container = container_.Get();
+  if (!ScreenOpen() || !container || static_cast<int>(items_.size()) >= canShowItemNum) {
+    UnSpawnHomeListItem(go);
+    return;
+  }
+  const int k = static_cast<int>(items_.size());
+  go->transform().SetParent(container, false);
+  go->transform().SetLocalPosition({0, 0, 0});
+  go->transform().SetLocalRotation(engine::Quaternion::identity());
+  go->transform().SetLocalScale({1, 1, 1});
+  items_.push_back(std::make_unique<SkinItemCtrl>(std::make_unique<NewSkinItem>(go), skinType, GetRawSkinId(k)));
+  if (itemLoaded_) itemLoaded_(dynamic_cast<engine::RectTransform*>(&go->transform()));
+  if (static_cast<int>(items_.size()) < canShowItemNum) return;
+  isItemsLoaded = true;
+  if (loadOver_) loadOver_();
+}
+
+void NewSkinControlBase::RecycleItems() {
+  if (loading_) GameFramework::UpdateManager::StopRoutine(loading_);
+  loading_ = {};
+  isItemsLoaded = false;
+  auto cells = std::move(items_);
+  items_.clear();
+  for (auto& c : cells)
+    if (c) c->Recycle();
+  container_ = {};
+  loadOver_ = nullptr;
+  itemLoaded_ = nullptr;
 }
 
 }  // namespace Tolvane

@@ -5,8 +5,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/RectTransform.h"
+#include "engine/routine/RoutineScheduler.h"
 
 #include "game/foundation/config/FeatureTables.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
@@ -15,12 +20,14 @@
 
 namespace Tolvane {
 
+class SkinItemCtrl;
+
 class NewSkinControlBase {
  public:
   using SkinType = NewSkinConst::SkinType;
   using UnlockDone = std::function<void(SkinType, int)>;
 
-  virtual ~NewSkinControlBase() = default;
+  virtual ~NewSkinControlBase();
 
   virtual int CurUseSkinId() const;
   virtual void SetCurUseSkinId(int id);
@@ -49,6 +56,17 @@ class NewSkinControlBase {
   const NewSkinConfig* GetCurSkinConfig();
   const std::vector<int>& lockedCoinSkinIds() const { return lockedCoinSkins; }
   const std::vector<int>& displayOrder() const { return skinIdRaw; }
+
+  // The kind's page: one pooled cell per shown skin, one every 0.1 s, the
+  // k-th arriving cell showing the k-th shown skin. Cells that arrive after
+  // the screen or the container went go back to the pool.
+  void LoadSkinItems(engine::RectTransform* container, std::function<void()> loadOver,
+                     std::function<void(engine::RectTransform*)> itemLoaded);
+  void OnSkinItemLoaded(engine::GameObject* go);
+  // Every cell recycled (their objects back to the pool), the loading stopped.
+  void RecycleItems();
+  const std::vector<std::unique_ptr<SkinItemCtrl>>& items() const { return items_; }
+  engine::RectTransform* itemsContainer() const { return container_.Get(); }
 
   SkinType skinType = SkinType::cupSkin;
   std::map<int, const NewSkinConfig*> skinConfigs;
@@ -84,6 +102,12 @@ class NewSkinControlBase {
   std::vector<int> skinIdRaw;
   std::vector<int> lockedCoinSkins;
   std::vector<std::pair<std::string, std::function<void()>>> refreshActions_;
+  std::vector<std::unique_ptr<SkinItemCtrl>> items_;
+  engine::Ref<engine::RectTransform> container_;
+  std::function<void()> loadOver_;
+  std::function<void(engine::RectTransform*)> itemLoaded_;
+  engine::RoutineHandle loading_;
+  std::shared_ptr<NewSkinControlBase*> alive_ = std::make_shared<NewSkinControlBase*>(this);
 };
 
 // The kind over its own record class.

@@ -14,7 +14,14 @@
 #include "game/foundation/events/GlobalEventType.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/level/LevelControl.h"
+#include "game/meta/skins/BoardTubeSkin.h"
+#include "game/meta/skins/FoodItem.h"
+#include "game/meta/skins/NewSkinItem.h"
 #include "game/meta/skins/SkinTime.h"
+#include "engine/routine/Wait.h"
+#include "framework/UpdateManager.h"
+#include "game/screens/home/HomeListPool.h"
+#include "ui/widgets/AutoLayouts.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
@@ -63,6 +70,7 @@ void NewSkinUIControl::OnInit() {
   headSkinControl = std::make_unique<HeadSkinControl>();
   headFrameSkinControl = std::make_unique<HeadFrameSkinControl>();
   comEffectSkinControl = std::make_unique<ComEffectSkinControl>();
+  cupSkinControl->AddRefreshSkinAction("CupCtrl.RefreshSkinLayout", RefreshBoardTubeSkin);
   if (const auto* settings = ConfigMgr::Instance().settingConfig.get()) {
     adCanAddCoinNum = settings->skinUIAddCoinNumByAD;
     adGetCoinTimeCount = settings->skinUIVideoBtnCD;
@@ -206,6 +214,84 @@ void NewSkinUIControl::RecordFoodGet(int foodId) {
                                                "/" + std::to_string(std::get<2>(day))));
 }
 
+// ---- the pages
+
+void NewSkinUIControl::LoadSkinItem(SkinType type, engine::RectTransform* container, std::function<void()> onStart,
+                                    std::function<void(engine::RectTransform*)> itemLoaded,
+                                    std::function<void()> loadOver) {
+  auto* kind = Kind(type);
+  bool* flag = nullptr;
+  switch (type) {
+    case SkinType::cupSkin: flag = &isStartLoadCupSkinItem; break;
+    case SkinType::bgSkin: flag = &isStartLoadBgSkinItem; break;
+    case SkinType::headSkin: flag = &isStartLoadHeadSkinItem; break;
+    case SkinType::headFramSkin: flag = &isStartLoadHeadFrameSkinItem; break;
+    case SkinType::comEffectSkin: flag = &isStartLoadComEffSkinItem; break;
+  }
+  if (!kind || !flag || *flag) return;
+  // No dragon-year try-out runs, so no try-out skin moves to the front.
+  if (type != SkinType::comEffectSkin) kind->ResetSkinIdRaw(true);
+  *flag = true;
+  if (onStart) onStart();
+  kind->LoadSkinItems(container, std::move(loadOver), std::move(itemLoaded));
+}
+
+void NewSkinUIControl::HideTaskFlag(NewSkinItem* clicked) {
+  auto* last = lastClickItem;
+  if (!last || last == clicked) return;
+  if (clicked && clicked->skinId == last->skinId && clicked->skinType == last->skinType) return;
+  last->ShowTaskFlagDescriShow(false);
+  lastClickItem = nullptr;
+}
+
+std::vector<int>* NewSkinUIControl::UnlockFoods() const { return Data() ? &Data()->unlockFoods : nullptr; }
+std::vector<int>* NewSkinUIControl::AlreadyShowFoods() const { return Data() ? &Data()->alreadyShowFoods : nullptr; }
+
+namespace {
+engine::Routine SpawnFoods(std::weak_ptr<NewSkinUIControl*> alive, engine::Ref<engine::RectTransform> grid) {
+  for (int i = 0; i < FoodItem::kFoodCount; ++i) {
+    SpawnHomeListItem(FoodItem::kPath, [alive, grid](engine::GameObject* go) {
+      auto self = alive.lock();
+      auto* parent = grid.Get();
+      if (!self || !parent || !(*self)->isScreenOpen) {
+        if (go) UnSpawnHomeListItem(go);
+        return;
+      }
+      if (!go) return;
+      go->transform().SetParent(parent, false);
+      go->transform().SetLocalScale({1, 1, 1});
+      auto& list = (*self)->foodItems;
+      list.push_back(std::make_unique<FoodItem>(go));
+      list.back()->SetData(static_cast<int>(list.size()));
+      if (auto* layout = parent->gameObject().GetComponent<GameFramework::GridLayout_M>())
+        layout->RefreshOneChildLayout(dynamic_cast<engine::RectTransform*>(&go->transform()));
+    });
+    co_await engine::EndOfFrame();
+  }
+}
+}  // namespace
+
+void NewSkinUIControl::StartLoadFoodItems(engine::RectTransform* grid) {
+  if (isStartLoadFoodItem) return;
+  curSelectFoodIndex = -1;
+  isStartLoadFoodItem = true;
+  foodItems.clear();
+  foodLoading_ = GameFramework::UpdateManager::StartRoutine(SpawnFoods(alive_, engine::Ref<engine::RectTransform>(grid)));
+}
+
+void NewSkinUIControl::SelectFoodIndex(int index) {
+  for (auto& f : foodItems)
+    if (f) f->RefreshSelect(index);
+}
+
+void NewSkinUIControl::RrfreshFoodRedPointShow() {
+  const auto* unlocked = UnlockFoods();
+  const auto* shown = AlreadyShowFoods();
+  if (showFoodRedPoint && isScreenOpen)
+    showFoodRedPoint(unlocked && shown && shown->size() < unlocked->size());
+  CheckSkinUnlockRedPoint(nullptr);
+}
+
 // ---- the video-coin cool-down
 
 int NewSkinUIControl::CurTimeCount() const { return Data() ? Data()->curTimeCount : 0; }
@@ -298,7 +384,13 @@ void NewSkinUIControl::OpenUI_init() {
 
 void NewSkinUIControl::CloseNewSkinUI() {
   for (int k = 0; k <= 4; ++k)
-    if (auto* kind = Kind(static_cast<SkinType>(k))) kind->isItemsLoaded = false;
+    if (auto* kind = Kind(static_cast<SkinType>(k))) kind->RecycleItems();
+  lastClickItem = nullptr;
+  if (foodLoading_) GameFramework::UpdateManager::StopRoutine(foodLoading_);
+  foodLoading_ = {};
+  for (auto& f : foodItems)
+    if (f) f->Recycle();
+  foodItems.clear();
   isStartLoadCupSkinItem = isStartLoadBgSkinItem = isStartLoadHeadSkinItem = isStartLoadHeadFrameSkinItem =
       isStartLoadComEffSkinItem = isStartLoadFoodItem = false;
   // The ticker stops with the screen; the next opening counts the time away

@@ -9,6 +9,9 @@
 #include <memory>
 #include <tuple>
 #include <utility>
+#include <vector>
+
+#include "engine/routine/RoutineHandle.h"
 
 #include "framework/ControlBase.h"
 #include "framework/IControl.h"
@@ -17,7 +20,14 @@
 #include "game/meta/skins/NewSkinUIData.h"
 #include "game/meta/skins/SkinKinds.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace Tolvane {
+
+class NewSkinItem;
+class FoodItem;
 
 enum class SkinUIPageType { CupSkinPage = 1, ComEffSkinPage = 2, BgSkinPage = 3, FoodPage = 4, HeadSkinPage = 5 };
 
@@ -54,6 +64,18 @@ class NewSkinUIControl : public GameFramework::ControlBase<NewSkinUIControl>, pu
   void CheckSkinUnlockRedPoint(std::function<void(const GameFramework::ArgList&)> done);
   void RecordFoodGet(int foodId);
 
+  // Fills one kind's page once per opening: the display order is rebuilt
+  // first (not for the effects), then the kind loads its cells.
+  void LoadSkinItem(SkinType type, engine::RectTransform* container, std::function<void()> onStart,
+                    std::function<void(engine::RectTransform*)> itemLoaded, std::function<void()> loadOver);
+  // Closes the last tapped cell's description unless it shows the same skin.
+  void HideTaskFlag(NewSkinItem* clicked);
+  void StartLoadFoodItems(engine::RectTransform* grid);
+  void SelectFoodIndex(int index);
+  void RrfreshFoodRedPointShow();
+  std::vector<int>* UnlockFoods() const;
+  std::vector<int>* AlreadyShowFoods() const;
+
   int CurTimeCount() const;
   void SetCurTimeCount(int seconds);
   std::int64_t StartTimeSpan() const;
@@ -84,6 +106,11 @@ class NewSkinUIControl : public GameFramework::ControlBase<NewSkinUIControl>, pu
   static inline std::function<std::int64_t()> utcNowSource;
   // The skin screen's refresh of its countdown, while it is open.
   std::function<void()> refreshTimeCountShow;
+  // The open skin screen's food badge.
+  std::function<void(bool)> showFoodRedPoint;
+  NewSkinItem* lastClickItem = nullptr;
+  int curSelectFoodIndex = -1;
+  std::vector<std::unique_ptr<FoodItem>> foodItems;
 
  private:
   NewSkinUIData* Data() const;
@@ -96,6 +123,8 @@ class NewSkinUIControl : public GameFramework::ControlBase<NewSkinUIControl>, pu
   NormalTimeHelper timer_;
   GameFramework::MsgDispatcher::EventHandler pauseHandler_;
   bool activeUpdate_ = true;
+  engine::RoutineHandle foodLoading_;
+  std::shared_ptr<NewSkinUIControl*> alive_ = std::make_shared<NewSkinUIControl*>(this);
 };
 
 }  // namespace Tolvane

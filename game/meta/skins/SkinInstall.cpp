@@ -5,8 +5,11 @@
 #include "framework/CLog.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
+#include "game/meta/skins/HeadSkinUI.h"
 #include "game/meta/skins/HeadSkinUIControl.h"
+#include "game/meta/skins/NewSkinUI.h"
 #include "game/meta/skins/NewSkinUIControl.h"
+#include "game/meta/skins/SkinPopUps.h"
 #include "game/startup/LogicControlList.h"
 
 namespace Tolvane {
@@ -98,6 +101,10 @@ void SkinInstall::Install() {
                                [] { return static_cast<GameFramework::IControl*>(NewSkinUIControl::I()); });
   LogicControlList::SetControl("HeadSkinUIControl",
                                [] { return static_cast<GameFramework::IControl*>(HeadSkinUIControl::I()); });
+  UI::MainMenu::NewSkinUI::Register();
+  UI::MainMenu::UnlockUI::Register();
+  UI::MainMenu::SkinTryOutUI::Register();
+  UI::MainMenu::HeadSkinUI::Register();
   InstallAnswers();
 }
 

@@ -12,6 +12,7 @@
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/TipUI.h"
+#include "game/screens/widgets/BgSkinView.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -99,14 +100,7 @@ void DiamondPuzzleUI::Refresh() {
   RefreshSelectFlag();
 }
 
-void DiamondPuzzleUI::RefreshBgSkin() {
-  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  SkinServices()->SetCurBgSprite([weak](engine::Texture2D* tex) {
-    auto self = std::static_pointer_cast<DiamondPuzzleUI>(weak.lock());
-    if (!self || !tex) return;
-    if (auto* bg = self->Get<engine::RawImage>("imgBg")) bg->SetTexture(tex);
-  });
-}
+void DiamondPuzzleUI::RefreshBgSkin() { BgSkinView::Refresh(shared_from_this()); }
 
 void DiamondPuzzleUI::RefreshDiamondNum() {
   if (auto* t = Get<engine::Text>("texDiamondNum"))

@@ -41,8 +41,8 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
        [] { return ActivityServices()->DairlyIsAlreadyUnlock(); },
        [] { HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "DairlyChallLevelUI", {}); }, "texDairlyTime",
        [] { return ExtesionMethod::GetMinSecStr_H(ActivityServices()->DairlyCurTimeDown(), true); }},
-      {"btnTreasureBox", "treasure box", nullptr, [] { return ActivityServices()->TreasureBoxShow(); }, {},
-       "texTreasureTime", [] { return ActivityServices()->TreasureTimeCount(); }},
+      {"btnTreasureBox", "treasure box", nullptr, [] { return ActivityServices()->TreasureBoxShow(); },
+       &HomeEntryButtons::OpenTreasure, "texTreasureTime", [] { return ActivityServices()->TreasureTimeCount(); }},
       {"btnEndLessLevelModel", "timed endless mode", &CurProcessData::isOpenEndlessModel,
        [] {
          return EndlessUnlocked() && ProcessControl::I()->endlessType() == kEndlessTimeLimit &&
@@ -95,6 +95,16 @@ HomeEntryLook HomeEntryButtons::Look(const HomeEntry& e, const CurProcessData& d
   if (e.text) look.text = e.text();
   if (e.dot) look.dot = e.dot();
   return look;
+}
+
+void HomeEntryButtons::OpenTreasure() {
+  // The key and box shows its boxes; the timed treasure shows where its key lies.
+  if (ProcessControl::I()->curProcessData.isOpenNTreasure) {
+    HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "OpenNTreasurePopUI", {});
+    if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->SetImgFillMask(true);
+  } else {
+    HomeMenuUICtrl::Instance().ShowKeyLevel();
+  }
 }
 
 void HomeEntryButtons::EnterEndless() {

@@ -40,6 +40,8 @@ class HomeEntryButtons {
   static void Click(const HomeEntry& e);
   // The endless entries: the open home starts endless play and leaves.
   static void EnterEndless();
+  // The treasure entry.
+  static void OpenTreasure();
 };
 
 }  // namespace Tolvane

@@ -9,6 +9,8 @@
 #include "engine/ui/Text.h"
 #include "framework/FsmManager.h"
 #include "game/foundation/effects/EffectCtrl.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/util/ExtesionMethod.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/input/UIExtension.h"
@@ -152,6 +154,28 @@ void HomeLevelItem::OnNodeClick() {
   if (onClick) onClick(this);
 }
 
+void HomeLevelItem::RefreshSpecialFlag(int level) {
+  auto& acts = ActivityServices().Get();
+  const LevelMarkActivity race = acts.Race();
+  if (race.open) {
+    Show("Img_OpenCompete", !race.running && level == race.startLevelIndex);
+    Show("Img_EndCompete", race.running && level == race.endLevelIndex);
+  }
+  const LevelMarkActivity box = acts.Treasure();
+  if (box.open) {
+    Show("Img_box", !box.running && level == box.startLevelIndex);
+    const bool key = box.running && level == box.endLevelIndex;
+    Show("Img_Key", key);
+    Show("imgT", key);
+    if (key)
+      if (auto* t = Get<engine::Text>("txt_LevelTime"))
+        t->SetText(ExtesionMethod::GetMinSecStr(acts.TreasureCurTimeCount(), false));
+  }
+  const LevelMarkActivity gift = acts.Gift();
+  Show("Img_gift", gift.open && level == gift.startLevelIndex);
+  Show("BoxAndGift", Shown("Img_box") || Shown("Img_Key") || Shown("Img_gift"));
+}
+
 void HomeLevelItem::Recycle() {
   for (const char* name : {"BoxAndGift", "Img_OpenCompete", "Img_EndCompete", "objSelectFlag", "imgT", "objDifficult"})
     Show(name, false);
@@ -247,7 +271,10 @@ void HomeItemStateBase::OnEnter(Fsm* fsm) {
 
 void HomeItemStateBase::OnUpdate(Fsm* fsm, float, float) {
   auto& home = HomeMenuUICtrl::Instance();
-  if (home.ScrollStarted()) m_itemCtrl->SetIsSelect(home.curSelectLevelIndex == m_itemCtrl->ShowIndex());
+  if (home.ScrollStarted()) {
+    m_itemCtrl->SetIsSelect(home.curSelectLevelIndex == m_itemCtrl->ShowIndex());
+    if (auto* view = m_itemCtrl->view()) view->RefreshSpecialFlag(m_itemCtrl->ShowIndex());
+  }
   Follow(fsm, m_itemCtrl->ShowIndex(), HomeLevelServices()->CurMaxLevelIndex());
 }
 

@@ -44,6 +44,9 @@ class HomeLevelItem : public GameFramework::BaseItem {
   void RefreshSelectState();
   void RefreshShowIndex(int levelIndex);
   void RefreshDiffFlag(DiffType type);
+  // The markers of the activities anchored on this level: race start and end, treasure box,
+  // treasure key with its count-down, gift.
+  void RefreshSpecialFlag(int levelIndex);
   virtual void ShowOnceFlg(bool on);
   // Hides the markers and gives the object back to the pool.
   virtual void Recycle();

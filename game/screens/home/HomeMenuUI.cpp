@@ -27,6 +27,7 @@
 #include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/HomeMenuPager.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/widgets/BgSkinView.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/foundation/services/AdServices.h"
@@ -100,6 +101,8 @@ engine::GameObject* HomeMenuUI::Find(const std::string& name) const {
 bool HomeMenuUI::SlidingFlag() { return !ProcessControl::I()->isOpenIOS_CSK; }
 
 GameFramework::NorSliderHorMono* HomeMenuUI::Pager() const { return pager_->slider(); }
+
+void HomeMenuUI::InitializeSkin() { BgSkinView::Refresh(shared_from_this()); }
 
 void HomeMenuUI::Refresh() {
   pager_->InitContent();
@@ -213,6 +216,8 @@ void HomeMenuUI::BindTabs() {
   tab("btnTroChall", [] { return 3; }, [](HomeMenuUI& s) {
     s.idle_->KillH5Pulse();
     HomeMenuUICtrl::Instance().OpenTrophyChallUI(RectOf(s.Find("objTrophyChall")), -1, -1, false);
+    // The first-time guide goes on to the calendar's rules.
+    if (ActivityServices()->TrophyIsInGuiding()) HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "TrophyChaIntroUI", {});
   });
   tab("btnRank", [] { return HomeMenuPager::TrophyPageOn() ? 4 : 3; }, [](HomeMenuUI& s) {
     s.idle_->KillH5Pulse();

@@ -36,6 +36,8 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void EnterEndless();
   void InitializeComponent() override;
   void Refresh() override;
+  // The background skin in use.
+  void InitializeSkin() override;
   void OpenLater() override;
   void CloseBefore() override;
 

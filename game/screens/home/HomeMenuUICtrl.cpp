@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/routine/Wait.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/CLog.h"
 #include "game/screens/home/HomeLevelServices.h"
@@ -83,10 +84,12 @@ void HomeMenuUICtrl::StartGame() {
   // Start pressed while the water still rises: the new level is played.
   if (!levelUpAnimCom && isPassLevelBack) curSelectLevelIndex = level.CurMaxLevelIndex();
   level.SetCurLevelIndex(curSelectLevelIndex);
+  ActivityServices()->HoldKeyAndBoxFor(curSelectLevelIndex);
   level.EnterNormalModel();
 }
 
 void HomeMenuUICtrl::OnInit() {
+  ActivityServices()->HomeCheckWindows();
   isShowLevelPro = false;
   isSkinUIOpening = isLeftLabelUIOpened = isTrophyInsertOpened = false;
   auto& level = HomeLevelServices().Get();
@@ -110,6 +113,7 @@ void HomeMenuUICtrl::CloseUIBefore() {
   isSkinUIOpening = isLeftLabelUIOpened = isTrophyInsertOpened = false;
   levelProTimer_.Kill();
   levelProTimer_ = {};
+  keyTween_.Kill();
   // The home's own routines are stopped by the screen; every other routine
   // shares the host with the screen's closing and the level just entered.
   if (homeLevelItemScroll) homeLevelItemScroll->DisableScroll();
@@ -283,6 +287,33 @@ void HomeMenuUICtrl::ScrollBackToCurLevel() {
   });
 }
 
+void HomeMenuUICtrl::ShowKeyLevel() { GoToKeyLevel(false); }
+void HomeMenuUICtrl::ShowKeyLevelPro() { GoToKeyLevel(true); }
+
+void HomeMenuUICtrl::GoToKeyLevel(bool fly) {
+  const LevelMarkActivity box = ActivityServices()->Treasure();
+  if (!box.open) return;
+  ForeceStopWaveUpAnim();
+  const int key = box.endLevelIndex;
+  ShowLevelPro(key, 10000, [fly, key] {
+    auto& ctrl = HomeMenuUICtrl::Instance();
+    auto* item = ctrl.GetHomeLevelItemCtrlByIndex(key);
+    auto* view = item ? item->view() : nullptr;
+    auto* img = view ? view->Get("Img_Key") : nullptr;
+    if (fly) {
+      if (view) view->Show("Img_Key", true);
+      ctrl.ScrollBackToCurLevel();
+      return;
+    }
+    ctrl.isShowLevelPro = false;
+    if (!img) return;
+    const auto* s = ConfigMgr::Instance().settingConfig.get();
+    ctrl.keyTween_.Kill();
+    ctrl.keyTween_ = engine::TweenPunchRotation(&img->transform(), {0, 0, s ? static_cast<float>(s->keyShakeAngleR) : 0},
+                                                s ? s->keyShakeT / 1000.0f : 0, s ? s->keyShakeVibrato : 10, 1);
+  });
+}
+
 // --- pop-up queue ---
 
 std::shared_ptr<UI::MainMenu::HomeMenuUI> HomeMenuUICtrl::homeMenuUI() const {
@@ -391,8 +422,13 @@ void HomeMenuUICtrl::OpenPageScreen(const char* className, engine::RectTransform
 
 void HomeMenuUICtrl::OpenSkinUI(engine::RectTransform* anchor) { OpenPageScreen("NewSkinUI", anchor, isSkinUIOpening); }
 
+// The left label page: the achievement screen when a feature needs it, else
+// the rank list.
 void HomeMenuUICtrl::OpenHomeMenuLeftUI(engine::RectTransform* anchor) {
-  OpenPageScreen("HomeMenuLeftUI", anchor, isLeftLabelUIOpened);
+  const CurProcessData& d = ProcessControl::I()->curProcessData;
+  const bool achieve = d.isOpenArchieve || d.isOpenOnTimelevel ||
+                       ((d.isOpenTrophyChall || d.isOpenTrophyChall_N) && ActivityServices()->TrophyIsAreadyUnlock());
+  OpenPageScreen(achieve ? "AchievementUI" : "RankList_insertUI", anchor, isLeftLabelUIOpened);
 }
 
 }  // namespace Tolvane

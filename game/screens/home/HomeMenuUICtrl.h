@@ -115,6 +115,10 @@ class HomeMenuUICtrl {
   void AfterOnceFlgMoveCom();
   // Waits a second, then scrolls back to the current level.
   void ScrollBackToCurLevel();
+  // The map scrolls to the treasure's key level; its key shakes, or (Pro, after the box was
+  // accepted) the key flies onto it and the map goes back to the current level.
+  void ShowKeyLevel();
+  void ShowKeyLevelPro();
   bool levelProTimerRunning() const { return levelProTimer_.IsActive(); }
   // Pooled nodes go back where they came from.
   void ReturnToPool(engine::GameObject* go);
@@ -150,6 +154,8 @@ class HomeMenuUICtrl {
   std::vector<std::unique_ptr<HomeLevelItem>> views_;
   int requested_ = 0;
   engine::Tween levelProTimer_;
+  engine::Tween keyTween_;
+  void GoToKeyLevel(bool fly);
 };
 
 }  // namespace Tolvane

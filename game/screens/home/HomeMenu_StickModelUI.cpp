@@ -20,6 +20,7 @@
 #include "game/screens/home/StickLevelItem.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
+#include "game/screens/widgets/BgSkinView.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIModule.h"
 #include "ui/input/UIExtension.h"
@@ -491,6 +492,8 @@ void HomeMenu_StickModelUI::RefreshSavePortCoinShow() {
   // The savings pot is not in the game: its button stays hidden.
   if (auto* pot = Get("btnSavePort")) pot->SetActive(false);
 }
+
+void HomeMenu_StickModelUI::RefreshBgSkin() { BgSkinView::Refresh(shared_from_this()); }
 
 void HomeMenu_StickModelUI::RefreshTreasureModel(bool showKey) {
   auto* box = Get("btnTreasureBox");

@@ -65,7 +65,9 @@ class HomeMenu_StickModelUI : public GameFramework::BaseUI {
   void GotoTolvane();
   void ForceStopPosAnim();
   void PlayOncePassLvEff();
-  void RefreshBgSkin() {}
+  // The background skin in use.
+  void RefreshBgSkin();
+  void InitializeSkin() override { RefreshBgSkin(); }
 
   NPageType curPageType = NPage::HomePage;
   NPageType curShowPageType = NPage::HomePage;

@@ -27,6 +27,7 @@
 #include "game/screens/home/HomeUI.h"
 #include "game/screens/home/LoadingUI.h"
 #include "game/screens/home/NewSettingUI.h"
+#include "game/screens/home/SettingUI.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/home/StickScreens.h"
 #include "game/foundation/services/HomeServices.h"
@@ -42,12 +43,47 @@ namespace Tolvane {
 using GameFramework::GameFrameEntry;
 using GameFramework::UIModule;
 
+namespace {
+std::string& TitleNs() {
+  static std::string ns = "Tolvane.UI.MainMenu";
+  return ns;
+}
+}  // namespace
+
+bool HomeScreens::SetTitleLook(const std::string& look) {
+  if (look.empty() || look == "base") TitleNs() = "Tolvane.UI.MainMenu";
+  else if (look == "ios") TitleNs() = "Tolvane.UI.MainMenu_IOS";
+  else if (look == "fixed") TitleNs() = "Tolvane.UI.MainMenu_01";
+  else return false;
+  return true;
+}
+
+const std::string& HomeScreens::TitleNamespace() { return TitleNs(); }
+
+namespace {
+bool& OlderSettingsChosen() {
+  static bool older = false;
+  return older;
+}
+}  // namespace
+
+bool HomeScreens::SetSettingsLook(const std::string& look) {
+  if (look != "" && look != "new" && look != "old") return false;
+  OlderSettingsChosen() = look == "old";
+  return true;
+}
+
+bool HomeScreens::OlderSettings() { return OlderSettingsChosen(); }
+
 void HomeScreens::RegisterScreens() {
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::LoadingUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::HomeUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu_IOS::HomeUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu_01::HomeUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::HomeMenuUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu_IOS::HomeMenuUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::NewSettingUI>();
+  GameFramework::UIScreenRegistry::Register<UI::MainMenu::SettingUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::ForceGuideUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::GuideUI>();
   GameFramework::UIScreenRegistry::Register<UI::MainMenu::DairlyModelUnlockPopUI>();
@@ -80,7 +116,7 @@ namespace {
 // The home's own screens open through the UI module.
 class HomeScreenServices final : public IHomeServices {
  public:
-  bool NHomeMenuIsOpen() override { return false; }  // the alternative home is never in use
+  bool NHomeMenuIsOpen() override { return NHomeMenuUICtrl::isOpen(); }
   std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
   void OpenHomeScreen(const std::string& ns, const std::string& cls, const std::vector<std::any>& args) override {
     auto* ui = GameFrameEntry::HaveModule<UIModule>();
@@ -88,8 +124,17 @@ class HomeScreenServices final : public IHomeServices {
       GameFramework::CLog::Error("UIModule.Open without a UI module: " + ns + "." + cls);
       return;
     }
-    // The start-up road names the loading screen without the home's namespace.
-    const std::string where = cls == "LoadingUI" ? std::string("Tolvane.UI.MainMenu") : ns;
+    // The start-up road names the loading screen without the home's namespace;
+    // every opener names the title's base namespace and the chosen look decides.
+    const std::string where = cls == "LoadingUI" ? std::string("Tolvane.UI.MainMenu")
+                              : cls == "HomeUI"  ? HomeScreens::TitleNamespace()
+                                                 : ns;
+    // The title and the hub open the settings layout the tester chose.
+    if (cls == "NewSettingUI" && HomeScreens::OlderSettings()) {
+      GameFramework::CLog::UILog("UIModule.Open: " + where + ".SettingUI");
+      ui->Open(where, "SettingUI", GameFramework::ArgList(args.begin(), args.end()));
+      return;
+    }
     // The loading screen runs once per start: a second ask (the road asks
     // both before and after the tables are read) leaves its bar running.
     if (cls == "LoadingUI" && ui->GetUI<UI::MainMenu::LoadingUI>()) return;
@@ -100,12 +145,12 @@ class HomeScreenServices final : public IHomeServices {
 };
 
 // The level modes queue their home pop-ups with the classic home; the ball
-// home is never in use, so its queue stays empty.
+// home's queue stays empty.
 class HomeQueueServices final : public ILevelHomeServices {
  public:
   bool AddInPopUI(PopUIType type) override { return HomeMenuUICtrl::Instance().AddInPopUI(static_cast<int>(type)); }
   void AddInPopUI_NHome(PopUIType) override {}
-  bool IsNewHomeOpen() override { return false; }
+  bool IsNewHomeOpen() override { return NHomeMenuUICtrl::isOpen(); }
   bool IsForceGuide() override { return GuideControl::I()->IsForceGuide(); }
   void GuideOver(int type, bool chain) override { GuideControl::I()->GuideOver(type, chain); }
   void RestartGuide(int startType) override { GuideControl::I()->RestartGuide(startType); }

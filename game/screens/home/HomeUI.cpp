@@ -4,6 +4,11 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/screens/home/FirstScreen.h"
 #include "game/screens/home/LoadingUI.h"
+#include "game/screens/widgets/BgSkinView.h"
+#include "game/foundation/util/LangSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/core/RectTransform.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
@@ -35,11 +40,19 @@ void HomeUI::InitializeComponent() {
   startClicked = false;
   // Each shows only while its platform function is open.
   if (auto* b = Get<engine::Button>("btnArticle")) SdkSettingServices()->BindFunctionBtn(SettingSdkFunction::ShowGameBanHao, b);
-  if (auto* b = Get<engine::Button>("btnMoreGame"))
+  if (auto* more = Optional("btnMoreGame"); auto* b = more ? more->GetComponent<engine::Button>() : nullptr)
     SdkSettingServices()->BindFunctionBtn(SettingSdkFunction::ShowOppoGameCenter, b);
   LevelControl::I()->CloseBgAudio();
   const int channelKind = ProcessControl::I()->channelInfo.first;
-  if (auto* more = Get("objMoreGame")) more->SetActive(channelKind == 1);
+  if (auto* more = Optional("objMoreGame")) more->SetActive(channelKind == 1);
+}
+
+engine::GameObject* HomeUI::Optional(const std::string& name) const {
+  return objectList().count(name) ? Get(name) : nullptr;
+}
+
+void HomeUI::Refresh() {
+  if (startAtOpen) RefreshBgSkin();
 }
 
 void HomeUI::OpenLater() {
@@ -49,11 +62,25 @@ void HomeUI::OpenLater() {
     if (auto loading = ui->GetUI<LoadingUI>()) loading->CloseProAnim();
 }
 
-void HomeUI::StartGame() {
+void HomeUI::CloseBefore() {
+  BaseUI::CloseBefore();
+  CloseAntiAddiction();
+}
+
+void HomeUI::ShowAntiAddiction() {
   if (!ProcessControl::I()->isUseApplicationGame) SdkToolServices()->ShowAntiAddiction(false, -5, "#ffffff", "");
+}
+
+void HomeUI::CloseAntiAddiction() { SdkToolServices()->CloseAntiAddiction(); }
+
+void HomeUI::RefreshBgSkin() { BgSkinView::Refresh(shared_from_this()); }
+
+void HomeUI::StartGame() {
+  RefreshBgSkin();
+  ShowAntiAddiction();
   GameFramework::GameFrameEntry::EnterHomeUI();
   for (const char* name : {"objSDK", "btnStart", "btnSetting", "btnMoreGame"})
-    if (auto* go = Get(name)) go->SetActive(true);
+    if (auto* go = Optional(name)) go->SetActive(true);
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
   auto bind = [&](const char* name, void (HomeUI::*act)()) {
     if (auto* b = Get<engine::Button>(name))
@@ -64,14 +91,14 @@ void HomeUI::StartGame() {
   bind("btnStart", &HomeUI::OnStart);
   bind("btnSetting", &HomeUI::OnSetting);
   for (const char* name : {"btnMoreGame", "btnArticle"})
-    if (auto* b = Get<engine::Button>(name)) UIExtension::AddClick(b, [] { AudioCtrl::Instance().PlayAudio(kClickSound); });
+    if (auto* go = Optional(name); auto* b = go ? go->GetComponent<engine::Button>() : nullptr) UIExtension::AddClick(b, [] { AudioCtrl::Instance().PlayAudio(kClickSound); });
 }
 
 void HomeUI::OnStart() {
   if (startClicked) return;
   AudioCtrl::Instance().PlayAudio(kClickSound);
   startClicked = true;
-  SdkToolServices()->CloseAntiAddiction();
+  CloseAntiAddiction();
   FirstScreen::OpenHomeHub();
   LevelControl::I()->PlayBgAudio();
   CloseSelf();
@@ -79,8 +106,59 @@ void HomeUI::OnStart() {
 
 void HomeUI::OnSetting() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
-  SdkToolServices()->CloseAntiAddiction();
+  CloseAntiAddiction();
   HomeServices()->OpenHomeScreen(ProcessControl::I()->curProcessData.settingUIName, "NewSettingUI", {kUINameHomeUI});
 }
 
 }  // namespace Tolvane::UI::MainMenu
+
+namespace Tolvane::UI::MainMenu_IOS {
+
+void HomeUI::OpenLater() {
+  MainMenu::HomeUI::OpenLater();
+  ShowAntiAddiction();
+  // Past the two Chinese languages the title shows the logo without its Chinese words.
+  if (static_cast<int>(LangSource::CurrentLang()) < 2) return;
+  if (auto* logo = Get<engine::Image>("imgLogo")) {
+    GameFramework::UIExtension::SetTexturesSprite(logo, "qyx_logo1", true);
+    if (auto* rect = Get<engine::RectTransform>("imgLogo")) rect->SetAnchoredPosition({3, -645});
+  }
+}
+
+void HomeUI::ShowAntiAddiction() {
+  if (ProcessControl::I()->isUseApplicationGame) return;
+  auto* notice = Get("AntiAddiction");
+  if (!notice) return;
+  if (auto* text = notice->GetComponent<engine::Text>()) {
+    text->SetText("");
+    text->SetColor(engine::Color{1, 1, 1, 1});
+  }
+  notice->SetActive(true);
+}
+
+void HomeUI::CloseAntiAddiction() {
+  if (auto* notice = Get("AntiAddiction")) notice->SetActive(false);
+}
+
+}  // namespace Tolvane::UI::MainMenu_IOS
+
+namespace Tolvane::UI::MainMenu_01 {
+
+void HomeUI::RefreshBgSkin() {
+  std::weak_ptr<GameFramework::BaseUI> weak = shared_from_this();
+  pictures_.SetTexture("qyx_skxf_logo1.png", [this, weak](engine::Texture2D* logoTex) {
+    auto self = weak.lock();
+    if (!self) return;
+    if (auto* logo = Get<engine::RawImage>("imgLogo"); logo && logoTex) {
+      logo->SetTexture(logoTex);
+      logo->SetNativeSize();
+    }
+    pictures_.SetTexture("qyx_skxf_sybg2048.jpg", [weak](engine::Texture2D* bgTex) {
+      auto self = weak.lock();
+      if (!self || !bgTex) return;
+      if (auto* bg = self->Get<engine::RawImage>("imgBg")) BgSkinView::Show(*bg, bgTex);
+    });
+  });
+}
+
+}  // namespace Tolvane::UI::MainMenu_01

@@ -5,7 +5,6 @@
 #include "engine/core/Debug.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/screens/home/ChampionshipProShowUI.h"
-#include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/DiamomdRewardGetUI.h"
 #include "game/screens/home/DiamondPuzzleUI.h"
 #include "game/screens/home/DragonMarketUI.h"
@@ -39,7 +38,7 @@ void ModeScreenEntries::OpenDiamondPuzzle() {
 void ModeScreenEntries::OpenTrophyChall() {
   engine::Debug::Log("btnNThropyChallModel_Click!!!");
   if (ActivityServices()->TrophyIsInGuiding()) {
-    ComingSoonTip::Show("TrophyChaIntroUI");
+    Open("TrophyChaIntroUI");
     return;
   }
   Open("TrophyChallUI", {std::any(), -1, -1, false});

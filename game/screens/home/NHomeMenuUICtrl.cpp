@@ -7,7 +7,9 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/services/TestResets.h"
+#include "framework/settings/AppSetting.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
@@ -50,6 +52,8 @@ void TreasureTimeListeners::Invoke(const std::string& text) const {
     if (fn && Has(owner)) fn(text);
 }
 
+bool NHomeMenuUICtrl::isOpen() { return GameFramework::AppSetting::ProcessFlow() == kOwnFlow; }
+
 NHomeMenuUICtrl& NHomeMenuUICtrl::Instance() {
   if (!Slot()) {
     Slot() = new NHomeMenuUICtrl();
@@ -74,11 +78,17 @@ NHomeMenuUICtrl::NHomeMenuUICtrl() {
 void NHomeMenuUICtrl::OnInit() {
   isShowLevelPro = false;
   isSkinUIOpening = isRankUIOpening = isArchieveUIOpening = isSpuzzleUIOpening = false;
+  auto& level = HomeLevelServices().Get();
+  level.HideBanner();
+  level.PlayBgAudio();
 }
 
 void NHomeMenuUICtrl::CloseUIBefore() {
   RefreshTreasureTimeAction.Clear();
   StopUiShowTime();
+  levelProTimer_.Kill();
+  levelProTimer_ = {};
+  isShowLevelPro = false;
   isSkinUIOpening = isRankUIOpening = isArchieveUIOpening = isSpuzzleUIOpening = false;
   StickModelLevelUICtrl::Instance().CloseBefore();
   if (auto* ui = Ui())
@@ -116,13 +126,48 @@ void NHomeMenuUICtrl::OpenSpuzzleModelUI(engine::RectTransform* anchor, engine::
   OpenPage(isSpuzzleUIOpening, "LevelPuzzleUI", {anchor, source});
 }
 
+bool NHomeMenuUICtrl::CheckTreasureBoxShow() const {
+  const LevelMarkActivity t = ActivityServices()->Treasure();
+  return t.open && t.running;
+}
+
 std::string NHomeMenuUICtrl::GetCurTreasuteTimeCount() {
-  const std::string text;  // the timed treasure activity is off
+  const std::string text = ActivityServices()->Treasure().open ? ActivityServices()->TreasureTimeCount() : std::string();
   RefreshTreasureTimeAction.Invoke(text);
   return text;
 }
 
-void NHomeMenuUICtrl::ShowKeyLevel() { ComingSoonTip::Show("NTreasureLevel"); }
+void NHomeMenuUICtrl::ShowKeyLevel() {
+  const LevelMarkActivity t = ActivityServices()->Treasure();
+  if (!t.open || !t.running) return;
+  ShowLevelPro(t.endLevelIndex);
+}
+
+void NHomeMenuUICtrl::ShowRaceLevelPro() {
+  GameFramework::CLog::Log("ShowRaceLevelPro:!!!");
+  const LevelMarkActivity r = ActivityServices()->Race();
+  if (!r.open || !r.running) return;
+  ShowLevelPro(r.endLevelIndex);
+}
+
+void NHomeMenuUICtrl::ShowLevelPro(int level) {
+  if (!homeMenuUI() || level <= 0) return;
+  auto& list = StickModelLevelUICtrl::Instance();
+  list.ForceStopPosAnim();
+  levelProTimer_.Kill();
+  isShowLevelPro = true;
+  list.GotoLevel(level, [] {
+    auto& self = NHomeMenuUICtrl::Instance();
+    // A second's rest at the far level, on the game's clock, then back home.
+    self.levelProTimer_ = engine::Tweens::DelayedCall(1.0f, [] {
+      auto& me = NHomeMenuUICtrl::Instance();
+      me.levelProTimer_ = {};
+      if (!me.homeMenuUI()) return;
+      StickModelLevelUICtrl::Instance().GotoLevel(HomeLevelServices().Get().CurLevelIndex(),
+                                                  [] { NHomeMenuUICtrl::Instance().isShowLevelPro = false; });
+    });
+  });
+}
 
 void NHomeMenuUICtrl::ShowPopUI() {
   auto home = homeMenuUI();

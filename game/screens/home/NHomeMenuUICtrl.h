@@ -3,7 +3,7 @@
 // visits, the page unlocks (every page is open and none is announced), the
 // page sub-screens, the treasure count-down listeners of the ball items and
 // the start of the selected level. The ball home is an alternative home that
-// this game does not switch on; its queue of pop-ups stays empty.
+// only its own release flow switches on; its queue of pop-ups stays empty.
 
 #include <functional>
 #include <memory>
@@ -54,6 +54,12 @@ class NHomeMenuUICtrl {
   static NHomeMenuUICtrl& Instance();
   static void ResetForTests();
 
+  // The release flow that plays on the ball home.
+  static constexpr int kOwnFlow = 4601;
+  // The ball home is the home in use: the tester chose its flow. Asked before
+  // the process rows are read, so it rests on the chosen flow number alone.
+  static bool isOpen();
+
   int archieveUnlockLv = 0, skinUnlockLv = 0, rankUnlockLv = 0, spuzzleUnlockLv = 0;
   bool isPassLevelBack = false;
   NPageType directOpenPage = NPageType::HomePage;
@@ -85,11 +91,16 @@ class NHomeMenuUICtrl {
   void OpenRankUI(engine::RectTransform* anchor, engine::GameObject* source);
   void OpenArchieveUI(engine::RectTransform* anchor, engine::GameObject* source);
   void OpenSpuzzleModelUI(engine::RectTransform* anchor, engine::GameObject* source);
-  // The treasure and race activities are not in the game: no entry shows.
-  bool CheckTreasureBoxShow() const { return false; }
+  // The timed treasure activity is switched on and runs.
+  bool CheckTreasureBoxShow() const;
+  // Its remaining time, also handed to the listeners; empty while it is off.
   std::string GetCurTreasuteTimeCount();
+  // The race has no participant rows on this home: its block stays hidden.
   bool CheckRaceShow(engine::RectTransform*) const { return false; }
+  // The ball list travels to the treasure's or the race's end level, rests a
+  // second there and comes back to the current level.
   void ShowKeyLevel();
+  void ShowRaceLevelPro();
   void ShowPopUI();
   // Runs once, 0.3 s after the first open (the home's show step).
   void StartUiShowTime(std::function<void()> done);
@@ -100,7 +111,9 @@ class NHomeMenuUICtrl {
   NHomeMenuUICtrl();
   // Opens a page sub-screen once until the guard is cleared.
   void OpenPage(bool& guard, const std::string& cls, const std::vector<std::any>& args);
+  void ShowLevelPro(int level);
   engine::Tween uiShowTime_;
+  engine::Tween levelProTimer_;
 };
 
 }  // namespace Tolvane

@@ -16,6 +16,7 @@
 #include "framework/UpdateManager.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/config/FeatureTables.h"
+#include "game/foundation/services/AccountServices.h"
 #include "game/foundation/config/SwitchTables.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
@@ -26,7 +27,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/modes/EndlessLevelFactory.h"
 #include "game/level/modes/LipstickLevelControl.h"
-#include "game/level/services/LevelMetaServices.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/level/services/LevelThreeRatioServices.h"
 #include "game/board/core/LevelDataRecoder.h"
 #include "game/screens/home/FirstScreen.h"
@@ -84,8 +85,10 @@ engine::RectTransform* RectOf(engine::GameObject* go) {
   return go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr;
 }
 
-// The height of the active children stacked by a vertical group, its padding included.
-float StackHeight(engine::GameObject* group) {
+LevelControl* Hub() { return LevelControl::HasInstance() ? LevelControl::I() : nullptr; }
+}  // namespace
+
+float NewSettingUI::StackHeight(engine::GameObject* group) {
   auto* rect = RectOf(group);
   if (!rect) return 0;
   float h = 0;
@@ -103,9 +106,6 @@ float StackHeight(engine::GameObject* group) {
   }
   return h;
 }
-
-LevelControl* Hub() { return LevelControl::HasInstance() ? LevelControl::I() : nullptr; }
-}  // namespace
 
 NewSettingUI::NewSettingUI() {
   UINode = GameFramework::EUINode::UIAlert;
@@ -169,24 +169,20 @@ void NewSettingUI::BindLinks() {
     else
       recall->gameObject().SetActive(false);
   }
-  if (auto* logout = Get("btnAccountLogout")) logout->SetActive(channel == 4);
-  if (auto* row = Get("objAccountLogout")) row->SetActive(channel == 4);
+  // An online run offers its own log-off screen.
+  const bool canLogOff = channel == 4 || AccountLogOff();
+  if (auto* logout = Opt("btnAccountLogout")) logout->SetActive(canLogOff);
+  if (auto* row = Opt("objAccountLogout")) row->SetActive(canLogOff);
 }
 
 void NewSettingUI::Refresh() {
   const CurProcessData& d = ProcessControl::I()->curProcessData;
   for (const auto& l : kLinkRows)
     if (auto* row = Get(l.row)) row->SetActive(Get(l.button) && Get(l.button)->activeSelf());
-  if (auto* wx = Get("objPricy_WX")) wx->SetActive(false);
+  if (auto* wx = Opt("objPricy_WX")) wx->SetActive(false);
 
-  auto& three = LevelThreeRatioServices().Get();
-  SetThreeRatio(three.CurRatio());
+  RefreshRatio();
   if (auto* music = Get("objMusic")) music->SetActive(d.isAddMusicCtrl);
-  if (auto* ratio = Get("btnThreeRatio")) {
-    ratio->SetActive(RatioSwitchesOn() && three.isUnlock());
-    if (auto* slider = Get<engine::Slider>("ThreeRatioSlider"))
-      slider->SetValueWithoutNotify(static_cast<float>(three.CurRatio()));
-  }
   if (auto* row = Get("objQuickPassLv")) {
     row->SetActive(false);
     if (Hub() && Hub()->IsAlreadyUnlockPassLv()) {
@@ -196,7 +192,7 @@ void NewSettingUI::Refresh() {
   }
   if (auto* row = Get("objBlindlessMode")) row->SetActive(ProcessControl::I()->isOpenBlindlessModel);
 
-  auto* switches = Get("objSwiht_Ver");
+  auto* switches = Opt("objSwiht_Ver");
   auto* group = switches ? switches->GetComponent<engine::VerticalLayoutGroup>() : nullptr;
   auto setGap = [group](int top) {
     if (!group) return;
@@ -210,7 +206,7 @@ void NewSettingUI::Refresh() {
       SetInHomeMenu();
       break;
     case UI_Name::MainFun_2UI: {
-      const bool shown = (Get("btnThreeRatio") && Get("btnThreeRatio")->activeSelf()) ||
+      const bool shown = (Opt("btnThreeRatio") && Opt("btnThreeRatio")->activeSelf()) ||
                          (Get("objQuickPassLv") && Get("objQuickPassLv")->activeSelf());
       setGap(shown ? kGapNarrow : kGapWide);
       SetInMainFunUI();
@@ -222,6 +218,16 @@ void NewSettingUI::Refresh() {
       break;
   }
   DrawSwitches();
+}
+
+void NewSettingUI::RefreshRatio() {
+  auto& three = LevelThreeRatioServices().Get();
+  SetThreeRatio(three.CurRatio());
+  if (auto* ratio = Opt("btnThreeRatio")) {
+    ratio->SetActive(RatioSwitchesOn() && three.isUnlock());
+    if (auto* slider = Get<engine::Slider>("ThreeRatioSlider"))
+      slider->SetValueWithoutNotify(static_cast<float>(three.CurRatio()));
+  }
 }
 
 void NewSettingUI::SetInMainFunUI() {
@@ -238,17 +244,20 @@ void NewSettingUI::SetInMainFunUI() {
   if (auto* replay = Get("btnReplay")) replay->SetActive(noLimitRun);
   for (const char* name : {"btnHome", "objFeedback", "objShare", "objPricy", "objUserPro", "objGDPR", "objPricy_WX",
                            "objRevoPrivacy", "objSetPrivacy", "objMoreSetting", "objAccountLogout"})
-    if (auto* go = Get(name)) go->SetActive(false);
+    if (auto* go = Opt(name)) go->SetActive(false);
 }
 
-void NewSettingUI::SetInHomeMenu() {
-  // Drawn above the hub's own pop-up layer.
+void NewSettingUI::RaiseAboveHub() {
   auto* canvas = gameObject()->GetComponent<engine::Canvas>();
   if (!canvas) canvas = gameObject()->AddComponent<engine::Canvas>();
   canvas->SetOverrideSorting(true);
   canvas->SetSortingLayerName("UIPopup");
   canvas->SetSortingOrder(100);
   if (!gameObject()->GetComponent<engine::GraphicRaycaster>()) gameObject()->AddComponent<engine::GraphicRaycaster>();
+}
+
+void NewSettingUI::SetInHomeMenu() {
+  RaiseAboveHub();
   if (auto* home = Get("btnHome")) home->SetActive(!ProcessControl::I()->curProcessData.isRemoveHome);
   for (const char* name : {"btnExitGame", "btnReplay"})
     if (auto* go = Get(name)) go->SetActive(false);
@@ -286,7 +295,7 @@ void NewSettingUI::ClickThreeRatio() {
   SetThreeRatio(next);
 }
 
-void NewSettingUI::DrawSwitches() {
+void NewSettingUI::DrawSwitches(bool) {
   if (auto* off = Get("imgSoundOff")) off->SetActive(GlobalData::SoundGameVolume() < 0.01f);
   if (auto* off = Get("imgMusicOff")) off->SetActive(GlobalData::MusicGameVolume() < 0.01f);
   if (auto* off = Get("imgVibraOff")) off->SetActive(GlobalData::Vibration() != 1);
@@ -339,13 +348,7 @@ void NewSettingUI::OnShowAnimOver() {
   if (RatioSwitchesOn()) SetThreeRatio(LevelThreeRatioServices()->CurRatio());
   if (bound_) return;
   bound_ = true;
-  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  auto bind = [&](const char* name, void (NewSettingUI::*act)()) {
-    if (auto* b = Get<engine::Button>(name))
-      UIExtension::AddClick(b, [weak, act] {
-        if (auto self = std::static_pointer_cast<NewSettingUI>(weak.lock())) (self.get()->*act)();
-      });
-  };
+  auto bind = [this](const char* name, void (NewSettingUI::*act)()) { BindClick(name, act); };
   bind("btnContinue", &NewSettingUI::OnContinue);
   bind("imgMask", &NewSettingUI::OnMask);
   bind("btnSoundSwift", &NewSettingUI::ClickSound);
@@ -388,6 +391,19 @@ void NewSettingUI::OnShowAnimOver() {
   listening_ = true;
 }
 
+engine::GameObject* NewSettingUI::Opt(const std::string& name) const {
+  return objectList().count(name) ? Get(name) : nullptr;
+}
+
+void NewSettingUI::BindClick(const char* name, void (NewSettingUI::*act)()) {
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  auto* go = Opt(name);
+  if (auto* b = go ? go->GetComponent<engine::Button>() : nullptr)
+    UIExtension::AddClick(b, [weak, act] {
+      if (auto self = std::static_pointer_cast<NewSettingUI>(weak.lock())) (self.get()->*act)();
+    });
+}
+
 void NewSettingUI::OnRefreshQuickPassSwift(const GameFramework::ArgList&) { DrawQuickPass(false); }
 
 void NewSettingUI::StopListening() {
@@ -420,7 +436,7 @@ void NewSettingUI::ClickSound() {
     if (!pc->curProcessData.isAddMusicCtrl) pc->SetMusicGameVolume(v);
   }
   GameFramework::CLog::Log("GlobalData.SoundGameVolume:" + std::to_string(GlobalData::SoundGameVolume()));
-  DrawSwitches();
+  DrawSwitches(true);
   AudioCtrl::Instance().PlayAudio(kClickSound);
   GameFramework::UserDataPrefs::OnSave();
 }
@@ -428,14 +444,14 @@ void NewSettingUI::ClickSound() {
 void NewSettingUI::ClickMusic() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
   ProcessControl::I()->SetMusicGameVolume(Toggled(GlobalData::MusicGameVolume()));
-  DrawSwitches();
+  DrawSwitches(true);
   GameFramework::UserDataPrefs::OnSave();
 }
 
 void NewSettingUI::ClickVibration() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
   ProcessControl::I()->SetVibration(GlobalData::Vibration() == 1 ? 0 : 1);
-  DrawSwitches();
+  DrawSwitches(true);
   GameFramework::UserDataPrefs::OnSave();
 }
 
@@ -443,7 +459,7 @@ void NewSettingUI::ClickBlind() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
   if (auto* hub = Hub()) hub->SetCurIsBlindlessModel(!hub->CurIsBlindlessModel());
   PlayBoard::RefreshBlindlessModel();
-  DrawSwitches();
+  DrawSwitches(true);
 }
 
 // Switching off ends a running quick pass; switching on puts a lifted tube back,
@@ -490,7 +506,7 @@ void NewSettingUI::OnExitGame() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
   LevelControl* level = LevelControl::I();
   if (level->CurLevelIndex() == level->CurMaxLevelIndex() && level->CurLevelModelType() == LevelModelType::NormalModel)
-    LevelMetaServices()->AddSpecialGiftReplay();
+    RewardServices()->AddSpecialGiftReplay();
   level->SetIsOncePassLv(false);
   AdServices()->HideBanner();
   AdServices()->ReportGameQuit();
@@ -530,8 +546,17 @@ void NewSettingUI::OnMoreSetting() {
 
 void NewSettingUI::OnAccountLogout() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
+  if (AccountLogOff()) {
+    GameFramework::AccountLogOffServices()->OpenLogOff();
+    return;
+  }
   GameFramework::CLog::Log("点击账号注销：DoAccountLoginOffStatic");
   SdkSettingServices()->DoAccountLoginOffStatic();
+}
+
+bool NewSettingUI::AccountLogOff() {
+  auto& seam = GameFramework::AccountLogOffServices();
+  return seam.IsInstalled() && seam->CanLogOff();
 }
 
 }  // namespace Tolvane::UI::MainMenu

@@ -44,16 +44,30 @@ class NewSettingUI : public UtilityPopUIBase {
   void OnContinue();
   void OnMask();
 
- private:
-  void DrawSwitches();
-  void DrawQuickPass(bool animated);
+ protected:
+  // The sound, music, vibration and blind switches as the stored values say;
+  // animated after a click where the layout's switches slide.
+  virtual void DrawSwitches(bool animated = false);
+  // The saved pour-speed factor and the control that changes it.
+  virtual void RefreshRatio();
+  virtual void Layout();
+  // Drawn above the hub's own pop-up layer.
+  void RaiseAboveHub();
   // Applies a pour-speed factor and shows it on the slider and as "X" and the number.
   void SetThreeRatio(int ratio);
   static bool RatioSwitchesOn();
+  // The button that binds a handler once the pop-in has ended; a layout may lack it.
+  void BindClick(const char* name, void (NewSettingUI::*act)());
+  // The height of the active children stacked by a vertical group, its padding included.
+  static float StackHeight(engine::GameObject* group);
+  // An outlet one of the two layouts leaves out.
+  engine::GameObject* Opt(const std::string& name) const;
+
+ private:
+  void DrawQuickPass(bool animated);
   static bool InLevelScreenOpen();
   void BindLinks();
   void SetExitLabel(const std::string& key);
-  void Layout();
   void ContinueStep();
   void OnHome();
   void OnExitGame();
@@ -61,6 +75,8 @@ class NewSettingUI : public UtilityPopUIBase {
   void OnSetPrivacy();
   void OnMoreSetting();
   void OnAccountLogout();
+  // An online run's own log-off screen is there.
+  static bool AccountLogOff();
   void OnRefreshQuickPassSwift(const GameFramework::ArgList& args);
   void StopListening();
 

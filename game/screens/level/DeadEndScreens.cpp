@@ -12,7 +12,8 @@
 #include "game/foundation/config/LangConfigHelper.h"
 #include "game/level/LevelControl.h"
 #include "game/level/services/LevelHomeServices.h"
-#include "game/level/services/LevelMetaServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/foundation/services/AdServices.h"
@@ -153,7 +154,8 @@ void DeadReplayUI::BindButtons() {
   ListenLevelVideoBtn(Get<engine::Button>("btnAdGet"), "dead_replay", nullptr, [self](bool ok) {
     auto s = self();
     if (!s || !ok) return;
-    LevelMetaServices()->AddVideoPlayed();
+    RewardServices()->AddVideoPlayTimes();
+    SkinServices()->AddVideoPlayNum();
     s->GrantProp();
   });
   UIExtension::AddClick(Get("replayText"), [self] {

@@ -7,7 +7,7 @@
 #include "framework/CLog.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/util/LangSource.h"
-#include "game/level/services/LevelMetaServices.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/screens/level/LevelPlayServices.h"
@@ -148,7 +148,8 @@ void GameReliveUI::OnReliveCoin() {
 
 void GameReliveUI::OnReliveVideo(bool watched) {
   if (!watched) return;
-  LevelMetaServices()->AddVideoPlayed();
+  RewardServices()->AddVideoPlayTimes();
+  SkinServices()->AddVideoPlayNum();
   ApplyRelive();
   CloseSelf();
   // A revived board one tube from done may pass at once (only on the video road).

@@ -14,7 +14,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/boosters/PropControlBase.h"
 #include "game/level/services/LevelHomeServices.h"
-#include "game/level/services/LevelMetaServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/screens/level/TipUI.h"
 #include "game/screens/level/settle/SettleLook.h"
@@ -60,7 +60,7 @@ void MainFunPropItem::Awake() {
 void MainFunPropItem::InitializeComponent() { BaseItem::InitializeComponent(); }
 
 void MainFunPropItem::SetButtonBackgrounds() {
-  const int bg = LevelMetaServices()->BgSkinResId();
+  const int bg = SkinServices()->BgSkinResId();
   const bool ball = bg == 12 || LevelHomeServices()->IsNewHomeOpen() || LevelControl::I()->stickInModel;
   const char* sprite = ball ? "anniu_5" : bg == 15 ? "anniu_44" : "anniu_4";
   // The video look's background is its video button.

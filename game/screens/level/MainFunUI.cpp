@@ -36,6 +36,7 @@
 #include "game/screens/level/PlayScreenGuide.h"
 #include "game/screens/level/RestartScreens.h"
 #include "game/screens/level/settle/SettleLook.h"
+#include "game/screens/widgets/BgSkinView.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -139,6 +140,10 @@ void MainFunUI::Awake() {
   ctrl.objReRankEff = Get("imgReRankMask");
   if (auto* eff = ctrl.objReRankEff.Get()) eff->SetActive(false);
 }
+
+void MainFunUI::InitializeSkin() { RefreshBgSkin(); }
+
+void MainFunUI::RefreshBgSkin() { BgSkinView::Refresh(shared_from_this()); }
 
 void MainFunUI::Refresh() {
   BaseUI::Refresh();

@@ -34,6 +34,9 @@ class MainFunUI : public GameFramework::BaseUI {
   void Refresh() override;
   void OpenLater() override;
   void CloseBefore() override;
+  void InitializeSkin() override;
+  // The background skin in use on "imgBg".
+  virtual void RefreshBgSkin();
 
   void LoadLevelShow(bool firstLoad);
   void RefreshLevelIndexShow(bool showTop);

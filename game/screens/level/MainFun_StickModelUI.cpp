@@ -21,7 +21,6 @@ namespace Tolvane::UI::MainMenu {
 
 void MainFun_StickModelUI::InitializeComponent() {
   MainFunUI::InitializeComponent();
-  RefreshBgSkin();
 }
 
 void MainFun_StickModelUI::Refresh() {
@@ -72,6 +71,7 @@ void MainFun_StickModelUI::CloseBefore() {
 }
 
 void MainFun_StickModelUI::RefreshBgSkin() {
+  MainFunUI::RefreshBgSkin();
   if (auto* eff = Get("objBgEff")) eff->SetActive(LevelPopMeta()->CurBgSkinResId() == 12);
 }
 

@@ -14,7 +14,7 @@ class MainFun_StickModelUI : public MainFunUI {
   void Refresh() override;
   void OpenLater() override;
   void CloseBefore() override;
-  void RefreshBgSkin();
+  void RefreshBgSkin() override;
   void RefreshEndlessTimeShow(int seconds, bool running) override;
   void RefreshLipstickLevelShow() override {}
 

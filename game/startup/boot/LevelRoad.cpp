@@ -12,7 +12,6 @@
 #include "game/level/boosters/MainFunProps.h"
 #include "game/level/modes/LevelModes.h"
 #include "game/level/services/LevelHomeServices.h"
-#include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelThreeRatioServices.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
@@ -122,7 +121,6 @@ void InstallLevelControl() {
   LangConfigHelperServices().Install(std::make_unique<LevelLangConfigHelperServices>());
   InstallUnlessSet<ILevelScreenServices, NoLevelScreen>(LevelScreenServices());
   InstallUnlessSet<ILevelHomeServices, ClassicHomeQueue>(LevelHomeServices());
-  InstallUnlessSet<ILevelMetaServices, FreshPlayerMeta>(LevelMetaServices());
   InstallUnlessSet<ILevelThreeRatioServices, FreshPlayerThreeRatio>(LevelThreeRatioServices());
 }
 

@@ -4,14 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "debug/gm/GMWindow.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/services/SkinServices.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/level/LevelControl.h"
-#include "game/level/services/LevelMetaServices.h"
 #include "game/level/services/LevelUiServices.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/stick/CupStickControl.h"
+#include "game/screens/home/HomeScreenSize.h"
+#include "game/startup/process/ProcessControl.h"
 #include "tests/debug/DebugFixture.h"
 
 namespace {
@@ -40,7 +45,7 @@ class GMWindowTest : public debugtest::DebugFixture {
     DebugFixture::SetUp();
     Tolvane::SkinServices().Install(std::make_unique<Tolvane::NoSkins>());  // the board asks for its skin
     Tolvane::LevelUiServices().Install(std::make_unique<OpenUi>());
-    Tolvane::LevelMetaServices().Install(std::make_unique<Tolvane::FreshPlayerMeta>());
+    Tolvane::RewardServices().Install(std::make_unique<Tolvane::NoRewards>());
     Tolvane::AdServices().Install(std::make_unique<Tolvane::NoAds>());
   }
   GMWindow* OpenInTestMode() {
@@ -91,6 +96,39 @@ TEST_F(GMWindowTest, GotoLevelZeroGoesToLevelOne) {
   gui.Press("GotoLevel");
   Pass();
   EXPECT_EQ(level->CurLevelIndex(), 1);
+}
+
+TEST_F(GMWindowTest, TheBannerMultipleSetsTheHubsBannerHeightFromTheSdksScale) {
+  struct ScaledBanner final : Tolvane::NoAds {
+    float GetBannerSizeScale(int position) override { return position == 1 ? 0.125f : 0.0f; }
+  };
+  Tolvane::AdServices().Install(std::make_unique<ScaledBanner>());
+  auto* level = Tolvane::LevelControl::I();
+  auto* w = OpenInTestMode();
+  ASSERT_NE(w, nullptr);
+  w->bannerMultipleText = "2";
+  gui.Press("点击设置banner倍数");
+  Pass();
+  EXPECT_EQ(level->bannerH, std::trunc(0.25f * Tolvane::HomeScreenSize::UIScreenHeight()));
+}
+
+TEST_F(GMWindowTest, TheStickTipSwitchShowsOnlyInTheStickModeAndFlipsBothCopies) {
+  auto* w = OpenInTestMode();
+  ASSERT_NE(w, nullptr);
+  Pass();
+  EXPECT_FALSE(gui.Drew("Button", "点击开启烧烤模式游戏中飘字提示"));
+  Tolvane::CupStickControl::Instance().isInModel = true;
+  Tolvane::ProcessControl::I()->stickModelOpenTip = false;
+  Pass();
+  ASSERT_TRUE(gui.Drew("Button", "点击开启烧烤模式游戏中飘字提示"));
+  gui.Press("点击开启烧烤模式游戏中飘字提示");
+  Pass();
+  EXPECT_TRUE(Tolvane::ProcessControl::I()->stickModelOpenTip);
+  EXPECT_TRUE(Tolvane::CupCtrl::Switches().stickModelOpenTip);
+  Pass();
+  EXPECT_TRUE(gui.Drew("Button", "点击显示烧烤模式游戏中飘字提示"));
+  Tolvane::CupStickControl::ResetInstance();
+  Tolvane::CupCtrl::Switches().stickModelOpenTip = false;
 }
 
 TEST_F(GMWindowTest, OutOfTestModeNothingOpensOrActs) {

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "debug/gm/AdjustToolMono.h"
 #include "debug/gm/ReadBlockData.h"
 #include "debug/gm/Tilemap.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/stick/CupStickControl.h"
+#include "game/foundation/services/SkinServices.h"
 #include "engine/core/GameObject.h"
 #include "tests/debug/DebugFixture.h"
 
@@ -34,6 +39,23 @@ TEST_F(Tools, TheTuningHelperIsTheInstanceWhileItsObjectLives) {
   EXPECT_TRUE(Logged("当前EventSystem:null"));
   engine::Object::DestroyImmediate(go);
   EXPECT_EQ(Tolvane::AdjustToolMono::instance(), nullptr);
+}
+
+TEST_F(Tools, TheTuningToolReadsTheBoardsOffsetsOnlyWhileItsControlIsThere) {
+  EXPECT_FALSE(Tolvane::AdjustToolMono::curCupOffsetSp().has_value());
+  EXPECT_FALSE(Tolvane::AdjustToolMono::curCupOffsetSp_Stick().has_value());
+
+  Tolvane::StickSettings settings;
+  settings.curCupOffsetSp = {{3, 4}, {5, 6}};
+  Tolvane::CupStickControl::Instance().ApplySettings(settings);
+  EXPECT_EQ(Tolvane::AdjustToolMono::curCupOffsetSp_Stick(), (Tolvane::AdjustToolMono::Offsets{{3, 4}, {5, 6}}));
+
+  Tolvane::SkinServices().Install(std::make_unique<Tolvane::NoSkins>());  // the board asks for its skin
+  Tolvane::CupCtrl::Instance();
+  EXPECT_TRUE(Tolvane::AdjustToolMono::curCupOffsetSp().has_value());
+  Tolvane::CupStickControl::ResetInstance();
+  Tolvane::CupCtrl::ResetInstance();
+  EXPECT_FALSE(Tolvane::AdjustToolMono::curCupOffsetSp().has_value());
 }
 
 }  // namespace

@@ -162,6 +162,26 @@ class Session {
     if (frame_ < nextAction_) return true;
 
     if (auto s = Open(ui, "GameSettleUI")) return Press(s, "btnNext", "GameSettleUI");
+    if (auto s = Open(ui, "GameSettle_DairlyModeUI")) return Press(s, "btnNext", "GameSettle_DairlyModeUI");
+    // A festival's page: today's card first, then each challenge not yet passed, then away.
+    for (const char* page : {"NewYearActivityUI", "ValentineActivityUI"})
+      if (auto s = Open(ui, page)) {
+        if (!s->IsLoadOver()) return Waiting(std::string(page));
+        for (const char* b : {"btnGet", "btnChallengCup", "btnChallengBg"})
+          if (auto* go = s->Get(b); go && go->activeInHierarchy()) return Press(s, b, page);
+        return Press(s, "btnClose", page);
+      }
+    for (const char* won : {"NewYearLvGameSucUI", "ValentineGameSucUI"})
+      if (auto s = Open(ui, won)) return Press(s, "btnGet", won);
+    // The trophy calendar's rules, the last step of its guide, and the calendar's page: back home.
+    if (auto s = Open(ui, "TrophyChaIntroUI")) return Press(s, "btnBack", "TrophyChaIntroUI");
+    if (auto home = Open(ui, "HomeMenuUI"); home && Open(ui, "TrophyChall_insertUI"))
+      return Press(home, "btnHome", "HomeMenuUI");
+    // The every-day challenge's screen: into today's level, or away once it is done.
+    if (auto s = Open(ui, "EveryChallLevelUI")) {
+      auto* start = s->IsLoadOver() ? s->Get("btnStart") : nullptr;
+      return Press(s, start && start->activeInHierarchy() ? "btnStart" : "btnExit", "EveryChallLevelUI");
+    }
     // The first-try flag: a tap anywhere on it closes it.
     if (auto s = Open(ui, "FirstPassLevelUI")) return Press(s, "imgMask", "FirstPassLevelUI");
     // The completed-tube praise and its coins: tap on, then collect; quick pass is taken when offered.
@@ -173,6 +193,12 @@ class Session {
     if (auto s = Open(ui, "ThreeRatioPopUI")) return Press(s, "btnOk", "ThreeRatioPopUI");
     // The lipstick run is offered: the player stays on the normal line ("not now" shows after its delay).
     if (auto s = Open(ui, "LipstickStartPopUI")) return Press(s, "texNo", "LipstickStartPopUI");
+    // The level windows' prizes and tips: open the prize and take it, decline a second gift, accept a box.
+    if (auto s = Open(ui, "GiftGetUI")) return PressShown(s, {"btnGet", "btnNoAgin", "btnOpen"}, "GiftGetUI");
+    if (auto s = Open(ui, "TreasureTipUI"))
+      return PressShown(s, {"btnFindKey", "btnOpenKey", "btnLoseKey"}, "TreasureTipUI");
+    if (auto s = Open(ui, "NTreasureBoxFindUI")) return Press(s, "btnFindKey", "NTreasureBoxFindUI");
+    if (auto s = Open(ui, "OpenNTreasurePopUI")) return Press(s, "btnOpen", "OpenNTreasurePopUI");
     // A mode unlocked on the way: the player takes note with its OK button.
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
       const std::string simple = full.substr(full.rfind('.') + 1);
@@ -196,6 +222,10 @@ class Session {
       return PlayBoard();
     }
     if (!popup.empty()) return Stuck(popup);
+    if (auto s = Open(ui, "HomeMenuUI"); s && !o_.homeEntry.empty() && !homeEntryTapped_) {
+      homeEntryTapped_ = Press(s, o_.homeEntry, "HomeMenuUI") && nextAction_ > frame_;
+      return true;
+    }
     if (auto s = Open(ui, "HomeMenuUI")) return Press(s, "btnStart", "HomeMenuUI");
     if (auto s = Open(ui, "HomeUI")) return Press(s, "btnStart", "HomeUI");
     return Waiting(std::string("no screen (level control ") + (lc ? "there" : "missing") + ", hub's board " +
@@ -277,6 +307,15 @@ class Session {
     engine::Input::Synthetic().Tap(at.x, at.y);
     nextAction_ = frame_ + 30;
     return true;
+  }
+
+  // The first of the buttons that shows.
+  bool PressShown(const std::shared_ptr<GameFramework::BaseUI>& s, std::initializer_list<const char*> buttons,
+                  const std::string& screen) {
+    engine::Vector2 at;
+    for (const char* b : buttons)
+      if (s->IsLoadOver() && Centre(s->Get(b), at)) return Press(s, b, screen);
+    return Waiting(screen);
   }
 
   // The target of a running forced guide step, lifted above its mask; none without one.
@@ -414,9 +453,14 @@ class Session {
   void CheckLevelEnd(GameFramework::UIModule* ui, LevelControl* lc) {
     if (!inLevel_) return;
     // A ball level counts on the ball line, not on the hub's normal line.
+    // A mode's level (the every-day challenge's) counts by the mode's own number.
+    const bool normal = lc && lc->CurLevelModelType() == Tolvane::LevelModelType::NormalModel;
     const bool moved = lineIsBall_ ? BallLevel() != line_.level
-                                   : lc ? lc->CurLevelIndex() != line_.level : BoardLevel() != line_.level;
-    if (moved || Open(ui, "GameSettleUI")) Finish("won");
+                       : normal    ? lc->CurLevelIndex() != line_.level
+                                   : BoardLevel() != line_.level;
+    if (moved || Open(ui, "GameSettleUI") || Open(ui, "GameSettle_DairlyModeUI") || Open(ui, "NewYearLvGameSucUI") ||
+        Open(ui, "ValentineGameSucUI"))
+      Finish("won");
   }
 
   bool PlayBoard() {
@@ -524,6 +568,7 @@ class Session {
   LevelLine line_;
   bool lineIsBall_ = false;   // the level on the board is a ball level
   bool lastWasBall_ = false;  // the last level finished was one
+  bool homeEntryTapped_ = false;  // PlayOptions::homeEntry was tapped
   Pending pending_;
   int sortedSince_ = -1;
   std::string waitWhat_;

@@ -78,6 +78,9 @@ struct PlayOptions {
   // The player's taps as an input script the host program replays
   // (tolvane --headless --seed <seed> --input FILE), written when the run ends.
   std::string tapScriptFile;
+  // A home button the player taps once before the start button (a mode's
+  // entry); its screen's start button leads into the mode's level.
+  std::string homeEntry;
   // Stop once the home hub has drawn its first frame with its level map, after
   // timing this many idle frames there (the benchmarks).
   bool stopAtHomeHub = false;

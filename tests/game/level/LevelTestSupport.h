@@ -18,7 +18,8 @@
 #include "game/level/services/LevelHomeServices.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/PuzzleServices.h"
-#include "game/level/services/LevelMetaServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "tests/support/FakeThreeRatio.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
@@ -94,9 +95,8 @@ class LevelTest : public foundation_test::FoundationTest {
     auto ads = std::make_unique<NoAds>();
     reports = ads.get();
     AdServices().Install(std::move(ads));
-    auto meta = std::make_unique<FreshPlayerMeta>();
-    this->meta = meta.get();
-    LevelMetaServices().Install(std::move(meta));
+    RewardServices().Install(std::make_unique<NoRewards>());
+    SkinServices().Install(std::make_unique<NoSkins>());
     ActivityServices().Install(std::make_unique<NoActivities>());
     auto puzzles = std::make_unique<FakePuzzles>();
     this->puzzles = puzzles.get();
@@ -174,7 +174,6 @@ class LevelTest : public foundation_test::FoundationTest {
   NoLevelScreen* screens = nullptr;
   ClassicHomeQueue* home = nullptr;
   NoAds* reports = nullptr;
-  FreshPlayerMeta* meta = nullptr;
   FakePuzzles* puzzles = nullptr;
   testsupport::FakeThreeRatio* three = nullptr;
   std::unique_ptr<CoreLevelBoard> board_;

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "net/ai/AIChat.h"
+#include "net/ai/AIMgr.h"
 #include "tests/net/NetFixture.h"
 
 namespace {
@@ -58,10 +60,39 @@ TEST_F(AIChatTest, ADisposedChatCallsNoOneBack) {
   for (int i = 0; i < 30; ++i) Frame();
   chat.UpdateRequests();
   EXPECT_TRUE(answers.empty());
-  // Ask is not wired to the service: nothing is sent, nothing is called.
+  // Without a service set a question sends nothing and answers with the error text.
   AIChat other;
   other.Ask("hi", [this](const std::string& a) { answers.push_back(a); });
   EXPECT_EQ(other.requestCount(), 0u);
+  EXPECT_EQ(answers, (std::vector<std::string>{"<color=#FF0500>[AI:]错误[no chat service]</color>"}));
+}
+
+TEST_F(AIChatTest, TheManagerAsksTheServiceAndPollsTheAnswerBackOnce) {
+  auto* mgr = GameFramework::AI::AIMgr::Instance();
+  ASSERT_EQ(GameFramework::AI::AIMgr::Instance(), mgr);
+  mgr->config.host = Url("");
+  mgr->config.ApiKey = "0123456789abcdef0123456789abcdef";
+  auto* asked = mgr->CreateAIChat();
+  asked->Ask("两杯水", [this](const std::string& a) { answers.push_back(a); });
+  asked->Ask("again", [this](const std::string& a) { answers.push_back(a); });
+  EXPECT_EQ(asked->requestCount(), 2u);
+  ASSERT_TRUE(RunUntil([&] { return asked->requestCount() == 0; }));  // the manager's frame step polls
+  std::sort(answers.begin(), answers.end());
+  EXPECT_EQ(answers, (std::vector<std::string>{"echo: again", "echo: 两杯水"}));
+  // A plain address gets no key, and the key is in no log line.
+  EXPECT_EQ(CountLines("not HTTPS; the key is not sent"), 1);
+  EXPECT_EQ(CountLines("0123456789abcdef"), 0);
+  for (int i = 0; i < 5; ++i) Frame();
+  EXPECT_EQ(answers.size(), 2u);
+}
+
+TEST_F(AIChatTest, ASecondManagerRemovesItselfAndTheFirstStays) {
+  auto* first = GameFramework::AI::AIMgr::Instance();
+  auto* go = engine::GameObject::Create("AIMgr2");
+  go->AddComponent<GameFramework::AI::AIMgr>();
+  EXPECT_EQ(CountLines("场景里面有多个AIMgr，删除后创建的一个"), 1);
+  EXPECT_EQ(GameFramework::AI::AIMgr::Instance(), first);
+  EXPECT_EQ(engine::GameObject::Find("AIMgr2"), nullptr);
 }
 
 }  // namespace

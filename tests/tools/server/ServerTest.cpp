@@ -61,6 +61,20 @@ TEST(GameStoreTest, AccountsTokensAndRecordsSurviveReopening) {
   EXPECT_EQ(records["LevelData"].version, 2);
 }
 
+TEST(GameStoreTest, ALoggedOffAccountLeavesNothingBehind) {
+  GameStore s((Dir("logoff") / "game.db").string());
+  LoginResult first = s.Login("player-2", "phone");
+  s.PutPrivate(first.account.uid, {{"LevelData", "{}"}});
+  s.DeleteAccount(first.account.uid);
+  EXPECT_EQ(s.CheckToken(first.token, nullptr), TokenCheck::Invalid);
+  EXPECT_FALSE(s.FindAccount(first.account.uid));
+  // The same player starts over as a new account on a new device.
+  LoginResult again = s.Login("player-2", "phone");
+  EXPECT_TRUE(again.isNewPlayer);
+  EXPECT_TRUE(again.isNewDevice);
+  EXPECT_TRUE(s.GetPrivate(again.account.uid, nullptr).empty());
+}
+
 TEST(GameStoreTest, TokensAreStoredOnlyAsDigests) {
   const fs::path db = Dir("digest") / "game.db";
   std::string token;

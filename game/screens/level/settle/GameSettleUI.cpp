@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
+#include "framework/UpdateManager.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/RewardServices.h"
@@ -103,39 +104,12 @@ bool GameSettleUI::ShowsRankList() const {
          !In(Hub().CurLevelModelType(), {M::OnlineTimeLevel, M::TrophyChallLevel, M::StickLevel, M::SpuzzleLevel});
 }
 
-// The rows under "objRankContent" show the player among generated opponents;
-// the player's row grows while it climbs and settles back in its place.
 void GameSettleUI::ShowRankList() {
-  auto* content = Get<engine::RectTransform>("objRankContent");
+  auto* content = Get("objRankContent");
   if (!content) return;
-  auto rows = Ctrl().InitRankRows();
-  const int climbed = Ctrl().lastRank - SkinServices()->CurPlayerRank();
-  for (int i = 0; i < content->childCount(); ++i) {
-    engine::Transform* row = content->GetChild(i);
-    const bool used = i < static_cast<int>(rows.size());
-    row->gameObject().SetActive(used);
-    if (!used) continue;
-    const auto& r = rows[static_cast<size_t>(i)];
-    auto text = [row](const char* name) {
-      engine::Transform* t = row->Find(name);
-      return t ? t->gameObject().GetComponent<engine::Text>() : nullptr;
-    };
-    SetText(text("texRank"), std::to_string(r.rank));
-    SetText(text("texName"), r.name);
-    SetText(text("texScore"), std::to_string(r.score));
-    if (engine::Transform* me = row->Find("imgMe")) me->gameObject().SetActive(r.isPlayer);
-    if (engine::Transform* up = row->Find("texUp")) {
-      up->gameObject().SetActive(r.isPlayer && climbed > 0);
-      if (auto* t = up->gameObject().GetComponent<engine::Text>()) t->SetText("↑" + std::to_string(climbed));
-    }
-    if (r.isPlayer && climbed > 0) {
-      auto& ctrl = Ctrl();
-      const float big = ctrl.playerItemScaleV > 0 ? ctrl.playerItemScaleV : 1.2f;
-      const float t = ctrl.playerItemScaleT > 0 ? ctrl.playerItemScaleT : 0.25f;
-      row->SetLocalScale({big, big, 1});
-      rankTween_ = engine::TweenScale(row, 1.0f, t).SetDelay(0.2f + ctrl.sliderMaxT).SetEase(engine::Ease::InOutQuart);
-    }
-  }
+  auto* list = content->GetComponent<CircleListCtrlMono>();
+  if (!list) list = content->AddComponent<CircleListCtrlMono>();
+  rankRoutine_ = GameFramework::UpdateManager::StartRoutine(Ctrl().InitRankList(list));
 }
 
 void GameSettleUI::Refresh() {
@@ -404,7 +378,7 @@ void GameSettleUI::CloseBefore() {
   buttonUnlockTimer.RemoveTimeCount();
   bannerTween.Kill();
   popIn_.Kill();
-  rankTween_.Kill();
+  if (rankRoutine_.IsRunning()) GameFramework::UpdateManager::StopRoutine(rankRoutine_);
   Ctrl().CloseUIBefore();
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/routine/RoutineHandle.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/util/NormalTimeHelper.h"
 #include "ui/core/BaseUI.h"
@@ -64,7 +65,7 @@ class GameSettleUI : public GameFramework::BaseUI {
  protected:
   // The creation steps shared with the daily variant.
   void CreateCommon();
-  // Fills the rank rows and plays the player's climb.
+  // Slides the player's climb through the rank list under "objRankContent".
   void ShowRankList();
   void StartPopIn();
   template <class T>
@@ -74,7 +75,7 @@ class GameSettleUI : public GameFramework::BaseUI {
   std::weak_ptr<GameFramework::BaseUI> Weak() { return weak_from_this(); }
 
   engine::Tween popIn_;
-  engine::Tween rankTween_;
+  engine::RoutineHandle rankRoutine_;
   engine::Ref<engine::Text> nextLabel_;
   // A video answer is awaited; one that comes after the player left is ignored.
   bool videoPending_ = false;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/routine/Wait.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
@@ -52,6 +53,7 @@ GameSettleUICtrl::GameSettleUICtrl() {
   } else {
     CLog::Error("GameSettleUICtrl: NewRankSettingConfig 缺失，排名动画使用默认值");
   }
+  rankInfo = std::make_unique<DymicRankInfo>(rankGapLow, rankGapHigh, rankAnimUpMaxNum);
   if (const auto* s = cfg.settingConfig.get()) {
     ratioV = s->ratioAnimV_f;
     if (s->GSRatioAnimT > 0) ratioAnimT = s->GSRatioAnimT / 1000.0f;
@@ -168,39 +170,94 @@ void GameSettleUICtrl::ComputeRankChange() {
   CLog::LogByColor(GameFramework::LogTAG::GameModel, c, "upRank:" + std::to_string(up));
 }
 
-// Generated opponents around the player's new place: higher ranks score more.
-std::vector<SettleRankRow> GameSettleUICtrl::InitRankRows() {
+engine::Routine GameSettleUICtrl::InitRankList(CircleListCtrlMono* list) {
+  rankList = list;
+  rankItems.clear();
+  listCanShowNum = 5;
   ComputeRankChange();
   auto& rank = SkinServices().Get();
-  const int cur = std::max(1, rank.CurPlayerRank());
-  const std::int64_t score = rank.CurPlayerScore();
-  const int first = std::max(1, cur - listCanShowNum / 2);
-  const auto& names = ConfigMgr::Instance().dicAIName_M();
-  std::vector<const AINameConfig*> pool;
-  names.ForEach([&pool](const AINameConfig& r) { pool.push_back(&r); });
-  const int lang = static_cast<int>(LangSource::CurrentLang());
-  std::vector<SettleRankRow> rows(static_cast<size_t>(listCanShowNum));
-  // Scores rise row by row above the player and fall below.
-  std::int64_t above = score, below = score;
-  for (int r = cur - 1; r >= first; --r) rows[static_cast<size_t>(r - first)].score = above += GameFramework::RandomHelper::Random(1, 12);
-  for (int r = cur + 1; r < first + listCanShowNum; ++r)
-    rows[static_cast<size_t>(r - first)].score = below = std::max<std::int64_t>(0, below - GameFramework::RandomHelper::Random(1, 12));
-  for (int r = first; r < first + listCanShowNum; ++r) {
-    SettleRankRow& row = rows[static_cast<size_t>(r - first)];
-    row.rank = r;
-    row.isPlayer = r == cur;
-    if (row.isPlayer) {
-      row.score = score;
-      row.name = LangConfigHelper::Instance().PlayerName();
-      if (row.name.empty()) row.name = LangSource::Get("RankUI_PlayerN");
-    } else if (!pool.empty()) {
-      const auto* n = pool[static_cast<size_t>(GameFramework::RandomHelper::Random(0, static_cast<int>(pool.size()) - 1))];
-      row.name = ConfigHelper::NameInLanguage(*n, lang);
-      if (row.name.empty()) row.name = n->en;
-    }
+  const GameFramework::BigInteger oldScore = GameFramework::BigInteger(lastScore) * 100;
+  const GameFramework::BigInteger newScore = GameFramework::BigInteger(rank.CurPlayerScore()) * 100;
+  std::vector<std::string> names;
+  if (ProcessControl::I()->curProcessData.isOpenPlayerInfo) names.push_back(LangConfigHelper::Instance().PlayerName());
+  rankRows = rankInfo->InitRandomRankInfo(5, lastRank, oldScore, rank.CurPlayerRank(), newScore, names);
+  CLog::Log("InitRankList:" + std::to_string(rankRows.size()));
+  for (int i = 0; i < listCanShowNum + 2; ++i) {
+    SpawnPooled(RankItem::kPath, [](engine::GameObject* go) { Instance().OnRankItemSpawned(go); });
+    co_await engine::EndOfFrame();
   }
-  CLog::Log("InitRankList:" + std::to_string(rows.size()));
-  return rows;
+}
+
+void GameSettleUICtrl::OnRankItemSpawned(engine::GameObject* go) {
+  if (!go) return;
+  if (!gameSettleUI() || !rankList) {
+    UnSpawnPooled(go);
+    return;
+  }
+  auto* mono = go->GetComponent<RankItemMono>();
+  if (!mono) mono = go->AddComponent<RankItemMono>();
+  // Rows span the list, whatever width the screen gives it.
+  if (auto* own = dynamic_cast<engine::RectTransform*>(&rankList->transform()); own && mono->RectTrans())
+    mono->RectTrans()->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, own->rect().width);
+  auto view = std::make_unique<RankItem_gs>();
+  view->InstantiateNoNewItem(go);
+  view->playerItemScaleT = playerItemScaleT;
+  view->upInfoHideT = upInfoHideT;
+  if (static_cast<int>(rankItems.size()) < listCanShowNum + 1) {
+    mono->BindItem(std::move(view));
+    rankItems.emplace_back(mono);
+    return;
+  }
+  auto& rank = SkinServices().Get();
+  const GameFramework::BigInteger score = GameFramework::BigInteger(rank.CurPlayerScore()) * 100;
+  const GameFramework::BigInteger gain = score - GameFramework::BigInteger(lastScore) * 100;
+  playerRankItem = mono;
+  mono->BindItem(std::move(view), gain, HeDataType(PlayerRankRowText(lastRank, score)), true, rank.CurPlayerRank(),
+                 lastRank - rank.CurPlayerRank(), rankList.Get());
+  rankList->AddMoveStopEventListener([] { Instance().OnRankSlideEnd(); });
+  rankList->AddShowNewDataEventListener([] {
+    if (auto& me = Instance().playerRankItem) me->UpRank();
+  });
+  rankList->SetInitData(sliderMaxT, perSliderT, 10);
+  std::vector<CircleListItemMono*> items;
+  for (auto& r : rankItems)
+    if (r) items.push_back(r.Get());
+  rankList->InitItems(items, &rankRows, false);
+  // The player's row covers the row that bears the old rank and is drawn above the others.
+  go->transform().SetParent(&rankList->transform(), false);
+  mono->SetRectInspector();
+  go->transform().SetAsLastSibling();
+  for (auto& r : rankItems) {
+    if (!r || r->RankIndex() != lastRank) continue;
+    if (auto* from = r->RectTrans(); from && mono->RectTrans()) {
+      mono->RectTrans()->SetSizeDelta(from->sizeDelta());
+      mono->RectTrans()->SetAnchoredPosition(from->anchoredPosition());
+    }
+    break;
+  }
+  StartMove();
+}
+
+void GameSettleUICtrl::StartMove() {
+  if (!rankList || !playerRankItem) return;
+  if (rankList->RowsLeft() == 0) {
+    OnRankSlideEnd();
+    return;
+  }
+  playerRankItem->PlaySpecialShowAnim(playerItemScaleV, playerRankItem->Y(), false, [] {
+    if (auto& list = Instance().rankList) list->StartMove();
+  });
+}
+
+void GameSettleUICtrl::OnRankSlideEnd() {
+  if (!playerRankItem) return;
+  const int cur = SkinServices()->CurPlayerRank();
+  playerRankItem->SetRank(cur);
+  for (auto& r : rankItems) {
+    if (!r) continue;
+    if (r->RankIndex() == cur) playerRankItem->PlaySpecialShowAnim(1.0f, r->Y(), true, nullptr);
+    if (r->RankIndex() >= cur) r->MoveToNext(moveDownOneT);
+  }
 }
 
 void GameSettleUICtrl::RatioAnimVInit(engine::RectTransform* cellsRoot, engine::RectTransform* pointer,
@@ -279,6 +336,12 @@ void GameSettleUICtrl::CloseUIBefore() {
   ratioAnimTw.Kill();
   ratioAnimTw = {};
   onRatioChanged = nullptr;
+  for (auto& r : rankItems)
+    if (r) r->Recycle();
+  rankItems.clear();
+  if (playerRankItem) playerRankItem->Recycle();
+  playerRankItem = nullptr;
+  rankList = nullptr;
 }
 
 }  // namespace Tolvane

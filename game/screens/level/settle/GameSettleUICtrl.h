@@ -9,28 +9,24 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <queue>
 #include <string>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
 #include "game/foundation/util/NormalTimeHelper.h"
 #include "game/foundation/util/SingleClass.h"
+#include "game/screens/widgets/ranks/DymicRankInfo.h"
+#include "game/screens/widgets/ranks/RankItem.h"
 
 namespace Tolvane {
 
 namespace UI::MainMenu {
 class GameSettleUI;
 }
-
-// One row of the settle screen's rank list.
-struct SettleRankRow {
-  int rank = 0;
-  std::int64_t score = 0;
-  std::string name;
-  bool isPlayer = false;
-};
 
 class GameSettleUICtrl : public SingleClass<GameSettleUICtrl> {
  public:
@@ -42,8 +38,12 @@ class GameSettleUICtrl : public SingleClass<GameSettleUICtrl> {
   void GameSettleInit();
   // The climb of this settle: lastRank, the new rank and the rows to show.
   void ComputeRankChange();
-  // The rows of the rank list around the player after the climb.
-  std::vector<SettleRankRow> InitRankRows();
+  // Builds the player's climb in the given list and plays it, one rank item
+  // per frame; the settle screen stops it when it closes.
+  engine::Routine InitRankList(CircleListCtrlMono* list);
+  void StartMove();
+  void OnRankItemSpawned(engine::GameObject* go);
+  void OnRankSlideEnd();
   void RatioAnimVInit(engine::RectTransform* cellsRoot, engine::RectTransform* pointer,
                       std::function<void(int)> onRatio);
   void GetRatioAdd();
@@ -70,6 +70,11 @@ class GameSettleUICtrl : public SingleClass<GameSettleUICtrl> {
   int lastRank = 0;
   std::int64_t lastScore = 0;
   int listCanShowNum = 5;
+  std::unique_ptr<DymicRankInfo> rankInfo;
+  std::queue<HeDataType> rankRows;
+  std::vector<engine::Ref<RankItemMono>> rankItems;
+  engine::Ref<RankItemMono> playerRankItem;
+  engine::Ref<CircleListCtrlMono> rankList;
 
   std::vector<engine::Ref<engine::RectTransform>> ratioCells;
   engine::Ref<engine::RectTransform> ratioPointer;

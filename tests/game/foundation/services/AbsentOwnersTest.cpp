@@ -10,6 +10,7 @@
 #include "framework/CLog.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/services/DebugServices.h"
+#include "game/foundation/services/PatchServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
@@ -66,6 +67,16 @@ TEST_F(AbsentOwners, TheDebugOverlayRunsNoTestFunctionAndSaysSo) {
   overlay.AddDebugFunction("cheat", [&](const std::string&) { ran = true; });
   EXPECT_FALSE(ran);
   EXPECT_TRUE(Logged("test function not listed: cheat"));
+}
+
+TEST_F(AbsentOwners, NoPatchingEndsAFlowAtOnceWithNothingAdopted) {
+  NoPatching patching;
+  EXPECT_FALSE(patching.RunsPatchFlow());
+  std::vector<PatchEnd> ends;
+  patching.StartPatch([&](PatchEnd e) { ends.push_back(e); });
+  EXPECT_EQ(ends, std::vector<PatchEnd>{PatchEnd::NothingAdopted});
+  EXPECT_TRUE(Logged("the shipped bundles stay in force"));
+  EXPECT_EQ(patching.PatchBundleServices(), nullptr) << "the resources module keeps its own bundle answers";
 }
 
 TEST_F(AbsentOwners, AdsWatchEveryVideoAndPauseByTheTimeScale) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/MsgDispatcher.h"
 #include "game/foundation/data/LegacyDataManagers.h"
 #include "game/level/modes/LipstickLevelControl.h"
 #include "tests/game/meta/skins/SkinTestSupport.h"
@@ -28,6 +29,20 @@ TEST_F(NewSkinControlTest, AFreshPlayerWearsTheDefaultsAndOwnsTheFreeCoinSkins) 
   EXPECT_FALSE(cup.isUnlockAllCoinSkin());
   EXPECT_EQ(cup.GetRawSkinId(0), 101);
   EXPECT_EQ(cup.GetRawSkinId(99), -1);
+}
+
+TEST_F(NewSkinControlTest, ANewSkinRaisesTheTaskBadgeOnlyWhileTheSkinTaskIsComplete) {
+  auto& cup = Cup();
+  std::vector<bool> badges;
+  GameFramework::MsgDispatcher::AddEventListener("RrfreshTaskRedPointShow", [&](const GameFramework::ArgList& a) {
+    badges.push_back(!a.empty() && std::any_cast<bool>(a[0]));
+  });
+  cup.AddUnlockSkinId(102);
+  EXPECT_TRUE(badges.empty()) << "the skin task is not complete yet";
+  taskRewards->skinTaskDone = true;
+  cup.AddUnlockSkinId(103);
+  cup.AddUnlockSkinId(103);  // already owned
+  EXPECT_EQ(badges, std::vector<bool>{true});
 }
 
 TEST_F(NewSkinControlTest, CoinSkinsOfPriceZeroAreOwnedAtStart) {

@@ -10,6 +10,8 @@
 #include "framework/LocalClock.h"
 #include "framework/TimeModule.h"
 #include "game/foundation/util/NormalTimeHelper.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/meta/skins/HeadSkinUIControl.h"
 #include "game/meta/skins/NewSkinData.h"
 #include "game/meta/skins/NewSkinUIControl.h"
@@ -24,6 +26,12 @@ namespace skins_test {
 using namespace Tolvane;
 using SkinType = NewSkinConst::SkinType;
 
+// Whether the get-skin task is complete, as the task owner would say.
+struct SkinTaskRewards final : NoRewards {
+  bool skinTaskDone = false;
+  bool CheckHaveComTask(int type) override { return type == 108 && skinTaskDone; }
+};
+
 class SkinTest : public level_test::LevelTest {
  protected:
   void SetUp() override {
@@ -34,6 +42,10 @@ class SkinTest : public level_test::LevelTest {
     UtilityHelper::SetUIModule(&uiModule);
     // The first flow of the shipped table: variant 1 of the skin columns.
     ProcessControl::I()->curDyProcessConfig = ConfigMgr::Instance().dicProcessDy.FindMutable(1001);
+    auto rewards = std::make_unique<SkinTaskRewards>();
+    taskRewards = rewards.get();
+    RewardServices().Install(std::move(rewards));
+    SkinServices().Install(std::make_unique<NoSkins>());
     RegisterSkinDataManagers();
     RegisterSkinUIDataManagers();
     Restart();
@@ -74,6 +86,7 @@ class SkinTest : public level_test::LevelTest {
   std::int64_t nowMs = GameFramework::LocalDateTime::FromCivil(2026, 12, 31, 10, 0, 0).ms;
   GameFramework::TimeModule time;
   GameFramework::UIModule uiModule;
+  SkinTaskRewards* taskRewards = nullptr;
 };
 
 }  // namespace skins_test

@@ -99,7 +99,7 @@ TEST_F(DiamondScreen, ThePageShowsItsChapterAndRevealsABlockForItsPrice) {
   auto page = OpenFromHub<DiamondPuzzleUI>("btnDiamondSpuzzle");
   ASSERT_NE(page, nullptr);
   EXPECT_FALSE(puzzles->unlockOpen);
-  EXPECT_EQ(bg->asked, 1);
+  EXPECT_EQ(bg->asked, 2) << "the hub and the page each ask once";
   EXPECT_EQ(TextOf(*page, "texDiamondNum"), "30");
   EXPECT_EQ(TextOf(*page, "texUnlockDiamondNum"), "30");
   EXPECT_EQ(TextOf(*page, "texPuzzleName").rfind("—", 0), 0u);

@@ -74,9 +74,6 @@ class ModeScreenStage : public HomeStage {
     act = a.get();
     activities = act;
     ActivityServices().Install(std::move(a));
-    auto reward = std::make_unique<NoRewards>();
-    rewards = reward.get();
-    RewardServices().Install(std::move(reward));
   }
   void TearDown() override {
     GameFramework::LocalClock::SetSource(nullptr);
@@ -96,7 +93,6 @@ class ModeScreenStage : public HomeStage {
 
   CurProcessData savedProcess;
   FakeActivities* act = nullptr;
-  NoRewards* rewards = nullptr;
 };
 
 }  // namespace hometest

@@ -23,6 +23,7 @@
 #include "tests/game/screens/level/HubStage.h"
 #include "ui/lang/LangComponents.h"
 #include "ui/widgets/SwfitNodeMono.h"
+#include "game/screens/home/SettingUI.h"
 
 namespace screentest {
 namespace {
@@ -41,8 +42,8 @@ class SettingsInLevel : public HubStage {
     LevelControl::I()->SetCurLevelIndex(2);
     LevelControl::I()->SetCurMaxLevelIndex(2);
   }
-  std::shared_ptr<GameFramework::BaseUI> OpenSettings(int placement) {
-    auto s = ui->Open("Tolvane.UI.MainMenu", "NewSettingUI", {placement});
+  std::shared_ptr<GameFramework::BaseUI> OpenSettings(int placement, const char* layout = "NewSettingUI") {
+    auto s = ui->Open("Tolvane.UI.MainMenu", layout, {placement});
     for (int i = 0; i < 60 && !(s && s->IsLoadOver()); ++i) Frames(1);
     Frames(30);  // the pop-up's scale-in binds the buttons
     return s;
@@ -118,6 +119,46 @@ TEST_F(SettingsInLevel, ThePourSpeedSwitchCyclesOneTwoThreeAndShowsTheFactor) {
   }
   EXPECT_EQ(shown, (std::vector<std::string>{"X2", "X3", "X1", "X2"}));
   EXPECT_EQ(three->ratio, 2) << "the factor is applied through the offer";
+}
+
+TEST(OlderSettings, NeighbouringColouredButtonsNeverShareAColour) {
+  struct Case {
+    std::vector<int> in, out;
+  } cases[] = {{{1, 1, 1}, {1, 2, 1}}, {{3, 3}, {3, 1}}, {{2, 0, 2}, {2, 0, 3}}, {{1, 2, 2, 2}, {1, 2, 3, 2}},
+               {{0, 0}, {0, 0}}, {{}, {}}};
+  for (const auto& c : cases) EXPECT_EQ(UI::MainMenu::SettingUI::RecolourButtons(c.in), c.out);
+}
+
+// The older layout: the same rules, every switch a sliding one, the pour speed on a slider.
+TEST_F(SettingsInLevel, TheOlderLayoutSlidesItsSwitchesUnderTheSameRules) {
+  auto s = OpenSettings(2, "SettingUI");
+  ASSERT_NE(std::dynamic_pointer_cast<UI::MainMenu::SettingUI>(s), nullptr);
+  auto on = [&](const char* off) {
+    auto* sw = s->Get(off)->GetComponent<GameFramework::SwfitNodeMono>();
+    EXPECT_NE(sw, nullptr) << off;
+    return sw && sw->State();
+  };
+  EXPECT_EQ(on("imgSoundOff"), GameFramework::GlobalData::SoundGameVolume() >= 0.01f);
+  EXPECT_EQ(on("imgVirbaOff"), GameFramework::GlobalData::Vibration() != 0);
+  EXPECT_FALSE(on("imgBlindlessModeOff"));
+  EXPECT_FALSE(s->Get("btnExitGame")->activeSelf()) << "no exit on the hub";
+  s->Get<engine::Button>("btnBlindlessMode")->onClick.Invoke();
+  EXPECT_TRUE(LevelControl::I()->CurIsBlindlessModel());
+  EXPECT_TRUE(on("imgBlindlessModeOff"));
+  LevelControl::I()->SetCurIsBlindlessModel(false);
+}
+
+TEST_F(SettingsInLevel, TheOlderLayoutsSliderAppliesTheWholeFactor) {
+  auto& d = ProcessControl::I()->curProcessData;
+  d.isOpenThreeRatioCtrl = d.isOpenThreeRatioInSet = true;
+  three->unlocked = true;
+  ASSERT_NE(EnterLevel(), nullptr);
+  auto s = OpenSettings(1, "SettingUI");
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(s->Get("objThreeRatio")->activeSelf());
+  s->Get<engine::Slider>("ThreeRatioSlider")->SetValue(2.0f);
+  EXPECT_EQ(three->ratio, 2);
+  EXPECT_EQ(s->Get<engine::Text>("texRatio")->text(), "X2");
 }
 
 TEST_F(SettingsInLevel, ThePourSpeedSwitchIsHiddenWhileLockedOrOnTheTitleScreen) {

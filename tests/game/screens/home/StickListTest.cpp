@@ -508,6 +508,31 @@ TEST_F(StickHome, ATabMovesThePagerAndItsHighlightAndTheStartPlaysTheBallLevelOn
 
 // Every button the ball home shows does something the player sees: a page
 // whose screen the game lacks shows its "Coming soon" note.
+// The treasure box's key journey: the ball list travels to the activity's
+// end level, rests a second there, and comes back to the current level.
+TEST_F(StickHome, TheKeyJourneyRestsASecondAtTheTreasuresEndLevelThenComesBack) {
+  cur = 4;
+  auto home = OpenStickHome();
+  ASSERT_NE(home, nullptr);
+  auto& list = StickModelLevelUICtrl::Instance();
+  auto& ctrl = NHomeMenuUICtrl::Instance();
+  ctrl.ShowKeyLevel();
+  EXPECT_FALSE(ctrl.isShowLevelPro) << "no treasure runs: no journey";
+  acts->treasure = {true, true, 1, 8};
+  ctrl.ShowKeyLevel();
+  EXPECT_TRUE(ctrl.isShowLevelPro);
+  EXPECT_EQ(list.curMidLevelIndex, 8);
+  int frames = 0;
+  while (list.curMidLevelIndex == 8 && frames < 600) {
+    Frames(1);
+    ++frames;
+  }
+  EXPECT_EQ(list.curMidLevelIndex, 4) << "the list never came back";
+  EXPECT_GE(frames, 60) << "it left the end level before its second there";
+  Frames(300);
+  EXPECT_FALSE(ctrl.isShowLevelPro);
+}
+
 TEST_F(StickHome, EveryShownButtonDoesSomethingVisible) {
   struct Row {
     const char* button;

@@ -22,7 +22,6 @@
 #include "game/level/services/LevelHomeServices.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/PuzzleServices.h"
-#include "game/level/services/LevelMetaServices.h"
 #include "tests/support/FakeSdkSettings.h"
 #include "tests/support/FakeThreeRatio.h"
 #include "game/level/services/LevelProcessSwitches.h"
@@ -38,6 +37,7 @@
 #include "game/level/boosters/MainFunProps.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/screens/level/LevelScreens.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
@@ -344,9 +344,9 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     LevelUiServices().Install(std::make_unique<HeadlessLevelUi>());
     LevelScreenServices().Install(std::make_unique<NoLevelScreen>());
     LevelHomeServices().Install(std::make_unique<ClassicHomeQueue>());
-    auto m = std::make_unique<FreshPlayerMeta>();
-    meta = m.get();
-    LevelMetaServices().Install(std::move(m));
+    auto rw = std::make_unique<NoRewards>();
+    rewards = rw.get();
+    RewardServices().Install(std::move(rw));
     ActivityServices().Install(std::make_unique<NoActivities>());
     PuzzleServices().Install(std::make_unique<NoPuzzles>());
     three = testsupport::InstallFakeThreeRatio();
@@ -429,7 +429,7 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
   testsupport::FakeThreeRatio* three = nullptr;
   testsupport::FakeSdkSettings* sdkSettings = nullptr;
   RecordingGuide* guide = nullptr;
-  FreshPlayerMeta* meta = nullptr;
+  NoRewards* rewards = nullptr;
 };
 
 }  // namespace screentest

@@ -187,7 +187,7 @@ TEST_F(LevelScreensTest, TheReplayOfferGreysItsCoinButtonWhenCoinsAreShortAndOff
   Frames(2);
   EXPECT_EQ(Open<DeadReplayUI>(), nullptr);
   EXPECT_EQ(hub->tapUses, 1);
-  EXPECT_EQ(meta->videos, 1);
+  EXPECT_EQ(rewards->videos, 1);
   EXPECT_EQ(ads->events, std::vector<std::string>{Reported("activity_reward", ActivityLevelType::DeadReplay) + ":2"}) << "the grant is reported as a dead-end replay's";
 }
 
@@ -301,7 +301,7 @@ TEST_F(LevelScreensTest, AWatchedVideoRevivesAndAFailedOneLeavesTheOfferOpen) {
   Click(*relive, "btnReliveAD");
   EXPECT_NE(Open<GameReliveUI>(), nullptr);
   EXPECT_EQ(hub->curStep(), -1);
-  EXPECT_EQ(meta->videos, 0);
+  EXPECT_EQ(rewards->videos, 0);
   EXPECT_FALSE(level->quickPassRunning);
   // One mixed tube is left: a watched revive with quick pass switched on passes the rest.
   level->levelIndex = 5;
@@ -311,7 +311,7 @@ TEST_F(LevelScreensTest, AWatchedVideoRevivesAndAFailedOneLeavesTheOfferOpen) {
   Frames(2);
   EXPECT_EQ(Open<GameReliveUI>(), nullptr);
   EXPECT_EQ(hub->curStep(), Setting(&SettingConfig::reliveAddStep));
-  EXPECT_EQ(meta->videos, 1);
+  EXPECT_EQ(rewards->videos, 1);
   EXPECT_TRUE(level->quickPassRunning);
 }
 

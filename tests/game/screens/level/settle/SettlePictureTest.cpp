@@ -16,7 +16,7 @@ class SettlePictureTest : public SettleStage, public ::testing::WithParamInterfa
   std::string Suffix() const { return GetParam() == GameFramework::ELangType::EN ? "_en" : "_zh"; }
   void WonLevelBehind() {
     // The layouts name their sprites by atlas: the packed atlases are loaded first.
-    for (const char* atlas : {"PublickBK", "PublickBtn", "PublickIcon", "GameSettleUI", "ComUI", "TaskUI"})
+    for (const char* atlas : {"PublickBK", "PublickBtn", "PublickIcon", "GameSettleUI", "ComUI", "TaskUI", "CountryFlag"})
       art.AtlasSprite(atlas, "");
     EXPECT_TRUE(art.missing.empty()) << art.missing.front();
     UseLanguage(GetParam());
@@ -31,6 +31,11 @@ TEST_P(SettlePictureTest, LevelSettleScreen) {
   WonLevelBehind();
   rank->rank = 240;
   rank->score = 1860;
+  // The rank rows come from the level pool, as the game's do.
+  Hub().poolSpawn = [this](const std::string& path, std::function<void(engine::GameObject*)> done) {
+    if (done) done(pool.Spawn(path));
+  };
+  Hub().poolUnSpawn = [this](engine::GameObject* go) { pool.UnSpawn(go); };
   Hub().SetCurCoinNum(320);
   auto screen = OpenSettle<GameSettleUI>(120);  // the player's row has settled after its climb
   ASSERT_NE(screen, nullptr);

@@ -15,7 +15,6 @@
 #include "game/level/NormalLevelControl.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/level/services/LevelHomeServices.h"
-#include "game/level/services/LevelMetaServices.h"
 #include "tests/support/FakeThreeRatio.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
@@ -113,7 +112,6 @@ class SettleStage : public screentest::LevelScreenStage {
     auto home = std::make_unique<ClassicHomeQueue>();
     homeQueue = home.get();
     LevelHomeServices().Install(std::move(home));
-    LevelMetaServices().Install(std::make_unique<FreshPlayerMeta>());
     three = testsupport::InstallFakeThreeRatio();
     auto bu = std::make_unique<UiModuleBoardUi>();
     bu->ui = ui;
@@ -122,9 +120,6 @@ class SettleStage : public screentest::LevelScreenStage {
 
     reports = ads;  // the recording ad layer counts the reports too
     rank = skins;  // the board's skins keep the rank too
-    auto rw = std::make_unique<NoRewards>();
-    rewards = rw.get();
-    RewardServices().Install(std::move(rw));
     ActivityServices().Install(std::make_unique<FreshPlayerActivities>());
     PuzzleServices().Install(std::make_unique<NoPuzzles>());
     auto m = std::make_unique<FakeModes>();
@@ -174,7 +169,6 @@ class SettleStage : public screentest::LevelScreenStage {
   UiModuleBoardUi* boardUi = nullptr;
   NoAds* reports = nullptr;
   NoSkins* rank = nullptr;
-  NoRewards* rewards = nullptr;
   FakeModes* modes = nullptr;
   std::unique_ptr<CountingLevelManager> manager;
   LevelConfig row;

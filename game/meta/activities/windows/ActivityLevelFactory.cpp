@@ -1,0 +1,51 @@
+#include "game/meta/activities/windows/ActivityLevelFactory.h"
+
+#include "game/foundation/services/AdServices.h"
+#include "game/level/LevelControl.h"
+
+namespace Tolvane {
+
+namespace {
+constexpr int kLevelModel = 1;
+}  // namespace
+
+ActivityLevelFactory::ActivityLevelFactory() {
+  treasureLevelCtrl = std::make_unique<TreasureLevelCtrl>(*this);
+  giftLevelCtrl = std::make_unique<GiftLevelCtrl>(*this);
+  nTreasureLevelCtrl = std::make_unique<NTreasureLevelCtrl>();
+}
+
+ActivityLevelFactory::~ActivityLevelFactory() = default;
+
+void ActivityLevelFactory::StartActivityLevel() {
+  if (treasureLevelCtrl->StartActivityLevel()) return;
+  if (giftLevelCtrl->StartActivityLevel()) return;
+  AdServices()->StartGameModel(kLevelModel);
+}
+
+void ActivityLevelFactory::CheckEndActivityLevel() {
+  if (LevelControl::I()->CurLevelModelType() != LevelModelType::NormalModel) return;
+  treasureLevelCtrl->CheckEndActivityLevel();
+  giftLevelCtrl->CheckEndActivityLevel();
+}
+
+void ActivityLevelFactory::SingleClassToNull() {
+  treasureLevelCtrl->Disable();
+  giftLevelCtrl->Disable();
+  nTreasureLevelCtrl->Disable();
+}
+
+void ActivityLevelFactory::UpdateOldData() {
+  treasureLevelCtrl->UpdateOldData();
+  giftLevelCtrl->UpdateOldData();
+}
+
+TreasureLevelCtrl* ActivityLevelFactory::OpenTreasure() const {
+  return treasureLevelCtrl && treasureLevelCtrl->isOpenAcitivityFunc ? treasureLevelCtrl.get() : nullptr;
+}
+
+NTreasureLevelCtrl* ActivityLevelFactory::OpenNTreasure() const {
+  return nTreasureLevelCtrl && nTreasureLevelCtrl->isOpenAcitivityFunc ? nTreasureLevelCtrl.get() : nullptr;
+}
+
+}  // namespace Tolvane

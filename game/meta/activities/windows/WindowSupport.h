@@ -1,0 +1,32 @@
+#pragma once
+// What the window controls share: the two clocks (the timed treasure counts
+// in UTC stamps, the key and box in local ones), the home queue and the open
+// screens they look at.
+
+#include <cstdint>
+#include <functional>
+#include <any>
+#include <string>
+#include <vector>
+
+#include "game/screens/home/HomeMenuUICtrl.h"
+
+namespace Tolvane::Windows {
+
+// UTC ms from the time base; replaceable in tests.
+std::int64_t UtcNow();
+void SetUtcSource(std::function<std::int64_t()> source);
+// Local ms from the time base.
+std::int64_t LocalNow();
+
+void Queue(HomePopUI type);
+void Unqueue(HomePopUI type);
+bool Queued(HomePopUI type);
+// The home shows its next queued pop-up (when it is open).
+void ShowNext();
+bool ScreenOpen(const std::string& className);
+int HighestLevel();
+// The pause flag of "GamePause" (true when there is no argument).
+bool PausedArg(const std::vector<std::any>& args);
+
+}  // namespace Tolvane::Windows

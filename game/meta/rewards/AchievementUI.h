@@ -1,0 +1,59 @@
+#pragma once
+// The screen of tasks and achievements: the task page (the achievement-point
+// boxes over the task list), the reward page (collected picture chapters and
+// trophy months by year) and the rank page, in one pager with tabs. Embedded
+// in the ball-line home it shows only the task page.
+
+#include <memory>
+#include <string>
+
+#include "framework/MsgDispatcher.h"
+#include "game/meta/rewards/AchievementCtl.h"
+#include "ui/core/BaseUI.h"
+#include "ui/widgets/FlyCoinAnima.h"
+
+namespace Tolvane::UI::MainMenu {
+
+class AchievementUI : public GameFramework::BaseUI {
+ public:
+  AchievementUI();
+  ~AchievementUI() override;
+  static void Register();
+
+  void Awake() override;
+  void Refresh() override;
+  void OpenLater() override;
+  void CloseBefore() override;
+  void Dispose() override;
+
+  bool IsShowTaskPage() const;
+  bool IsShowRankPage() const;
+  bool IsShowSpuzzleReward() const;
+  bool IsShowTrophyReward() const;
+  bool IsShowRewardPage() const { return IsShowSpuzzleReward() || IsShowTrophyReward(); }
+  // The page a pager index stands for, with the pages that are shown.
+  static RankPageName PageOf(int index, bool taskPage, bool rewardPage);
+
+  void RefreshAchiPoint();
+  void ShowRewardPage(RewardPageName page);
+  void OnPageChanged(int index);
+  void OnRewardPageChanged(int index);
+
+  bool isEmbedded = false;
+
+ private:
+  void LoadCurPage();
+  void LoadTaskPageItems();
+  void LoadRewardItems(bool trophy);
+  void OnAchiPointShow(const GameFramework::ArgList& args);
+  void OnTaskRedPoint(const GameFramework::ArgList& args);
+  void OnTaskListShow(const GameFramework::ArgList& args);
+  std::string Panel(const char* plain) const;
+  engine::RectTransform* RectOf(const std::string& name) const;
+
+  bool taskLoaded_ = false, spuzzleLoaded_ = false, trophyLoaded_ = false, haveSpuzzleReward_ = false;
+  std::unique_ptr<GameFramework::FlyCoinAnima> pointFly_;
+  GameFramework::MsgDispatcher::EventHandler onTaskList_, onRedPoint_, onPoints_;
+};
+
+}  // namespace Tolvane::UI::MainMenu

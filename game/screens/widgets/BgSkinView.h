@@ -1,0 +1,28 @@
+#pragma once
+// The background skin in use on a screen's "imgBg": the title, the homes and
+// the play screens all ask for it the same way.
+
+#include <functional>
+#include <memory>
+
+#include "ui/core/BaseUI.h"
+
+namespace engine {
+class RawImage;
+class Texture2D;
+}  // namespace engine
+
+namespace Tolvane {
+
+struct BgSkinView {
+  // Asks the skins for the background picture and sets it on the screen's raw
+  // image "imgBg" when both are still there; then runs after(screen). A picture
+  // that does not arrive leaves the background as it was and skips after.
+  static void Refresh(const std::shared_ptr<GameFramework::BaseUI>& screen,
+                      std::function<void(GameFramework::BaseUI&)> after = {});
+  // Puts a background picture on the image untinted: the template's colour
+  // only stands in while there is no picture.
+  static void Show(engine::RawImage& bg, engine::Texture2D* tex);
+};
+
+}  // namespace Tolvane

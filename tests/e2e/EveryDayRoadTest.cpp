@@ -1,0 +1,84 @@
+// The every-day challenge on the running game: a player past its unlock
+// level taps its entry on the home, starts today's level from its screen,
+// wins it by taps and reaches the daily settle; the day is marked done in
+// the saved record and the challenge screen comes back at home. On the way
+// the trophy calendar (unlocked at 18) announces itself and its first-time
+// guide runs through the calendar to its rules.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/foundation/data/EncryptedFileHelper.h"
+#include "game/level/LevelControl.h"
+#include "game/level/LevelData.h"
+#include "game/meta/activities/dated/EveryChallLevelCrtl.h"
+#include "tests/e2e/PlayDirs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Helper = GameFramework::EncryptedFileHelper;
+
+fs::path RecordPath(const fs::path& data, const std::string& key) { return data / "LocalFile/Tolvane" / (key + ".txt"); }
+
+void WriteRecord(const fs::path& data, const std::string& key, const std::string& text) {
+  fs::create_directories(data / "LocalFile/Tolvane");
+  const auto bytes = Helper::EncryptText(text);
+  std::ofstream(RecordPath(data, key), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadRecord(const fs::path& data, const std::string& key) {
+  std::ifstream in(RecordPath(data, key), std::ios::binary);
+  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return Helper::DecryptText(Helper::Bytes(raw.begin(), raw.end()));
+}
+
+TEST(EveryDayRoad, TheChallengeOpensFromHomeItsLevelPlaysToTheSettleAndTheDayIsMarked) {
+  const fs::path dir = e2e::FreshDir("every-day-road");
+  // A player at level 20, past the unlock (16), who has seen the unlock pop-up.
+  Tolvane::LevelData level = Tolvane::LevelData::Fresh(100);
+  level.curleveIndex = level.curMaxLevelIndex = 20;
+  level.isFirstEnterGame = false;
+  level.isAlreadyUnlockPassLv = true;
+  level.isFirstUnlockQucikPass = false;
+  level.isComQucikPassGuide = true;
+  WriteRecord(dir / "data", "LevelManager", level.ToJson());
+  WriteRecord(dir / "data", "ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":true,"curRatio":1})");
+  WriteRecord(dir / "data", "EveryChallManager", R"({"isAreadyUnlock":true})");
+
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = 1;
+  o.homeEntry = "btnNEveryChallModel";
+  o.errorFile = (dir / "errors.txt").string();
+  o.framesAfterDone = 60;
+  const fs::path probe = dir / "probe.txt";
+  o.onFrame = [probe](int) {
+    static bool seen = false;
+    if (seen || !Tolvane::LevelControl::HasInstance()) return;
+    if (Tolvane::LevelControl::I()->CurLevelModelType() != Tolvane::LevelModelType::EveryChallLevel) return;
+    seen = true;
+    std::ofstream(probe) << Tolvane::EveryChallLevelCrtl::I()->CurRealLevelIndex() << "\n";
+  };
+  e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
+  E2E_ASSERT_PLAYED_TO_THE_END(play);
+
+  int picked = -1;
+  std::ifstream(probe) >> picked;
+  EXPECT_GT(picked, 0) << "the level played was the every-day challenge's, drawn from its table";
+  const std::string saved = ReadRecord(dir / "data", "EveryChallManager");
+  EXPECT_NE(saved.find("\"curLevelIndex\":1"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"curComLevelIndex\":1"), std::string::npos) << "the day is marked done: " << saved;
+  EXPECT_NE(saved.find("\"curRealLevelIndex\":" + std::to_string(picked)), std::string::npos) << saved;
+  const std::string trophy = ReadRecord(dir / "data", "TrophyLevelManager");
+  EXPECT_NE(trophy.find("\"havePopUnlockPopUI\":true"), std::string::npos) << trophy;
+  EXPECT_NE(trophy.find("\"haveComGuide\":true"), std::string::npos) << trophy;
+  e2e::ExpectSavesSound(dir / "data", play.result);
+}
+
+}  // namespace

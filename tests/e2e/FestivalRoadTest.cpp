@@ -1,0 +1,90 @@
+// The New Year festival on the running game, its period moved to include
+// today: its page shows at home, the player takes today's card, plays the
+// cup challenge and the background challenge to their success screens, and
+// each grants its skin; the page comes back after each.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "game/foundation/data/EncryptedFileHelper.h"
+#include "game/level/LevelControl.h"
+#include "game/level/LevelData.h"
+#include "game/level/services/LevelHomeServices.h"
+#include "game/meta/activities/dated/DatedDays.h"
+#include "game/meta/activities/dated/FestivalLevels.h"
+#include "tests/e2e/PlayDirs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Helper = GameFramework::EncryptedFileHelper;
+
+fs::path RecordPath(const fs::path& data, const std::string& key) { return data / "LocalFile/Tolvane" / (key + ".txt"); }
+
+void WriteRecord(const fs::path& data, const std::string& key, const std::string& text) {
+  fs::create_directories(data / "LocalFile/Tolvane");
+  const auto bytes = Helper::EncryptText(text);
+  std::ofstream(RecordPath(data, key), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+std::string ReadRecord(const fs::path& data, const std::string& key) {
+  std::ifstream in(RecordPath(data, key), std::ios::binary);
+  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return Helper::DecryptText(Helper::Bytes(raw.begin(), raw.end()));
+}
+
+TEST(FestivalRoad, TheFestivalPageGivesACardAndBothChallengesPlayToTheirSkins) {
+  const fs::path dir = e2e::FreshDir("festival-road");
+  Tolvane::LevelData level = Tolvane::LevelData::Fresh(100);
+  level.curleveIndex = level.curMaxLevelIndex = 10;
+  level.isFirstEnterGame = false;
+  level.isAlreadyUnlockPassLv = true;
+  level.isFirstUnlockQucikPass = false;
+  level.isComQucikPassGuide = true;
+  WriteRecord(dir / "data", "LevelManager", level.ToJson());
+  WriteRecord(dir / "data", "ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":true,"curRatio":1})");
+
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = 2;
+  o.errorFile = (dir / "errors.txt").string();
+  o.framesAfterDone = 60;
+  o.onFrame = [](int) {
+    static bool moved = false;
+    using Tolvane::NewYearLevelControl;
+    if (moved || !NewYearLevelControl::HasInstance() || !Tolvane::LevelControl::HasInstance()) return;
+    moved = true;
+    // The festival runs from yesterday to five days on.
+    auto* ny = NewYearLevelControl::I();
+    const auto today = Tolvane::DatedDays::Today();
+    const auto from = Tolvane::DatedDays::Prev(Tolvane::DatedDays::Prev(today));
+    const auto start = Tolvane::DatedDays::Prev(today);
+    auto end = today;
+    for (int i = 0; i < 5; ++i) end = Tolvane::DatedDays::Next(end);
+    ny->noticeDate = {from.year, from.month, from.day};
+    ny->startDate = {start.year, start.month, start.day};
+    ny->endDate = {end.year, end.month, end.day};
+    ny->CheckInAct();
+    Tolvane::LevelHomeServices()->AddInPopUI(static_cast<Tolvane::PopUIType>(ny->activityUIType));
+  };
+  e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
+  E2E_ASSERT_PLAYED_TO_THE_END(play);
+
+  const std::string saved = ReadRecord(dir / "data", "NewYearLevelManager");
+  EXPECT_NE(saved.find("\"isComCupLevel\":true"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"isComBgLevel\":true"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"loadGetRewardDay\":1"), std::string::npos) << "today's card was taken: " << saved;
+  // The festival's skins (settings NewYearSkinRewards): tube 205, background 107.
+  const std::string cups = ReadRecord(dir / "data", "CupSkinManager");
+  const std::string bgs = ReadRecord(dir / "data", "BgSkinManager");
+  EXPECT_NE(cups.find("205"), std::string::npos) << cups;
+  EXPECT_NE(bgs.find("107"), std::string::npos) << bgs;
+  e2e::ExpectSavesSound(dir / "data", play.result);
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The key and box on the running game: the cycle is offered and accepted on
+// the home, the next level passed earns its key at the settle, and the box
+// entry of the home opens the boxes, where the key opens the first box.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/meta/activities/windows/ActivityLevelFactory.h"
+#include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/driver/Playthrough.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UtilityHelper.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tolvane::ActivityLevelFactory;
+
+// What the running game showed (read in the game's process).
+struct Probe {
+  bool started = false;    // a cycle ran
+  int keysAtSettle = -1;   // the keys held while a settle screen showed
+  bool boxesShown = false; // the boxes' pop-up opened from the home
+  bool boxOpened = false;  // the first box was opened with the key
+  bool tapped = false;
+  void Look() {
+    auto& cfg = Tolvane::ConfigMgr::Instance();
+    // The activity opens after the first level here instead of far along the line.
+    if (cfg.settingConfig && cfg.settingConfig->NTreasureUnlockLv != 1) cfg.settingConfig->NTreasureUnlockLv = 1;
+    if (!ActivityLevelFactory::HasInstance()) return;
+    auto* keys = ActivityLevelFactory::Instance().OpenNTreasure();
+    auto* ui = Tolvane::UtilityHelper::UIModule();
+    if (!keys || !ui) return;
+    started = started || keys->IsInActivity();
+    if (ui->GetUI("GameSettleUI") && keys->IsInActivity()) keysAtSettle = keys->HaveKeyNum();
+    boxesShown = boxesShown || ui->GetUI("OpenNTreasurePopUI") != nullptr;
+    boxOpened = boxOpened || keys->CurBoxStates()[0] == 1;
+    // Back home with a key: the player taps the box entry.
+    auto home = ui->GetUI("HomeMenuUI");
+    auto* box = home ? home->Get("btnTreasureBox") : nullptr;
+    engine::Vector2 at;
+    if (!tapped && keys->HaveKeyNum() > 0 && box && e2e::Centre(box, at) && !ui->GetUI("NTreasureBoxFindUI") &&
+        !ui->GetUI("GiftGetUI")) {
+      tapped = true;
+      engine::Input::Synthetic().Tap(at.x, at.y);
+    }
+  }
+  void Write(const fs::path& file) const {
+    std::ofstream(file) << started << " " << keysAtSettle << " " << boxesShown << " " << boxOpened << "\n";
+  }
+  static Probe Read(const fs::path& file) {
+    Probe p;
+    std::ifstream(file) >> p.started >> p.keysAtSettle >> p.boxesShown >> p.boxOpened;
+    return p;
+  }
+};
+
+TEST(KeyAndBoxRoad, AKeyLevelEarnsItsKeyAtTheSettleAndTheHomeEntryOpensTheBoxes) {
+  const fs::path dir = e2e::FreshDir("key-and-box");
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = 4;
+  o.errorFile = (dir / "errors.txt").string();
+  auto probe = std::make_shared<Probe>();
+  const fs::path probeFile = dir / "probe.txt";
+  o.onFrame = [probe, probeFile](int frame) {
+    probe->Look();
+    if (frame % 10 == 0) probe->Write(probeFile);
+  };
+  e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
+  E2E_ASSERT_PLAYED_TO_THE_END(play);
+
+  const Probe seen = Probe::Read(probeFile);
+  EXPECT_TRUE(seen.started) << "the cycle was offered on the home and accepted";
+  EXPECT_GE(seen.keysAtSettle, 1) << "the settle of a level passed during the cycle counts its key";
+  EXPECT_TRUE(seen.boxesShown) << "the home's box entry opens the boxes";
+  EXPECT_TRUE(seen.boxOpened) << "the key opens the first box";
+  e2e::ExpectSavesSound(dir / "data", play.result);
+}
+
+}  // namespace

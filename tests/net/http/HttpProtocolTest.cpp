@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "framework/GlobalEventType.h"
+#include "framework/MsgDispatcher.h"
+#include "net/gamedata/GameDataVersionMgr.h"
+#include "net/http/HttpManager.h"
+#include "net/http/HttpNetAcion.h"
+#include "net/http/HttpProtocolType.h"
+#include "net/http/HttpRecords.h"
+#include "net/web/WebRequestManager.h"
+#include "tests/net/AccountFixture.h"
+
+namespace {
+
+using namespace GameFramework;
+
+// Counts the messages of one name and keeps the last arguments.
+struct Heard {
+  int count = 0;
+  ArgList args;
+  MsgDispatcher::EventHandler handler;
+  Heard(const char* name) : name_(name) {
+    handler = MsgDispatcher::EventHandler([this](const ArgList& a) {
+      ++count;
+      args = a;
+    });
+    MsgDispatcher::AddEventListener(name_, handler);
+  }
+  ~Heard() { MsgDispatcher::RemoveEventListener(name_, handler); }
+
+ private:
+  const char* name_;
+};
+
+class HttpProtocolTest : public nettest::ServerAccountFixture {
+ protected:
+  void SetUp() override {
+    ServerAccountFixture::SetUp();
+    LoadRecords();
+    Http().Init(Base(), nullptr);
+  }
+  HttpManager& Http() { return *HttpManager::Instance(); }
+  // Logs in through the manager route; the token is then in every request.
+  void LogIn(const std::string& userId) {
+    Heard login(GlobalEventType::ReceiveLogin);
+    RequestLogin r;
+    r.userId = userId;
+    r.deviceID = "device-one";
+    Http().Send(static_cast<int>(HttpProtocolType::Login), &r);
+    ASSERT_TRUE(RunUntil([&] { return login.count > 0; }));
+  }
+};
+
+TEST_F(HttpProtocolTest, SavesOfOneKeyBeforeTheFourthUpdateLeaveAsOneBatch) {
+  LogIn("batch-player");
+  auto* t = Http().GetLoginTransmitter();
+  const std::string send = "Send:[4] URL[" + Base() + "/data/private/update]";
+  t->QueueUploadPlayerData("K", "t1");
+  t->Update();
+  t->QueueUploadPlayerData("K", "t2");
+  t->Update();
+  t->Update();
+  t->QueueUploadPlayerData("K", "t3");
+  EXPECT_EQ(CountLogged(send), 0);
+  t->Update();
+  EXPECT_EQ(CountLogged(send), 1);
+  EXPECT_EQ(CountLogged(R"(AddWebRequest:{"Datas":{"K":"t3"}})"), 1);
+  EXPECT_EQ(CountLogged("t1"), 0);
+  // A save after the batch left starts a new one.
+  t->QueueUploadPlayerData("K", "t4");
+  for (int i = 0; i < 4; ++i) t->Update();
+  EXPECT_EQ(CountLogged(send), 2);
+}
+
+TEST_F(HttpProtocolTest, AnErrorCodeRaisesItsMessageAndTheSyncHearsNothing) {
+  LogIn("error-player");
+  auto& sync = GameDataVersionMgr::Instance();
+  sync.UserLogin(1, false, false);
+  sync.OnReceiveServerVersions({{"B", 5}});
+  ASSERT_EQ(sync.DownloadKeys(), std::vector<std::string>{"B"});
+  Server().SetFaults(R"({"faults": [{"path": "*/data/private/get", "kind": "body",
+                         "body": "{\"code\":1006,\"msg\":\"token invalid\",\"data\":{\"data\":{\"B\":\"x\"}}}"}]})");
+  Heard error(GlobalEventType::HttpServerErrorCode);
+  Http().RequestPlayerData({"B"});
+  ASSERT_TRUE(RunUntil([&] { return error.count > 0; }));
+  EXPECT_EQ(std::any_cast<int>(error.args.at(0)), 1006);
+  EXPECT_EQ(std::any_cast<std::string>(error.args.at(1)), "token invalid");
+  EXPECT_TRUE(Logged("GetPlayerDataNetAction错误"));
+  EXPECT_EQ(sync.DownloadKeys(), std::vector<std::string>{"B"});
+  EXPECT_NE(Record<1>()->text, "x");
+}
+
+TEST_F(HttpProtocolTest, AReplyThatCannotBeReadIsATransportFailure) {
+  const std::vector<std::string> bodies = {"<html>busy</html>", "[1,2,3]", R"({"code":0,"msg":"ok"})",
+                                           R"({"code":0,"data":{"nowTime":"soon"}})"};
+  for (const auto& body : bodies) {
+    nlohmann::json faults = {{"faults", {{{"path", "*/sys/nowTime"}, {"kind", "body"}, {"body", body}}}}};
+    Server().SetFaults(faults.dump());
+    Heard failed(GlobalEventType::HttpWebRequestError);
+    Heard time(GlobalEventType::ReceiveServerTime);
+    Http().RequestServerTime();
+    ASSERT_TRUE(RunUntil([&] { return failed.count > 0; })) << body;
+    EXPECT_EQ(time.count, 0) << body;
+  }
+}
+
+TEST_F(HttpProtocolTest, TheTokenReachesLaterRequestsButNoLogLine) {
+  LogIn("token-player");
+  const auto& headers = WebRequestManager::Instance()->RequestHeaders();
+  ASSERT_TRUE(headers && headers->count("token"));
+  const std::string token = headers->at("token");
+  ASSERT_FALSE(token.empty());
+  // A route that needs the token answers with code 0.
+  Heard versions(GlobalEventType::HttpServerErrorCode);
+  Http().RequestAllDataVersions();
+  ASSERT_TRUE(RunUntil([&] { return Logged("收到服务器响应") && CountLogged("[Version]") > 0; }));
+  EXPECT_EQ(versions.count, 0);
+  for (const auto& l : lines) EXPECT_EQ(l.find(token), std::string::npos) << l;
+}
+
+TEST_F(HttpProtocolTest, TheManagerRouteChecksItsRecords) {
+  RequestSendGameData wrong;
+  Http().Send(static_cast<int>(HttpProtocolType::Version), &wrong);
+  EXPECT_TRUE(Logged("请求数据不合法协议号[12]的规则"));
+  Http().Send(99, nullptr);
+  EXPECT_TRUE(Logged("NetHtpp:协议号[99]对应的URL为空"));
+}
+
+}  // namespace
