@@ -240,6 +240,8 @@ void LevelControl::InitLevel() {
                                                        : "ui/MainMenu/items/cupitem";
   if (auto* lipstick = Mode(M::LipstickLevel)) lipstick->OnHubLevelInit(curLevelConfig ? curLevelConfig->comStepNum : 0);
   InitStepData();
+  // The mode's own record goes to disk with the level it starts.
+  if (auto* mode = Mode(CurLevelModelType())) mode->SaveRecord();
   Ads().ReportStartLeve(CurModelLevelIndex());
 }
 
