@@ -27,6 +27,7 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/host/RenderLoop.h"
 #include "engine/render/Screen.h"
+#include "framework/random/RandomHelper.h"
 
 #ifdef TOLVANE_APP_SDL
 #include <SDL.h>
@@ -181,6 +182,8 @@ int main(int argc, char** argv) {
   engine::EngineSettings settings;
   settings.headless = o.headless;
   settings.seed = o.seed ? o.seed : std::optional<std::uint32_t>(0);
+  // A given seed also fixes the game's own draws (names, ranks, rewards), so a run replays.
+  if (o.seed) GameFramework::RandomHelper::Seed(*o.seed);
   if (!o.dataDir.empty()) settings.application.persistentDataPath = std::filesystem::absolute(o.dataDir).string();
   const std::string content =
       o.contentDir.empty() ? tolvane_app::DefaultContentFolder() : std::filesystem::absolute(o.contentDir).string();

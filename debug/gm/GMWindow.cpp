@@ -13,6 +13,7 @@
 #include "game/board/control/CupCtrl.h"
 #include "game/board/stick/CupStickControl.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/meta/activities/dated/DragonYearActivity.h"
 #include "game/meta/skins/NewSkinUIControl.h"
 #include "game/screens/home/HomeScreenSize.h"
 #include "game/startup/process/ProcessControl.h"
@@ -228,6 +229,11 @@ void GMWindow::UnlockAllSkins() {
   using T = NewSkinConst::SkinType;
   for (T type : {T::headSkin, T::headFramSkin, T::cupSkin, T::bgSkin, T::comEffectSkin})
     if (auto* kind = skins->Kind(type)) kind->UnlockAllSkin();
+  // Skins worn on trial become the player's own: the festival's try-outs end.
+  if (DragonYearActivityControl::HasInstance() && DragonYearActivityControl::I()->IsInAct()) {
+    DragonYearActivityControl::I()->TryoutOver(DragonYearActivityControl::Kind::Bg);
+    DragonYearActivityControl::I()->TryoutOver(DragonYearActivityControl::Kind::Cup);
+  }
 }
 
 void GMWindow::DrawBoosters() {

@@ -22,6 +22,8 @@ class LoginControl : public GameFramework::ControlBase<LoginControl>, public Gam
   void InitUserNetModule();
   std::string GetUrl();
   LoginCtrl* Flow() const { return m_loginCtrl.get(); }
+  // Ends the flow while the state-machine manager still runs (the game's exit).
+  void ReleaseFlow() { m_loginCtrl.reset(); }
 
   bool isSuc = false;
   bool isLoginSuc = false;

@@ -66,7 +66,8 @@ void LoginProcedureBase::Init(const std::string& url, const std::string& appVers
 
 void LoginProcedureBase::Dispose() {
   if (m_Fsm) {
-    if (auto* manager = GameFrameEntry::HaveModule<FsmManager>()) manager->DestroyFsm<LoginProcedureBase>(m_Fsm);
+    // By name: a manager that already ended took the machine with it.
+    if (auto* manager = GameFrameEntry::HaveModule<FsmManager>()) manager->DestroyFsm<LoginProcedureBase>(fsmName_);
     m_Fsm = nullptr;
   }
   if (onLoginOut_) {
@@ -95,6 +96,10 @@ void LoginProcedureBase::loginCallback(int code, const std::string& userData) {
 
 void LoginProcedureBase::LoginInvalid(int) {
   if (m_Fsm) m_Fsm->FireEvent(this, LoginFSMEvent::LoginInvalid);
+}
+
+bool LoginProcedureBase::IsIdle() const {
+  return m_Fsm && dynamic_cast<IdelState*>(m_Fsm->CurrentState()) != nullptr;
 }
 
 bool LoginProcedureBase::CheckServerConnection() {

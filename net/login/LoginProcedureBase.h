@@ -56,6 +56,8 @@ class LoginProcedureBase : public ZanthSDK::ILoginProcedure {
   virtual void LoginSuccess() = 0;
 
   bool IsLogining() const { return isLogining_; }
+  // Back at the start: no login runs and none has completed since.
+  bool IsIdle() const;
   void SetIsLogining(bool on);
 
   Fsm* m_Fsm = nullptr;

@@ -70,6 +70,8 @@ void ServerTimeTools::ResetForTests() {
 
 void ServerTimeTools::OnInit() {
   if (!onTime_) onTime_ = MsgDispatcher::EventHandler::Bind(this, &ServerTimeTools::OnReceiveServerTime);
+  // Every login that reaches the server starts the clock: one listener only.
+  MsgDispatcher::RemoveEventListener(GlobalEventType::ReceiveServerTime, onTime_);
   MsgDispatcher::AddEventListener(GlobalEventType::ReceiveServerTime, onTime_);
   // Until the first answer the clock runs on from the device's time, not from 1970.
   serverSeconds = UtcSeconds();

@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <memory>
 #include <string>
 
@@ -17,6 +19,9 @@
 #include "tests/e2e/driver/Playthrough.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
+#if TOLVANE_E2E_SDL
+#include "tests/support/UiShot.h"
+#endif
 
 namespace {
 
@@ -30,6 +35,28 @@ struct Probe {
   bool boxesShown = false; // the boxes' pop-up opened from the home
   bool boxOpened = false;  // the first box was opened with the key
   bool tapped = false;
+  std::string shotDir;
+  std::map<std::string, int> openFor;  // frames each pop-up has been open
+  std::set<std::string> shot;
+  // Each pop-up of the windows is shot once it has settled.
+  void Shoot(GameFramework::UIModule* ui) {
+#if TOLVANE_E2E_SDL
+    for (const char* name : {"NTreasureBoxFindUI", "OpenNTreasurePopUI", "GiftGetUI"}) {
+      int& n = openFor[name];
+      auto s = ui->GetUI(name);
+      // The prize once its cards are out (counted from its take button), the others once they have popped in.
+      auto* get = s && std::string(name) == "GiftGetUI" ? s->Get("btnGet") : nullptr;
+      n = s && (!get || get->activeInHierarchy()) ? n + 1 : 0;
+      const bool settled = n >= (get ? 2 : 14);
+      if (settled && !shot.count(name)) {
+        shot.insert(name);
+        testsupport::ShootUi(shotDir + "/" + name + ".png");
+      }
+    }
+#else
+    (void)ui;
+#endif
+  }
   void Look() {
     auto& cfg = Tolvane::ConfigMgr::Instance();
     // The activity opens after the first level here instead of far along the line.
@@ -38,6 +65,7 @@ struct Probe {
     auto* keys = ActivityLevelFactory::Instance().OpenNTreasure();
     auto* ui = Tolvane::UtilityHelper::UIModule();
     if (!keys || !ui) return;
+    if (!shotDir.empty()) Shoot(ui);
     started = started || keys->IsInActivity();
     if (ui->GetUI("GameSettleUI") && keys->IsInActivity()) keysAtSettle = keys->HaveKeyNum();
     boxesShown = boxesShown || ui->GetUI("OpenNTreasurePopUI") != nullptr;
@@ -69,6 +97,7 @@ TEST(KeyAndBoxRoad, AKeyLevelEarnsItsKeyAtTheSettleAndTheHomeEntryOpensTheBoxes)
   o.levels = 4;
   o.errorFile = (dir / "errors.txt").string();
   auto probe = std::make_shared<Probe>();
+  probe->shotDir = dir.string();
   const fs::path probeFile = dir / "probe.txt";
   o.onFrame = [probe, probeFile](int frame) {
     probe->Look();

@@ -240,7 +240,7 @@ std::vector<RescuePath> Paths() {
   video->absent = {"上报消耗道具", "目前正处于视频"};
   video->coinsAfter = 50;
   for (const char* event : {"video_show", "video_click", "video_play", "video_success"})
-    video->reports.push_back("\"" + std::string(event) + R"(",{"mode_level":7,"mode_name":"None","video_name":"relive")");
+    video->reports.push_back("\"" + std::string(event) + R"(",{"mode_level":7,"mode_name":"LevelModel","video_name":"relive")");
   video->reports.insert(video->reports.end(), {R"(["videoalive","Tolvane",1])", R"(["videoalive_Tolvane","relive",1])"});
   auto* gaveUp = outOfMoves("GiveUpFails", 50, Lang::Chinese, 720, "reach-relive-give-up.txt", 2050);
   gaveUp->lines.insert(gaveUp->lines.end(), {kOpen + "GameFailUI", kPop + "GameFailUI完成"});

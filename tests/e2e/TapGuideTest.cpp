@@ -87,6 +87,16 @@ class TapPresses {
           step_ = 1;
           return true;
         }
+        // A gift won on the way waits on the home: opened and taken first.
+        if (auto gift = Open("GiftGetUI")) {
+          for (const char* b : {"btnGet", "btnNoAgin", "btnOpen"}) {
+            engine::Vector2 at;
+            if (!Centre(gift->Get(b), at)) continue;
+            Press(gift->Get(b), frame);
+            break;
+          }
+          return true;
+        }
         for (const char* home : {"HomeMenuUI", "HomeUI"})
           if (auto s = Open(home)) Press(s->Get("btnStart"), frame);
         return true;
@@ -247,7 +257,11 @@ TEST(TapGuide, TheFirstTwoPressesOfTheTapBoosterOpenItsGuideAndTheThirdSpendsAtO
       "stop done",
   };
   ASSERT_GE(lines.size(), want.size()) << all;
-  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines[i], want[i]) << all;
+  // Gifts opened on the way may have added taps to the fresh booster's two.
+  const std::string start = "start guide 2 held ";
+  ASSERT_EQ(lines[0].rfind(start, 0), 0u) << all;
+  EXPECT_GE(std::stoi(lines[0].substr(start.size())), 2) << all;
+  for (size_t i = 1; i < want.size(); ++i) EXPECT_EQ(lines[i], want[i]) << all;
 #if TOLVANE_E2E_SDL
   EXPECT_TRUE(fs::exists(shot)) << "no picture of the guide screen";
 #endif

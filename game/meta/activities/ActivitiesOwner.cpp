@@ -56,6 +56,13 @@ bool ActivitiesOwner::DragonHaveCanUnlockSkinReward() { return Dragon().HaveCanU
 int ActivitiesOwner::DragonRewardPrice(int rewardId) { return ProcessControl::I()->GetSkinUnlockParam(rewardId); }
 bool ActivitiesOwner::DragonRewardOwned(int rewardId) { return Dragon().RewardOwned(rewardId); }
 bool ActivitiesOwner::DragonExchange(int rewardId) { return Dragon().Exchange(rewardId); }
+void ActivitiesOwner::DragonStartTryOutSkin(int kind) {
+  Dragon().StartTryOutSkin(kind == 0 ? DragonYearActivityControl::Kind::Cup : DragonYearActivityControl::Kind::Bg);
+}
+void ActivitiesOwner::DragonContinueTryOutSkin(int kind, long long ms) {
+  Dragon().ContinueTryOutSkin(kind == 0 ? DragonYearActivityControl::Kind::Cup : DragonYearActivityControl::Kind::Bg, ms);
+}
+void ActivitiesOwner::DragonShowTryUIInfo() { Dragon().ShowTryUIInfo(); }
 void ActivitiesOwner::DragonYearAfterNewLevel() {
   Dragon().RefreshTryOutLevelGap();
   Dragon().CheckActicityUnlock();

@@ -51,6 +51,9 @@ class ActivitiesOwner : public FreshPlayerActivities {
   int DragonRewardPrice(int rewardId) override;
   bool DragonRewardOwned(int rewardId) override;
   bool DragonExchange(int rewardId) override;
+  void DragonStartTryOutSkin(int kind) override;
+  void DragonContinueTryOutSkin(int kind, long long ms) override;
+  void DragonShowTryUIInfo() override;
   void DragonYearAfterNewLevel() override;
   int ShowGoldLevelGap() override;
 

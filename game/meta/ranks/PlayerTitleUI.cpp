@@ -118,11 +118,12 @@ void TitleItem::SetData(TitleBase* t) {
 void TitleItem::RefreshSelect() {
   if (!title) return;
   const bool worn = title->TitleID == Titles().CurUseTitleID();
-  if (auto* mark = Get<engine::Image>("objUseFlg")) {
-    auto c = mark->color();
-    c.a = worn ? 1.0f : 0.0f;
-    mark->SetColor(c);
-  }
+  if (auto* mark = Get("objUseFlg"))
+    for (auto* g : mark->GetComponentsInChildren<engine::Graphic>(true)) {
+      auto c = g->color();
+      c.a = worn ? 1.0f : 0.0f;
+      g->SetColor(c);
+    }
   Show(Get("btnUse"), title->isComGet && !worn);
   Show(Get("btnNoGet"), !title->isComGet);
 }

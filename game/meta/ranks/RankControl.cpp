@@ -5,6 +5,7 @@
 
 #include "framework/CLog.h"
 #include "framework/random/RandomHelper.h"
+#include "sdk/core/appinfo/AppInfoManager.h"
 #include "game/foundation/config/ConfigHelper.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/LangConfigHelper.h"
@@ -43,10 +44,26 @@ std::string RankControl::NewPlayerName(const std::string& prefix, int digitCount
   return name;
 }
 
+std::string RankControl::FlagForCountry(const std::string& code) {
+  std::string flag = "country_com";
+  bool found = false;
+  ConfigMgr::Instance().dicCountryConfig.ForEach([&](const CountryConfigConfig& row) {
+    if (found || std::find(row.countryCode.begin(), row.countryCode.end(), code) == row.countryCode.end()) return;
+    found = true;
+    flag = row.countryFlagName;
+  });
+  return flag;
+}
+
 void RankControl::OnInit() {
   manager_ = GameFramework::DataManagerPool::Instance().GetModel<RankManager>();
   isUseCountryFlg = ProcessControl::I()->CurRankFlg() == 0;
   playerCountryFlag = "country_com";
+  // The device's country names the player's flag when the platform answers.
+  if (auto* app = ZanthSDK::AppInfoManager::Instance)
+    app->GetOnlineOsCountryCode_Override([](const std::string& code) {
+      if (HasInstance()) I()->playerCountryFlag = FlagForCountry(code);
+    });
   playerInfoColor = Html(RankColours::kPlayerInfo);
   aiInfoColor_N = Html(RankColours::kAiName);
   aiInfoColor_R = Html(RankColours::kAiRank);

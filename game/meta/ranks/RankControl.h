@@ -47,6 +47,8 @@ class RankControl : public GameFramework::ControlBase<RankControl>, public GameF
   // A new player's name: the localised prefix and digitCount random digits
   // (held to 1..9, so the draw fits an int).
   static std::string NewPlayerName(const std::string& prefix, int digitCount);
+  // The flag of the first country row that lists the code; "country_com" for none.
+  static std::string FlagForCountry(const std::string& code);
 
   engine::Color playerInfoColor;
   engine::Color aiInfoColor_N;

@@ -40,9 +40,12 @@ void Show(engine::GameObject* go, bool on) {
 void Say(engine::Text* t, const std::string& s) {
   if (t) t->SetText(s);
 }
+// The top edge at y below the top: a stretched list keeps its bottom edge.
 void PlaceY(engine::GameObject* go, float y) {
-  if (auto* r = go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr)
-    r->SetAnchoredPosition({r->anchoredPosition().x, y});
+  auto* r = go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr;
+  if (!r) return;
+  if (r->anchorMin().y != r->anchorMax().y) r->SetOffsetMax({r->offsetMax().x, y});
+  else r->SetAnchoredPosition({r->anchoredPosition().x, y});
 }
 bool PlayerInfoOn() { return ProcessControl::I()->curProcessData.isOpenPlayerInfo; }
 }  // namespace
@@ -84,10 +87,11 @@ void RankList_insertUI::Refresh() {
     t.SetParent(host, false);
     t.SetLocalPosition({0, 0, 0});
     t.SetLocalScale({1, 1, 1});
+    // Stretched over the host, so the list follows the page's size as the pager lays it out.
     if (auto* rt = dynamic_cast<engine::RectTransform*>(&t)) {
-      rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+      rt->SetAnchors({0, 0}, {1, 1});
       rt->SetAnchoredPosition({0, 0});
-      rt->SetSizeDelta({host->rect().width, host->rect().height});
+      rt->SetSizeDelta({0, 0});
     }
     for (int i = 0; i < host->childCount(); ++i)
       if (auto& child = host->GetChild(i)->gameObject(); child.Name() == "objSoon") child.SetActive(false);
@@ -108,6 +112,11 @@ void RankList_insertUI::Refresh() {
     PlaceY(Get("objTipShow"), -HeaderHeight());
     Show(Get("objTipShow"), true);
     PlaceY(Get("RankScrollView_S"), -HeaderHeight());
+    // The tip line sits over the list's top: the rows start below it.
+    auto* tipRect = Get<engine::RectTransform>("objTipShow");
+    auto* rows = Get("Content_S");
+    if (auto* layout = rows ? rows->GetComponent<GameFramework::VerticalLayout_M>() : nullptr; layout && tipRect)
+      layout->topGap = 8 + tipRect->rect().height;
   } else if (PlayerInfoOn()) {
     ShowPlayerPanel();
     PlaceY(Get("RankScrollView_S"), -220);
@@ -156,6 +165,8 @@ void RankList_insertUI::RefrehTitleShow() {
   const TitleBase* title = TitleControl::I()->GetCurUseTitle();
   Show(Get("objNoPlayerTitle"), !title);
   Show(Get("texPlayerTitle01"), title != nullptr);
+  // No title worn: no badge either.
+  for (const char* n : {"imgTitleBg", "imgTitleFlg", "texPlayerTitle02"}) Show(Get(n), title != nullptr);
   if (!title) return;
   AtlasExtension::SetSpriteNew(Get<engine::Image>("imgTitleFlg"), title->IconName, title->ImgAtlaName, true);
   AtlasExtension::SetSpriteNew(Get<engine::Image>("imgTitleBg"), title->IconBgName, title->ImgAtlaName);

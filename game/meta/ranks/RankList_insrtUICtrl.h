@@ -47,6 +47,8 @@ class RankList_insrtUICtrl : public SingleClass<RankList_insrtUICtrl> {
   bool RandomPlayerName();
   void CloseUIBefore();
   void RecycleRankItems();
+  // A row's record from its row text and the next static name; false for a malformed row.
+  bool FillRow(RankItem_Ins& row, const std::string& text, bool point);
 
   int upCount = 3;
   int downCount = 2;
@@ -70,8 +72,6 @@ class RankList_insrtUICtrl : public SingleClass<RankList_insrtUICtrl> {
   void StackRows(List& list, std::queue<HeDataType> queue, const std::vector<StaticRankData>& statics);
   engine::Routine Loader(bool point);
   void OnRowSpawned(engine::GameObject* go, bool point);
-  // Steps 2 to 5 of a row: its record from the row text and the static names; false for a malformed row.
-  bool FillRow(RankItem_Ins& row, const std::string& text, bool point);
   std::vector<StaticRankData> DrawStaticNames(bool keepShown);
 
   List level_, point_;

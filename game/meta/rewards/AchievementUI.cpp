@@ -15,6 +15,7 @@
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/services/PuzzleServices.h"
 #include "game/foundation/util/LangSource.h"
+#include "game/meta/ranks/RankList_insrtUICtrl.h"
 #include "game/meta/rewards/TaskControl.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/settle/SettleLook.h"
@@ -93,10 +94,11 @@ bool AchievementUI::IsShowRankPage() const { return Process().isShowRank && !isE
 bool AchievementUI::IsShowSpuzzleReward() const { return PuzzleServices()->OnlineIsOpenModel() && !isEmbedded; }
 bool AchievementUI::IsShowTrophyReward() const { return ActivityServices()->TrophyIsAreadyUnlock() && !isEmbedded; }
 
+// The pages present stand in their order: task, reward, rank.
 RankPageName AchievementUI::PageOf(int p, bool taskPage, bool rewardPage) {
-  int page = p == 1 || rewardPage ? p : 3;
-  if (!taskPage) ++page;
-  return static_cast<RankPageName>(std::clamp(page, 1, 3));
+  if (taskPage && p <= 1) return RankPageName::TaskPage;
+  const int k = taskPage ? p - 1 : p;  // the index among the reward and rank pages
+  return rewardPage && k == 1 ? RankPageName::RewardPage : RankPageName::RankPage;
 }
 
 // The point panel in use: the one with the achievement rank when that is on.
@@ -146,6 +148,8 @@ void AchievementUI::Awake() {
   ListOf(Get("TaskContent"), 12);
   ListOf(Get("RewardContent"), 24);
   ListOf(Get("TrophyRewardContent"), 32);
+  ListOf(Get("RankContent"), 8);
+  ListOf(Get("ArchieveRankContent"), 8);
   Ctl().achievementUI = std::static_pointer_cast<AchievementUI>(shared_from_this());
   if (!gameObject()->GetComponent<AchievementItemsKeeper>()) gameObject()->AddComponent<AchievementItemsKeeper>();
   if (auto* fly = Get("AchiPointsObj")) {
@@ -242,6 +246,7 @@ void AchievementUI::OpenLater() {
     slide(s, s.IsShowTaskPage() ? 2 : 1);
   }));
   UIExtension::AddClick(Get<engine::Button>("RankLableButton"), on([slide](AchievementUI& s) {
+    s.LoadRankItems();
     slide(s, (s.IsShowTaskPage() ? 1 : 0) + (s.IsShowRewardPage() ? 1 : 0) + 1);
   }));
   UIExtension::AddClick(Get<engine::Button>("SpuzzleRewardButton"), on([](AchievementUI& s) {
@@ -252,10 +257,19 @@ void AchievementUI::OpenLater() {
     s.LoadRewardItems(true);
     s.OnRewardPageChanged(2);
   }));
-  if (auto* pager = Get<GameFramework::NorSliderScrollRect>("ScrollAchiPage"))
+  if (auto* pager = Get<GameFramework::NorSliderScrollRect>("ScrollAchiPage")) {
     pager->AddAfterSlideComCallBack([weak](int page) {
       if (auto s = std::static_pointer_cast<AchievementUI>(weak.lock())) s->OnPageChanged(page);
     });
+    pager->AddStartSlideCallBack([weak] {
+      auto s = std::static_pointer_cast<AchievementUI>(weak.lock());
+      if (!s) return;
+      s->LoadTaskPageItems();
+      s->LoadRewardItems(false);
+      s->LoadRewardItems(true);
+      s->LoadRankItems();
+    });
+  }
 }
 
 void AchievementUI::CloseBefore() {
@@ -263,6 +277,7 @@ void AchievementUI::CloseBefore() {
   if (pointFly_) pointFly_->KillAnimaSqe();
   Ctl().achievementUI.reset();
   Ctl().CloseUIBefore();
+  if (rankLoaded_) RankList_insrtUICtrl::Instance().CloseUIBefore();
   GameFramework::MsgDispatcher::RemoveEventListener("RefreshTaskListShow", onTaskList_);
   GameFramework::MsgDispatcher::RemoveEventListener("RrfreshTaskRedPointShow", onRedPoint_);
   GameFramework::MsgDispatcher::RemoveEventListener("RefreshAchiPointShow", onPoints_);
@@ -314,8 +329,24 @@ void AchievementUI::ShowRewardPage(RewardPageName page) {
   OnRewardPageChanged(static_cast<int>(page));
 }
 
+void AchievementUI::LoadRankItems() {
+  if (rankLoaded_ || !IsShowRankPage()) return;
+  rankLoaded_ = true;
+  auto& ranks = RankList_insrtUICtrl::Instance();
+  ranks.UpdateStaticRankAIName();
+  ranks.InitRankList(RectOf("RankContent"));
+  if (Process().isOpenArchRank) {
+    ranks.UpdateStaticRankAIName_Archi();
+    ranks.InitRankList_Archieve(RectOf("ArchieveRankContent"));
+  }
+}
+
 void AchievementUI::LoadCurPage() {
   auto& ctl = Ctl();
+  if (ctl.pageName == RankPageName::RankPage) {
+    LoadRankItems();
+    return;
+  }
   if (ctl.pageName == RankPageName::TaskPage && IsShowTaskPage()) {
     LoadTaskPageItems();
     return;

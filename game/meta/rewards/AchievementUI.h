@@ -45,13 +45,14 @@ class AchievementUI : public GameFramework::BaseUI {
   void LoadCurPage();
   void LoadTaskPageItems();
   void LoadRewardItems(bool trophy);
+  void LoadRankItems();
   void OnAchiPointShow(const GameFramework::ArgList& args);
   void OnTaskRedPoint(const GameFramework::ArgList& args);
   void OnTaskListShow(const GameFramework::ArgList& args);
   std::string Panel(const char* plain) const;
   engine::RectTransform* RectOf(const std::string& name) const;
 
-  bool taskLoaded_ = false, spuzzleLoaded_ = false, trophyLoaded_ = false, haveSpuzzleReward_ = false;
+  bool taskLoaded_ = false, rankLoaded_ = false, spuzzleLoaded_ = false, trophyLoaded_ = false, haveSpuzzleReward_ = false;
   std::unique_ptr<GameFramework::FlyCoinAnima> pointFly_;
   GameFramework::MsgDispatcher::EventHandler onTaskList_, onRedPoint_, onPoints_;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/meta/rewards/AchievementUI.h"
+#include "game/meta/rewards/GetFoodShowUI.h"
 #include "game/meta/rewards/GetTaskRewardUI.h"
 #include "game/meta/rewards/RewardShower.h"
 #include "game/meta/rewards/TaskControl.h"
@@ -50,6 +51,7 @@ void RewardsInstall::Install() {
   LogicControlList::SetControl("TaskControl", [] { return static_cast<GameFramework::IControl*>(TaskControl::I()); });
   UI::MainMenu::GetTaskRewardUI::Register();
   UI::MainMenu::AchievementUI::Register();
+  UI::MainMenu::GetFoodShowUI::Register();
   RegisterRewardShowerType();
   RewardServices().Install(std::make_unique<TaskRewards>());
 }

@@ -55,6 +55,7 @@ GameFramework::MidLayoutMono* DotsOf(engine::GameObject* go) {
     m = go->AddComponent<GameFramework::MidLayoutMono>();
     m->perItemW = m->perItemH = 28;
     m->horGap = 16;
+    m->IsContentFix = false;
   }
   return m;
 }
@@ -73,6 +74,7 @@ int HeadSkinUI::PriceShown(SkinType kind) {
 }
 
 void HeadSkinUI::Awake() {
+  obj = Get("obj");  // the body that pops in
   UtilityPopUIBase::Awake();
   SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());

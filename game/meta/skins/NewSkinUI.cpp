@@ -15,11 +15,11 @@
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/LangSource.h"
-#include "game/foundation/util/UtilityWays.h"
 #include "game/level/LevelControl.h"
 #include "game/meta/skins/NewSkinItem.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/level/GameReliveUI.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -296,7 +296,7 @@ void NewSkinUI::OpenLater() {
       Ctrl().HideTaskFlag(nullptr);
       PlayClick();
       if (auto* ui = UtilityHelper::UIModule())
-        if (auto relive = ui->GetUI("GameReliveUI")) relive->Refresh();
+        if (auto relive = std::dynamic_pointer_cast<GameReliveUI>(ui->GetUI("GameReliveUI"))) relive->RefreshCoinShow();
       s.CloseSelf();
     }));
   if (auto* b = Get<engine::Button>("btnAddIconAD")) {
@@ -355,10 +355,7 @@ void NewSkinUI::OnVideoResult(bool watched) {
     LevelControl::I()->AddCoin(c.adCanAddCoinNum);
     RefreshCoinShow();
   }
-  c.AddTimeCount(c.adGetCoinTimeCount);
-  // The cool-down's base: UTC milliseconds, as the restore compares it.
-  c.SetStartTimeSpan(NewSkinUIControl::utcNowSource ? NewSkinUIControl::utcNowSource()
-                                                    : UtilityWays::Instance().GetCurTimeSpanZero());
+  c.StartCoinVideoRest();
 }
 
 void NewSkinUI::LoadPage(Page type) {
@@ -506,8 +503,7 @@ void NewSkinUI::RefreshOperaBtns(Page page) {
     const bool framesLeft = frames && !frames->isUnlockAllCoinSkin();
     allUnlocked = !headsLeft && !framesLeft;
     tip = heads ? heads->unlockAllTipStr : "";
-    // The price shown is the one the buy takes: that of the kind with skins left.
-    price = headsLeft ? heads->unlockCoinParam : framesLeft ? frames->unlockCoinParam : 0;
+    price = NewSkinUIControl::AvatarPagePrice(heads, frames);
   } else if (auto* kind = KindOf(page)) {
     allUnlocked = kind->isUnlockAllCoinSkin();
     tip = kind->unlockAllTipStr;

@@ -345,6 +345,16 @@ void NewSkinUIControl::AddTimeCount(int seconds) {
   });
 }
 
+void NewSkinUIControl::StartCoinVideoRest() {
+  AddTimeCount(adGetCoinTimeCount);
+  SetStartTimeSpan(Now());
+}
+
+int NewSkinUIControl::AvatarPagePrice(const NewSkinControlBase* heads, const NewSkinControlBase* frames) {
+  if (HasLockedCoin(heads)) return heads->unlockCoinParam;
+  return HasLockedCoin(frames) ? frames->unlockCoinParam : 0;
+}
+
 void NewSkinUIControl::OnTick() {
   SetCurTimeCount(CurTimeCount() - 1);
   if (refreshTimeCountShow && isScreenOpen) refreshTimeCountShow();

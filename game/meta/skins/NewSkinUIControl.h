@@ -81,6 +81,12 @@ class NewSkinUIControl : public GameFramework::ControlBase<NewSkinUIControl>, pu
   std::int64_t StartTimeSpan() const;
   void SetStartTimeSpan(std::int64_t stamp);
   void AddTimeCount(int seconds);
+  // A watched coin video: the rest starts now, stamped in UTC milliseconds,
+  // the base every later restore counts from.
+  void StartCoinVideoRest();
+  // The avatar page's price: that of the kind whose coin skins are left
+  // (heads first), the price the buy then takes; 0 when none is left.
+  static int AvatarPagePrice(const NewSkinControlBase* heads, const NewSkinControlBase* frames);
   void OpenUI_init();
   void CloseNewSkinUI();
   void PauseGame(const GameFramework::ArgList& args);

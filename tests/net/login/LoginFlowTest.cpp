@@ -6,6 +6,8 @@
 #include "game/foundation/data/GlobalData.h"
 #include "net/gamedata/GameDataVersionMgr.h"
 #include "net/login/LoginControl.h"
+#include "net/UserNetStart.h"
+#include "net/base/NetSettings.h"
 #include "net/login/LoginCtrl.h"
 #include "net/login/LoginOutUI.h"
 #include "net/login/LoginStates.h"
@@ -229,6 +231,31 @@ TEST_F(LoginFlowTest, ATouristSwitchingToANewAccountIsNotBoundAndAnEmptyUserFail
   EXPECT_EQ(ZanthSDK::ILoginProcedure::accountType, ZanthSDK::AccountType::Account);
   EXPECT_NE(GlobalData::LoginUserID(), touristId);
   EXPECT_FALSE(GameFramework::GameFrameEntry::IsPauseGame());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginFlowTest, TheGameTriesAgainUntilTheServerAnswers) {
+  GameFramework::NetSettings::Instance().fallbackUserDataUrl = Base();
+  Server().SetFaults(R"({"faults": [{"path": "*/sys/nowTime", "kind": "body", "body": "down for maintenance"}]})");
+  Frame();
+  auto* start = Tolvane::UserNetStart::I();
+  start->OnInit();
+  auto step = [&] {
+    Frame();
+    start->Updata(1.0f / 60.0f, 1.0f / 60.0f);
+  };
+  auto* ctrl = LoginControl::I();
+  for (int i = 0; i < 1200 && !ctrl->isLoginSuc; ++i) step();
+  ASSERT_TRUE(ctrl->isLoginSuc);  // the failed attempt completed
+  EXPECT_FALSE(ctrl->Flow()->IsSucssLogin);
+  Server().ClearFaults();
+  for (int i = 0; i < 40 * 60 && !ctrl->Flow()->IsSucssLogin; ++i) step();
+  EXPECT_TRUE(ctrl->Flow()->IsSucssLogin);
+  EXPECT_TRUE(Logged("Login:再次尝试登录"));
+  start->OnDispose();
 }
 
 }  // namespace

@@ -103,11 +103,11 @@ TEST(ReportSequence, ALevelPlayedThroughTheHubReportsItsStartAndEndOnceThroughTh
   ASSERT_EQ(keys, (std::vector<std::string>{"game_start", "level_gaming", "game_complete"}));
   const auto& start = events[0].second;
   EXPECT_EQ(start["mode_level"], 1);
-  EXPECT_EQ(start["mode_name"], "None");
+  EXPECT_EQ(start["mode_name"], "LevelModel");  // a level of the normal line that starts no activity window
   const auto& step = events[1].second;
   const auto& done = events[2].second;
   EXPECT_TRUE(done["mode_level"].is_number());
-  EXPECT_EQ(done["mode_name"], "None");
+  EXPECT_EQ(done["mode_name"], "LevelModel");
   ASSERT_TRUE(done.contains("_duration"));
   EXPECT_EQ(done["_duration"], step["_duration"]);  // one level step: the whole level time
 }

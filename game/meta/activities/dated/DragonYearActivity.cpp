@@ -271,7 +271,11 @@ void DragonYearActivityControl::RefreshTryOutLevelGap() {
 }
 
 void DragonYearActivityControl::AddTryoutUIInfo(const TryoutUIInfo& info) {
-  if (std::find(tryoutUIInfos.begin(), tryoutUIInfos.end(), info) == tryoutUIInfos.end()) tryoutUIInfos.push_back(info);
+  auto same = [&info](const TryoutUIInfo& q) {
+    return q.skinID == info.skinID && q.isFirst == info.isFirst && q.endTimespan == info.endTimespan &&
+           q.startTimespan == info.startTimespan;
+  };
+  if (std::none_of(tryoutUIInfos.begin(), tryoutUIInfos.end(), same)) tryoutUIInfos.push_back(info);
   ShowTryUIInfo();
 }
 

@@ -14,6 +14,7 @@
 #include "framework/IControl.h"
 #include "game/level/modes/ModeJson.h"
 #include "game/level/modes/ModeRecordManager.h"
+#include "game/meta/skins/SkinPopUps.h"
 
 namespace Tolvane {
 
@@ -42,14 +43,6 @@ class DragonYearActivityManager : public ModeRecordManager<DragonYearActivityDat
   std::string RecordName() const override { return "DragonYearActivityData"; }
   bool InRange(const DragonYearActivityData& d) const override { return d.goldCoinNum >= 0; }
   bool SaveAllowed() const override;
-};
-
-struct TryoutUIInfo {
-  int skinID = 0;
-  bool isFirst = false;
-  int64_t endTimespan = 0;
-  int64_t startTimespan = 0;
-  friend bool operator==(const TryoutUIInfo&, const TryoutUIInfo&) = default;
 };
 
 class DragonYearActivityControl : public GameFramework::ControlBase<DragonYearActivityControl>,
@@ -90,6 +83,7 @@ class DragonYearActivityControl : public GameFramework::ControlBase<DragonYearAc
 
   void CheckTryoutStartSkin();
   void RefreshTryOutLevelGap();
+  // Queued unless the same offer (all four fields) already waits.
   void AddTryoutUIInfo(const TryoutUIInfo& info);
   void ShowTryUIInfo();
   void StartTryOutSkin(Kind kind);

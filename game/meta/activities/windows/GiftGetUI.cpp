@@ -99,6 +99,7 @@ void GiftGetUI::Awake() {
   UtilityHelper::ChangeFont(gameObject());
   Ctrl().Begin(static_cast<GiftGetType>(GetArg<int>(0)));
   Show(*this, "imgKey", Ctrl().giftGetType == GiftGetType::TreaseBoxLevel);
+  for (const char* later : {"objGfits", "objGiftCards", "objAgine", "btnGet"}) Show(*this, later, false);
   AdServices()->ShowBanner();
 }
 
@@ -129,7 +130,6 @@ void GiftGetUI::OpenLater() {
     });
   }
   Show(*this, "btnOpen", true);
-  Refresh();
 }
 
 void GiftGetUI::Lift(const char* name) {
@@ -166,7 +166,8 @@ void GiftGetUI::ShowCards() {
   if (!parent) return;
   const auto& rewards = Ctrl().curRewards;
   for (std::size_t i = 0; i < rewards.size() && i < 3; ++i) {
-    if (i < cards_.size()) {
+    if (i < cards_.size() + spawning_) {
+      if (i >= cards_.size()) continue;  // on its way: it takes its reward when it arrives
       cards_[i]->SetData(rewards[i]);
       if (auto* rt = cards_[i]->rectTransform()) {
         rt->SetAnchoredPosition({0, 0});
@@ -175,8 +176,10 @@ void GiftGetUI::ShowCards() {
       continue;
     }
     std::weak_ptr<BaseUI> weak = weak_from_this();
+    ++spawning_;
     SpawnHomeListItem(kCardPath, [weak](engine::GameObject* go) {
       auto self = std::static_pointer_cast<GiftGetUI>(weak.lock());
+      if (self) --self->spawning_;
       if (!go) return;
       if (!self || !self->Get("objGiftCards")) {
         UnSpawnHomeListItem(go);

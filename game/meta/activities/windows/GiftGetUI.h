@@ -48,6 +48,7 @@ class GiftGetUI : public GameFramework::BaseUI {
   engine::Tween scale_, light_, key_, spread_, autoNext_;
   LoadSpriteCtrl pictures_;
   bool bound_ = false;
+  std::size_t spawning_ = 0;  // cards asked of the pool, not yet arrived
 };
 
 void RegisterGiftGetUI();

@@ -71,6 +71,8 @@ void TreasureTipUI::Awake() {
   BaseUI::Awake();
   UtilityHelper::ChangeFont(gameObject());
   face = static_cast<BoxTip>(GetArg<int>(0));
+  // The layout keeps the faces active so that their texts localise; the fill shows the one asked for.
+  for (const char* f : {"objBoxTip", "objFindKey", "objLoseKey"}) Show(*this, f, false);
   AdServices()->ShowBanner();
   if (auto* key = Get<engine::Image>("imgKeyIcon")) {
     if (IosStyle())
@@ -177,7 +179,6 @@ void NTreasureBoxFindUI::Refresh() {
 
 void NTreasureBoxFindUI::OpenLater() {
   BaseUI::OpenLater();
-  Refresh();
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
   UIExtension::AddClick(Get<engine::Button>("btnFindKey"), [weak] {
     auto self = weak.lock();

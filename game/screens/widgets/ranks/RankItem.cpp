@@ -23,6 +23,7 @@ using GameFramework::BigInteger;
 using GameFramework::BigNumExtension;
 
 namespace {
+// Pictures keep the row's layout size: the atlas draws them larger than a row.
 constexpr const char* kFlagAtlas = "CountryFlag";
 
 engine::Color Html(const char* text) { return engine::Color::FromHtml(text).value_or(engine::Color{1, 1, 1, 1}); }
@@ -107,12 +108,12 @@ void RankItem::ApplyRowColours() {
 
 void RankItem::ShowPicture(const std::string& sprite) {
   auto* country = ImageOf("imgCountry");
-  AtlasExtension::SetSpriteNew(country, sprite, kFlagAtlas, true);
+  AtlasExtension::SetSpriteNew(country, sprite, kFlagAtlas);
   Scale(country, 0.9f);
   if (RankUsesCountryFlags()) return;
   // A competitor draws a new frame each time it is shown.
   const std::string frame = isPlayer ? SkinServices()->RankPlayerFrameName() : ConfigMgr::Instance().GetAIRandomHeadFrameName();
-  AtlasExtension::SetSpriteNew(ImageOf("imgCountryFram"), frame, kFlagAtlas, true);
+  AtlasExtension::SetSpriteNew(ImageOf("imgCountryFram"), frame, kFlagAtlas);
   Show(Get("imgCountryFram"), true);
   Scale(country, 0.8f);
 }
@@ -156,8 +157,8 @@ void RankItem_Ins::RefreshName(const std::string& name) {
 
 void RankItem_Ins::RefreshHead(const std::string& head, const std::string& frame) {
   if (Data) Data->countryN = head;
-  AtlasExtension::SetSpriteNew(ImageOf("imgCountry"), head, kFlagAtlas, true);
-  AtlasExtension::SetSpriteNew(ImageOf("imgCountryFram"), frame, kFlagAtlas, true);
+  AtlasExtension::SetSpriteNew(ImageOf("imgCountry"), head, kFlagAtlas);
+  AtlasExtension::SetSpriteNew(ImageOf("imgCountryFram"), frame, kFlagAtlas);
 }
 
 void RankItem_Ins::Recycle() {

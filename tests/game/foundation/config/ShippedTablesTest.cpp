@@ -89,7 +89,7 @@ TEST_F(ShippedTablesTest, RowsReferToRowsThatExist) {
   m.dicNormalAward.ForEach([&](const Tolvane::NormalAwardConfig& a) {
     for (const auto* list : {&a.FreeAwards, &a.ADAwards})
       for (const auto& r : *list) EXPECT_EQ(r.datas.size(), 4u) << "award " << a.AwardID;
-    EXPECT_TRUE(a.BestTime == 1 || a.BestTime == 2);
+    EXPECT_TRUE(a.BestTime >= 0 && a.BestTime <= 2) << "award " << a.AwardID;  // 0: no best award
   });
   for (int id : m.settingConfig->evDayRewardIDs) EXPECT_TRUE(m.dicNormalAward.ContainsKey(id)) << id;
   for (int id : m.settingConfig->giftRewardIDs) EXPECT_TRUE(m.dicNormalAward.ContainsKey(id)) << id;

@@ -86,6 +86,12 @@ TEST_F(RankControlTest, ANewPlayerIsNamedWithItsDigitCountHeldToOneToNine) {
   EXPECT_EQ(SkinServices()->RankPlayerName(), ranks().PlayerName());
 }
 
+TEST_F(RankControlTest, TheDevicesCountryNamesTheFlagOfTheFirstRowListingIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"CN", "flag_cn"}, {"HK", "flag_tw"}, {"GB", "flag_gb"}, {"XX", "country_com"}, {"", "country_com"}};
+  for (const auto& [code, flag] : cases) EXPECT_EQ(RankControl::FlagForCountry(code), flag) << code;
+}
+
 TEST_F(RankControlTest, StoredStaticNamesReadMissingFieldsAsEmptyAndDropNamelessOnes) {
   std::vector<std::string> stored = {"Ann;head_3;head_frame_2", "Bo;head_1", "Cy", ";head_4;head_frame_1", ""};
   StaticRankInfoParser parser(&stored);

@@ -68,6 +68,30 @@ TEST_F(RankListTest, StaticNamesAreRedrawnForEveryCompetitorRowWithoutThePlayers
   EXPECT_EQ(ranks().staticRankInfoParser->dataList.front().name, before);
 }
 
+TEST_F(RankListTest, RowsBeyondTheStoredStaticNamesKeepTheirGeneratedNameAndPicture) {
+  ranks().staticRankInfoParser->dataList = {{"Stored", "head_02", "head_frame_03"}};
+  list().InitRankList(nullptr);
+  struct Case {
+    const char* text;
+    bool ok;
+    std::string name, picture;
+  };
+  const Case cases[] = {
+      {"7;head_05;Gen1;12", true, "Stored", "head_02"},
+      {"8;head_06;Gen2;11", true, "Gen2", "head_06"},
+      {"9;head_07;11", false, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    RankItem_Ins row;  // a row without its layout: the record alone
+    ASSERT_EQ(list().FillRow(row, c.text, false), c.ok);
+    if (!c.ok) continue;
+    EXPECT_EQ(row.Data->name, c.name);
+    EXPECT_EQ(row.Data->countryN, c.picture);
+  }
+  list().CloseUIBefore();
+}
+
 TEST_F(RankListTest, TheTitleRowsStackWithAGapBeforeTheSpacer) {
   titles().titleList.resize(3);
   auto* content = engine::GameObject::CreateWith<engine::RectTransform>("titleContent");

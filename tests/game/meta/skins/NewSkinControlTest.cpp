@@ -101,10 +101,11 @@ TEST_F(NewSkinControlTest, InLipstickModeTheTubeReadsItsOwnSkinAndTheSaveStays) 
   const std::string saved = ReadSaved("CupSkinManager");
   LipstickLevelControl::I()->isInModelState = true;
   EXPECT_EQ(cup.CurUseSkinId(), 1001);
-  EXPECT_EQ(cup.curResId(), Row(101).resIndex);  // no lipstick row: the default tube's pictures
+  EXPECT_EQ(cup.curResId(), 1001);  // the lipstick tube's own row and pictures
   EXPECT_EQ(ReadSaved("CupSkinManager"), saved);
   LipstickLevelControl::I()->isInModelState = false;
   EXPECT_EQ(cup.CurUseSkinId(), 101);
+  for (int id : cup.displayOrder()) EXPECT_NE(id, 1001) << "the lipstick tube is never offered on a page";
 }
 
 TEST_F(NewSkinControlTest, ADamagedRecordIsKeptAndNeverWrittenOver) {

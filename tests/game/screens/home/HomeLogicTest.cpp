@@ -1,6 +1,9 @@
 // The home's logic without its views: which level the start button enters,
 // and the loading text of each language.
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/services/Seam.h"
 #include "framework/services/TestResets.h"
@@ -17,16 +20,36 @@
 namespace Tolvane {
 namespace {
 
+// The level windows as the home asks them.
+struct WindowsAsked final : NoActivities {
+  std::vector<std::string> asked;
+  void HomeCheckWindows() override { asked.push_back("home"); }
+  void HoldKeyAndBoxFor(int level) override { asked.push_back("hold " + std::to_string(level)); }
+};
+
 class HomeLogic : public ::testing::Test {
  protected:
   void SetUp() override {
     GameFramework::SeamRegistry::SetStrict(true);
     GameFramework::TestResets::RunAll();
     line = &hometest::InstallFakeHomeLevel();
+    auto w = std::make_unique<WindowsAsked>();
+    windows = w.get();
+    ActivityServices().Install(std::move(w));
   }
   void TearDown() override { GameFramework::TestResets::RunAll(); }
   hometest::FakeHomeLevel* line = nullptr;
+  WindowsAsked* windows = nullptr;
 };
+
+TEST_F(HomeLogic, TheHomeLetsTheWindowsCheckAndHoldsTheKeyAndBoxForTheLevelEntered) {
+  line->cur = line->max = 4;
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  ctrl.isPassLevelBack = false;
+  ctrl.OnInit();
+  ctrl.StartGame();
+  EXPECT_EQ(windows->asked, (std::vector<std::string>{"home", "hold 4"}));
+}
 
 TEST_F(HomeLogic, StartEntersTheSelectedLevelAndRaisesTheHighestReached) {
   line->cur = 7;

@@ -93,7 +93,11 @@ TEST_F(DragonYearTest, InItsWindowATryoutRunsItsMinutesThenOffersAnExtension) {
   dragon().CheckTryoutSkinOver();
   EXPECT_FALSE(dragon().CheckSkinIsTryout(DragonYearActivityControl::Kind::Bg));
   ASSERT_EQ(dragon().tryoutUIInfos.size(), 1u);
-  EXPECT_EQ(dragon().tryoutUIInfos.front(), (TryoutUIInfo{106, false, start + 5 * 60000, start}));
+  const TryoutUIInfo& offer = dragon().tryoutUIInfos.front();
+  EXPECT_EQ(offer.skinID, 106);
+  EXPECT_FALSE(offer.isFirst) << "an extension";
+  EXPECT_EQ(offer.endTimespan, start + 5 * 60000);
+  EXPECT_EQ(offer.startTimespan, start);
   clock = LocalDateTime::FromCivil(2026, 4, 1, 0, 0, 1);
   dragon().Updata(0, 2);
   EXPECT_FALSE(dragon().IsInAct()) << "past its end the festival closes";

@@ -1,0 +1,252 @@
+// The skin screen on the running game, tapped as a player would: from the
+// home's skin tab the screen opens, the random buy takes its coins and puts
+// the bought tube on, the celebration closes, a tap on the first tube wears
+// it and a tap on the bought one wears that again, and the home tab returns.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/GameLaunch.h"
+#include "engine/core/Application.h"
+#include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
+#include "engine/host/RenderLoop.h"
+#include "engine/input/Input.h"
+#include "engine/render/HeadlessRenderBackend.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/render/Screen.h"
+#include "game/level/LevelControl.h"
+#include "game/meta/skins/NewSkinItem.h"
+#include "game/meta/skins/NewSkinUIControl.h"
+#include "game/screens/home/HomeMenuUI.h"
+#include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/driver/Playthrough.h"
+#include "tests/support/ScreenCompare.h"
+#include "ui/core/BaseUI.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UtilityHelper.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tolvane::NewSkinUIControl;
+
+std::shared_ptr<GameFramework::BaseUI> Open(const std::string& name) {
+  auto* ui = Tolvane::UtilityHelper::UIModule();
+  auto s = ui ? ui->GetUI(name) : nullptr;
+  return s && s->IsLoadOver() && s->gameObject() && s->gameObject()->activeInHierarchy() ? s : nullptr;
+}
+
+bool TapOn(engine::GameObject* go) {
+  engine::Vector2 at;
+  if (!e2e::Centre(go, at)) return false;
+  engine::Input::Synthetic().Tap(at.x, at.y);
+  return true;
+}
+
+// Scrolls the tube page so the cell's middle is in view.
+void BringIntoView(engine::GameObject* cell) {
+  auto* rt = cell ? dynamic_cast<engine::RectTransform*>(&cell->transform()) : nullptr;
+  auto* content = rt ? dynamic_cast<engine::RectTransform*>(rt->parent()) : nullptr;
+  auto* view = content ? dynamic_cast<engine::RectTransform*>(content->parent()) : nullptr;
+  if (!view) return;
+  const float middle = -rt->anchoredPosition().y + rt->rect().height * rt->localScale().y / 2;
+  const float room = std::max(0.0f, content->rect().height - view->rect().height);
+  content->SetAnchoredPosition({content->anchoredPosition().x, std::clamp(middle - view->rect().height / 2, 0.0f, room)});
+}
+
+// The tube cell showing a skin, once the page has it.
+engine::GameObject* TubeCell(int skinId) {
+  if (!NewSkinUIControl::HasInstance()) return nullptr;
+  for (const auto& cell : NewSkinUIControl::I()->cupSkinControl->items())
+    if (cell && cell->skinID() == skinId)
+      if (auto* view = dynamic_cast<Tolvane::NewSkinItem*>(cell->skinItem())) return view->gameObject();
+  return nullptr;
+}
+
+class SkinShopping {
+ public:
+  explicit SkinShopping(std::string out) : out_(std::move(out)) {}
+
+  bool Look(int frame) {
+    if (frame < next_) return true;
+    if (frame > 6000) return Note("stop too many frames at step " + std::to_string(step_));
+    next_ = frame + 20;
+    auto* skins = NewSkinUIControl::HasInstance() ? NewSkinUIControl::I() : nullptr;
+    auto* cup = skins ? skins->cupSkinControl.get() : nullptr;
+    switch (step_) {
+      case 0:  // the title, then the home: its skin tab
+        if (auto home = Open("HomeMenuUI"); home && TapOn(home->Get("btnSkin"))) {
+          step_ = 1;
+        } else if (auto title = Open("HomeUI")) {
+          TapOn(title->Get("btnStart"));
+        }
+        return true;
+      case 1: {  // the skin screen with its tube page loaded: the buy
+        auto screen = Open("NewSkinUI");
+        if (!screen || !cup || !cup->isItemsLoaded) return true;
+        Note("open cells " + std::to_string(cup->items().size()) + " of " + std::to_string(cup->canShowItemNum));
+        auto* level = Tolvane::LevelControl::I();
+        level->AddCoin(cup->unlockCoinParam);
+        coinsBefore_ = level->CurCoinNum();
+        if (TapOn(screen->Get("btnRandomUnlock"))) step_ = 2;
+        return true;
+      }
+      case 2: {  // the celebration of the bought tube
+        auto shown = Open("UnlockUI");
+        if (!shown) return true;
+        bought_ = cup->CurUseSkinId();
+        Note("bought " + std::string(bought_ != 101 ? "another" : "the default") + " tube, paid " +
+             std::to_string(coinsBefore_ - Tolvane::LevelControl::I()->CurCoinNum() == cup->unlockCoinParam ? 1 : 0));
+        if (TapOn(shown->Get("btnGet"))) step_ = 3;
+        return true;
+      }
+      case 3:  // back on the page: wear the first tube
+        if (Open("UnlockUI")) return true;
+        if (TapOn(TubeCell(101))) step_ = 4;
+        return true;
+      case 4:
+        if (cup->CurUseSkinId() != 101) return true;
+        Note("wearing the first tube");
+        BringIntoView(TubeCell(bought_));
+        step_ = 45;
+        return true;
+      case 45:
+        if (TapOn(TubeCell(bought_))) step_ = 5;
+        return true;
+      case 5:
+        if (cup->CurUseSkinId() != bought_) return true;
+        Note("wearing the bought tube");
+        if (auto home = Open("HomeMenuUI"); home && TapOn(home->Get("btnHome"))) step_ = 6;
+        return true;
+      case 6: {
+        auto home = std::dynamic_pointer_cast<Tolvane::UI::MainMenu::HomeMenuUI>(Open("HomeMenuUI"));
+        if (!home || home->curPageType != Tolvane::PageType::HomePage) return true;
+        return Note("stop home");
+      }
+    }
+    return true;
+  }
+  bool Note(const std::string& line) {
+    std::ofstream(out_, std::ios::app) << line << "\n";
+    return line.rfind("stop", 0) != 0;
+  }
+
+ private:
+  std::string out_;
+  int step_ = 0, next_ = 0, coinsBefore_ = 0, bought_ = 0;
+};
+
+// The game in this process until look says stop; pictures are real pixels
+// offscreen where SDL is built in.
+int RunGame(const std::string& dataDir, const std::string& out, const std::function<bool(int)>& look) {
+  engine::Debug::SetConsoleEnabled(false);
+  engine::EngineSettings settings;
+  settings.headless = true;
+  settings.seed = 1;
+  settings.application.persistentDataPath = fs::absolute(dataDir).string();
+  const std::string content = tolvane_app::DefaultContentFolder();
+  settings.application.streamingAssetsPath = content;
+  engine::Engine::Init(settings);
+  engine::Screen::SetResolution(720, 1280);
+  engine::RenderSettings rs;
+  rs.width = 720;
+  rs.height = 1280;
+  std::unique_ptr<engine::RenderBackend> backend;
+#if TOLVANE_E2E_SDL
+  backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
+#endif
+  if (!backend || !backend->Init(rs)) {
+    backend = std::make_unique<engine::HeadlessRenderBackend>();
+    backend->Init(rs);
+  }
+  engine::RenderLoop::Attach(backend.get());
+  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, false), false);
+  for (int frame = 1;; ++frame) {
+    engine::Engine::Step();
+    if (tolvane_app::StartFailed() || engine::Application::quitRequested()) {
+      std::ofstream(out, std::ios::app) << "stop the game ended\n";
+      break;
+    }
+    if (!look(frame)) break;
+  }
+  for (int i = 0; i < 3; ++i) engine::Engine::Step();  // a picture asked for last is written
+  engine::Engine::Shutdown();
+  engine::RenderLoop::Detach();
+  backend->Shutdown();
+  return 0;
+}
+
+TEST(SkinScreenRoad, FromHomeTheSkinScreenBuysAndWearsATubeAndTheHomeTabReturns) {
+  const fs::path dir = e2e::FreshDir("skin-screen");
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = 1;
+  o.errorFile = (dir / "errors.txt").string();
+  e2e::ChildPlay first = e2e::PlayInChild(o, dir.string());
+  E2E_ASSERT_PLAYED_TO_THE_END(first);
+
+  const fs::path notes = dir / "shopping.txt";
+  const int status = e2e::RunInChild([&] {
+    SkinShopping shopping(notes.string());
+    return RunGame(o.dataDir, notes.string(), [&](int frame) { return shopping.Look(frame); });
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  std::vector<std::string> lines;
+  std::ifstream in(notes);
+  for (std::string l; std::getline(in, l);) lines.push_back(l);
+  std::string all;
+  for (const auto& l : lines) all += "\n  " + l;
+  const std::vector<std::string> want = {"bought another tube, paid 1", "wearing the first tube", "wearing the bought tube",
+                                         "stop home"};
+  ASSERT_EQ(lines.size(), want.size() + 1) << all;
+  EXPECT_EQ(lines[0].rfind("open cells ", 0), 0u) << all;
+  for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines[i + 1], want[i]) << all;
+}
+
+#if TOLVANE_E2E_SDL
+// The avatar pop-up over the home, as the rank list opens it.
+TEST(SkinScreenRoad, TheAvatarPopUpLooksAsItsReference) {
+  const fs::path dir = e2e::FreshDir("avatar-popup");
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = 1;
+  o.errorFile = (dir / "errors.txt").string();
+  e2e::ChildPlay first = e2e::PlayInChild(o, dir.string());
+  E2E_ASSERT_PLAYED_TO_THE_END(first);
+  const fs::path notes = dir / "notes.txt", shot = dir / "avatar-popup.png";
+  const int status = e2e::RunInChild([&] {
+    int step = 0, at = 0;
+    return RunGame(o.dataDir, notes.string(), [&](int frame) {
+      if (frame > 6000) return false;
+      if (step == 0) {
+        if (Open("HomeMenuUI")) {
+          Tolvane::UtilityHelper::UIModule()->Open("Tolvane.UI.MainMenu", "HeadSkinUI");
+          step = 1;
+          at = frame + 90;
+        } else if (auto title = Open("HomeUI"); title && frame % 20 == 0) {
+          TapOn(title->Get("btnStart"));
+        }
+        return true;
+      }
+      if (frame < at) return true;
+      engine::RenderLoop::RequestScreenshot(shot.string());
+      return false;
+    });
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  ASSERT_TRUE(fs::exists(shot)) << "no picture of the avatar pop-up";
+  EXPECT_TRUE(testsupport::MatchesPicture(shot.string(), testsupport::ReferencePath("avatar-popup")));
+}
+#endif
+
+}  // namespace
