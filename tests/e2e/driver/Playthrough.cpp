@@ -428,6 +428,7 @@ class Session {
     lastWasBall_ = lineIsBall_;
     if (lineIsBall_) {
       r_.ballLines.push_back(line_);
+      if (result == "won" && o_.progress) o_.progress->lastBallWon = line_.level;
       if (!o_.reportFile.empty()) std::ofstream(o_.reportFile, std::ios::app) << "ball " << line_.Text() << "\n";
       return;
     }

@@ -30,6 +30,7 @@ struct PlayProgress {
   std::atomic<int> level{0};          // level on the board, 0 before the first
   std::atomic<int> firstLevel{0};     // the first level this run found on its board
   std::atomic<int> lastWon{0};        // last level counted as won
+  std::atomic<int> lastBallWon{0};    // the ball line's last level counted as won
   std::atomic<int> inFrame{0};        // 1 while a frame runs (a save may be under way)
   std::atomic<int> levelAtFrameStart{0};
   // The run met a step the game does not take yet and idles there (idleOnGap).
