@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -202,9 +203,15 @@ BENCHMARK(BM_FramesToAnswerAtShippedLevelStart)->Unit(benchmark::kMillisecond)->
 // The solver's share of one frame on the largest boards without a way, from a
 // fresh solver (its dead-end record is laid out on the first request): the
 // worst frame, the first one included. Goal: at most 2 ms.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 void BM_WorstSolverFrame(benchmark::State& state) {
   const auto& boards = NoWayBoards();
-  double worst = 0, first = 0;
+  double worst = 0, worstCpu = 0, first = 0;
   for (auto _ : state) {
     Tolvane::SortArithmetic::ResetInstance();
     for (std::size_t b = 0; b < boards.size() && b < 10; ++b) {
@@ -213,18 +220,23 @@ void BM_WorstSolverFrame(benchmark::State& state) {
       solver.SetNoWayMemo(true);
       bool done = false;
       auto t0 = std::chrono::steady_clock::now();
+      double c0 = ThreadCpuMs();
       solver.GetSolution(board, 4, [&](Tolvane::IStep*, bool, int) { done = true; }, false);
       for (;;) {
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         worst = std::max(worst, ms);
+        worstCpu = std::max(worstCpu, ThreadCpuMs() - c0);
         if (b == 0 && first == 0) first = ms;
         if (done || !solver.IsPaused()) break;
         t0 = std::chrono::steady_clock::now();
+        c0 = ThreadCpuMs();
         solver.ResumeAtFrameEnd();
       }
     }
   }
   state.counters["worst_frame_ms"] = worst;
+  // The thread's own time in its worst frame: on a loaded machine the wall time also counts waits for a core.
+  state.counters["worst_frame_cpu_ms"] = worstCpu;
   state.counters["first_frame_ms"] = first;
 }
 BENCHMARK(BM_WorstSolverFrame)->Unit(benchmark::kMillisecond)->Iterations(3);

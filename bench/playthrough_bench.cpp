@@ -53,7 +53,9 @@ void BM_MemoryAfterHundredLevelsAgainstTen(benchmark::State& state) {
   for (auto _ : state) {
     auto c = Play(100, {10, 100});
     if (!c.summarised || c.result.stop != "done" || c.result.rssKb.size() != 2) {
-      state.SkipWithError(("the playthrough stopped: " + c.result.stop).c_str());
+      std::string why = "the playthrough stopped after " + std::to_string(c.result.lines.size()) + " levels: " + c.result.stop;
+      for (const auto& line : c.result.tail) why += "\n  " + line;
+      state.SkipWithError(why.c_str());
       return;
     }
     const double at10 = static_cast<double>(c.result.rssKb[0].second) / 1024.0;
@@ -61,6 +63,12 @@ void BM_MemoryAfterHundredLevelsAgainstTen(benchmark::State& state) {
     state.counters["rss_10_levels_MB"] = at10;
     state.counters["rss_100_levels_MB"] = at100;
     state.counters["growth_MB"] = at100 - at10;
+    // Goal: at most 1.05.
+    state.counters["rss_100_over_10"] = at10 > 0 ? at100 / at10 : 0;
+    if (c.result.heapKb.size() == 2) {
+      state.counters["heap_10_levels_MB"] = static_cast<double>(c.result.heapKb[0].second) / 1024.0;
+      state.counters["heap_100_levels_MB"] = static_cast<double>(c.result.heapKb[1].second) / 1024.0;
+    }
   }
 }
 BENCHMARK(BM_MemoryAfterHundredLevelsAgainstTen)->Iterations(1)->Unit(benchmark::kSecond);

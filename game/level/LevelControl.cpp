@@ -240,6 +240,8 @@ void LevelControl::InitLevel() {
                                                        : "ui/MainMenu/items/cupitem";
   if (auto* lipstick = Mode(M::LipstickLevel)) lipstick->OnHubLevelInit(curLevelConfig ? curLevelConfig->comStepNum : 0);
   InitStepData();
+  // The mode's own record goes to disk with the level it starts.
+  if (auto* mode = Mode(CurLevelModelType())) mode->SaveRecord();
   Ads().ReportStartLeve(CurModelLevelIndex());
 }
 
@@ -677,6 +679,8 @@ int LevelControl::CurMaxLevelIndex() const { return Data().curMaxLevelIndex; }
 void LevelControl::SetCurMaxLevelIndex(int v) { SetField(Data().curMaxLevelIndex, v); }
 bool LevelControl::IsFirstEnterGame() const { return Data().isFirstEnterGame; }
 void LevelControl::SetIsFirstEnterGame(bool v) { SetField(Data().isFirstEnterGame, v); }
+bool LevelControl::IsHaveShowStickModel() const { return Data().isHaveShowStickModel; }
+void LevelControl::SetIsHaveShowStickModel(bool v) { SetField(Data().isHaveShowStickModel, v); }
 bool LevelControl::IsUnlockSavePort() const { return Data().isUnlockSavePort; }
 void LevelControl::SetIsUnlockSavePort(bool v) { SetField(Data().isUnlockSavePort, v); }
 bool LevelControl::IsOncePassLv() const { return Data().isOncePassLv; }

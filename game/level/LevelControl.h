@@ -211,6 +211,9 @@ class LevelControl : public GameFramework::ControlBase<LevelControl>, public Gam
   void SetCurMaxLevelIndex(int v);
   bool IsFirstEnterGame() const;
   void SetIsFirstEnterGame(bool v);
+  // The ball board's introduction tip was shown on a normal level.
+  bool IsHaveShowStickModel() const;
+  void SetIsHaveShowStickModel(bool v);
   bool IsUnlockSavePort() const;
   void SetIsUnlockSavePort(bool v);
   bool IsOncePassLv() const;

@@ -35,6 +35,9 @@ class LevelModeBase {
   // each step used in the normal line; the lipstick mode counts them.
   virtual void OnHubLevelInit(int /*comStepNum*/) {}
   virtual void OnHubNormalStep(int /*stepsUsed*/) {}
+  // Writes the mode's record at once, so that a process ended without its
+  // exit saves (killed, out of battery) still finds the mode's progress.
+  virtual void SaveRecord() {}
 
   void LevelDataMix(std::vector<std::string>& waters);
   void ExitModel_BackHomePage(PageType page, bool levelUp);

@@ -199,4 +199,44 @@ TEST(KillRestart, EveryStartAfterAKillContinuesAfterTheLastLevelWon) {
                        "is not left (no settle screen leads on to the next level)";
 }
 
+// The player wins the ball line's first level on the way and the process dies
+// a second later, without its exit saves: the ball line's record on disk
+// already holds the next ball level.
+TEST(KillRestart, ABallLevelWonIsOnDiskBeforeTheProcessDies) {
+  const fs::path dir = e2e::FreshDir("kill-ball");
+  SharedProgress shared;
+  ASSERT_NE(shared.progress, nullptr);
+  PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = 60;
+  o.errorFile = (dir / "errors.txt").string();
+  o.progress = shared.progress;
+  pid_t pid = e2e::StartChild([&] {
+    e2e::Playthrough(o).Run();
+    return 0;
+  });
+  ASSERT_GT(pid, 0);
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+  int killAt = 0;
+  while (std::chrono::steady_clock::now() < until) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) FAIL() << "the game ended before a ball level was won";
+    if (!killAt && shared.progress->lastBallWon > 0) killAt = shared.progress->frame + 60;
+    if (killAt && shared.progress->frame >= killAt) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  const int won = shared.progress->lastBallWon;
+  ASSERT_GT(won, 0) << "no ball level was won in time (level " << shared.progress->level << ")";
+  using Helper = GameFramework::EncryptedFileHelper;
+  const std::string bytes = e2e::Slurp(dir / "data" / "LocalFile" / "Tolvane" / "StickLevelManager.txt");
+  ASSERT_FALSE(bytes.empty()) << "the ball line's record was never written";
+  const auto saved =
+      nlohmann::json::parse(Helper::DecryptText(Helper::Bytes(bytes.begin(), bytes.end())), nullptr, false);
+  ASSERT_TRUE(saved.is_object());
+  EXPECT_EQ(saved.value("curSelectLevelIndex", 0), won + 1) << saved.dump();
+}
+
 }  // namespace

@@ -20,26 +20,31 @@ std::unique_ptr<SortArithmetic>& InstanceSlot() {
 }
 }  // namespace
 
-// Open addressing over whole keys, so a hit is never a hash collision.
+// Open addressing over whole keys, so a hit is never a hash collision. The
+// keys lie one after the other in the order they were found, so a search
+// touches the key store's pages in turn rather than one page per entry.
 struct SortArithmetic::MemoTable {
-  // Raw zeroed pages from the allocator: the table is laid out without a
-  // pass over it, and its pages are touched only as the search reaches them.
+  static constexpr std::size_t kEntries = kMemoSlots / 2;  // full enough past this
+
+  // Raw pages from the allocator: the table is laid out without a pass over
+  // it, and its pages are touched only as the search reaches them.
   struct Free {
     void operator()(void* p) const { std::free(p); }
   };
   template <class T>
   using Buffer = std::unique_ptr<T[], Free>;
   template <class T>
-  static Buffer<T> Zeroed(std::size_t n) {
-    auto* p = static_cast<T*>(std::calloc(n, sizeof(T)));
+  static Buffer<T> Allocate(std::size_t n, bool zeroed) {
+    auto* p = static_cast<T*>(zeroed ? std::calloc(n, sizeof(T)) : std::malloc(n * sizeof(T)));
     if (!p) throw std::bad_alloc();
     return Buffer<T>(p);
   }
 
   std::size_t keyWords = 0;
-  std::size_t keyCapacity = 0;  // words per slot the key buffer holds
+  std::size_t keyCapacity = 0;  // words per entry the key store holds
   Buffer<std::uint64_t> hashes;
-  Buffer<std::uint32_t> stamps;
+  Buffer<std::uint32_t> stamps;  // a slot is taken in the current generation only
+  Buffer<std::uint32_t> entry;   // the slot's key in the store
   Buffer<Cell> keys;
   std::uint32_t generation = 0;
   std::size_t used = 0;
@@ -47,11 +52,12 @@ struct SortArithmetic::MemoTable {
   // Memory is kept across requests; a new generation empties the table at once.
   void Reset(std::size_t words) {
     if (!hashes) {
-      hashes = Zeroed<std::uint64_t>(kMemoSlots);
-      stamps = Zeroed<std::uint32_t>(kMemoSlots);
+      hashes = Allocate<std::uint64_t>(kMemoSlots, false);
+      entry = Allocate<std::uint32_t>(kMemoSlots, false);
+      stamps = Allocate<std::uint32_t>(kMemoSlots, true);
     }
     if (keyCapacity < words) {
-      keys = Zeroed<Cell>(kMemoSlots * words);
+      keys = Allocate<Cell>(kEntries * words, false);
       keyCapacity = words;
     }
     keyWords = words;
@@ -71,26 +77,31 @@ struct SortArithmetic::MemoTable {
     return h ^ (h >> 29);
   }
 
+  bool Same(std::size_t slot, std::uint64_t h, const Cell* key) const {
+    return hashes[slot] == h && std::memcmp(&keys[entry[slot] * keyWords], key, keyWords * sizeof(Cell)) == 0;
+  }
+
   bool Contains(const Cell* key) const {
     const std::uint64_t h = Hash(key, keyWords);
     for (std::size_t i = h & (kMemoSlots - 1);; i = (i + 1) & (kMemoSlots - 1)) {
       if (stamps[i] != generation) return false;
-      if (hashes[i] == h && std::memcmp(&keys[i * keyWords], key, keyWords * sizeof(Cell)) == 0) return true;
+      if (Same(i, h, key)) return true;
     }
   }
 
   void Insert(const Cell* key) {
-    if (used * 2 >= kMemoSlots) return;  // full enough: the search goes on without new entries
+    if (used >= kEntries) return;  // full enough: the search goes on without new entries
     const std::uint64_t h = Hash(key, keyWords);
     for (std::size_t i = h & (kMemoSlots - 1);; i = (i + 1) & (kMemoSlots - 1)) {
       if (stamps[i] != generation) {
         stamps[i] = generation;
         hashes[i] = h;
-        std::memcpy(&keys[i * keyWords], key, keyWords * sizeof(Cell));
+        entry[i] = static_cast<std::uint32_t>(used);
+        std::memcpy(&keys[used * keyWords], key, keyWords * sizeof(Cell));
         ++used;
         return;
       }
-      if (hashes[i] == h && std::memcmp(&keys[i * keyWords], key, keyWords * sizeof(Cell)) == 0) return;
+      if (Same(i, h, key)) return;
     }
   }
 };

@@ -20,6 +20,10 @@ class EndLessTLevelControl : public ModeControl<EndLessTLevelControl, EndlessMod
   void OnDispose() override;
 
   EndLessTLevelManager* endlessTManager = nullptr;
+  void SaveRecord() override {
+    Data();  // looks the manager up again
+    if (endlessTManager) endlessTManager->OnSave();
+  }
   int endLessLevelTime = 0;
   int endLessShowTime = 0;
   int endLessShowGapTime = 0;

@@ -115,6 +115,7 @@ void EndgameLevelContrl::ComLevel() {
   if (!Has(AlreadyComLevelIndexs(), id)) AlreadyComLevelIndexs().push_back(id);
   auto& l = AlreadyUnlockLevelIndexs();
   if (auto it = std::find(l.begin(), l.end(), id); it != l.end()) l.erase(it);
+  SaveRecord();
 }
 
 void EndgameLevelContrl::ShowTip(bool show) {

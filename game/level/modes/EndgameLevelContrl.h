@@ -17,6 +17,9 @@ class EndgameLevelContrl : public LevelModelControl<EndgameLevelContrl> {
   void Updata(float elapse, float realElapse) override;
 
   EndgameLevelManager* endgameManager = nullptr;
+  void SaveRecord() override {
+    if (endgameManager) endgameManager->OnSave();
+  }
   int unlockLevel = 0;
   bool isMaskLevel = false;
   bool noWayIsShow = false;

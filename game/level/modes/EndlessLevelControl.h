@@ -23,6 +23,9 @@ class EndlessLevelControl : public EndlessLevelCtrlBase<EndlessLevelControl> {
   void Updata(float elapse, float realElapse) override { BaseUpdata(realElapse, true); }
 
   EndlessLevelManager* endlessManager = nullptr;
+  void SaveRecord() override {
+    if (endlessManager) endlessManager->OnSave();
+  }
   int launchBestComCupNum = 0;
   std::vector<std::string> colourUnlockRules;
   std::vector<std::pair<int, int>> colourUnlockList;

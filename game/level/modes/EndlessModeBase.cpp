@@ -292,6 +292,7 @@ void EndlessModeBase::SaveCurLevelCups() {
   if (c)
     for (int v : *c) sum += v;
   if (!c || sum != n) c = RowsFor(n);
+  SaveRecord();
 }
 
 void EndlessModeBase::AddComCupNum(int) {

@@ -197,6 +197,7 @@ void LipstickLevelControl::SaveCurLevelCups() {
   if (strings.empty()) return;
   LevelDataStr() = std::move(strings);
   StepRecoder() = ModeSupport::UndoSteps();
+  SaveRecord();
 }
 
 bool LipstickLevelControl::ComOneLevel() {
@@ -206,9 +207,10 @@ bool LipstickLevelControl::ComOneLevel() {
   LevelDataStr().reset();
   StepRecoder().clear();
   SetCurLevelIndex(CurLevelIndex() + 1);
-  if (CurLevelIndex() <= needLevelNum) return false;
-  SetIsAlreadyStart(false);
-  return true;
+  const bool runDone = CurLevelIndex() > needLevelNum;
+  if (runDone) SetIsAlreadyStart(false);
+  SaveRecord();
+  return runDone;
 }
 
 void LipstickLevelControl::ExitModel(bool backHome, bool) {

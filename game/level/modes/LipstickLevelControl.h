@@ -18,6 +18,9 @@ class LipstickLevelControl : public LevelModelControl<LipstickLevelControl> {
   void Updata(float elapse, float realElapse) override;
 
   LipstickLevelManager* levelManager = nullptr;
+  void SaveRecord() override {
+    if (levelManager) levelManager->OnSave();
+  }
   int unlockLevel = 0, comCoinNum = 0, levelCoinRatio = 0;
   int normalBtnDelayShowT = 0, btnDelayShowT = 0;  // milliseconds
   int needLevelNum = 0, dayStartLimit = 0, startNeedComNum = 0, startStepCon = 0;

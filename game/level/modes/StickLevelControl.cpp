@@ -82,6 +82,7 @@ void StickLevelControl::ComOneLevel() {
   SetCurSelectLevelIndex(CurSelectLevelIndex() + 1);
   levelUpShown = CurMaxLevelIndex() < CurSelectLevelIndex();
   SetCurMaxLevelIndex(std::max(CurMaxLevelIndex(), CurSelectLevelIndex()));
+  SaveRecord();
 }
 
 void StickLevelControl::EnterModel() {

@@ -14,6 +14,9 @@ class StickLevelControl : public LevelModelControl<StickLevelControl> {
   void Updata(float, float) override {}
 
   StickLevelManager* levelManager = nullptr;
+  void SaveRecord() override {
+    if (levelManager) levelManager->OnSave();
+  }
   int unlockLevel = 0;
   bool isInGuiding = false;
 

@@ -112,6 +112,8 @@ void EndgameLevelUnlockPopUI::AfterClose() {
   }
   endgame->isInGuiding = true;
   if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) {
+    // The entry shows first: the guide points at it.
+    home->RefreshEntries();
     home->StartEndgameGuide();
     home->SetImgFillMask(false);
   }

@@ -168,7 +168,7 @@ ModeTitle HubLevelPlayServices::GetModeTitle() {
     t.levelName = festival->GetLevelName();
     if (const auto* row = hub.GetCurLevelConfig()) t.modeComStepNum = row->comStepNum;
   }
-  t.endgameLevelIndex = EndgameLevelContrl::I()->CurSelectLevelIndex();
+  if (EndgameLevelContrl::HasInstance()) t.endgameLevelIndex = EndgameLevelContrl::I()->CurSelectLevelIndex();
   auto& endless = Endless();
   const bool noLimit = endless.curEndlessType() == static_cast<int>(CurEndlessType::NoLimit);
   t.endlessCount = noLimit ? endless.CulComCupNum() : endless.curComCupNum();

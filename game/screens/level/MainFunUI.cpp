@@ -24,6 +24,9 @@
 #include "game/level/LevelControl.h"
 #include "game/level/boosters/ItemType.h"
 #include "game/level/boosters/MainFunProps.h"
+#include "game/level/modes/StickLevelControl.h"
+#include "game/level/services/LevelHomeServices.h"
+#include "game/foundation/config/ConfigMgr.h"
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelThreeRatioServices.h"
 #include "game/screens/level/LevelPlayServices.h"
@@ -634,6 +637,38 @@ void MainFunUI::RefreshLevelIndexShow(bool showTop) {
   }
   if (showTop || MainFunUICtrl::Instance().isStartRestart)
     if (auto* top = objTop_.Get()) top->SetActive(true);
+  ShowStickModelIntro();
+}
+
+// On the ball line's guided first level the tip completes its guide, so the
+// home and the ball list stop leading into it; on the normal line it shows
+// once, the first time a ball board comes up there.
+void MainFunUI::ShowStickModelIntro() {
+  using M = LevelModelType;
+  auto* hub = LevelControl::I();
+  if (!hub->stickInModel || LevelHomeServices()->IsNewHomeOpen()) return;
+  const M mode = hub->CurLevelModelType();
+  auto* line = StickLevelControl::I();
+  const bool guided = mode == M::StickLevel && line->isInGuiding;
+  if (!guided && !(mode == M::NormalModel && !hub->IsHaveShowStickModel())) return;
+  auto* tip = Get("objStickModelTip");
+  // Not recorded before the screen can show it.
+  if (!tip) return;
+  tip->SetActive(true);
+  const auto* cfg = ConfigMgr::Instance().settingConfig.get();
+  const float hideAfter = cfg && cfg->afterHideStickTip > 0 ? static_cast<float>(cfg->afterHideStickTip) : 3.0f;
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  stickTipTimer_.Kill();
+  stickTipTimer_ = engine::Tweens::DelayedCall(hideAfter, [weak] {
+    auto self = weak.lock();
+    if (auto* go = self ? self->Get("objStickModelTip") : nullptr) go->SetActive(false);
+  });
+  if (guided) {
+    line->isInGuiding = false;
+    line->SetIsComGuide(true);
+  } else {
+    hub->SetIsHaveShowStickModel(true);
+  }
 }
 
 void MainFunUI::ShowSkinBtnShow() {
@@ -854,6 +889,7 @@ void MainFunUI::CloseBefore() {
   countPulse_.Kill();
   countRoll_.Kill();
   countRise_.Kill();
+  stickTipTimer_.Kill();
   ResetLevelUpUp();
   if (entryRoutine_.IsRunning()) engine::RoutineScheduler::Stop(entryRoutine_);
   StopListening();

@@ -94,6 +94,8 @@ class MainFunUI : public GameFramework::BaseUI {
   void PlayLevelUpUp();
   void ResetLevelUpUp();
   void PulseCountDown();
+  // The ball board's introduction, once on the guided ball level and once on the normal line.
+  void ShowStickModelIntro();
 
   engine::Ref<engine::Text> texLevel_, texDownStep_, texStateTip_, texEndlessTv_, texPushTip_;
   engine::Ref<engine::GameObject> objStateTip_, objTop_, objComPro_, imgFullMask_;
@@ -103,6 +105,7 @@ class MainFunUI : public GameFramework::BaseUI {
   engine::Tween settingGuidePulse_;
   engine::Tween lipSqueeze_;
   engine::Tween breakRecord_, levelUpSeq_, levelUpLoop_, countPulse_, countRoll_, countRise_;
+  engine::Tween stickTipTimer_;
   engine::RoutineHandle entryRoutine_;
   GameFramework::MsgDispatcher::EventHandler timeCountHandler_, endlessCountHandler_, breakRecordHandler_,
       champHandler_;

@@ -32,7 +32,6 @@ void MainFun_StickModelUI::Refresh() {
 // The effect sits 300 texture pixels up the background, in screen units.
 void MainFun_StickModelUI::OpenLater() {
   MainFunUI::OpenLater();
-  ShowStickModelIntro();
   auto* eff = Get<engine::RectTransform>("objBgEff");
   auto* bg = Get<engine::RectTransform>("imgBg");
   if (!eff || !bg) return;
@@ -40,34 +39,6 @@ void MainFun_StickModelUI::OpenLater() {
   const auto* sprite = img ? img->sprite() : nullptr;
   const float texH = sprite ? sprite->rect().height : 0.0f;
   eff->SetAnchoredPosition({0.0f, texH > 0 ? bg->rect().height * 300.0f / texH : 0.0f});
-}
-
-// The guided first ball level shows the tip once and completes the ball
-// line's guide, so the home and the ball list stop leading into it.
-void MainFun_StickModelUI::ShowStickModelIntro() {
-  auto* hub = LevelControl::I();
-  auto* line = StickLevelControl::I();
-  if (!hub->stickInModel || LevelHomeServices()->IsNewHomeOpen()) return;
-  if (hub->CurLevelModelType() != LevelModelType::StickLevel || !line->isInGuiding) return;
-  line->isInGuiding = false;
-  line->SetIsComGuide(true);
-  auto* tip = Get("objStickModelTip");
-  if (!tip) return;
-  if (auto* text = Get<engine::Text>("texStickModel")) text->SetText(LangSource::Get("StickLevel_FShowTip02"));
-  tip->SetActive(true);
-  const auto* cfg = ConfigMgr::Instance().settingConfig.get();
-  const float hideAfter = cfg && cfg->afterHideStickTip > 0 ? static_cast<float>(cfg->afterHideStickTip) : 3.0f;
-  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  stickTipTimer_.Kill();
-  stickTipTimer_ = engine::Tweens::DelayedCall(hideAfter, [weak] {
-    auto self = weak.lock();
-    if (auto* go = self ? self->Get("objStickModelTip") : nullptr) go->SetActive(false);
-  });
-}
-
-void MainFun_StickModelUI::CloseBefore() {
-  stickTipTimer_.Kill();
-  MainFunUI::CloseBefore();
 }
 
 void MainFun_StickModelUI::RefreshBgSkin() {

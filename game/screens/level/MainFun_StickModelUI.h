@@ -3,7 +3,6 @@
 // lipstick and level-up parts, with a background effect and the count-down
 // warnings taken from the settings.
 
-#include "engine/tween/Tweens.h"
 #include "game/screens/level/MainFunUI.h"
 
 namespace Tolvane::UI::MainMenu {
@@ -13,15 +12,9 @@ class MainFun_StickModelUI : public MainFunUI {
   void InitializeComponent() override;
   void Refresh() override;
   void OpenLater() override;
-  void CloseBefore() override;
   void RefreshBgSkin() override;
   void RefreshEndlessTimeShow(int seconds, bool running) override;
   void RefreshLipstickLevelShow() override {}
-
- private:
-  // The ball line's introduction on its first guided ball level.
-  void ShowStickModelIntro();
-  engine::Tween stickTipTimer_;
 };
 
 }  // namespace Tolvane::UI::MainMenu

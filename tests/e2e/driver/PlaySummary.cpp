@@ -23,6 +23,7 @@ void WriteSummary(const PlayResult& r, const std::string& file) {
   out << "frames " << r.frames << "\n";
   out << "play " << r.playFrames << " " << r.playSeconds << "\n";
   for (const auto& [n, kb] : r.rssKb) out << "rss " << n << " " << kb << "\n";
+  for (const auto& [n, kb] : r.heapKb) out << "heap " << n << " " << kb << "\n";
   for (const auto& l : r.lines) out << "line " << l.Text() << "\n";
   for (const auto& l : r.ballLines) out << "ball " << l.Text() << "\n";
   for (const auto& e : r.errors) out << "error " << OneLine(e) << "\n";
@@ -49,6 +50,11 @@ bool ReadSummary(const std::string& file, PlayResult& out) {
       int n = 0;
       long kb = 0;
       if (v >> n >> kb) out.rssKb.emplace_back(n, kb);
+    } else if (key == "heap") {
+      std::istringstream v(value);
+      int n = 0;
+      long kb = 0;
+      if (v >> n >> kb) out.heapKb.emplace_back(n, kb);
     } else if (key == "line") {
       LevelLine l;
       if (LevelLine::Parse(value, l)) out.lines.push_back(l);

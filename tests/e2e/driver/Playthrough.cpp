@@ -1,6 +1,7 @@
 #include "tests/e2e/driver/Playthrough.h"
 
 #include <sys/wait.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -209,6 +210,8 @@ class Session {
     // The ball line's list: into a ball level, and back to the home after one.
     if (auto s = Open(ui, "StickModelLevelUI"))
       return Press(s, lastWasBall_ ? "btnBack" : "btnStart", "StickModelLevelUI");
+    // The endgame puzzles' list, reached by their guide: the player goes back to the normal line.
+    if (auto s = Open(ui, "EndgameSelectUI")) return Press(s, "btnExit", "EndgameSelectUI");
     auto main = Open(ui, "MainFunUI");
     if (!main) main = Open(ui, "MainFun_StickModelUI");
     std::string popup = Popup(ui);
@@ -326,7 +329,9 @@ class Session {
   bool TapForceGuide() {
     auto* target = Tolvane::ForceGuideCtrl::I().forceGuideData().targetRect.Get();
     engine::Vector2 at;
-    if (!target || !Centre(&target->gameObject(), at)) return Waiting("the forced guide's target");
+    if (!target || !Centre(&target->gameObject(), at))
+      return Waiting(target ? "the forced guide's target " + target->gameObject().Name() + " (hidden)"
+                            : std::string("the forced guide's target"));
     if (!Waiting("the forced guide's target")) return false;
     engine::Input::Synthetic().Tap(at.x, at.y);
     nextAction_ = frame_ + 30;
@@ -423,6 +428,7 @@ class Session {
     lastWasBall_ = lineIsBall_;
     if (lineIsBall_) {
       r_.ballLines.push_back(line_);
+      if (result == "won" && o_.progress) o_.progress->lastBallWon = line_.level;
       if (!o_.reportFile.empty()) std::ofstream(o_.reportFile, std::ios::app) << "ball " << line_.Text() << "\n";
       return;
     }
@@ -433,7 +439,10 @@ class Session {
     }
     if (result == "won" && o_.progress) o_.progress->lastWon = line_.level;
     for (int n : o_.memoryAt)
-      if (n == static_cast<int>(r_.lines.size())) r_.rssKb.emplace_back(n, ResidentKb());
+      if (n == static_cast<int>(r_.lines.size())) {
+        r_.rssKb.emplace_back(n, ResidentKb());
+        r_.heapKb.emplace_back(n, static_cast<long>(::mallinfo2().uordblks / 1024));
+      }
   }
 
   void Fail(const std::string& why) {

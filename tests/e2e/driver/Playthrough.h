@@ -30,6 +30,7 @@ struct PlayProgress {
   std::atomic<int> level{0};          // level on the board, 0 before the first
   std::atomic<int> firstLevel{0};     // the first level this run found on its board
   std::atomic<int> lastWon{0};        // last level counted as won
+  std::atomic<int> lastBallWon{0};    // the ball line's last level counted as won
   std::atomic<int> inFrame{0};        // 1 while a frame runs (a save may be under way)
   std::atomic<int> levelAtFrameStart{0};
   // The run met a step the game does not take yet and idles there (idleOnGap).
@@ -103,6 +104,9 @@ struct PlayResult {
   int playFrames = 0;      // frames from the first board to the end
   // Resident memory (kB) when the given number of levels had been played.
   std::vector<std::pair<int, long>> rssKb;
+  // The heap's bytes in use (kB) at the same counts: what the game holds, without
+  // the pages the allocator keeps after frees.
+  std::vector<std::pair<int, long>> heapKb;
   // With stopAtHomeHub: wall time from the start of the run to the hub's
   // first drawn frame, and the wall time of each idle frame there.
   double secondsToHomeHub = 0;

@@ -2,6 +2,7 @@
 #include "tests/game/screens/home/HomeStage.h"
 
 #include "game/level/modes/EndgameLevelContrl.h"
+#include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/ModeUnlockPopUI.h"
 #include "game/screens/level/settle/DailyUnlockRecord.h"
 
@@ -35,6 +36,10 @@ TEST_F(ModeUnlock, ClosingTheDailyNoticeOpensTheEndgameNoticeWhoseCloseStartsThe
   EXPECT_EQ(ui->GetUI("EndgameLevelUnlockPopUI"), nullptr);
   EXPECT_TRUE(EndgameLevelContrl::I()->isInGuiding);
   EXPECT_NE(ui->GetUI("ForceGuideUI"), nullptr) << "the guide points at the endgame entry";
+  auto* target = ForceGuideCtrl::I().forceGuideData().targetRect.Get();
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->gameObject().Name(), "btnEndgameLevelModel");
+  EXPECT_TRUE(target->gameObject().activeInHierarchy()) << "a hidden entry under the guide's hole cannot be tapped";
   EXPECT_TRUE(ctrl.popUITypes.empty());
 }
 
