@@ -8,6 +8,7 @@
 #include "game/meta/rewards/ThreeRatioUIManager.h"
 #include "game/meta/rewards/offers/OnlineRewardControl.h"
 #include "game/meta/rewards/offers/OnlineRewardUI.h"
+#include "game/meta/rewards/offers/SavePortUI.h"
 #include "game/meta/rewards/offers/SpecialGiftUI.h"
 #include "game/meta/rewards/offers/SpecialGiftUIControl.h"
 #include "game/startup/LogicControlList.h"
@@ -44,6 +45,7 @@ void MetaInstall::Install() {
   RegisterOnlineRewardDataManager();
   UI::MainMenu::SpecialGiftUI::Register();
   UI::MainMenu::OnlineRewardUI::Register();
+  UI::MainMenu::SavePortUI::Register();
   LogicControlList::SetControl("SpecialGiftUIControl",
                                [] { return static_cast<GameFramework::IControl*>(SpecialGiftUIControl::I()); });
   LogicControlList::SetControl("OnlineRewardControl",
