@@ -6,6 +6,11 @@
 #include "game/level/services/LevelThreeRatioServices.h"
 #include "game/meta/rewards/ThreeRatioUIControl.h"
 #include "game/meta/rewards/ThreeRatioUIManager.h"
+#include "game/meta/rewards/offers/OnlineRewardControl.h"
+#include "game/meta/rewards/offers/OnlineRewardUI.h"
+#include "game/meta/rewards/offers/SavePortUI.h"
+#include "game/meta/rewards/offers/SpecialGiftUI.h"
+#include "game/meta/rewards/offers/SpecialGiftUIControl.h"
 #include "game/startup/LogicControlList.h"
 
 namespace Tolvane {
@@ -35,6 +40,16 @@ void MetaInstall::Install() {
   LogicControlList::SetControl("ThreeRatioUIControl",
                                [] { return static_cast<GameFramework::IControl*>(ThreeRatioUIControl::I()); });
   LevelThreeRatioServices().Install(std::make_unique<ThreeRatioLevelAnswers>());
+  // Daily rewards and offers.
+  RegisterSpecialGiftDataManager();
+  RegisterOnlineRewardDataManager();
+  UI::MainMenu::SpecialGiftUI::Register();
+  UI::MainMenu::OnlineRewardUI::Register();
+  UI::MainMenu::SavePortUI::Register();
+  LogicControlList::SetControl("SpecialGiftUIControl",
+                               [] { return static_cast<GameFramework::IControl*>(SpecialGiftUIControl::I()); });
+  LogicControlList::SetControl("OnlineRewardControl",
+                               [] { return static_cast<GameFramework::IControl*>(OnlineRewardControl::I()); });
 }
 
 }  // namespace Tolvane

@@ -7,6 +7,8 @@
 #include "game/meta/activities/dated/EveryChallLevelCrtl.h"
 #include "game/meta/activities/dated/TrophyLevelCtrl.h"
 #include "game/meta/activities/windows/WindowAnswers.h"
+#include "game/meta/rewards/offers/OnlineRewardControl.h"
+#include "game/meta/rewards/offers/SpecialGiftUIControl.h"
 
 namespace Tolvane {
 
@@ -83,6 +85,19 @@ LevelMarkActivity ActivitiesOwner::Gift() { return WindowAnswers::Gift(); }
 int ActivitiesOwner::TreasureCurTimeCount() { return WindowAnswers::TreasureCurTimeCount(); }
 void ActivitiesOwner::HomeCheckWindows() { WindowAnswers::HomeCheckWindows(); }
 void ActivitiesOwner::HoldKeyAndBoxFor(int levelIndex) { WindowAnswers::HoldKeyAndBoxFor(levelIndex); }
+
+// --- Offers.
+bool ActivitiesOwner::SpecialGiftIsStart() {
+  if (!SpecialGiftUIControl::HasInstance()) return false;
+  SpecialGiftUIControl::I()->CheckActivity();
+  return SpecialGiftUIControl::I()->isStart();
+}
+int ActivitiesOwner::SpecialGiftCurTimeCount() {
+  return SpecialGiftUIControl::HasInstance() ? SpecialGiftUIControl::I()->CurTimeCount() : 0;
+}
+bool ActivitiesOwner::OnlineRewardShow() {
+  return OnlineRewardControl::HasInstance() && OnlineRewardControl::I()->EntryShown();
+}
 
 void ActivitiesInstall::Install() {
   DatedInstall::Install();

@@ -73,6 +73,11 @@ class ActivitiesOwner : public FreshPlayerActivities {
   void HoldKeyAndBoxFor(int levelIndex) override;
 
   // --- Race and championship.
+
+  // --- Offers: the special gift's and the online reward's entries.
+  bool SpecialGiftIsStart() override;
+  int SpecialGiftCurTimeCount() override;
+  bool OnlineRewardShow() override;
 };
 
 struct ActivitiesInstall {

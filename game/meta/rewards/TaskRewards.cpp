@@ -9,6 +9,8 @@
 #include "game/meta/rewards/RewardShower.h"
 #include "game/meta/rewards/TaskControl.h"
 #include "game/meta/rewards/TaskManager.h"
+#include "game/meta/rewards/offers/OnlineRewardControl.h"
+#include "game/meta/rewards/offers/SpecialGiftUIControl.h"
 #include "game/startup/LogicControlList.h"
 
 namespace Tolvane {
@@ -45,6 +47,17 @@ bool TaskRewards::CheckHaveComTask(int taskType) {
 }
 
 void TaskRewards::AddHaveComTipTask(int id) { Tasks().AddHaveComTipTask(id); }
+
+void TaskRewards::ResetSpecialGiftReplay() {
+  if (SpecialGiftUIControl::HasInstance()) SpecialGiftUIControl::I()->LevelWon();
+}
+void TaskRewards::AddSpecialGiftReplay() {
+  NoRewards::AddSpecialGiftReplay();
+  if (SpecialGiftUIControl::HasInstance()) SpecialGiftUIControl::I()->AddRePlayTime();
+}
+void TaskRewards::CheckOnlineRewardUnlock() {
+  if (OnlineRewardControl::HasInstance()) OnlineRewardControl::I()->CheckIsUnlock();
+}
 
 void RewardsInstall::Install() {
   RegisterTaskDataManager();

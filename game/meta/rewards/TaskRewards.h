@@ -1,8 +1,8 @@
 #pragma once
 // The task answers of the rewards face and the coin and video counters that
-// level control feeds, from the task and title controls. The every-day
-// rewards, the special gift and the online reward keep NoRewards' answers
-// until they are built.
+// level control feeds, from the task and title controls; the special gift's
+// failure count and the online reward's unlock. The every-day rewards keep
+// NoRewards' answers until they are built.
 
 #include "game/foundation/services/RewardServices.h"
 
@@ -19,6 +19,9 @@ class TaskRewards : public NoRewards {
   int CheckHaveNeedPopTipTask() override;
   bool CheckHaveComTask(int taskType) override;
   void AddHaveComTipTask(int id) override;
+  void ResetSpecialGiftReplay() override;
+  void AddSpecialGiftReplay() override;
+  void CheckOnlineRewardUnlock() override;
 };
 
 struct RewardsInstall {

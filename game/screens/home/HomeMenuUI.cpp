@@ -297,7 +297,8 @@ void HomeMenuUI::BindButtons() {
   BindTabs();
   bind("btnSavePort", [](HomeMenuUI& s) {
     s.idle_->KillH5Pulse();
-    s.OnNotBuilt("btnSavePort (savings pot)");
+    AudioCtrl::Instance().PlayAudio(kClickSound);
+    HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "SavePortUI", {});
   });
   bind("btnH5GameEntry", [](HomeMenuUI& s) {
     AudioCtrl::Instance().PlayAudio(kClickSound);

@@ -364,7 +364,7 @@ void HomeMenu_StickModelUI::BindButtons() {
   bind("btnSavePort", [](HomeMenu_StickModelUI& s) {
     s.HidePageLockTip();
     AudioCtrl::Instance().PlayAudio(kClickSound);
-    ComingSoonTip::Show("SavePortUI");
+    HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "SavePortUI", {});
   });
   bind("btnTreasureBox", [](HomeMenu_StickModelUI&) {
     AudioCtrl::Instance().PlayAudio(kClickSound);

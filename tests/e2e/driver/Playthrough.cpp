@@ -199,6 +199,10 @@ class Session {
       return PressShown(s, {"btnFindKey", "btnOpenKey", "btnLoseKey"}, "TreasureTipUI");
     if (auto s = Open(ui, "NTreasureBoxFindUI")) return Press(s, "btnFindKey", "NTreasureBoxFindUI");
     if (auto s = Open(ui, "OpenNTreasurePopUI")) return Press(s, "btnOpen", "OpenNTreasurePopUI");
+    // The timed offers: the player looks and goes on.
+    if (auto s = Open(ui, "SpecialGiftUI")) return Press(s, "btnExit", "SpecialGiftUI");
+    if (auto s = Open(ui, "OnlineRewardUI")) return Press(s, "btnClose", "OnlineRewardUI");
+    if (auto s = Open(ui, "SavePortUI")) return Press(s, "btnExit", "SavePortUI");
     // A mode unlocked on the way: the player takes note with its OK button.
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
       const std::string simple = full.substr(full.rfind('.') + 1);
