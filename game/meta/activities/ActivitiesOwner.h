@@ -70,6 +70,13 @@ class ActivitiesOwner : public FreshPlayerActivities {
   void HoldKeyAndBoxFor(int levelIndex) override;
 
   // --- Race and championship.
+  LevelMarkActivity Race() override;
+  bool RaceCheckShow() override;
+  std::vector<ChampionJoint> RaceJoints() override;
+  bool ChampIsOpenAcitivityFunc() override;
+  int ChampCurShowTimeCount() override;
+  std::vector<ChampionJoint> ChampJoints() override;
+  bool ChampionshipRunning() override;
 };
 
 struct ActivitiesInstall {
