@@ -78,7 +78,10 @@ std::string ActivitiesOwner::TreasureTimeCount() { return WindowAnswers::Treasur
 LevelMarkActivity ActivitiesOwner::Treasure() { return WindowAnswers::Treasure(); }
 LevelMarkActivity ActivitiesOwner::Gift() { return WindowAnswers::Gift(); }
 int ActivitiesOwner::TreasureCurTimeCount() { return WindowAnswers::TreasureCurTimeCount(); }
-void ActivitiesOwner::HomeCheckWindows() { WindowAnswers::HomeCheckWindows(); }
+void ActivitiesOwner::HomeCheckWindows() {
+  WindowAnswers::HomeCheckWindows();
+  RaceAnswers::RaceCheckShow();
+}
 void ActivitiesOwner::HoldKeyAndBoxFor(int levelIndex) { WindowAnswers::HoldKeyAndBoxFor(levelIndex); }
 
 // --- Race and championship.

@@ -198,6 +198,10 @@ class Session {
       return PressShown(s, {"btnFindKey", "btnOpenKey", "btnLoseKey"}, "TreasureTipUI");
     if (auto s = Open(ui, "NTreasureBoxFindUI")) return Press(s, "btnFindKey", "NTreasureBoxFindUI");
     if (auto s = Open(ui, "OpenNTreasurePopUI")) return Press(s, "btnOpen", "OpenNTreasurePopUI");
+    // The race or championship is offered: the player starts it; its result and standings are taken note of.
+    if (auto s = Open(ui, "RaceStartUI")) return Press(s, "btnStart", "RaceStartUI");
+    for (const char* seen : {"RaceCompleSucUI", "RaceCompleFailUI", "RaceProShowUI", "ChampionshipProShowUI"})
+      if (auto s = Open(ui, seen)) return Press(s, "btnOK", seen);
     // A mode unlocked on the way: the player takes note with its OK button.
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
       const std::string simple = full.substr(full.rfind('.') + 1);
@@ -626,7 +630,7 @@ PlayResult Playthrough::Run() {
   engine::RenderLoop::Attach(&backend);
   std::unique_ptr<engine::InputRecorder> recorder;
   if (!o_.tapScriptFile.empty()) recorder = std::make_unique<engine::InputRecorder>();
-  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, !o_.contentDir.empty()), false);
+  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, !o_.contentDir.empty()), false, o_.flow);
 
   Session session(o_, r);
   for (;;) {
