@@ -5,6 +5,8 @@
 #include <cstdint>
 
 #include "framework/CLog.h"
+#include "framework/FsmManager.h"
+#include "framework/GameFrameEntry.h"
 
 namespace Tolvane {
 
@@ -28,6 +30,12 @@ std::vector<std::string> Split(const std::string& s) {
   }
 }
 }  // namespace
+
+bool RaceFsm::ManagerAlive() const {
+  GameFramework::IFsmManager* now = managerSource ? managerSource()
+                                                  : GameFramework::GameFrameEntry::HaveModule<GameFramework::FsmManager>();
+  return manager_ && now == manager_;
+}
 
 bool RacePlayerStateBase::On() const { return raceJointData.raceSp >= 1 && raceJointData.host(); }
 
@@ -117,7 +125,7 @@ void RaceJointData::CreateFsm(int initTime) {
 
 void RaceJointData::DestoryFsm() {
   if (!stateMachine_) return;
-  stateMachine_->DestoryFsm();
+  if (stateMachine_->ManagerAlive()) stateMachine_->DestoryFsm();
   stateMachine_.reset();
 }
 

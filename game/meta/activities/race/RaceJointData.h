@@ -37,6 +37,8 @@ class RaceFsm : public ComFsmManager<RaceFsm> {
  public:
   explicit RaceFsm(RaceJointData& e) : entry(e) {}
   RaceJointData& entry;
+  // The module that made the machine is still the one in service (at exit it may be gone first).
+  bool ManagerAlive() const;
 };
 
 class RacePlayerStateBase : public GameFramework::FsmState<RaceFsm> {
