@@ -99,6 +99,10 @@ class IActivityServices {
   virtual bool OnlineRewardShow() = 0;
   // ActivityLevelFactory's race, treasure and gift controls, as the ball list marks levels.
   virtual LevelMarkActivity Race() = 0;
+  // The home's race block: the race checks its start and answers whether it runs.
+  virtual bool RaceCheckShow() = 0;
+  // The race's participants in array order (the order of place after a ranking).
+  virtual std::vector<ChampionJoint> RaceJoints() = 0;
   virtual LevelMarkActivity Treasure() = 0;
   virtual LevelMarkActivity Gift() = 0;
   virtual int TreasureCurTimeCount() = 0;  // TreasureLevelCtrl.CurTimeCount, seconds
@@ -183,6 +187,8 @@ class NoActivities : public IActivityServices {
   bool OnlineRewardShow() override { return false; }
 
   LevelMarkActivity Race() override { return {}; }
+  bool RaceCheckShow() override { return false; }
+  std::vector<ChampionJoint> RaceJoints() override { return {}; }
   LevelMarkActivity Treasure() override { return {}; }
   LevelMarkActivity Gift() override { return {}; }
   int TreasureCurTimeCount() override { return 0; }

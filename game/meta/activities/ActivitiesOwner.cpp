@@ -6,6 +6,7 @@
 #include "game/meta/activities/dated/DragonYearActivity.h"
 #include "game/meta/activities/dated/EveryChallLevelCrtl.h"
 #include "game/meta/activities/dated/TrophyLevelCtrl.h"
+#include "game/meta/activities/race/RaceAnswers.h"
 #include "game/meta/activities/windows/WindowAnswers.h"
 #include "game/meta/rewards/offers/OnlineRewardControl.h"
 #include "game/meta/rewards/offers/SpecialGiftUIControl.h"
@@ -76,15 +77,30 @@ int ActivitiesOwner::ShowGoldLevelGap() { return Dragon().showGoldLevelGap; }
 void ActivitiesOwner::StartActivityLevel() { WindowAnswers::StartActivityLevel(); }
 void ActivitiesOwner::TakeOverOldHomeLevelData() { WindowAnswers::TakeOverOldHomeLevelData(); }
 void ActivitiesOwner::CheckEndActivityLevel() { WindowAnswers::CheckEndActivityLevel(); }
-void ActivitiesOwner::CheckCompetitionUnlocks() { WindowAnswers::CheckKeyAndBoxUnlock(); }
+void ActivitiesOwner::CheckCompetitionUnlocks() {
+  RaceAnswers::CheckChampionship();
+  WindowAnswers::CheckKeyAndBoxUnlock();
+}
 bool ActivitiesOwner::NewTreasureIsCanOpenBox() { return WindowAnswers::NewTreasureIsCanOpenBox(); }
 bool ActivitiesOwner::TreasureBoxShow() { return WindowAnswers::TreasureBoxShow(); }
 std::string ActivitiesOwner::TreasureTimeCount() { return WindowAnswers::TreasureTimeCount(); }
 LevelMarkActivity ActivitiesOwner::Treasure() { return WindowAnswers::Treasure(); }
 LevelMarkActivity ActivitiesOwner::Gift() { return WindowAnswers::Gift(); }
 int ActivitiesOwner::TreasureCurTimeCount() { return WindowAnswers::TreasureCurTimeCount(); }
-void ActivitiesOwner::HomeCheckWindows() { WindowAnswers::HomeCheckWindows(); }
+void ActivitiesOwner::HomeCheckWindows() {
+  WindowAnswers::HomeCheckWindows();
+  RaceAnswers::RaceCheckShow();
+}
 void ActivitiesOwner::HoldKeyAndBoxFor(int levelIndex) { WindowAnswers::HoldKeyAndBoxFor(levelIndex); }
+
+// --- Race and championship.
+LevelMarkActivity ActivitiesOwner::Race() { return RaceAnswers::Race(); }
+bool ActivitiesOwner::RaceCheckShow() { return RaceAnswers::RaceCheckShow(); }
+std::vector<ChampionJoint> ActivitiesOwner::RaceJoints() { return RaceAnswers::RaceJoints(); }
+bool ActivitiesOwner::ChampIsOpenAcitivityFunc() { return RaceAnswers::ChampIsOpenAcitivityFunc(); }
+int ActivitiesOwner::ChampCurShowTimeCount() { return RaceAnswers::ChampCurShowTimeCount(); }
+std::vector<ChampionJoint> ActivitiesOwner::ChampJoints() { return RaceAnswers::ChampJoints(); }
+bool ActivitiesOwner::ChampionshipRunning() { return RaceAnswers::ChampionshipRunning(); }
 
 // --- Offers.
 bool ActivitiesOwner::SpecialGiftIsStart() {
@@ -102,6 +118,7 @@ bool ActivitiesOwner::OnlineRewardShow() {
 void ActivitiesInstall::Install() {
   DatedInstall::Install();
   WindowAnswers::Register();
+  RaceAnswers::Register();
   ActivityServices().Install(std::make_unique<ActivitiesOwner>());
 }
 

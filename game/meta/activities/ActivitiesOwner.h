@@ -73,6 +73,13 @@ class ActivitiesOwner : public FreshPlayerActivities {
   void HoldKeyAndBoxFor(int levelIndex) override;
 
   // --- Race and championship.
+  LevelMarkActivity Race() override;
+  bool RaceCheckShow() override;
+  std::vector<ChampionJoint> RaceJoints() override;
+  bool ChampIsOpenAcitivityFunc() override;
+  int ChampCurShowTimeCount() override;
+  std::vector<ChampionJoint> ChampJoints() override;
+  bool ChampionshipRunning() override;
 
   // --- Offers: the special gift's and the online reward's entries.
   bool SpecialGiftIsStart() override;

@@ -370,7 +370,9 @@ void HomeMenu_StickModelUI::BindButtons() {
     AudioCtrl::Instance().PlayAudio(kClickSound);
     NHomeMenuUICtrl::Instance().ShowKeyLevel();
   });
-  bind("objCompetition", [](HomeMenu_StickModelUI&) { ComingSoonTip::Show("RaceProShowUI"); });
+  bind("objCompetition", [](HomeMenu_StickModelUI&) {
+    HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "RaceProShowUI", {kUINameHomeMenuUI});
+  });
   bind("btnAddCoin", [](HomeMenu_StickModelUI& s) { s.OnAddCoin(); });
   MsgDispatcher::AddEventListener("RrfreshTaskRedPointShow", taskDotHandler_);
   MsgDispatcher::AddEventListener("RrfreshSkinRedPointShow", skinDotHandler_);

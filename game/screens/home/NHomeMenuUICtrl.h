@@ -5,6 +5,7 @@
 // the start of the selected level. The ball home is an alternative home that
 // only its own release flow switches on; its queue of pop-ups stays empty.
 
+#include "game/foundation/services/ActivityServices.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -95,8 +96,8 @@ class NHomeMenuUICtrl {
   bool CheckTreasureBoxShow() const;
   // Its remaining time, also handed to the listeners; empty while it is off.
   std::string GetCurTreasuteTimeCount();
-  // The race has no participant rows on this home: its block stays hidden.
-  bool CheckRaceShow(engine::RectTransform*) const { return false; }
+  // The race checks its start; its block shows while it runs.
+  bool CheckRaceShow(engine::RectTransform*) const { return ActivityServices()->RaceCheckShow(); }
   // The ball list travels to the treasure's or the race's end level, rests a
   // second there and comes back to the current level.
   void ShowKeyLevel();

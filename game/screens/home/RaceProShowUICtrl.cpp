@@ -68,13 +68,16 @@ LevelProItemData RaceProShowUICtrl::MakeRecord(const ChampionJoint& j) {
 engine::Routine RaceProShowUICtrl::LoadLevelProItems(engine::RectTransform* parent, std::function<void()> afterLoad) {
   parent_ = engine::Ref<engine::RectTransform>(parent);
   std::vector<LevelProItemData> records;
-  if (activityLevelType == ActivityLevelType::ChampionshipLevel) {
-    for (const ChampionJoint& j : ActivityServices()->ChampJoints()) records.push_back(MakeRecord(j));
-  } else {
-    GameFramework::CLog::UILog("RaceProShowUICtrl: the race is not in the game yet, no rows");
-  }
+  const bool race = activityLevelType != ActivityLevelType::ChampionshipLevel;
+  for (const ChampionJoint& j : race ? ActivityServices()->RaceJoints() : ActivityServices()->ChampJoints())
+    records.push_back(MakeRecord(j));
   float maxPro = 0;
   for (const auto& r : records) maxPro = std::max(maxPro, r.proRatio);
+  // The race's bar fills towards its finish line.
+  if (race) {
+    const LevelMarkActivity w = ActivityServices()->Race();
+    maxPro = static_cast<float>(w.endLevelIndex - w.startLevelIndex + 1);
+  }
   const int want = static_cast<int>(records.size());
   answered_ = 0;
   for (const auto& r : records) {

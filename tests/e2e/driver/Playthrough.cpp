@@ -203,6 +203,10 @@ class Session {
     if (auto s = Open(ui, "SpecialGiftUI")) return Press(s, "btnExit", "SpecialGiftUI");
     if (auto s = Open(ui, "OnlineRewardUI")) return Press(s, "btnClose", "OnlineRewardUI");
     if (auto s = Open(ui, "SavePortUI")) return Press(s, "btnExit", "SavePortUI");
+    // The race or championship is offered: the player starts it; its result and standings are taken note of.
+    if (auto s = Open(ui, "RaceStartUI")) return Press(s, "btnStart", "RaceStartUI");
+    for (const char* seen : {"RaceCompleSucUI", "RaceCompleFailUI", "RaceProShowUI", "ChampionshipProShowUI"})
+      if (auto s = Open(ui, seen)) return Press(s, "btnOK", seen);
     // A mode unlocked on the way: the player takes note with its OK button.
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
       const std::string simple = full.substr(full.rfind('.') + 1);
@@ -639,7 +643,7 @@ PlayResult Playthrough::Run() {
   engine::RenderLoop::Attach(&backend);
   std::unique_ptr<engine::InputRecorder> recorder;
   if (!o_.tapScriptFile.empty()) recorder = std::make_unique<engine::InputRecorder>();
-  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, !o_.contentDir.empty()), false);
+  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, !o_.contentDir.empty()), false, o_.flow);
 
   Session session(o_, r);
   for (;;) {

@@ -82,6 +82,8 @@ struct PlayOptions {
   // A home button the player taps once before the start button (a mode's
   // entry); its screen's start button leads into the mode's level.
   std::string homeEntry;
+  // The release flow of the process table to play (0: the desktop's own).
+  int flow = 0;
   // Stop once the home hub has drawn its first frame with its level map, after
   // timing this many idle frames there (the benchmarks).
   bool stopAtHomeHub = false;

@@ -10,14 +10,17 @@ constexpr int kLevelModel = 1;
 }  // namespace
 
 ActivityLevelFactory::ActivityLevelFactory() {
+  raceLevelCtrl = std::make_unique<RaceLevelCtrl>(*this);
   treasureLevelCtrl = std::make_unique<TreasureLevelCtrl>(*this);
   giftLevelCtrl = std::make_unique<GiftLevelCtrl>(*this);
   nTreasureLevelCtrl = std::make_unique<NTreasureLevelCtrl>();
+  chanpionshipTCtrl = std::make_unique<ChanpionshipTCtrl>();
 }
 
 ActivityLevelFactory::~ActivityLevelFactory() = default;
 
 void ActivityLevelFactory::StartActivityLevel() {
+  if (raceLevelCtrl->StartActivityLevel()) return;
   if (treasureLevelCtrl->StartActivityLevel()) return;
   if (giftLevelCtrl->StartActivityLevel()) return;
   AdServices()->StartGameModel(kLevelModel);
@@ -25,14 +28,17 @@ void ActivityLevelFactory::StartActivityLevel() {
 
 void ActivityLevelFactory::CheckEndActivityLevel() {
   if (LevelControl::I()->CurLevelModelType() != LevelModelType::NormalModel) return;
+  raceLevelCtrl->CheckEndActivityLevel();
   treasureLevelCtrl->CheckEndActivityLevel();
   giftLevelCtrl->CheckEndActivityLevel();
 }
 
 void ActivityLevelFactory::SingleClassToNull() {
+  raceLevelCtrl->Disable();
   treasureLevelCtrl->Disable();
   giftLevelCtrl->Disable();
   nTreasureLevelCtrl->Disable();
+  chanpionshipTCtrl->Disable();
 }
 
 void ActivityLevelFactory::UpdateOldData() {

@@ -1,11 +1,12 @@
 #pragma once
 // The one owner of the activity windows of the normal line and the one place
-// the level flow asks them to start or end. The race and the championship
-// keep their places in the orders below for when their controls come.
+// the level flow asks them to start or end.
 
 #include <memory>
 
 #include "game/foundation/util/SingleClass.h"
+#include "game/meta/activities/race/ChanpionshipTCtrl.h"
+#include "game/meta/activities/race/RaceLevelCtrl.h"
 #include "game/meta/activities/windows/GiftLevelCtrl.h"
 #include "game/meta/activities/windows/NTreasureLevelCtrl.h"
 #include "game/meta/activities/windows/TreasureLevelCtrl.h"
@@ -31,9 +32,11 @@ class ActivityLevelFactory : public SingleClass<ActivityLevelFactory> {
   TreasureLevelCtrl* OpenTreasure() const;
   NTreasureLevelCtrl* OpenNTreasure() const;
 
+  std::unique_ptr<RaceLevelCtrl> raceLevelCtrl;
   std::unique_ptr<TreasureLevelCtrl> treasureLevelCtrl;
   std::unique_ptr<GiftLevelCtrl> giftLevelCtrl;
   std::unique_ptr<NTreasureLevelCtrl> nTreasureLevelCtrl;
+  std::unique_ptr<ChanpionshipTCtrl> chanpionshipTCtrl;
 };
 
 }  // namespace Tolvane

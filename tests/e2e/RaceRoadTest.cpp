@@ -1,0 +1,88 @@
+// The race on the running game: the home offers it when the highest level
+// reaches its window, the player starts it, plays the window's three levels,
+// and the result screen pays the coins of the place once.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include "game/level/LevelControl.h"
+#include "game/meta/activities/race/RaceScreens.h"
+#include "game/meta/activities/windows/ActivityLevelFactory.h"
+#include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/driver/Playthrough.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UtilityHelper.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tolvane::ActivityLevelFactory;
+
+// What the running game showed (read in the game's process).
+struct Probe {
+  bool placed = false;
+  bool offered = false;
+  bool started = false;
+  int bestPro = 0;
+  int results = 0;  // result screens opened
+  int paid = -1;
+  bool wasResult = false;
+  void Look() {
+    if (!ActivityLevelFactory::HasInstance() || !Tolvane::LevelControl::HasInstance()) return;
+    auto& race = *ActivityLevelFactory::Instance().raceLevelCtrl;
+    auto* ui = Tolvane::UtilityHelper::UIModule();
+    if (!race.isOpenAcitivityFunc || !ui) return;
+    // The window sits at levels 2 to 4 here instead of far along the line.
+    if (!placed && Tolvane::LevelControl::I()->CurMaxLevelIndex() <= 1) {
+      race.SetStartLevelIndex(2);
+      race.SetEndLevelIndex(4);
+      placed = true;
+    }
+    offered = offered || ui->GetUI("RaceStartUI") != nullptr;
+    started = started || race.IsInActivity();
+    if (race.playerData) bestPro = std::max(bestPro, race.playerData->racePro);
+    auto suc = std::dynamic_pointer_cast<Tolvane::UI::MainMenu::RaceCompleSucUI>(ui->GetUI("RaceCompleSucUI"));
+    const bool result = suc || ui->GetUI("RaceCompleFailUI");
+    if (result && !wasResult) ++results;
+    wasResult = result;
+    if (suc) paid = std::max(paid, suc->paid);
+  }
+  void Write(const fs::path& file) const {
+    std::ofstream(file) << offered << " " << started << " " << bestPro << " " << results << " " << paid << "\n";
+  }
+  static Probe Read(const fs::path& file) {
+    Probe p;
+    std::ifstream(file) >> p.offered >> p.started >> p.bestPro >> p.results >> p.paid;
+    return p;
+  }
+};
+
+TEST(RaceRoad, ARaceStartedFromTheHomeIsPlayedThroughAndPaysByPlaceOnce) {
+  const fs::path dir = e2e::FreshDir("race");
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = 6;
+  o.flow = 2001;  // a flow with the race in place of the championship
+  o.errorFile = (dir / "errors.txt").string();
+  auto probe = std::make_shared<Probe>();
+  const fs::path probeFile = dir / "probe.txt";
+  o.onFrame = [probe, probeFile](int frame) {
+    probe->Look();
+    if (frame % 10 == 0) probe->Write(probeFile);
+  };
+  e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
+  E2E_ASSERT_PLAYED_TO_THE_END(play);
+
+  const Probe seen = Probe::Read(probeFile);
+  EXPECT_TRUE(seen.offered) << "the home offered the race at its window";
+  EXPECT_TRUE(seen.started) << "the player started it";
+  EXPECT_EQ(seen.bestPro, 3) << "three window levels passed";
+  EXPECT_EQ(seen.results, 1) << "one result screen";
+  EXPECT_GT(seen.paid, 0) << "the player, three levels ahead of minutes-slow opponents, is paid for a podium place";
+  e2e::ExpectSavesSound(dir / "data", play.result);
+}
+
+}  // namespace
