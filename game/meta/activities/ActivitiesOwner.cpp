@@ -7,6 +7,7 @@
 #include "game/meta/activities/dated/EveryChallLevelCrtl.h"
 #include "game/meta/activities/dated/TrophyLevelCtrl.h"
 #include "game/meta/activities/windows/WindowAnswers.h"
+#include "game/meta/puzzles/online/DairlyLevelControl.h"
 
 namespace Tolvane {
 
@@ -83,6 +84,22 @@ LevelMarkActivity ActivitiesOwner::Gift() { return WindowAnswers::Gift(); }
 int ActivitiesOwner::TreasureCurTimeCount() { return WindowAnswers::TreasureCurTimeCount(); }
 void ActivitiesOwner::HomeCheckWindows() { WindowAnswers::HomeCheckWindows(); }
 void ActivitiesOwner::HoldKeyAndBoxFor(int levelIndex) { WindowAnswers::HoldKeyAndBoxFor(levelIndex); }
+
+// --- Daily.
+namespace {
+DairlyLevelControl& Daily() { return *DairlyLevelControl::I(); }
+}  // namespace
+DairlyState ActivitiesOwner::DairlyCurDairlyState() { return Daily().curDairlyState(); }
+bool ActivitiesOwner::DairlyIsAlreadyUnlock() {
+  Daily().AdoptUnlockMark();
+  return Daily().IsAlreadyUnlock();
+}
+int ActivitiesOwner::DairlyCurTimeDown() { return Daily().CurTimeDown(); }
+int ActivitiesOwner::DairlyLevelNum() { return Daily().LevelNum(); }
+int ActivitiesOwner::DairlyCurLevelIndex() { return Daily().CurLevelIndex(); }
+bool ActivitiesOwner::DairlyLevelIsCom() { return Daily().LevelIsCom(); }
+void ActivitiesOwner::DairlyEnterModel() { Daily().EnterModel(); }
+void ActivitiesOwner::DairlyResetAcitivity() { Daily().ResetAcitivity(); }
 
 void ActivitiesInstall::Install() {
   DatedInstall::Install();

@@ -73,6 +73,16 @@ class ActivitiesOwner : public FreshPlayerActivities {
   void HoldKeyAndBoxFor(int levelIndex) override;
 
   // --- Race and championship.
+
+  // --- Daily: the limited-time daily activity.
+  DairlyState DairlyCurDairlyState() override;
+  bool DairlyIsAlreadyUnlock() override;
+  int DairlyCurTimeDown() override;
+  int DairlyLevelNum() override;
+  int DairlyCurLevelIndex() override;
+  bool DairlyLevelIsCom() override;
+  void DairlyEnterModel() override;
+  void DairlyResetAcitivity() override;
 };
 
 struct ActivitiesInstall {
