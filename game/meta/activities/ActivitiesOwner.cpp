@@ -90,9 +90,9 @@ namespace {
 DairlyLevelControl& Daily() { return *DairlyLevelControl::I(); }
 }  // namespace
 DairlyState ActivitiesOwner::DairlyCurDairlyState() { return Daily().curDairlyState(); }
+// The unlock pop-up still keeps its own mark: either shows the entry.
 bool ActivitiesOwner::DairlyIsAlreadyUnlock() {
-  Daily().AdoptUnlockMark();
-  return Daily().IsAlreadyUnlock();
+  return Daily().IsAlreadyUnlock() || FreshPlayerActivities::DairlyIsAlreadyUnlock();
 }
 int ActivitiesOwner::DairlyCurTimeDown() { return Daily().CurTimeDown(); }
 int ActivitiesOwner::DairlyLevelNum() { return Daily().LevelNum(); }

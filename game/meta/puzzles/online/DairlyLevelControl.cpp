@@ -9,7 +9,6 @@
 #include "game/level/modes/ModeSupport.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelUiServices.h"
-#include "game/screens/level/settle/DailyUnlockRecord.h"
 #include "game/startup/process/ProcessControl.h"
 
 namespace Tolvane {
@@ -51,11 +50,6 @@ void DairlyLevelControl::OnInit() {
   levelModelType = LevelModelType::DairlyChallLevel;
   isInModelState = false;
   LimTimeALevelCtrlBase<DairlyLevelControl>::OnInit();
-  AdoptUnlockMark();
-}
-
-void DairlyLevelControl::AdoptUnlockMark() {
-  if (IsOpenModel() && !IsAlreadyUnlock() && DailyUnlockRecord::IsAlreadyUnlock()) UnlockDairlyModel();
 }
 
 void DairlyLevelControl::InitStateFsm() {

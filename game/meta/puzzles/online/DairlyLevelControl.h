@@ -48,8 +48,6 @@ class DairlyLevelControl : public LimTimeALevelCtrlBase<DairlyLevelControl> {
   int curCirTemp() { return Data().curCirTemp; }
   const IntList& curLevelIds() { return Data().curLevelIds; }
   void CheckCurBoxIsGet();
-  // The unlock pop-up keeps its mark apart; once it is set the mode unlocks here too.
-  void AdoptUnlockMark();
   void UpdateLevelIDs();
   int GetCurGiftPoolID(int giftLevel);
 

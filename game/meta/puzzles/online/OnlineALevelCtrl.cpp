@@ -11,6 +11,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/modes/ModeSupport.h"
 #include "game/level/services/LevelHomeServices.h"
+#include "game/level/services/LevelUiServices.h"
 #include "game/startup/process/ProcessControl.h"
 #include "sdk/core/appinfo/AppInfoManager.h"
 #include "sdk/core/tools/SDKToolManager.h"
@@ -268,11 +269,17 @@ void OnlineALevelCtrl::ResetAcitivity() {
 }
 
 void OnlineALevelCtrl::StartActivity() {
+  // Away from the home the entry shows the run when the home opens.
+  if (!LevelUiServices()->IsOpen("HomeMenuUI")) return;
   LevelHomeServices()->AddInPopUI(static_cast<PopUIType>(kStartPopUI));
   LevelHomeServices()->CheckShowPopUI();
 }
 
-void OnlineALevelCtrl::ActivityComplete() { AdServices()->ReportActivityCom(kActivityKind); }
+void OnlineALevelCtrl::ActivityComplete() {
+  AdServices()->ReportActivityCom(kActivityKind);
+  LevelUiServices()->Close("OnlineLevelUI");
+  LevelUiServices()->Close("OnlineLevelPuzzleUI");
+}
 
 // --- levels
 
