@@ -4,6 +4,7 @@
 
 #include "framework/CLog.h"
 #include "game/foundation/services/AccountServices.h"
+#include "game/foundation/services/PictureQueueServices.h"
 #include "game/startup/LogicControlList.h"
 #include "net/UserNetStart.h"
 #include "net/base/NetSettings.h"
@@ -13,9 +14,20 @@
 
 namespace Tolvane {
 
+namespace {
+// The game's picture requests go to the queue control.
+class PictureQueueAnswer final : public IPictureQueueServices {
+ public:
+  void EequeueWebRequestData(const std::string& url, PictureDone done, std::any userData) override {
+    WebRequestTool::I()->EequeueWebRequestData(url, std::move(done), std::move(userData));
+  }
+};
+}  // namespace
+
 void NetInstall::Install() {
   LogicControlList::SetControl("WebRequestTool",
                                [] { return static_cast<GameFramework::IControl*>(WebRequestTool::I()); });
+  PictureQueueServices().Install(std::make_unique<PictureQueueAnswer>());
   if (!GameFramework::NetSettings::Instance().online) {
     GameFramework::SaveLoginServices().Install(std::make_unique<GameFramework::NoLoginSaveServices>());
     GameFramework::CloudSaveServices().Install(std::make_unique<GameFramework::NoCloudSaveServices>());

@@ -6,7 +6,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "modelevels failed (${rc})")
 endif()
 foreach(name LipstickLevelConfig EndLessLevelConfig EndLessLevelBConfig EndgameLevelConfig LevelChallConfig
-    TrophyLevelChallConfig FestivalLevelConfig)
+    TrophyLevelChallConfig FestivalLevelConfig OnlineLevelChallConfig)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${OUT}/${name}.bytes ${SHIPPED}/${name}.bytes
     RESULT_VARIABLE differs)
   if(differs)

@@ -147,5 +147,17 @@ int main(int argc, char** argv) {
                 c = 6 + id;
                 r.passCoinNum = 50;
               })) && ok;
+  // Online chapters: mostly plain boards of the three difficulty groups, every sixth five layers, every
+  // seventh many tubes, so each chapter type has a pool.
+  ok = Write(dir + "/OnlineLevelChallConfig.bytes", Table(20261009, 42, [](int id, LevelRow& r, int& c, int& e) {
+                static const int kColours[] = {4, 5, 6, 7, 8, 9, 10};
+                c = kColours[id % 7];
+                if (id % 6 == 0) r.cupWaterNum = 5;
+                if (id % 7 == 0) {
+                  r.Difficult = 4;
+                  e = 3;
+                }
+                r.passCoinNum = 30;
+              })) && ok;
   return ok ? 0 : 1;
 }

@@ -45,7 +45,7 @@ class LimTimeModeBase : public LevelModeBase {
   virtual void RefreshDairlyTimeDown() {}
   virtual void WaitPreing() {}
 
-  void UnlockDairlyModel();
+  virtual void UnlockDairlyModel();
   int GetLevelReportIndex() override { return 0; }
   void EnterModel() override;
   void OnEnterModel() override;

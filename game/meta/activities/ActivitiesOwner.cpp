@@ -10,6 +10,7 @@
 #include "game/meta/activities/windows/WindowAnswers.h"
 #include "game/meta/rewards/offers/OnlineRewardControl.h"
 #include "game/meta/rewards/offers/SpecialGiftUIControl.h"
+#include "game/meta/puzzles/online/DairlyLevelControl.h"
 
 namespace Tolvane {
 
@@ -114,6 +115,22 @@ int ActivitiesOwner::SpecialGiftCurTimeCount() {
 bool ActivitiesOwner::OnlineRewardShow() {
   return OnlineRewardControl::HasInstance() && OnlineRewardControl::I()->EntryShown();
 }
+
+// --- Daily.
+namespace {
+DairlyLevelControl& Daily() { return *DairlyLevelControl::I(); }
+}  // namespace
+DairlyState ActivitiesOwner::DairlyCurDairlyState() { return Daily().curDairlyState(); }
+// The unlock pop-up still keeps its own mark: either shows the entry.
+bool ActivitiesOwner::DairlyIsAlreadyUnlock() {
+  return Daily().IsAlreadyUnlock() || FreshPlayerActivities::DairlyIsAlreadyUnlock();
+}
+int ActivitiesOwner::DairlyCurTimeDown() { return Daily().CurTimeDown(); }
+int ActivitiesOwner::DairlyLevelNum() { return Daily().LevelNum(); }
+int ActivitiesOwner::DairlyCurLevelIndex() { return Daily().CurLevelIndex(); }
+bool ActivitiesOwner::DairlyLevelIsCom() { return Daily().LevelIsCom(); }
+void ActivitiesOwner::DairlyEnterModel() { Daily().EnterModel(); }
+void ActivitiesOwner::DairlyResetAcitivity() { Daily().ResetAcitivity(); }
 
 void ActivitiesInstall::Install() {
   DatedInstall::Install();

@@ -85,6 +85,16 @@ class ActivitiesOwner : public FreshPlayerActivities {
   bool SpecialGiftIsStart() override;
   int SpecialGiftCurTimeCount() override;
   bool OnlineRewardShow() override;
+
+  // --- Daily: the limited-time daily activity.
+  DairlyState DairlyCurDairlyState() override;
+  bool DairlyIsAlreadyUnlock() override;
+  int DairlyCurTimeDown() override;
+  int DairlyLevelNum() override;
+  int DairlyCurLevelIndex() override;
+  bool DairlyLevelIsCom() override;
+  void DairlyEnterModel() override;
+  void DairlyResetAcitivity() override;
 };
 
 struct ActivitiesInstall {

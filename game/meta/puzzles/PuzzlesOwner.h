@@ -18,6 +18,10 @@ class PuzzlesOwner : public FreshPlayerPuzzles {
   // --- Picture-puzzle collection, diamond puzzle, mini-game entry.
 
   // --- Online chapters and the limited-time daily activity.
+  void OnlineComOneLevel() override;
+  bool OnlineIsOpenModel() override;
+  bool OnlineIsUnlocked() override;
+  void OnlineUnlockDairlyModel() override;
 };
 
 struct PuzzlesInstall {

@@ -1,0 +1,70 @@
+// The online chapter activity's pictures against the loopback server: the
+// calendar's activity names its chapters, their pictures come from the
+// server's content folder, and a run without a server gets none.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/e2e/HostProcess.h"
+#include "tests/e2e/PlayDirs.h"
+#include "tests/support/ServerProcess.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class OnlineChaptersRoadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = e2e::FreshDir(std::string("chapters-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir / "content");
+    server = std::make_unique<testsupport::ServerProcess>(
+        testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
+        testsupport::ServerProcess::Options{(dir / "content").string(), (dir / "game.db").string(), {}});
+    server->Start();
+    const fs::path answers = dir / "java-answers.json";
+    std::ofstream(answers) << R"({"answers": {"*.getGameCDNDomainStatic": ")" << server->Url("") << R"("}})";
+    setenv("TOLVANE_JAVA_ANSWERS", answers.string().c_str(), 1);
+  }
+  void TearDown() override { unsetenv("TOLVANE_JAVA_ANSWERS"); }
+  // Online, so a headless run gives transfers real time.
+  std::string Online() { return "--online --server " + e2e::Quote(server->Url("/mini-data")); }
+  // The pictures' base address the run logged, as a path on the server.
+  static std::string BasePath(const std::string& log, const std::string& host) {
+    const std::string mark = "云存储链接：";
+    auto at = log.find(mark + host);
+    if (at == std::string::npos) return {};
+    at += mark.size() + host.size();
+    return log.substr(at, log.find('\n', at) - at);
+  }
+  fs::path dir;
+  std::unique_ptr<testsupport::ServerProcess> server;
+};
+
+TEST_F(OnlineChaptersRoadTest, ChapterPicturesComeFromTheServersContentFolder) {
+  const std::string host = server->Url("");
+  const std::string first = e2e::RunHeadless(dir, 300, "", Online());
+  const std::string base = BasePath(first, host);
+  ASSERT_FALSE(base.empty()) << first;
+  EXPECT_EQ(first.find("OnChapterTexLoaded:"), std::string::npos) << "nothing is served yet";
+  const fs::path served = dir / "content" / fs::path(base).relative_path();
+  fs::create_directories(served);
+  fs::copy(fs::path(TOLVANE_SOURCE_DIR) / "content/Cdn", served, fs::copy_options::recursive);
+  const std::string second = e2e::RunHeadless(dir, 300, "", Online());
+  for (const char* line : {"OnChapterTexLoaded:1:240x240", "OnChapterTexLoaded:2:240x240", "OnChapterTexLoaded:3:240x240"})
+    EXPECT_NE(second.find(line), std::string::npos) << line << "\n" << second;
+}
+
+TEST_F(OnlineChaptersRoadTest, WithoutTheServerNoPictureArrivesAndTheGameRunsOn) {
+  server->Stop();
+  const std::string log = e2e::RunHeadless(dir, 900, "", Online());
+  EXPECT_NE(log.find("Web请求失败："), std::string::npos) << log;
+  EXPECT_EQ(log.find("OnChapterTexLoaded:"), std::string::npos);
+  EXPECT_NE(log.find("HomeMenuUI page:2"), std::string::npos) << log;
+}
+
+}  // namespace
