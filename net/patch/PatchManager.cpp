@@ -317,8 +317,15 @@ void PatchManager::EnterGame() {
   if (CoverPatchResult == ErrorCode::None && (CorePatchManifest || CommonMainfest)) {
     try {
       if (InstallBundleServices) InstallBundleServices(shared_from_this());
-      CLog::Log(LogTAG::Patch, "PatchSystem:重新加载" + AppSetting::MineGameName() + "的Manifest文件");
-      return ExecuteUpdateOver(1);
+      if (!ReloadGameManifest) return ExecuteUpdateOver(1);
+      std::weak_ptr<PatchManager> weak = weak_from_this();
+      ReloadGameManifest([weak](bool reloaded) {
+        auto self = weak.lock();
+        if (!self) return;
+        if (reloaded) CLog::Log(LogTAG::Patch, "PatchSystem:重新加载" + AppSetting::MineGameName() + "的Manifest文件");
+        self->ExecuteUpdateOver(reloaded ? 1 : 0);
+      });
+      return;
     } catch (const std::exception& e) {
       CLog::Log(LogTAG::Patch, std::string("PatchSystem:加载本地的manifest文件出错") + e.what());
     }

@@ -47,6 +47,8 @@ class PatchManager : public GameFramework::IBundleServices, public std::enable_s
   std::function<void(int code)> PatchUpdateOverEventHandler;
   // Set in the hand-over while a patch is in force (the resources module's bundle services).
   std::function<void(std::shared_ptr<GameFramework::IBundleServices>)> InstallBundleServices;
+  // Reloads the game's bundle manifest over the new answers; done(false) when it could not.
+  std::function<void(std::function<void(bool)> done)> ReloadGameManifest;
 
   bool CheckContentIntegrity(const std::string& bundleName) override;
   GameFramework::BundleAssetInfo GetAssetBundleInfo(const std::string& bundleName) override;
