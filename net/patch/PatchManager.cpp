@@ -142,8 +142,19 @@ void PatchManager::Enter(State s) {
   }
 }
 
+bool PatchManager::HasPatchFolder() {
+  if (!PatchDefine::PrePatchMainfestPath().empty() && !PatchDefine::PrePatchAseetsPath().empty()) return true;
+  // Never write patch files into whatever the working folder is.
+  CLog::Error("PatchSystem:补丁目录未知，不进行补丁流程");
+  return false;
+}
+
 void PatchManager::CoverPatch() {
   CLog::Log(LogTAG::Patch, "CoverPatch");
+  if (!HasPatchFolder()) {
+    if (PatchUpdateOverEventHandler) PatchUpdateOverEventHandler(0);
+    return;
+  }
   if (CoverRunning() || coverUsed_) {
     CLog::Error("PatchSystem：已经开始同步资源");
     return;
@@ -158,6 +169,7 @@ void PatchManager::StartBackDownPatch() {
     CLog::Error("PatchSystem：已经开始了静默下载");
     return;
   }
+  if (!HasPatchFolder()) return;
   downUsed_ = true;
   ChangeDown(process_ == PatchProcess::V2 ? F_ReadLocalPatchInfo : F_RemoteVersion);
 }

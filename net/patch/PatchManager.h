@@ -91,6 +91,7 @@ class PatchManager : public GameFramework::IBundleServices, public std::enable_s
     F_DownPatchOver,
   };
   static const char* StateName(State s);
+  static bool HasPatchFolder();
   void ChangeCover(State s);
   void ChangeDown(State s);
   void Enter(State s);
