@@ -3,6 +3,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <chrono>
+#include <thread>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -341,6 +346,41 @@ TEST_F(PatchHostTest, AStopHalfWayLeavesTheOldBundlesAndTheNextStartsFinishThePa
   auto third = PatchManager::Create(cdn, oss, PatchProcess::V1);
   EXPECT_EQ(RunToEnd(third, false), 1);
   EXPECT_EQ(DigestOf(third->GetAssetBundleInfo("data/config.pak3d").LocalPath()), Digest(a.bytes));
+  EXPECT_EQ(DigestOf(third->GetAssetBundleInfo("data/levels.pak3d").LocalPath()), Digest(b.bytes));
+}
+
+TEST_F(PatchHostTest, AKilledDownloadIsNeverAdoptedHalfAndTheNextStartsFinishIt) {
+  Bundle table{"data/config.pak3d", "cfg1", "tables v1"};
+  ShipApp({table});
+  Bundle a{"data/config.pak3d", "cfg2", std::string(50000, 'a'), 2}, b{"data/levels.pak3d", "lv2", std::string(400000, 'b'), 2};
+  Publish(2, {a, b});
+  Server().SetFaults(R"({"faults": [{"path": "*/core/2/lv2", "kind": "trickle", "rate": 20000}]})");
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The game's process: downloads until it is killed.
+    auto m = PatchManager::Create(cdn, oss, PatchProcess::V1);
+    m->CoverPatch();
+    m->StartBackDownPatch();
+    for (int i = 0; i < 6000; ++i) Frame();
+    _exit(0);
+  }
+  for (int i = 0; i < 2000 && !fs::exists(Sandbox("cfg2")); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  Server().ClearFaults();
+  EXPECT_FALSE(fs::exists(PatchDefine::Path_TempCoreMainfestFile()));
+
+  auto second = PatchManager::Create(cdn, oss, PatchProcess::V1);
+  EXPECT_EQ(RunToEnd(second, false), 0);
+  EXPECT_TRUE(second->GetAssetBundleInfo("data/levels.pak3d").LocalPath().empty());
+  second->StartBackDownPatch();
+  ASSERT_TRUE(RunUntil([&] { return !second->DownRunning(); }, 3000));
+  auto third = PatchManager::Create(cdn, oss, PatchProcess::V1);
+  EXPECT_EQ(RunToEnd(third, false), 1);
   EXPECT_EQ(DigestOf(third->GetAssetBundleInfo("data/levels.pak3d").LocalPath()), Digest(b.bytes));
 }
 
