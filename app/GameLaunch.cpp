@@ -10,6 +10,7 @@
 #include "game/ads/AdsInstall.h"
 #include "game/foundation/services/AccountServices.h"
 #include "game/foundation/services/PatchServices.h"
+#include "net/patch/GamePatch.h"
 #include "game/meta/MetaInstall.h"
 #include "game/meta/activities/ActivitiesOwner.h"
 #include "game/meta/puzzles/PuzzlesOwner.h"
@@ -63,8 +64,8 @@ void InstallOwners() {
   Tolvane::ActivitiesInstall::Install();
   Tolvane::PuzzlesInstall::Install();
   // Offline, no account and no cloud copy of the saves; online, the login and the cloud saves.
-  // No patch module: the shipped bundles stay in force.
-  Tolvane::PatchServices().Install(std::make_unique<Tolvane::NoPatching>());
+  // The patch module: runs only with a patch host given (--patch).
+  Tolvane::PatchServices().Install(std::make_unique<Tolvane::GamePatch>());
   Tolvane::NetInstall::Install();
   Tolvane::DebugInstall::Install();
 }

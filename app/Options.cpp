@@ -37,6 +37,9 @@ const char* HelpText() {
          "  --online            log in to the game server (as a tourist) and sync the saves with it\n"
          "  --server URL        the game server's user-data URL when the SDK names none\n"
          "                      (default: the built-in one; ./play.sh --online sets the SDK's)\n"
+         "  --patch URL         keep the bundles up to date from this patch host (the next patch\n"
+         "                      downloads in the background and is used from the next start)\n"
+         "  --patch-now         with --patch: download the patch first and use it in this start\n"
          "  --demo              run the host's own small scene instead of the game\n"
          "  --help              this text\n";
 }
@@ -65,6 +68,10 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.online = true;
     } else if (a == "--server") {
       if (!value(o.server)) break;
+    } else if (a == "--patch") {
+      if (!value(o.patch)) break;
+    } else if (a == "--patch-now") {
+      o.patchNow = true;
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--flow") {

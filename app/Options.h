@@ -36,6 +36,10 @@ struct Options {
   bool online = false;
   // The game server's URL when the SDK names none (with --online).
   std::string server;
+  // The patch host's base: keep the bundles up to date from it.
+  std::string patch;
+  // With --patch: download the patch and use it in this start.
+  bool patchNow = false;
 };
 
 constexpr int kWindowWidth = 540;

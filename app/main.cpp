@@ -245,6 +245,8 @@ int main(int argc, char** argv) {
   auto& net = GameFramework::NetSettings::Instance();
   net.online = o.online;
   if (!o.server.empty()) net.fallbackUserDataUrl = o.server;
+  net.patchBaseUrl = o.patch;
+  net.patchForced = o.patchNow;
   tolvane_app::LaunchGame(platformRoot, o.demo, o.flow, o.title, o.settings);
   engine::Engine::Run(frames);
   engine::Engine::Shutdown();

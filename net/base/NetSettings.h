@@ -30,6 +30,10 @@ struct NetSettings {
   std::string fallbackUserDataUrl = "https://userdata.tolvane.invalid:20060/mini-data";
   // The backend's name of this game in the business-domain lookup.
   std::string backendGameName = "tolvane";
+  // The patch host's base (version file, lists and files); empty: no patching.
+  std::string patchBaseUrl;
+  // Download the patch and adopt it in this start, rather than for the next one.
+  bool patchForced = false;
 
   static NetSettings& Instance();
 };

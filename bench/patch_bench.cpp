@@ -1,0 +1,173 @@
+// deps: net tolvane_test_httpd CURL::libcurl OpenSSL::Crypto
+#include <benchmark/benchmark.h>
+#include <curl/curl.h>
+#include <openssl/evp.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
+#include "engine/host/Engine.h"
+#include "engine/net/WebRequestManager.h"
+#include "framework/ciphers/MD5Utils.h"
+#include "framework/files/GamePath.h"
+#include "framework/services/TestResets.h"
+#include "framework/settings/AppSetting.h"
+#include "net/patch/PatchDefine.h"
+#include "net/patch/PatchHelper.h"
+#include "net/patch/PatchManager.h"
+#include "tests/support/QuietCoreServices.h"
+#include "tests/support/ServerProcess.h"
+
+// A 50 MB core patch (ten 5 MB files) through the patch module, download and
+// MD5 checks together, beside libcurl plus OpenSSL's MD5 alone on the same
+// files, with the worst main-thread frame of the patch run as a counter.
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using namespace CommonGameModule::Patch;
+
+constexpr int kFiles = 10;
+constexpr std::size_t kFileBytes = 5u << 20;
+
+fs::path Root() { return fs::temp_directory_path() / ("tolvane-patch-bench-" + std::to_string(getpid())); }
+std::string Stored(int i) { return "f" + std::to_string(i); }
+
+struct BenchServer {
+  BenchServer() {
+    const fs::path core = Root() / "content/patch/core/2";
+    fs::create_directories(core);
+    std::string list = "2|v2";
+    for (int i = 0; i < kFiles; ++i) {
+      std::string bytes(kFileBytes, static_cast<char>('a' + i));
+      std::ofstream(core / Stored(i), std::ios::binary) << bytes;
+      list += "\nb" + std::to_string(i) + ".pak3d|" + Stored(i) + "|" +
+              GameFramework::MD5Utils::MD5Bytes(bytes.data(), bytes.size()) + "|" + std::to_string(kFileBytes) + "|2";
+    }
+    std::ofstream(core / "ABFiles.txt", std::ios::binary) << list;
+    fs::create_directories(Root() / "content/patch/com.bench/1.0");
+    std::ofstream(Root() / "content/patch/com.bench/1.0/AppVersionInfo.txt")
+        << R"({"CoreResVersion": 2, "CoreResURL": "core/", "CommonResVersion": 0})";
+    server = std::make_unique<testsupport::ServerProcess>(
+        testsupport::ServerProcess::Program(TOLVANE_BENCH_BINARY_DIR),
+        testsupport::ServerProcess::Options{(Root() / "content").string(), (Root() / "game.db").string(), {}});
+    server->Start();
+  }
+  ~BenchServer() {
+    server.reset();
+    std::error_code ec;
+    fs::remove_all(Root(), ec);
+  }
+  std::unique_ptr<testsupport::ServerProcess> server;
+};
+
+testsupport::ServerProcess& Server() {
+  static BenchServer s;
+  return *s.server;
+}
+
+void FreshDevice() {
+  engine::ResetForTests();
+  GameFramework::TestResets::RunAll();
+  engine::Debug::SetConsoleEnabled(false);
+  std::error_code ec;
+  fs::remove_all(Root() / "device", ec);
+  engine::EngineSettings s;
+  s.headless = true;
+  s.application.persistentDataPath = (Root() / "device/persist").string();
+  s.application.streamingAssetsPath = (Root() / "device/streaming").string();
+  engine::Engine::Init(s);
+  GameFramework::GamePath::ResetForTests();
+  PatchDefine::ResetForTests();
+  GameFramework::AppSetting::SetMineGameName("Tolvane");
+  testsupport::InstallFake<testsupport::QuietFoundation>(GameFramework::FoundationServices());
+  auto& app = testsupport::InstallFake<testsupport::QuietSdkApp>(GameFramework::SdkAppServices());
+  app.packageName = "com.bench";
+  app.versionName = "1.0";
+  const fs::path list = GameFramework::AppSetting::StreamingAssetsURL() + "ABFiles.txt";
+  fs::create_directories(list.parent_path());
+  std::ofstream(list) << "1|v1";
+}
+
+void BM_Patch50MB(benchmark::State& state) {
+  auto& server = Server();
+  double worstMs = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    FreshDevice();
+    const std::string base = server.Url("/patch");
+    auto m = PatchManager::Create(base, base, PatchProcess::V2);
+    int code = -1;
+    m->PatchUpdateOverEventHandler = [&](int c) { code = c; };
+    state.ResumeTiming();
+    m->StartBackDownPatch();
+    while (code < 0) {
+      engine::WebRequestManager::Instance().WaitAndPoll(1);
+      const auto t0 = Clock::now();
+      engine::Engine::Step(1.0 / 60.0);
+      worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    }
+    if (code != 1) state.SkipWithError("the patch was not adopted");
+  }
+  state.counters["worst_frame_ms"] = worstMs;
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFiles * kFileBytes));
+}
+BENCHMARK(BM_Patch50MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+std::size_t ToFile(char* data, std::size_t size, std::size_t n, void* file) {
+  return std::fwrite(data, size, n, static_cast<std::FILE*>(file));
+}
+
+std::string Md5OfFile(const std::string& path) {
+  EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+  EVP_DigestInit_ex(ctx, EVP_md5(), nullptr);
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> buf(1 << 16);
+  while (in.read(buf.data(), static_cast<std::streamsize>(buf.size())) || in.gcount() > 0)
+    EVP_DigestUpdate(ctx, buf.data(), static_cast<std::size_t>(in.gcount()));
+  unsigned char md[EVP_MAX_MD_SIZE];
+  unsigned int len = 0;
+  EVP_DigestFinal_ex(ctx, md, &len);
+  EVP_MD_CTX_free(ctx);
+  std::string hex;
+  char two[3];
+  for (unsigned int i = 0; i < len; ++i) {
+    std::snprintf(two, sizeof two, "%02x", md[i]);
+    hex += two;
+  }
+  return hex;
+}
+
+void BM_CurlPlusMd5_50MB(benchmark::State& state) {
+  auto& server = Server();
+  fs::create_directories(Root() / "curl");
+  for (auto _ : state) {
+    for (int i = 0; i < kFiles; ++i) {
+      const std::string target = (Root() / "curl" / Stored(i)).string();
+      std::FILE* f = std::fopen(target.c_str(), "wb");
+      CURL* c = curl_easy_init();
+      const std::string url = server.Url("/patch/core/2/" + Stored(i));
+      curl_easy_setopt(c, CURLOPT_URL, url.c_str());
+      curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ToFile);
+      curl_easy_setopt(c, CURLOPT_WRITEDATA, f);
+      if (curl_easy_perform(c) != CURLE_OK) state.SkipWithError("curl failed");
+      curl_easy_cleanup(c);
+      std::fclose(f);
+      benchmark::DoNotOptimize(Md5OfFile(target));
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFiles * kFileBytes));
+}
+BENCHMARK(BM_CurlPlusMd5_50MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();

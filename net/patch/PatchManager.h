@@ -1,0 +1,136 @@
+#pragma once
+// The game patch: keeps the game's bundles up to date from the patch server.
+// The core patch's files are downloaded whole and checked by MD5; only the
+// common patch's list is fetched, its bundles come one by one on demand. New
+// lists wait in "Temp/" until a cover adopts them; with a patch in force the
+// manager answers the resources module's bundle questions.
+//
+// Two flows, each run once per manager: the cover (read the local state,
+// adopt what an earlier download verified, hand over) and the download
+// (version file, core list, core files in up to three rounds, common list).
+// V1 runs the download in the background for a later start; V2 downloads
+// first and covers at once. Everything runs on the main thread.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "net/patch/PatchCache.h"
+#include "net/patch/PatchTypes.h"
+#include "resources/IBundleServices.h"
+#include "resources/PatchManifest.h"
+
+namespace CommonGameModule::Patch {
+
+using GameFramework::PatchManifest;
+
+// A patch list from the server or the patch folder. Throws when the text is
+// no list, or when any entry's stored name is not a plain name: such a list
+// is neither stored nor adopted.
+std::shared_ptr<PatchManifest> ReadPatchList(const std::string& text);
+
+class PatchManager : public GameFramework::IBundleServices, public std::enable_shared_from_this<PatchManager> {
+ public:
+  // cdnBase: base of the version file; ossBase: base of the lists and files.
+  static std::shared_ptr<PatchManager> Create(const std::string& cdnBase, const std::string& ossBase,
+                                              PatchProcess process);
+  ~PatchManager() override;
+
+  void CoverPatch();
+  void StartBackDownPatch();
+  bool CoverRunning() const { return coverState_ != 0; }
+  bool DownRunning() const { return downState_ != 0; }
+
+  // The end of the module's work: 1 a patch list is in force, 0 nothing adopted.
+  std::function<void(int code)> PatchUpdateOverEventHandler;
+  // Set in the hand-over while a patch is in force (the resources module's bundle services).
+  std::function<void(std::shared_ptr<GameFramework::IBundleServices>)> InstallBundleServices;
+  // Reloads the game's bundle manifest over the new answers; done(false) when it could not.
+  std::function<void(std::function<void(bool)> done)> ReloadGameManifest;
+
+  bool CheckContentIntegrity(const std::string& bundleName) override;
+  GameFramework::BundleAssetInfo GetAssetBundleInfo(const std::string& bundleName) override;
+  GameFramework::RawAssetInfo GetRawAssetInfo(const std::string& assetName) override;
+  bool CheckHaveLocalAsset(const std::string& bundleName) override;
+  void CacheDownloadPatchFile(const std::string& bundleName);
+
+  PatchProcess Process() const { return process_; }
+  AppVersionInfo RemoteVersion;
+  std::shared_ptr<PatchCache> PatchCacheInForce;
+  std::shared_ptr<PatchManifest> AppPatchManifest;
+  std::shared_ptr<PatchManifest> CorePatchManifest;
+  std::shared_ptr<PatchManifest> CommonMainfest;
+  std::shared_ptr<PatchCache> TempPatchCache;
+  std::shared_ptr<PatchManifest> TempCorePatchManifest;
+  std::string TempCorePatchTxt;
+  std::shared_ptr<PatchManifest> TempCommonMainfest;
+  std::string TempCommonPatchTxt;
+  ErrorCode CoverPatchResult = ErrorCode::None;
+  ErrorCode DownPatchResult = ErrorCode::None;
+  std::shared_ptr<DownPatchInfo> DownInfo;
+  // How many download rounds the last core download used.
+  int DownloadRounds() const { return downloadRounds_; }
+
+  void ClearTmpData();
+
+ private:
+  PatchManager(PatchProcess process);
+
+  // The states: each does its work on entry (or in the callbacks it issued).
+  enum State {
+    Idle = 0,
+    F_ReadLocalPatchInfo,
+    F_CoverPatchInfo,
+    F_EnterGame,
+    F_RemoteVersion,
+    F_GetRemoteCorePatch,
+    F_DownPatchRes,
+    F_GetRemoteCommonPatch,
+    F_DownPatchOver,
+  };
+  static const char* StateName(State s);
+  static bool HasPatchFolder();
+  void ChangeCover(State s);
+  void ChangeDown(State s);
+  void Enter(State s);
+
+  void ReadLocalPatchInfo();
+  void ReadLocalFiles();
+  void OnLocalReadFailed(ErrorCode code);
+  void CoverPatchInfo();
+  bool CoverCorePatch();
+  bool CoverCommonPatch();
+  void RemoveUnusedCacheFiles();
+  void EnterGame();
+  void RequestRemoteVersion();
+  void GetRemoteCorePatch();
+  void DownPatchRes();
+  void StartDownloads(std::vector<PatchElement> list);
+  void OnDownloadDone(int serialId, bool ok, const std::string& error);
+  void CheckDownloadsFinished();
+  void FinishDownload(bool saveList);
+  void GetRemoteCommonPatch();
+  void FinishPatch(ErrorCode code);
+  void DownOver();
+  void ExecuteUpdateOver(int code);
+
+  // GET of a URL (or a local path) with one callback: ok, bytes as text, error.
+  void Fetch(const std::string& url, std::function<void(bool ok, const std::string& body, const std::string& error)> done);
+  GameFramework::BundleAssetInfo AppCopy(const std::string& name, const PatchElement& a) const;
+  std::optional<std::string> AnswerSeed() const;
+  bool CheckFileMD5(const PatchElement& e) const;
+
+  PatchProcess process_;
+  int coverState_ = Idle, downState_ = Idle;
+  bool coverUsed_ = false, downUsed_ = false;
+  std::map<int, PatchElement> elementsBySerial_;
+  std::vector<PatchElement> failedElements_;
+  int downloadRounds_ = 0;
+  int successHandler_ = 0;
+  struct Subscription;
+  std::unique_ptr<Subscription> subscription_;
+};
+
+}  // namespace CommonGameModule::Patch
