@@ -22,7 +22,7 @@ N Num(const std::vector<std::string>& f, size_t i) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
   return ec == std::errc() ? v : 0;
 }
-std::string Str(const std::vector<std::string>& f, size_t i) { return i < f.size() ? f[i] : std::string(); }
+std::string Str(const std::vector<std::string>& f, size_t i) { return SpuzzleText(f, i); }
 
 // Fields 1 to 6 of both chapter lines.
 ChapterData_S ReadHead(const std::vector<std::string>& f) {
@@ -41,6 +41,10 @@ std::string WriteHead(const ChapterData_S& c) {
 }
 
 }  // namespace
+
+int SpuzzleInt(const std::vector<std::string>& f, size_t i) { return Num<int>(f, i); }
+std::int64_t SpuzzleLong(const std::vector<std::string>& f, size_t i) { return Num<std::int64_t>(f, i); }
+std::string SpuzzleText(const std::vector<std::string>& f, size_t i) { return i < f.size() ? f[i] : std::string(); }
 
 bool SpuzzleTextIsSafe(const std::string& text, const char* separators, const std::string& what) {
   if (text.find_first_of(separators) == std::string::npos) return true;

@@ -4,6 +4,7 @@
 // unlocked line's pieces "real:report:cir:com" joined by "#", the collected
 // line's date in milliseconds).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,10 @@ namespace Tolvane {
 
 // The separators of these lines; a configured key or name holding one would break its line.
 inline constexpr const char* kSpuzzleSeparators = "+_:#/";
+// Field i of a split saved line: 0 or empty when missing or unreadable.
+int SpuzzleInt(const std::vector<std::string>& fields, size_t i);
+std::int64_t SpuzzleLong(const std::vector<std::string>& fields, size_t i);
+std::string SpuzzleText(const std::vector<std::string>& fields, size_t i);
 // True when the text holds none of `separators`; else logs what was refused.
 bool SpuzzleTextIsSafe(const std::string& text, const char* separators, const std::string& what);
 

@@ -1,7 +1,6 @@
 #include "game/meta/puzzles/diamond/DiamondSpuzzleControl.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "framework/CLog.h"
 #include "framework/random/RandomHelper.h"
@@ -24,12 +23,6 @@ namespace Tolvane {
 using GameFramework::CLog;
 
 namespace {
-
-int ToIntOr0(const std::string& s) {
-  int v = 0;
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  return ec == std::errc() ? v : 0;
-}
 
 ChapterData_S FromRow(const WorldSpuzzleAConfig& r, bool unlocked) {
   ChapterData_S c;
@@ -72,9 +65,11 @@ void DiamondSpuzzleControl::OnInit() {
   entryUnlockLv = s.worldActivityUnlockLv;
   diamondSpuzzleParser.emplace(Data()->curUnlockDiamondSpuzzle);
   if (diamondSpuzzleManager_)
-    diamondSpuzzleManager_->writeLines = [this](DiamondSpuzzleData& d) {
-      diamondSpuzzleParser->SaveDataInfos();
-      d.curUnlockDiamondSpuzzle = diamondSpuzzleParser->Strings();
+    diamondSpuzzleManager_->writeLines = [manager = diamondSpuzzleManager_](DiamondSpuzzleData& d) {
+      // Only the control that reads this manager's record writes into it.
+      if (!HasInstance() || I()->diamondSpuzzleManager_ != manager || !I()->diamondSpuzzleParser) return;
+      I()->diamondSpuzzleParser->SaveDataInfos();
+      d.curUnlockDiamondSpuzzle = I()->diamondSpuzzleParser->Strings();
     };
   diamondSpuzzleParser->ReadDataInfos();
   auto& list = diamondSpuzzleParser->Chapters();
@@ -94,8 +89,8 @@ void DiamondSpuzzleControl::OnInit() {
   minDiamond_adGet = INT_MAX;
   for (const auto& entry : s.getVideoDiamondNum) {
     const auto f = GameFramework::Text::Split(entry, '_');
-    const int amount = ToIntOr0(f[0]);
-    const int weight = f.size() > 1 ? ToIntOr0(f[1]) : 0;
+    const int amount = SpuzzleInt(f, 0);
+    const int weight = SpuzzleInt(f, 1);
     maxDiamond_adGet = std::max(maxDiamond_adGet, amount);
     minDiamond_adGet = std::min(minDiamond_adGet, amount);
     adDiamondPool.emplace_back(amount, weight);

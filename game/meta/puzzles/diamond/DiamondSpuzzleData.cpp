@@ -1,8 +1,8 @@
 #include "game/meta/puzzles/diamond/DiamondSpuzzleData.h"
 
-#include <charconv>
 
 #include "framework/text/TextHelpers.h"
+#include "game/meta/puzzles/collection/SpuzzleCodecs.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GameConsts.h"
 #include "game/startup/process/ProcessControl.h"
@@ -13,13 +13,8 @@ using GameFramework::Text::Split;
 
 namespace {
 
-int Num(const std::vector<std::string>& f, size_t i) {
-  int v = 0;
-  if (i >= f.size()) return 0;
-  auto [p, ec] = std::from_chars(f[i].data(), f[i].data() + f[i].size(), v);
-  return ec == std::errc() ? v : 0;
-}
-std::string Str(const std::vector<std::string>& f, size_t i) { return i < f.size() ? f[i] : std::string(); }
+int Num(const std::vector<std::string>& f, size_t i) { return SpuzzleInt(f, i); }
+std::string Str(const std::vector<std::string>& f, size_t i) { return SpuzzleText(f, i); }
 
 bool IsRealDate(int y, int m, int d) {
   if (y < 1 || m < 1 || m > 12 || d < 1) return false;

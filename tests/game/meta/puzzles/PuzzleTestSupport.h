@@ -34,8 +34,7 @@ class PuzzleTest : public level_test::LevelTest {
   }
   // A new process: the pool reads the records, the controls start.
   void StartPuzzles() {
-    GameFramework::DataManagerPool::ResetForTests();
-    GameFramework::DataManagerPool::Instance().OnInit();
+    Restart();
     auto& cfg = ConfigMgr::Instance();
     cfg.diamondSpuzzleUnlockDic.clear();
     cfg.dicWorldSpuzzleA.ForEach([&](const WorldSpuzzleAConfig& r) { cfg.diamondSpuzzleUnlockDic.emplace(r.unlockConLv, &r); });
