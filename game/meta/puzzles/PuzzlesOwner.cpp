@@ -3,11 +3,67 @@
 #include "game/foundation/services/PuzzleServices.h"
 #include "game/meta/puzzles/online/OnlineALevelCtrl.h"
 #include "game/meta/puzzles/online/OnlineInstall.h"
+#include "game/meta/puzzles/diamond/DiamondPuzzleUIControl.h"
+#include "game/meta/puzzles/diamond/DiamondSpuzzleControl.h"
+#include "game/meta/puzzles/entry/H5GaneEntryControl.h"
+#include "game/meta/puzzles/views/DiamondSpuzzleUnlockUI.h"
+#include "game/meta/puzzles/views/PieceGeometry.h"
 
 namespace Tolvane {
 
 PuzzlesOwner::PuzzlesOwner() = default;
 PuzzlesOwner::~PuzzlesOwner() = default;
+
+// --- Picture-puzzle collection, diamond puzzle, mini-game entry.
+
+namespace {
+DiamondSpuzzleControl& Diamond() { return *DiamondSpuzzleControl::I(); }
+DiamondPuzzleUIControl& DiamondUI() { return *DiamondPuzzleUIControl::I(); }
+H5GaneEntryControl& H5() { return *H5GaneEntryControl::I(); }
+}  // namespace
+
+int PuzzlesOwner::CurDiamondNum() { return Diamond().CurDiamondNum(); }
+bool PuzzlesOwner::DiamondEntryAlreadyUnlock() { return Diamond().EntryAlreadyUnlock(); }
+bool PuzzlesOwner::UseDiamond(int n) { return Diamond().UseDiamond(n); }
+// Both ways into the window set this first, so the window opens on the right chapter.
+void PuzzlesOwner::SetUnlockOpen(bool on) {
+  DiamondUI().isUnlockOpen = on;
+  DiamondUI().Init_OpenUI();
+}
+int PuzzlesOwner::ChapterCount() { return static_cast<int>(DiamondUI().curNeedShowChapterDatas().size()); }
+bool PuzzlesOwner::CurChapter(DiamondChapter& out) {
+  const ChapterData_S* c = DiamondUI().curChapter();
+  if (!c) return false;
+  out = {};
+  out.index = c->index;
+  out.isUnlock = c->isUnlock;
+  out.unlockDiamondNum = c->unlockDiamondNum;
+  out.acticityNameKey = c->acticityNameKey;
+  out.puzzleNameKey = c->tolvaneNameKey;
+  out.size = PieceGeometry::Side(c->LevelNum);
+  out.blocksCom.assign(static_cast<size_t>(c->LevelNum), c->IsCom());
+  for (size_t i = 0; i < c->spuzzleLevelDataRecords.size() && i < out.blocksCom.size(); ++i)
+    out.blocksCom[i] = c->spuzzleLevelDataRecords[i].isCom;
+  if (c->IsCom()) out.comDate = {c->getTimeDateTime.Year(), c->getTimeDateTime.Month(), c->getTimeDateTime.Day()};
+  return true;
+}
+int PuzzlesOwner::CurSPBlockItemIndex() { return DiamondUI().curSPBlockItemIndex; }
+void PuzzlesOwner::ShowNextChapter() { DiamondUI().ShowNextChapter(); }
+void PuzzlesOwner::ShowPreChapter() { DiamondUI().ShowPreChapter(); }
+// The uncovered piece reaches the file with this save.
+void PuzzlesOwner::UnlockOneSPBlockItem() {
+  DiamondUI().UnlockOneSPBlockItem();
+  Diamond().Save();
+}
+bool PuzzlesOwner::H5IsOpenGuide() { return H5().IsOpenGuide(); }
+bool PuzzlesOwner::H5IsUnlockEnter() { return H5().IsUnlockH5Enter(); }
+std::string PuzzlesOwner::H5GameName() { return H5().H5GameName(); }
+bool PuzzlesOwner::H5CheckGuide(bool& isUnlockGuide) { return H5().CheckH5GameGuide(isUnlockGuide); }
+void PuzzlesOwner::SetH5Guiding(bool on) { H5().isGuiding = on; }
+void PuzzlesOwner::H5Enter() { H5().EnterH5GameEntry(); }
+void PuzzlesOwner::SetHavePopH5UnlockPopUI(bool on) { H5().SetHavePopH5UnlockPopUI(on); }
+void PuzzlesOwner::H5CheckIsNeedPopUI() { H5().CheckIsNeedPopUI(); }
+void PuzzlesOwner::CheckPuzzleUnlocks() { Diamond().CheckSpuzzleUnlock(); }
 
 // --- Online chapters and the limited-time daily activity.
 void PuzzlesOwner::OnlineComOneLevel() { OnlineALevelCtrl::I()->ComOneLevel(); }
@@ -15,8 +71,12 @@ bool PuzzlesOwner::OnlineIsOpenModel() { return OnlineALevelCtrl::I()->IsOpenMod
 bool PuzzlesOwner::OnlineIsUnlocked() { return OnlineALevelCtrl::I()->IsAlreadyUnlock(); }
 void PuzzlesOwner::OnlineUnlockDairlyModel() { OnlineALevelCtrl::I()->UnlockDairlyModel(); }
 
+
 void PuzzlesInstall::Install() {
   OnlineInstall::Install();
+  RegisterDiamondSpuzzleControl();
+  RegisterH5GaneEntryControl();
+  UI::MainMenu::RegisterDiamondSpuzzleUnlockUI();
   PuzzleServices().Install(std::make_unique<PuzzlesOwner>());
 }
 

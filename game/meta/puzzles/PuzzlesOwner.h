@@ -16,6 +16,25 @@ class PuzzlesOwner : public FreshPlayerPuzzles {
   ~PuzzlesOwner() override;
 
   // --- Picture-puzzle collection, diamond puzzle, mini-game entry.
+  int CurDiamondNum() override;
+  bool DiamondEntryAlreadyUnlock() override;
+  bool UseDiamond(int n) override;
+  void SetUnlockOpen(bool on) override;
+  int ChapterCount() override;
+  bool CurChapter(DiamondChapter& out) override;
+  int CurSPBlockItemIndex() override;
+  void ShowNextChapter() override;
+  void ShowPreChapter() override;
+  void UnlockOneSPBlockItem() override;
+  bool H5IsOpenGuide() override;
+  bool H5IsUnlockEnter() override;
+  std::string H5GameName() override;
+  bool H5CheckGuide(bool& isUnlockGuide) override;
+  void SetH5Guiding(bool on) override;
+  void H5Enter() override;
+  void SetHavePopH5UnlockPopUI(bool on) override;
+  void H5CheckIsNeedPopUI() override;
+  void CheckPuzzleUnlocks() override;
 
   // --- Online chapters and the limited-time daily activity.
   void OnlineComOneLevel() override;

@@ -213,6 +213,8 @@ class Session {
       if (simple.size() > 11 && simple.compare(simple.size() - 11, 11, "UnlockPopUI") == 0)
         if (auto s = Open(ui, simple)) return Press(s, "btnOK", simple);
     }
+    // A new diamond-puzzle chapter: the player closes the notice and plays on.
+    if (auto s = Open(ui, "DiamondSpuzzleUnlockUI")) return Press(s, "btnExit", "DiamondSpuzzleUnlockUI");
     // The ball line's forced guide: the player taps what its hole leaves open.
     if (Open(ui, "ForceGuideUI")) return TapForceGuide();
     // The ball line's list: into a ball level, and back to the home after one.

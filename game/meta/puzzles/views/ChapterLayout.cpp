@@ -1,0 +1,25 @@
+#include "game/meta/puzzles/views/ChapterLayout.h"
+
+namespace Tolvane {
+
+std::pair<int, int> ChapterLayout::FlagWindow(int c, int n) {
+  if (c <= 5) return {1, c};
+  if (c - n < 2) return {c - 4, c};
+  if (n < 3) return {1, 5};
+  return {n - 2, n + 2};
+}
+
+std::vector<float> ChapterLayout::DiamondFlagX(int count, int current) {
+  std::vector<float> x;
+  if (count <= 1) return x;
+  x.push_back(0);
+  for (int i = 0; i + 1 < count; ++i) x.push_back(x[i] + (i + 1 == current ? flagSelectWidth : flagWidth) + flagSpace);
+  return x;
+}
+
+float ChapterLayout::DiamondFlagContentWidth(int count) {
+  const float n = static_cast<float>(count);
+  return (n - 1) * flagSpace + ((n - 1) * flagWidth + flagSelectWidth) + flagPadding;
+}
+
+}  // namespace Tolvane
