@@ -71,7 +71,6 @@ bool PuzzlesOwner::OnlineIsOpenModel() { return OnlineALevelCtrl::I()->IsOpenMod
 bool PuzzlesOwner::OnlineIsUnlocked() { return OnlineALevelCtrl::I()->IsAlreadyUnlock(); }
 void PuzzlesOwner::OnlineUnlockDairlyModel() { OnlineALevelCtrl::I()->UnlockDairlyModel(); }
 
-
 void PuzzlesInstall::Install() {
   OnlineInstall::Install();
   RegisterDiamondSpuzzleControl();
