@@ -35,7 +35,8 @@ AIMgr::~AIMgr() {
 void AIMgr::Awake() {
   if (s_started && s_instance != this) {
     engine::Debug::LogWarning("场景里面有多个AIMgr，删除后创建的一个");
-    engine::Object::DestroyImmediate(&gameObject());
+    // At the end of this frame: the object is still being built around us.
+    engine::Object::Destroy(&gameObject());
     return;
   }
   s_started = true;

@@ -92,7 +92,9 @@ TEST_F(AIChatTest, ASecondManagerRemovesItselfAndTheFirstStays) {
   go->AddComponent<GameFramework::AI::AIMgr>();
   EXPECT_EQ(CountLines("场景里面有多个AIMgr，删除后创建的一个"), 1);
   EXPECT_EQ(GameFramework::AI::AIMgr::Instance(), first);
+  Frame();
   EXPECT_EQ(engine::GameObject::Find("AIMgr2"), nullptr);
+  EXPECT_EQ(GameFramework::AI::AIMgr::Instance(), first);
 }
 
 }  // namespace

@@ -100,13 +100,14 @@ TEST_F(TitleScreens, TheFixedPictureTitleIgnoresTheWornSkin) {
 TEST_F(TitleScreens, TheIosTitleShowsItsOwnNoticeAndClosesItOnStart) {
   auto title = OpenTitle("Tolvane.UI.MainMenu_IOS");
   ASSERT_NE(std::dynamic_pointer_cast<UI::MainMenu_IOS::HomeUI>(title), nullptr);
-  auto* notice = title->Get("AntiAddiction");
-  ASSERT_NE(notice, nullptr);
+  // Held by a handle: closing the notice may destroy it.
+  engine::Ref<engine::GameObject> notice(title->Get("AntiAddiction"));
+  ASSERT_TRUE(notice);
   EXPECT_TRUE(notice->activeSelf());
   EXPECT_EQ(Bg(*title)->texture(), &skins->picture);
   EXPECT_EQ(title->Get("objSDK"), nullptr);
   TapOutlet(*title, "btnStart");
-  EXPECT_FALSE(notice->activeSelf());
+  EXPECT_TRUE(!notice || !notice->activeSelf());
   EXPECT_EQ(homeServices->opened.back(), "HomeMenuUI");
 }
 
