@@ -35,7 +35,11 @@ ChanpionshipTCtrl::ChanpionshipTCtrl() : sortTemp_(this), tickTimer_(TimeType::E
   activityLevelType = ActivityLevelType::ChampionshipLevel;
   if (!isOpenAcitivityFunc) return;
   manager = GameFramework::DataManagerPool::Instance().GetModel<ChampionshipManger>();
-  if (auto* m = Manager()) m->beforeSave = [this] { RaceDataToStr(); };
+  // The hook outlives nothing: a save after this control is gone does nothing.
+  if (auto* m = Manager())
+    m->beforeSave = [this, alive = std::weak_ptr<int>(alive_)] {
+      if (alive.lock()) RaceDataToStr();
+    };
   if (auto* s = ConfigMgr::Instance().settingConfig.get()) {
     reportLevelName = s->ChampionshipName;
     unlockLevel = s->ChampionshipStart;
@@ -63,8 +67,8 @@ ChanpionshipTCtrl::ChanpionshipTCtrl() : sortTemp_(this), tickTimer_(TimeType::E
   }
 }
 
+// The record's manager may be gone already at exit: it is not touched here.
 ChanpionshipTCtrl::~ChanpionshipTCtrl() {
-  if (auto* m = Manager()) m->beforeSave = nullptr;
   // The time module may be gone at exit: the ticks stop through alive_.
   if (pauseHandler_) MsgDispatcher::RemoveEventListener(GlobalEventType::GamePause, pauseHandler_);
   for (auto& e : raceJointDatas) e->DestoryFsm();

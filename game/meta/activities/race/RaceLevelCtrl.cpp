@@ -31,7 +31,11 @@ RaceLevelCtrl::RaceLevelCtrl(ActivityLevelFactory& owner) : owner_(owner), sortT
   activityLevelType = ActivityLevelType::RaceLevel;
   if (!isOpenAcitivityFunc) return;
   manager = GameFramework::DataManagerPool::Instance().GetModel<RaceLevelManager>();
-  if (auto* m = Manager()) m->beforeSave = [this] { RaceDataToStr(); };
+  // The hook outlives nothing: a save after this control is gone does nothing.
+  if (auto* m = Manager())
+    m->beforeSave = [this, alive = std::weak_ptr<int>(alive_)] {
+      if (alive.lock()) RaceDataToStr();
+    };
   if (auto* s = Settings()) reportLevelName = s->RaceLvActivityName;
   ConvertOldRaceData();
   const std::size_t n = Speeds().size() + 1;
@@ -45,8 +49,8 @@ RaceLevelCtrl::RaceLevelCtrl(ActivityLevelFactory& owner) : owner_(owner), sortT
   MsgDispatcher::AddEventListener(GlobalEventType::GamePause, pauseHandler_);
 }
 
+// The record's manager may be gone already at exit: it is not touched here.
 RaceLevelCtrl::~RaceLevelCtrl() {
-  if (auto* m = Manager()) m->beforeSave = nullptr;
   Disable();
 }
 

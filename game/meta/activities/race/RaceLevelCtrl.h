@@ -1,4 +1,6 @@
 #pragma once
+
+#include <memory>
 // The race: when the highest level reaches a window of the normal line the
 // home offers a race against generated opponents; the player moves one step
 // per window level passed, each opponent one step every raceSp minutes of
@@ -51,6 +53,12 @@ class RaceLevelCtrl : public ActivityLevelCtrl<RaceLevelData>, public IRaceHost 
   void Rank() override { UpdateRaceRank(true, false); }
 
   RaceJoints raceJointDatas;
+
+ private:
+  // Held while the control lives; the record's save hook checks it.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+
+ public:
   RaceJointData* playerData = nullptr;
   // The open progress panel and home rows follow each ranking.
   std::function<void()> onRankViews;
