@@ -6,7 +6,8 @@
 
 namespace GameFramework {
 
-// One update's state; the package's callbacks keep it alive until it ends.
+// One update's state, held by its manager; the package's callbacks reach it
+// weakly, so a callback the package never answers holds nothing.
 struct PatchManager::Run : std::enable_shared_from_this<Run> {
   PatchProcess process;
   std::shared_ptr<IPackageUpdater> package;
@@ -23,12 +24,16 @@ struct PatchManager::Run : std::enable_shared_from_this<Run> {
     if (callBack) callBack();
   }
   void Switch() {
-    auto self = shared_from_this();
-    package->UpdatePackageVersion(remoteVersion, true, PackageTimeout, [self] { self->Finish(); });
+    auto weak = weak_from_this();
+    package->UpdatePackageVersion(remoteVersion, true, PackageTimeout, [weak] {
+      if (auto self = weak.lock()) self->Finish();
+    });
   }
   void Begin() {
-    auto self = shared_from_this();
-    package->RequestPackageVersion(false, PackageTimeout, [self](bool ok, const std::string& text) {
+    auto weak = weak_from_this();
+    package->RequestPackageVersion(false, PackageTimeout, [weak](bool ok, const std::string& text) {
+      auto self = weak.lock();
+      if (!self) return;
       if (!ok) {
         CLog::Error(text);
         return self->Finish();
@@ -50,8 +55,10 @@ struct PatchManager::Run : std::enable_shared_from_this<Run> {
       return Finish();
     }
     remoteVersion = remote;
-    auto self = shared_from_this();
-    package->PreDownloadContent(remoteVersion, PackageTimeout, [self](bool ok, const std::string& error) {
+    auto weak = weak_from_this();
+    package->PreDownloadContent(remoteVersion, PackageTimeout, [weak](bool ok, const std::string& error) {
+      auto self = weak.lock();
+      if (!self) return;
       if (!ok) {
         CLog::Error(error);
         return self->Finish();
@@ -63,8 +70,10 @@ struct PatchManager::Run : std::enable_shared_from_this<Run> {
     downloader = package->CreateDownloader(DownloadingMaxNum, FailedTryAgain, PackageTimeout);
     if (!downloader || downloader->TotalDownloadCount() == 0) return Switch();
     downloader->SetCallbacks(progress, fileStart);
-    auto self = shared_from_this();
-    downloader->BeginDownload([self](bool ok, const std::string& error) {
+    auto weak = weak_from_this();
+    downloader->BeginDownload([weak](bool ok, const std::string& error) {
+      auto self = weak.lock();
+      if (!self) return;
       if (self->process != PatchProcess::V2) return;
       if (!ok) {
         CLog::Error(error);
@@ -97,6 +106,7 @@ void PatchManager::StartPatch(std::function<void()> callback) {
   run->callBack = std::move(callback);
   run->progress = OnDownloadProgressCallback;
   run->fileStart = OnStartDownloadFileCallback;
+  run_ = run;
   if (playMode_ != EPlayMode::HostPlayMode || !package_) {
     CLog::Log(LogTAG::GFDefault, " 当前为单机模式跳过热更过程");
     return run->Finish();

@@ -67,6 +67,7 @@ class PatchManager {
   PatchProcess patchProcess_;
   EPlayMode playMode_;
   std::shared_ptr<IPackageUpdater> package_;
+  std::shared_ptr<Run> run_;  // the update in progress, or the last one
 };
 
 }  // namespace GameFramework
