@@ -135,9 +135,10 @@ void NewSkinControlBase::InitSkinIdRaw() {
       continue;
     const int raw = process->GetSkinRawIndex(id);
     if (raw == 1) AddUnlockSkinId(id);
+    const int skinId = id;  // a lambda cannot name a structured binding
     auto show = [&] {
       ++canShowItemNum;
-      if (raw >= 1 && raw <= static_cast<int>(skinIdRaw.size())) skinIdRaw[static_cast<std::size_t>(raw - 1)] = id;
+      if (raw >= 1 && raw <= static_cast<int>(skinIdRaw.size())) skinIdRaw[static_cast<std::size_t>(raw - 1)] = skinId;
     };
     switch (type) {
       case UT::Task:
