@@ -92,6 +92,8 @@ class FestivalLevelControl : public SpcialLvFlyWeightCtrl<T>, public ISpecialAct
   bool ActivityIsCom() override { return SpecialLevelModeBase::ActivityIsCom(); }
   int CupRewardSkinID() override { return this->cupRewardSkinID; }
   int BgRewardSkinID() override { return this->bgRewardSkinID; }
+  // Both bases ask it; each festival answers once for both.
+  bool IsUnlockActivity() override = 0;
   bool GetIsInAct() override { return this->IsInAct; }
   bool GetIsInNoticeAct() override { return this->IsInNoticeAct; }
   bool GetActivityEnd() override { return this->ActivityEnd; }
