@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <ctime>
 
 #include "debug/gui/DebugGui.h"
 
@@ -38,5 +39,20 @@ void BeginBox(const std::string& title) {
 }
 
 void EndBox() { GameFramework::Gui().EndVertical(); }
+
+std::string LocalTimeText(std::chrono::system_clock::time_point t) {
+  const std::time_t c = std::chrono::system_clock::to_time_t(t);
+  std::tm tm{};
+  localtime_r(&c, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
+  return buf;
+}
+
+GameFramework::GuiOptions Width(float w) {
+  GameFramework::GuiOptions o;
+  o.width = w;
+  return o;
+}
 
 }  // namespace CommonGameModule::Debugger::InfoText

@@ -2,9 +2,11 @@
 // The value texts shared by the information windows: flags, real numbers in
 // shortest form, vectors and rectangles, and the special values.
 
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "debug/gui/DebugGui.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
@@ -26,6 +28,10 @@ std::string RectText(const engine::Rect& r);
 // The title line and the boxed group the rows are drawn in.
 void BeginBox(const std::string& title);
 void EndBox();
+// A sample's local time, "yyyy-MM-dd HH:mm:ss".
+std::string LocalTimeText(std::chrono::system_clock::time_point t);
+// Options of a cell that many rows give the same width.
+GameFramework::GuiOptions Width(float w);
 }  // namespace InfoText
 
 }  // namespace CommonGameModule::Debugger

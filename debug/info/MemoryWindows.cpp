@@ -23,21 +23,6 @@ using GameFramework::GuiOptions;
 using GameFramework::ReferencePoolInfo;
 using GameFramework::TypeName;
 
-std::string LocalTimeText(std::chrono::system_clock::time_point t) {
-  const std::time_t c = std::chrono::system_clock::to_time_t(t);
-  std::tm tm{};
-  localtime_r(&c, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-  return buf;
-}
-
-GuiOptions Width(float w) {
-  GuiOptions o;
-  o.width = w;
-  return o;
-}
-
 template <class T>
 RuntimeMemoryInformationWindow::Lister ObjectsOf() {
   return [] {
@@ -99,17 +84,17 @@ void RuntimeMemorySummaryWindow::DrawWindowContent() {
     return InfoText::EndBox();
   }
   gui.Label("<b>" + std::to_string(sampleCount_) + " Objects (" + FormatByteSize(sampleSize_) + ") obtained at " +
-            LocalTimeText(*sampleTime_) + ".</b>");
+            InfoText::LocalTimeText(*sampleTime_) + ".</b>");
   gui.BeginHorizontal();
   gui.Label("<b>Type</b>");
-  gui.Label("<b>Count</b>", Width(120));
-  gui.Label("<b>Size</b>", Width(120));
+  gui.Label("<b>Count</b>", InfoText::Width(120));
+  gui.Label("<b>Size</b>", InfoText::Width(120));
   gui.EndHorizontal();
   for (const auto& r : records_) {
     gui.BeginHorizontal();
     gui.Label(r.Name);
-    gui.Label(std::to_string(r.Count), Width(120));
-    gui.Label(FormatByteSize(r.Size), Width(120));
+    gui.Label(std::to_string(r.Count), InfoText::Width(120));
+    gui.Label(FormatByteSize(r.Size), InfoText::Width(120));
     gui.EndHorizontal();
   }
   InfoText::EndBox();
@@ -132,7 +117,7 @@ void ReferencePoolInformationWindow::DrawReferencePoolInfo(const ReferencePoolIn
   gui.Label(showFullClassName_ ? info.Type() : std::string(TypeName::Simple(info.Type())));
   for (int n : {info.UnusedReferenceCount(), info.UsingReferenceCount(), info.AcquireReferenceCount(),
                 info.ReleaseReferenceCount(), info.AddReferenceCount(), info.RemoveReferenceCount()})
-    gui.Label(std::to_string(n), Width(60));
+    gui.Label(std::to_string(n), InfoText::Width(60));
   gui.EndHorizontal();
 }
 
@@ -159,7 +144,7 @@ void ReferencePoolInformationWindow::DrawWindowContent() {
     gui.Label(showFullClassName_ ? "<b>Full Class Name</b>" : "<b>Class Name</b>");
     for (const char* h : {"<b>Unused</b>", "<b>Using</b>", "<b>Acquire</b>", "<b>Release</b>", "<b>Add</b>",
                           "<b>Remove</b>"})
-      gui.Label(h, Width(60));
+      gui.Label(h, InfoText::Width(60));
     gui.EndHorizontal();
     if (infos.empty()) {
       gui.Label("<i>Reference Pool is Empty ...</i>");

@@ -11,21 +11,6 @@ namespace {
 using GameFramework::Gui;
 using GameFramework::GuiOptions;
 
-std::string LocalTimeText(std::chrono::system_clock::time_point t) {
-  const std::time_t c = std::chrono::system_clock::to_time_t(t);
-  std::tm tm{};
-  localtime_r(&c, &tm);
-  char buf[32];
-  std::strftime(buf, sizeof buf, "%Y-%m-%d %H:%M:%S", &tm);
-  return buf;
-}
-
-GuiOptions Width(float w) {
-  GuiOptions o;
-  o.width = w;
-  return o;
-}
-
 std::string Yellow(const std::string& s, bool on) { return on ? "<color=yellow>" + s + "</color>" : s; }
 
 }  // namespace
@@ -69,7 +54,7 @@ void RuntimeMemoryInformationWindow::DrawWindowContent() {
     return InfoText::EndBox();
   }
   const std::string head = "<b>" + std::to_string(samples_.size()) + " " + typeName_ + "s (" +
-                           FormatByteSize(sampleSize_) + ") obtained at " + LocalTimeText(*sampleTime_);
+                           FormatByteSize(sampleSize_) + ") obtained at " + InfoText::LocalTimeText(*sampleTime_);
   if (duplicateSampleCount_ == 0)
     gui.Label(head + ".</b>");
   else
@@ -78,8 +63,8 @@ void RuntimeMemoryInformationWindow::DrawWindowContent() {
   if (!samples_.empty()) {
     gui.BeginHorizontal();
     gui.Label("<b>" + typeName_ + " Name</b>");
-    gui.Label("<b>Type</b>", Width(240));
-    gui.Label("<b>Size</b>", Width(80));
+    gui.Label("<b>Type</b>", InfoText::Width(240));
+    gui.Label("<b>Size</b>", InfoText::Width(80));
     gui.EndHorizontal();
   }
   const size_t shown = std::min(samples_.size(), MaxShownSamples);
@@ -87,8 +72,8 @@ void RuntimeMemoryInformationWindow::DrawWindowContent() {
     const auto& r = samples_[i];
     gui.BeginHorizontal();
     gui.Label(Yellow(r.Name, r.Highlight));
-    gui.Label(Yellow(r.Type, r.Highlight), Width(240));
-    gui.Label(Yellow(FormatByteSize(r.Size), r.Highlight), Width(80));
+    gui.Label(Yellow(r.Type, r.Highlight), InfoText::Width(240));
+    gui.Label(Yellow(FormatByteSize(r.Size), r.Highlight), InfoText::Width(80));
     gui.EndHorizontal();
   }
   InfoText::EndBox();
