@@ -12,31 +12,18 @@
 #include <fstream>
 #include <string>
 
-#include "game/foundation/data/EncryptedFileHelper.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelData.h"
 #include "game/meta/activities/dated/EveryChallLevelCrtl.h"
 #include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/SavedRecords.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Helper = GameFramework::EncryptedFileHelper;
 
-fs::path RecordPath(const fs::path& data, const std::string& key) { return data / "LocalFile/Tolvane" / (key + ".txt"); }
-
-void WriteRecord(const fs::path& data, const std::string& key, const std::string& text) {
-  fs::create_directories(data / "LocalFile/Tolvane");
-  const auto bytes = Helper::EncryptText(text);
-  std::ofstream(RecordPath(data, key), std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadRecord(const fs::path& data, const std::string& key) {
-  std::ifstream in(RecordPath(data, key), std::ios::binary);
-  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return Helper::DecryptText(Helper::Bytes(raw.begin(), raw.end()));
-}
+using e2e::ReadRecord;
+using e2e::WriteRecord;
 
 TEST(EveryDayRoad, TheChallengeOpensFromHomeItsLevelPlaysToTheSettleAndTheDayIsMarked) {
   const fs::path dir = e2e::FreshDir("every-day-road");

@@ -19,9 +19,9 @@
 
 #include <nlohmann/json.hpp>
 #include "HostProcess.h"
-#include "game/foundation/data/EncryptedFileHelper.h"
 #include "game/level/LevelData.h"
 #include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/SavedRecords.h"
 
 namespace {
 
@@ -29,7 +29,6 @@ namespace fs = std::filesystem;
 using e2e::ExpectInOrder;
 using e2e::Quote;
 using e2e::Slurp;
-using Helper = GameFramework::EncryptedFileHelper;
 
 enum class Lang { Chinese, English };
 
@@ -55,21 +54,9 @@ struct RescuePath {
 
 std::ostream& operator<<(std::ostream& os, const RescuePath& p) { return os << p.name; }
 
-std::string SavedRecordPath(const fs::path& data, const std::string& key) {
-  return (data / "LocalFile/Tolvane" / (key + ".txt")).string();
-}
-
-void WriteRecord(const fs::path& data, const std::string& key, const std::string& text) {
-  fs::create_directories(data / "LocalFile/Tolvane");
-  const auto bytes = Helper::EncryptText(text);
-  std::ofstream out(SavedRecordPath(data, key), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-std::string ReadRecord(const fs::path& data, const std::string& key) {
-  const std::string raw = Slurp(SavedRecordPath(data, key));
-  return Helper::DecryptText(Helper::Bytes(raw.begin(), raw.end()));
-}
+using e2e::ReadRecord;
+using e2e::SavedRecordPath;
+using e2e::WriteRecord;
 
 // The input script with its taps moved to a screen of the given width.
 fs::path ScaledScript(const std::string& script, int width, const fs::path& dir) {

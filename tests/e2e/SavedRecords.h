@@ -1,0 +1,32 @@
+#pragma once
+// A player's saved records as the game keeps them (enciphered, one file per
+// record key), written before a run and read after it.
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "game/foundation/data/EncryptedFileHelper.h"
+
+namespace e2e {
+
+inline std::filesystem::path SavedRecordPath(const std::filesystem::path& data, const std::string& key) {
+  return data / "LocalFile/Tolvane" / (key + ".txt");
+}
+
+inline void WriteRecord(const std::filesystem::path& data, const std::string& key, const std::string& text) {
+  std::filesystem::create_directories(data / "LocalFile/Tolvane");
+  const auto bytes = GameFramework::EncryptedFileHelper::EncryptText(text);
+  std::ofstream(SavedRecordPath(data, key), std::ios::binary)
+      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::string ReadRecord(const std::filesystem::path& data, const std::string& key) {
+  std::ifstream in(SavedRecordPath(data, key), std::ios::binary);
+  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  using Helper = GameFramework::EncryptedFileHelper;
+  return Helper::DecryptText(Helper::Bytes(raw.begin(), raw.end()));
+}
+
+}  // namespace e2e
