@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -24,15 +25,22 @@
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "game/level/LevelControl.h"
+#include "game/level/LevelData.h"
+#include "game/meta/activities/dated/DatedDays.h"
+#include "game/meta/activities/dated/DragonYearActivity.h"
 #include "game/meta/skins/NewSkinItem.h"
 #include "game/meta/skins/NewSkinUIControl.h"
+#include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/SavedRecords.h"
 #include "tests/e2e/driver/Playthrough.h"
 #include "tests/support/ScreenCompare.h"
 #include "ui/core/BaseUI.h"
 #include "ui/core/UIModule.h"
+#include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
 
 namespace {
@@ -211,6 +219,149 @@ TEST(SkinScreenRoad, FromHomeTheSkinScreenBuysAndWearsATubeAndTheHomeTabReturns)
   ASSERT_EQ(lines.size(), want.size() + 1) << all;
   EXPECT_EQ(lines[0].rfind("open cells ", 0), 0u) << all;
   for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines[i + 1], want[i]) << all;
+}
+
+// A background worn in the skin screen shows on the home behind it at once,
+// before the skin screen closes.
+TEST(SkinScreenRoad, ABackgroundWornInTheSkinScreenRepaintsTheHomeBehindIt) {
+  const fs::path dir = e2e::FreshDir("skin-background");
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = 1;
+  o.errorFile = (dir / "errors.txt").string();
+  e2e::ChildPlay first = e2e::PlayInChild(o, dir.string());
+  E2E_ASSERT_PLAYED_TO_THE_END(first);
+  const fs::path notes = dir / "notes.txt";
+  const int status = e2e::RunInChild([&] {
+    int step = 0, until = 0;
+    const engine::Texture2D* before = nullptr;
+    auto note = [&](const std::string& line) { std::ofstream(notes, std::ios::app) << line << "\n"; };
+    auto homeBg = [] {
+      auto home = Open("HomeMenuUI");
+      auto* bg = home ? home->Get<engine::RawImage>("imgBg") : nullptr;
+      return bg ? bg->texture() : nullptr;
+    };
+    return RunGame(o.dataDir, notes.string(), [&](int frame) {
+      if (frame > 6000) return false;
+      switch (step) {
+        case 0:
+          if (auto home = Open("HomeMenuUI"); home && frame % 20 == 0 && TapOn(home->Get("btnSkin"))) step = 1;
+          else if (auto title = Open("HomeUI"); title && frame % 20 == 0) TapOn(title->Get("btnStart"));
+          return true;
+        case 1: {
+          if (!Open("NewSkinUI")) return true;
+          auto* bgs = NewSkinUIControl::I()->bgSkinControl.get();
+          before = homeBg();
+          note(std::string("wearing ") + std::to_string(bgs->CurUseSkinId()));
+          bgs->UseSkin(bgs->CurUseSkinId() == 202 ? 203 : 202);
+          until = frame + 60;
+          step = 2;
+          return true;
+        }
+        case 2:
+          if (homeBg() != before && homeBg()) {
+            note(std::string("home repainted, skin screen ") + (Open("NewSkinUI") ? "open" : "closed"));
+            return false;
+          }
+          if (frame < until) return true;
+          note("home not repainted");
+          return false;
+      }
+      return false;
+    });
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  std::ifstream in(notes);
+  std::string all, line;
+  std::vector<std::string> lines;
+  while (std::getline(in, line)) lines.push_back(line), all += "\n  " + line;
+  ASSERT_EQ(lines.size(), 2u) << all;
+  EXPECT_EQ(lines[1], "home repainted, skin screen open") << all;
+}
+
+// The dragon-year festival's try-out: with the festival's period moved to
+// include today, a level (here the ball level the home's guide leads to)
+// past the first offer's level starts with the
+// background try-out, its decline button held back a moment; the player
+// watches the video and plays on in the tried, not owned, background.
+TEST(SkinScreenRoad, ALevelStartOffersTheFestivalBackgroundAndTheVideoPutsItOn) {
+  const fs::path dir = e2e::FreshDir("skin-tryout");
+  Tolvane::LevelData level = Tolvane::LevelData::Fresh(100);
+  // Past the festival's unlock level (25) and its first background offer (20).
+  level.curleveIndex = level.curMaxLevelIndex = 30;
+  level.isFirstEnterGame = false;
+  level.isAlreadyUnlockPassLv = true;
+  level.isFirstUnlockQucikPass = false;
+  level.isComQucikPassGuide = true;
+  const fs::path data = dir / "data";
+  e2e::WriteRecord(data, "LevelManager", level.ToJson());
+  e2e::WriteRecord(data, "ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":true,"curRatio":1})");
+  const fs::path notes = dir / "notes.txt", shot = dir / "tryout.png";
+  const int status = e2e::RunInChild([&] {
+    using Tolvane::DragonYearActivityControl;
+    int step = 0, at = 0;
+    auto note = [&](const std::string& line) { std::ofstream(notes, std::ios::app) << line << "\n"; };
+    return RunGame(data.string(), notes.string(), [&](int frame) {
+      if (frame > 6000) {
+        std::string open;
+        for (const auto& full : GameFramework::UIScreenRegistry::Names())
+          if (Open(full.substr(full.rfind('.') + 1))) open += " " + full.substr(full.rfind('.') + 1);
+        return note("stop too many frames at step " + std::to_string(step) + ", open:" + open), false;
+      }
+      auto* dragon = DragonYearActivityControl::HasInstance() ? DragonYearActivityControl::I() : nullptr;
+      if (step == 0 && dragon) {
+        // The festival runs from yesterday to five days on, as its online period would set it.
+        const auto today = Tolvane::DatedDays::Today();
+        const auto start = Tolvane::DatedDays::Prev(today);
+        auto end = today;
+        for (int i = 0; i < 5; ++i) end = Tolvane::DatedDays::Next(end);
+        dragon->SetDragonActivityTimeData(true, std::array<int, 3>{start.year, start.month, start.day},
+                                          std::array<int, 3>{end.year, end.month, end.day});
+        dragon->CheckActicityUnlock();
+        step = 1;
+      }
+      if (step == 1) {
+        if (auto offer = Open("SkinTryOutUI")) {
+          note("offered " + std::string(offer->Get("texNoGet")->activeSelf() ? "with" : "without") + " the decline");
+          step = 2;
+          at = frame + 150;  // past the decline button's delay
+        } else if (frame % 20 == 0) {
+          // The home's forced guides first, as a player follows them.
+          auto* guide = Open("ForceGuideUI") ? Tolvane::ForceGuideCtrl::I().forceGuideData().targetRect.Get() : nullptr;
+          if (guide) TapOn(&guide->gameObject());
+          else
+            for (const char* home : {"HomeMenuUI", "HomeUI"})
+              if (auto s = Open(home)) TapOn(s->Get("btnStart"));
+        }
+        return true;
+      }
+      if (step == 2 && frame >= at) {
+        auto offer = Open("SkinTryOutUI");
+        if (!offer) return note("stop the offer went"), false;
+        note(std::string("decline ") + (offer->Get("texNoGet")->activeSelf() ? "shown" : "hidden"));
+#if TOLVANE_E2E_SDL
+        engine::RenderLoop::RequestScreenshot(shot.string());
+#endif
+        if (TapOn(offer->Get("btnGetAD"))) step = 3;
+        return true;
+      }
+      if (step == 3 && !Open("SkinTryOutUI") && (Open("MainFunUI") || Open("MainFun_StickModelUI"))) {
+        auto* bgs = NewSkinUIControl::I()->bgSkinControl.get();
+        note("wearing " + std::to_string(bgs->CurUseSkinId()) + (bgs->CheckIsUnlock(bgs->CurUseSkinId()) ? " owned" : " tried") +
+             (dragon->CheckSkinIsTryout(DragonYearActivityControl::Kind::Bg) ? ", try-out running" : ""));
+        return false;
+      }
+      return true;
+    });
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  std::ifstream in(notes);
+  std::vector<std::string> lines;
+  std::string all;
+  for (std::string l; std::getline(in, l);) lines.push_back(l), all += "\n  " + l;
+  // The festival's background (settings dragonAct_Rewards: 204).
+  const std::vector<std::string> want = {"offered without the decline", "decline shown", "wearing 204 tried, try-out running"};
+  EXPECT_EQ(lines, want) << all;
 }
 
 #if TOLVANE_E2E_SDL

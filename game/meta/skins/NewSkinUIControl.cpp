@@ -117,6 +117,19 @@ bool NewSkinUIControl::isUnlockAllCoinSkin() const {
   return !(isNeedShowComEffSkinPage() && HasLockedCoin(comEffectSkinControl.get()));
 }
 
+SkinUIPageType NewSkinUIControl::AddCoinSkinPage() const {
+  using Page = SkinUIPageType;
+  const bool cups = isNeedShowCupPage();
+  if (cups && HasLockedCoin(cupSkinControl.get())) return Page::CupSkinPage;
+  if (HasLockedCoin(bgSkinControl.get())) return Page::BgSkinPage;
+  // Nothing left on the first page: it is where the shortcut lands.
+  const Page first = cups ? Page::CupSkinPage : Page::BgSkinPage;
+  if (isNeedShowHeadSkinPage())
+    return HasLockedCoin(headSkinControl.get()) || HasLockedCoin(headFrameSkinControl.get()) ? Page::HeadSkinPage : first;
+  if (isNeedShowComEffSkinPage()) return HasLockedCoin(comEffectSkinControl.get()) ? Page::ComEffSkinPage : first;
+  return first;
+}
+
 bool NewSkinUIControl::CheckAllCoinSkinIsUnlock(SkinType type) const {
   const auto* kind = Kind(type);
   return kind && kind->isUnlockAllCoinSkin();

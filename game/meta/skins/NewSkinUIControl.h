@@ -54,6 +54,9 @@ class NewSkinUIControl : public GameFramework::ControlBase<NewSkinUIControl>, pu
   int curUnlockSkinNum() const;
   bool isUnlockAllCoinSkin() const;
   bool CheckAllCoinSkinIsUnlock(SkinType type) const;
+  // The page the home's add-coin shortcut opens: the first page, in the
+  // order tubes, backgrounds, avatars, effects, with a coin skin left.
+  SkinUIPageType AddCoinSkinPage() const;
   bool CheckSkinIsUnlock(SkinType type, int id) const;
   void UnlockSkinBySkinID(SkinType type, int id, const UnlockDone& done);
   // Free of charge (rewards).
