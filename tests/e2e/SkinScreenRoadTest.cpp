@@ -25,11 +25,13 @@
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Screen.h"
+#include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelData.h"
 #include "game/meta/activities/dated/DatedDays.h"
 #include "game/meta/activities/dated/DragonYearActivity.h"
+#include "game/meta/ranks/RankList_insrtUICtrl.h"
 #include "game/meta/skins/NewSkinItem.h"
 #include "game/meta/skins/NewSkinUIControl.h"
 #include "game/screens/home/ForceGuideCtrl.h"
@@ -156,7 +158,7 @@ class SkinShopping {
 
 // The game in this process until look says stop; pictures are real pixels
 // offscreen where SDL is built in.
-int RunGame(const std::string& dataDir, const std::string& out, const std::function<bool(int)>& look) {
+int RunGame(const std::string& dataDir, const std::string& out, const std::function<bool(int)>& look, int flow = 0) {
   engine::Debug::SetConsoleEnabled(false);
   engine::EngineSettings settings;
   settings.headless = true;
@@ -178,7 +180,7 @@ int RunGame(const std::string& dataDir, const std::string& out, const std::funct
     backend->Init(rs);
   }
   engine::RenderLoop::Attach(backend.get());
-  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, false), false);
+  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, false), false, flow);
   for (int frame = 1;; ++frame) {
     engine::Engine::Step();
     if (tolvane_app::StartFailed() || engine::Application::quitRequested()) {
@@ -361,6 +363,88 @@ TEST(SkinScreenRoad, ALevelStartOffersTheFestivalBackgroundAndTheVideoPutsItOn) 
   for (std::string l; std::getline(in, l);) lines.push_back(l), all += "\n  " + l;
   // The festival's background (settings dragonAct_Rewards: 204).
   const std::vector<std::string> want = {"offered without the decline", "decline shown", "wearing 204 tried, try-out running"};
+  EXPECT_EQ(lines, want) << all;
+}
+
+// The rank list of a flow without achievements, from the home's rank tab: its
+// player panel and the player's row put on a head changed while they show, a
+// drag across the list turns the home to its middle page, and the panel's
+// title button opens the player's titles.
+TEST(SkinScreenRoad, TheRankListFollowsTheHeadPassesCrossDragsAndOpensTheTitles) {
+  const fs::path dir = e2e::FreshDir("rank-list");
+  const fs::path data = dir / "data", notes = dir / "notes.txt";
+  const int status = e2e::RunInChild([&] {
+    int step = 0, next = 0;
+    std::string before;
+    engine::Vector2 from;
+    auto note = [&](const std::string& line) { std::ofstream(notes, std::ios::app) << line << "\n"; };
+    auto sprite = [](engine::Image* img) { return img && img->sprite() ? img->sprite()->Name() : std::string("none"); };
+    auto playerRowHead = [&] {
+      for (const auto& row : Tolvane::RankList_insrtUICtrl::Instance().levelRows)
+        if (row && row->isPlayer) return sprite(row->ImageOf("imgCountry"));
+      return std::string("no player row");
+    };
+    return RunGame(data.string(), notes.string(), [&](int frame) {
+      if (frame > 6000) return note("stop too many frames at step " + std::to_string(step)), false;
+      if (frame < next) return true;
+      next = frame + 10;
+      auto home = std::dynamic_pointer_cast<Tolvane::UI::MainMenu::HomeMenuUI>(Open("HomeMenuUI"));
+      auto list = Open("RankList_insertUI");
+      auto& ctrl = Tolvane::RankList_insrtUICtrl::Instance();
+      switch (step) {
+        case 0:
+          if (home && TapOn(home->Get("btnRank"))) step = 1;
+          else if (auto title = Open("HomeUI")) TapOn(title->Get("btnStart"));
+          return true;
+        case 1: {  // the list with all its rows: another head
+          if (!list || ctrl.isInLoadItem || ctrl.levelRows.empty()) return true;
+          before = sprite(list->Get<engine::Image>("imgPlayerHead"));
+          auto* heads = NewSkinUIControl::I()->headSkinControl.get();
+          heads->UseSkin(heads->CurUseSkinId() == 302 ? 303 : 302);
+          step = 2;
+          return true;
+        }
+        case 2: {
+          const std::string now = sprite(list->Get<engine::Image>("imgPlayerHead"));
+          note(std::string("panel head ") + (now != before ? "changed" : "kept") + ", player row " +
+               (playerRowHead() == now ? "the same" : playerRowHead()));
+          if (!e2e::Centre(list->Get("RankScrollView_S"), from)) return note("stop no list to drag"), false;
+          engine::Input::Synthetic().Press(from.x - 200, from.y);
+          step = 3;
+          next = frame + 1;
+          return true;
+        }
+        case 3: case 4: case 5: case 6:  // across, to the right
+          engine::Input::Synthetic().Move(from.x - 200 + 100.0f * static_cast<float>(step - 2), from.y + 2);
+          ++step;
+          next = frame + 1;
+          return true;
+        case 7:
+          engine::Input::Synthetic().Release(from.x + 200, from.y + 2);
+          step = 8;
+          next = frame + 60;
+          return true;
+        case 8:
+          note("home page " + std::to_string(static_cast<int>(home->curPageType)));
+          if (TapOn(home->Get("btnRank"))) step = 9;
+          return true;
+        case 9:
+          if (list && TapOn(list->Get("btnChangeTitle"))) step = 10;
+          return true;
+        case 10:
+          if (!Open("PlayerTitleUI")) return true;
+          note("titles open");
+          return false;
+      }
+      return false;
+    }, 1004);
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  std::ifstream in(notes);
+  std::vector<std::string> lines;
+  std::string all;
+  for (std::string l; std::getline(in, l);) lines.push_back(l), all += "\n  " + l;
+  const std::vector<std::string> want = {"panel head changed, player row the same", "home page 2", "titles open"};
   EXPECT_EQ(lines, want) << all;
 }
 
