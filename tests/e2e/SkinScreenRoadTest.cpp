@@ -196,13 +196,26 @@ int RunGame(const std::string& dataDir, const std::string& out, const std::funct
   return 0;
 }
 
-TEST(SkinScreenRoad, FromHomeTheSkinScreenBuysAndWearsATubeAndTheHomeTabReturns) {
-  const fs::path dir = e2e::FreshDir("skin-screen");
-  e2e::PlayOptions o;
+// A player past the first level: it is played in a child, its saves kept in dir/data.
+e2e::ChildPlay PlayFirstLevel(const fs::path& dir, e2e::PlayOptions& o) {
   o.dataDir = (dir / "data").string();
   o.levels = 1;
   o.errorFile = (dir / "errors.txt").string();
-  e2e::ChildPlay first = e2e::PlayInChild(o, dir.string());
+  return e2e::PlayInChild(o, dir.string());
+}
+
+// The lines a run noted, and all of them as one text for a failure message.
+std::vector<std::string> NotedLines(const fs::path& notes, std::string& all) {
+  std::vector<std::string> lines;
+  std::ifstream in(notes);
+  for (std::string l; std::getline(in, l);) lines.push_back(l), all += "\n  " + l;
+  return lines;
+}
+
+TEST(SkinScreenRoad, FromHomeTheSkinScreenBuysAndWearsATubeAndTheHomeTabReturns) {
+  const fs::path dir = e2e::FreshDir("skin-screen");
+  e2e::PlayOptions o;
+  e2e::ChildPlay first = PlayFirstLevel(dir, o);
   E2E_ASSERT_PLAYED_TO_THE_END(first);
 
   const fs::path notes = dir / "shopping.txt";
@@ -211,11 +224,8 @@ TEST(SkinScreenRoad, FromHomeTheSkinScreenBuysAndWearsATubeAndTheHomeTabReturns)
     return RunGame(o.dataDir, notes.string(), [&](int frame) { return shopping.Look(frame); });
   });
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  std::vector<std::string> lines;
-  std::ifstream in(notes);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
   std::string all;
-  for (const auto& l : lines) all += "\n  " + l;
+  const std::vector<std::string> lines = NotedLines(notes, all);
   const std::vector<std::string> want = {"bought another tube, paid 1", "wearing the first tube", "wearing the bought tube",
                                          "stop home"};
   ASSERT_EQ(lines.size(), want.size() + 1) << all;
@@ -228,10 +238,7 @@ TEST(SkinScreenRoad, FromHomeTheSkinScreenBuysAndWearsATubeAndTheHomeTabReturns)
 TEST(SkinScreenRoad, ABackgroundWornInTheSkinScreenRepaintsTheHomeBehindIt) {
   const fs::path dir = e2e::FreshDir("skin-background");
   e2e::PlayOptions o;
-  o.dataDir = (dir / "data").string();
-  o.levels = 1;
-  o.errorFile = (dir / "errors.txt").string();
-  e2e::ChildPlay first = e2e::PlayInChild(o, dir.string());
+  e2e::ChildPlay first = PlayFirstLevel(dir, o);
   E2E_ASSERT_PLAYED_TO_THE_END(first);
   const fs::path notes = dir / "notes.txt";
   const int status = e2e::RunInChild([&] {
@@ -273,19 +280,17 @@ TEST(SkinScreenRoad, ABackgroundWornInTheSkinScreenRepaintsTheHomeBehindIt) {
     });
   });
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  std::ifstream in(notes);
-  std::string all, line;
-  std::vector<std::string> lines;
-  while (std::getline(in, line)) lines.push_back(line), all += "\n  " + line;
+  std::string all;
+  const std::vector<std::string> lines = NotedLines(notes, all);
   ASSERT_EQ(lines.size(), 2u) << all;
   EXPECT_EQ(lines[1], "home repainted, skin screen open") << all;
 }
 
 // The dragon-year festival's try-out: with the festival's period moved to
-// include today, a level (here the ball level the home's guide leads to)
-// past the first offer's level starts with the
-// background try-out, its decline button held back a moment; the player
-// watches the video and plays on in the tried, not owned, background.
+// include today, a level past the first offer's level (here the ball level
+// the home's guide leads to) starts with the background try-out, its decline
+// button held back a moment; the player watches the video and plays on in the
+// tried, not owned, background.
 TEST(SkinScreenRoad, ALevelStartOffersTheFestivalBackgroundAndTheVideoPutsItOn) {
   const fs::path dir = e2e::FreshDir("skin-tryout");
   Tolvane::LevelData level = Tolvane::LevelData::Fresh(100);
@@ -357,10 +362,8 @@ TEST(SkinScreenRoad, ALevelStartOffersTheFestivalBackgroundAndTheVideoPutsItOn) 
     });
   });
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  std::ifstream in(notes);
-  std::vector<std::string> lines;
   std::string all;
-  for (std::string l; std::getline(in, l);) lines.push_back(l), all += "\n  " + l;
+  const std::vector<std::string> lines = NotedLines(notes, all);
   // The festival's background (settings dragonAct_Rewards: 204).
   const std::vector<std::string> want = {"offered without the decline", "decline shown", "wearing 204 tried, try-out running"};
   EXPECT_EQ(lines, want) << all;
@@ -440,10 +443,8 @@ TEST(SkinScreenRoad, TheRankListFollowsTheHeadPassesCrossDragsAndOpensTheTitles)
     }, 1004);
   });
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  std::ifstream in(notes);
-  std::vector<std::string> lines;
   std::string all;
-  for (std::string l; std::getline(in, l);) lines.push_back(l), all += "\n  " + l;
+  const std::vector<std::string> lines = NotedLines(notes, all);
   const std::vector<std::string> want = {"panel head changed, player row the same", "home page 2", "titles open"};
   EXPECT_EQ(lines, want) << all;
 }
@@ -453,10 +454,7 @@ TEST(SkinScreenRoad, TheRankListFollowsTheHeadPassesCrossDragsAndOpensTheTitles)
 TEST(SkinScreenRoad, TheAvatarPopUpLooksAsItsReference) {
   const fs::path dir = e2e::FreshDir("avatar-popup");
   e2e::PlayOptions o;
-  o.dataDir = (dir / "data").string();
-  o.levels = 1;
-  o.errorFile = (dir / "errors.txt").string();
-  e2e::ChildPlay first = e2e::PlayInChild(o, dir.string());
+  e2e::ChildPlay first = PlayFirstLevel(dir, o);
   E2E_ASSERT_PLAYED_TO_THE_END(first);
   const fs::path notes = dir / "notes.txt", shot = dir / "avatar-popup.png";
   const int status = e2e::RunInChild([&] {
