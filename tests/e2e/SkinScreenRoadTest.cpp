@@ -286,6 +286,45 @@ TEST(SkinScreenRoad, ABackgroundWornInTheSkinScreenRepaintsTheHomeBehindIt) {
   EXPECT_EQ(lines[1], "home repainted, skin screen open") << all;
 }
 
+// The home's add-coin shortcut, tubes sold out: the home slides to its skin
+// page and the skin screen turns to the backgrounds, where coins still buy.
+TEST(SkinScreenRoad, TheAddCoinShortcutTurnsTheSkinScreenToThePageThatStillSells) {
+  const fs::path dir = e2e::FreshDir("add-coin");
+  e2e::PlayOptions o;
+  e2e::ChildPlay first = PlayFirstLevel(dir, o);
+  E2E_ASSERT_PLAYED_TO_THE_END(first);
+  const fs::path notes = dir / "notes.txt";
+  const int status = e2e::RunInChild([&] {
+    int step = 0, next = 0;
+    auto note = [&](const std::string& line) { std::ofstream(notes, std::ios::app) << line << "\n"; };
+    return RunGame(o.dataDir, notes.string(), [&](int frame) {
+      if (frame > 6000) return note("stop too many frames at step " + std::to_string(step)), false;
+      if (frame < next) return true;
+      next = frame + 20;
+      auto home = std::dynamic_pointer_cast<Tolvane::UI::MainMenu::HomeMenuUI>(Open("HomeMenuUI"));
+      if (step == 0) {
+        if (!home) {
+          if (auto title = Open("HomeUI")) TapOn(title->Get("btnStart"));
+          return true;
+        }
+        NewSkinUIControl::I()->cupSkinControl->UnlockAllSkin();
+        if (TapOn(home->Get("btnAddCoin"))) step = 1;
+        next = frame + 90;
+        return true;
+      }
+      auto* skins = NewSkinUIControl::I();
+      note("home page " + std::to_string(static_cast<int>(home->curPageType)) + ", skin page " +
+           std::to_string(static_cast<int>(skins->curShowPageType)) + (Open("NewSkinUI") ? ", skin screen open" : ""));
+      return false;
+    });
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  std::string all;
+  const std::vector<std::string> lines = NotedLines(notes, all);
+  // SkinUIPageType: the background page is 3.
+  EXPECT_EQ(lines, std::vector<std::string>{"home page 1, skin page 3, skin screen open"}) << all;
+}
+
 // The dragon-year festival's try-out: with the festival's period moved to
 // include today, a level past the first offer's level (here the ball level
 // the home's guide leads to) starts with the background try-out, its decline
