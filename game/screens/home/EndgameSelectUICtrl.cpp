@@ -69,6 +69,12 @@ void EndgameLevelItem::SetSelect(int selected) {
   if (!frame || !tile) return;
   frame->transform().SetParent(&tile->transform(), false);
   frame->transform().SetAsFirstSibling();
+  // Around the tile, whichever parent it had before.
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(&frame->transform())) {
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetOffsetMin({-6, -6});
+    rt->SetOffsetMax({6, 6});
+  }
   if (auto* g = frame->GetComponent<engine::Graphic>()) {
     engine::Color c = g->color();
     c.a = isUnlock ? 1.0f : 0.0f;
@@ -82,6 +88,10 @@ void EndgameLevelItem::Recycle() {
   if (auto* frame = Get("imgSelectBg"); frame && gameObject()) {
     frame->transform().SetParent(&gameObject()->transform(), false);
     frame->transform().SetSiblingIndex(3);
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&frame->transform())) {
+      rt->SetOffsetMin({-6, -6});
+      rt->SetOffsetMax({6, 6});
+    }
   }
   // The pooled object outlives this cell: its click must not reach it.
   UIExtension::AddClick(gameObject(), [] {});
