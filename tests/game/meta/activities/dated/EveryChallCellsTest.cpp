@@ -13,7 +13,9 @@
 #include "game/meta/activities/dated/EveryChallStageItem.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/screens/home/EveryChallLevelUI.h"
+#include "tests/game/board/picture/PackedArt.h"
 #include "tests/game/screens/home/HomeStage.h"
+#include "tests/support/UiShot.h"
 
 namespace hometest {
 namespace {
@@ -39,6 +41,16 @@ class EveryChallCells : public HomeStage {
     every->rewardStage = s.evChallStage;
     every->everyChallRDsystem = std::make_unique<EveryChallRDsystem>(*every, s.evChallRewards_First, s.evChallRewards_After);
     every->SetIsAreadyUnlock(true);
+    // The shipped art, so the pictures show the sprites.
+    boardtest::BoardStage::ui->atlasSprite = [this](const std::string& atlas, const std::string& name) {
+      return art.AtlasSprite(atlas, name);
+    };
+  }
+  boardtest::PackedArt art;
+  void Look(const std::string& name) {
+#ifdef TOLVANE_WITH_SDL
+    testsupport::ShootUi(testsupport::ShotPath("dated-shots", name + ".png"));
+#endif
   }
   void TearDown() override {
     GameFramework::LocalClock::SetSource(nullptr);
@@ -79,6 +91,7 @@ TEST_F(EveryChallCells, AReachedBoxGlowsPaysOnceAndAfterwardsATapOnlyTogglesItsB
   EXPECT_FALSE(Shown(cells[1], "LigEffObj"));
   EXPECT_FALSE(Shown(cells[1], "imgSelect"));
   EXPECT_EQ(IndexColour(cells[1]), ahead);
+  Look("every-day-box-waiting");
 
   TapAt(CenterOf(cells[0]->Get("imgGiftCloseIcon")));
   Frames(3);
@@ -116,6 +129,9 @@ TEST_F(EveryChallCells, ABoxAheadShowsItsRewardsAndOnlyOneBubbleIsOpen) {
   EXPECT_TRUE(Shown(cells[1], "objReward"));
   EXPECT_FALSE(Shown(cells[1], "objRewardIcon02")) << "one reward, one shower";
   EXPECT_FALSE(Shown(cells[2], "objReward")) << "opening one bubble closes the others";
+  TapAt(CenterOf(cells[2]->Get("imgGiftCloseIcon")));
+  Frames(3);
+  Look("every-day-bubble");
 }
 
 TEST_F(EveryChallCells, ANewDayAfterAFinishedCycleShowsEveryStageAhead) {
