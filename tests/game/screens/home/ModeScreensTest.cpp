@@ -372,6 +372,26 @@ TEST_F(TrophyScreen, TheMonthGridStartsOnASundayMarksWonDaysAndStartsThePickedDa
   EXPECT_TRUE(ctrl.dayItems.empty());
 }
 
+TEST_F(TrophyScreen, AfterTheRulesOfTheFirstGuideTheHandPulsesOnTheStartTwoSecondsThenHides) {
+  struct Case {
+    bool guide, hand;
+  } cases[] = {{false, false}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.guide);
+    TrophyChall_insertUICtrl::Instance().isOpenBtnGuide = c.guide;
+    auto cal = OpenCalendar();
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(cal->Get("imgGuideHand")->activeSelf(), c.hand);
+    EXPECT_EQ(cal->guideShown(), c.hand);
+    EXPECT_FALSE(TrophyChall_insertUICtrl::Instance().isOpenBtnGuide) << "the guide is asked for once";
+    Frames(140);  // four half-second pulses
+    EXPECT_FALSE(cal->Get("imgGuideHand")->activeSelf());
+    EXPECT_FALSE(cal->guideShown());
+    ui->CloseForName("TrophyChallUI");
+    Frames(5);
+  }
+}
+
 TEST_F(TrophyScreen, PagingBackShowsTheOlderMonthAndItsDaysNeedAVideo) {
   auto cal = OpenCalendar();
   ASSERT_NE(cal, nullptr);
