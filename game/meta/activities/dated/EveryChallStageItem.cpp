@@ -130,11 +130,29 @@ void EveryChallStageItem::ShowRewardInfo(bool show) {
     if (auto* rt = shower->RectTrans()) rt->SetAnchoredPosition({xs[i], rt->anchoredPosition().y});
   }
   if (bubble) {
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(&bubble->transform()))
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&bubble->transform())) {
       rt->SetSizeDelta({bubbleWidth, rt->sizeDelta().y});
+      rt->SetAnchoredPosition({BubbleShift(bubbleWidth), rt->anchoredPosition().y});
+    }
     bubble->SetActive(true);
   }
   DarilyChallLevelUICtrl::Instance().RefreshOtherPreShow(levelIndex);
+}
+
+// The bubble stays over the bar: a stage near either end shifts it inwards.
+float EveryChallStageItem::BubbleShift(float bubbleWidth) const {
+  auto* cell = gameObject() ? dynamic_cast<engine::RectTransform*>(&gameObject()->transform()) : nullptr;
+  auto* bar = cell ? dynamic_cast<engine::RectTransform*>(cell->parent()) : nullptr;
+  if (!cell || !bar) return 0;
+  return ShiftInside(cell->anchoredPosition().x, bubbleWidth, bar->rect().width);
+}
+
+float EveryChallStageItem::ShiftInside(float cellX, float bubbleWidth, float barWidth) {
+  constexpr float kOverhang = 40;  // the bubble may pass the bar's ends by this much
+  const float left = cellX - bubbleWidth / 2, right = cellX + bubbleWidth / 2;
+  if (right > barWidth + kOverhang) return barWidth + kOverhang - right;
+  if (left < -kOverhang) return -kOverhang - left;
+  return 0;
 }
 
 void EveryChallStageItem::Recycle() {

@@ -24,6 +24,8 @@ class EveryChallStageItem : public DairlyLevelItem {
 
   // The showers' x positions for rewards of these widths, and the bubble's width.
   static std::vector<float> LayoutRewards(const std::vector<float>& widths, float& bubbleWidth);
+  // How far a bubble of this width centred on a cell at cellX moves to stay over a bar of barWidth.
+  static float ShiftInside(float cellX, float bubbleWidth, float barWidth);
 
   bool isCom = false;
   bool isCur = false;
@@ -36,6 +38,7 @@ class EveryChallStageItem : public DairlyLevelItem {
   void OnBoxClick();
   void RefreshShow();
   bool Waiting() const;
+  float BubbleShift(float bubbleWidth) const;
   std::vector<engine::Ref<RewardShower>> showers_;
 };
 

@@ -178,5 +178,18 @@ TEST(EveryChallBubble, RewardsSitSideBySideWithAGrowingGap) {
   }
 }
 
+TEST(EveryChallBubble, ABubbleNearAnEndOfTheBarShiftsInwards) {
+  struct Case {
+    float cellX, width, shift;
+  } cases[] = {
+      {250, 168, 0},      // fits
+      {500, 312, -116},   // the last stage: right edge 656 pulled back to 540
+      {20, 168, 24},      // the first stage: left edge -64 pushed out to -40
+      {0, 168, 44},
+  };
+  for (const auto& c : cases)
+    EXPECT_FLOAT_EQ(EveryChallStageItem::ShiftInside(c.cellX, c.width, 500), c.shift) << c.cellX << " " << c.width;
+}
+
 }  // namespace
 }  // namespace hometest
