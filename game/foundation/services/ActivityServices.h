@@ -82,6 +82,9 @@ class IActivityServices {
   virtual void DragonShowTryUIInfo() = 0;
   // At a level's start: offers the festival's try-out skins when their level gap is due.
   virtual void DragonCheckTryoutStartSkin() = 0;
+  // The home's queue is empty: while the festival runs, its next waiting
+  // try-out opens; false when none waits.
+  virtual bool DragonOpenNextTryOut() = 0;
   virtual void DragonYearAfterNewLevel() = 0;  // RefreshTryOutLevelGap, CheckActicityUnlock
   virtual int ShowGoldLevelGap() = 0;          // levels between gold-coin levels
   // ActivityLevelFactory.StartActivityLevel, on entering the normal mode.
@@ -177,6 +180,7 @@ class NoActivities : public IActivityServices {
   void DragonContinueTryOutSkin(int, long long) override;
   void DragonShowTryUIInfo() override {}
   void DragonCheckTryoutStartSkin() override {}
+  bool DragonOpenNextTryOut() override { return false; }
   void DragonYearAfterNewLevel() override {}
   int ShowGoldLevelGap() override { return 0; }
   void StartActivityLevel() override {}

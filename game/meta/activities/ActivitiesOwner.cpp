@@ -68,6 +68,7 @@ void ActivitiesOwner::DragonContinueTryOutSkin(int kind, long long ms) {
 }
 void ActivitiesOwner::DragonShowTryUIInfo() { Dragon().ShowTryUIInfo(); }
 void ActivitiesOwner::DragonCheckTryoutStartSkin() { Dragon().CheckTryoutStartSkin(); }
+bool ActivitiesOwner::DragonOpenNextTryOut() { return Dragon().IsInAct() && Dragon().OpenNextTryOut(); }
 void ActivitiesOwner::DragonYearAfterNewLevel() {
   Dragon().RefreshTryOutLevelGap();
   Dragon().CheckActicityUnlock();

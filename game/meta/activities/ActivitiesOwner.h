@@ -55,6 +55,7 @@ class ActivitiesOwner : public FreshPlayerActivities {
   void DragonContinueTryOutSkin(int kind, long long ms) override;
   void DragonShowTryUIInfo() override;
   void DragonCheckTryoutStartSkin() override;
+  bool DragonOpenNextTryOut() override;
   void DragonYearAfterNewLevel() override;
   int ShowGoldLevelGap() override;
 

@@ -599,11 +599,8 @@ void HomeMenuUI::CheckShowPopUI(bool force) {
   idle_->TryAll();
 }
 
-void HomeMenuUI::TryOpenTryOut() {
-  // The dragon-year activity keeps the skin try-outs; it is not in the game yet, so none waits.
-  if (ActivityServices()->DragonIsInAct())
-    GameFramework::CLog::UILog("HomeMenuUI: the dragon-year try-outs are not in the game yet");
-}
+// The dragon-year festival keeps the skin try-outs; it opens the next one that waits.
+void HomeMenuUI::TryOpenTryOut() { ActivityServices()->DragonOpenNextTryOut(); }
 
 // --- forced guides ---
 
