@@ -1,12 +1,14 @@
 #include "game/meta/puzzles/PuzzlesOwner.h"
 
 #include "game/foundation/services/PuzzleServices.h"
+#include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/online/OnlineALevelCtrl.h"
 #include "game/meta/puzzles/online/OnlineInstall.h"
 #include "game/meta/puzzles/diamond/DiamondPuzzleUIControl.h"
 #include "game/meta/puzzles/diamond/DiamondSpuzzleControl.h"
 #include "game/meta/puzzles/entry/H5GaneEntryControl.h"
 #include "game/meta/puzzles/views/DiamondSpuzzleUnlockUI.h"
+#include "game/meta/puzzles/views/LevelPuzzleUI.h"
 #include "game/meta/puzzles/views/PieceGeometry.h"
 
 namespace Tolvane {
@@ -63,7 +65,11 @@ void PuzzlesOwner::SetH5Guiding(bool on) { H5().isGuiding = on; }
 void PuzzlesOwner::H5Enter() { H5().EnterH5GameEntry(); }
 void PuzzlesOwner::SetHavePopH5UnlockPopUI(bool on) { H5().SetHavePopH5UnlockPopUI(on); }
 void PuzzlesOwner::H5CheckIsNeedPopUI() { H5().CheckIsNeedPopUI(); }
-void PuzzlesOwner::CheckPuzzleUnlocks() { Diamond().CheckSpuzzleUnlock(); }
+void PuzzlesOwner::SpuzzleComOneLevel() { SpuzzleLevelControl::I()->ComOneLevel(); }
+void PuzzlesOwner::CheckPuzzleUnlocks() {
+  SpuzzleLevelControl::I()->CheckTolvaneUnlock();
+  Diamond().CheckSpuzzleUnlock();
+}
 
 // --- Online chapters and the limited-time daily activity.
 void PuzzlesOwner::OnlineComOneLevel() { OnlineALevelCtrl::I()->ComOneLevel(); }
@@ -73,9 +79,11 @@ void PuzzlesOwner::OnlineUnlockDairlyModel() { OnlineALevelCtrl::I()->UnlockDair
 
 void PuzzlesInstall::Install() {
   OnlineInstall::Install();
+  RegisterSpuzzleLevelControl();
   RegisterDiamondSpuzzleControl();
   RegisterH5GaneEntryControl();
   UI::MainMenu::RegisterDiamondSpuzzleUnlockUI();
+  UI::MainMenu::RegisterLevelPuzzleUI();
   PuzzleServices().Install(std::make_unique<PuzzlesOwner>());
 }
 

@@ -34,6 +34,7 @@ class PuzzlesOwner : public FreshPlayerPuzzles {
   void H5Enter() override;
   void SetHavePopH5UnlockPopUI(bool on) override;
   void H5CheckIsNeedPopUI() override;
+  void SpuzzleComOneLevel() override;
   void CheckPuzzleUnlocks() override;
 
   // --- Online chapters and the limited-time daily activity.
