@@ -257,7 +257,9 @@ void LevelPuzzleUI::RefreshSelectFlag() {
     t->SetText(chapter->showActivityNum > 1 ? "—" + LangSource::Get(chapter->tolvaneNameKey) : std::string());
   engine::Ref<engine::RawImage> topic(Get<engine::RawImage>("imgTopic"));
   Mode().LoadIcon(chapter->showActivityTexName, [topic](engine::Texture2D* t) {
-    if (topic && t) topic->SetTexture(t);
+    if (!topic || !t) return;
+    topic->SetTexture(t);
+    topic->SetColor(engine::Color::white());
   });
   if (!covered)
     if (auto* t = Get<engine::Text>("texGetComTime"))

@@ -25,7 +25,7 @@ class SPBlockItem : public GameFramework::BaseItem {
  public:
   static constexpr const char* kShader = "Unlit/SPBlockShade";
   // The colour of a covered piece.
-  static constexpr float kPurR = 0.62f, kPurG = 0.58f, kPurB = 0.86f;
+  static constexpr float kPurR = 0.36f, kPurG = 0.42f, kPurB = 0.58f;
 
   ~SPBlockItem() override;
   void Awake() override;
