@@ -10,6 +10,7 @@
 #include "game/foundation/util/UtilityWays.h"
 #include "game/level/LevelControl.h"
 #include "game/meta/puzzles/collection/SpuzzleBinding.h"
+#include "game/meta/puzzles/views/BlockTexture.h"
 #include "game/meta/puzzles/views/LevelPuzzleUICtrl.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
@@ -57,7 +58,10 @@ void SpuzzleLevelControl::OnInit() {
   levelManager = GameFramework::DataManagerPool::Instance().GetModel<SpuzzleLevelManager>();
   LevelControl::I()->RegisterMode(LevelModelType::SpuzzleLevel, this);
   CopyDefaultLevelConfigs();
-  if (NewHomeOn()) LevelControl::I()->ReadLevelConfig(&dicLevel, LevelControl::GetLevelConfigABPath(24), {});
+  if (NewHomeOn()) {
+    LevelControl::I()->ReadLevelConfig(&dicLevel, LevelControl::GetLevelConfigABPath(24), {});
+    BlockTexture::Shared();  // the piece shapes are made at start, not in the first page's frame
+  }
   spuzzleCirParamRecords.emplace(CirParamRecordStrs());
   spuzzleCirParamRecords->ReadDataInfos();
   unlockSpuzzleRecord.emplace(CurUnlockRecordStrs());
