@@ -8,6 +8,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/views/LevelPuzzleUI.h"
@@ -138,6 +139,34 @@ TEST_F(PuzzleScreen, TheRewardPanelFillsOnceWithThePlaceholderLast) {
   EXPECT_FALSE(s->Get("objSpuzzleLevel")->activeSelf());
   EXPECT_EQ(s->rewardChapters.front()->spuzzleIndex, 1) << "unlocked chapters by picture number";
   EXPECT_TRUE(s->rewardChapters.back()->isEmpty);
+}
+
+TEST_F(PuzzleScreen, BackFromTheLastWonPieceItFlashesThenTheFinishedPictureTakesThePage) {
+  auto c = Chapter(3, "SpuzzleChapter_1", 1);
+  Chapter(3, "SpuzzleChapter_2", 2);
+  for (auto& p : c->spuzzleLevelDataRecords) p.isCom = true;
+  c->spuzzleLevelDataRecords[5].isCom = false;
+  // The level of piece 5 was won: the mode control uncovers it and signals the screen.
+  auto* mode = SpuzzleLevelControl::I();
+  mode->curChapterData = c;
+  mode->curSPBlockItemIndex = 5;
+  mode->ComOneLevel();
+  ASSERT_TRUE(c->AllPiecesCom());
+  auto& ctrl = LevelPuzzleUICtrl::Instance();
+  EXPECT_EQ(ctrl.curComLevelBlockIndex, 5);
+  EXPECT_TRUE(ctrl.isChapterComBack);
+  auto s = OpenScreen(24);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(ctrl.curChapterIndex, 1) << "the finished chapter stays current";
+  ASSERT_EQ(s->chapterLoaders[0]->sPBlockItems.size(), 9u) << "its pieces are laid once more for the flash";
+  EXPECT_EQ(ctrl.curComLevelBlockIndex, -1) << "the flash is played once";
+  auto& piece = *s->chapterLoaders[0]->sPBlockItems[5];
+  EXPECT_GT(piece.Get<engine::RawImage>("imgMaskGray")->color().a, 0.3f) << "the grey flash fades";
+  EXPECT_TRUE(s->Get("objCom")->activeSelf());
+  EXPECT_FALSE(s->Get("btnStart")->activeSelf());
+  Frames(80);
+  EXPECT_FALSE(piece.transform()->parent()->gameObject().activeSelf()) << "the pieces give way";
+  EXPECT_TRUE(s->chapterPageItems[0]->Get("imgSpuzzle")->activeSelf()) << "to the finished picture";
 }
 
 #ifdef TOLVANE_WITH_SDL
