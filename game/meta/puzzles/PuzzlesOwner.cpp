@@ -63,6 +63,9 @@ std::string PuzzlesOwner::H5GameName() { return H5().H5GameName(); }
 bool PuzzlesOwner::H5CheckGuide(bool& isUnlockGuide) { return H5().CheckH5GameGuide(isUnlockGuide); }
 void PuzzlesOwner::SetH5Guiding(bool on) { H5().isGuiding = on; }
 void PuzzlesOwner::H5Enter() { H5().EnterH5GameEntry(); }
+void PuzzlesOwner::H5EnterCenter() { H5().EnterH5GameCenterEntry(); }
+engine::Sprite* PuzzlesOwner::H5IconSprite() { return H5().sp_h5GameIcon.get(); }
+engine::Sprite* PuzzlesOwner::H5UnlockSprite() { return H5().sp__h5GameUnlockImg.get(); }
 void PuzzlesOwner::SetHavePopH5UnlockPopUI(bool on) { H5().SetHavePopH5UnlockPopUI(on); }
 void PuzzlesOwner::H5CheckIsNeedPopUI() { H5().CheckIsNeedPopUI(); }
 void PuzzlesOwner::SpuzzleComOneLevel() { SpuzzleLevelControl::I()->ComOneLevel(); }
