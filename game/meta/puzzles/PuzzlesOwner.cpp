@@ -9,6 +9,7 @@
 #include "game/meta/puzzles/entry/H5GaneEntryControl.h"
 #include "game/meta/puzzles/views/DiamondSpuzzleUnlockUI.h"
 #include "game/meta/puzzles/views/LevelPuzzleUI.h"
+#include "game/meta/puzzles/views/SpuzzleShowUI.h"
 #include "game/meta/puzzles/views/PieceGeometry.h"
 
 namespace Tolvane {
@@ -87,6 +88,7 @@ void PuzzlesInstall::Install() {
   RegisterH5GaneEntryControl();
   UI::MainMenu::RegisterDiamondSpuzzleUnlockUI();
   UI::MainMenu::RegisterLevelPuzzleUI();
+  UI::MainMenu::RegisterSpuzzleShowUI();
   PuzzleServices().Install(std::make_unique<PuzzlesOwner>());
 }
 

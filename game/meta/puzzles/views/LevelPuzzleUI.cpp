@@ -335,6 +335,8 @@ void LevelPuzzleUI::OnRewardSpawned(engine::GameObject* go) {
     rt->SetAnchoredPosition({0, -12});
   }
   auto* icon = iconGo->GetComponent<engine::RawImage>();
+  icon->SetRaycastTarget(false);
+  GameFramework::UIExtension::AddClick(iconGo, [] {});
   std::string line;
   if (c.isEmpty) {
     icon->SetTexture(nullptr);
@@ -347,6 +349,12 @@ void LevelPuzzleUI::OnRewardSpawned(engine::GameObject* go) {
       if (img && t) img->SetTexture(t);
     });
     line = LangSource::Get(c.tolvaneNameKey) + "\n" + DayDot(c.getTimeDateTime);
+    // A collected picture opens large.
+    icon->SetRaycastTarget(true);
+    GameFramework::UIExtension::AddClick(iconGo, [chapter = rewardChapters[k]] {
+      AudioCtrl::Instance().PlayAudio(kClickSound);
+      if (auto* ui = UtilityHelper::UIModule()) ui->Open("Tolvane.UI.MainMenu", "SpuzzleShowUI", {chapter});
+    });
   } else {
     icon->SetTexture(nullptr);
     icon->SetColor(engine::Color(SPBlockItem::kPurR, SPBlockItem::kPurG, SPBlockItem::kPurB, 1));

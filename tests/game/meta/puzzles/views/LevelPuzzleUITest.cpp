@@ -13,6 +13,7 @@
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/views/LevelPuzzleUI.h"
 #include "game/meta/puzzles/views/LevelPuzzleUICtrl.h"
+#include "game/meta/puzzles/views/SpuzzleShowUI.h"
 
 namespace puzzles_test {
 namespace {
@@ -44,6 +45,7 @@ class PuzzleScreen : public hometest::HomeStage {
   void SetUp() override {
     HomeStage::SetUp();
     Tolvane::UI::MainMenu::RegisterLevelPuzzleUI();
+    Tolvane::UI::MainMenu::RegisterSpuzzleShowUI();
     picture = Picture();
     SpuzzleLevelControl::I()->Pictures().loadTexture = [this](const std::string&, auto done) {
       done(picture.get());
@@ -139,6 +141,31 @@ TEST_F(PuzzleScreen, TheRewardPanelFillsOnceWithThePlaceholderLast) {
   EXPECT_FALSE(s->Get("objSpuzzleLevel")->activeSelf());
   EXPECT_EQ(s->rewardChapters.front()->spuzzleIndex, 1) << "unlocked chapters by picture number";
   EXPECT_TRUE(s->rewardChapters.back()->isEmpty);
+}
+
+TEST_F(PuzzleScreen, ACollectedPictureOpensLargeWithItsDay) {
+  auto c = Chapter(3, "SpuzzleChapter_1", 1);
+  for (auto& p : c->spuzzleLevelDataRecords) p.isCom = true;
+  c->getTimeDateTime = GameFramework::LocalDateTime::FromCivil(2026, 5, 4);
+  auto s = OpenScreen(4);
+  ASSERT_NE(s, nullptr);
+  s->StartLoadRewards();
+  Frames(4);
+  ASSERT_EQ(s->rewardCells.size(), 2u);
+  auto* cell = s->rewardCells[0].Get();
+  ASSERT_NE(cell, nullptr);
+  auto* icon = &cell->transform().GetChild(cell->transform().childCount() - 1)->gameObject();
+  engine::PointerEventData e;
+  for (auto* h : icon->GetComponents<engine::Component>())
+    if (auto* click = dynamic_cast<engine::IPointerClickHandler*>(h)) click->OnPointerClick(e);
+  Frames(30);
+  auto show = ui->GetUI<Tolvane::UI::MainMenu::SpuzzleShowUI>();
+  ASSERT_NE(show, nullptr);
+  EXPECT_NE(TextOf(*show, "texGetTiem").find("2026.05.04"), std::string::npos) << TextOf(*show, "texGetTiem");
+  EXPECT_EQ(show->Get<engine::RawImage>("imgTolvane")->texture(), picture.get());
+  TapOutlet(*show, "btnBack");
+  Frames(3);
+  EXPECT_EQ(ui->GetUI("SpuzzleShowUI"), nullptr);
 }
 
 TEST_F(PuzzleScreen, BackFromTheLastWonPieceItFlashesThenTheFinishedPictureTakesThePage) {
