@@ -24,6 +24,7 @@
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 #include "ui/widgets/AutoLayouts.h"
+#include "ui/widgets/UScrollRectHor.h"
 
 namespace Tolvane::UI::MainMenu {
 
@@ -118,6 +119,25 @@ void LevelPuzzleUI::OpenLater() {
 
 // ---------------------------------------------------------------- pages
 
+GameFramework::UScrollRectHor* LevelPuzzleUI::Pager() {
+  auto* view = Get("objPicture");
+  if (!view) return nullptr;
+  auto* s = view->GetComponent<GameFramework::UScrollRectHor>();
+  if (!s) {
+    s = view->AddComponent<GameFramework::UScrollRectHor>();
+    s->vertical = false;
+    s->SetViewport(RectOf(view));
+    s->SetContent(RectOf(Get("imgSPuzzle")));
+    std::weak_ptr<bool> alive = alive_;
+    s->SetData(
+        [this, alive](int page) {
+          if (!alive.expired() && page + 1 != Ctrl().curChapterIndex) ShowChapter(page + 1);
+        },
+        parentScroll_.Get(), ChapterLayout::pageWidth, ChapterLayout::pageSpace);
+  }
+  return s;
+}
+
 void LevelPuzzleUI::UIRrfresh() {
   auto& ctrl = Ctrl();
   const auto& list = ctrl.curNeedShowChapterDatas;
@@ -125,6 +145,8 @@ void LevelPuzzleUI::UIRrfresh() {
   const int n = static_cast<int>(list.size());
   auto* area = RectOf(Get("imgSPuzzle"));
   if (area) area->SetSizeDelta({ChapterLayout::pageWidth * n + ChapterLayout::pageSpace * (n - 1), area->sizeDelta().y});
+  // Swiping pages only with more than one chapter; else the swipe goes to the home's pages.
+  if (auto* pager = Pager()) pager->horizontal = n > 1;
   ctrl.ChooseCurChapter();
   chapterLoaders.clear();
   chapterLoaders.resize(list.size());
@@ -186,8 +208,7 @@ void LevelPuzzleUI::InitShowChapter() {
 
 // The picture area slides to the current page.
 void LevelPuzzleUI::PlacePages() {
-  if (auto* area = RectOf(Get("imgSPuzzle")))
-    area->SetAnchoredPosition({-ChapterLayout::PageX(Ctrl().curChapterIndex - 1), area->anchoredPosition().y});
+  if (auto* pager = Pager()) pager->ShowIndex(Ctrl().curChapterIndex - 1);
 }
 
 void LevelPuzzleUI::ShowChapter(int n) {

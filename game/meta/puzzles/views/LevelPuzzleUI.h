@@ -18,6 +18,10 @@ class GameObject;
 class RectTransform;
 }  // namespace engine
 
+namespace GameFramework {
+class UScrollRectHor;
+}
+
 namespace Tolvane::UI::MainMenu {
 
 class LevelPuzzleUI : public GameFramework::BaseUI {
@@ -47,6 +51,8 @@ class LevelPuzzleUI : public GameFramework::BaseUI {
   void OnSortClick();
   void CloseUIBefore();
   void CloseUIBeforeRewards();
+  // The snapping page scroll over the picture area (made on first use).
+  GameFramework::UScrollRectHor* Pager();
 
   std::vector<std::unique_ptr<ChapterLoader_S>> chapterLoaders;
   std::vector<std::unique_ptr<TolvaneItem>> chapterPageItems;

@@ -27,6 +27,8 @@ void LevelPuzzleUICtrl::ChooseCurChapter() {
   auto* ctrl = SpuzzleLevelControl::I();
   const auto& list = curNeedShowChapterDatas;
   if (list.empty()) return;
+  // The page kept from the last opening must still be one of the pages.
+  curChapterIndex = std::clamp(curChapterIndex, 1, static_cast<int>(list.size()));
   if (isUnlockBack) {
     ctrl->curChapterData = list.back();
     ctrl->curSPBlockItemIndex = 0;

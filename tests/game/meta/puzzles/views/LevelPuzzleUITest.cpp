@@ -8,6 +8,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "engine/core/RectTransform.h"
+#include "ui/widgets/UScrollRectHor.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
@@ -117,6 +118,29 @@ TEST_F(PuzzleScreen, PiecesArriveInColumnOrderAndTheFirstCoveredOneIsSelected) {
   EXPECT_TRUE(s->Get("btnPre")->activeSelf());
   EXPECT_FALSE(s->Get("btnNext")->activeSelf());
   EXPECT_TRUE(SpuzzleLevelControl::I()->curChapterData == LevelPuzzleUICtrl::Instance().curNeedShowChapterDatas[1]);
+}
+
+TEST_F(PuzzleScreen, ASwipeToAnotherPageShowsItsChapterAndOneChapterDoesNotSwipe) {
+  Chapter(3, "SpuzzleChapter_1", 1);
+  Chapter(3, "SpuzzleChapter_2", 2);
+  auto s = OpenScreen(4);
+  ASSERT_NE(s, nullptr);
+  auto* pager = s->Pager();
+  ASSERT_NE(pager, nullptr);
+  EXPECT_TRUE(pager->horizontal);
+  ASSERT_TRUE(pager->onIndexChanged);
+  pager->onIndexChanged(1);  // the snap after a swipe to the left
+  EXPECT_EQ(LevelPuzzleUICtrl::Instance().curChapterIndex, 2);
+  EXPECT_TRUE(s->Get("btnPre")->activeSelf());
+  s->CloseSelf();
+  Frames(2);
+  LevelPuzzleUICtrl::Instance().curNeedShowChapterDatas.pop_back();
+  auto one = OpenScreen(4);
+  ASSERT_NE(one, nullptr);
+  EXPECT_FALSE(one->Pager()->horizontal) << "a single chapter hands its swipes to the home's pages";
+  EXPECT_TRUE(one->flagChapterNums.empty());
+  EXPECT_FALSE(one->Get("btnPre")->activeSelf());
+  EXPECT_FALSE(one->Get("btnNext")->activeSelf());
 }
 
 TEST_F(PuzzleScreen, ClosingWhilePiecesArriveSendsTheLateOnesBack) {
