@@ -9,6 +9,7 @@
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/level/LevelControl.h"
+#include "game/level/services/LevelHomeServices.h"
 #include "game/meta/puzzles/collection/SpuzzleBinding.h"
 #include "game/meta/puzzles/views/BlockTexture.h"
 #include "game/meta/puzzles/views/LevelPuzzleUICtrl.h"
@@ -132,9 +133,8 @@ void SpuzzleLevelControl::CheckTolvaneUnlock() {
   }
   if (!any) return;
   curUnlockConfig = &row;
-  auto& home = NHomeMenuUICtrl::Instance();
-  if (std::find(home.popUITypes.begin(), home.popUITypes.end(), kStartPopUI) == home.popUITypes.end())
-    home.popUITypes.push_back(kStartPopUI);
+  // The ball home's own queue: it holds a pop-up once.
+  LevelHomeServices()->AddInPopUI_NHome(static_cast<PopUIType>(kStartPopUI));
   if (auto ui = BallHome()) ui->CheckShowPopUI(false);
 }
 

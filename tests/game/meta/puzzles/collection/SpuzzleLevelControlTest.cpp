@@ -14,10 +14,19 @@ namespace {
 
 using GameFramework::LocalDateTime;
 
+// The ball home's pop-up queue as the level hub reaches it.
+struct BallHomeQueue final : ClassicHomeQueue {
+  std::vector<PopUIType> ballHome;
+  void AddInPopUI_NHome(PopUIType type) override { ballHome.push_back(type); }
+};
+
 class SpuzzleTest : public PuzzleTest {
  protected:
   void SetUp() override {
     PuzzleTest::SetUp();
+    auto q = std::make_unique<BallHomeQueue>();
+    queue = q.get();
+    LevelHomeServices().Install(std::move(q));
     GameFramework::AppSetting::SetProcessFlow(NHomeMenuUICtrl::kOwnFlow);
     RegisterSpuzzleLevelControl();
     StartCollection();
@@ -41,10 +50,11 @@ class SpuzzleTest : public PuzzleTest {
     hub().SetCurLevelIndex(passed + 1);
     ctrl().CheckTolvaneUnlock();
   }
-  static int QueuedStart() {
-    const auto& q = NHomeMenuUICtrl::Instance().popUITypes;
-    return static_cast<int>(std::count(q.begin(), q.end(), SpuzzleLevelControl::kStartPopUI));
+  int QueuedStart() const {
+    const auto& q = queue->ballHome;
+    return static_cast<int>(std::count(q.begin(), q.end(), static_cast<PopUIType>(SpuzzleLevelControl::kStartPopUI)));
   }
+  BallHomeQueue* queue = nullptr;
   // Wins every covered piece of the current chapter, in order.
   void WinAll() {
     while (ctrl().curChapterData && !ctrl().curChapterData->AllPiecesCom()) ctrl().ComOneLevel();
