@@ -68,6 +68,7 @@ class IPuzzleServices {
   virtual void OnlineUnlockDairlyModel() = 0;
   // SpuzzleLevelControl
   virtual void SpuzzleComOneLevel() = 0;
+  virtual int CurGetSpuzzleNum() = 0;  // collected chapters (the task system's picture-puzzle kind)
   virtual void CheckPuzzleUnlocks() = 0;  // SpuzzleLevelControl.CheckTolvaneUnlock, DiamondSpuzzleControl.CheckSpuzzleUnlock
 };
 
@@ -104,6 +105,7 @@ class NoPuzzles : public IPuzzleServices {
   bool OnlineIsUnlocked() override { return false; }
   void OnlineUnlockDairlyModel() override {}
   void SpuzzleComOneLevel() override {}
+  int CurGetSpuzzleNum() override { return 0; }
   void CheckPuzzleUnlocks() override {}
 };
 

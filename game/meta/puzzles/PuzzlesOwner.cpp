@@ -70,6 +70,7 @@ engine::Sprite* PuzzlesOwner::H5UnlockSprite() { return H5().sp__h5GameUnlockImg
 void PuzzlesOwner::SetHavePopH5UnlockPopUI(bool on) { H5().SetHavePopH5UnlockPopUI(on); }
 void PuzzlesOwner::H5CheckIsNeedPopUI() { H5().CheckIsNeedPopUI(); }
 void PuzzlesOwner::SpuzzleComOneLevel() { SpuzzleLevelControl::I()->ComOneLevel(); }
+int PuzzlesOwner::CurGetSpuzzleNum() { return SpuzzleLevelControl::I()->CurGetSpuzzleNum(); }
 void PuzzlesOwner::CheckPuzzleUnlocks() {
   SpuzzleLevelControl::I()->CheckTolvaneUnlock();
   Diamond().CheckSpuzzleUnlock();

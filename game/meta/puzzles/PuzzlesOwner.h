@@ -38,6 +38,7 @@ class PuzzlesOwner : public FreshPlayerPuzzles {
   void SetHavePopH5UnlockPopUI(bool on) override;
   void H5CheckIsNeedPopUI() override;
   void SpuzzleComOneLevel() override;
+  int CurGetSpuzzleNum() override;
   void CheckPuzzleUnlocks() override;
 
   // --- Online chapters and the limited-time daily activity.

@@ -47,8 +47,10 @@ std::vector<std::string>& SpuzzleLevelControl::CurUnlockRecordStrs() { return Da
 std::vector<std::string>& SpuzzleLevelControl::GetSpuzzleRecordStrs() { return Data().getSpuzzleRecord; }
 
 int SpuzzleLevelControl::CurGetSpuzzleNum() const {
-  if (!getSpuzzleLevelRecord) return static_cast<int>(Data().getSpuzzleRecord.size());
-  return static_cast<int>(getChapters.size());
+  if (getSpuzzleLevelRecord) return static_cast<int>(getChapters.size());
+  // Before the set-up, the saved lines tell.
+  const auto* m = levelManager ? levelManager : GameFramework::DataManagerPool::Instance().GetModel<SpuzzleLevelManager>();
+  return m && m->data ? static_cast<int>(m->data->getSpuzzleRecord.size()) : 0;
 }
 bool SpuzzleLevelControl::HaveComGuide() const { return Data().haveComGuide; }
 void SpuzzleLevelControl::SetHaveComGuide(bool on) { Data().haveComGuide = on; }

@@ -137,6 +137,8 @@ TEST_F(SpuzzleTest, APieceWinUncoversItAndTheLastWinCollectsTheChapterWithItsDat
   EXPECT_TRUE(LevelPuzzleUICtrl::Instance().isChapterComBack);
   EXPECT_EQ(ctrl().CurGetSpuzzleNum(), 1);
   SaveAll();
+  SpuzzleLevelControl::ResetInstance();
+  EXPECT_EQ(ctrl().CurGetSpuzzleNum(), 1) << "before its set-up the control counts the saved lines";
   StartCollection();
   ASSERT_EQ(ctrl().getChapters.size(), 1u);
   EXPECT_EQ(ctrl().getChapters[0]->getTimeDateTime, LocalDateTime::FromCivil(2026, 5, 4, 10, 30));
