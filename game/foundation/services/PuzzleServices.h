@@ -11,6 +11,10 @@
 #include "framework/services/Seam.h"
 #include "game/foundation/services/ActivityRecords.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace Tolvane {
 
 // One chapter page as the screen shows it (ChapterData_S).
@@ -50,6 +54,10 @@ class IPuzzleServices {
   virtual bool H5CheckGuide(bool& isUnlockGuide) = 0;
   virtual void SetH5Guiding(bool on) = 0;  // isGuiding
   virtual void H5Enter() = 0;              // EnterH5GameEntry
+  virtual void H5EnterCenter() = 0;        // EnterH5GameCenterEntry
+  // The entry's icon and the unlock pop-up's picture once downloaded, else null.
+  virtual engine::Sprite* H5IconSprite() = 0;
+  virtual engine::Sprite* H5UnlockSprite() = 0;
   // Its unlock pop-up was shown (HavePopH5UnlockPopUI = true).
   virtual void SetHavePopH5UnlockPopUI(bool on) = 0;
   virtual void H5CheckIsNeedPopUI() = 0;
@@ -60,6 +68,7 @@ class IPuzzleServices {
   virtual void OnlineUnlockDairlyModel() = 0;
   // SpuzzleLevelControl
   virtual void SpuzzleComOneLevel() = 0;
+  virtual int CurGetSpuzzleNum() = 0;  // collected chapters (the task system's picture-puzzle kind)
   virtual void CheckPuzzleUnlocks() = 0;  // SpuzzleLevelControl.CheckTolvaneUnlock, DiamondSpuzzleControl.CheckSpuzzleUnlock
 };
 
@@ -86,6 +95,9 @@ class NoPuzzles : public IPuzzleServices {
   }
   void SetH5Guiding(bool) override {}
   void H5Enter() override;
+  void H5EnterCenter() override;
+  engine::Sprite* H5IconSprite() override { return nullptr; }
+  engine::Sprite* H5UnlockSprite() override { return nullptr; }
   void SetHavePopH5UnlockPopUI(bool on) override;
   void H5CheckIsNeedPopUI() override {}
   void OnlineComOneLevel() override {}
@@ -93,6 +105,7 @@ class NoPuzzles : public IPuzzleServices {
   bool OnlineIsUnlocked() override { return false; }
   void OnlineUnlockDairlyModel() override {}
   void SpuzzleComOneLevel() override {}
+  int CurGetSpuzzleNum() override { return 0; }
   void CheckPuzzleUnlocks() override {}
 };
 

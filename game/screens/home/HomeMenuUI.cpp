@@ -265,7 +265,11 @@ void HomeMenuUI::RefreshH5Entry() {
 }
 
 void HomeMenuUI::RefreshH5IconShow() {
-  // The mini-game's own icon comes with its control; until then the entry keeps the template's.
+  auto& features = PuzzleServices().Get();
+  // The downloaded icon, when it came; else the entry keeps the template's.
+  if (auto* sprite = features.H5IconSprite())
+    if (auto* icon = Find("imgH5Icon"))
+      if (auto* img = icon->GetComponent<engine::Image>()) img->SetSprite(sprite);
 }
 
 void HomeMenuUI::RefreshTreasureAnim() {

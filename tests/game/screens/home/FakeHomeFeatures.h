@@ -49,6 +49,10 @@ struct StagePuzzles : Tolvane::FreshPlayerPuzzles {
   }
   void SetH5Guiding(bool on) override { h5Guiding.push_back(on); }
   void H5Enter() override { ++h5Entered; }
+  int h5CentreOpened = 0;
+  bool h5Popped = false;
+  void H5EnterCenter() override { ++h5CentreOpened; }
+  void SetHavePopH5UnlockPopUI(bool on) override { h5Popped = on; }
 };
 
 }  // namespace hometest
