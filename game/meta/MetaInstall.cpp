@@ -6,6 +6,7 @@
 #include "game/level/services/LevelThreeRatioServices.h"
 #include "game/meta/rewards/ThreeRatioUIControl.h"
 #include "game/meta/rewards/ThreeRatioUIManager.h"
+#include "game/meta/rewards/offers/CollectPopUI.h"
 #include "game/meta/rewards/offers/OnlineRewardControl.h"
 #include "game/meta/rewards/offers/OnlineRewardUI.h"
 #include "game/meta/rewards/offers/SavePortUI.h"
@@ -46,6 +47,8 @@ void MetaInstall::Install() {
   UI::MainMenu::SpecialGiftUI::Register();
   UI::MainMenu::OnlineRewardUI::Register();
   UI::MainMenu::SavePortUI::Register();
+  UI::MainMenu::CollectDiamondUI::Register();
+  UI::MainMenu::CollectGoldCoinUI::Register();
   LogicControlList::SetControl("SpecialGiftUIControl",
                                [] { return static_cast<GameFramework::IControl*>(SpecialGiftUIControl::I()); });
   LogicControlList::SetControl("OnlineRewardControl",

@@ -115,6 +115,16 @@ int ActivitiesOwner::SpecialGiftCurTimeCount() {
 bool ActivitiesOwner::OnlineRewardShow() {
   return OnlineRewardControl::HasInstance() && OnlineRewardControl::I()->EntryShown();
 }
+CollectOffer ActivitiesOwner::GoldCoinCollect() {
+  const auto& d = Dragon();
+  return {d.getGlodCoinNum, d.getGlodNeedCoin, d.minGoldNumByAD, d.maxGoldNumByAD};
+}
+void ActivitiesOwner::DragonAddGoldCoin(int n) { Dragon().AddGoldCoinNum(n); }
+int ActivitiesOwner::DragonGoldByVideo() {
+  const int n = Dragon().GetRandomGlodNumByAD();
+  Dragon().AddGoldCoinNum(n);
+  return n;
+}
 
 // --- Daily.
 namespace {
