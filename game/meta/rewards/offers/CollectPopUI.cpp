@@ -16,6 +16,7 @@
 #include "game/level/LevelControl.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/screens/level/TipUI.h"
+#include "game/screens/home/DiamomdRewardGetUI.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -150,15 +151,7 @@ void CollectPopUIBase::OnDecline() {
 }
 
 void CollectPopUIBase::FlyIcons(int n) {
-  if (auto* root = Get("objCoinFly")) {
-    int i = 0;
-    for (auto* g : root->GetComponentsInChildren<engine::Graphic>(true)) {
-      if (&g->gameObject() == root) continue;
-      engine::Color c = g->color();
-      c.a = i++ < n ? 1.0f : 0.0f;
-      g->SetColor(c);
-    }
-  }
+  ShowFirstFlyIcons(Get("objCoinFly"), n);
   if (!flyAnim_) {
     CloseSelf();
     return;
