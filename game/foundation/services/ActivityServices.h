@@ -102,6 +102,9 @@ class IActivityServices {
   virtual CollectOffer GoldCoinCollect() = 0;
   virtual void DragonAddGoldCoin(int n) = 0;
   virtual int DragonGoldByVideo() = 0;
+  // WheelEvDayRewardControl: seconds left on the home's wheel entry, 0 while
+  // it hides (no countdown, or the wheel's day is over).
+  virtual int WheelEntrySeconds() = 0;
   // ActivityLevelFactory's race, treasure and gift controls, as the ball list marks levels.
   virtual LevelMarkActivity Race() = 0;
   // The home's race block: the race checks its start and answers whether it runs.
@@ -193,6 +196,7 @@ class NoActivities : public IActivityServices {
   CollectOffer GoldCoinCollect() override { return {}; }
   void DragonAddGoldCoin(int) override {}
   int DragonGoldByVideo() override { return 0; }
+  int WheelEntrySeconds() override { return 0; }
 
   LevelMarkActivity Race() override { return {}; }
   bool RaceCheckShow() override { return false; }

@@ -10,6 +10,7 @@
 #include "game/meta/activities/windows/WindowAnswers.h"
 #include "game/meta/rewards/offers/OnlineRewardControl.h"
 #include "game/meta/rewards/offers/SpecialGiftUIControl.h"
+#include "game/meta/rewards/offers/WheelEvDayRewardControl.h"
 #include "game/meta/puzzles/online/DairlyLevelControl.h"
 
 namespace Tolvane {
@@ -124,6 +125,9 @@ int ActivitiesOwner::DragonGoldByVideo() {
   const int n = Dragon().GetRandomGlodNumByAD();
   Dragon().AddGoldCoinNum(n);
   return n;
+}
+int ActivitiesOwner::WheelEntrySeconds() {
+  return WheelEvDayRewardControl::HasInstance() ? WheelEvDayRewardControl::I()->EntrySeconds() : 0;
 }
 
 // --- Daily.
