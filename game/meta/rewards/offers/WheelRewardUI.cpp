@@ -73,6 +73,7 @@ void WheelItem::SetData(const WheelComRewardData& data, float sectorAngle, int i
     case 2: sprite = "qyx_yx_slt"; break;
     case 3: sprite = "qyx_yx_ts"; break;
     case 4: sprite = p->addItemIconName(false); break;
+    case 5: sprite = p->RearrIconName(); break;  // a rearrange prize shows its own icon, not a coin
     default: return;
   }
   // The sector's own icon size: our art's native sizes are not the wheel's.

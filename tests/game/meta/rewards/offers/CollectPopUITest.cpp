@@ -8,6 +8,7 @@
 #include "game/foundation/services/SkinServices.h"
 #include "game/level/LevelControl.h"
 #include "game/meta/rewards/offers/CollectPopUI.h"
+#include "tests/game/board/picture/PackedArt.h"
 #include "tests/game/screens/home/HomeStage.h"
 
 namespace hometest {
@@ -71,6 +72,7 @@ class CollectPopUITest : public HomeStage {
   }
   Bank bank;
   NoSkins* skins = nullptr;
+  boardtest::PackedArt art;
   static constexpr const char* kScreens[] = {"CollectDiamondUI", "CollectGoldCoinUI"};
 };
 
@@ -184,6 +186,21 @@ TEST_F(CollectPopUITest, AFailedVideoLeavesThePopUpUsable) {
     EXPECT_EQ(ui->GetUI(c.screen), nullptr);
   }
 }
+
+// A picture drawn by the headless renderer at 720x1280, compared with
+// tests/screens/reference/<name>.png (TOLVANE_UPDATE_REFERENCE=1 rewrites it).
+#ifdef TOLVANE_WITH_SDL
+TEST_F(CollectPopUITest, Picture) {
+  // The layouts find their sprites in the loaded atlases.
+  for (const char* atlas : {"PublickBK", "PublickBtn", "PublickIcon", "MainFunUI", "HomeMenuUI"}) art.AtlasSprite(atlas, "");
+  boardtest::BoardStage::ui->atlasSprite = [this](const std::string& atlas, const std::string& name) {
+    return art.AtlasSprite(atlas, name);
+  };
+  auto pop = OpenPop("CollectDiamondUI", 200);
+  ASSERT_TRUE(pop && pop->gameObject());
+  Shoot("Level_CollectDiamondUI_zh");
+}
+#endif
 
 }  // namespace
 }  // namespace hometest

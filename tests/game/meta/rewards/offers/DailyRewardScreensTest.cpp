@@ -241,5 +241,31 @@ TEST_F(DailyRewardScreensTest, DecliningTheVideoTurnsTheRestOverFromTheFreePool)
   EXPECT_EQ(ui->GetUI("EvDayRewardUI"), nullptr);
 }
 
+// Pictures drawn by the headless renderer at 720x1280, compared with
+// tests/screens/reference/<name>.png (TOLVANE_UPDATE_REFERENCE=1 rewrites
+// them: look at the pictures first).
+#ifdef TOLVANE_WITH_SDL
+TEST_F(DailyRewardScreensTest, Pictures) {
+  // The layouts find their sprites in the loaded atlases.
+  for (const char* atlas : {"PublickBK", "PublickBtn", "PublickIcon", "MainFunUI", "HomeMenuUI"}) art.AtlasSprite(atlas, "");
+  GameFramework::RandomHelper::Seed(3);
+  ASSERT_TRUE(WheelEvDayRewardControl::I()->CheckOpenWheelEvDayRewardUI());
+  ui->Open("Tolvane.UI.MainMenu", "WheelRewardUI");
+  Frames(20);
+  Shoot("Home_WheelRewardUI_zh");
+  ui->CloseAllNow();
+  Frames(5);
+
+  ASSERT_TRUE(EvDayRewardCtrl::I()->CheckOpenEvDayRewardUI());
+  auto screen = ui->Open("Tolvane.UI.MainMenu", "EvDayRewardUI");
+  Frames(90);
+  auto& ctrl = EvDayRewardUICtrl::Instance();
+  ASSERT_EQ(ctrl.giftCardItems.size(), 9u);
+  ctrl.OnCardClick(*ctrl.giftCardItems[4]);
+  Frames(60);
+  Shoot("Home_EvDayRewardUI_zh");
+}
+#endif
+
 }  // namespace
 }  // namespace hometest
