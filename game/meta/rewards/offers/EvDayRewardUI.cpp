@@ -225,8 +225,12 @@ void EvDayRewardUICtrl::OnCardLoaded(engine::GameObject* go) {
   giftCardItems.push_back(std::move(card));
   raw->SetData();
   raw->onClick = [](GiftCardItem& c) { Instance().OnCardChosen(c); };
-  UIExtension::AddClick(go, [raw] {
-    if (HasInstance()) Instance().OnCardClick(*raw);
+  // The pooled object keeps this handler: it finds its card among the dealt ones.
+  engine::Ref<engine::GameObject> ref = go;
+  UIExtension::AddClick(go, [ref] {
+    if (!HasInstance() || !ref) return;
+    for (auto& card : Instance().giftCardItems)
+      if (card->gameObject() == ref.Get()) return Instance().OnCardClick(*card);
   });
 }
 
