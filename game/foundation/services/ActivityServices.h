@@ -102,6 +102,14 @@ class IActivityServices {
   virtual int SpecialGiftCurTimeCount() = 0;
   // OnlineRewardControl: whether its entry shows.
   virtual bool OnlineRewardShow() = 0;
+  // The gold-coin collect pop-up: DragonYearActivityControl's offer, adding
+  // coins, and a video's random amount (drawn and added).
+  virtual CollectOffer GoldCoinCollect() = 0;
+  virtual void DragonAddGoldCoin(int n) = 0;
+  virtual int DragonGoldByVideo() = 0;
+  // WheelEvDayRewardControl: seconds left on the home's wheel entry, 0 while
+  // it hides (no countdown, or the wheel's day is over).
+  virtual int WheelEntrySeconds() = 0;
   // ActivityLevelFactory's race, treasure and gift controls, as the ball list marks levels.
   virtual LevelMarkActivity Race() = 0;
   // The home's race block: the race checks its start and answers whether it runs.
@@ -192,6 +200,10 @@ class NoActivities : public IActivityServices {
   bool SpecialGiftIsStart() override { return false; }
   int SpecialGiftCurTimeCount() override { return 0; }
   bool OnlineRewardShow() override { return false; }
+  CollectOffer GoldCoinCollect() override { return {}; }
+  void DragonAddGoldCoin(int) override {}
+  int DragonGoldByVideo() override { return 0; }
+  int WheelEntrySeconds() override { return 0; }
 
   LevelMarkActivity Race() override { return {}; }
   bool RaceCheckShow() override { return false; }

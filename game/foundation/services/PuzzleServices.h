@@ -37,6 +37,11 @@ class IPuzzleServices {
   virtual int CurDiamondNum() = 0;
   virtual bool DiamondEntryAlreadyUnlock() = 0;  // EntryAlreadyUnlock
   virtual bool UseDiamond(int n) = 0;
+  // The diamond collect pop-up: its offer, a coin purchase (the diamonds
+  // only when the coins were spent, else 0) and a video's random amount.
+  virtual CollectOffer DiamondCollect() = 0;
+  virtual int GetDiamond_Coin() = 0;
+  virtual int GetDiamond_AD() = 0;
   // DiamondPuzzleUIControl
   virtual void SetUnlockOpen(bool on) = 0;
   virtual int ChapterCount() = 0;  // curNeedShowChapterDatas
@@ -79,6 +84,9 @@ class NoPuzzles : public IPuzzleServices {
   int CurDiamondNum() override { return 0; }
   bool DiamondEntryAlreadyUnlock() override { return false; }
   bool UseDiamond(int n) override { return n <= 0; }
+  CollectOffer DiamondCollect() override { return {}; }
+  int GetDiamond_Coin() override { return 0; }
+  int GetDiamond_AD() override { return 0; }
   void SetUnlockOpen(bool) override {}
   int ChapterCount() override { return 0; }
   bool CurChapter(DiamondChapter&) override { return false; }

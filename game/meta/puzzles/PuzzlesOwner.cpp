@@ -28,6 +28,12 @@ H5GaneEntryControl& H5() { return *H5GaneEntryControl::I(); }
 int PuzzlesOwner::CurDiamondNum() { return Diamond().CurDiamondNum(); }
 bool PuzzlesOwner::DiamondEntryAlreadyUnlock() { return Diamond().EntryAlreadyUnlock(); }
 bool PuzzlesOwner::UseDiamond(int n) { return Diamond().UseDiamond(n); }
+CollectOffer PuzzlesOwner::DiamondCollect() {
+  const auto& d = Diamond();
+  return {d.diamond_coinGet, d.diamondCoinValue, d.minDiamond_adGet, d.maxDiamond_adGet};
+}
+int PuzzlesOwner::GetDiamond_Coin() { return Diamond().GetDiamond_Coin(); }
+int PuzzlesOwner::GetDiamond_AD() { return Diamond().GetDiamond_AD(); }
 // Both ways into the window set this first, so the window opens on the right chapter.
 void PuzzlesOwner::SetUnlockOpen(bool on) {
   DiamondUI().isUnlockOpen = on;

@@ -19,6 +19,9 @@ class PuzzlesOwner : public FreshPlayerPuzzles {
   int CurDiamondNum() override;
   bool DiamondEntryAlreadyUnlock() override;
   bool UseDiamond(int n) override;
+  CollectOffer DiamondCollect() override;
+  int GetDiamond_Coin() override;
+  int GetDiamond_AD() override;
   void SetUnlockOpen(bool on) override;
   int ChapterCount() override;
   bool CurChapter(DiamondChapter& out) override;
