@@ -26,6 +26,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/core/SortArithmetic.h"
@@ -259,6 +260,16 @@ class Session {
       Fail("no end after " + std::to_string(o_.maxFramesPerLevel) + " frames" + OpenScreensText(ui));
       return false;
     }
+    // While an interstitial holds the game (its input off for half a second of
+    // real time, so more or fewer frames on a busy machine) no tap would land.
+    if (!engine::EventSystem::current()) {
+      if (pending_.active && frame_ >= pending_.tapToAt) {
+        pending_.tapToAt = frame_ + 1;
+        pending_.deadline = std::max(pending_.deadline, frame_ + 240);
+      }
+      nextAction_ = std::max(nextAction_, frame_ + 1);
+      return true;
+    }
     if (pending_.active && frame_ == pending_.tapToAt) TapTube(pending_.to);
     if (o_.toDeadEnd && Open(ui, "GameEndPopUI") && !InEndless(lc)) {
       Fail("dead end");
@@ -267,9 +278,11 @@ class Session {
     if (frame_ < nextAction_) return true;
 
     // An endless run's restart prompt: spend a restart while one is left.
-    if (auto s = Open(ui, "EndlessRestartPopUI"))
-      return Press(s, Tolvane::EndlessLevelFactory::Instance().CurRestartTimes() > 0 ? "btnRestart" : "btnBackGame",
-                   "EndlessRestartPopUI");
+    if (auto s = Open(ui, "EndlessRestartPopUI")) {
+      const bool left = Tolvane::EndlessLevelFactory::Instance().CurRestartTimes() > 0;
+      restartTaken_ = restartTaken_ || left;
+      return Press(s, left ? "btnRestart" : "btnBackGame", "EndlessRestartPopUI");
+    }
     for (const char* result : {"EndLessEndUI", "GameSettle_EndLessUI"})
       if (auto s = Open(ui, result)) return Press(s, "btnNext", result);
 
@@ -525,8 +538,27 @@ class Session {
     return board.CheckAllCupIsIdel() && board.CheckWaterOperateIsOver();
   }
 
-  // What a move changes: the tubes' or sticks' strings, masks included.
-  static std::vector<std::string> BoardState() { return Tolvane::CupCtrlBoard::Instance().GetCurCupStrA(); }
+  // What a move changes: the tubes' or sticks' strings, masks included, and
+  // the colours the tubes show (an endless re-deal leaves the record behind:
+  // the game plays an endless board by what it shows).
+  static std::vector<std::string> BoardState() {
+    auto state = Tolvane::CupCtrlBoard::Instance().GetCurCupStrA();
+    Tolvane::CupDatas shown;
+    ReadBoard(shown);
+    for (const auto& t : shown) {
+      std::string tube = "shown";
+      for (int c : t) tube += " " + std::to_string(c);
+      state.push_back(std::move(tube));
+    }
+    return state;
+  }
+
+  // The tube the player has lifted, or -1.
+  static int LiftedTube() {
+    if (Sticks() || !CupCtrl::HasInstance() || !CupCtrl::Instance().itemControl) return -1;
+    auto* lifted = CupCtrl::Instance().itemControl->CurSelectCupItem;
+    return lifted ? lifted->index() : -1;
+  }
 
   bool TapTube(int index) {
     engine::RectTransform* rt = nullptr;
@@ -639,7 +671,9 @@ class Session {
       deadEndSince_ = frame_;
       r_.steps.push_back("dead end");
     }
-    if (lineIsEndless_ && Tolvane::EndlessLevelFactory::Instance().CurRestartTimes() > 0 && frame_ - deadEndSince_ > 60)
+    // A restart taken deals the board again after its effect: no second one meanwhile.
+    if (lineIsEndless_ && Tolvane::EndlessLevelFactory::Instance().CurRestartTimes() > 0 && frame_ - deadEndSince_ > 60 &&
+        !restartTaken_)
       if (auto main = Open(Tolvane::UtilityHelper::UIModule(), "MainFunUI")) {
         deadEndSince_ = frame_;  // tapped again a second later if the prompt does not open
         return Press(main, "btnRestart", "MainFunUI");
@@ -676,8 +710,16 @@ class Session {
       nextAction_ = frame_ + 30;
       return true;
     }
-    if (!BoardIdle() || (lineIsEndless_ && Tolvane::PlayBoard::haveInComingCups()))
+    if (!BoardIdle() || (lineIsEndless_ && Tolvane::PlayBoard::haveInComingCups())) {
+      // A tube left lifted (a tap that did not land on its target) is put down.
+      if (waitWhat_ == "the tubes to settle" && frame_ - waitSince_ > 90 && frame_ > pending_.deadline)
+        if (const int lifted = LiftedTube(); lifted >= 0 && TapTube(lifted)) {
+          ++pending_.misses;
+          waitSince_ = frame_;
+          return true;
+        }
       return Waiting("the tubes to settle");
+    }
     waitWhat_.clear();
     Tolvane::CupDatas d;
     ReadBoard(d);
@@ -713,8 +755,18 @@ class Session {
     }
     int from = -1, to = -1;
     if (o_.toDeadEnd) {
-      if (!DeadEndPour(d, capacity, from, to)) return AtDeadEnd();
+      // The colours alone miss what the game hides (a masked layer pours on
+      // its own): where they see no pour, or a planned one did not take, the
+      // game's own first pour is taken; a dead end is one the game sees too.
+      Tolvane::PlayStep game;
+      const bool gameHasPour = Tolvane::PlayBoard::nextStep(game);
+      if (pending_.misses > 0 || !DeadEndPour(d, capacity, from, to)) {
+        if (!gameHasPour) return AtDeadEnd();
+        from = game.from;
+        to = game.to;
+      }
       deadEndSince_ = -1;
+      restartTaken_ = false;
     } else if (!SolverPour(d, capacity, from, to)) {
       Fail("the solver finds no way");
       return false;
@@ -748,6 +800,7 @@ class Session {
   bool lineIsEndless_ = false;    // the line is an endless run
   std::set<std::string> openNoted_;  // NoteOpenings' screens open at the last look
   int deadEndSince_ = -1;         // the frame the board was found without a pour
+  bool restartTaken_ = false;     // an endless restart was taken and its board has no pour yet
   Pending pending_;
   int sortedSince_ = -1;
   std::string waitWhat_;

@@ -1,0 +1,129 @@
+// A mode's run survives the game's process dying (kill -9) in the middle of
+// it: the next start, entered the way a player enters it, shows the board
+// the player left, and the run plays on by taps.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "HostProcess.h"
+#include "game/board/services/BoardLevelServices.h"
+#include "game/level/CupCtrlBoard.h"
+#include "game/level/LevelControl.h"
+#include "game/screens/level/PlayBoard.h"
+#include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/SavedRecords.h"
+#include "tests/e2e/driver/PlaySummary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The board's tubes as the board record writes them, once the board is
+// loaded and still (no pour, no tube arriving) in the given mode; empty otherwise.
+std::vector<std::string> StillBoard(Tolvane::LevelModelType mode) {
+  if (!Tolvane::LevelControl::HasInstance() || Tolvane::LevelControl::I()->CurLevelModelType() != mode) return {};
+  if (!Tolvane::BoardLevelServices().IsInstalled() || !Tolvane::BoardLevelServices()->LevelLoadCom()) return {};
+  auto& board = Tolvane::CupCtrlBoard::Instance();
+  if (!board.CheckAllCupIsIdel() || !board.CheckWaterOperateIsOver() || Tolvane::PlayBoard::haveInComingCups())
+    return {};
+  return board.GetCurCupStrA();
+}
+
+std::string Lines(const std::vector<std::string>& v) {
+  std::string out;
+  for (const auto& s : v) out += s + "\n";
+  return out;
+}
+
+// In the game's process: once the mode's board has been seen still `changes`
+// times with a new look (its first look, then after each pour), its tubes go
+// to file and the game stops stepping, as a process frozen by the system
+// before it is killed.
+std::function<void(int)> FreezeAfter(Tolvane::LevelModelType mode, int changes, fs::path file) {
+  struct Seen {
+    std::vector<std::string> last;
+    int looks = 0;
+  };
+  auto seen = std::make_shared<Seen>();
+  return [mode, changes, file, seen](int) {
+    const auto now = StillBoard(mode);
+    if (now.empty() || now == seen->last) return;
+    seen->last = now;
+    if (++seen->looks < changes) return;
+    {
+      std::ofstream out(file.string() + ".part");
+      out << Lines(now) << "end\n";
+    }
+    fs::rename(file.string() + ".part", file);
+    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+  };
+}
+
+// Starts the play in a child, waits for the frozen board's file and kills
+// the child; the board, or empty when it never froze.
+std::string PlayUntilFrozenThenKill(const e2e::PlayOptions& o, const fs::path& file) {
+  pid_t pid = e2e::StartChild([o] {
+    e2e::Playthrough(o).Run();
+    return 0;
+  });
+  EXPECT_GT(pid, 0);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  while (!fs::exists(file) && std::chrono::steady_clock::now() < until) {
+    int status = 0;
+    if (::waitpid(pid, &status, WNOHANG) == pid) {
+      ADD_FAILURE() << "the game ended before its board froze, status " << status;
+      return {};
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ::kill(pid, SIGKILL);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  EXPECT_TRUE(WIFSIGNALED(status)) << "status " << status;
+  std::string text = e2e::Slurp(file);
+  const auto end = text.rfind("end\n");
+  return end == std::string::npos ? std::string() : text.substr(0, end);
+}
+
+TEST(ModeKillRestart, AnEndlessRunKilledMidPlayResumesOnTheBoardItLeft) {
+  const fs::path dir = e2e::FreshDir("kill-endless");
+  e2e::WritePlayer(dir / "data", fs::path(TOLVANE_SOURCE_DIR) / "tests/screens/players/endless.json");
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.flow = 2001;
+  o.endless = true;
+  o.toDeadEnd = true;  // pours on whatever the board (an endless board has no whole solution)
+  o.levels = 1;
+  o.errorFile = (dir / "errors.txt").string();
+
+  // Killed after three pours of the run.
+  o.onFrame = FreezeAfter(Tolvane::LevelModelType::EndlessTimeLevel, 4, dir / "left.txt");
+  const std::string left = PlayUntilFrozenThenKill(o, dir / "left.txt");
+  ASSERT_FALSE(left.empty());
+
+  // Started again: the run's entry on the home leads back to that board.
+  o.onFrame = FreezeAfter(Tolvane::LevelModelType::EndlessTimeLevel, 1, dir / "found.txt");
+  const std::string found = PlayUntilFrozenThenKill(o, dir / "found.txt");
+  EXPECT_EQ(found, left) << "the restarted run shows the board the player left";
+
+  // And plays on by taps into a dead end and its settle.
+  o.onFrame = nullptr;
+  e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
+  E2E_ASSERT_PLAYED_TO_THE_END(play);
+  EXPECT_EQ(play.result.lines.at(0).result, "settled");
+  e2e::ExpectSavesSound(dir / "data", play.result);
+}
+
+}  // namespace
