@@ -317,7 +317,10 @@ class Session {
     // The triple pour speed is offered: the player watches its video.
     if (auto s = Open(ui, "ThreeRatioPopUI")) return Press(s, "btnOk", "ThreeRatioPopUI");
     // The lipstick run is offered: the player stays on the normal line ("not now" shows after its delay).
-    if (auto s = Open(ui, "LipstickStartPopUI")) return Press(s, "texNo", "LipstickStartPopUI");
+    if (auto s = Open(ui, "LipstickStartPopUI")) return Press(s, o_.lipstick ? "btnHelp" : "texNo", "LipstickStartPopUI");
+    // A lipstick level won: on to the run's next level while there is one.
+    if (auto s = Open(ui, "GameSettle_LipstickUI"))
+      return PressShown(s, {"texNextLevel", "texNextExit"}, "GameSettle_LipstickUI");
     // The level windows' prizes and tips: open the prize and take it, decline a second gift, accept a box.
     if (auto s = Open(ui, "GiftGetUI")) return PressShown(s, {"btnGet", "btnNoAgin", "btnOpen"}, "GiftGetUI");
     if (auto s = Open(ui, "TreasureTipUI"))
@@ -351,6 +354,10 @@ class Session {
     if (!main) main = Open(ui, "MainFun_StickModelUI");
     std::string popup = Popup(ui);
     const bool board = BoardLoaded() && !Open(ui, "HomeMenuUI") && !Open(ui, "HomeUI");
+    // A lipstick run under way is taken up again from a normal level's button.
+    if (main && popup.empty() && o_.lipstick && Open(ui, "MainFunUI"))
+      if (auto* enter = main->Get("btnEnterLipModel"); enter && enter->activeInHierarchy() && BoardLoaded())
+        return Press(main, "btnEnterLipModel", "MainFunUI");
     if ((main || board) && popup.empty()) {
       if (!main) Gap("a level is played without its in-level screen MainFunUI (or MainFun_StickModelUI)");
       if (!lc || !lc->board) Gap("the board on the screen is not the level hub's (no level control behind it)");
@@ -581,6 +588,7 @@ class Session {
     line_ = {};
     lineIsBall_ = Sticks() != nullptr;
     lineIsEndless_ = LevelControl::HasInstance() && InEndless(LevelControl::I());
+    lineMode_ = LevelControl::HasInstance() ? LevelControl::I()->CurLevelModelType() : Tolvane::LevelModelType::None;
     line_.level = lineIsBall_ ? BallLevel() : BoardLevel();
     line_.tubes = TubeViews();
     line_.colours = Colours(d);
@@ -638,10 +646,17 @@ class Session {
       return;
     }
     const bool normal = lc && lc->CurLevelModelType() == Tolvane::LevelModelType::NormalModel;
+    // The lipstick run taken at a level's start replaces that level's board.
+    if (lineMode_ == Tolvane::LevelModelType::NormalModel && lc &&
+        lc->CurLevelModelType() == Tolvane::LevelModelType::LipstickLevel) {
+      Finish("left for the lipstick run");
+      return;
+    }
     const bool moved = lineIsBall_ ? BallLevel() != line_.level
                        : normal    ? lc->CurLevelIndex() != line_.level
                                    : BoardLevel() != line_.level;
-    if (moved || Open(ui, "GameSettleUI") || Open(ui, "GameSettle_DairlyModeUI") || Open(ui, "NewYearLvGameSucUI") ||
+    if (moved || Open(ui, "GameSettleUI") || Open(ui, "GameSettle_DairlyModeUI") || Open(ui, "GameSettle_LipstickUI") ||
+        Open(ui, "NewYearLvGameSucUI") ||
         Open(ui, "ValentineGameSucUI"))
       Finish("won");
   }
@@ -798,6 +813,7 @@ class Session {
   bool lastWasBall_ = false;  // the last level finished was one
   bool homeEntryTapped_ = false;  // PlayOptions::homeEntry (or the endless entry) was tapped
   bool lineIsEndless_ = false;    // the line is an endless run
+  Tolvane::LevelModelType lineMode_ = Tolvane::LevelModelType::None;  // the hub's mode when the line began
   std::set<std::string> openNoted_;  // NoteOpenings' screens open at the last look
   int deadEndSince_ = -1;         // the frame the board was found without a pour
   bool restartTaken_ = false;     // an endless restart was taken and its board has no pour yet

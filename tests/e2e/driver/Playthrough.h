@@ -95,6 +95,10 @@ struct PlayOptions {
   // while restarts are left; a normal level's dead-end pop-up ends the run
   // with the stop "dead end".
   bool toDeadEnd = false;
+  // Take the lipstick run when it is offered (its start pop-up) instead of
+  // staying on the normal line; its levels count as lines, and its settle leads on to its next level; a run under way is
+  // taken up again from a normal level's lipstick button.
+  bool lipstick = false;
   // Stop once the home hub has drawn its first frame with its level map, after
   // timing this many idle frames there (the benchmarks).
   bool stopAtHomeHub = false;
