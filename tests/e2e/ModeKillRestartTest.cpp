@@ -1,7 +1,7 @@
 // A mode's run survives the game's process dying (kill -9) in the middle of
 // it: the next start, entered the way a player enters it, shows the board
 // the mode kept (an endless board after every pour, a lipstick level from
-// its start), and the run plays on by taps.
+// its start, the endgame puzzles won), and the run plays on by taps.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -18,11 +18,14 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "HostProcess.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/level/CupCtrlBoard.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelData.h"
+#include "game/level/modes/EndgameLevelContrl.h"
 #include "game/level/modes/LipstickLevelControl.h"
 #include "game/screens/level/PlayBoard.h"
 #include "tests/e2e/PlayDirs.h"
@@ -199,6 +202,54 @@ TEST(ModeKillRestart, ALipstickRunKilledMidLevelComesBackAtThatLevelsStart) {
   ASSERT_FALSE(play.result.lines.empty());
   EXPECT_EQ(play.result.lines[0].level, 710002) << e2e::Describe(play.result);
   EXPECT_EQ(play.result.lines[0].result, "won");
+  e2e::ExpectSavesSound(dir / "data", play.result);
+}
+
+TEST(ModeKillRestart, AnEndgamePuzzleWonBeforeAKillStaysWonAndTheNextOnePlaysByTaps) {
+  const fs::path dir = e2e::FreshDir("kill-endgame");
+  // A player far enough along the line for several endgame puzzles, the list's guide seen.
+  Tolvane::LevelData level = Tolvane::LevelData::Fresh(100);
+  level.curleveIndex = level.curMaxLevelIndex = 300;
+  level.isFirstEnterGame = false;
+  level.isAlreadyUnlockPassLv = true;
+  level.isFirstUnlockQucikPass = false;
+  level.isComQucikPassGuide = true;
+  e2e::WriteRecord(dir / "data", "LevelManager", level.ToJson());
+  e2e::WriteRecord(dir / "data", "ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":true,"curRatio":1})");
+  e2e::WriteRecord(dir / "data", "EndgameLevelManager", R"({"isAreadyUnlock":true,"isComGuide":true})");
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.endgame = true;
+  o.levels = 10;
+  o.errorFile = (dir / "errors.txt").string();
+
+  // Killed a second after the first puzzle is won, before any exit save.
+  const fs::path frozen = dir / "frozen.txt";
+  o.onFrame = [frozen, wonAt = std::make_shared<int>(0)](int frame) {
+    const auto& won = Tolvane::EndgameLevelContrl::I()->AlreadyComLevelIndexs();
+    if (won.empty()) return;
+    if (*wonAt == 0) *wonAt = frame;
+    if (frame < *wonAt + 60) return;
+    WriteBoard(frozen, {std::to_string(won.front())});
+    for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+  };
+  const std::string first = PlayUntilFrozenThenKill(o, frozen);
+  ASSERT_FALSE(first.empty());
+  const std::string firstWon = first.substr(0, first.find('\n'));
+  auto saved = nlohmann::json::parse(e2e::ReadRecord(dir / "data", "EndgameLevelManager"), nullptr, false);
+  ASSERT_TRUE(saved.is_object());
+  EXPECT_EQ(saved.value("alreadyComLevelIndexs", nlohmann::json::array()).dump(), "[" + firstWon + "]");
+
+  // Started again: the list leads on to the next puzzle, played and won by taps.
+  o.onFrame = nullptr;
+  o.levels = 1;
+  e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
+  E2E_ASSERT_PLAYED_TO_THE_END(play);
+  ASSERT_EQ(play.result.lines.size(), 1u);
+  EXPECT_NE(play.result.lines[0].level, 510000 + std::stoi(firstWon)) << "not the puzzle won before the kill";
+  EXPECT_EQ(play.result.lines[0].result, "won");
+  saved = nlohmann::json::parse(e2e::ReadRecord(dir / "data", "EndgameLevelManager"), nullptr, false);
+  EXPECT_EQ(saved.value("alreadyComLevelIndexs", nlohmann::json::array()).size(), 2u) << saved.dump();
   e2e::ExpectSavesSound(dir / "data", play.result);
 }
 

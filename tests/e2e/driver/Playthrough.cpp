@@ -349,7 +349,11 @@ class Session {
     if (auto s = Open(ui, "StickModelLevelUI"))
       return Press(s, lastWasBall_ ? "btnBack" : "btnStart", "StickModelLevelUI");
     // The endgame puzzles' list, reached by their guide: the player goes back to the normal line.
-    if (auto s = Open(ui, "EndgameSelectUI")) return Press(s, "btnExit", "EndgameSelectUI");
+    if (auto s = Open(ui, "EndgameSelectUI")) {
+      if (!o_.endgame) return Press(s, "btnExit", "EndgameSelectUI");
+      return PressShown(s, {"btnStart", "btnStartAD"}, "EndgameSelectUI");
+    }
+    if (auto s = Open(ui, "Endgame_GameSettleUI")) return PressShown(s, {"texBtnNext", "btnExit"}, "Endgame_GameSettleUI");
     auto main = Open(ui, "MainFunUI");
     if (!main) main = Open(ui, "MainFun_StickModelUI");
     std::string popup = Popup(ui);
@@ -364,6 +368,7 @@ class Session {
       return PlayBoard();
     }
     if (!popup.empty()) return Stuck(popup);
+    if (auto s = Open(ui, "HomeMenuUI"); s && o_.endgame) return Press(s, "btnEndgameLevelModel", "HomeMenuUI");
     if (auto s = Open(ui, "HomeMenuUI"); s && o_.endless && !homeEntryTapped_) {
       homeEntryTapped_ = PressShown(s, {"btnEndLessModel", "btnEndLessLevelModel"}, "HomeMenuUI") && nextAction_ > frame_;
       return true;
@@ -656,7 +661,7 @@ class Session {
                        : normal    ? lc->CurLevelIndex() != line_.level
                                    : BoardLevel() != line_.level;
     if (moved || Open(ui, "GameSettleUI") || Open(ui, "GameSettle_DairlyModeUI") || Open(ui, "GameSettle_LipstickUI") ||
-        Open(ui, "NewYearLvGameSucUI") ||
+        Open(ui, "Endgame_GameSettleUI") || Open(ui, "NewYearLvGameSucUI") ||
         Open(ui, "ValentineGameSucUI"))
       Finish("won");
   }
