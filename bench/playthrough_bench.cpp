@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-e2e::ChildPlay Play(int levels, std::vector<int> memoryAt) {
+e2e::ChildPlay Play(int levels, std::vector<int> memoryAt, int flow = 0) {
   const fs::path dir = fs::temp_directory_path() / ("tolvane-playbench-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "data");
@@ -23,6 +23,7 @@ e2e::ChildPlay Play(int levels, std::vector<int> memoryAt) {
   o.dataDir = (dir / "data").string();
   o.levels = levels;
   o.memoryAt = std::move(memoryAt);
+  o.flow = flow;
   auto c = e2e::PlayInChild(o, dir.string());
   fs::remove_all(dir);
   return c;
@@ -49,9 +50,11 @@ void BM_WholeLevelsPerSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeLevelsPerSecond)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The argument is the release flow (0: the desktop's own); flow 2001 runs the
+// race in place of the championship.
 void BM_MemoryAfterHundredLevelsAgainstTen(benchmark::State& state) {
   for (auto _ : state) {
-    auto c = Play(100, {10, 100});
+    auto c = Play(100, {10, 100}, static_cast<int>(state.range(0)));
     if (!c.summarised || c.result.stop != "done" || c.result.rssKb.size() != 2) {
       std::string why = "the playthrough stopped after " + std::to_string(c.result.lines.size()) + " levels: " + c.result.stop;
       for (const auto& line : c.result.tail) why += "\n  " + line;
@@ -71,6 +74,6 @@ void BM_MemoryAfterHundredLevelsAgainstTen(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(BM_MemoryAfterHundredLevelsAgainstTen)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_MemoryAfterHundredLevelsAgainstTen)->Arg(0)->Arg(2001)->ArgName("flow")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 #include <thread>
 
 #include "app/GameLaunch.h"
@@ -25,6 +26,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/core/SortArithmetic.h"
@@ -36,7 +38,9 @@
 #include "game/level/CupCtrlBoard.h"
 #include "game/level/ILevelBoard.h"
 #include "game/level/LevelControl.h"
+#include "game/level/modes/EndlessLevelFactory.h"
 #include "game/level/modes/StickLevelControl.h"
+#include "game/screens/level/PlayBoard.h"
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/GuideControl.h"
 #include "game/screens/home/HomeMenuUI.h"
@@ -140,6 +144,103 @@ int Colours(const std::vector<std::vector<int>>& tubes) {
   return static_cast<int>(c.size());
 }
 
+// The game's own pour rule on colour lists (bottom first): a pour needs
+// room, and an empty target or the same top colour with a single-coloured
+// target or room for the whole top run; it moves as much of the run as fits.
+int TopRun(const std::vector<int>& t) {
+  int n = 0;
+  for (auto it = t.rbegin(); it != t.rend() && *it == t.back(); ++it) ++n;
+  return n;
+}
+bool Pure(const std::vector<int>& t) {
+  for (int c : t)
+    if (c != t.front()) return false;
+  return true;
+}
+bool CanPour(const std::vector<std::vector<int>>& b, std::size_t s, std::size_t t, int capacity) {
+  if (s == t || b[s].empty()) return false;
+  const int room = capacity - static_cast<int>(b[t].size());
+  if (room < 1) return false;
+  if (b[t].empty()) return true;
+  return b[s].back() == b[t].back() && (Pure(b[t]) || room >= TopRun(b[s]));
+}
+int Pour(std::vector<std::vector<int>>& b, std::size_t s, std::size_t t, int capacity) {
+  const int n = std::min(TopRun(b[s]), capacity - static_cast<int>(b[t].size()));
+  for (int i = 0; i < n; ++i) {
+    b[t].push_back(b[s].back());
+    b[s].pop_back();
+  }
+  return n;
+}
+void Unpour(std::vector<std::vector<int>>& b, std::size_t s, std::size_t t, int n) {
+  for (int i = 0; i < n; ++i) {
+    b[s].push_back(b[t].back());
+    b[t].pop_back();
+  }
+}
+bool Completes(const std::vector<int>& t, int capacity) { return static_cast<int>(t.size()) == capacity && Pure(t); }
+bool AnyPour(const std::vector<std::vector<int>>& b, int capacity) {
+  for (std::size_t s = 0; s < b.size(); ++s)
+    for (std::size_t t = 0; t < b.size(); ++t)
+      if (CanPour(b, s, t, capacity)) return true;
+  return false;
+}
+
+// The first pour of a way into a dead end that completes no tube (a
+// completed tube leaves an endless board and brings new ones): a bounded
+// depth-first search. Without one, a pour that completes a tube (the board
+// moves on), then one that does not just move a one-colour tube into an empty
+// one (which would go back and forth), then any.
+bool DeadEndPour(std::vector<std::vector<int>> b, int capacity, int& from, int& to) {
+  std::unordered_set<std::string> seen;
+  int budget = 20000;
+  auto key = [&] {
+    std::string k;
+    for (const auto& t : b) {
+      for (int c : t) k += static_cast<char>(c + 1);
+      k += '|';
+    }
+    return k;
+  };
+  std::function<bool(int)> dive = [&](int depth) -> bool {
+    if (!AnyPour(b, capacity)) return depth > 0;
+    if (--budget < 0 || depth > 60 || !seen.insert(key()).second) return false;
+    for (std::size_t s = 0; s < b.size(); ++s)
+      for (std::size_t t = 0; t < b.size(); ++t) {
+        // A one-colour tube moved into an empty one only swaps the two.
+        if (!CanPour(b, s, t, capacity) || (b[t].empty() && Pure(b[s]))) continue;
+        const int n = Pour(b, s, t, capacity);
+        const bool done = !Completes(b[t], capacity) && dive(depth + 1);
+        Unpour(b, s, t, n);
+        if (done) {
+          if (depth == 0) {
+            from = static_cast<int>(s);
+            to = static_cast<int>(t);
+          }
+          return true;
+        }
+      }
+    return false;
+  };
+  if (dive(0)) return true;
+  for (int pass = 0; pass < 3; ++pass)
+    for (std::size_t s = 0; s < b.size(); ++s)
+      for (std::size_t t = 0; t < b.size(); ++t) {
+        if (!CanPour(b, s, t, capacity)) continue;
+        auto after = b;
+        Pour(after, s, t, capacity);
+        const bool fits = pass == 0   ? Completes(after[t], capacity)
+                          : pass == 1 ? !(b[t].empty() && Pure(b[s]))
+                                      : true;
+        if (fits) {
+          from = static_cast<int>(s);
+          to = static_cast<int>(t);
+          return true;
+        }
+      }
+  return false;
+}
+
 class Session {
  public:
   Session(const PlayOptions& o, PlayResult& r) : o_(o), r_(r) {}
@@ -149,6 +250,7 @@ class Session {
     auto* ui = Tolvane::UtilityHelper::UIModule();
     if (!ui) return Waiting("no UI module");
     LevelControl* lc = LevelControl::HasInstance() ? LevelControl::I() : nullptr;
+    NoteOpenings(ui);
     CheckLevelEnd(ui, lc);
     if (static_cast<int>(r_.lines.size()) >= o_.levels) {
       r_.stop = "done";
@@ -158,8 +260,31 @@ class Session {
       Fail("no end after " + std::to_string(o_.maxFramesPerLevel) + " frames" + OpenScreensText(ui));
       return false;
     }
+    // While an interstitial holds the game (its input off for half a second of
+    // real time, so more or fewer frames on a busy machine) no tap would land.
+    if (!engine::EventSystem::current()) {
+      if (pending_.active && frame_ >= pending_.tapToAt) {
+        pending_.tapToAt = frame_ + 1;
+        pending_.deadline = std::max(pending_.deadline, frame_ + 240);
+      }
+      nextAction_ = std::max(nextAction_, frame_ + 1);
+      return true;
+    }
     if (pending_.active && frame_ == pending_.tapToAt) TapTube(pending_.to);
+    if (o_.toDeadEnd && Open(ui, "GameEndPopUI") && !InEndless(lc)) {
+      Fail("dead end");
+      return false;
+    }
     if (frame_ < nextAction_) return true;
+
+    // An endless run's restart prompt: spend a restart while one is left.
+    if (auto s = Open(ui, "EndlessRestartPopUI")) {
+      const bool left = Tolvane::EndlessLevelFactory::Instance().CurRestartTimes() > 0;
+      restartTaken_ = restartTaken_ || left;
+      return Press(s, left ? "btnRestart" : "btnBackGame", "EndlessRestartPopUI");
+    }
+    for (const char* result : {"EndLessEndUI", "GameSettle_EndLessUI"})
+      if (auto s = Open(ui, result)) return Press(s, "btnNext", result);
 
     if (auto s = Open(ui, "GameSettleUI")) return Press(s, "btnNext", "GameSettleUI");
     if (auto s = Open(ui, "GameSettle_DairlyModeUI")) return Press(s, "btnNext", "GameSettle_DairlyModeUI");
@@ -192,7 +317,10 @@ class Session {
     // The triple pour speed is offered: the player watches its video.
     if (auto s = Open(ui, "ThreeRatioPopUI")) return Press(s, "btnOk", "ThreeRatioPopUI");
     // The lipstick run is offered: the player stays on the normal line ("not now" shows after its delay).
-    if (auto s = Open(ui, "LipstickStartPopUI")) return Press(s, "texNo", "LipstickStartPopUI");
+    if (auto s = Open(ui, "LipstickStartPopUI")) return Press(s, o_.lipstick ? "btnHelp" : "texNo", "LipstickStartPopUI");
+    // A lipstick level won: on to the run's next level while there is one.
+    if (auto s = Open(ui, "GameSettle_LipstickUI"))
+      return PressShown(s, {"texNextLevel", "texNextExit"}, "GameSettle_LipstickUI");
     // The level windows' prizes and tips: open the prize and take it, decline a second gift, accept a box.
     if (auto s = Open(ui, "GiftGetUI")) return PressShown(s, {"btnGet", "btnNoAgin", "btnOpen"}, "GiftGetUI");
     if (auto s = Open(ui, "TreasureTipUI"))
@@ -224,17 +352,30 @@ class Session {
     if (auto s = Open(ui, "StickModelLevelUI"))
       return Press(s, lastWasBall_ ? "btnBack" : "btnStart", "StickModelLevelUI");
     // The endgame puzzles' list, reached by their guide: the player goes back to the normal line.
-    if (auto s = Open(ui, "EndgameSelectUI")) return Press(s, "btnExit", "EndgameSelectUI");
+    if (auto s = Open(ui, "EndgameSelectUI")) {
+      if (!o_.endgame) return Press(s, "btnExit", "EndgameSelectUI");
+      return PressShown(s, {"btnStart", "btnStartAD"}, "EndgameSelectUI");
+    }
+    if (auto s = Open(ui, "Endgame_GameSettleUI")) return PressShown(s, {"texBtnNext", "btnExit"}, "Endgame_GameSettleUI");
     auto main = Open(ui, "MainFunUI");
     if (!main) main = Open(ui, "MainFun_StickModelUI");
     std::string popup = Popup(ui);
     const bool board = BoardLoaded() && !Open(ui, "HomeMenuUI") && !Open(ui, "HomeUI");
+    // A lipstick run under way is taken up again from a normal level's button.
+    if (main && popup.empty() && o_.lipstick && Open(ui, "MainFunUI"))
+      if (auto* enter = main->Get("btnEnterLipModel"); enter && enter->activeInHierarchy() && BoardLoaded())
+        return Press(main, "btnEnterLipModel", "MainFunUI");
     if ((main || board) && popup.empty()) {
       if (!main) Gap("a level is played without its in-level screen MainFunUI (or MainFun_StickModelUI)");
       if (!lc || !lc->board) Gap("the board on the screen is not the level hub's (no level control behind it)");
       return PlayBoard();
     }
     if (!popup.empty()) return Stuck(popup);
+    if (auto s = Open(ui, "HomeMenuUI"); s && o_.endgame) return Press(s, "btnEndgameLevelModel", "HomeMenuUI");
+    if (auto s = Open(ui, "HomeMenuUI"); s && o_.endless && !homeEntryTapped_) {
+      homeEntryTapped_ = PressShown(s, {"btnEndLessModel", "btnEndLessLevelModel"}, "HomeMenuUI") && nextAction_ > frame_;
+      return true;
+    }
     if (auto s = Open(ui, "HomeMenuUI"); s && !o_.homeEntry.empty() && !homeEntryTapped_) {
       homeEntryTapped_ = Press(s, o_.homeEntry, "HomeMenuUI") && nextAction_ > frame_;
       return true;
@@ -265,6 +406,24 @@ class Session {
     int misses = 0;
   };
 
+  static bool InEndless(LevelControl* lc) {
+    return lc && lc->CurLevelModelType() == Tolvane::LevelModelType::EndlessTimeLevel;
+  }
+
+  // The dead-end and endless screens, noted as they open.
+  void NoteOpenings(GameFramework::UIModule* ui) {
+    static const char* const kNoted[] = {"GameEndPopUI", "EndlessRestartPopUI", "EndLessEndUI",
+                                         "GameSettle_EndLessUI"};
+    for (const char* name : kNoted) {
+      const bool open = Open(ui, name) != nullptr;
+      if (open && !openNoted_.count(name)) r_.steps.push_back(name);
+      if (open)
+        openNoted_.insert(name);
+      else
+        openNoted_.erase(name);
+    }
+  }
+
   static std::shared_ptr<GameFramework::BaseUI> Open(GameFramework::UIModule* ui, const std::string& name) {
     auto s = ui->GetUI(name);
     return s && s->gameObject() && s->gameObject()->activeInHierarchy() ? s : nullptr;
@@ -274,7 +433,7 @@ class Session {
   std::string Popup(GameFramework::UIModule* ui) {
     static const std::set<std::string> kKnown = {"MainFunUI", "MainFun_StickModelUI", "HomeUI", "HomeMenuUI",
                                                  "GameSettleUI", "FirstPassLevelUI", "TipUI", "GuideUI",
-                                                 "ForceGuideUI", "StickModelLevelUI"};
+                                                 "ForceGuideUI", "StickModelLevelUI", "GameEndPopUI"};
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
       std::string simple = full.substr(full.rfind('.') + 1);
       if (kKnown.count(simple)) continue;
@@ -394,8 +553,27 @@ class Session {
     return board.CheckAllCupIsIdel() && board.CheckWaterOperateIsOver();
   }
 
-  // What a move changes: the tubes' or sticks' strings, masks included.
-  static std::vector<std::string> BoardState() { return Tolvane::CupCtrlBoard::Instance().GetCurCupStrA(); }
+  // What a move changes: the tubes' or sticks' strings, masks included, and
+  // the colours the tubes show (an endless re-deal leaves the record behind:
+  // the game plays an endless board by what it shows).
+  static std::vector<std::string> BoardState() {
+    auto state = Tolvane::CupCtrlBoard::Instance().GetCurCupStrA();
+    Tolvane::CupDatas shown;
+    ReadBoard(shown);
+    for (const auto& t : shown) {
+      std::string tube = "shown";
+      for (int c : t) tube += " " + std::to_string(c);
+      state.push_back(std::move(tube));
+    }
+    return state;
+  }
+
+  // The tube the player has lifted, or -1.
+  static int LiftedTube() {
+    if (Sticks() || !CupCtrl::HasInstance() || !CupCtrl::Instance().itemControl) return -1;
+    auto* lifted = CupCtrl::Instance().itemControl->CurSelectCupItem;
+    return lifted ? lifted->index() : -1;
+  }
 
   bool TapTube(int index) {
     engine::RectTransform* rt = nullptr;
@@ -417,6 +595,8 @@ class Session {
     ReadBoard(d);
     line_ = {};
     lineIsBall_ = Sticks() != nullptr;
+    lineIsEndless_ = LevelControl::HasInstance() && InEndless(LevelControl::I());
+    lineMode_ = LevelControl::HasInstance() ? LevelControl::I()->CurLevelModelType() : Tolvane::LevelModelType::None;
     line_.level = lineIsBall_ ? BallLevel() : BoardLevel();
     line_.tubes = TubeViews();
     line_.colours = Colours(d);
@@ -468,13 +648,60 @@ class Session {
     if (!inLevel_) return;
     // A ball level counts on the ball line, not on the hub's normal line.
     // A mode's level (the every-day challenge's) counts by the mode's own number.
+    // An endless run counts once, when its result opens.
+    if (lineIsEndless_) {
+      if (Open(ui, "EndLessEndUI") || Open(ui, "GameSettle_EndLessUI")) Finish("settled");
+      return;
+    }
     const bool normal = lc && lc->CurLevelModelType() == Tolvane::LevelModelType::NormalModel;
+    // The lipstick run taken at a level's start replaces that level's board.
+    if (lineMode_ == Tolvane::LevelModelType::NormalModel && lc &&
+        lc->CurLevelModelType() == Tolvane::LevelModelType::LipstickLevel) {
+      Finish("left for the lipstick run");
+      return;
+    }
     const bool moved = lineIsBall_ ? BallLevel() != line_.level
                        : normal    ? lc->CurLevelIndex() != line_.level
                                    : BoardLevel() != line_.level;
-    if (moved || Open(ui, "GameSettleUI") || Open(ui, "GameSettle_DairlyModeUI") || Open(ui, "NewYearLvGameSucUI") ||
+    if (moved || Open(ui, "GameSettleUI") || Open(ui, "GameSettle_DairlyModeUI") || Open(ui, "GameSettle_LipstickUI") ||
+        Open(ui, "Endgame_GameSettleUI") || Open(ui, "NewYearLvGameSucUI") ||
         Open(ui, "ValentineGameSucUI"))
       Finish("won");
+  }
+
+  static bool SolverPour(const Tolvane::CupDatas& d, int capacity, int& from, int& to) {
+    Tolvane::SortArithmetic solver;
+    bool answered = false, solved = false;
+    auto copy = d;
+    solver.GetSolution(copy, capacity, [&](Tolvane::IStep* step, bool ok, int) {
+      answered = true;
+      solved = ok && step;
+      if (solved) {
+        from = step->from();
+        to = step->to();
+      }
+    }, false);
+    if (!answered) solver.ResumeUntilDone(200000);
+    return answered && solved && from >= 0 && to >= 0;
+  }
+
+  // No pour left. A normal level's pop-up ends the run (see Look); an endless
+  // run is restarted from the level's restart button while restarts are
+  // left, after the game's own check has seen the dead end, and otherwise
+  // settles by itself.
+  bool AtDeadEnd() {
+    if (deadEndSince_ < 0) {
+      deadEndSince_ = frame_;
+      r_.steps.push_back("dead end");
+    }
+    // A restart taken deals the board again after its effect: no second one meanwhile.
+    if (lineIsEndless_ && Tolvane::EndlessLevelFactory::Instance().CurRestartTimes() > 0 && frame_ - deadEndSince_ > 60 &&
+        !restartTaken_)
+      if (auto main = Open(Tolvane::UtilityHelper::UIModule(), "MainFunUI")) {
+        deadEndSince_ = frame_;  // tapped again a second later if the prompt does not open
+        return Press(main, "btnRestart", "MainFunUI");
+      }
+    return Waiting(lineIsEndless_ ? "the endless run's answer to its dead end" : "the dead-end pop-up");
   }
 
   bool PlayBoard() {
@@ -506,7 +733,16 @@ class Session {
       nextAction_ = frame_ + 30;
       return true;
     }
-    if (!BoardIdle()) return Waiting("the tubes to settle");
+    if (!BoardIdle() || (lineIsEndless_ && Tolvane::PlayBoard::haveInComingCups())) {
+      // A tube left lifted (a tap that did not land on its target) is put down.
+      if (waitWhat_ == "the tubes to settle" && frame_ - waitSince_ > 90 && frame_ > pending_.deadline)
+        if (const int lifted = LiftedTube(); lifted >= 0 && TapTube(lifted)) {
+          ++pending_.misses;
+          waitSince_ = frame_;
+          return true;
+        }
+      return Waiting("the tubes to settle");
+    }
     waitWhat_.clear();
     Tolvane::CupDatas d;
     ReadBoard(d);
@@ -540,20 +776,21 @@ class Session {
       }
       return true;
     }
-    Tolvane::SortArithmetic solver;
-    bool answered = false, solved = false;
     int from = -1, to = -1;
-    auto copy = d;
-    solver.GetSolution(copy, capacity, [&](Tolvane::IStep* step, bool ok, int) {
-      answered = true;
-      solved = ok && step;
-      if (solved) {
-        from = step->from();
-        to = step->to();
+    if (o_.toDeadEnd) {
+      // The colours alone miss what the game hides (a masked layer pours on
+      // its own): where they see no pour, or a planned one did not take, the
+      // game's own first pour is taken; a dead end is one the game sees too.
+      Tolvane::PlayStep game;
+      const bool gameHasPour = Tolvane::PlayBoard::nextStep(game);
+      if (pending_.misses > 0 || !DeadEndPour(d, capacity, from, to)) {
+        if (!gameHasPour) return AtDeadEnd();
+        from = game.from;
+        to = game.to;
       }
-    }, false);
-    if (!answered) solver.ResumeUntilDone(200000);
-    if (!answered || !solved || from < 0 || to < 0) {
+      deadEndSince_ = -1;
+      restartTaken_ = false;
+    } else if (!SolverPour(d, capacity, from, to)) {
       Fail("the solver finds no way");
       return false;
     }
@@ -582,7 +819,12 @@ class Session {
   LevelLine line_;
   bool lineIsBall_ = false;   // the level on the board is a ball level
   bool lastWasBall_ = false;  // the last level finished was one
-  bool homeEntryTapped_ = false;  // PlayOptions::homeEntry was tapped
+  bool homeEntryTapped_ = false;  // PlayOptions::homeEntry (or the endless entry) was tapped
+  bool lineIsEndless_ = false;    // the line is an endless run
+  Tolvane::LevelModelType lineMode_ = Tolvane::LevelModelType::None;  // the hub's mode when the line began
+  std::set<std::string> openNoted_;  // NoteOpenings' screens open at the last look
+  int deadEndSince_ = -1;         // the frame the board was found without a pour
+  bool restartTaken_ = false;     // an endless restart was taken and its board has no pour yet
   Pending pending_;
   int sortedSince_ = -1;
   std::string waitWhat_;
