@@ -30,6 +30,12 @@ struct StageActivities : Tolvane::FreshPlayerActivities {
     return trophyUnlocked ? *trophyUnlocked : FreshPlayerActivities::TrophyIsAreadyUnlock();
   }
   bool DragonIsInAct() override { return dragonInAct; }
+  // The race: its window and participants in place order.
+  Tolvane::LevelMarkActivity race;
+  std::vector<Tolvane::ChampionJoint> raceJoints;
+  Tolvane::LevelMarkActivity Race() override { return race; }
+  bool RaceCheckShow() override { return race.open && race.running; }
+  std::vector<Tolvane::ChampionJoint> RaceJoints() override { return raceJoints; }
 };
 
 struct StagePuzzles : Tolvane::FreshPlayerPuzzles {
