@@ -84,6 +84,7 @@ void HomeMenuUI::InitializeComponent() {
   levelText_ = Get<engine::Text>("texLevelNum");
   ctrl.OnInit();
   ctrl.levelItemContent = RectOf(Get("levelItemContent"));
+  ctrl.boxKeyRect = RectOf(Find("imgBoxKey"));
   if (auto* list = Get("objLevelItems")) {
     auto* scroll = list->GetComponent<GameFramework::UScrollRect>();
     ctrl.homeLevelItemScroll = scroll ? scroll : list->AddComponent<GameFramework::UScrollRect>();
@@ -147,6 +148,8 @@ void HomeMenuUI::RefreshEntries() {
     if (!e.dotOutlet.empty())
       if (auto* dot = Find(e.dotOutlet)) dot->SetActive(look.dot);
   }
+  // The key flies from its level node to the treasure entry.
+  if (auto* box = Find("btnTreasureBox")) HomeMenuUICtrl::Instance().treasureIconPos = box->transform().position();
 }
 
 void HomeMenuUI::OpenLater() {

@@ -19,7 +19,9 @@
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/HomeListPool.h"
+#include "game/screens/home/OutletShow.h"
 #include "game/screens/home/PlayerRaceItem.h"
+#include "game/screens/home/TreasureKeyFlight.h"
 #include "game/screens/home/ios/HomeLevelItem_IOS.h"
 #include "game/screens/home/HomeScreenPool.h"
 #include "game/foundation/services/ActivityServices.h"
@@ -78,6 +80,10 @@ void HomeMenuUICtrl::ReadSettingParams() {
   sliderMoveDisRatio = s->sliderMoveDisRatio / 100.0f;
   inertiaSliderSensitivity = s->inertiaSliderSensitivity / 100.0f;
   scrollSlideInMoveP = s->scrollSlideInMoveP / 100.0f;
+  keyShakeMaxAngele = static_cast<float>(s->keyShakeAngleR);
+  keyShakeT = s->keyShakeT / 1000.0f;
+  keyShakeV = s->keyShakeVibrato;
+  keyFlyToLevelT = s->HomeMenu_KeyFlyT / 1000.0f;
 }
 
 void HomeMenuUICtrl::StartGame() {
@@ -204,6 +210,9 @@ void HomeMenuUICtrl::OnHomeLevelItemSpawned(engine::GameObject* go) {
   if (static_cast<int>(homeLevelItems.size()) == needLoadHomeItemNum) {
     homeLevelItemScroll->StartRun();
     UpdateSlideParam();
+    // Back from a won level of a key-and-box cycle: the level's key flies to the box.
+    if (isPassLevelBack && ProcessControl::I()->curProcessData.isOpenNTreasure && ActivityServices()->TreasureBoxShow())
+      if (auto* item = GetHomeLevelItemCtrlByIndex(HomeLevelServices()->CurMaxLevelIndex())) item->FlyKeyToTreasure();
     if (loadOverAction_) {
       auto done = std::move(loadOverAction_);
       loadOverAction_ = nullptr;
@@ -381,22 +390,31 @@ void HomeMenuUICtrl::GoToKeyLevel(bool fly) {
   if (!box.open) return;
   ForeceStopWaveUpAnim();
   const int key = box.endLevelIndex;
+  // The accepted box's key waits on the treasure entry until it flies.
+  if (fly)
+    if (auto* k = boxKeyRect.Get()) {
+      k->gameObject().SetActive(true);
+      k->SetPosition(treasureIconPos);
+    }
   ShowLevelPro(key, 10000, [fly, key] {
     auto& ctrl = HomeMenuUICtrl::Instance();
     auto* item = ctrl.GetHomeLevelItemCtrlByIndex(key);
     auto* view = item ? item->view() : nullptr;
     auto* img = view ? view->Get("Img_Key") : nullptr;
+    auto* imgRect = img ? dynamic_cast<engine::RectTransform*>(&img->transform()) : nullptr;
+    ctrl.keyTween_.Kill();
     if (fly) {
-      if (view) view->Show("Img_Key", true);
-      ctrl.ScrollBackToCurLevel();
+      engine::Ref<engine::GameObject> keyImage = img;
+      ctrl.keyTween_ = TreasureKeyFlight::FlyOnto(ctrl.boxKeyRect.Get(), imgRect, ctrl.keyFlyToLevelT, [keyImage] {
+        auto& c = HomeMenuUICtrl::Instance();
+        if (keyImage) ShowOutlet(keyImage.Get(), true);
+        c.ScrollBackToCurLevel();
+      });
       return;
     }
     ctrl.isShowLevelPro = false;
-    if (!img) return;
-    const auto* s = ConfigMgr::Instance().settingConfig.get();
-    ctrl.keyTween_.Kill();
-    ctrl.keyTween_ = engine::TweenPunchRotation(&img->transform(), {0, 0, s ? static_cast<float>(s->keyShakeAngleR) : 0},
-                                                s ? s->keyShakeT / 1000.0f : 0, s ? s->keyShakeVibrato : 10, 1);
+    ctrl.keyTween_ = TreasureKeyFlight::Shake(img ? &img->transform() : nullptr, ctrl.keyShakeMaxAngele, ctrl.keyShakeT,
+                                              ctrl.keyShakeV);
   });
 }
 

@@ -68,6 +68,10 @@ class HomeMenuUICtrl {
   float waveUpT = 0.4f;
   float onceComFlagScaleUT = 0.2f, onceComFlagScaleDT = 0.15f, onceComFlagMoveT = 0.5f, onceComFlagSV = 1.2f;
   float sliderMoveDisRatio = 1, inertiaSliderSensitivity = 8, scrollSlideInMoveP = 1;
+  // The treasure key's punch on its level node, and its flight onto the node.
+  float keyShakeMaxAngele = 15, keyShakeT = 0.5f;
+  int keyShakeV = 10;
+  float keyFlyToLevelT = 0.7f;
 
   int curSelectLevelIndex = 1;
   int curShowIndex = 1;
@@ -88,6 +92,9 @@ class HomeMenuUICtrl {
   engine::Ref<engine::RectTransform> levelItemContent;
   std::vector<HomeLevelItemCtrl*> homeLevelItems;
   std::vector<int> popUITypes;
+  // The home's flying key image, and where the treasure entry's icon sits (world).
+  engine::Ref<engine::RectTransform> boxKeyRect;
+  engine::Vector3 treasureIconPos{};
 
   // Enters the selected level of the normal line.
   void StartGame();

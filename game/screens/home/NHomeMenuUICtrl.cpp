@@ -12,6 +12,10 @@
 #include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/HomeLevelServices.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/OutletShow.h"
+#include "game/screens/home/StickLevelItem.h"
+#include "game/screens/home/TreasureKeyFlight.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
@@ -85,6 +89,7 @@ void NHomeMenuUICtrl::OnInit() {
 
 void NHomeMenuUICtrl::CloseUIBefore() {
   RefreshTreasureTimeAction.Clear();
+  keyTween_.Kill();
   StopUiShowTime();
   levelProTimer_.Kill();
   levelProTimer_ = {};
@@ -137,10 +142,36 @@ std::string NHomeMenuUICtrl::GetCurTreasuteTimeCount() {
   return text;
 }
 
-void NHomeMenuUICtrl::ShowKeyLevel() {
+void NHomeMenuUICtrl::ShowKeyLevel() { KeyAtLevel(false); }
+void NHomeMenuUICtrl::ShowKeyLevelPro() { KeyAtLevel(true); }
+
+void NHomeMenuUICtrl::KeyAtLevel(bool fly) {
   const LevelMarkActivity t = ActivityServices()->Treasure();
   if (!t.open || !t.running) return;
-  ShowLevelPro(t.endLevelIndex);
+  const int key = t.endLevelIndex;
+  if (fly)
+    if (auto* k = boxKeyRect.Get()) {
+      k->gameObject().SetActive(true);
+      k->SetPosition(treasureIconPos);
+    }
+  ShowLevelPro(key, [fly, key](std::function<void()> rest) {
+    auto& self = NHomeMenuUICtrl::Instance();
+    const auto& home = HomeMenuUICtrl::Instance();
+    auto* item = StickModelLevelUICtrl::Instance().GetHomeLevelItemCtrlByIndex(key);
+    engine::RectTransform* img = item ? item->imgKeyRect() : nullptr;
+    self.keyTween_.Kill();
+    if (!fly) {
+      GameFramework::CLog::Log("AfterArrKeyEnd!!!:" + std::to_string(home.keyShakeMaxAngele));
+      self.keyTween_ = TreasureKeyFlight::Shake(img, home.keyShakeMaxAngele, home.keyShakeT, home.keyShakeV);
+      rest();
+      return;
+    }
+    engine::Ref<engine::GameObject> keyImage = img ? &img->gameObject() : nullptr;
+    self.keyTween_ = TreasureKeyFlight::FlyOnto(self.boxKeyRect.Get(), img, home.keyFlyToLevelT, [keyImage, rest] {
+      if (keyImage) ShowOutlet(keyImage.Get(), true);
+      rest();
+    });
+  });
 }
 
 void NHomeMenuUICtrl::ShowRaceLevelPro() {
@@ -150,22 +181,28 @@ void NHomeMenuUICtrl::ShowRaceLevelPro() {
   ShowLevelPro(r.endLevelIndex);
 }
 
-void NHomeMenuUICtrl::ShowLevelPro(int level) {
+void NHomeMenuUICtrl::ShowLevelPro(int level, std::function<void(std::function<void()> rest)> atArrival) {
   if (!homeMenuUI() || level <= 0) return;
   auto& list = StickModelLevelUICtrl::Instance();
   list.ForceStopPosAnim();
   levelProTimer_.Kill();
   isShowLevelPro = true;
-  list.GotoLevel(level, [] {
-    auto& self = NHomeMenuUICtrl::Instance();
+  list.GotoLevel(level, [atArrival] {
     // A second's rest at the far level, on the game's clock, then back home.
-    self.levelProTimer_ = engine::Tweens::DelayedCall(1.0f, [] {
-      auto& me = NHomeMenuUICtrl::Instance();
-      me.levelProTimer_ = {};
-      if (!me.homeMenuUI()) return;
-      StickModelLevelUICtrl::Instance().GotoLevel(HomeLevelServices().Get().CurLevelIndex(),
-                                                  [] { NHomeMenuUICtrl::Instance().isShowLevelPro = false; });
-    });
+    auto rest = [] {
+      auto& self = NHomeMenuUICtrl::Instance();
+      self.levelProTimer_ = engine::Tweens::DelayedCall(1.0f, [] {
+        auto& me = NHomeMenuUICtrl::Instance();
+        me.levelProTimer_ = {};
+        if (!me.homeMenuUI()) return;
+        StickModelLevelUICtrl::Instance().GotoLevel(HomeLevelServices().Get().CurLevelIndex(),
+                                                    [] { NHomeMenuUICtrl::Instance().isShowLevelPro = false; });
+      });
+    };
+    if (atArrival)
+      atArrival(rest);
+    else
+      rest();
   });
 }
 

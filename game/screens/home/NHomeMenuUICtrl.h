@@ -100,7 +100,10 @@ class NHomeMenuUICtrl {
   bool CheckRaceShow(engine::RectTransform*) const { return ActivityServices()->RaceCheckShow(); }
   // The ball list travels to the treasure's or the race's end level, rests a
   // second there and comes back to the current level.
+  // At the key level its key shakes (ShowKeyLevel), or the home's key flies
+  // onto it (ShowKeyLevelPro, after the box was accepted).
   void ShowKeyLevel();
+  void ShowKeyLevelPro();
   void ShowRaceLevelPro();
   void ShowPopUI();
   // Runs once, 0.3 s after the first open (the home's show step).
@@ -112,8 +115,10 @@ class NHomeMenuUICtrl {
   NHomeMenuUICtrl();
   // Opens a page sub-screen once until the guard is cleared.
   void OpenPage(bool& guard, const std::string& cls, const std::vector<std::any>& args);
-  void ShowLevelPro(int level);
+  void ShowLevelPro(int level, std::function<void(std::function<void()> rest)> atArrival = nullptr);
+  void KeyAtLevel(bool fly);
   engine::Tween uiShowTime_;
+  engine::Tween keyTween_;
   engine::Tween levelProTimer_;
 };
 

@@ -142,3 +142,30 @@ TEST_F(HomeRaceTrack, TheStandingsPayPlacesOneToThreeCrownTheFirstAndFollowARank
 
 }  // namespace
 }  // namespace hometest
+
+namespace hometest {
+namespace {
+
+class HomeTreasureKey : public HomeStage {};
+
+TEST_F(HomeTreasureKey, TheAcceptedBoxsKeyFliesFromTheEntryOntoItsLevelAndTheMapComesBack) {
+  cur = max = 6;
+  activities->treasure = {true, true, 4, 8};
+  auto home = OpenHub();
+  ASSERT_NE(home, nullptr);
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  ASSERT_TRUE(ctrl.boxKeyRect);
+  engine::Transform* keyHome = ctrl.boxKeyRect->parent();
+  ctrl.ShowKeyLevelPro();
+  EXPECT_TRUE(ctrl.boxKeyRect->gameObject().activeSelf()) << "the key waits on the treasure entry";
+  for (int i = 0; i < 300 && ctrl.boxKeyRect->gameObject().activeSelf(); ++i) Frames(1);
+  EXPECT_FALSE(ctrl.boxKeyRect->gameObject().activeSelf()) << "the flying key landed";
+  EXPECT_EQ(ctrl.boxKeyRect->parent(), keyHome) << "and went back under the home";
+  auto* node = ctrl.GetHomeLevelItemCtrlByIndex(8);
+  ASSERT_NE(node, nullptr);
+  EXPECT_TRUE(node->view()->Shown("Img_Key")) << "the level's key shows where it landed";
+  EXPECT_TRUE(ctrl.levelProTimerRunning()) << "a second's rest before the map scrolls back";
+}
+
+}  // namespace
+}  // namespace hometest
