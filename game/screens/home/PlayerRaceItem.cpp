@@ -4,6 +4,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UtilityHelper.h"
@@ -30,6 +31,8 @@ std::string PlayerRaceItem::NamePart(const std::string& infoName) {
 
 void PlayerRaceItem::InitializeComponent() {
   UtilityHelper::ChangeFont(gameObject());
+  // Pictures come at their own size; the row shows them smaller.
+  if (auto* pic = Get("Img_country")) pic->transform().SetLocalScale({0.7f, 0.7f, 0.7f});
   imgFrameSize = ProcessControl::I()->raceModelNeedFrame ? 100 : 88;
   imgFramePosY = 0;
 }
@@ -51,7 +54,9 @@ void PlayerRaceItem::RefreshInfo(const ChampionJoint& entry) {
   auto* pic = Get<engine::Image>("Img_country");
   if (!pic) return;
   isPlayer = entry.isPlayer;
-  UIExtension::SetSprite(pic, ImagePart(entry.nameEntry), kFlagAtlas, true);
+  // The player's picture follows the head or flag in use.
+  UIExtension::SetSprite(pic, isPlayer ? SkinServices()->RankPlayerImgName() : ImagePart(entry.nameEntry), kFlagAtlas,
+                         true);
   const bool frames = ProcessControl::I()->raceModelNeedFrame;
   if (auto* frame = Get<engine::Image>("imgFrame")) {
     const std::string f = frames && !entry.frameName.empty() ? entry.frameName : "qyx_gkll_txksmall";
@@ -59,7 +64,6 @@ void PlayerRaceItem::RefreshInfo(const ChampionJoint& entry) {
   }
   pic->SetEnabled(true);
   name = NamePart(entry.nameEntry);
-  if (auto* t = Get<engine::Text>("texName")) t->SetText(name);
 }
 
 void PlayerRaceItem::RefreshRank(int r) {

@@ -9,6 +9,7 @@
 #include "framework/CLog.h"
 #include "framework/services/TestResets.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/PlayerRaceItem.h"
@@ -43,6 +44,7 @@ void LevelProItem::InitializeComponent() {
   auto* flag = RectOf(Get("imgFlag"));
   flagTravel = (bar ? bar->rect().width : 0) - (flag ? flag->rect().width : 0);
   UtilityHelper::ChangeFont(gameObject());
+  if (auto* pic = Get("Img_country")) pic->transform().SetLocalScale({0.7f, 0.7f, 0.7f});
 }
 
 void LevelProItem::SetData(const LevelProItemData& d, bool player) {
@@ -52,7 +54,8 @@ void LevelProItem::SetData(const LevelProItemData& d, bool player) {
 }
 
 void LevelProItem::ShowData() {
-  if (auto* pic = Get<engine::Image>("Img_country")) UIExtension::SetSprite(pic, data.nameKey, kFlagAtlas, true);
+  if (auto* pic = Get<engine::Image>("Img_country"))
+    UIExtension::SetSprite(pic, isPlayer ? SkinServices()->RankPlayerImgName() : data.nameKey, kFlagAtlas, true);
   if (auto* t = Get<engine::Text>("texName")) t->SetText(data.name.empty() ? LangSource::Get(data.nameKey) : data.name);
   if (auto* me = Get("imgNameFlag")) me->SetActive(isPlayer);
   if (auto* me = Get("imgPlayer")) me->SetActive(isPlayer);
@@ -71,7 +74,6 @@ void LevelProItem::ShowData() {
 void LevelProItem::RefreshRankShow() {
   const int r = data.rank;
   if (auto* badge = Get<engine::Image>("Img_rank")) UIExtension::SetSprite(badge, PlayerRaceItem::RankSprite(r), kFlagAtlas);
-  if (auto* t = Get<engine::Text>("texRank")) t->SetText(std::to_string(r));
   if (auto* first = Get("imgFirstFlag")) first->SetActive(r == 1);
   const bool paid = r >= 1 && r <= 3;
   if (auto* icon = Get<engine::Image>("imgTar")) {

@@ -17,6 +17,7 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/level/LevelControl.h"
@@ -139,7 +140,13 @@ void PlayerRaceBigItem::ShowName(const std::string& entry) {
 
 void PlayerRaceBigItem::SetData(const ChampionJoint& e, bool player, bool shown, int rollCount) {
   PlayerRaceItem::SetData(e, player, shown, rollCount);
-  const std::string own = e.nameEntry + ";" + e.frameName;
+  // Both pictures fill the clipping window whatever size their sprites come at.
+  for (int i = 0; i < 2; ++i)
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(Get(PicName(i)) ? &Get(PicName(i))->transform() : nullptr))
+      rt->SetSizeDelta({0, 0});
+  const std::string own =
+      (player ? SkinServices()->RankPlayerImgName() : PlayerRaceItem::ImagePart(e.nameEntry)) + ";" +
+      PlayerRaceItem::NamePart(e.nameEntry) + ";" + e.frameName;
   Tolvane::Show(*this, "imgPLayerBg", player && !ProcessControl::I()->raceModelNeedFrame);
   picY[0] = picY[1] = 0;
   if (player) {
@@ -208,7 +215,8 @@ void PlayerRaceBigItem::StopRoll() {
 }
 
 void PlayerRaceBigItem::Unregister() {
-  if (fixedId_) GameFramework::UpdateManager::RemoveHandleById(fixedId_);
+  // At exit the host may be gone first; nothing is left to call the handle then.
+  if (fixedId_ && GameFramework::UpdateManager::Existing()) GameFramework::UpdateManager::RemoveHandleById(fixedId_);
   fixedId_ = 0;
 }
 
