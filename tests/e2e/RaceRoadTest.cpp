@@ -60,7 +60,7 @@ struct Probe {
         settled = placed >= 6;
       }
       if (std::string(name) == "HomeMenuUI")
-        settled = settled && Tolvane::HomeMenuUICtrl::Instance().playerRaceItems.size() == 4;
+        settled = settled && Tolvane::HomeMenuUICtrl::Instance().raceTrack.rows.size() == 4;
       if (settled && !shot.count(name)) {
         shot.insert(name);
         testsupport::ShootUi(shotDir + "/" + name + ".png");

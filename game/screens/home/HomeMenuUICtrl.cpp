@@ -18,9 +18,7 @@
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/screens/home/HomeLevelItem.h"
-#include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/OutletShow.h"
-#include "game/screens/home/PlayerRaceItem.h"
 #include "game/screens/home/TreasureKeyFlight.h"
 #include "game/screens/home/ios/HomeLevelItem_IOS.h"
 #include "game/screens/home/HomeScreenPool.h"
@@ -56,7 +54,10 @@ void HomeMenuUICtrl::ResetForTests() {
   Slot() = nullptr;
 }
 
-HomeMenuUICtrl::HomeMenuUICtrl() {
+HomeMenuUICtrl::HomeMenuUICtrl()
+    : raceTrack(
+          RaceTrackRows::Axis::Up, [] { return HomeMenuUICtrl::Instance().HomeOpen(); },
+          []() -> RaceTrackRows& { return HomeMenuUICtrl::Instance().raceTrack; }) {
   // Layout sizes are drawn for a 1080-unit wide canvas; ours is as wide as the window.
   const float scale = std::max(0.25f, HomeScreenSize::UIScreenWidth() / 1080.0f);
   homeItemH = (ProcessControl::I()->isOpenIOS_CSK ? 216 : 280) * scale;
@@ -247,7 +248,7 @@ void HomeMenuUICtrl::RecycleItems() {
     if (c) c->Recycle();
   homeLevelItems.clear();
   views_.clear();
-  RecycleRaceItems();
+  raceTrack.Recycle();
 }
 
 // --- race track ---
@@ -255,74 +256,8 @@ void HomeMenuUICtrl::RecycleItems() {
 bool HomeMenuUICtrl::CheckRaceShow(engine::RectTransform* track) {
   if (!ActivityServices()->Race().open) return false;
   const bool running = ActivityServices()->RaceCheckShow();
-  if (running) GameFramework::UpdateManager::StartRoutine(LoadRaceItems(track));
+  if (running) GameFramework::UpdateManager::StartRoutine(raceTrack.Load(track));
   return running;
-}
-
-engine::Routine HomeMenuUICtrl::LoadRaceItems(engine::RectTransform* track) {
-  RecycleRaceItems();
-  raceItemParent = track;
-  const std::size_t n = ActivityServices()->RaceJoints().size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (!HomeOpen() || !raceItemParent) co_return;
-    SpawnHomeListItem("ui/MainMenu/items/PlayerRaceItem",
-                      [](engine::GameObject* go) { HomeMenuUICtrl::Instance().OnRaceItemSpawned(go); });
-    co_await engine::WaitForSeconds(0.1f);
-  }
-}
-
-float HomeMenuUICtrl::RaceRowY(float trackH, float rowH, int raceLen, float racePro) {
-  return raceLen > 0 ? (trackH - rowH) / static_cast<float>(raceLen) * racePro : 0;
-}
-
-void HomeMenuUICtrl::OnRaceItemSpawned(engine::GameObject* go) {
-  if (!go) return;
-  const auto joints = ActivityServices()->RaceJoints();
-  if (!raceItemParent || !HomeOpen() || playerRaceItems.size() >= joints.size()) {
-    UnSpawnHomeListItem(go);
-    return;
-  }
-  go->transform().SetParent(raceItemParent.Get(), false);
-  go->transform().SetLocalScale({1, 1, 1});
-  auto row = std::make_unique<PlayerRaceItem>();
-  row->InstantiateNoNewItem(go);
-  const ChampionJoint& j = joints[playerRaceItems.size()];
-  row->SetData(j, j.isPlayer, true, 2);
-  const LevelMarkActivity race = ActivityServices()->Race();
-  PlaceRaceItem(*row, j, static_cast<int>(joints.size()), race.endLevelIndex - race.startLevelIndex + 1);
-  row->RefreshRank(j.rank);
-  playerRaceItems.push_back(std::move(row));
-  if (playerRaceItems.size() == joints.size()) RefreshRaceItem();
-}
-
-// Better places draw on top.
-void HomeMenuUICtrl::PlaceRaceItem(PlayerRaceItem& row, const ChampionJoint& j, int rows, int raceLen) {
-  auto* rt = row.rectTransform();
-  if (!rt || !raceItemParent) return;
-  rt->SetAnchors({0.5f, 0}, {0.5f, 0});
-  rt->SetPivot({0.5f, 0});
-  const float y = RaceRowY(raceItemParent->rect().height, rt->rect().height, raceLen, j.progress);
-  rt->SetAnchoredPosition({0, y});
-  rt->SetSiblingIndex(std::max(0, rows - j.rank));
-}
-
-void HomeMenuUICtrl::RefreshRaceItem() {
-  const LevelMarkActivity race = ActivityServices()->Race();
-  if (!race.open || !HomeOpen() || !raceItemParent || playerRaceItems.empty()) return;
-  const auto joints = ActivityServices()->RaceJoints();
-  const int len = race.endLevelIndex - race.startLevelIndex + 1;
-  for (std::size_t i = 0; i < playerRaceItems.size() && i < joints.size(); ++i) {
-    auto& row = *playerRaceItems[i];
-    row.RefreshInfo(joints[i]);
-    row.RefreshRank(joints[i].rank);
-    PlaceRaceItem(row, joints[i], static_cast<int>(playerRaceItems.size()), len);
-  }
-}
-
-void HomeMenuUICtrl::RecycleRaceItems() {
-  for (auto& r : playerRaceItems)
-    if (r) r->Recycle();
-  playerRaceItems.clear();
 }
 
 void HomeMenuUICtrl::ShowRaceLevelPro() {

@@ -17,7 +17,7 @@
 #include "engine/core/RectTransform.h"
 #include "engine/routine/Routine.h"
 #include "engine/tween/Tween.h"
-#include "game/foundation/services/ActivityRecords.h"
+#include "game/screens/home/RaceTrackRows.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "ui/widgets/UScrollRect.h"
 
@@ -32,7 +32,6 @@ class HomeMenuUI;
 }
 class HomeLevelItem;
 class HomeLevelItemCtrl;
-class PlayerRaceItem;
 
 // Every value the home queue knows; the lowest shows first.
 enum class HomePopUI {
@@ -130,19 +129,12 @@ class HomeMenuUICtrl {
   void ShowKeyLevelPro();
   bool levelProTimerRunning() const { return levelProTimer_.IsActive(); }
   // --- race track ---
-  std::vector<std::unique_ptr<PlayerRaceItem>> playerRaceItems;
-  engine::Ref<engine::RectTransform> raceItemParent;
+  RaceTrackRows raceTrack;
   // The race checks its start; while it runs its rows load onto the track.
   bool CheckRaceShow(engine::RectTransform* track);
-  engine::Routine LoadRaceItems(engine::RectTransform* track);
-  void OnRaceItemSpawned(engine::GameObject* go);
-  // After a ranking: each row shows the participant of its index at its height and order.
-  void RefreshRaceItem();
-  void RecycleRaceItems();
+  void RefreshRaceItem() { raceTrack.Refresh(); }
   // The map goes to the race's end level and back.
   void ShowRaceLevelPro();
-  // A row's height above the track's foot.
-  static float RaceRowY(float trackH, float rowH, int raceLen, float racePro);
   // Pooled nodes go back where they came from.
   void ReturnToPool(engine::GameObject* go);
   void SpawnItem(std::function<void(engine::GameObject*)> done);
@@ -179,7 +171,6 @@ class HomeMenuUICtrl {
   engine::Tween levelProTimer_;
   engine::Tween keyTween_;
   void GoToKeyLevel(bool fly);
-  void PlaceRaceItem(PlayerRaceItem& row, const ChampionJoint& joint, int rows, int raceLen);
 };
 
 }  // namespace Tolvane

@@ -6,6 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
+#include "framework/UpdateManager.h"
 #include "framework/services/TestResets.h"
 #include "framework/settings/AppSetting.h"
 #include "game/foundation/config/ConfigMgr.h"
@@ -71,7 +72,10 @@ void NHomeMenuUICtrl::ResetForTests() {
   Slot() = nullptr;
 }
 
-NHomeMenuUICtrl::NHomeMenuUICtrl() {
+NHomeMenuUICtrl::NHomeMenuUICtrl()
+    : raceTrack(
+          RaceTrackRows::Axis::Right, [] { return NHomeMenuUICtrl::Instance().homeMenuUI() != nullptr; },
+          []() -> RaceTrackRows& { return NHomeMenuUICtrl::Instance().raceTrack; }) {
   if (const SettingConfig* s = ConfigMgr::Instance().settingConfig.get()) {
     archieveUnlockLv = s->archieveUnlockLv;
     skinUnlockLv = s->skinUnlockLv;
@@ -90,6 +94,8 @@ void NHomeMenuUICtrl::OnInit() {
 void NHomeMenuUICtrl::CloseUIBefore() {
   RefreshTreasureTimeAction.Clear();
   keyTween_.Kill();
+  GameFramework::UpdateManager::StopRoutine(raceItemsRoutine_);
+  raceTrack.Recycle();
   StopUiShowTime();
   levelProTimer_.Kill();
   levelProTimer_ = {};
@@ -140,6 +146,15 @@ std::string NHomeMenuUICtrl::GetCurTreasuteTimeCount() {
   const std::string text = ActivityServices()->Treasure().open ? ActivityServices()->TreasureTimeCount() : std::string();
   RefreshTreasureTimeAction.Invoke(text);
   return text;
+}
+
+bool NHomeMenuUICtrl::CheckRaceShow(engine::RectTransform* track) {
+  const bool running = ActivityServices()->RaceCheckShow();
+  if (running) {
+    GameFramework::UpdateManager::StopRoutine(raceItemsRoutine_);
+    raceItemsRoutine_ = GameFramework::UpdateManager::StartRoutine(raceTrack.Load(track));
+  }
+  return running;
 }
 
 void NHomeMenuUICtrl::ShowKeyLevel() { KeyAtLevel(false); }

@@ -15,8 +15,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Vector3.h"
+#include "engine/routine/RoutineHandle.h"
 #include "engine/tween/Tween.h"
 #include "game/level/services/LevelHomeServices.h"
+#include "game/screens/home/RaceTrackRows.h"
 
 namespace Tolvane {
 
@@ -96,8 +98,10 @@ class NHomeMenuUICtrl {
   bool CheckTreasureBoxShow() const;
   // Its remaining time, also handed to the listeners; empty while it is off.
   std::string GetCurTreasuteTimeCount();
-  // The race checks its start; its block shows while it runs.
-  bool CheckRaceShow(engine::RectTransform*) const { return ActivityServices()->RaceCheckShow(); }
+  // The race checks its start; its block shows while it runs, its rows running right along the track.
+  bool CheckRaceShow(engine::RectTransform* track);
+  void RefreshRaceItem() { raceTrack.Refresh(); }
+  RaceTrackRows raceTrack;
   // The ball list travels to the treasure's or the race's end level, rests a
   // second there and comes back to the current level.
   // At the key level its key shakes (ShowKeyLevel), or the home's key flies
@@ -119,6 +123,7 @@ class NHomeMenuUICtrl {
   void KeyAtLevel(bool fly);
   engine::Tween uiShowTime_;
   engine::Tween keyTween_;
+  engine::RoutineHandle raceItemsRoutine_;
   engine::Tween levelProTimer_;
 };
 

@@ -12,6 +12,7 @@
 #include "game/meta/activities/windows/ActivityLevelFactory.h"
 #include "game/meta/activities/windows/WindowSupport.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/home/RaceProShowUICtrl.h"
 #include "game/screens/widgets/ranks/RankInfoData_Name.h"
 #include "game/startup/process/ProcessControl.h"
@@ -268,6 +269,7 @@ void RaceLevelCtrl::UpdateRaceRank(bool refreshViews, bool noSave) {
   if (refreshViews) {
     RaceProShowUICtrl::Instance().RefreshRankInfo();
     HomeMenuUICtrl::Instance().RefreshRaceItem();
+    NHomeMenuUICtrl::Instance().RefreshRaceItem();
     if (onRankViews) onRankViews();
     if (!noSave && manager) manager->OnSave();
   }

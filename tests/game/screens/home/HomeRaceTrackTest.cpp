@@ -10,6 +10,8 @@
 #include "game/screens/home/ChampionshipProShowUI.h"
 #include "game/screens/home/PlayerRaceItem.h"
 #include "game/screens/home/RaceProShowUICtrl.h"
+#include "game/screens/home/RaceTrackRows.h"
+#include "framework/UpdateManager.h"
 #include "tests/game/board/picture/PackedArt.h"
 #include "tests/game/screens/home/HomeStage.h"
 #include "tests/support/UiShot.h"
@@ -25,7 +27,7 @@ TEST(HomeRaceTrackGeometry, RowsClimbByProgressAndPlacesSpellTwoDigits) {
     float pro, want;
   };
   for (const Case& c : {Case{544, 64, 5, 0, 0}, Case{544, 64, 5, 5, 480}, Case{544, 64, 4, 1, 120}, Case{544, 64, 0, 3, 0}})
-    EXPECT_FLOAT_EQ(HomeMenuUICtrl::RaceRowY(c.trackH, c.rowH, c.len, c.pro), c.want) << c.len << " " << c.pro;
+    EXPECT_FLOAT_EQ(RaceTrackRows::Offset(c.trackH, c.rowH, c.len, c.pro), c.want) << c.len << " " << c.pro;
   EXPECT_EQ(PlayerRaceItem::RankSprite(1), "rankFlag_01");
   EXPECT_EQ(PlayerRaceItem::RankSprite(12), "rankFlag_12");
 }
@@ -63,12 +65,12 @@ TEST_F(HomeRaceTrack, EachParticipantStandsAtItsProgressAndFollowsTheNextRanking
   ASSERT_TRUE(home->Get("objCompetition")->activeSelf());
   Frames(40);  // one row every 0.1 s
   auto& ctrl = HomeMenuUICtrl::Instance();
-  ASSERT_EQ(ctrl.playerRaceItems.size(), 4u);
+  ASSERT_EQ(ctrl.raceTrack.rows.size(), 4u);
   Look("home-track");
-  const float trackH = ctrl.raceItemParent->rect().height;
-  const float rowH = ctrl.playerRaceItems[0]->rectTransform()->rect().height;
+  const float trackH = ctrl.raceTrack.parent->rect().height;
+  const float rowH = ctrl.raceTrack.rows[0]->rectTransform()->rect().height;
   for (std::size_t i = 0; i < 4; ++i) {
-    auto& row = *ctrl.playerRaceItems[i];
+    auto& row = *ctrl.raceTrack.rows[i];
     const auto& j = activities->raceJoints[i];
     EXPECT_FLOAT_EQ(Y(row), (trackH - rowH) / 5 * j.progress) << i;
     EXPECT_EQ(row.rectTransform()->GetSiblingIndex(), 4 - j.rank) << "better places on top: " << i;
@@ -81,13 +83,33 @@ TEST_F(HomeRaceTrack, EachParticipantStandsAtItsProgressAndFollowsTheNextRanking
                             {"flag_de;Leo", 2, 3, "", false},
                             {"flag_jp;Aki", 0, 4, "", false}};
   ctrl.RefreshRaceItem();
-  EXPECT_TRUE(ctrl.playerRaceItems[0]->isPlayer);
-  EXPECT_EQ(ctrl.playerRaceItems[0]->rank, 1);
-  EXPECT_FLOAT_EQ(Y(*ctrl.playerRaceItems[2]), (trackH - rowH) / 5 * 2);
+  EXPECT_TRUE(ctrl.raceTrack.rows[0]->isPlayer);
+  EXPECT_EQ(ctrl.raceTrack.rows[0]->rank, 1);
+  EXPECT_FLOAT_EQ(Y(*ctrl.raceTrack.rows[2]), (trackH - rowH) / 5 * 2);
   // Closing the home gives the rows back.
   home->CloseSelf();
   Frames(2);
-  EXPECT_TRUE(ctrl.playerRaceItems.empty());
+  EXPECT_TRUE(ctrl.raceTrack.rows.empty());
+}
+
+TEST_F(HomeRaceTrack, OnTheBallHomeRowsRunRightAlongTheTrack) {
+  auto* track = engine::GameObject::CreateWith<engine::RectTransform>("objPlayers");
+  auto* rt = dynamic_cast<engine::RectTransform*>(&track->transform());
+  rt->SetSizeDelta({600, 120});
+  static RaceTrackRows* ball = nullptr;
+  RaceTrackRows rows(RaceTrackRows::Axis::Right, [] { return true; }, []() -> RaceTrackRows& { return *ball; });
+  ball = &rows;
+  GameFramework::UpdateManager::StartRoutine(rows.Load(rt));
+  Frames(40);
+  ASSERT_EQ(rows.rows.size(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) {
+    auto* r = rows.rows[i]->rectTransform();
+    EXPECT_FLOAT_EQ(r->anchoredPosition().x, (600 - r->rect().width) / 5 * activities->raceJoints[i].progress) << i;
+    EXPECT_FLOAT_EQ(r->anchoredPosition().y, 2) << i;
+  }
+  rows.Recycle();
+  ball = nullptr;
+  engine::Object::DestroyImmediate(track);
 }
 
 TEST_F(HomeRaceTrack, NoRaceNoBlockAndNoRows) {
@@ -96,7 +118,7 @@ TEST_F(HomeRaceTrack, NoRaceNoBlockAndNoRows) {
   ASSERT_NE(home, nullptr);
   EXPECT_FALSE(home->Get("objCompetition")->activeSelf());
   Frames(40);
-  EXPECT_TRUE(HomeMenuUICtrl::Instance().playerRaceItems.empty());
+  EXPECT_TRUE(HomeMenuUICtrl::Instance().raceTrack.rows.empty());
 }
 
 TEST_F(HomeRaceTrack, TheStandingsPayPlacesOneToThreeCrownTheFirstAndFollowARanking) {
