@@ -248,6 +248,7 @@ void HomeMenuUICtrl::RecycleItems() {
     if (c) c->Recycle();
   homeLevelItems.clear();
   views_.clear();
+  GameFramework::UpdateManager::StopRoutine(raceItemsRoutine_);
   raceTrack.Recycle();
 }
 
@@ -256,7 +257,11 @@ void HomeMenuUICtrl::RecycleItems() {
 bool HomeMenuUICtrl::CheckRaceShow(engine::RectTransform* track) {
   if (!ActivityServices()->Race().open) return false;
   const bool running = ActivityServices()->RaceCheckShow();
-  if (running) GameFramework::UpdateManager::StartRoutine(raceTrack.Load(track));
+  if (running) {
+    // A load still under way gives way to the new one.
+    GameFramework::UpdateManager::StopRoutine(raceItemsRoutine_);
+    raceItemsRoutine_ = GameFramework::UpdateManager::StartRoutine(raceTrack.Load(track));
+  }
   return running;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "engine/tween/Tween.h"
 #include "game/screens/home/RaceTrackRows.h"
 #include "game/level/services/LevelHomeServices.h"
@@ -170,6 +171,7 @@ class HomeMenuUICtrl {
   int requested_ = 0;
   engine::Tween levelProTimer_;
   engine::Tween keyTween_;
+  engine::RoutineHandle raceItemsRoutine_;
   void GoToKeyLevel(bool fly);
 };
 
