@@ -43,17 +43,24 @@ engine::Tween FlyTo(engine::RectTransform* key, engine::Transform* node, engine:
     key->SetParent(node, false);
     key->SetLocalPosition({0, 0, 0});
   }
+  const engine::Vector3 rest = key->localPosition();
   if (auto* grand = node->parent() ? node->parent()->parent() : nullptr) key->SetParent(grand, true);
   key->gameObject().SetActive(true);
   engine::Ref<engine::RectTransform> k = key;
+  engine::Ref<engine::Transform> home = node;
   engine::Tween t = engine::TweenMove(key, target, 0.5f);
   t.SetAutoKill(true);
-  t.OnComplete([k, target, arrived] {
+  t.OnComplete([k, home, rest, target, arrived] {
     if (k) {
       k->SetPosition(target);
       k->gameObject().SetActive(false);
     }
     if (arrived) arrived();
+    // Hidden, it goes back to its place in its pooled node, which would lose it with the home otherwise.
+    if (k && home) {
+      k->SetParent(home.Get(), false);
+      k->SetLocalPosition(rest);
+    }
   });
   return t;
 }

@@ -21,8 +21,8 @@ engine::Tween FlyOnto(engine::RectTransform* flyer, engine::RectTransform* keyIm
                       std::function<void()> landed);
 
 // A level's key leaves its node for the node's grandparent (keeping where it is
-// on screen) and flies to a world point in 0.5 s; on arrival it stands there
-// hidden and `arrived` runs. The key stays under its new parent.
+// on screen) and flies to a world point in 0.5 s; on arrival it hides there,
+// `arrived` runs, and it goes back to its place in the node.
 engine::Tween FlyTo(engine::RectTransform* key, engine::Transform* node, engine::Vector3 target,
                    std::function<void()> arrived);
 

@@ -76,18 +76,25 @@ TEST_F(TreasureKeyFlightTest, WithoutAKeyImageTheFlightLandsAtOnce) {
   EXPECT_EQ(&flyer->transform().parent()->gameObject(), home);
 }
 
-TEST_F(TreasureKeyFlightTest, ALevelsKeyFliesToTheTreasureEntryAndStaysThereHiddenEachTime) {
+TEST_F(TreasureKeyFlightTest, ALevelsKeyFliesToTheTreasureEntryAndHidesThereBackInItsNodeEachTime) {
   const Vector3 box{-280, 350, 0};
   for (int round = 0; round < 2; ++round) {
     int arrived = 0;
-    Flight::FlyTo(R(nodeKey), &node->transform(), box, [&] { ++arrived; });
+    Vector3 landed{};
+    Flight::FlyTo(R(nodeKey), &node->transform(), box, [&] {
+      ++arrived;
+      landed = nodeKey->transform().position();
+    });
     EXPECT_TRUE(nodeKey->activeSelf()) << round;
     EXPECT_EQ(&nodeKey->transform().parent()->gameObject(), viewport) << "above the scrolling content: " << round;
     ExpectAt(nodeKey->transform().position(), node->transform().position());
-    Frames(3);
+    Frames(1);
+    EXPECT_EQ(arrived, 0) << round;
+    Frames(2);
     EXPECT_EQ(arrived, 1) << round;
-    ExpectAt(nodeKey->transform().position(), box);
+    ExpectAt(landed, box);
     EXPECT_FALSE(nodeKey->activeSelf()) << round;
+    EXPECT_EQ(&nodeKey->transform().parent()->gameObject(), node) << "back in its pooled node: " << round;
   }
 }
 
