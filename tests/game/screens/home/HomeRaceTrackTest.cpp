@@ -176,13 +176,7 @@ TEST_F(HomeTreasureKey, TheAcceptedBoxsKeyFliesFromTheEntryOntoItsLevelAndTheMap
   auto home = OpenHub();
   ASSERT_NE(home, nullptr);
   auto& ctrl = HomeMenuUICtrl::Instance();
-  ASSERT_TRUE(ctrl.boxKeyRect);
-  engine::Transform* keyHome = ctrl.boxKeyRect->parent();
-  ctrl.ShowKeyLevelPro();
-  EXPECT_TRUE(ctrl.boxKeyRect->gameObject().activeSelf()) << "the key waits on the treasure entry";
-  for (int i = 0; i < 300 && ctrl.boxKeyRect->gameObject().activeSelf(); ++i) Frames(1);
-  EXPECT_FALSE(ctrl.boxKeyRect->gameObject().activeSelf()) << "the flying key landed";
-  EXPECT_EQ(ctrl.boxKeyRect->parent(), keyHome) << "and went back under the home";
+  FlyKeyAndLand(ctrl.boxKeyRect.Get(), [&] { ctrl.ShowKeyLevelPro(); });
   auto* node = ctrl.GetHomeLevelItemCtrlByIndex(8);
   ASSERT_NE(node, nullptr);
   EXPECT_TRUE(node->view()->Shown("Img_Key")) << "the level's key shows where it landed";

@@ -534,20 +534,14 @@ TEST_F(StickHome, TheKeyJourneyRestsASecondAtTheTreasuresEndLevelThenComesBack) 
 }
 
 // After the box was accepted the home's key flies onto its level's ball and the
-// list comes back; a plain visit shakes the key there.
+// list comes back.
 TEST_F(StickHome, TheAcceptedBoxsKeyLandsOnItsBallWhichShowsItsKey) {
   cur = 4;
   acts->treasure = {true, true, 1, 8};
   auto home = OpenStickHome();
   ASSERT_NE(home, nullptr);
   auto& ctrl = NHomeMenuUICtrl::Instance();
-  ASSERT_TRUE(ctrl.boxKeyRect);
-  engine::Transform* keyHome = ctrl.boxKeyRect->parent();
-  ctrl.ShowKeyLevelPro();
-  EXPECT_TRUE(ctrl.boxKeyRect->gameObject().activeSelf()) << "the key waits on the treasure entry";
-  for (int i = 0; i < 300 && ctrl.boxKeyRect->gameObject().activeSelf(); ++i) Frames(1);
-  EXPECT_FALSE(ctrl.boxKeyRect->gameObject().activeSelf()) << "the flying key landed";
-  EXPECT_EQ(ctrl.boxKeyRect->parent(), keyHome) << "and went back under the home";
+  FlyKeyAndLand(ctrl.boxKeyRect.Get(), [&] { ctrl.ShowKeyLevelPro(); });
   auto* ball = StickModelLevelUICtrl::Instance().GetHomeLevelItemCtrlByIndex(8);
   ASSERT_NE(ball, nullptr);
   EXPECT_TRUE(ball->imgKeyRect()->gameObject().activeInHierarchy()) << "the ball shows its key";
