@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/meta/activities/windows/ActivityLevelFactory.h"
+#include "game/meta/activities/windows/TreasureScreens.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/Playthrough.h"
 #include "ui/core/UIModule.h"
@@ -33,6 +34,7 @@ struct Probe {
   bool started = false;    // a cycle ran
   int keysAtSettle = -1;   // the keys held while a settle screen showed
   bool boxesShown = false; // the boxes' pop-up opened from the home
+  bool firstBreathes = false;  // there the first closed box alone breathed
   bool boxOpened = false;  // the first box was opened with the key
   bool tapped = false;
   std::string shotDir;
@@ -69,6 +71,9 @@ struct Probe {
     started = started || keys->IsInActivity();
     if (ui->GetUI("GameSettleUI") && keys->IsInActivity()) keysAtSettle = keys->HaveKeyNum();
     boxesShown = boxesShown || ui->GetUI("OpenNTreasurePopUI") != nullptr;
+    if (auto boxes = std::dynamic_pointer_cast<Tolvane::UI::MainMenu::OpenNTreasurePopUI>(ui->GetUI("OpenNTreasurePopUI")))
+      firstBreathes = firstBreathes ||
+                      (boxes->BoxAnimPlaying(0) && !boxes->BoxAnimPlaying(1) && !boxes->BoxAnimPlaying(2));
     boxOpened = boxOpened || keys->CurBoxStates()[0] == 1;
     // Back home with a key: the player taps the box entry.
     auto home = ui->GetUI("HomeMenuUI");
@@ -81,11 +86,12 @@ struct Probe {
     }
   }
   void Write(const fs::path& file) const {
-    std::ofstream(file) << started << " " << keysAtSettle << " " << boxesShown << " " << boxOpened << "\n";
+    std::ofstream(file) << started << " " << keysAtSettle << " " << boxesShown << " " << boxOpened << " "
+                        << firstBreathes << "\n";
   }
   static Probe Read(const fs::path& file) {
     Probe p;
-    std::ifstream(file) >> p.started >> p.keysAtSettle >> p.boxesShown >> p.boxOpened;
+    std::ifstream(file) >> p.started >> p.keysAtSettle >> p.boxesShown >> p.boxOpened >> p.firstBreathes;
     return p;
   }
 };
@@ -110,6 +116,7 @@ TEST(KeyAndBoxRoad, AKeyLevelEarnsItsKeyAtTheSettleAndTheHomeEntryOpensTheBoxes)
   EXPECT_TRUE(seen.started) << "the cycle was offered on the home and accepted";
   EXPECT_GE(seen.keysAtSettle, 1) << "the settle of a level passed during the cycle counts its key";
   EXPECT_TRUE(seen.boxesShown) << "the home's box entry opens the boxes";
+  EXPECT_TRUE(seen.firstBreathes) << "the first closed box is the one picked and breathing";
   EXPECT_TRUE(seen.boxOpened) << "the key opens the first box";
   e2e::ExpectSavesSound(dir / "data", play.result);
 }

@@ -11,10 +11,17 @@
 #include "game/level/LevelControl.h"
 #include "game/meta/activities/race/RaceScreens.h"
 #include "game/meta/activities/windows/ActivityLevelFactory.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/Playthrough.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
+#if TOLVANE_E2E_SDL
+#include <map>
+#include <set>
+
+#include "tests/support/UiShot.h"
+#endif
 
 namespace {
 
@@ -30,6 +37,40 @@ struct Probe {
   int results = 0;  // result screens opened
   int paid = -1;
   bool wasResult = false;
+  bool standingsAsked = false;
+  std::string shotDir;
+#if TOLVANE_E2E_SDL
+  std::set<std::string> shot;
+  std::map<std::string, int> openFor;
+#endif
+  // Pictures of the offer once its rolls have stopped, the standings, the result, and the home's track.
+  void Shoot(GameFramework::UIModule* ui, bool running) {
+#if TOLVANE_E2E_SDL
+    auto home = ui->GetUI("HomeMenuUI");
+    const bool homeAlone = home && !ui->GetUI("RaceStartUI") && !ui->GetUI("RaceProShowUI");
+    for (const char* name : {"RaceStartUI", "RaceProShowUI", "RaceCompleSucUI", "RaceCompleFailUI", "HomeMenuUI"}) {
+      int& n = openFor[name];
+      const bool open = std::string(name) == "HomeMenuUI" ? homeAlone && running : ui->GetUI(name) != nullptr;
+      n = open ? n + 1 : 0;
+      bool settled = n >= 8;
+      // The offer a few frames after its last row came (the player starts it then, while the rolls still run).
+      if (std::string(name) == "RaceStartUI") {
+        int& placed = openFor["RaceStartUI rows"];
+        placed = open && Tolvane::RaceStartUICtrl::Instance().raceItems.size() == 4 ? placed + 1 : 0;
+        settled = placed >= 6;
+      }
+      if (std::string(name) == "HomeMenuUI")
+        settled = settled && Tolvane::HomeMenuUICtrl::Instance().raceTrack.rows.size() == 4;
+      if (settled && !shot.count(name)) {
+        shot.insert(name);
+        testsupport::ShootUi(shotDir + "/" + name + ".png");
+      }
+    }
+#else
+    (void)ui;
+    (void)running;
+#endif
+  }
   void Look() {
     if (!ActivityLevelFactory::HasInstance() || !Tolvane::LevelControl::HasInstance()) return;
     auto& race = *ActivityLevelFactory::Instance().raceLevelCtrl;
@@ -40,6 +81,13 @@ struct Probe {
       race.SetStartLevelIndex(2);
       race.SetEndLevelIndex(4);
       placed = true;
+    }
+    if (!shotDir.empty()) Shoot(ui, race.IsInActivity());
+    // Once the race runs, the player looks at the standings from the home's race block.
+    if (!standingsAsked && race.IsInActivity() && ui->GetUI("HomeMenuUI") && !ui->GetUI("RaceStartUI") &&
+        !ui->GetUI("RaceProShowUI")) {
+      standingsAsked = true;
+      ui->Open("Tolvane.UI.MainMenu", "RaceProShowUI", {});
     }
     offered = offered || ui->GetUI("RaceStartUI") != nullptr;
     started = started || race.IsInActivity();
@@ -68,6 +116,7 @@ TEST(RaceRoad, ARaceStartedFromTheHomeIsPlayedThroughAndPaysByPlaceOnce) {
   o.flow = 2001;  // a flow with the race in place of the championship
   o.errorFile = (dir / "errors.txt").string();
   auto probe = std::make_shared<Probe>();
+  probe->shotDir = dir.string();
   const fs::path probeFile = dir / "probe.txt";
   o.onFrame = [probe, probeFile](int frame) {
     probe->Look();

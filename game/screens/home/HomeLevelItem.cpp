@@ -4,6 +4,7 @@
 
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/OutletShow.h"
+#include "game/screens/home/TreasureKeyFlight.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -11,6 +12,7 @@
 #include "game/foundation/effects/EffectCtrl.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
+#include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/input/UIExtension.h"
@@ -164,7 +166,10 @@ void HomeLevelItem::RefreshSpecialFlag(int level) {
   const LevelMarkActivity box = acts.Treasure();
   if (box.open) {
     Show("Img_box", !box.running && level == box.startLevelIndex);
-    const bool key = box.running && level == box.endLevelIndex;
+    // The home's key flying onto this node stands for its key until it lands.
+    auto* homeKey = HomeMenuUICtrl::Instance().boxKeyRect.Get();
+    const bool flying = homeKey && homeKey->gameObject().activeInHierarchy() && level == box.endLevelIndex;
+    const bool key = box.running && level == box.endLevelIndex && !flying;
     Show("Img_Key", key);
     Show("imgT", key);
     if (key)
@@ -176,13 +181,25 @@ void HomeLevelItem::RefreshSpecialFlag(int level) {
   Show("BoxAndGift", Shown("Img_box") || Shown("Img_Key") || Shown("Img_gift"));
 }
 
+void HomeLevelItem::FlyKeyToTreasure() {
+  keyTween_.Kill();
+  auto* key = Get("imgNTreasureKey");
+  auto* rt = key ? dynamic_cast<engine::RectTransform*>(&key->transform()) : nullptr;
+  if (!rt || !transform()) return;
+  keyTween_ = TreasureKeyFlight::FlyTo(rt, transform(), HomeMenuUICtrl::Instance().treasureIconPos, [] {
+    if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->RefreshTreasureAnim();
+  });
+}
+
 void HomeLevelItem::Recycle() {
+  keyTween_.Kill();
   for (const char* name : {"BoxAndGift", "Img_OpenCompete", "Img_EndCompete", "objSelectFlag", "imgT", "objDifficult"})
     Show(name, false);
   HomeMenuUICtrl::Instance().ReturnToPool(gameObject());
 }
 
 void HomeLevelItem::Dispose() {
+  keyTween_.Kill();
   onClick = nullptr;
   BaseItem::Dispose();
 }

@@ -11,6 +11,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/tween/Tween.h"
 #include "framework/FsmState.h"
 #include "framework/IFsm.h"
 #include "game/foundation/data/DiffType.h"
@@ -46,6 +47,8 @@ class HomeLevelItem : public GameFramework::BaseItem {
   // treasure key with its count-down, gift.
   void RefreshSpecialFlag(int levelIndex);
   virtual void ShowOnceFlg(bool on);
+  // The node's key flies to the home's treasure entry, whose look then follows the box.
+  void FlyKeyToTreasure();
   // Hides the markers and gives the object back to the pool.
   virtual void Recycle();
   engine::RectTransform* RectTrans() const { return rectTransform(); }
@@ -66,6 +69,7 @@ class HomeLevelItem : public GameFramework::BaseItem {
  private:
   void OnNodeClick();
   std::unique_ptr<HomeLevelItemCtrl> itemCtrl_;
+  engine::Tween keyTween_;
 };
 
 class HomeLevelItemCtrl : public GameFramework::IUScrollRectItem, public ComFsmManager<HomeLevelItemCtrl> {
@@ -91,7 +95,9 @@ class HomeLevelItemCtrl : public GameFramework::IUScrollRectItem, public ComFsmM
   void ForceComFillLinePro() {
     if (view_) view_->ForceComFillLinePro();
   }
-  void FlyKeyToTreasure() {}
+  void FlyKeyToTreasure() {
+    if (view_) view_->FlyKeyToTreasure();
+  }
   void Recycle();
 
   LevelShowState showState() const { return showState_; }

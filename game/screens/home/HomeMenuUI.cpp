@@ -83,6 +83,7 @@ void HomeMenuUI::InitializeComponent() {
   levelText_ = Get<engine::Text>("texLevelNum");
   ctrl.OnInit();
   ctrl.levelItemContent = RectOf(Get("levelItemContent"));
+  ctrl.boxKeyRect = RectOf(Find("imgBoxKey"));
   if (auto* list = Get("objLevelItems")) {
     auto* scroll = list->GetComponent<GameFramework::UScrollRect>();
     ctrl.homeLevelItemScroll = scroll ? scroll : list->AddComponent<GameFramework::UScrollRect>();
@@ -109,10 +110,16 @@ void HomeMenuUI::Refresh() {
     if (auto* t = name->GetComponent<engine::Text>()) t->SetText(PuzzleServices()->H5GameName());
   RefreshCoinShow();
   RefreshEntries();
+  RefreshRaceModel();
   RefreshH5Entry();
   RefreshSavePortCoinShow();
   RefreshEveryChallModel(false);
   RefreshLevelNumShow();
+}
+
+void HomeMenuUI::RefreshRaceModel() {
+  if (auto* race = Find("objCompetition"))
+    race->SetActive(HomeMenuUICtrl::Instance().CheckRaceShow(RectOf(Find("objPlayers"))));
 }
 
 void HomeMenuUI::RefreshLevelNumShow() {
@@ -140,6 +147,8 @@ void HomeMenuUI::RefreshEntries() {
     if (!e.dotOutlet.empty())
       if (auto* dot = Find(e.dotOutlet)) dot->SetActive(look.dot);
   }
+  // The key flies from its level node to the treasure entry.
+  if (auto* box = Find("btnTreasureBox")) HomeMenuUICtrl::Instance().treasureIconPos = box->transform().position();
 }
 
 void HomeMenuUI::OpenLater() {
@@ -312,6 +321,16 @@ void HomeMenuUI::BindButtons() {
   });
   bind("btnStart", [](HomeMenuUI& s) { s.OnStart(); });
   bind("btnGoto", [](HomeMenuUI& s) { s.OnGoto(); });
+  // The race block answers a pointer click, without a sound.
+  if (auto* race = Find("objCompetition"))
+    UIExtension::AddClick(race, [weak] {
+      auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock());
+      if (!self) return;
+      self->idle_->KillH5Pulse();
+      PuzzleServices()->SetH5Guiding(false);
+      HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "RaceProShowUI", {});
+      self->SetImgFillMask(true);
+    });
   for (const HomeEntry& e : HomeEntryButtons::Entries())
     if (auto* b = Find(e.outlet) ? Get<engine::Button>(e.outlet) : nullptr)
       UIExtension::AddClick(b, [&e] { HomeEntryButtons::Click(e); });

@@ -63,6 +63,8 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void RefreshH5Entry();
   void RefreshH5IconShow();
   void RefreshTreasureAnim();
+  // The race block shows while the race runs; its controller fills the track.
+  void RefreshRaceModel();
   HomeIdleAttractions& idle() { return *idle_; }
 
   // --- level map (the water tube behind the list, the level-up sequence) ---

@@ -18,6 +18,8 @@
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/screens/home/HomeLevelItem.h"
+#include "game/screens/home/OutletShow.h"
+#include "game/screens/home/TreasureKeyFlight.h"
 #include "game/screens/home/ios/HomeLevelItem_IOS.h"
 #include "game/screens/home/HomeScreenPool.h"
 #include "game/foundation/services/ActivityServices.h"
@@ -52,7 +54,10 @@ void HomeMenuUICtrl::ResetForTests() {
   Slot() = nullptr;
 }
 
-HomeMenuUICtrl::HomeMenuUICtrl() {
+HomeMenuUICtrl::HomeMenuUICtrl()
+    : raceTrack(
+          RaceTrackRows::Axis::Up, [] { return HomeMenuUICtrl::Instance().HomeOpen(); },
+          []() -> RaceTrackRows& { return HomeMenuUICtrl::Instance().raceTrack; }) {
   // Layout sizes are drawn for a 1080-unit wide canvas; ours is as wide as the window.
   const float scale = std::max(0.25f, HomeScreenSize::UIScreenWidth() / 1080.0f);
   homeItemH = (ProcessControl::I()->isOpenIOS_CSK ? 216 : 280) * scale;
@@ -76,6 +81,10 @@ void HomeMenuUICtrl::ReadSettingParams() {
   sliderMoveDisRatio = s->sliderMoveDisRatio / 100.0f;
   inertiaSliderSensitivity = s->inertiaSliderSensitivity / 100.0f;
   scrollSlideInMoveP = s->scrollSlideInMoveP / 100.0f;
+  keyShakeMaxAngele = static_cast<float>(s->keyShakeAngleR);
+  keyShakeT = s->keyShakeT / 1000.0f;
+  keyShakeV = s->keyShakeVibrato;
+  keyFlyToLevelT = s->HomeMenu_KeyFlyT / 1000.0f;
 }
 
 void HomeMenuUICtrl::StartGame() {
@@ -202,6 +211,9 @@ void HomeMenuUICtrl::OnHomeLevelItemSpawned(engine::GameObject* go) {
   if (static_cast<int>(homeLevelItems.size()) == needLoadHomeItemNum) {
     homeLevelItemScroll->StartRun();
     UpdateSlideParam();
+    // Back from a won level of a key-and-box cycle: the level's key flies to the box.
+    if (isPassLevelBack && ProcessControl::I()->curProcessData.isOpenNTreasure && ActivityServices()->TreasureBoxShow())
+      if (auto* item = GetHomeLevelItemCtrlByIndex(HomeLevelServices()->CurMaxLevelIndex())) item->FlyKeyToTreasure();
     if (loadOverAction_) {
       auto done = std::move(loadOverAction_);
       loadOverAction_ = nullptr;
@@ -236,6 +248,29 @@ void HomeMenuUICtrl::RecycleItems() {
     if (c) c->Recycle();
   homeLevelItems.clear();
   views_.clear();
+  GameFramework::UpdateManager::StopRoutine(raceItemsRoutine_);
+  raceTrack.Recycle();
+}
+
+// --- race track ---
+
+bool HomeMenuUICtrl::CheckRaceShow(engine::RectTransform* track) {
+  if (!ActivityServices()->Race().open) return false;
+  const bool running = ActivityServices()->RaceCheckShow();
+  if (running) {
+    // A load still under way gives way to the new one.
+    GameFramework::UpdateManager::StopRoutine(raceItemsRoutine_);
+    raceItemsRoutine_ = GameFramework::UpdateManager::StartRoutine(raceTrack.Load(track));
+  }
+  return running;
+}
+
+void HomeMenuUICtrl::ShowRaceLevelPro() {
+  GameFramework::CLog::Log("ShowRaceLevelPro:!!!");
+  const LevelMarkActivity race = ActivityServices()->Race();
+  if (!race.open) return;
+  ForeceStopWaveUpAnim();
+  ShowLevelPro(race.endLevelIndex, 10000, [] { HomeMenuUICtrl::Instance().ScrollBackToCurLevel(); });
 }
 
 bool HomeMenuUICtrl::ShowLevelPro(int levelIndex, float speed, std::function<void()> onOver) {
@@ -295,22 +330,31 @@ void HomeMenuUICtrl::GoToKeyLevel(bool fly) {
   if (!box.open) return;
   ForeceStopWaveUpAnim();
   const int key = box.endLevelIndex;
+  // The accepted box's key waits on the treasure entry until it flies.
+  if (fly)
+    if (auto* k = boxKeyRect.Get()) {
+      k->gameObject().SetActive(true);
+      k->SetPosition(treasureIconPos);
+    }
   ShowLevelPro(key, 10000, [fly, key] {
     auto& ctrl = HomeMenuUICtrl::Instance();
     auto* item = ctrl.GetHomeLevelItemCtrlByIndex(key);
     auto* view = item ? item->view() : nullptr;
     auto* img = view ? view->Get("Img_Key") : nullptr;
+    auto* imgRect = img ? dynamic_cast<engine::RectTransform*>(&img->transform()) : nullptr;
+    ctrl.keyTween_.Kill();
     if (fly) {
-      if (view) view->Show("Img_Key", true);
-      ctrl.ScrollBackToCurLevel();
+      engine::Ref<engine::GameObject> keyImage = img;
+      ctrl.keyTween_ = TreasureKeyFlight::FlyOnto(ctrl.boxKeyRect.Get(), imgRect, ctrl.keyFlyToLevelT, [keyImage] {
+        auto& c = HomeMenuUICtrl::Instance();
+        if (keyImage) ShowOutlet(keyImage.Get(), true);
+        c.ScrollBackToCurLevel();
+      });
       return;
     }
     ctrl.isShowLevelPro = false;
-    if (!img) return;
-    const auto* s = ConfigMgr::Instance().settingConfig.get();
-    ctrl.keyTween_.Kill();
-    ctrl.keyTween_ = engine::TweenPunchRotation(&img->transform(), {0, 0, s ? static_cast<float>(s->keyShakeAngleR) : 0},
-                                                s ? s->keyShakeT / 1000.0f : 0, s ? s->keyShakeVibrato : 10, 1);
+    ctrl.keyTween_ = TreasureKeyFlight::Shake(img ? &img->transform() : nullptr, ctrl.keyShakeMaxAngele, ctrl.keyShakeT,
+                                              ctrl.keyShakeV);
   });
 }
 

@@ -16,7 +16,9 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
 #include "engine/routine/Routine.h"
+#include "engine/routine/RoutineHandle.h"
 #include "engine/tween/Tween.h"
+#include "game/screens/home/RaceTrackRows.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "ui/widgets/UScrollRect.h"
 
@@ -66,6 +68,10 @@ class HomeMenuUICtrl {
   float waveUpT = 0.4f;
   float onceComFlagScaleUT = 0.2f, onceComFlagScaleDT = 0.15f, onceComFlagMoveT = 0.5f, onceComFlagSV = 1.2f;
   float sliderMoveDisRatio = 1, inertiaSliderSensitivity = 8, scrollSlideInMoveP = 1;
+  // The treasure key's punch on its level node, and its flight onto the node.
+  float keyShakeMaxAngele = 15, keyShakeT = 0.5f;
+  int keyShakeV = 10;
+  float keyFlyToLevelT = 0.7f;
 
   int curSelectLevelIndex = 1;
   int curShowIndex = 1;
@@ -86,6 +92,9 @@ class HomeMenuUICtrl {
   engine::Ref<engine::RectTransform> levelItemContent;
   std::vector<HomeLevelItemCtrl*> homeLevelItems;
   std::vector<int> popUITypes;
+  // The home's flying key image, and where the treasure entry's icon sits (world).
+  engine::Ref<engine::RectTransform> boxKeyRect;
+  engine::Vector3 treasureIconPos{};
 
   // Enters the selected level of the normal line.
   void StartGame();
@@ -120,6 +129,13 @@ class HomeMenuUICtrl {
   void ShowKeyLevel();
   void ShowKeyLevelPro();
   bool levelProTimerRunning() const { return levelProTimer_.IsActive(); }
+  // --- race track ---
+  RaceTrackRows raceTrack;
+  // The race checks its start; while it runs its rows load onto the track.
+  bool CheckRaceShow(engine::RectTransform* track);
+  void RefreshRaceItem() { raceTrack.Refresh(); }
+  // The map goes to the race's end level and back.
+  void ShowRaceLevelPro();
   // Pooled nodes go back where they came from.
   void ReturnToPool(engine::GameObject* go);
   void SpawnItem(std::function<void(engine::GameObject*)> done);
@@ -155,6 +171,7 @@ class HomeMenuUICtrl {
   int requested_ = 0;
   engine::Tween levelProTimer_;
   engine::Tween keyTween_;
+  engine::RoutineHandle raceItemsRoutine_;
   void GoToKeyLevel(bool fly);
 };
 

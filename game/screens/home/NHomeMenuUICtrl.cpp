@@ -6,12 +6,17 @@
 #include "engine/tween/Tweens.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
+#include "framework/UpdateManager.h"
 #include "framework/services/TestResets.h"
 #include "framework/settings/AppSetting.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/HomeLevelServices.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/OutletShow.h"
+#include "game/screens/home/StickLevelItem.h"
+#include "game/screens/home/TreasureKeyFlight.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
@@ -67,7 +72,10 @@ void NHomeMenuUICtrl::ResetForTests() {
   Slot() = nullptr;
 }
 
-NHomeMenuUICtrl::NHomeMenuUICtrl() {
+NHomeMenuUICtrl::NHomeMenuUICtrl()
+    : raceTrack(
+          RaceTrackRows::Axis::Right, [] { return NHomeMenuUICtrl::Instance().homeMenuUI() != nullptr; },
+          []() -> RaceTrackRows& { return NHomeMenuUICtrl::Instance().raceTrack; }) {
   if (const SettingConfig* s = ConfigMgr::Instance().settingConfig.get()) {
     archieveUnlockLv = s->archieveUnlockLv;
     skinUnlockLv = s->skinUnlockLv;
@@ -85,6 +93,9 @@ void NHomeMenuUICtrl::OnInit() {
 
 void NHomeMenuUICtrl::CloseUIBefore() {
   RefreshTreasureTimeAction.Clear();
+  keyTween_.Kill();
+  GameFramework::UpdateManager::StopRoutine(raceItemsRoutine_);
+  raceTrack.Recycle();
   StopUiShowTime();
   levelProTimer_.Kill();
   levelProTimer_ = {};
@@ -137,10 +148,45 @@ std::string NHomeMenuUICtrl::GetCurTreasuteTimeCount() {
   return text;
 }
 
-void NHomeMenuUICtrl::ShowKeyLevel() {
+bool NHomeMenuUICtrl::CheckRaceShow(engine::RectTransform* track) {
+  const bool running = ActivityServices()->RaceCheckShow();
+  if (running) {
+    GameFramework::UpdateManager::StopRoutine(raceItemsRoutine_);
+    raceItemsRoutine_ = GameFramework::UpdateManager::StartRoutine(raceTrack.Load(track));
+  }
+  return running;
+}
+
+void NHomeMenuUICtrl::ShowKeyLevel() { KeyAtLevel(false); }
+void NHomeMenuUICtrl::ShowKeyLevelPro() { KeyAtLevel(true); }
+
+void NHomeMenuUICtrl::KeyAtLevel(bool fly) {
   const LevelMarkActivity t = ActivityServices()->Treasure();
   if (!t.open || !t.running) return;
-  ShowLevelPro(t.endLevelIndex);
+  const int key = t.endLevelIndex;
+  if (fly)
+    if (auto* k = boxKeyRect.Get()) {
+      k->gameObject().SetActive(true);
+      k->SetPosition(treasureIconPos);
+    }
+  ShowLevelPro(key, [fly, key](std::function<void()> rest) {
+    auto& self = NHomeMenuUICtrl::Instance();
+    const auto& home = HomeMenuUICtrl::Instance();
+    auto* item = StickModelLevelUICtrl::Instance().GetHomeLevelItemCtrlByIndex(key);
+    engine::RectTransform* img = item ? item->imgKeyRect() : nullptr;
+    self.keyTween_.Kill();
+    if (!fly) {
+      GameFramework::CLog::Log("AfterArrKeyEnd!!!:" + std::to_string(home.keyShakeMaxAngele));
+      self.keyTween_ = TreasureKeyFlight::Shake(img, home.keyShakeMaxAngele, home.keyShakeT, home.keyShakeV);
+      rest();
+      return;
+    }
+    engine::Ref<engine::GameObject> keyImage = img ? &img->gameObject() : nullptr;
+    self.keyTween_ = TreasureKeyFlight::FlyOnto(self.boxKeyRect.Get(), img, home.keyFlyToLevelT, [keyImage, rest] {
+      if (keyImage) ShowOutlet(keyImage.Get(), true);
+      rest();
+    });
+  });
 }
 
 void NHomeMenuUICtrl::ShowRaceLevelPro() {
@@ -150,22 +196,28 @@ void NHomeMenuUICtrl::ShowRaceLevelPro() {
   ShowLevelPro(r.endLevelIndex);
 }
 
-void NHomeMenuUICtrl::ShowLevelPro(int level) {
+void NHomeMenuUICtrl::ShowLevelPro(int level, std::function<void(std::function<void()> rest)> atArrival) {
   if (!homeMenuUI() || level <= 0) return;
   auto& list = StickModelLevelUICtrl::Instance();
   list.ForceStopPosAnim();
   levelProTimer_.Kill();
   isShowLevelPro = true;
-  list.GotoLevel(level, [] {
-    auto& self = NHomeMenuUICtrl::Instance();
+  list.GotoLevel(level, [atArrival] {
     // A second's rest at the far level, on the game's clock, then back home.
-    self.levelProTimer_ = engine::Tweens::DelayedCall(1.0f, [] {
-      auto& me = NHomeMenuUICtrl::Instance();
-      me.levelProTimer_ = {};
-      if (!me.homeMenuUI()) return;
-      StickModelLevelUICtrl::Instance().GotoLevel(HomeLevelServices().Get().CurLevelIndex(),
-                                                  [] { NHomeMenuUICtrl::Instance().isShowLevelPro = false; });
-    });
+    auto rest = [] {
+      auto& self = NHomeMenuUICtrl::Instance();
+      self.levelProTimer_ = engine::Tweens::DelayedCall(1.0f, [] {
+        auto& me = NHomeMenuUICtrl::Instance();
+        me.levelProTimer_ = {};
+        if (!me.homeMenuUI()) return;
+        StickModelLevelUICtrl::Instance().GotoLevel(HomeLevelServices().Get().CurLevelIndex(),
+                                                    [] { NHomeMenuUICtrl::Instance().isShowLevelPro = false; });
+      });
+    };
+    if (atArrival)
+      atArrival(rest);
+    else
+      rest();
   });
 }
 

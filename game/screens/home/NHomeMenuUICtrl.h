@@ -15,8 +15,10 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
 #include "engine/core/Vector3.h"
+#include "engine/routine/RoutineHandle.h"
 #include "engine/tween/Tween.h"
 #include "game/level/services/LevelHomeServices.h"
+#include "game/screens/home/RaceTrackRows.h"
 
 namespace Tolvane {
 
@@ -96,11 +98,16 @@ class NHomeMenuUICtrl {
   bool CheckTreasureBoxShow() const;
   // Its remaining time, also handed to the listeners; empty while it is off.
   std::string GetCurTreasuteTimeCount();
-  // The race checks its start; its block shows while it runs.
-  bool CheckRaceShow(engine::RectTransform*) const { return ActivityServices()->RaceCheckShow(); }
+  // The race checks its start; its block shows while it runs, its rows running right along the track.
+  bool CheckRaceShow(engine::RectTransform* track);
+  void RefreshRaceItem() { raceTrack.Refresh(); }
+  RaceTrackRows raceTrack;
   // The ball list travels to the treasure's or the race's end level, rests a
   // second there and comes back to the current level.
+  // At the key level its key shakes (ShowKeyLevel), or the home's key flies
+  // onto it (ShowKeyLevelPro, after the box was accepted).
   void ShowKeyLevel();
+  void ShowKeyLevelPro();
   void ShowRaceLevelPro();
   void ShowPopUI();
   // Runs once, 0.3 s after the first open (the home's show step).
@@ -112,8 +119,11 @@ class NHomeMenuUICtrl {
   NHomeMenuUICtrl();
   // Opens a page sub-screen once until the guard is cleared.
   void OpenPage(bool& guard, const std::string& cls, const std::vector<std::any>& args);
-  void ShowLevelPro(int level);
+  void ShowLevelPro(int level, std::function<void(std::function<void()> rest)> atArrival = nullptr);
+  void KeyAtLevel(bool fly);
   engine::Tween uiShowTime_;
+  engine::Tween keyTween_;
+  engine::RoutineHandle raceItemsRoutine_;
   engine::Tween levelProTimer_;
 };
 

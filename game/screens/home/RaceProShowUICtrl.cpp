@@ -8,37 +8,115 @@
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
 #include "framework/services/TestResets.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/screens/home/HomeListPool.h"
+#include "game/screens/home/PlayerRaceItem.h"
+#include "game/startup/process/ProcessControl.h"
+#include "ui/core/UtilityHelper.h"
+#include "ui/input/UIExtension.h"
 
 namespace Tolvane {
 
+using GameFramework::UIExtension;
+
 namespace {
 constexpr const char* kRowPath = "ui/MainMenu/items/LevelProItem";
+constexpr const char* kFlagAtlas = "CountryFlag";
 
 RaceProShowUICtrl*& Slot() {
   static RaceProShowUICtrl* ctrl = nullptr;
   return ctrl;
 }
+
+engine::RectTransform* RectOf(engine::GameObject* go) {
+  return go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr;
+}
+
+std::string TwoDigits(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
 }  // namespace
 
-void LevelProItem::SetData(const LevelProItemData& d, float maxPro) {
+// --- row
+
+void LevelProItem::InitializeComponent() {
+  auto* bar = RectOf(Get("imgProValue"));
+  auto* flag = RectOf(Get("imgFlag"));
+  flagTravel = (bar ? bar->rect().width : 0) - (flag ? flag->rect().width : 0);
+  UtilityHelper::ChangeFont(gameObject());
+  if (auto* pic = Get("Img_country")) pic->transform().SetLocalScale({0.7f, 0.7f, 0.7f});
+}
+
+void LevelProItem::SetData(const LevelProItemData& d, bool player) {
   data = d;
-  if (auto* t = Get<engine::Text>("texRank")) t->SetText(std::to_string(d.rank));
-  if (auto* t = Get<engine::Text>("texName")) t->SetText(d.name.empty() ? LangSource::Get(d.nameKey) : d.name);
-  if (auto* t = Get<engine::Text>("texPro")) {
-    const int shown = static_cast<int>(d.proRatio);
-    t->SetText(std::to_string(shown));
+  isPlayer = player;
+  ShowData();
+}
+
+void LevelProItem::ShowData() {
+  if (auto* pic = Get<engine::Image>("Img_country"))
+    UIExtension::SetSprite(pic, isPlayer ? SkinServices()->RankPlayerImgName() : data.nameKey, kFlagAtlas, true);
+  if (auto* t = Get<engine::Text>("texName")) t->SetText(data.name.empty() ? LangSource::Get(data.nameKey) : data.name);
+  if (auto* me = Get("imgNameFlag")) me->SetActive(isPlayer);
+  if (auto* me = Get("imgPlayer")) me->SetActive(isPlayer);
+  if (auto* frame = Get<engine::Image>("imgFrame")) {
+    const bool frames = ProcessControl::I()->raceModelNeedFrame && !data.imgFrameName.empty();
+    UIExtension::SetSprite(frame, frames ? data.imgFrameName : "qyx_gkll_txksmall", kFlagAtlas);
+    if (auto* rt = RectOf(&frame->gameObject())) {
+      rt->SetSizeDelta(frames ? engine::Vector2{100, 100} : engine::Vector2{88, 88});
+      rt->SetAnchoredPosition(frames ? engine::Vector2{-6, 0} : engine::Vector2{0, 0});
+    }
   }
-  if (auto* fill = Get<engine::Image>("imgProValue")) {
-    fill->SetType(engine::Image::Type::Filled);
-    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
-    fill->SetFillAmount(maxPro > 0 ? d.proRatio / maxPro : 0);
+  if (auto* score = Get("texPro")) score->SetActive(championship);
+  RefreshPro(data.proRatio, data.rank);
+}
+
+void LevelProItem::RefreshRankShow() {
+  const int r = data.rank;
+  if (auto* badge = Get<engine::Image>("Img_rank")) UIExtension::SetSprite(badge, PlayerRaceItem::RankSprite(r), kFlagAtlas);
+  if (auto* first = Get("imgFirstFlag")) first->SetActive(r == 1);
+  const bool paid = r >= 1 && r <= 3;
+  if (auto* icon = Get<engine::Image>("imgTar")) {
+    if (paid) UIExtension::SetSprite(icon, rewardIconPrefix + TwoDigits(r), "RacePopUI");
+    icon->gameObject().SetActive(paid);
   }
-  if (auto* me = Get("imgPlayer")) me->SetActive(d.isPlayer);
+  if (auto* t = Get<engine::Text>("texCoinNum")) {
+    const int c = paid && r <= static_cast<int>(coins.size()) ? coins[static_cast<std::size_t>(r - 1)] : 0;
+    t->SetText(std::to_string(c));
+    t->gameObject().SetActive(paid);
+  }
+}
+
+void LevelProItem::RefreshPro(float value, int rank) {
+  data.rank = rank;
+  RefreshRankShow();
+  data.proRatio = value;
+  if (championship) {
+    if (auto* t = Get<engine::Text>("texPro")) t->SetText(std::to_string(static_cast<int>(value)));
+  }
+  const float fill = championship ? (scoreMax > 0 ? value / scoreMax : 0) : value;
+  if (auto* bar = Get<engine::Image>("imgProValue")) {
+    bar->SetType(engine::Image::Type::Filled);
+    bar->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    bar->SetFillAmount(std::clamp(fill, 0.0f, 1.0f));
+  }
+  auto* flag = RectOf(Get("imgFlag"));
+  if (championship) {
+    if (flag) flag->gameObject().SetActive(false);
+    return;
+  }
+  if (flag) flag->SetAnchoredPosition({(flagTravel + 2) * value - 2, 0});
+  if (value >= 1) {
+    // At the finish the flag stands at the bar's end and the coins are won.
+    if (auto* icon = Get("imgTar")) icon->SetActive(false);
+    if (auto* t = Get("texCoinNum")) t->SetActive(false);
+    if (flag) flag->SetAnchoredPosition({flagTravel, 0});
+  }
 }
 
 void LevelProItem::Recycle() { UnSpawnHomeListItem(gameObject()); }
+
+// --- controller
 
 RaceProShowUICtrl& RaceProShowUICtrl::Instance() {
   if (!Slot()) {
@@ -65,23 +143,38 @@ LevelProItemData RaceProShowUICtrl::MakeRecord(const ChampionJoint& j) {
   return d;
 }
 
+std::vector<ChampionJoint> RaceProShowUICtrl::Joints() const {
+  return Race() ? ActivityServices()->RaceJoints() : ActivityServices()->ChampJoints();
+}
+
+float RaceProShowUICtrl::Value(const ChampionJoint& j) const {
+  if (!Race()) return j.progress;
+  const LevelMarkActivity w = ActivityServices()->Race();
+  const int len = w.endLevelIndex - w.startLevelIndex + 1;
+  return len > 0 ? j.progress / static_cast<float>(len) : 0;
+}
+
+void RaceProShowUICtrl::Place(LevelProItem& row, int rank) const {
+  if (auto* rt = row.rectTransform()) {
+    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt->SetPivot({0.5f, 1});
+    rt->SetAnchoredPosition({0, -static_cast<float>(rank - 1) * kRowGap});
+  }
+}
+
 engine::Routine RaceProShowUICtrl::LoadLevelProItems(engine::RectTransform* parent, std::function<void()> afterLoad) {
   parent_ = engine::Ref<engine::RectTransform>(parent);
   std::vector<LevelProItemData> records;
-  const bool race = activityLevelType != ActivityLevelType::ChampionshipLevel;
-  for (const ChampionJoint& j : race ? ActivityServices()->RaceJoints() : ActivityServices()->ChampJoints())
+  scoreMax_ = 0;
+  for (const ChampionJoint& j : Joints()) {
     records.push_back(MakeRecord(j));
-  float maxPro = 0;
-  for (const auto& r : records) maxPro = std::max(maxPro, r.proRatio);
-  // The race's bar fills towards its finish line.
-  if (race) {
-    const LevelMarkActivity w = ActivityServices()->Race();
-    maxPro = static_cast<float>(w.endLevelIndex - w.startLevelIndex + 1);
+    records.back().proRatio = Value(j);
+    scoreMax_ = std::max(scoreMax_, j.progress);
   }
   const int want = static_cast<int>(records.size());
   answered_ = 0;
   for (const auto& r : records) {
-    SpawnHomeListItem(kRowPath, [r, maxPro](engine::GameObject* go) { Instance().OnRowSpawned(go, r, maxPro); });
+    SpawnHomeListItem(kRowPath, [r](engine::GameObject* go) { Instance().OnRowSpawned(go, r); });
     co_await engine::NextFrame();
     if (!parent_) co_return;
   }
@@ -90,7 +183,7 @@ engine::Routine RaceProShowUICtrl::LoadLevelProItems(engine::RectTransform* pare
   if (parent_ && afterLoad) afterLoad();
 }
 
-void RaceProShowUICtrl::OnRowSpawned(engine::GameObject* go, LevelProItemData data, float maxPro) {
+void RaceProShowUICtrl::OnRowSpawned(engine::GameObject* go, LevelProItemData data) {
   ++answered_;
   if (!go) return;
   if (!parent_) {
@@ -100,14 +193,32 @@ void RaceProShowUICtrl::OnRowSpawned(engine::GameObject* go, LevelProItemData da
   go->transform().SetParent(parent_.Get(), false);
   go->transform().SetLocalScale({1, 1, 1});
   auto row = std::make_unique<LevelProItem>();
+  row->championship = !Race();
+  row->scoreMax = scoreMax_;
+  if (const SettingConfig* s = ConfigMgr::Instance().settingConfig.get())
+    row->coins = Race() ? s->raceReward : s->ChampionshipReward;
   row->InstantiateNoNewItem(go);
-  row->SetData(data, maxPro);
-  if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) {
-    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rt->SetPivot({0.5f, 1});
-    rt->SetAnchoredPosition({0, -static_cast<float>(data.rank - 1) * kRowGap});
-  }
+  row->SetData(data, data.isPlayer);
+  Place(*row, data.rank);
   rows.push_back(std::move(row));
+}
+
+void RaceProShowUICtrl::RefreshRankInfo() {
+  if (!parent_ || rows.empty()) return;
+  const auto joints = Joints();
+  if (joints.empty()) return;
+  for (auto& row : rows) {
+    if (!row) continue;
+    // Two participants of one display name both follow the first of them.
+    const ChampionJoint* j = &joints.front();
+    for (const auto& c : joints)
+      if (MakeRecord(c).name == row->data.name) {
+        j = &c;
+        break;
+      }
+    Place(*row, j->rank);
+    row->RefreshPro(Value(*j), j->rank);
+  }
 }
 
 void RaceProShowUICtrl::CloseUIBefore() {

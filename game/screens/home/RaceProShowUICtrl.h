@@ -1,6 +1,7 @@
 #pragma once
 // The standings rows of the race and championship screens: one row per
-// participant, made one per frame from the shared pool and placed by rank.
+// participant, made from the shared pool and placed by rank; every ranking
+// while a panel is open moves them.
 
 #include <functional>
 #include <memory>
@@ -20,36 +21,59 @@ struct LevelProItemData {
   int rank = 1;
   std::string nameKey;
   std::string name;
-  float proRatio = 0;
+  float proRatio = 0;  // the race's bar fill 0..1, the championship's score
   std::string imgFrameName;
   bool isPlayer = false;
 };
 
-// One standings row.
+// One standings row: place badge, picture, name, the bar with its running flag
+// (race) or the score (championship), and the coins of places 1 to 3.
 class LevelProItem : public GameFramework::BaseItem {
  public:
-  void SetData(const LevelProItemData& data, float maxPro);
+  static constexpr const char* rankPrefix = "rankFlag_";
+  static constexpr const char* rewardIconPrefix = "qyx_gkjs_jingb";
+
+  void InitializeComponent() override;
+  void SetData(const LevelProItemData& data, bool isPlayer);
+  void ShowData();
+  void RefreshRankShow();
+  void RefreshPro(float value, int rank);
   void Recycle();
+
   LevelProItemData data;
+  bool isPlayer = false;
+  float flagTravel = 0;  // bar width less flag width
+  // The championship shows a score against the best one; the race a bar that fills to 1.
+  bool championship = false;
+  float scoreMax = 1;
+  std::vector<int> coins;  // the coins of places 1 to 3
 };
 
 class RaceProShowUICtrl {
  public:
   static RaceProShowUICtrl& Instance();
   static void ResetForTests();
-  static constexpr float kRowGap = 112;
+  static constexpr float kRowGap = 130;
 
   ActivityLevelType activityLevelType = ActivityLevelType::RaceLevel;
   std::vector<std::unique_ptr<LevelProItem>> rows;
 
   engine::Routine LoadLevelProItems(engine::RectTransform* parent, std::function<void()> afterLoad);
+  // After a ranking: every row follows the participant of its name to its place.
+  void RefreshRankInfo();
   void CloseUIBefore();
   // A participant's record: the name entry splits at its first ";".
   static LevelProItemData MakeRecord(const ChampionJoint& joint);
 
  private:
-  void OnRowSpawned(engine::GameObject* go, LevelProItemData data, float maxPro);
+  bool Race() const { return activityLevelType != ActivityLevelType::ChampionshipLevel; }
+  std::vector<ChampionJoint> Joints() const;
+  // The row's value: the race's progress over its length, the championship's score.
+  float Value(const ChampionJoint& j) const;
+  void Place(LevelProItem& row, int rank) const;
+  void OnRowSpawned(engine::GameObject* go, LevelProItemData data);
   engine::Ref<engine::RectTransform> parent_;
+  float scoreMax_ = 1;
   int answered_ = 0;  // pool answers of the load in progress
 };
 

@@ -11,6 +11,7 @@
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/events/GlobalEventType.h"
 #include "game/meta/activities/windows/WindowSupport.h"
+#include "game/screens/home/RaceProShowUICtrl.h"
 #include "game/screens/widgets/ranks/RankInfoData_Name.h"
 #include "game/startup/process/ProcessControl.h"
 
@@ -288,6 +289,7 @@ void ChanpionshipTCtrl::UpdateRaceRank() {
   isInRanking_ = true;
   RankJoints(raceJointDatas, sortTemp_);
   playerData = FindPlayerEntry(raceJointDatas);
+  RaceProShowUICtrl::Instance().RefreshRankInfo();
   if (onRankViews) onRankViews();
   isInRanking_ = false;
 }

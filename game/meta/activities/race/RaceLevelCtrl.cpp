@@ -11,6 +11,9 @@
 #include "game/foundation/services/AdServices.h"
 #include "game/meta/activities/windows/ActivityLevelFactory.h"
 #include "game/meta/activities/windows/WindowSupport.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
+#include "game/screens/home/RaceProShowUICtrl.h"
 #include "game/screens/widgets/ranks/RankInfoData_Name.h"
 #include "game/startup/process/ProcessControl.h"
 
@@ -264,6 +267,9 @@ void RaceLevelCtrl::UpdateRaceRank(bool refreshViews, bool noSave) {
   RankJoints(raceJointDatas, sortTemp_, curRaceLen());
   playerData = FindPlayerEntry(raceJointDatas);
   if (refreshViews) {
+    RaceProShowUICtrl::Instance().RefreshRankInfo();
+    HomeMenuUICtrl::Instance().RefreshRaceItem();
+    NHomeMenuUICtrl::Instance().RefreshRaceItem();
     if (onRankViews) onRankViews();
     if (!noSave && manager) manager->OnSave();
   }

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/core/Time.h"
 #include "engine/routine/Wait.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -16,6 +17,7 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/level/LevelControl.h"
@@ -25,9 +27,13 @@
 #include "game/meta/rewards/TaskControl.h"
 #include "game/screens/home/ChampionshipProShowUI.h"
 #include "game/screens/home/HomeListPool.h"
+#include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/HomeMenu_StickModelUI.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/widgets/ranks/RankInfoData_Name.h"
+#include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -85,46 +91,139 @@ RaceStartUICtrl*& Slot() {
 
 // --- rows
 
-void PlayerRaceBigItem::ShowEntry(const std::string& entry) {
-  const auto a = entry.find(';');
-  const auto b = a == std::string::npos ? std::string::npos : entry.find(';', a + 1);
-  const std::string img = entry.substr(0, a);
-  shownName = a == std::string::npos ? std::string() : entry.substr(a + 1, b == std::string::npos ? b : b - a - 1);
-  const std::string frame = b == std::string::npos ? std::string() : entry.substr(b + 1);
-  if (auto* pic = Get<engine::Image>("Img_country")) UIExtension::SetSprite(pic, img, "CountryFlag");
-  if (auto* f = Get<engine::Image>("imgFrame"); f && !frame.empty()) UIExtension::SetSprite(f, frame, "CountryFlag");
+namespace {
+std::string Field(const std::string& entry, int k) {
+  std::size_t from = 0;
+  for (int i = 0; i < k; ++i) {
+    from = entry.find(';', from);
+    if (from == std::string::npos) return {};
+    ++from;
+  }
+  const auto to = entry.find(';', from);
+  return entry.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+const char* PicName(int pic) { return pic == 0 ? "Img_country" : "img_countryTemp01"; }
+ChampionJoint JointOf(const RaceJointData& e) { return {e.infoName, static_cast<float>(e.racePro), e.raceRank, e.imgFramName, e.isPlayer}; }
+}  // namespace
+
+void PlayerRaceBigItem::InitializeComponent() {
+  UtilityHelper::ChangeFont(gameObject());
+  isStartMove = false;
+  const bool frames = ProcessControl::I()->raceModelNeedFrame;
+  imgFrameSize = frames ? 130 : 128;
+  imgFramePosY = frames ? -2 : 0;
+  if (Settings() && Settings()->AIRandomSP > 0) rollSpeed = static_cast<float>(Settings()->AIRandomSP);
+}
+
+float PlayerRaceBigItem::PicHeight() const {
+  auto* rt = dynamic_cast<engine::RectTransform*>(Get("Img_country") ? &Get("Img_country")->transform() : nullptr);
+  return rt && rt->rect().height > 0 ? rt->rect().height : kRowWidth;
+}
+
+void PlayerRaceBigItem::ShowPicture(int pic, const std::string& entry) {
+  picEntry[pic] = entry;
+  if (auto* img = Get<engine::Image>(PicName(pic))) {
+    UIExtension::SetSprite(img, Field(entry, 0), "CountryFlag");
+    img->gameObject().SetActive(true);
+    img->SetEnabled(true);
+  }
+}
+
+void PlayerRaceBigItem::ShowName(const std::string& entry) {
+  shownName = Field(entry, 1);
   SetText(*this, "texName", shownName);
+  const std::string frame = Field(entry, 2);
+  const bool frames = ProcessControl::I()->raceModelNeedFrame;
+  if (auto* f = Get<engine::Image>("imgFrame"))
+    UIExtension::SetSprite(f, frames && !frame.empty() ? frame : "qyx_gkll_txkbig", "CountryFlag");
 }
 
-void PlayerRaceBigItem::SetData(const RaceJointData& e, bool isPlayer, int rollCount) {
-  ownEntry_ = e.infoName + ";" + e.imgFramName;
-  ShowEntry(ownEntry_);
-  Tolvane::Show(*this, "imgName", isPlayer);
-  Tolvane::Show(*this, "imgPLayerBg", isPlayer);
-  if (isPlayer) return;
-  rollNames = RaceStartUICtrl::SetRandomInfo(e, rollCount);
-  ShowEntry(rollNames.front());
+void PlayerRaceBigItem::SetData(const ChampionJoint& e, bool player, bool shown, int rollCount) {
+  PlayerRaceItem::SetData(e, player, shown, rollCount);
+  // Both pictures fill the clipping window whatever size their sprites come at.
+  for (int i = 0; i < 2; ++i)
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(Get(PicName(i)) ? &Get(PicName(i))->transform() : nullptr))
+      rt->SetSizeDelta({0, 0});
+  const std::string own =
+      (player ? SkinServices()->RankPlayerImgName() : PlayerRaceItem::ImagePart(e.nameEntry)) + ";" +
+      PlayerRaceItem::NamePart(e.nameEntry) + ";" + e.frameName;
+  Tolvane::Show(*this, "imgPLayerBg", player && !ProcessControl::I()->raceModelNeedFrame);
+  picY[0] = picY[1] = 0;
+  if (player) {
+    // The second picture copies the main one and stays behind it.
+    ShowPicture(0, own);
+    ShowPicture(1, own);
+    ShowName(own);
+    if (auto* second = Get("img_countryTemp01")) second->transform().SetAsFirstSibling();
+    return;
+  }
+  rollNames = RaceStartUICtrl::SetRandomInfo(e.nameEntry, e.frameName, rollCount);
+  ShowPicture(0, rollNames.front());
+  ShowName(rollNames.front());
   rollNames.erase(rollNames.begin());
-  isStartMove = true;
-  const float speed = Settings() && Settings()->AIRandomSP > 0 ? static_cast<float>(Settings()->AIRandomSP) : 1280.f;
-  roll_ = GameFramework::UpdateManager::StartRoutine(Roll(kRowWidth / speed));
-}
-
-// Each entry stays for the time the picture takes to pass its own height.
-engine::Routine PlayerRaceBigItem::Roll(float step) {
-  while (isStartMove && !rollNames.empty()) {
-    co_await engine::WaitForSeconds(step);
-    if (!isStartMove) co_return;
-    ShowEntry(rollNames.front());
+  // The second picture waits one height above with the next name.
+  picY[1] = PicHeight();
+  if (!rollNames.empty()) {
+    ShowPicture(1, rollNames.front());
     rollNames.erase(rollNames.begin());
   }
+  for (int i = 0; i < 2; ++i)
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(Get(PicName(i)) ? &Get(PicName(i))->transform() : nullptr))
+      rt->SetAnchoredPosition({0, picY[i]});
+  isStartMove = true;
+  Unregister();
+  std::weak_ptr<bool> alive = alive_;
+  fixedId_ = GameFramework::UpdateManager::AddFixedHandle(GameFramework::UpdateManager::UpdateHandle([this, alive] {
+    if (!alive.expired()) RollStep(engine::Time::FixedDeltaTime());
+  }));
+}
+
+void PlayerRaceBigItem::RollStep(float dt) {
+  if (!isStartMove) return;
+  // The pictures are gone with the screen: the roll ends.
+  if (!Get("Img_country")) {
+    StopRoll();
+    return;
+  }
+  const float h = PicHeight();
+  for (int i = 0; i < 2 && isStartMove; ++i) {
+    picY[i] -= rollSpeed * dt;
+    if (picY[i] <= -h) {
+      if (rollNames.empty()) {
+        // The other picture stands on the row's own name.
+        const int other = 1 - i;
+        picY[other] = 0;
+        ShowName(picEntry[other]);
+        StopRoll();
+        break;
+      }
+      picY[i] += 2 * h;
+      ShowPicture(i, rollNames.front());
+      rollNames.erase(rollNames.begin());
+    } else if (picY[i] <= 0) {
+      ShowName(picEntry[i]);
+    }
+  }
+  for (int i = 0; i < 2; ++i)
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(Get(PicName(i)) ? &Get(PicName(i))->transform() : nullptr))
+      rt->SetAnchoredPosition({0, picY[i]});
+}
+
+void PlayerRaceBigItem::StopRoll() {
   isStartMove = false;
+  Unregister();
+}
+
+void PlayerRaceBigItem::Unregister() {
+  // At exit the host may be gone first; nothing is left to call the handle then.
+  if (fixedId_ && GameFramework::UpdateManager::Existing()) GameFramework::UpdateManager::RemoveHandleById(fixedId_);
+  fixedId_ = 0;
 }
 
 void PlayerRaceBigItem::Recycle() {
   isStartMove = false;
-  GameFramework::UpdateManager::StopRoutine(roll_);
-  UnSpawnHomeListItem(gameObject());
+  Unregister();
+  PlayerRaceItem::Recycle();
 }
 
 // --- start pop-up controller
@@ -162,11 +261,16 @@ std::vector<int> RaceStartUICtrl::RollCounts() const {
 }
 
 std::vector<std::string> RaceStartUICtrl::SetRandomInfo(const RaceJointData& e, int rollCount) {
+  return SetRandomInfo(e.infoName, e.imgFramName, rollCount);
+}
+
+std::vector<std::string> RaceStartUICtrl::SetRandomInfo(const std::string& infoName, const std::string& frame,
+                                                        int rollCount) {
   rollCount = std::max(3, rollCount);
   std::vector<std::string> list = RankInfoData_Name().RandAIInfo(rollCount - 2, false);
   list.resize(static_cast<std::size_t>(rollCount - 2), ";");
   for (auto& entry : list) entry += ";" + ConfigMgr::Instance().GetAIRandomHeadFrameName();
-  const std::string own = e.infoName + ";" + e.imgFramName;
+  const std::string own = infoName + ";" + frame;
   list.insert(list.begin() + (rollCount - 3), own);
   list.push_back(own);
   return list;
@@ -199,11 +303,11 @@ void RaceStartUICtrl::OnRowSpawned(engine::GameObject* go) {
   const RaceJointData& e = *joints[raceItems.size()];
   float x = 0;
   if (e.isPlayer) {
-    row->SetData(e, true, 3);
+    row->SetData(JointOf(e), true, false, 3);
   } else {
     const auto counts = RollCounts();
     const int slot = std::min(aiItemIndex_, 3);
-    row->SetData(e, false, counts[static_cast<std::size_t>(std::min<int>(aiItemIndex_, static_cast<int>(counts.size()) - 1))]);
+    row->SetData(JointOf(e), false, false, counts[static_cast<std::size_t>(std::min<int>(aiItemIndex_, static_cast<int>(counts.size()) - 1))]);
     x = (kRowWidth + kRowGap) * static_cast<float>(aiSlotX[slot]);
     ++aiItemIndex_;
   }
@@ -212,9 +316,18 @@ void RaceStartUICtrl::OnRowSpawned(engine::GameObject* go) {
   if (raceItems.size() == joints.size() && onAllLoaded_) onAllLoaded_();
 }
 
+namespace {
+// Both homes show the race block as the race now stands.
+void RefreshHomeRaceBlocks() {
+  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->RefreshRaceModel();
+  if (auto ball = NHomeMenuUICtrl::Instance().homeMenuUI()) ball->RefreshRaceModel();
+}
+}  // namespace
+
 void RaceStartUICtrl::StartRace() {
   F().raceLevelCtrl->StartActivity();
-  HomeMenuUICtrl::Instance().ShowPopUI();
+  RefreshHomeRaceBlocks();
+  HomeMenuUICtrl::Instance().ShowRaceLevelPro();
 }
 
 void RaceStartUICtrl::StartChampionship() {
@@ -317,6 +430,7 @@ void RaceCompleSucUI::Awake() {
     auto& r = *F().raceLevelCtrl;
     served_ = r.IsInActivity();
     r.SetIsInActivity(false);
+    RefreshHomeRaceBlocks();
     SetText(*this, "texTitle", LangSource::Get("Race_Title"));
   } else {
     auto& c = *F().chanpionshipTCtrl;

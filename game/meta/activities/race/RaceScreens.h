@@ -11,6 +11,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 #include "game/foundation/util/ExtesionMethod.h"
+#include "game/screens/home/PlayerRaceItem.h"
 #include "ui/core/BaseItem.h"
 #include "ui/core/BaseUI.h"
 
@@ -22,21 +23,37 @@ namespace Tolvane {
 
 class RaceJointData;
 
-// One large row of the start pop-up; an opponent's row rolls.
-class PlayerRaceBigItem : public GameFramework::BaseItem {
+// One large row of the start pop-up; an opponent's row rolls: its two
+// pictures slide down through random names like a slot machine and stop on
+// its own.
+class PlayerRaceBigItem : public PlayerRaceItem {
  public:
-  void SetData(const RaceJointData& entry, bool isPlayer, int rollCount);
-  void Recycle();
+  void InitializeComponent() override;
+  void SetData(const ChampionJoint& entry, bool isPlayer, bool showRank, int rollCount) override;
+  void Recycle() override;
+  // One fixed step of the roll: both pictures move down by the roll speed.
+  void RollStep(float dt);
   // The roll entries still to show, each "image;name;frame".
   std::vector<std::string> rollNames;
   std::string shownName;
   bool isStartMove = false;
+  float rollSpeed = 1280;  // units per second
+  // The pictures' entries and heights above their rest position.
+  std::string picEntry[2];
+  float picY[2] = {0, 0};
 
  private:
-  engine::Routine Roll(float step);
-  void ShowEntry(const std::string& entry);
-  std::string ownEntry_;
-  engine::RoutineHandle roll_;
+  void ShowPicture(int pic, const std::string& entry);
+  void ShowName(const std::string& entry);
+  void StopRoll();
+  void Unregister();
+  float PicHeight() const;
+  int fixedId_ = 0;
+  // The fixed-step handle checks that its row still lives.
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
+ public:
+  ~PlayerRaceBigItem() override { Unregister(); }
 };
 
 class RaceStartUICtrl {
@@ -59,6 +76,7 @@ class RaceStartUICtrl {
   std::vector<int> RollCounts() const;
   // rollCount − 2 drawn names, the own name at rollCount − 3 and again last (at least 3 entries).
   static std::vector<std::string> SetRandomInfo(const RaceJointData& entry, int rollCount);
+  static std::vector<std::string> SetRandomInfo(const std::string& infoName, const std::string& frame, int rollCount);
 
  private:
   void OnRowSpawned(engine::GameObject* go);

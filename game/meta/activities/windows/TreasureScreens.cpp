@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -16,6 +17,7 @@
 #include "game/meta/activities/windows/GiftGetUICtrl.h"
 #include "game/meta/activities/windows/WindowSupport.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -131,6 +133,7 @@ void TreasureTipUI::OnAcceptBox() {
   Click();
   ActivityLevelFactory::Instance().treasureLevelCtrl->InitStartTreasureLevel();
   HomeMenuUICtrl::Instance().ShowKeyLevelPro();
+  NHomeMenuUICtrl::Instance().ShowKeyLevelPro();
   CloseSelf();
 }
 
@@ -146,6 +149,7 @@ void TreasureTipUI::OnAcceptLoss() {
     box->ResetLevel();
     box->InitStartTreasureLevel();
     HomeMenuUICtrl::Instance().ShowKeyLevelPro();
+    NHomeMenuUICtrl::Instance().ShowKeyLevelPro();
   }
   CloseSelf();
 }
@@ -244,7 +248,6 @@ void OpenNTreasurePopUI::Refresh() {
   SetText(*this, "texOperaBtn", !keys->IsCanOpenBox() || allOpen ? lang.Treasure_Ok() : lang.NTreasure_OpenBoxBtn());
   SetText(*this, "texTip", allOpen ? lang.NTreasure_OpenBoxDec02() : lang.NTreasure_OpenBoxDec01());
   const auto states = keys->CurBoxStates();
-  bool selected = false;
   for (int i = 0; i < 3; ++i) {
     const std::string n = "imgBox0" + std::to_string(i + 1);
     const bool closed = states[static_cast<std::size_t>(i)] == 0;
@@ -254,22 +257,43 @@ void OpenNTreasurePopUI::Refresh() {
       c.a = states[static_cast<std::size_t>(i)] == 1 ? 1.0f : 0.0f;
       open->SetColor(c);
     }
-    if (closed && !selected) {
-      selected = true;
-      SelectBox(i);
+    // The first closed box is selected and breathes.
+    const bool anyPlaying = BoxAnimPlaying(0) || BoxAnimPlaying(1) || BoxAnimPlaying(2);
+    if (closed && (i == 0 || !anyPlaying)) {
+      PlayBox(i);
+      keys->curSelectBoxIndex = i;
     }
+  }
+}
+
+namespace {
+const char* const kBoxes[] = {"btnBox01", "btnBox02", "btnBox03"};
+}  // namespace
+
+bool OpenNTreasurePopUI::BoxAnimPlaying(int index) const {
+  return index >= 0 && index < 3 && boxAnims_[index].IsActive() && boxAnims_[index].IsPlaying();
+}
+
+void OpenNTreasurePopUI::PlayBox(int index) {
+  if (BoxAnimPlaying(index)) return;
+  auto* go = Get(kBoxes[index]);
+  if (!go) return;
+  boxAnims_[index] = engine::TweenScale(&go->transform(), 1.12f, 0.45f);
+  boxAnims_[index].SetLoops(-1, engine::LoopType::Yoyo).SetEase(engine::Ease::InOutSine);
+}
+
+void OpenNTreasurePopUI::StopBoxes() {
+  for (int i = 0; i < 3; ++i) {
+    boxAnims_[i].Kill();
+    if (auto* go = Get(kBoxes[i])) go->transform().SetLocalScale({1, 1, 1});
   }
 }
 
 void OpenNTreasurePopUI::SelectBox(int index) {
   auto* keys = ActivityLevelFactory::Instance().OpenNTreasure();
-  if (!keys) return;
-  const char* boxes[] = {"btnBox01", "btnBox02", "btnBox03"};
-  for (int i = 0; i < 3; ++i)
-    if (auto* go = Get(boxes[i])) {
-      const float s = i == index ? 1.12f : 1.0f;
-      go->transform().SetLocalScale({s, s, 1});
-    }
+  if (!keys || index < 0 || index > 2 || BoxAnimPlaying(index)) return;
+  StopBoxes();
+  PlayBox(index);
   keys->curSelectBoxIndex = index;
 }
 
@@ -286,6 +310,7 @@ void OpenNTreasurePopUI::OnOpenClick() {
 
 void OpenNTreasurePopUI::CloseBefore() {
   BaseUI::CloseBefore();
+  for (auto& a : boxAnims_) a.Kill();
   Windows::ShowNext();
 }
 

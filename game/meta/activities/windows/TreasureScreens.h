@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/tween/Tween.h"
 #include "ui/core/BaseUI.h"
 #include "ui/core/UtilityPopUIBase.h"
 
@@ -46,9 +47,14 @@ class OpenNTreasurePopUI : public UtilityPopUIBase {
   void CloseBefore() override;
   void SelectBox(int index);
   void OnOpenClick();
+  // A box's button plays its breathing animation.
+  bool BoxAnimPlaying(int index) const;
 
  private:
+  void PlayBox(int index);
+  void StopBoxes();
   bool bound_ = false;
+  engine::Tween boxAnims_[3];
 };
 
 void RegisterTreasureScreens();

@@ -35,6 +35,15 @@ struct StageActivities : Tolvane::FreshPlayerActivities {
     ++tryOutAsks;
     return false;
   }
+  // The race: its window and participants in place order.
+  Tolvane::LevelMarkActivity race;
+  std::vector<Tolvane::ChampionJoint> raceJoints;
+  Tolvane::LevelMarkActivity Race() override { return race; }
+  // The timed treasure: where its box and key lie.
+  Tolvane::LevelMarkActivity treasure;
+  Tolvane::LevelMarkActivity Treasure() override { return treasure; }
+  bool RaceCheckShow() override { return race.open && race.running; }
+  std::vector<Tolvane::ChampionJoint> RaceJoints() override { return raceJoints; }
 };
 
 struct StagePuzzles : Tolvane::FreshPlayerPuzzles {

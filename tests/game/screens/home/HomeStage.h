@@ -163,6 +163,18 @@ class HomeStage : public screentest::LevelScreenStage {
     TapAt(CenterOf(go));
   }
 
+  // Starts a treasure key's flight and waits for the flying key to land:
+  // hidden, and back under the parent it had.
+  void FlyKeyAndLand(engine::RectTransform* flyer, const std::function<void()>& start) {
+    ASSERT_NE(flyer, nullptr);
+    engine::Transform* from = flyer->parent();
+    start();
+    EXPECT_TRUE(flyer->gameObject().activeSelf()) << "the key waits on the treasure entry";
+    for (int i = 0; i < 300 && flyer->gameObject().activeSelf(); ++i) Frames(1);
+    EXPECT_FALSE(flyer->gameObject().activeSelf()) << "the flying key landed";
+    EXPECT_EQ(flyer->parent(), from) << "and went back under the home";
+  }
+
   int cur = 1, max = 1;
   bool potUnlocked = false, potFull = false;
   int potCoins = 0;

@@ -533,6 +533,22 @@ TEST_F(StickHome, TheKeyJourneyRestsASecondAtTheTreasuresEndLevelThenComesBack) 
   EXPECT_FALSE(ctrl.isShowLevelPro);
 }
 
+// After the box was accepted the home's key flies onto its level's ball and the
+// list comes back.
+TEST_F(StickHome, TheAcceptedBoxsKeyLandsOnItsBallWhichShowsItsKey) {
+  cur = 4;
+  acts->treasure = {true, true, 1, 8};
+  auto home = OpenStickHome();
+  ASSERT_NE(home, nullptr);
+  auto& ctrl = NHomeMenuUICtrl::Instance();
+  FlyKeyAndLand(ctrl.boxKeyRect.Get(), [&] { ctrl.ShowKeyLevelPro(); });
+  auto* ball = StickModelLevelUICtrl::Instance().GetHomeLevelItemCtrlByIndex(8);
+  ASSERT_NE(ball, nullptr);
+  EXPECT_TRUE(ball->imgKeyRect()->gameObject().activeInHierarchy()) << "the ball shows its key";
+  Frames(300);
+  EXPECT_FALSE(ctrl.isShowLevelPro) << "the list came back";
+}
+
 TEST_F(StickHome, EveryShownButtonDoesSomethingVisible) {
   struct Row {
     const char* button;

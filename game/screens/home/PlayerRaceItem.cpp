@@ -1,0 +1,82 @@
+#include "game/screens/home/PlayerRaceItem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/services/SkinServices.h"
+#include "game/screens/home/HomeListPool.h"
+#include "game/startup/process/ProcessControl.h"
+#include "ui/core/UtilityHelper.h"
+#include "ui/input/UIExtension.h"
+
+namespace Tolvane {
+
+using GameFramework::UIExtension;
+
+namespace {
+constexpr const char* kFlagAtlas = "CountryFlag";
+}  // namespace
+
+std::string PlayerRaceItem::RankSprite(int r) {
+  return std::string(rankPrefix) + (r >= 0 && r < 10 ? "0" : "") + std::to_string(r);
+}
+
+std::string PlayerRaceItem::ImagePart(const std::string& infoName) { return infoName.substr(0, infoName.find(';')); }
+
+std::string PlayerRaceItem::NamePart(const std::string& infoName) {
+  const auto cut = infoName.find(';');
+  return cut == std::string::npos ? std::string() : infoName.substr(cut + 1);
+}
+
+void PlayerRaceItem::InitializeComponent() {
+  UtilityHelper::ChangeFont(gameObject());
+  // Pictures come at their own size; the row shows them smaller.
+  if (auto* pic = Get("Img_country")) pic->transform().SetLocalScale({0.7f, 0.7f, 0.7f});
+  imgFrameSize = ProcessControl::I()->raceModelNeedFrame ? 100 : 88;
+  imgFramePosY = 0;
+}
+
+void PlayerRaceItem::SetData(const ChampionJoint& entry, bool player, bool shown, int) {
+  if (auto* frame = Get("imgFrame"))
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&frame->transform())) {
+      rt->SetSizeDelta({imgFrameSize, imgFrameSize});
+      rt->SetAnchoredPosition({0, imgFramePosY});
+    }
+  info = entry;
+  isPlayer = player;
+  RefreshInfo(entry);
+  showRank = shown;
+  if (!showRank) RefreshRank(1);
+}
+
+void PlayerRaceItem::RefreshInfo(const ChampionJoint& entry) {
+  auto* pic = Get<engine::Image>("Img_country");
+  if (!pic) return;
+  isPlayer = entry.isPlayer;
+  // The player's picture follows the head or flag in use.
+  UIExtension::SetSprite(pic, isPlayer ? SkinServices()->RankPlayerImgName() : ImagePart(entry.nameEntry), kFlagAtlas,
+                         true);
+  const bool frames = ProcessControl::I()->raceModelNeedFrame;
+  if (auto* frame = Get<engine::Image>("imgFrame")) {
+    const std::string f = frames && !entry.frameName.empty() ? entry.frameName : "qyx_gkll_txksmall";
+    UIExtension::SetSprite(frame, f, kFlagAtlas);
+  }
+  pic->SetEnabled(true);
+  name = NamePart(entry.nameEntry);
+}
+
+void PlayerRaceItem::RefreshRank(int r) {
+  auto* marker = Get("imgName");
+  if (!marker) return;
+  rank = r;
+  marker->SetActive(isPlayer);
+  if (auto* badge = Get<engine::Image>("Img_rank")) {
+    if (showRank) UIExtension::SetSprite(badge, RankSprite(r), kFlagAtlas);
+    badge->gameObject().SetActive(showRank);
+  }
+}
+
+void PlayerRaceItem::Recycle() { UnSpawnHomeListItem(gameObject()); }
+
+}  // namespace Tolvane

@@ -1,0 +1,40 @@
+#pragma once
+// One participant of a race as a small row: picture, frame, name, and the
+// place badge. The home's race track holds one per participant; the race
+// offer's large rows are built on it.
+
+#include <string>
+
+#include "game/foundation/services/ActivityRecords.h"
+#include "ui/core/BaseItem.h"
+
+namespace Tolvane {
+
+class PlayerRaceItem : public GameFramework::BaseItem {
+ public:
+  static constexpr const char* rankPrefix = "rankFlag_";
+
+  bool isPlayer = false;
+  int rank = 1;
+  std::string name;  // the display name
+  bool showRank = false;
+  ChampionJoint info;
+  float imgFrameSize = 88;
+  float imgFramePosY = 0;
+
+  void InitializeComponent() override;
+  // rollCount is how many names a large row rolls through; the plain row shows its own at once.
+  virtual void SetData(const ChampionJoint& entry, bool isPlayer, bool showRank, int rollCount);
+  virtual void RefreshInfo(const ChampionJoint& entry);
+  void RefreshRank(int r);
+  // Gives the object back to the pool.
+  virtual void Recycle();
+
+  // "rankFlag_01" for first place.
+  static std::string RankSprite(int r);
+  // The image and the name parts of "image;name".
+  static std::string ImagePart(const std::string& infoName);
+  static std::string NamePart(const std::string& infoName);
+};
+
+}  // namespace Tolvane
