@@ -78,6 +78,7 @@ TEST_F(BackgroundJobsTest, AResetDropsCompletionsNotYetRunAlsoFromInsideOne) {
     BackgroundJobs::Instance().WaitIdle();
     engine::ResetForTests();
   });
+  Jobs().WaitIdle();  // finished first, so its completion runs first
   Jobs().Run<int>([] { return 2; }, [&ran](int) { ran += 10; });
   Jobs().WaitIdle();
   Jobs().Drain();
