@@ -13,7 +13,6 @@
 
 #include "framework/LocalClock.h"
 #include "game/level/LevelControl.h"
-#include "game/level/LevelData.h"
 #include "game/meta/puzzles/online/OnlineALevelCtrl.h"
 #include "tests/e2e/HostProcess.h"
 #include "tests/e2e/PlayDirs.h"
@@ -87,14 +86,7 @@ TEST_F(OnlineChaptersRoadTest, AChapterLevelPlaysToItsSettleAndTheChapterAdvance
   const fs::path answers = dir / "java-answers.json";
   std::ofstream(answers) << R"({"answers": {"*.getGameCDNDomainStatic": ")" << server->Url("") << R"("}})";
   // A player past the activity's unlock, who was told of it; a day while the shipped activity runs.
-  Tolvane::LevelData level = Tolvane::LevelData::Fresh(100);
-  level.curleveIndex = level.curMaxLevelIndex = 25;
-  level.isFirstEnterGame = false;
-  level.isAlreadyUnlockPassLv = true;
-  level.isFirstUnlockQucikPass = false;
-  level.isComQucikPassGuide = true;
-  e2e::WriteRecord(dir / "data", "LevelManager", level.ToJson());
-  e2e::WriteRecord(dir / "data", "ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":true,"curRatio":1})");
+  e2e::WritePlayerAtLevel(dir / "data", 25);
   e2e::WriteRecord(dir / "data", "OnlineALevelManager", R"({"isAlreadyUnlock":true,"haveFirstPopStartUI":true,"haveShowGuide":true})");
   GameFramework::LocalClock::SetSource([] { return GameFramework::LocalDateTime::FromCivil(2027, 1, 15, 12); });
 
