@@ -123,11 +123,19 @@ void BackgroundJobs::AfterForkParent() { Instance().mutex_.unlock(); }
 // were running, stay with the parent. Jobs still queued run on new workers.
 void BackgroundJobs::AfterForkChild() {
   BackgroundJobs& j = Instance();
-  (void)j.wake_.release();
-  (void)j.done_.release();
+  // The parent's threads and the waits they may be in are not ours to join or
+  // free in this process: kept where a leak check still sees them.
+  struct Orphans {
+    std::vector<std::thread*> threads;
+    std::vector<std::unique_ptr<std::condition_variable>> waits;
+  };
+  static auto* orphans = new Orphans();
+  orphans->threads.insert(orphans->threads.end(), j.workers_.begin(), j.workers_.end());
+  j.workers_.clear();
+  orphans->waits.push_back(std::move(j.wake_));
+  orphans->waits.push_back(std::move(j.done_));
   j.wake_ = std::make_unique<std::condition_variable>();
   j.done_ = std::make_unique<std::condition_variable>();
-  j.workers_.clear();  // not ours to join or free in this process
   j.pending_ -= j.running_;
   j.running_ = 0;
   j.mutex_.unlock();
