@@ -33,6 +33,11 @@ struct StageActivities : Tolvane::FreshPlayerActivities {
     return trophyUnlocked ? *trophyUnlocked : FreshPlayerActivities::TrophyIsAreadyUnlock();
   }
   bool DragonIsInAct() override { return dragonInAct; }
+  int tryOutAsks = 0;  // the home asked the festival for its next skin try-out
+  bool DragonOpenNextTryOut() override {
+    ++tryOutAsks;
+    return false;
+  }
 };
 
 struct StagePuzzles : Tolvane::FreshPlayerPuzzles {
