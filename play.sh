@@ -25,7 +25,8 @@ cmake --build --preset play --target tolvane tolvane_server
 dir=build/play/online
 mkdir -p "$dir"
 # The records stay in the database between runs, as a real server keeps them.
-build/play/tools/server/tolvane_server --content build/play/content --db "$dir/game.db" \
+# The online chapters' pictures come from content/Cdn, wherever the game's CDN path puts them.
+build/play/tools/server/tolvane_server --content build/play/content --pictures content/Cdn --db "$dir/game.db" \
   --faults "$dir/faults.json" --port 0 >"$dir/server.out" 2>"$dir/server.err" &
 server=$!
 trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null || true' EXIT

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BackgroundJobs.h"
 #include "engine/core/Debug.h"
 #include "engine/host/Engine.h"
 #include "engine/net/WebRequestManager.h"
@@ -27,7 +29,9 @@
 
 // A 50 MB core patch (ten 5 MB files) through the patch module, download and
 // MD5 checks together, beside libcurl plus OpenSSL's MD5 alone on the same
-// files, with the worst main-thread frame of the patch run as a counter.
+// files, with the worst main-thread frame of the patch run as counters: its
+// wall time, and the main thread's own time in it (what a busy machine's
+// other processes do not add to).
 
 namespace {
 
@@ -97,9 +101,16 @@ void FreshDevice() {
   std::ofstream(list) << "1|v1";
 }
 
+// The main thread's own time, which a busy machine's other work does not add to.
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
 void BM_Patch50MB(benchmark::State& state) {
   auto& server = Server();
-  double worstMs = 0;
+  double worstMs = 0, worstCpuMs = 0;
   for (auto _ : state) {
     state.PauseTiming();
     FreshDevice();
@@ -110,14 +121,19 @@ void BM_Patch50MB(benchmark::State& state) {
     state.ResumeTiming();
     m->StartBackDownPatch();
     while (code < 0) {
-      engine::WebRequestManager::Instance().WaitAndPoll(1);
+      // Between frames: the transfers' sockets or the digests get their moment; the frame takes what came.
+      engine::WebRequestManager::Instance().WaitForActivity(1);
+      if (engine::WebRequestManager::Instance().ActiveCount() == 0) engine::BackgroundJobs::Instance().WaitFinished(1);
       const auto t0 = Clock::now();
+      const double c0 = ThreadCpuMs();
       engine::Engine::Step(1.0 / 60.0);
+      worstCpuMs = std::max(worstCpuMs, ThreadCpuMs() - c0);
       worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     }
     if (code != 1) state.SkipWithError("the patch was not adopted");
   }
   state.counters["worst_frame_ms"] = worstMs;
+  state.counters["worst_frame_cpu_ms"] = worstCpuMs;
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFiles * kFileBytes));
 }
 BENCHMARK(BM_Patch50MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

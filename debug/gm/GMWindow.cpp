@@ -12,8 +12,12 @@
 #include "engine/render/Screen.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/stick/CupStickControl.h"
+#include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/meta/activities/dated/DragonYearActivity.h"
+#include "game/meta/activities/windows/ActivityLevelFactory.h"
+#include "game/meta/puzzles/online/OnlineALevelCtrl.h"
+#include "game/meta/rewards/offers/OnlineRewardControl.h"
 #include "game/meta/skins/NewSkinUIControl.h"
 #include "game/screens/home/HomeScreenSize.h"
 #include "game/startup/process/ProcessControl.h"
@@ -189,6 +193,7 @@ void GMWindow::DrawContent() {
     }
   }
 
+  DrawOnlineReward();
   DrawStickTip();
 
   gui.BeginHorizontal();
@@ -207,6 +212,86 @@ void GMWindow::DrawContent() {
   gui.EndHorizontal();
 
   DrawBoosters();
+  DrawChapterActivity();
+  DrawRaceSliders();
+}
+
+void GMWindow::DrawOnlineReward() {
+  if (!ProcessControl::HasInstance() || !ProcessControl::I()->curProcessData.isOpenOnlineReward ||
+      !OnlineRewardControl::HasInstance())
+    return;
+  auto& gui = Gui();
+  auto* reward = OnlineRewardControl::I();
+  if (!onlineStageFilled_) {
+    onlineStageText = reward->GetStageTimes();
+    onlineStageFilled_ = true;
+  }
+  gui.BeginHorizontal();
+  onlineStageText = gui.TextField(onlineStageText, Size(0, 50));
+  if (gui.Button("设置在线时长档位（min）", Size(0, 50)))
+    reward->SetStageTimes(StageTimesFor(onlineStageText, reward->Stages().Times().size()));
+  gui.EndHorizontal();
+  gui.BeginHorizontal();
+  onlineSecondsText = gui.TextField(onlineSecondsText, Size(0, 50));
+  if (gui.Button("增加在线时长(s)", Size(0, 50))) reward->AddTimeCount(ParseInt(onlineSecondsText).value_or(0));
+  gui.EndHorizontal();
+}
+
+void GMWindow::DrawChapterActivity() {
+  if (!OnlineALevelCtrl::HasInstance()) return;
+  auto* activity = OnlineALevelCtrl::I();
+  if (!activity->IsOpenModel() || activity->curDairlyState() != DairlyState::WaitPre) return;
+  auto& gui = Gui();
+  gui.Space(20);
+  const std::pair<const char*, std::string*> fields[] = {
+      {"设置限时活动预热时间：年-月-日-时-分-秒（eg:2023-1-1-23-0-0）", &preTimeText},
+      {"设置限时活动开始时间：年-月-日-时-分-秒（eg:2023-1-1-23-0-0）", &startTimeText},
+      {"设置限时活动结束时间：年-月-日-时-分-秒（eg:2023-1-1-23-0-0））", &endTimeText},
+      {"设置拼图id(eg:1001-1002)(可使用测试id:1001、1002、1003)", &chapterIdsText}};
+  bool allTyped = true;
+  for (const auto& [label, text] : fields) {
+    gui.Label(label);
+    *text = gui.TextField(*text, Size(0, 30));
+    gui.Space(5);
+    allTyped = allTyped && !text->empty();
+  }
+  if (allTyped && gui.Button("点击设置限时活动配置", Size(0, 30))) SetChapterActivity();
+}
+
+void GMWindow::SetChapterActivity() {
+  auto* activity = OnlineALevelCtrl::I();
+  const std::pair<const std::string*, GameFramework::LocalDateTime*> dates[] = {
+      {&preTimeText, &activity->preDateTime},
+      {&startTimeText, &activity->startDateTime},
+      {&endTimeText, &activity->endDateTime}};
+  for (const auto& [text, date] : dates)
+    if (auto t = ParseActivityTime(*text))
+      *date = GameFramework::LocalDateTime{static_cast<std::int64_t>(t->time_since_epoch().count()) * 1000};
+  for (const auto& part : Split(chapterIdsText, '-'))
+    if (auto id = ParseInt(part))
+      if (const auto* row = ConfigMgr::Instance().dicOnlineLvChapter.Find(*id)) activity->AddChapter(*row);
+  activity->LoadImgRes();
+}
+
+void GMWindow::DrawRaceSliders() {
+  if (!ActivityLevelFactory::HasInstance()) return;
+  RaceLevelCtrl* race = ActivityLevelFactory::Instance().raceLevelCtrl.get();
+  if (!race || !race->IsInActivity() || race->raceJointDatas.empty()) return;
+  auto& gui = Gui();
+  SizeRaceProgress(race->raceJointDatas.size());
+  gui.Label("竞赛ai进度：");
+  const float length = static_cast<float>(race->curRaceLen());
+  for (size_t i = 0; i < race->raceJointDatas.size(); ++i) {
+    RaceJointData& joint = *race->raceJointDatas[i];
+    if (joint.isPlayer) continue;
+    const auto semicolon = joint.infoName.find(';');
+    gui.BeginHorizontal();
+    gui.Label(semicolon == std::string::npos ? std::string() : joint.infoName.substr(semicolon + 1), Size(80, 0));
+    raceProgress[i] = static_cast<int>(gui.HorizontalSlider(static_cast<float>(joint.racePro), 0, length));
+    joint.racePro = raceProgress[i];
+    gui.EndHorizontal();
+  }
+  race->UpdateRaceRank(true, true);
 }
 
 void GMWindow::DrawStickTip() {

@@ -1,6 +1,7 @@
 #pragma once
 // The testers' cheat window on the overlay's object: coins, boosters, levels,
-// two board tunings, and the activity and race tools. Its hooks act only while
+// two board tunings, the online-time reward's stages, the limited-time chapter
+// activity's dates and chapters, and the race opponents' progress. Its hooks act only while
 // the overlay is in test mode.
 
 #include <chrono>
@@ -47,7 +48,12 @@ class GMWindow : public engine::Behaviour, public GameFramework::IOverlayGui {
   void DrawStickTip();
   static void UnlockAllSkins();
   void DrawBoosters();
+  void DrawOnlineReward();
+  void DrawChapterActivity();
+  void SetChapterActivity();
+  void DrawRaceSliders();
   bool closed_ = false;
+  bool onlineStageFilled_ = false;
 };
 
 }  // namespace Tolvane

@@ -282,8 +282,12 @@ void WebRequestManager::Poll() {
 }
 
 void WebRequestManager::WaitAndPoll(int milliseconds) {
-  if (!active_.empty()) curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
+  WaitForActivity(milliseconds);
   Poll();
+}
+
+void WebRequestManager::WaitForActivity(int milliseconds) {
+  if (!active_.empty()) curl_multi_poll(multi_, nullptr, 0, milliseconds, nullptr);
 }
 
 void WebRequestManager::Abort(const std::shared_ptr<WebTransfer>& t) {

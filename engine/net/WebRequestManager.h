@@ -24,6 +24,9 @@ class WebRequestManager {
   // Waits up to milliseconds for socket activity, then polls. For tools and
   // loopback tests only; the frame never calls it.
   void WaitAndPoll(int milliseconds);
+  // Only the wait: the next Poll, the frame's own, takes what came (a
+  // benchmark's stand-in for the time between frames).
+  void WaitForActivity(int milliseconds);
   std::size_t ActiveCount() const { return active_.size(); }
   // Aborts every running transfer (tests, restarts).
   void AbortAll();

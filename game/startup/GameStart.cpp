@@ -3,9 +3,11 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "framework/CLog.h"
@@ -43,12 +45,17 @@ void GameStart::InitPatchManager() {
     engine::Debug::Log("OpenLoadingUI");
     HomeServices()->OpenHomeScreen("Tolvane.UI", "LoadingUI", {});
   }
-  LoadingUIShow();
-  // A build that patches its bundles runs the flow beside the loading screen.
-  if (PatchServices()->RunsPatchFlow())
-    PatchServices()->StartPatch([](PatchEnd end) {
-      CLog::Log("patch flow ended: code " + std::to_string(static_cast<int>(end)));
-    });
+  if (!PatchServices()->RunsPatchFlow()) return LoadingUIShow();
+  // A build that patches its bundles reads its tables once the flow has
+  // adopted what it may: a configuration load under way while the bundle
+  // manifest is reloaded over the patch would never end.
+  engine::Ref<GameStart> ref(this);
+  auto told = std::make_shared<bool>(false);
+  PatchServices()->StartPatch([ref, told](PatchEnd end) {
+    CLog::Log("patch flow ended: code " + std::to_string(static_cast<int>(end)));
+    if (std::exchange(*told, true)) return;
+    if (GameStart* start = ref.Get()) start->LoadingUIShow();
+  });
 }
 
 void GameStart::InitConfig(GameFramework::ResourcesInfo* info) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/core/BackgroundJobs.h"
 #include "engine/core/Color.h"
 #include "engine/core/Debug.h"
 #include "framework/CLog.h"
@@ -493,32 +494,60 @@ void PatchManager::StartDownloads(std::vector<PatchElement> list) {
   }
 }
 
-bool PatchManager::CheckFileMD5(const PatchElement& e) const {
-  const std::string path = PatchDefine::PrePatchAseetsPath() + e.ObfuscatorName;
-  if (!std::filesystem::exists(path)) return false;
-  std::int64_t size = 0;
+namespace {
+
+// The digest of a file, or none when it cannot be read. Runs on any thread.
+std::optional<std::string> FileDigest(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) return std::nullopt;
   try {
-    const std::string md5 = MD5Utils::MD5File(path, size);
-    CLog::Log(LogTAG::Patch, "FileName:[" + e.ObfuscatorName + "] 文件MS5=[" + md5 + "]  清单里面的MD5[" + e.MD5 + "]");
-    return md5 == e.MD5;
+    std::int64_t size = 0;
+    return MD5Utils::MD5File(path, size);
   } catch (const std::exception&) {
-    return false;
+    return std::nullopt;
   }
+}
+
+bool DigestMatches(const PatchElement& e, const std::optional<std::string>& md5) {
+  if (!md5) return false;
+  CLog::Log(LogTAG::Patch, "FileName:[" + e.ObfuscatorName + "] 文件MS5=[" + *md5 + "]  清单里面的MD5[" + e.MD5 + "]");
+  return *md5 == e.MD5;
+}
+
+}  // namespace
+
+bool PatchManager::CheckFileMD5(const PatchElement& e) const {
+  return DigestMatches(e, FileDigest(PatchDefine::PrePatchAseetsPath() + e.ObfuscatorName));
 }
 
 void PatchManager::OnDownloadDone(int serialId, bool ok, const std::string& error) {
   auto it = elementsBySerial_.find(serialId);
   if (it == elementsBySerial_.end()) return;
-  auto self = shared_from_this();
   PatchElement e = it->second;
   elementsBySerial_.erase(it);
-  if (ok && !CheckFileMD5(e)) {
-    // A file that is not what the list says is not kept; it counts as a failed download.
-    CLog::Warning("PatchSystem:[" + e.EName + "]文件校验失败");
-    std::error_code ec;
-    std::filesystem::remove(PatchDefine::PrePatchAseetsPath() + e.ObfuscatorName, ec);
-    ok = false;
-  }
+  if (!ok) return OnFileChecked(serialId, e, false, error);
+  // A large file's digest takes longer than a frame: the worker takes it.
+  ++verifying_;
+  std::weak_ptr<PatchManager> weak = weak_from_this();
+  engine::BackgroundJobs::Instance().Run<std::optional<std::string>>(
+      [path = PatchDefine::PrePatchAseetsPath() + e.ObfuscatorName] { return FileDigest(path); },
+      [weak, serialId, e](std::optional<std::string> md5) {
+        auto self = weak.lock();
+        if (!self || self->verifying_ == 0) return;
+        --self->verifying_;
+        bool verified = DigestMatches(e, md5);
+        if (!verified) {
+          // A file that is not what the list says is not kept; it counts as a failed download.
+          CLog::Warning("PatchSystem:[" + e.EName + "]文件校验失败");
+          std::error_code ec;
+          std::filesystem::remove(PatchDefine::PrePatchAseetsPath() + e.ObfuscatorName, ec);
+        }
+        self->OnFileChecked(serialId, e, verified, {});
+      });
+}
+
+void PatchManager::OnFileChecked(int serialId, const PatchElement& e, bool ok, const std::string& error) {
+  auto self = shared_from_this();
   if (ok) {
     CLog::Log(LogTAG::Patch, "PatchSystem:Cache download file : " + e.EName + " : " + std::to_string(e.Version));
     TempPatchCache->CacheDownloadPatchFile(e);
@@ -536,7 +565,7 @@ void PatchManager::OnDownloadDone(int serialId, bool ok, const std::string& erro
 }
 
 void PatchManager::CheckDownloadsFinished() {
-  if (!elementsBySerial_.empty()) return;
+  if (!elementsBySerial_.empty() || verifying_ > 0) return;
   if (!failedElements_.empty()) {
     if (downloadRounds_ < 3) return StartDownloads(failedElements_);
     PatchHelper::ReportDownPatchFsmFail("DownPatchRes", "重试次数超过3次");

@@ -9,7 +9,8 @@
 // adopt what an earlier download verified, hand over) and the download
 // (version file, core list, core files in up to three rounds, common list).
 // V1 runs the download in the background for a later start; V2 downloads
-// first and covers at once. Everything runs on the main thread.
+// first and covers at once. Everything runs on the main thread, but for the
+// downloaded files' digests, which a worker thread takes.
 
 #include <functional>
 #include <map>
@@ -109,6 +110,8 @@ class PatchManager : public GameFramework::IBundleServices, public std::enable_s
   void DownPatchRes();
   void StartDownloads(std::vector<PatchElement> list);
   void OnDownloadDone(int serialId, bool ok, const std::string& error);
+  // A download's end once its digest was checked (on a worker thread).
+  void OnFileChecked(int serialId, const PatchElement& e, bool ok, const std::string& error);
   void CheckDownloadsFinished();
   void FinishDownload(bool saveList);
   void GetRemoteCommonPatch();
@@ -127,6 +130,7 @@ class PatchManager : public GameFramework::IBundleServices, public std::enable_s
   bool coverUsed_ = false, downUsed_ = false;
   std::map<int, PatchElement> elementsBySerial_;
   std::vector<PatchElement> failedElements_;
+  int verifying_ = 0;  // downloads whose digest is being taken
   int downloadRounds_ = 0;
   int successHandler_ = 0;
   struct Subscription;

@@ -28,14 +28,7 @@ using e2e::WriteRecord;
 TEST(EveryDayRoad, TheChallengeOpensFromHomeItsLevelPlaysToTheSettleAndTheDayIsMarked) {
   const fs::path dir = e2e::FreshDir("every-day-road");
   // A player at level 20, past the unlock (16), who has seen the unlock pop-up.
-  Tolvane::LevelData level = Tolvane::LevelData::Fresh(100);
-  level.curleveIndex = level.curMaxLevelIndex = 20;
-  level.isFirstEnterGame = false;
-  level.isAlreadyUnlockPassLv = true;
-  level.isFirstUnlockQucikPass = false;
-  level.isComQucikPassGuide = true;
-  WriteRecord(dir / "data", "LevelManager", level.ToJson());
-  WriteRecord(dir / "data", "ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":true,"curRatio":1})");
+  e2e::WritePlayerAtLevel(dir / "data", 20);
   WriteRecord(dir / "data", "EveryChallManager", R"({"isAreadyUnlock":true})");
 
   e2e::PlayOptions o;

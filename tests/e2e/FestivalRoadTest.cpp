@@ -27,14 +27,7 @@ using e2e::WriteRecord;
 
 TEST(FestivalRoad, TheFestivalPageGivesACardAndBothChallengesPlayToTheirSkins) {
   const fs::path dir = e2e::FreshDir("festival-road");
-  Tolvane::LevelData level = Tolvane::LevelData::Fresh(100);
-  level.curleveIndex = level.curMaxLevelIndex = 10;
-  level.isFirstEnterGame = false;
-  level.isAlreadyUnlockPassLv = true;
-  level.isFirstUnlockQucikPass = false;
-  level.isComQucikPassGuide = true;
-  WriteRecord(dir / "data", "LevelManager", level.ToJson());
-  WriteRecord(dir / "data", "ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":true,"curRatio":1})");
+  e2e::WritePlayerAtLevel(dir / "data", 10);
 
   e2e::PlayOptions o;
   o.dataDir = (dir / "data").string();

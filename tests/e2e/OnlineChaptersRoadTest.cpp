@@ -1,6 +1,8 @@
 // The online chapter activity's pictures against the loopback server: the
 // calendar's activity names its chapters, their pictures come from the
-// server's content folder, and a run without a server gets none.
+// server's content folder, and a run without a server gets none. A player
+// enters the running activity from the home, wins its first level by taps to
+// the settle and the chapter moves on.
 
 #include <gtest/gtest.h>
 
@@ -9,9 +11,15 @@
 #include <fstream>
 #include <string>
 
+#include "framework/LocalClock.h"
+#include "game/level/LevelControl.h"
+#include "game/meta/puzzles/online/OnlineALevelCtrl.h"
 #include "tests/e2e/HostProcess.h"
 #include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/SavedRecords.h"
 #include "tests/support/ServerProcess.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UtilityHelper.h"
 
 namespace {
 
@@ -65,6 +73,57 @@ TEST_F(OnlineChaptersRoadTest, WithoutTheServerNoPictureArrivesAndTheGameRunsOn)
   EXPECT_NE(log.find("Web请求失败："), std::string::npos) << log;
   EXPECT_EQ(log.find("OnChapterTexLoaded:"), std::string::npos);
   EXPECT_NE(log.find("HomeMenuUI page:2"), std::string::npos) << log;
+}
+
+TEST_F(OnlineChaptersRoadTest, AChapterLevelPlaysToItsSettleAndTheChapterAdvances) {
+  // The server also answers the pictures from content/Cdn, as ./play.sh --online does.
+  server->Stop();
+  server = std::make_unique<testsupport::ServerProcess>(
+      testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
+      testsupport::ServerProcess::Options{(dir / "content").string(), (dir / "game.db").string(), {}, 0,
+                                          (fs::path(TOLVANE_SOURCE_DIR) / "content/Cdn").string()});
+  server->Start();
+  const fs::path answers = dir / "java-answers.json";
+  std::ofstream(answers) << R"({"answers": {"*.getGameCDNDomainStatic": ")" << server->Url("") << R"("}})";
+  // A player past the activity's unlock, who was told of it; a day while the shipped activity runs.
+  e2e::WritePlayerAtLevel(dir / "data", 25);
+  e2e::WriteRecord(dir / "data", "OnlineALevelManager", R"({"isAlreadyUnlock":true,"haveFirstPopStartUI":true,"haveShowGuide":true})");
+  GameFramework::LocalClock::SetSource([] { return GameFramework::LocalDateTime::FromCivil(2027, 1, 15, 12); });
+
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = 1;
+  o.errorFile = (dir / "errors.txt").string();
+  o.logFile = (dir / "log.txt").string();
+  o.framesAfterDone = 60;
+  const fs::path probe = dir / "probe.txt";
+  // The activity's start screen is not built: the player's tap on it is the mode's own entry.
+  o.onFrame = [probe](int) {
+    static bool entered = false;
+    using Tolvane::OnlineALevelCtrl;
+    if (entered || !OnlineALevelCtrl::HasInstance() || !Tolvane::LevelControl::HasInstance()) return;
+    auto* ui = Tolvane::UtilityHelper::UIModule();
+    auto home = ui ? ui->GetUI("HomeMenuUI") : nullptr;
+    if (!home || !home->gameObject() || !home->gameObject()->activeInHierarchy()) return;
+    auto* activity = OnlineALevelCtrl::I();
+    if (activity->curDairlyState() != Tolvane::DairlyState::Run || activity->levelIndexsInfo.empty()) return;
+    entered = true;
+    std::ofstream(probe) << activity->CurLevelIndex() << " " << activity->levelIndexsInfo.front().levelIndex << "\n";
+    activity->EnterModel();
+  };
+  e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
+  GameFramework::LocalClock::SetSource({});
+  E2E_ASSERT_PLAYED_TO_THE_END(play);
+
+  int position = 0, drawn = 0;
+  std::ifstream(probe) >> position >> drawn;
+  ASSERT_EQ(position, 1) << "the activity was entered at its first position";
+  const std::string log = e2e::Slurp(dir / "log.txt");
+  EXPECT_NE(log.find("OnChapterTexLoaded:1:240x240"), std::string::npos) << "the first chapter's picture came";
+  const std::string saved = e2e::ReadRecord(dir / "data", "OnlineALevelManager");
+  EXPECT_NE(saved.find("\"curLevelIndex\":2"), std::string::npos) << "the chapter moved on: " << saved;
+  EXPECT_NE(saved.find("\"curComLevelConfigIndexs\":[" + std::to_string(drawn) + "]"), std::string::npos) << saved;
+  e2e::ExpectSavesSound(dir / "data", play.result);
 }
 
 }  // namespace

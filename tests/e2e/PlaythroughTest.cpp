@@ -1,7 +1,8 @@
 // A player made of code plays the real game from a fresh data folder: levels
 // 1 to 30 through the title, the home, the boards and the settle screens, and
 // on the way the ball line that opens after level 28: its guide leads into a
-// ball level, and the player goes back to the normal line after it. Then a
+// ball level, and the player goes back to the normal line after it; the
+// daily activity's notice starts its announcement. Then a
 // second start continues at level 31. The saves and the game's report log
 // (one start and one end report per level, in order) must agree with what was played.
 
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/SavedRecords.h"
 #include "tests/e2e/driver/PlaySummary.h"
 
 namespace {
@@ -94,6 +96,12 @@ TEST(Playthrough, FreshFolderPlaysLevelsOneToThirtyAndASecondStartContinuesAtThi
       EXPECT_EQ(got[i].substr(0, got[i].find(' ')), "开始") << "report " << i << ": " << got[i];
       EXPECT_EQ(got[i + 1], "结束" + got[i].substr(got[i].find(' '))) << "report " << i + 1 << " does not end " << got[i];
     }
+  }
+  // The daily activity's unlock notice came after level 12; closing it started the announcement's countdown.
+  {
+    const std::string daily = e2e::ReadRecord(dir / "data", "DairlyLevelManager");
+    EXPECT_NE(daily.find("\"isAlreadyUnlock\":true"), std::string::npos) << daily;
+    EXPECT_NE(daily.find("\"curDairlyState\":1"), std::string::npos) << "announced, not yet running: " << daily;
   }
   // The first level's forced guide held the board for two taps, then let it go.
   EXPECT_EQ(first.result.guideSteps, (std::vector<std::string>{"level 1 step 1", "level 1 step 2"}));

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/foundation/data/EncryptedFileHelper.h"
+#include "game/level/LevelData.h"
 
 namespace e2e {
 
@@ -29,6 +30,19 @@ inline std::string ReadRecord(const std::filesystem::path& data, const std::stri
   const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   using Helper = GameFramework::EncryptedFileHelper;
   return Helper::DecryptText(Helper::Bytes(raw.begin(), raw.end()));
+}
+
+// A player on the normal line at the level, past the first-time guides and
+// with the triple speed unlocked, so a run goes straight to what it tests.
+inline void WritePlayerAtLevel(const std::filesystem::path& data, int levelIndex) {
+  Tolvane::LevelData level = Tolvane::LevelData::Fresh(100);
+  level.curleveIndex = level.curMaxLevelIndex = levelIndex;
+  level.isFirstEnterGame = false;
+  level.isAlreadyUnlockPassLv = true;
+  level.isFirstUnlockQucikPass = false;
+  level.isComQucikPassGuide = true;
+  WriteRecord(data, "LevelManager", level.ToJson());
+  WriteRecord(data, "ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":true,"curRatio":1})");
 }
 
 }  // namespace e2e

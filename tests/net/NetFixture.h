@@ -1,7 +1,7 @@
 #pragma once
 // The network tests' fixture: one loopback server process for the whole test
 // program, a clean engine per test, frames stepped on the fixed step while
-// the transfers get a moment of real time, and the log lines captured.
+// the transfers and the worker's jobs get a moment of real time, and the log lines captured.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/BackgroundJobs.h"
 #include "engine/core/Debug.h"
 #include "engine/host/Engine.h"
 #include "engine/net/WebRequestManager.h"
@@ -72,6 +73,7 @@ class NetFixture : public ::testing::Test {
   // One frame of 1/60 s, after waiting up to 2 ms for network activity.
   static void Frame() {
     engine::WebRequestManager::Instance().WaitAndPoll(2);
+    engine::BackgroundJobs::Instance().WaitFinished(2);
     engine::Engine::Step(1.0 / 60.0);
   }
   static bool RunUntil(const std::function<bool()>& done, int maxFrames = 1200) {

@@ -30,6 +30,7 @@ class ServerProcess {
     std::string database;
     std::string faults;  // written by SetFaults when empty: <database>.faults.json
     int port = 0;        // 0: a free one (a restart passes the port it had)
+    std::string pictures;  // --pictures, when given
   };
 
   // The server program beside the build tree's tools.
@@ -48,6 +49,7 @@ class ServerProcess {
     if (pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
     std::vector<std::string> args = {program_,   "--content",     options_.content, "--db", options_.database,
                                      "--faults", options_.faults, "--port",         std::to_string(options_.port)};
+    if (!options_.pictures.empty()) args.insert(args.end(), {"--pictures", options_.pictures});
     // One line per request on stderr, for debugging a test.
     if (std::getenv("TOLVANE_SERVER_VERBOSE")) args.push_back("--verbose");
     std::vector<char*> argv;

@@ -1,5 +1,6 @@
 #include "tools/packer/PatchPacker.h"
 
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -34,7 +35,11 @@ bool ReadList(const fs::path& file, std::string& header, std::vector<Line>& line
   std::stringstream ss;
   ss << in.rdbuf();
   std::string text = ss.str();
-  enciphered = text.substr(0, text.find('\n')).find('|') == std::string::npos;
+  // A plain list opens with its version number and a "|"; an enciphered one
+  // is bytes that may hold a "|" anywhere.
+  std::size_t digits = 0;
+  while (digits < text.size() && std::isdigit(static_cast<unsigned char>(text[digits]))) ++digits;
+  enciphered = digits == 0 || digits >= text.size() || text[digits] != '|';
   if (enciphered) {
     const Bytes plain = GameFramework::Tools::XXTEAHelper::Decrypt(
         Bytes(text.begin(), text.end()), GameFramework::FrameworkSettings::Instance().cipherKey8);

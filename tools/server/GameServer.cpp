@@ -112,6 +112,14 @@ std::optional<fs::path> ContentFile(const fs::path& root, const std::string& pat
   return full;
 }
 
+// "/a/b/SPuzzleImgs/1.png" → "/SPuzzleImgs/1.png"; ContentFile checks the parts.
+std::string LastTwoParts(const std::string& path) {
+  const auto last = path.rfind('/');
+  if (last == std::string::npos || last == 0) return path;
+  const auto before = path.rfind('/', last - 1);
+  return before == std::string::npos ? path : path.substr(before);
+}
+
 }  // namespace
 
 GameServer::GameServer(ServerOptions options)
@@ -428,10 +436,12 @@ void GameServer::Routes() {
   // Everything else is a file of the content folder (CDN and patch host).
   std::error_code ec;
   const fs::path root = fs::weakly_canonical(options_.content.empty() ? fs::path(".") : fs::path(options_.content), ec);
-  auto files = [this, deliver, before, root](const httplib::Request& req, httplib::Response& res) {
+  const fs::path pictures = options_.pictures.empty() ? fs::path() : fs::weakly_canonical(options_.pictures, ec);
+  auto files = [this, deliver, before, root, pictures](const httplib::Request& req, httplib::Response& res) {
     auto f = faults_.Take(req.method, req.path);
     if (before(req, res, f)) return;
     auto file = ContentFile(root, req.path);
+    if (!file && !pictures.empty()) file = ContentFile(pictures, LastTwoParts(req.path));
     if (!file) {
       res.status = 404;
       res.set_content("not found", "text/plain");

@@ -19,6 +19,9 @@ namespace tolvane_server {
 
 struct ServerOptions {
   std::string content;   // folder served for every GET that is no game route
+  // The pictures' folder: a GET no content file answers is answered by the
+  // last two parts of its path ("SPuzzleImgs/1.png"), whatever comes before.
+  std::string pictures;
   std::string database;  // SQLite file of the game server's records
   std::string faults;    // fault settings (optional)
   std::string host = "127.0.0.1";

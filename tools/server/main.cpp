@@ -16,7 +16,8 @@
 namespace {
 
 const char* kUsage =
-    "usage: tolvane_server --content DIR --db FILE [--port N] [--faults FILE] [--host ADDR] [--verbose]\n"
+    "usage: tolvane_server --content DIR --db FILE [--pictures DIR] [--port N] [--faults FILE] [--host ADDR]\n"
+    "                      [--verbose]\n"
     "  --port 0 (the default) takes a free port; the base URL is printed on stdout.\n";
 
 }  // namespace
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     bool ok = true;
     if (a == "--content")
       ok = value(o.content);
+    else if (a == "--pictures")
+      ok = value(o.pictures);
     else if (a == "--db")
       ok = value(o.database);
     else if (a == "--faults")

@@ -24,6 +24,9 @@ class IActivityServices {
   virtual bool DairlyLevelIsCom() = 0;
   virtual void DairlyEnterModel() = 0;
   virtual void DairlyResetAcitivity() = 0;
+  // Its unlock pop-up opened (IsAlreadyUnlock = true), then closed (the phases start).
+  virtual void DairlySetIsAlreadyUnlock(bool on) = 0;
+  virtual void DairlyUnlockDairlyModel() = 0;
   // EveryChallLevelCrtl
   virtual bool EveryChallIsAreadyUnlock() = 0;
   virtual int EveryChallCurShowLevelPro() = 0;
@@ -139,6 +142,8 @@ class NoActivities : public IActivityServices {
   bool DairlyLevelIsCom() override { return false; }
   void DairlyEnterModel() override;
   void DairlyResetAcitivity() override {}
+  void DairlySetIsAlreadyUnlock(bool) override {}
+  void DairlyUnlockDairlyModel() override {}
 
   bool EveryChallIsAreadyUnlock() override { return false; }
   int EveryChallCurShowLevelPro() override { return 0; }

@@ -147,6 +147,8 @@ int ActivitiesOwner::DairlyCurLevelIndex() { return Daily().CurLevelIndex(); }
 bool ActivitiesOwner::DairlyLevelIsCom() { return Daily().LevelIsCom(); }
 void ActivitiesOwner::DairlyEnterModel() { Daily().EnterModel(); }
 void ActivitiesOwner::DairlyResetAcitivity() { Daily().ResetAcitivity(); }
+void ActivitiesOwner::DairlySetIsAlreadyUnlock(bool on) { Daily().SetIsAlreadyUnlock(on); }
+void ActivitiesOwner::DairlyUnlockDairlyModel() { Daily().UnlockDairlyModel(); }
 
 void ActivitiesInstall::Install() {
   DatedInstall::Install();

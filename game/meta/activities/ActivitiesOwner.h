@@ -102,6 +102,8 @@ class ActivitiesOwner : public FreshPlayerActivities {
   bool DairlyLevelIsCom() override;
   void DairlyEnterModel() override;
   void DairlyResetAcitivity() override;
+  void DairlySetIsAlreadyUnlock(bool on) override;
+  void DairlyUnlockDairlyModel() override;
 };
 
 struct ActivitiesInstall {

@@ -78,7 +78,11 @@ void ModeUnlockPopUI::CloseBefore() {
   AfterClose();
 }
 
-void DairlyModelUnlockPopUI::MarkAnnounced() { DailyUnlockRecord::SetIsAlreadyUnlock(true); }
+void DairlyModelUnlockPopUI::MarkAnnounced() {
+  DailyUnlockRecord::SetIsAlreadyUnlock(true);
+  ActivityServices()->DairlySetIsAlreadyUnlock(true);
+}
+void DairlyModelUnlockPopUI::AfterClose() { ActivityServices()->DairlyUnlockDairlyModel(); }
 void EveryChallUnlockPopUI::MarkAnnounced() { ActivityServices()->EveryChallSetIsAreadyUnlock(true); }
 void EndLessUnlockPopUI::MarkAnnounced() { EndlessLevelFactory::Instance().SetIsAlreadyUnlock(true); }
 void EnterH5UnlockPopUI::MarkAnnounced() {

@@ -31,6 +31,8 @@ class DairlyModelUnlockPopUI : public ModeUnlockPopUI {
  protected:
   // So the settle step queues it no more.
   void MarkAnnounced() override;
+  // The daily activity's phases start.
+  void AfterClose() override;
 };
 
 class EveryChallUnlockPopUI : public ModeUnlockPopUI {

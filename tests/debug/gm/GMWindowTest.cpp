@@ -8,6 +8,19 @@
 #include <memory>
 
 #include "debug/gm/GMWindow.h"
+#include "framework/LocalClock.h"
+#include "game/foundation/config/ConfigAssetSource.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/data/DataManagerPool.h"
+#include "game/foundation/data/GameConsts.h"
+#include "framework/settings/AppSetting.h"
+#include "game/foundation/services/PictureQueueServices.h"
+#include "game/foundation/util/SingleClass.h"
+#include "game/meta/activities/race/RaceRecords.h"
+#include "game/meta/activities/windows/ActivityLevelFactory.h"
+#include "game/meta/activities/windows/WindowRecords.h"
+#include "game/meta/puzzles/online/OnlineALevelCtrl.h"
+#include "game/meta/rewards/offers/OnlineRewardControl.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/services/RewardServices.h"
@@ -18,6 +31,8 @@
 #include "game/screens/home/HomeScreenSize.h"
 #include "game/startup/process/ProcessControl.h"
 #include "tests/debug/DebugFixture.h"
+#include "tests/support/ConfigNeighbours.h"
+#include "tests/support/SaveNeighbours.h"
 
 namespace {
 
@@ -145,6 +160,116 @@ TEST_F(GMWindowTest, OutOfTestModeNothingOpensOrActs) {
   EXPECT_FALSE(gui.Drew("Window", "GMWindow"));
   EXPECT_EQ(Tolvane::LevelControl::I()->CurCoinNum(), before);
   EXPECT_TRUE(w->ShowGM);
+}
+
+// The activity rows over the shipped tables: the online-time reward, the
+// limited-time chapter activity and a running race.
+class GMActivityRowsTest : public GMWindowTest {
+ protected:
+  struct Pictures final : Tolvane::IPictureQueueServices {
+    void EequeueWebRequestData(const std::string& url, Tolvane::PictureDone, std::any) override { urls.push_back(url); }
+    std::vector<std::string> urls;
+  };
+  void SetUp() override {
+    GMWindowTest::SetUp();
+    testsupport::InstallConfigNeighbours();
+    testsupport::InstallSaveNeighbours();
+    GameFramework::AppSetting::SetMineGameName(Tolvane::GameIdentity::Name);
+    auto& config = Tolvane::ConfigMgr::Instance();
+    config.SetConfigABRes(std::make_unique<GameFramework::FolderConfigSource>(std::string(TOLVANE_SOURCE_DIR) +
+                                                                              "/content/Tolvane/data/config"));
+    config.Initialize();
+    auto p = std::make_unique<Pictures>();
+    pictures = p.get();
+    Tolvane::PictureQueueServices().Install(std::move(p));
+  }
+  void TearDown() override {
+    Tolvane::SingleClassExit::AllSingleClassToNull();
+    GMWindowTest::TearDown();
+  }
+  Pictures* pictures = nullptr;
+};
+
+TEST_F(GMActivityRowsTest, TheOnlineRewardRowsSetTheStagesAndAddTime) {
+  auto& process = Tolvane::ProcessControl::I()->curProcessData;
+  process.isOpenOnlineReward = true;
+  Tolvane::ConfigMgr::Instance().settingConfig->onlineRewardTL = {5, 10, 20};
+  Tolvane::RegisterOnlineRewardDataManager();
+  GameFramework::DataManagerPool::Instance().OnInit();
+  auto* reward = Tolvane::OnlineRewardControl::I();
+  reward->OnInit();
+  auto* w = OpenInTestMode();
+  ASSERT_NE(w, nullptr);
+  Pass();
+  EXPECT_EQ(w->onlineStageText, "5;10;20") << "the field starts from the reward's stages";
+  w->onlineStageText = "1;2;3;4";
+  gui.Press("设置在线时长档位（min）");
+  Pass();
+  EXPECT_EQ(reward->Stages().Times(), (std::vector<int>{60, 120, 180})) << "the extra stage is dropped";
+  const int before = reward->Data()->curDayOnlienTime;
+  w->onlineSecondsText = "90";
+  gui.Press("增加在线时长(s)");
+  Pass();
+  EXPECT_EQ(reward->Data()->curDayOnlienTime, before + 90);
+  EXPECT_EQ(reward->GetCurStage(), 0) << "90 s reach the first stage of one minute";
+
+  process.isOpenOnlineReward = false;
+  Pass();
+  EXPECT_FALSE(gui.Drew("Button", "增加在线时长(s)"));
+}
+
+TEST_F(GMActivityRowsTest, TheChapterActivityRowsSetSixPartDatesAndKnownChaptersOnly) {
+  Tolvane::ProcessControl::I()->curProcessData.isOpenOnTimelevel = true;
+  auto* activity = Tolvane::OnlineALevelCtrl::I();
+  ASSERT_EQ(activity->curDairlyState(), Tolvane::DairlyState::WaitPre);
+  const auto startBefore = activity->startDateTime;
+  auto* w = OpenInTestMode();
+  ASSERT_NE(w, nullptr);
+  Pass();
+  EXPECT_FALSE(gui.Drew("Button", "点击设置限时活动配置")) << "the button waits for all four fields";
+  int known = 0;
+  Tolvane::ConfigMgr::Instance().dicOnlineLvChapter.ForEach([&](const Tolvane::OnlineLvChapterConfig& row) {
+    if (!known) known = row.ID;
+  });
+  ASSERT_NE(known, 0);
+  w->preTimeText = "2027-1-2-3-4-5";
+  w->startTimeText = "2027-1-3-0-0";  // five parts: ignored
+  w->endTimeText = "2027-2-30-0-0-0";  // no calendar date: ignored
+  w->chapterIdsText = std::to_string(known) + "-9999";
+  Pass();
+  gui.Press("点击设置限时活动配置");
+  Pass();
+  EXPECT_EQ(activity->preDateTime, GameFramework::LocalDateTime::FromCivil(2027, 1, 2, 3, 4, 5));
+  EXPECT_EQ(activity->startDateTime, startBefore);
+  ASSERT_EQ(activity->chapterDatas.size(), 1u) << "9999 is no chapter of the table";
+  EXPECT_FALSE(pictures->urls.empty()) << "the pictures are loaded again";
+}
+
+TEST_F(GMActivityRowsTest, TheRaceSlidersMoveTheOpponentsAndRankThem) {
+  Tolvane::ProcessControl::I()->curProcessData.isOpenChampionship = false;
+  Tolvane::RegisterWindowDataManagers();
+  Tolvane::RegisterRaceDataManagers();
+  GameFramework::DataManagerPool::Instance().OnInit();
+  testsupport::InstallFake<testsupport::QuietUi>(GameFramework::UiServices());  // the opponents' names
+  auto* w = OpenInTestMode();
+  ASSERT_NE(w, nullptr);
+  auto& race = *Tolvane::ActivityLevelFactory::Instance().raceLevelCtrl;
+  Pass();
+  EXPECT_FALSE(gui.Drew("Label", "竞赛ai进度：")) << "no race runs";
+  race.SetIsInActivity(true);
+  ASSERT_GE(race.raceJointDatas.size(), 2u);
+  for (auto& j : race.raceJointDatas) j->racePro = 0;
+  Pass();
+  ASSERT_TRUE(gui.Drew("Label", "竞赛ai进度："));
+  EXPECT_EQ(w->raceProgress.size(), race.raceJointDatas.size());
+  // The first slider drawn is pulled to the end of the race: that opponent leads.
+  gui.Slide(static_cast<float>(race.curRaceLen()));
+  Pass();
+  int atEnd = 0;
+  for (auto& j : race.raceJointDatas) atEnd += j->racePro == race.curRaceLen() ? 1 : 0;
+  EXPECT_EQ(atEnd, 1);
+  EXPECT_EQ(race.raceJointDatas.front()->racePro, race.curRaceLen()) << "the ranking puts it first";
+  EXPECT_FALSE(race.raceJointDatas.front()->isPlayer);
 }
 
 }  // namespace

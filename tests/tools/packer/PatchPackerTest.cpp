@@ -82,6 +82,24 @@ TEST(PatchPackerTest, OnlyChangedAndNewBundlesGoIntoThePatchUnderPlainNames) {
   }
 }
 
+TEST(PatchPackerTest, AnEncipheredListIsReadWhateverBytesItsFirstLineHolds) {
+  const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+  const fs::path root = fs::path(tmp ? tmp : "/tmp/tolvane-tools") / "patchpack" / "bar";
+  // A list whose enciphered bytes hold a "|" before their first line break was once taken for a plain one.
+  for (int salt = 0;; ++salt) {
+    ASSERT_LT(salt, 500) << "no enciphered list with a bar in its first line";
+    fs::remove_all(root);
+    Pack(root / "old", {{{"data/config.pak3d", "data/config.pak3d", "tables v1"}}}, true);
+    Pack(root / "new", {{{"data/config.pak3d", "data/config.pak3d", "tables " + std::to_string(salt)}}}, true);
+    const std::string sealed = Read(root / "new/ABFiles.txt");
+    if (sealed.substr(0, sealed.find('\n')).find('|') == std::string::npos) continue;
+    const auto r = packer::MakePatch({root / "old", root / "new", root / "out", "patch", "com.tolvane", "1.0", 2});
+    ASSERT_TRUE(r.ok) << r.errors.front();
+    EXPECT_EQ(r.changed, (std::vector<std::string>{"data/config.pak3d"}));
+    break;
+  }
+}
+
 TEST(PatchPackerTest, AMissingListOrPackageNameFailsWithALine) {
   packer::PatchPackOptions o{"/nowhere/old", "/nowhere/new", "/tmp/unused", "patch", "com.tolvane", "1.0", 2};
   auto r = packer::MakePatch(o);

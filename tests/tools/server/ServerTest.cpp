@@ -201,6 +201,37 @@ TEST_F(ServerProgramTest, ContentFilesAreServedAndNothingOutsideTheFolder) {
   }
 }
 
+TEST_F(ServerProgramTest, ThePicturesFolderAnswersByTheLastTwoPartsWhateverThePrefix) {
+  fs::create_directories(dir_ / "pictures" / "ActivityIcons");
+  std::ofstream(dir_ / "pictures" / "ActivityIcons" / "1_icon.png", std::ios::binary) << "ICON";
+  server_->Stop();
+  server_ = std::make_unique<testsupport::ServerProcess>(
+      testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
+      testsupport::ServerProcess::Options{(dir_ / "content").string(), (dir_ / "game.db").string(), {}, 0,
+                                          (dir_ / "pictures").string()});
+  server_->Start();
+  client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->Port());
+  struct Case {
+    const char* path;
+    int status;
+    const char* body;
+  };
+  for (const Case& c : {Case{"/app-3/Test/Tolvane/Android/com.x/1.0/ActivityIcons/1_icon.png", 200, "ICON"},
+                        Case{"/ActivityIcons/1_icon.png", 200, "ICON"},
+                        Case{"/SPuzzleImgs/1.png", 200, "PNGDATA"},  // the content folder comes first
+                        Case{"/a/ActivityIcons/2_icon.png", 404, nullptr},
+                        Case{"/a/../secret.txt", 404, nullptr},
+                        Case{"/pictures/../secret.txt", 404, nullptr}}) {
+    auto r = client_->Get(c.path);
+    ASSERT_TRUE(r) << c.path;
+    EXPECT_EQ(r->status, c.status) << c.path;
+    if (c.body) {
+      EXPECT_EQ(r->body, c.body) << c.path;
+    }
+    EXPECT_EQ(r->body.find("outside"), std::string::npos) << c.path;
+  }
+}
+
 TEST_F(ServerProgramTest, FaultsShapeTheReplies) {
   struct Case {
     const char* fault;

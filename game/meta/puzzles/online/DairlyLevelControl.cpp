@@ -1,5 +1,7 @@
 #include "game/meta/puzzles/online/DairlyLevelControl.h"
 
+#include "game/screens/level/settle/DailyUnlockRecord.h"
+
 #include "engine/core/Color.h"
 #include "framework/CLog.h"
 #include "framework/random/RandomHelper.h"
@@ -49,6 +51,8 @@ void DairlyLevelControl::OnInit() {
   LevelModelName = S().DailyLevelModelName;
   levelModelType = LevelModelType::DairlyChallLevel;
   isInModelState = false;
+  // A player told of the mode while only the preferences kept the mark.
+  if (IsOpenModel() && !Data().isAlreadyUnlock && DailyUnlockRecord::IsAlreadyUnlock()) SetIsAlreadyUnlock(true);
   LimTimeALevelCtrlBase<DairlyLevelControl>::OnInit();
 }
 

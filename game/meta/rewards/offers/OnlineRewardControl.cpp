@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <any>
+#include <charconv>
 
 #include "framework/CLog.h"
+#include "framework/text/TextHelpers.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GameConsts.h"
@@ -169,6 +171,28 @@ void OnlineRewardControl::GetCurGift() {
 void OnlineRewardControl::AddTimeCount(int seconds) {
   if (!Data() || IsAllStagesGot()) return;
   Data()->curDayOnlienTime += seconds;
+  RefreshShow();
+}
+
+std::string OnlineRewardControl::GetStageTimes() const {
+  std::string out;
+  for (int seconds : stages_.Times()) out += (out.empty() ? "" : ";") + std::to_string(seconds / 60);
+  return out;
+}
+
+void OnlineRewardControl::SetStageTimes(const std::string& text) {
+  std::vector<int> seconds = stages_.Times();
+  size_t i = 0;
+  for (const auto& part : GameFramework::Text::Split(text, ';')) {
+    int minutes = 0;
+    const auto r = std::from_chars(part.data(), part.data() + part.size(), minutes);
+    if (i < seconds.size() && r.ec == std::errc() && r.ptr == part.data() + part.size() && !part.empty())
+      seconds[i] = minutes * 60;
+    else
+      CLog::Warning("OnlineRewardControl.SetStageTimes: stage " + std::to_string(i + 1) + " left as it was: [" + part + "]");
+    ++i;
+  }
+  stages_ = OnlineStages(std::move(seconds));
   RefreshShow();
 }
 

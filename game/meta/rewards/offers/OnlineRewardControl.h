@@ -53,6 +53,11 @@ class OnlineRewardControl : public GameFramework::ControlBase<OnlineRewardContro
   bool EntryShown() const;
   // Cheat hooks of the debug tools.
   void AddTimeCount(int seconds);
+  // The stage thresholds in minutes, joined by ";".
+  std::string GetStageTimes() const;
+  // Stage i takes the i-th ";"-separated number of minutes; a part that is
+  // no number, or one past the stages, leaves the stages as they are.
+  void SetStageTimes(const std::string& text);
   OnlineRewardData* Data() const;
   const OnlineStages& Stages() const { return stages_; }
 

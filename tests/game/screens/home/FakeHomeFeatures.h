@@ -25,6 +25,9 @@ struct StageActivities : Tolvane::FreshPlayerActivities {
   bool EveryChallIsAreadyUnlock() override { return everyChallUnlocked; }
   int DairlyCurLevelIndex() override { return dairlyLevel; }
   void DairlyEnterModel() override { ++dairlyEntered; }
+  int dairlyPhasesStarted = 0;  // UnlockDairlyModel
+  void DairlySetIsAlreadyUnlock(bool on) override { dairlyUnlocked = on; }
+  void DairlyUnlockDairlyModel() override { ++dairlyPhasesStarted; }
   std::vector<int> EveryChallRewardStage() override { return rewardStage; }
   bool TrophyIsAreadyUnlock() override {
     return trophyUnlocked ? *trophyUnlocked : FreshPlayerActivities::TrophyIsAreadyUnlock();

@@ -21,12 +21,15 @@ TEST_F(ModeUnlock, ClosingTheDailyNoticeOpensTheEndgameNoticeWhoseCloseStartsThe
   auto daily = ui->GetUI<UI::MainMenu::DairlyModelUnlockPopUI>();
   ASSERT_NE(daily, nullptr);
   EXPECT_TRUE(DailyUnlockRecord::IsAlreadyUnlock()) << "the daily notice marks the mode announced when it opens";
+  EXPECT_TRUE(activities->dairlyUnlocked) << "in the daily activity's own record too";
+  EXPECT_EQ(activities->dairlyPhasesStarted, 0);
   EXPECT_FALSE(daily->buttonsBound()) << "the buttons wait for the panel to grow";
   Frames(20);
   ASSERT_TRUE(daily->buttonsBound());
   TapOutlet(*daily, "btnOK");
   Frames(3);
   EXPECT_EQ(ui->GetUI("DairlyModelUnlockPopUI"), nullptr);
+  EXPECT_EQ(activities->dairlyPhasesStarted, 1) << "closing the notice starts the daily activity's phases";
   auto endgame = ui->GetUI<UI::MainMenu::EndgameLevelUnlockPopUI>();
   ASSERT_NE(endgame, nullptr);
   EXPECT_TRUE(EndgameLevelContrl::I()->IsAreadyUnlock()) << "the endgame notice unlocks the mode when it opens";
