@@ -76,7 +76,6 @@ class HubStage : public LevelScreenStage {
     BoardLevelServices().Install(std::make_unique<LevelBoardServices>());
     LevelPlayServices().Install(std::make_unique<HubLevelPlayServices>());
     LevelPopServices().Install(std::make_unique<HubLevelPopServices>());
-    LevelPopMeta().Install(std::make_unique<FreshPlayerPopMeta>());
 
     GameFramework::DataManagerPool::ClearTypes();
     RegisterLegacyDataManagers();
