@@ -14,6 +14,8 @@
 #include "game/foundation/effects/EffectPlayer.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/StickLineServices.h"
+#include "game/level/LevelControlStickLine.h"
 #include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/startup/standins/StandInServices.h"
@@ -111,6 +113,7 @@ class HomeStage : public screentest::LevelScreenStage {
     homeServices = hs.get();
     HomeServices().Install(std::move(hs));
     HomeLevelServices().Install(std::make_unique<StageLevelLine>(*this));
+    StickLineServices().Install(std::make_unique<LevelControlStickLine>());
     auto a = std::make_unique<StageActivities>();
     activities = a.get();
     ActivityServices().Install(std::move(a));
