@@ -138,7 +138,6 @@ void UISystem::EnsureRegistered() {
   FrameLoop::Instance().AddResetHandler([] {
     UISystem::ResetForTests();
     SortingLayer::Reset();
-    LayoutRebuilder::ResetForTests();
     Screen::Reset();
   });
 }
