@@ -122,21 +122,16 @@ UISystem& UISystem::Instance() {
   return *s;
 }
 
-void UISystem::ResetForTests() {
-  auto& s = Slot();
-  if (s) {
-    s->canvases_.clear();
-    s->order_.clear();
-    s->lastDrawn_.clear();
-  }
-}
-
 void UISystem::EnsureRegistered() {
   if (registered_) return;
   registered_ = true;
   FrameLoop::Instance().AddSystem(FramePhase::Layout, [] { UISystem::Instance().UpdateLayout(); });
   FrameLoop::Instance().AddResetHandler([] {
-    UISystem::ResetForTests();
+    if (auto* s = Slot()) {
+      s->canvases_.clear();
+      s->order_.clear();
+      s->lastDrawn_.clear();
+    }
     SortingLayer::Reset();
     Screen::Reset();
   });

@@ -60,7 +60,7 @@ class HubStage : public LevelScreenStage {
     saveRoot = fs::path(tmp ? tmp : "/tmp/tolvane-hub-stage") / (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(saveRoot);
     GameFramework::AppSetting::SetEngineDataPath((saveRoot / "app").string());
-    GameFramework::GamePath::ResetForTests();
+    GameFramework::TestResets::Run("GamePath");
     GameFramework::AppSetting::SetMineGameName("Tolvane");
 
     auto sw = std::make_unique<BoosterSwitches>();
