@@ -25,6 +25,8 @@ const char* HelpText() {
          "  --input FILE        play an input script (taps and keys by frame)\n"
          "  --record FILE       write this session's input as an input script\n"
          "  --screenshot FILE   write the last frame as PNG when the run ends\n"
+         "  --frame-times FILE  write each frame's wall time in microseconds, one a line, when\n"
+         "                      the run ends (the benchmarks read it)\n"
          "  --seed N            seed for the random numbers\n"
          "  --fixed-step        a window also runs fixed 1/60 s frames, as headless does, so an\n"
          "                      input script plays the same frames in both\n"
@@ -117,6 +119,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.recordFile)) break;
     } else if (a == "--screenshot") {
       if (!value(o.screenshotFile)) break;
+    } else if (a == "--frame-times") {
+      if (!value(o.frameTimesFile)) break;
     } else if (a == "--seed") {
       if (!value(v)) break;
       std::uint32_t seed = 0;

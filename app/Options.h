@@ -23,6 +23,7 @@ struct Options {
   std::string inputFile;
   std::string recordFile;
   std::string screenshotFile;
+  std::string frameTimesFile;  // each frame's wall time, for the benchmarks
   std::optional<std::uint32_t> seed;
   // A window steps 1/60 s per frame instead of the wall clock.
   bool fixedStep = false;

@@ -1,6 +1,7 @@
 // The host program: reads the command line, starts the engine with a window
 // or headless, names the scene to start and runs the frame loop.
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -170,7 +171,8 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  for (auto [file, what] : {std::pair{o.screenshotFile, "screenshot"}, std::pair{o.recordFile, "recording"}}) {
+  for (auto [file, what] : {std::pair{o.screenshotFile, "screenshot"}, std::pair{o.recordFile, "recording"},
+                            std::pair{o.frameTimesFile, "frame times"}}) {
     if (file.empty()) continue;
     std::string why = tolvane_app::CheckOutputFile(file, what);
     if (!why.empty()) {
@@ -234,6 +236,19 @@ int main(int argc, char** argv) {
     }, -90);
   AttachBackend(*backend);
 
+  // A frame's wall time runs from one input phase to the next: everything the
+  // frame does, drawing included.
+  std::vector<long> frameMicros;
+  std::chrono::steady_clock::time_point frameStart{};
+  if (!o.frameTimesFile.empty())
+    engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Input, [&] {
+      const auto now = std::chrono::steady_clock::now();
+      if (frameStart.time_since_epoch().count() != 0)
+        frameMicros.push_back(
+            static_cast<long>(std::chrono::duration_cast<std::chrono::microseconds>(now - frameStart).count()));
+      frameStart = now;
+    }, -1000);
+
   // Headless, a run must end on its own: without --frames it stops 600 frames
   // after the script's last event.
   int frames = o.frames;
@@ -261,6 +276,14 @@ int main(int argc, char** argv) {
   if (!o.screenshotFile.empty() && !backend->SaveScreenshot(o.screenshotFile)) {
     std::fprintf(stderr, "tolvane: could not write the screenshot '%s'\n", o.screenshotFile.c_str());
     rc = rc ? rc : 1;
+  }
+  if (!o.frameTimesFile.empty()) {
+    std::ofstream out(o.frameTimesFile, std::ios::trunc);
+    for (long us : frameMicros) out << us << "\n";
+    if (!out) {
+      std::fprintf(stderr, "tolvane: could not write the frame times '%s'\n", o.frameTimesFile.c_str());
+      rc = rc ? rc : 1;
+    }
   }
   if (recorder) {
     std::ofstream out(o.recordFile, std::ios::binary | std::ios::trunc);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -24,15 +25,24 @@
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/render/Screen.h"
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
 #include "game/level/LevelControl.h"
+#include "game/level/LevelData.h"
+#include "game/meta/activities/dated/DatedDays.h"
+#include "game/meta/activities/dated/DragonYearActivity.h"
+#include "game/meta/ranks/RankList_insrtUICtrl.h"
 #include "game/meta/skins/NewSkinItem.h"
 #include "game/meta/skins/NewSkinUIControl.h"
+#include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/SavedRecords.h"
 #include "tests/e2e/driver/Playthrough.h"
 #include "tests/support/ScreenCompare.h"
 #include "ui/core/BaseUI.h"
 #include "ui/core/UIModule.h"
+#include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
 
 namespace {
@@ -148,7 +158,7 @@ class SkinShopping {
 
 // The game in this process until look says stop; pictures are real pixels
 // offscreen where SDL is built in.
-int RunGame(const std::string& dataDir, const std::string& out, const std::function<bool(int)>& look) {
+int RunGame(const std::string& dataDir, const std::string& out, const std::function<bool(int)>& look, int flow = 0) {
   engine::Debug::SetConsoleEnabled(false);
   engine::EngineSettings settings;
   settings.headless = true;
@@ -170,7 +180,7 @@ int RunGame(const std::string& dataDir, const std::string& out, const std::funct
     backend->Init(rs);
   }
   engine::RenderLoop::Attach(backend.get());
-  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, false), false);
+  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, false), false, flow);
   for (int frame = 1;; ++frame) {
     engine::Engine::Step();
     if (tolvane_app::StartFailed() || engine::Application::quitRequested()) {
@@ -186,13 +196,26 @@ int RunGame(const std::string& dataDir, const std::string& out, const std::funct
   return 0;
 }
 
-TEST(SkinScreenRoad, FromHomeTheSkinScreenBuysAndWearsATubeAndTheHomeTabReturns) {
-  const fs::path dir = e2e::FreshDir("skin-screen");
-  e2e::PlayOptions o;
+// A player past the first level: it is played in a child, its saves kept in dir/data.
+e2e::ChildPlay PlayFirstLevel(const fs::path& dir, e2e::PlayOptions& o) {
   o.dataDir = (dir / "data").string();
   o.levels = 1;
   o.errorFile = (dir / "errors.txt").string();
-  e2e::ChildPlay first = e2e::PlayInChild(o, dir.string());
+  return e2e::PlayInChild(o, dir.string());
+}
+
+// The lines a run noted, and all of them as one text for a failure message.
+std::vector<std::string> NotedLines(const fs::path& notes, std::string& all) {
+  std::vector<std::string> lines;
+  std::ifstream in(notes);
+  for (std::string l; std::getline(in, l);) lines.push_back(l), all += "\n  " + l;
+  return lines;
+}
+
+TEST(SkinScreenRoad, FromHomeTheSkinScreenBuysAndWearsATubeAndTheHomeTabReturns) {
+  const fs::path dir = e2e::FreshDir("skin-screen");
+  e2e::PlayOptions o;
+  e2e::ChildPlay first = PlayFirstLevel(dir, o);
   E2E_ASSERT_PLAYED_TO_THE_END(first);
 
   const fs::path notes = dir / "shopping.txt";
@@ -201,11 +224,8 @@ TEST(SkinScreenRoad, FromHomeTheSkinScreenBuysAndWearsATubeAndTheHomeTabReturns)
     return RunGame(o.dataDir, notes.string(), [&](int frame) { return shopping.Look(frame); });
   });
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
-  std::vector<std::string> lines;
-  std::ifstream in(notes);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
   std::string all;
-  for (const auto& l : lines) all += "\n  " + l;
+  const std::vector<std::string> lines = NotedLines(notes, all);
   const std::vector<std::string> want = {"bought another tube, paid 1", "wearing the first tube", "wearing the bought tube",
                                          "stop home"};
   ASSERT_EQ(lines.size(), want.size() + 1) << all;
@@ -213,15 +233,267 @@ TEST(SkinScreenRoad, FromHomeTheSkinScreenBuysAndWearsATubeAndTheHomeTabReturns)
   for (size_t i = 0; i < want.size(); ++i) EXPECT_EQ(lines[i + 1], want[i]) << all;
 }
 
+// A background worn in the skin screen shows on the home behind it at once,
+// before the skin screen closes.
+TEST(SkinScreenRoad, ABackgroundWornInTheSkinScreenRepaintsTheHomeBehindIt) {
+  const fs::path dir = e2e::FreshDir("skin-background");
+  e2e::PlayOptions o;
+  e2e::ChildPlay first = PlayFirstLevel(dir, o);
+  E2E_ASSERT_PLAYED_TO_THE_END(first);
+  const fs::path notes = dir / "notes.txt";
+  const int status = e2e::RunInChild([&] {
+    int step = 0, until = 0;
+    const engine::Texture2D* before = nullptr;
+    auto note = [&](const std::string& line) { std::ofstream(notes, std::ios::app) << line << "\n"; };
+    auto homeBg = [] {
+      auto home = Open("HomeMenuUI");
+      auto* bg = home ? home->Get<engine::RawImage>("imgBg") : nullptr;
+      return bg ? bg->texture() : nullptr;
+    };
+    return RunGame(o.dataDir, notes.string(), [&](int frame) {
+      if (frame > 6000) return false;
+      switch (step) {
+        case 0:
+          if (auto home = Open("HomeMenuUI"); home && frame % 20 == 0 && TapOn(home->Get("btnSkin"))) step = 1;
+          else if (auto title = Open("HomeUI"); title && frame % 20 == 0) TapOn(title->Get("btnStart"));
+          return true;
+        case 1: {
+          if (!Open("NewSkinUI")) return true;
+          auto* bgs = NewSkinUIControl::I()->bgSkinControl.get();
+          before = homeBg();
+          note(std::string("wearing ") + std::to_string(bgs->CurUseSkinId()));
+          bgs->UseSkin(bgs->CurUseSkinId() == 202 ? 203 : 202);
+          until = frame + 60;
+          step = 2;
+          return true;
+        }
+        case 2:
+          if (homeBg() != before && homeBg()) {
+            note(std::string("home repainted, skin screen ") + (Open("NewSkinUI") ? "open" : "closed"));
+            return false;
+          }
+          if (frame < until) return true;
+          note("home not repainted");
+          return false;
+      }
+      return false;
+    });
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  std::string all;
+  const std::vector<std::string> lines = NotedLines(notes, all);
+  ASSERT_EQ(lines.size(), 2u) << all;
+  EXPECT_EQ(lines[1], "home repainted, skin screen open") << all;
+}
+
+// The home's add-coin shortcut, tubes sold out: the home slides to its skin
+// page and the skin screen turns to the backgrounds, where coins still buy.
+TEST(SkinScreenRoad, TheAddCoinShortcutTurnsTheSkinScreenToThePageThatStillSells) {
+  const fs::path dir = e2e::FreshDir("add-coin");
+  e2e::PlayOptions o;
+  e2e::ChildPlay first = PlayFirstLevel(dir, o);
+  E2E_ASSERT_PLAYED_TO_THE_END(first);
+  const fs::path notes = dir / "notes.txt";
+  const int status = e2e::RunInChild([&] {
+    int step = 0, next = 0;
+    auto note = [&](const std::string& line) { std::ofstream(notes, std::ios::app) << line << "\n"; };
+    return RunGame(o.dataDir, notes.string(), [&](int frame) {
+      if (frame > 6000) return note("stop too many frames at step " + std::to_string(step)), false;
+      if (frame < next) return true;
+      next = frame + 20;
+      auto home = std::dynamic_pointer_cast<Tolvane::UI::MainMenu::HomeMenuUI>(Open("HomeMenuUI"));
+      if (step == 0) {
+        if (!home) {
+          if (auto title = Open("HomeUI")) TapOn(title->Get("btnStart"));
+          return true;
+        }
+        NewSkinUIControl::I()->cupSkinControl->UnlockAllSkin();
+        if (TapOn(home->Get("btnAddCoin"))) step = 1;
+        next = frame + 90;
+        return true;
+      }
+      auto* skins = NewSkinUIControl::I();
+      note("home page " + std::to_string(static_cast<int>(home->curPageType)) + ", skin page " +
+           std::to_string(static_cast<int>(skins->curShowPageType)) + (Open("NewSkinUI") ? ", skin screen open" : ""));
+      return false;
+    });
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  std::string all;
+  const std::vector<std::string> lines = NotedLines(notes, all);
+  // SkinUIPageType: the background page is 3.
+  EXPECT_EQ(lines, std::vector<std::string>{"home page 1, skin page 3, skin screen open"}) << all;
+}
+
+// The dragon-year festival's try-out: with the festival's period moved to
+// include today, a level past the first offer's level (here the ball level
+// the home's guide leads to) starts with the background try-out, its decline
+// button held back a moment; the player watches the video and plays on in the
+// tried, not owned, background.
+TEST(SkinScreenRoad, ALevelStartOffersTheFestivalBackgroundAndTheVideoPutsItOn) {
+  const fs::path dir = e2e::FreshDir("skin-tryout");
+  Tolvane::LevelData level = Tolvane::LevelData::Fresh(100);
+  // Past the festival's unlock level (25) and its first background offer (20).
+  level.curleveIndex = level.curMaxLevelIndex = 30;
+  level.isFirstEnterGame = false;
+  level.isAlreadyUnlockPassLv = true;
+  level.isFirstUnlockQucikPass = false;
+  level.isComQucikPassGuide = true;
+  const fs::path data = dir / "data";
+  e2e::WriteRecord(data, "LevelManager", level.ToJson());
+  e2e::WriteRecord(data, "ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":true,"curRatio":1})");
+  const fs::path notes = dir / "notes.txt", shot = dir / "tryout.png";
+  const int status = e2e::RunInChild([&] {
+    using Tolvane::DragonYearActivityControl;
+    int step = 0, at = 0;
+    auto note = [&](const std::string& line) { std::ofstream(notes, std::ios::app) << line << "\n"; };
+    return RunGame(data.string(), notes.string(), [&](int frame) {
+      if (frame > 6000) {
+        std::string open;
+        for (const auto& full : GameFramework::UIScreenRegistry::Names())
+          if (Open(full.substr(full.rfind('.') + 1))) open += " " + full.substr(full.rfind('.') + 1);
+        return note("stop too many frames at step " + std::to_string(step) + ", open:" + open), false;
+      }
+      auto* dragon = DragonYearActivityControl::HasInstance() ? DragonYearActivityControl::I() : nullptr;
+      if (step == 0 && dragon) {
+        // The festival runs from yesterday to five days on, as its online period would set it.
+        const auto today = Tolvane::DatedDays::Today();
+        const auto start = Tolvane::DatedDays::Prev(today);
+        auto end = today;
+        for (int i = 0; i < 5; ++i) end = Tolvane::DatedDays::Next(end);
+        dragon->SetDragonActivityTimeData(true, std::array<int, 3>{start.year, start.month, start.day},
+                                          std::array<int, 3>{end.year, end.month, end.day});
+        dragon->CheckActicityUnlock();
+        step = 1;
+      }
+      if (step == 1) {
+        if (auto offer = Open("SkinTryOutUI")) {
+          note("offered " + std::string(offer->Get("texNoGet")->activeSelf() ? "with" : "without") + " the decline");
+          step = 2;
+          at = frame + 150;  // past the decline button's delay
+        } else if (frame % 20 == 0) {
+          // The home's forced guides first, as a player follows them.
+          auto* guide = Open("ForceGuideUI") ? Tolvane::ForceGuideCtrl::I().forceGuideData().targetRect.Get() : nullptr;
+          if (guide) TapOn(&guide->gameObject());
+          else
+            for (const char* home : {"HomeMenuUI", "HomeUI"})
+              if (auto s = Open(home)) TapOn(s->Get("btnStart"));
+        }
+        return true;
+      }
+      if (step == 2 && frame >= at) {
+        auto offer = Open("SkinTryOutUI");
+        if (!offer) return note("stop the offer went"), false;
+        note(std::string("decline ") + (offer->Get("texNoGet")->activeSelf() ? "shown" : "hidden"));
+#if TOLVANE_E2E_SDL
+        engine::RenderLoop::RequestScreenshot(shot.string());
+#endif
+        if (TapOn(offer->Get("btnGetAD"))) step = 3;
+        return true;
+      }
+      if (step == 3 && !Open("SkinTryOutUI") && (Open("MainFunUI") || Open("MainFun_StickModelUI"))) {
+        auto* bgs = NewSkinUIControl::I()->bgSkinControl.get();
+        note("wearing " + std::to_string(bgs->CurUseSkinId()) + (bgs->CheckIsUnlock(bgs->CurUseSkinId()) ? " owned" : " tried") +
+             (dragon->CheckSkinIsTryout(DragonYearActivityControl::Kind::Bg) ? ", try-out running" : ""));
+        return false;
+      }
+      return true;
+    });
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  std::string all;
+  const std::vector<std::string> lines = NotedLines(notes, all);
+  // The festival's background (settings dragonAct_Rewards: 204).
+  const std::vector<std::string> want = {"offered without the decline", "decline shown", "wearing 204 tried, try-out running"};
+  EXPECT_EQ(lines, want) << all;
+}
+
+// The rank list of a flow without achievements, from the home's rank tab: its
+// player panel and the player's row put on a head changed while they show, a
+// drag across the list turns the home to its middle page, and the panel's
+// title button opens the player's titles.
+TEST(SkinScreenRoad, TheRankListFollowsTheHeadPassesCrossDragsAndOpensTheTitles) {
+  const fs::path dir = e2e::FreshDir("rank-list");
+  const fs::path data = dir / "data", notes = dir / "notes.txt";
+  const int status = e2e::RunInChild([&] {
+    int step = 0, next = 0;
+    std::string before;
+    engine::Vector2 from;
+    auto note = [&](const std::string& line) { std::ofstream(notes, std::ios::app) << line << "\n"; };
+    auto sprite = [](engine::Image* img) { return img && img->sprite() ? img->sprite()->Name() : std::string("none"); };
+    auto playerRowHead = [&] {
+      for (const auto& row : Tolvane::RankList_insrtUICtrl::Instance().levelRows)
+        if (row && row->isPlayer) return sprite(row->ImageOf("imgCountry"));
+      return std::string("no player row");
+    };
+    return RunGame(data.string(), notes.string(), [&](int frame) {
+      if (frame > 6000) return note("stop too many frames at step " + std::to_string(step)), false;
+      if (frame < next) return true;
+      next = frame + 10;
+      auto home = std::dynamic_pointer_cast<Tolvane::UI::MainMenu::HomeMenuUI>(Open("HomeMenuUI"));
+      auto list = Open("RankList_insertUI");
+      auto& ctrl = Tolvane::RankList_insrtUICtrl::Instance();
+      switch (step) {
+        case 0:
+          if (home && TapOn(home->Get("btnRank"))) step = 1;
+          else if (auto title = Open("HomeUI")) TapOn(title->Get("btnStart"));
+          return true;
+        case 1: {  // the list with all its rows: another head
+          if (!list || ctrl.isInLoadItem || ctrl.levelRows.empty()) return true;
+          before = sprite(list->Get<engine::Image>("imgPlayerHead"));
+          auto* heads = NewSkinUIControl::I()->headSkinControl.get();
+          heads->UseSkin(heads->CurUseSkinId() == 302 ? 303 : 302);
+          step = 2;
+          return true;
+        }
+        case 2: {
+          const std::string now = sprite(list->Get<engine::Image>("imgPlayerHead"));
+          note(std::string("panel head ") + (now != before ? "changed" : "kept") + ", player row " +
+               (playerRowHead() == now ? "the same" : playerRowHead()));
+          if (!e2e::Centre(list->Get("RankScrollView_S"), from)) return note("stop no list to drag"), false;
+          engine::Input::Synthetic().Press(from.x - 200, from.y);
+          step = 3;
+          next = frame + 1;
+          return true;
+        }
+        case 3: case 4: case 5: case 6:  // across, to the right
+          engine::Input::Synthetic().Move(from.x - 200 + 100.0f * static_cast<float>(step - 2), from.y + 2);
+          ++step;
+          next = frame + 1;
+          return true;
+        case 7:
+          engine::Input::Synthetic().Release(from.x + 200, from.y + 2);
+          step = 8;
+          next = frame + 60;
+          return true;
+        case 8:
+          note("home page " + std::to_string(static_cast<int>(home->curPageType)));
+          if (TapOn(home->Get("btnRank"))) step = 9;
+          return true;
+        case 9:
+          if (list && TapOn(list->Get("btnChangeTitle"))) step = 10;
+          return true;
+        case 10:
+          if (!Open("PlayerTitleUI")) return true;
+          note("titles open");
+          return false;
+      }
+      return false;
+    }, 1004);
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  std::string all;
+  const std::vector<std::string> lines = NotedLines(notes, all);
+  const std::vector<std::string> want = {"panel head changed, player row the same", "home page 2", "titles open"};
+  EXPECT_EQ(lines, want) << all;
+}
+
 #if TOLVANE_E2E_SDL
 // The avatar pop-up over the home, as the rank list opens it.
 TEST(SkinScreenRoad, TheAvatarPopUpLooksAsItsReference) {
   const fs::path dir = e2e::FreshDir("avatar-popup");
   e2e::PlayOptions o;
-  o.dataDir = (dir / "data").string();
-  o.levels = 1;
-  o.errorFile = (dir / "errors.txt").string();
-  e2e::ChildPlay first = e2e::PlayInChild(o, dir.string());
+  e2e::ChildPlay first = PlayFirstLevel(dir, o);
   E2E_ASSERT_PLAYED_TO_THE_END(first);
   const fs::path notes = dir / "notes.txt", shot = dir / "avatar-popup.png";
   const int status = e2e::RunInChild([&] {

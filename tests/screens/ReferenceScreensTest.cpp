@@ -4,11 +4,10 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "tests/e2e/HostProcess.h"
 #include "tests/support/ScreenCompare.h"
+#include "tests/support/ScreenList.h"
 
 namespace fs = std::filesystem;
 
@@ -17,33 +16,8 @@ namespace {
 using e2e::Quote;
 using e2e::Slurp;
 
-struct Screen {
-  std::string name, frames, options, locale;
-};
-
-std::vector<Screen> ReadScreens() {
-  std::vector<Screen> out;
-  std::ifstream in(std::string(TOLVANE_SOURCE_DIR) + "/tests/screens/Screens.txt");
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    std::stringstream ss(line);
-    Screen s;
-    std::getline(ss, s.name, '|');
-    std::getline(ss, s.frames, '|');
-    std::getline(ss, s.options, '|');
-    std::getline(ss, s.locale);
-    if (s.locale.empty()) s.locale = "C.UTF-8";
-    // "@SRC@" in the options stands for the source tree (input scripts).
-    for (size_t at; (at = s.options.find("@SRC@")) != std::string::npos;)
-      s.options.replace(at, 5, TOLVANE_SOURCE_DIR);
-    out.push_back(s);
-  }
-  return out;
-}
-
 TEST(ReferenceScreens, EachScreenLooksAsItsReference) {
-  auto screens = ReadScreens();
+  auto screens = testsupport::ReadScreenList(TOLVANE_SOURCE_DIR);
   ASSERT_FALSE(screens.empty()) << "tests/screens/Screens.txt lists no screen";
   const char* base = std::getenv("TOLVANE_TEST_TMP");
   const fs::path dir = fs::path(base ? base : "/tmp") / "screens";

@@ -3,6 +3,8 @@
 //   tolvane_contactsheet --content content [--game Tolvane] --out sheet.png [--textures textures.png]
 // Each picture is cut into pages: sheet-1.png, sheet-2.png, ...; --preview <png>
 // draws a made-up level screen from the art, to judge the look as a whole.
+//   tolvane_contactsheet --screens DIR --out screens.png
+// lays every PNG screenshot of DIR out small, named, in name order.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -231,10 +233,57 @@ bool Preview(const packer::BakedArt& baked, const std::vector<std::unique_ptr<Sp
   return Shoot(*backend, root, path);
 }
 
+// "sheet.png" -> "sheet-1.png", "sheet-2.png", ...
+std::string PagePath(const std::string& base, std::size_t i) {
+  auto dot = base.rfind('.');
+  return base.substr(0, dot) + "-" + std::to_string(i + 1) + (dot == std::string::npos ? "" : base.substr(dot));
+}
+
+// Every screenshot of the folder at a quarter of a 720x1280 phone screen (a
+// larger screen scales down to the same width), named by its file.
+bool ScreenSheet(const std::string& dir, const std::string& out) {
+  namespace fs = std::filesystem;
+  std::vector<fs::path> files;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(dir, ec))
+    if (e.path().extension() == ".png") files.push_back(e.path());
+  if (ec || files.empty()) {
+    std::fprintf(stderr, "contactsheet: no screenshots in %s\n", dir.c_str());
+    return false;
+  }
+  std::sort(files.begin(), files.end());
+  std::vector<std::unique_ptr<Texture2D>> textures;
+  std::vector<std::unique_ptr<Sprite>> sprites;
+  std::vector<Cell> cells;
+  for (const auto& f : files) {
+    std::vector<std::uint8_t> bytes;
+    if (FILE* in = std::fopen(f.c_str(), "rb")) {
+      std::uint8_t buf[65536];
+      for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, in)) > 0;) bytes.insert(bytes.end(), buf, buf + n);
+      std::fclose(in);
+    }
+    auto t = Texture2D::Decode(f.filename().string(), bytes);
+    if (!t || t->width() <= 0) {
+      std::fprintf(stderr, "contactsheet: %s is no picture; left out\n", f.c_str());
+      continue;
+    }
+    auto s = Sprite::Create(t.get(), Rect(0, 0, static_cast<float>(t->width()), static_cast<float>(t->height())));
+    const int w = 180, h = std::max(1, t->height() * w / t->width());
+    cells.push_back({f.stem().string(), s.get(), 0, 0, w, h});
+    textures.push_back(std::move(t));
+    sprites.push_back(std::move(s));
+  }
+  std::vector<Page> pages;
+  Layout(pages, "Screens (" + std::to_string(cells.size()) + ")", cells);
+  bool ok = true;
+  for (std::size_t i = 0; i < pages.size(); ++i) ok = Render(pages[i], PagePath(out, i)) && ok;
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string content, game = "Tolvane", out, texturesOut, cache, preview;
+  std::string content, game = "Tolvane", out, texturesOut, cache, preview, screens;
   for (int i = 1; i + 1 < argc; i += 2) {
     std::string a = argv[i];
     if (a == "--content") content = argv[i + 1];
@@ -243,9 +292,16 @@ int main(int argc, char** argv) {
     else if (a == "--textures") texturesOut = argv[i + 1];
     else if (a == "--cache") cache = argv[i + 1];
     else if (a == "--preview") preview = argv[i + 1];
+    else if (a == "--screens") screens = argv[i + 1];
+  }
+  if (!screens.empty() && !out.empty()) {
+    ResetForTests();
+    if (!FontLibrary::Instance().DefaultLatin()) std::fprintf(stderr, "contactsheet: no system font; labels are blank\n");
+    return ScreenSheet(screens, out) ? 0 : 1;
   }
   if (content.empty() || out.empty()) {
-    std::fprintf(stderr, "usage: tolvane_contactsheet --content <dir> --out <png> [--textures <png>] [--cache <dir>]\n");
+    std::fprintf(stderr, "usage: tolvane_contactsheet --content <dir> --out <png> [--textures <png>] [--cache <dir>]\n"
+                 "       tolvane_contactsheet --screens <dir of png> --out <png>\n");
     return 2;
   }
   ResetForTests();
@@ -288,15 +344,10 @@ int main(int argc, char** argv) {
   }
   Layout(pictures, "Textures", texCells);
   if (!FontLibrary::Instance().DefaultLatin()) std::fprintf(stderr, "contactsheet: no system font; labels are blank\n");
-  // "sheet.png" → "sheet-1.png", "sheet-2.png", ...
-  auto pagePath = [](const std::string& base, std::size_t i) {
-    auto dot = base.rfind('.');
-    return base.substr(0, dot) + "-" + std::to_string(i + 1) + (dot == std::string::npos ? "" : base.substr(dot));
-  };
   bool ok = true;
-  for (std::size_t i = 0; i < sprites.size(); ++i) ok = Render(sprites[i], pagePath(out, i)) && ok;
+  for (std::size_t i = 0; i < sprites.size(); ++i) ok = Render(sprites[i], PagePath(out, i)) && ok;
   if (!texturesOut.empty())
-    for (std::size_t i = 0; i < pictures.size(); ++i) ok = Render(pictures[i], pagePath(texturesOut, i)) && ok;
+    for (std::size_t i = 0; i < pictures.size(); ++i) ok = Render(pictures[i], PagePath(texturesOut, i)) && ok;
   if (!preview.empty()) ok = Preview(baked, atlases, preview) && ok;
   return ok ? 0 : 1;
 }

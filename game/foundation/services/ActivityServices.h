@@ -80,6 +80,8 @@ class IActivityServices {
   virtual void DragonStartTryOutSkin(int kind) = 0;
   virtual void DragonContinueTryOutSkin(int kind, long long ms) = 0;
   virtual void DragonShowTryUIInfo() = 0;
+  // At a level's start: offers the festival's try-out skins when their level gap is due.
+  virtual void DragonCheckTryoutStartSkin() = 0;
   virtual void DragonYearAfterNewLevel() = 0;  // RefreshTryOutLevelGap, CheckActicityUnlock
   virtual int ShowGoldLevelGap() = 0;          // levels between gold-coin levels
   // ActivityLevelFactory.StartActivityLevel, on entering the normal mode.
@@ -174,6 +176,7 @@ class NoActivities : public IActivityServices {
   void DragonStartTryOutSkin(int) override;
   void DragonContinueTryOutSkin(int, long long) override;
   void DragonShowTryUIInfo() override {}
+  void DragonCheckTryoutStartSkin() override {}
   void DragonYearAfterNewLevel() override {}
   int ShowGoldLevelGap() override { return 0; }
   void StartActivityLevel() override {}

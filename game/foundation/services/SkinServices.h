@@ -23,6 +23,14 @@ class ISkinServices {
   // The background skin: loads the picture in use, then calls back (with
   // nullptr when there is none).
   virtual void SetCurBgSprite(std::function<void(engine::Texture2D*)> done) = 0;
+  // Follows the skin in use of one kind (NewSkinConst::SkinType): the action
+  // runs after each change until it is removed; one registration per key.
+  virtual void AddRefreshSkinAction(int kind, const std::string& key, std::function<void()> action) = 0;
+  virtual void RemoveRefreshSkinAction(int kind, const std::string& key) = 0;
+  // The home's add-coin shortcut: the skin page (SkinUIPageType) of a kind
+  // that still has a coin skin locked, and the page the skin screen shows.
+  virtual int AddCoinSkinPage() = 0;
+  virtual int CurShowSkinPage() = 0;
   virtual void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) = 0;
   virtual void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) = 0;
   // NewSkinUIControl.isUnlockAllCoinSkin: every coin-bought skin is owned.
@@ -81,6 +89,12 @@ class ISkinServices {
 class NoSkins : public ISkinServices {
  public:
   void SetCurBgSprite(std::function<void(engine::Texture2D*)> done) override;
+  // The skin in use never changes here.
+  void AddRefreshSkinAction(int, const std::string&, std::function<void()>) override {}
+  void RemoveRefreshSkinAction(int, const std::string&) override {}
+  // The tube page, where the skin screen opens.
+  int AddCoinSkinPage() override { return 1; }
+  int CurShowSkinPage() override { return 1; }
   void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override {
     if (done) done(kind, id);
   }

@@ -67,6 +67,7 @@ void ActivitiesOwner::DragonContinueTryOutSkin(int kind, long long ms) {
   Dragon().ContinueTryOutSkin(kind == 0 ? DragonYearActivityControl::Kind::Cup : DragonYearActivityControl::Kind::Bg, ms);
 }
 void ActivitiesOwner::DragonShowTryUIInfo() { Dragon().ShowTryUIInfo(); }
+void ActivitiesOwner::DragonCheckTryoutStartSkin() { Dragon().CheckTryoutStartSkin(); }
 void ActivitiesOwner::DragonYearAfterNewLevel() {
   Dragon().RefreshTryOutLevelGap();
   Dragon().CheckActicityUnlock();

@@ -54,6 +54,7 @@ class ActivitiesOwner : public FreshPlayerActivities {
   void DragonStartTryOutSkin(int kind) override;
   void DragonContinueTryOutSkin(int kind, long long ms) override;
   void DragonShowTryUIInfo() override;
+  void DragonCheckTryoutStartSkin() override;
   void DragonYearAfterNewLevel() override;
   int ShowGoldLevelGap() override;
 

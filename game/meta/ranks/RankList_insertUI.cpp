@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/text/BigNumExtension.h"
@@ -26,6 +27,7 @@
 #include "ui/graphics/AtlasExtension.h"
 #include "ui/input/UIExtension.h"
 #include "ui/widgets/AutoLayouts.h"
+#include "ui/widgets/UIDragEventPass.h"
 
 namespace Tolvane::UI::MainMenu {
 
@@ -48,6 +50,9 @@ void PlaceY(engine::GameObject* go, float y) {
   else r->SetAnchoredPosition({r->anchoredPosition().x, y});
 }
 bool PlayerInfoOn() { return ProcessControl::I()->curProcessData.isOpenPlayerInfo; }
+constexpr int kHeadKind = 2, kHeadFrameKind = 3;  // NewSkinConst::SkinType
+constexpr const char* kFollowKey = "RankList_insertUI.PlayerPanel";
+constexpr float kRowsTop = 16;
 }  // namespace
 
 RankList_insertUI::RankList_insertUI() {
@@ -65,12 +70,26 @@ void RankList_insertUI::Awake() {
   UtilityHelper::ChangeFont(gameObject());
   if (auto* const* host = _args.empty() ? nullptr : std::any_cast<engine::RectTransform*>(&_args[0]); host && *host)
     host_ = engine::Ref<engine::RectTransform>(*host);
+  if (auto* const* scroll = _args.size() < 2 ? nullptr : std::any_cast<engine::GameObject*>(&_args[1]); scroll && *scroll)
+    hostScroll_ = engine::Ref<engine::GameObject>(*scroll);
+  // The rows scroll up and down in their view; a drag across turns the host's pages.
+  for (auto [view, content] : {std::pair{"RankScrollView", "Content"}, std::pair{"RankScrollView_S", "Content_S"}})
+    if (auto* go = Get(view); go && !go->GetComponent<engine::ScrollRect>()) {
+      if (auto* img = go->GetComponent<engine::Image>()) img->SetRaycastTarget(true);
+      go->AddComponent<GameFramework::UIDragEventPass>();
+      auto* scroll = go->AddComponent<engine::ScrollRect>();
+      scroll->horizontal = false;
+      scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+      scroll->SetViewport(dynamic_cast<engine::RectTransform*>(&go->transform()));
+      scroll->SetContent(Get<engine::RectTransform>(content));
+    }
   for (const char* content : {"Content", "Content_S"})
     if (auto* go = Get(content); go && !go->GetComponent<GameFramework::VerticalLayout_M>()) {
       auto* layout = go->AddComponent<GameFramework::VerticalLayout_M>();
       layout->itemGapH = 8;
       layout->topHaveGap = true;
-      layout->topGap = 8;
+      // The rows' content starts at the view's top, where its scroll view holds it.
+      layout->topGap = kRowsTop;
     }
 }
 
@@ -116,7 +135,7 @@ void RankList_insertUI::Refresh() {
     auto* tipRect = Get<engine::RectTransform>("objTipShow");
     auto* rows = Get("Content_S");
     if (auto* layout = rows ? rows->GetComponent<GameFramework::VerticalLayout_M>() : nullptr; layout && tipRect)
-      layout->topGap = 8 + tipRect->rect().height;
+      layout->topGap = kRowsTop + tipRect->rect().height;
   } else if (PlayerInfoOn()) {
     ShowPlayerPanel();
     PlaceY(Get("RankScrollView_S"), -220);
@@ -145,12 +164,13 @@ void RankList_insertUI::RefreshNameShow() {
 void RankList_insertUI::ShowPlayerPanel() {
   ShowHeader();
   RefreshNameShow();
-  const std::string head = RankControl::I()->GetPlayerImgName();
-  const std::string frame = SkinServices()->RankPlayerFrameName();
-  for (const char* n : {"imgPlayerHead", "imgPlayerHand_item"})
-    AtlasExtension::SetSpriteNew(Get<engine::Image>(n), head, "CountryFlag");
-  for (const char* n : {"imgPlayerHeadFrame", "imgPlayerHandFrame_item"})
-    AtlasExtension::SetSpriteNew(Get<engine::Image>(n), frame, "CountryFlag");
+  RefreshPanelSkins();
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  auto again = [weak] {
+    if (auto s = std::static_pointer_cast<RankList_insertUI>(weak.lock()); s && !s->IsDisposed()) s->RefreshPanelSkins();
+  };
+  SkinServices()->AddRefreshSkinAction(kHeadKind, kFollowKey, again);
+  SkinServices()->AddRefreshSkinAction(kHeadFrameKind, kFollowKey, again);
   RefrehTitleShow();
   RefreshChangTitleRedPoint();
   PlaceY(Get("objPlayerInfoShow"), -HeaderHeight());
@@ -159,6 +179,16 @@ void RankList_insertUI::ShowPlayerPanel() {
   Say(Get<engine::Text>("texPlayerScore_item"),
       GameFramework::BigNumExtension::BigToString(RankControl::I()->CurPlayerScore()));
   Show(Get("PlatyerRankItem"), true);
+}
+
+// The head and frame the player wears, on the panel and the player's own row.
+void RankList_insertUI::RefreshPanelSkins() {
+  const std::string head = RankControl::I()->GetPlayerImgName();
+  const std::string frame = SkinServices()->RankPlayerFrameName();
+  for (const char* n : {"imgPlayerHead", "imgPlayerHand_item"})
+    AtlasExtension::SetSpriteNew(Get<engine::Image>(n), head, "CountryFlag");
+  for (const char* n : {"imgPlayerHeadFrame", "imgPlayerHandFrame_item"})
+    AtlasExtension::SetSpriteNew(Get<engine::Image>(n), frame, "CountryFlag");
 }
 
 void RankList_insertUI::RefrehTitleShow() {
@@ -181,6 +211,10 @@ void RankList_insertUI::RefreshChangTitleRedPoint() {
 
 void RankList_insertUI::OpenLater() {
   BaseUI::OpenLater();
+  // Drags across go to the host's scroll object, else to the page that holds the list.
+  engine::GameObject* receiver = hostScroll_ ? hostScroll_.Get() : host_ ? &host_->gameObject() : nullptr;
+  for (const char* view : {"RankScrollView", "RankScrollView_S"})
+    if (auto* pass = Get<GameFramework::UIDragEventPass>(view)) pass->parentScroll = receiver;
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
   auto self = [weak] { return std::static_pointer_cast<RankList_insertUI>(weak.lock()); };
   UIExtension::AddClick(Get<engine::Button>("btnChangeHead"), [] {
@@ -212,6 +246,7 @@ void RankList_insertUI::OpenLater() {
 void RankList_insertUI::CloseBefore() {
   BaseUI::CloseBefore();
   everySecond.RemoveTimeCount();
+  for (int kind : {kHeadKind, kHeadFrameKind}) SkinServices()->RemoveRefreshSkinAction(kind, kFollowKey);
   Ctrl().CloseUIBefore();
   Ctrl().openScreen.reset();
 }

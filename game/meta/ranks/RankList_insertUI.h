@@ -28,6 +28,7 @@ class RankList_insertUI : public GameFramework::BaseUI {
   void RefrehTitleShow();
   void RefreshChangTitleRedPoint();
   void RefreshNameShow();
+  void RefreshPanelSkins();
   // The list hangs below a header: the alternative home or the player-info switch.
   static bool CompactForm();
 
@@ -39,6 +40,7 @@ class RankList_insertUI : public GameFramework::BaseUI {
   void ShowPlayerPanel();
   float HeaderHeight() const;
   engine::Ref<engine::RectTransform> host_;
+  engine::Ref<engine::GameObject> hostScroll_;
 };
 
 }  // namespace Tolvane::UI::MainMenu

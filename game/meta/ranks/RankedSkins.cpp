@@ -23,6 +23,12 @@ RankedSkins::RankedSkins(std::unique_ptr<ISkinServices> skins)
     : skins_(skins ? std::move(skins) : std::make_unique<NoSkins>()) {}
 
 void RankedSkins::SetCurBgSprite(std::function<void(engine::Texture2D*)> done) { skins_->SetCurBgSprite(std::move(done)); }
+void RankedSkins::AddRefreshSkinAction(int kind, const std::string& key, std::function<void()> action) {
+  skins_->AddRefreshSkinAction(kind, key, std::move(action));
+}
+void RankedSkins::RemoveRefreshSkinAction(int kind, const std::string& key) { skins_->RemoveRefreshSkinAction(kind, key); }
+int RankedSkins::AddCoinSkinPage() { return skins_->AddCoinSkinPage(); }
+int RankedSkins::CurShowSkinPage() { return skins_->CurShowSkinPage(); }
 void RankedSkins::UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) {
   skins_->UnlockSkinBySkinID(kind, id, std::move(done));
 }

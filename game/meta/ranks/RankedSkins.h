@@ -16,6 +16,10 @@ class RankedSkins : public ISkinServices {
   explicit RankedSkins(std::unique_ptr<ISkinServices> skins);
 
   void SetCurBgSprite(std::function<void(engine::Texture2D*)> done) override;
+  void AddRefreshSkinAction(int kind, const std::string& key, std::function<void()> action) override;
+  void RemoveRefreshSkinAction(int kind, const std::string& key) override;
+  int AddCoinSkinPage() override;
+  int CurShowSkinPage() override;
   void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override;
   void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) override;
   bool IsUnlockAllCoinSkin() override;

@@ -2,6 +2,8 @@
 
 #include <any>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -327,7 +329,9 @@ void NewSkinUI::OpenLater() {
                   },
                   [] { Ctrl().HideTaskFlag(nullptr); }, parentScroll);
   GameFramework::MsgDispatcher::AddEventListener("GotoAddCoin", gotoAddCoin_);
+  c.isAddCoinHeard = true;
   if (auto* row = Get<GameFramework::MidLayoutMono>("objLabelBtns")) row->ResetLayOut();
+  if (auto page = std::exchange(c.pendingAddCoinPage, std::nullopt)) OnGotoAddCoin({std::any(*page)});
 }
 
 void NewSkinUI::CloseBefore() {
@@ -339,6 +343,7 @@ void NewSkinUI::CloseBefore() {
   c.refreshTimeCountShow = nullptr;
   c.showFoodRedPoint = nullptr;
   GameFramework::MsgDispatcher::RemoveEventListener("GotoAddCoin", gotoAddCoin_);
+  c.isAddCoinHeard = false;
   auto& home = HomeMenuUICtrl::Instance();
   home.isSkinUIOpening = false;
 }

@@ -44,6 +44,7 @@ NewSkinUIControl::NewSkinUIControl() : timer_(TimeType::EverySec_Engine, false) 
 
 NewSkinUIControl::~NewSkinUIControl() {
   if (pauseHandler_) MsgDispatcher::RemoveEventListener(GlobalEventType::GamePause, pauseHandler_);
+  if (addCoinHandler_) MsgDispatcher::RemoveEventListener("GotoAddCoin", addCoinHandler_);
 }
 
 NewSkinUIData* NewSkinUIControl::Data() const {
@@ -78,6 +79,9 @@ void NewSkinUIControl::OnInit() {
   if (pauseHandler_) MsgDispatcher::RemoveEventListener(GlobalEventType::GamePause, pauseHandler_);
   pauseHandler_ = MsgDispatcher::EventHandler::Bind(this, &NewSkinUIControl::PauseGame);
   MsgDispatcher::AddEventListener(GlobalEventType::GamePause, pauseHandler_);
+  if (addCoinHandler_) MsgDispatcher::RemoveEventListener("GotoAddCoin", addCoinHandler_);
+  addCoinHandler_ = MsgDispatcher::EventHandler::Bind(this, &NewSkinUIControl::KeepAddCoinPage);
+  MsgDispatcher::AddEventListener("GotoAddCoin", addCoinHandler_);
   ReadFoodDays();
   if (manager_) {
     manager_->beforeSave = [this](NewSkinUIData& d) {
@@ -94,6 +98,7 @@ void NewSkinUIControl::OnDispose() {
   CloseNewSkinUI();
   if (manager_) manager_->beforeSave = nullptr;
   if (pauseHandler_) MsgDispatcher::RemoveEventListener(GlobalEventType::GamePause, pauseHandler_);
+  if (addCoinHandler_) MsgDispatcher::RemoveEventListener("GotoAddCoin", addCoinHandler_);
   ResetInstance();
 }
 
@@ -115,6 +120,26 @@ bool NewSkinUIControl::isUnlockAllCoinSkin() const {
   if (isNeedShowHeadSkinPage() && (HasLockedCoin(headSkinControl.get()) || HasLockedCoin(headFrameSkinControl.get())))
     return false;
   return !(isNeedShowComEffSkinPage() && HasLockedCoin(comEffectSkinControl.get()));
+}
+
+// The home asks for a page while the skin screen it opens is still on its way.
+void NewSkinUIControl::KeepAddCoinPage(const GameFramework::ArgList& args) {
+  if (isAddCoinHeard || args.empty()) return;
+  if (const int* raw = std::any_cast<int>(&args[0])) pendingAddCoinPage = static_cast<SkinUIPageType>(*raw);
+  else if (const auto* typed = std::any_cast<SkinUIPageType>(&args[0])) pendingAddCoinPage = *typed;
+}
+
+SkinUIPageType NewSkinUIControl::AddCoinSkinPage() const {
+  using Page = SkinUIPageType;
+  const bool cups = isNeedShowCupPage();
+  if (cups && HasLockedCoin(cupSkinControl.get())) return Page::CupSkinPage;
+  if (HasLockedCoin(bgSkinControl.get())) return Page::BgSkinPage;
+  // Nothing left on the first page: it is where the shortcut lands.
+  const Page first = cups ? Page::CupSkinPage : Page::BgSkinPage;
+  if (isNeedShowHeadSkinPage())
+    return HasLockedCoin(headSkinControl.get()) || HasLockedCoin(headFrameSkinControl.get()) ? Page::HeadSkinPage : first;
+  if (isNeedShowComEffSkinPage()) return HasLockedCoin(comEffectSkinControl.get()) ? Page::ComEffSkinPage : first;
+  return first;
 }
 
 bool NewSkinUIControl::CheckAllCoinSkinIsUnlock(SkinType type) const {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -54,6 +55,13 @@ class NewSkinUIControl : public GameFramework::ControlBase<NewSkinUIControl>, pu
   int curUnlockSkinNum() const;
   bool isUnlockAllCoinSkin() const;
   bool CheckAllCoinSkinIsUnlock(SkinType type) const;
+  // The page the home's add-coin shortcut opens: the first page, in the
+  // order tubes, backgrounds, avatars, effects, with a coin skin left.
+  SkinUIPageType AddCoinSkinPage() const;
+  // "GotoAddCoin" sent before the skin screen listens: the page it opens on.
+  void KeepAddCoinPage(const GameFramework::ArgList& args);
+  std::optional<SkinUIPageType> pendingAddCoinPage;
+  bool isAddCoinHeard = false;  // the open skin screen listens itself
   bool CheckSkinIsUnlock(SkinType type, int id) const;
   void UnlockSkinBySkinID(SkinType type, int id, const UnlockDone& done);
   // Free of charge (rewards).
@@ -127,7 +135,7 @@ class NewSkinUIControl : public GameFramework::ControlBase<NewSkinUIControl>, pu
 
   NewSkinUIManager* manager_ = nullptr;
   NormalTimeHelper timer_;
-  GameFramework::MsgDispatcher::EventHandler pauseHandler_;
+  GameFramework::MsgDispatcher::EventHandler pauseHandler_, addCoinHandler_;
   bool activeUpdate_ = true;
   engine::RoutineHandle foodLoading_;
   std::shared_ptr<NewSkinUIControl*> alive_ = std::make_shared<NewSkinUIControl*>(this);

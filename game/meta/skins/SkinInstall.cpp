@@ -31,6 +31,20 @@ class NewSkinAnswers final : public NoSkins {
     if (auto* h = Holder()) return h->bgSkinControl->SetCurBgSprite(std::move(done));
     NoSkins::SetCurBgSprite(std::move(done));
   }
+  void AddRefreshSkinAction(int kind, const std::string& key, std::function<void()> action) override {
+    if (auto* k = KindOf(kind)) k->AddRefreshSkinAction(key, std::move(action));
+  }
+  void RemoveRefreshSkinAction(int kind, const std::string& key) override {
+    if (auto* k = KindOf(kind)) k->RemoveRefreshSkinAction(key);
+  }
+  int AddCoinSkinPage() override {
+    auto* h = Holder();
+    return h ? static_cast<int>(h->AddCoinSkinPage()) : NoSkins::AddCoinSkinPage();
+  }
+  int CurShowSkinPage() override {
+    auto* h = Holder();
+    return h ? static_cast<int>(h->curShowPageType) : NoSkins::CurShowSkinPage();
+  }
   void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override {
     auto* h = Holder();
     if (!h || !h->Kind(static_cast<SkinType>(kind))) {
@@ -86,6 +100,10 @@ class NewSkinAnswers final : public NoSkins {
   }
 
  private:
+  static NewSkinControlBase* KindOf(int kind) {
+    auto* h = Holder();
+    return h ? h->Kind(static_cast<SkinType>(kind)) : nullptr;
+  }
   static NewSkinControlBase::UnlockDone Wrap(std::function<void(int, int)> done) {
     if (!done) return nullptr;
     return [done = std::move(done)](SkinType t, int res) { done(static_cast<int>(t), res); };

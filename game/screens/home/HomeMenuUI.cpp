@@ -18,7 +18,6 @@
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "game/screens/level/settle/SettleLook.h"
-#include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeEntryButtons.h"
 #include "game/foundation/services/PuzzleServices.h"
@@ -293,8 +292,10 @@ void HomeMenuUI::BindButtons() {
       });
   };
   bind("btnSetting", [](HomeMenuUI& s) { s.OnSetting(); });
-  bind("btnAddCoin", [](HomeMenuUI& s) { s.OnNotBuilt("btnAddCoin (skin shop)"); });
+  bind("btnAddCoin", [](HomeMenuUI& s) { s.OnAddCoin(); });
   BindTabs();
+  BgSkinView::Follow(shared_from_this(), "HomeMenuUI.RefreshBgSkin",
+                     [](GameFramework::BaseUI& s) { BgSkinView::Refresh(s.shared_from_this()); });
   bind("btnSavePort", [](HomeMenuUI& s) {
     s.idle_->KillH5Pulse();
     AudioCtrl::Instance().PlayAudio(kClickSound);
@@ -334,10 +335,21 @@ void HomeMenuUI::OnSetting() {
                                  {kUINameHomeMenuUI});
 }
 
-void HomeMenuUI::OnNotBuilt(const std::string& what) {
-  if (HomeMenuUICtrl::Instance().tempClick) return;
-  AudioCtrl::Instance().PlayAudio(kClickSound);
-  ComingSoonTip::Show("HomeMenuUI " + what);
+// The skin page of a kind with a coin skin still to buy.
+void HomeMenuUI::OnAddCoin() {
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  if (ctrl.tempClick) return;
+  idle_->KillH5Pulse();
+  const int page = SkinServices()->AddCoinSkinPage();
+  auto open = [this] { HomeMenuUICtrl::Instance().OpenSkinUI(RectOf(Find("objSkin"))); };
+  const bool onSkins = pager_->CurrentPage() == 1;
+  if (onSkins) {
+    AudioCtrl::Instance().PlayAudio(kClickSound);
+    open();
+  } else if (!pager_->SlideTo(1, open)) {
+    return;
+  }
+  if (!(onSkins && SkinServices()->CurShowSkinPage() == page)) MsgDispatcher::SendMessage("GotoAddCoin", {std::any(page)});
 }
 
 void HomeMenuUI::OnRefreshCoin(const GameFramework::ArgList&) { RefreshCoinShow(); }
@@ -670,6 +682,7 @@ void HomeMenuUI::CloseBefore() {
   idle_->Kill();
   PuzzleServices()->SetH5Guiding(false);
   MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
+  BgSkinView::Unfollow("HomeMenuUI.RefreshBgSkin");
   listRoutine_.Stop();
   HomeMenuUICtrl::Instance().CloseUIBefore();
 }

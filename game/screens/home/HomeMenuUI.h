@@ -100,7 +100,7 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void OnStart();
   void OnSetting();
   void OnGoto();
-  void OnNotBuilt(const std::string& what);
+  void OnAddCoin();
   void OnRefreshCoin(const GameFramework::ArgList& args);
   void StartLevelList();
   void OnLevelListLoaded();

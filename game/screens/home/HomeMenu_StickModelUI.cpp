@@ -13,6 +13,7 @@
 #include "framework/GameFrameEntry.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeScreenSize.h"
 #include "game/screens/level/settle/SettleLook.h"
@@ -374,6 +375,8 @@ void HomeMenu_StickModelUI::BindButtons() {
     HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "RaceProShowUI", {kUINameHomeMenuUI});
   });
   bind("btnAddCoin", [](HomeMenu_StickModelUI& s) { s.OnAddCoin(); });
+  BgSkinView::Follow(shared_from_this(), "HomeMenu_StickModelUI.RefreshBgSkin",
+                     [](GameFramework::BaseUI& s) { static_cast<HomeMenu_StickModelUI&>(s).RefreshBgSkin(); });
   MsgDispatcher::AddEventListener("RrfreshTaskRedPointShow", taskDotHandler_);
   MsgDispatcher::AddEventListener("RrfreshSkinRedPointShow", skinDotHandler_);
   MsgDispatcher::AddEventListener("RefreshCoinShow", coinHandler_);
@@ -435,13 +438,15 @@ void HomeMenu_StickModelUI::OnAddCoin() {
   if (ctrl.tempClick) return;
   ctrl.tempClick = true;
   AudioCtrl::Instance().PlayAudio(kClickSound);
+  const int page = SkinServices()->AddCoinSkinPage();
   ctrl.OpenSkinUI(RectOf("objSkin"), Get("PageScrollContent"));
-  if (curShowPageType != NPage::SkinPage) {
+  const bool onSkins = curShowPageType == NPage::SkinPage;
+  if (!onSkins) {
     if (auto* p = pager()) p->ShowPageTw(PageOf(NPage::SkinPage, unlocks()), true, true, true);
   } else {
     ctrl.tempClick = false;
   }
-  // The skin screen is not in the game: no skin page to choose, no shop to send to.
+  if (!(onSkins && SkinServices()->CurShowSkinPage() == page)) MsgDispatcher::SendMessage("GotoAddCoin", {std::any(page)});
 }
 
 void HomeMenu_StickModelUI::ShowPageLockTip(NPageType page) {
@@ -621,6 +626,7 @@ void HomeMenu_StickModelUI::CloseBefore() {
   MsgDispatcher::RemoveEventListener("RrfreshTaskRedPointShow", taskDotHandler_);
   MsgDispatcher::RemoveEventListener("RrfreshSkinRedPointShow", skinDotHandler_);
   MsgDispatcher::RemoveEventListener("CloseUI", closeUiHandler_);
+  BgSkinView::Unfollow("HomeMenu_StickModelUI.RefreshBgSkin");
   bound_ = false;
   NHomeMenuUICtrl::Instance().CloseUIBefore();
 }

@@ -155,6 +155,9 @@ void MainFunUI::Refresh() {
     auto& rt = static_cast<engine::RectTransform&>(go->transform());
     rt.SetAnchoredPosition({rt.anchoredPosition().x, MainFunUICtrl::Instance().CheckIsShowPro() ? -260.0f : -150.0f});
   }
+  // The skin screen opens over a level from the relive screen.
+  BgSkinView::Follow(shared_from_this(), "MainFunUI.RefreshBgSkin",
+                     [](GameFramework::BaseUI& s) { static_cast<MainFunUI&>(s).RefreshBgSkin(); });
 }
 
 void MainFunUI::RefreshLipstickLevelShow() {
@@ -290,6 +293,7 @@ void MainFunUI::OnEntryOver() {
   if (auto* t = texPushTip_.Get()) t->gameObject().SetActive(ctrl.IsShowPutTipText() && !ProcessControl::I()->isVideoStickModel);
   if (firstLoad && !buttonsBound) {
     BindButtons();
+    ActivityServices()->DragonCheckTryoutStartSkin();
     if (LevelPlayServices()->IsLevelUpUpLevel()) PlayLevelUpUp();
   }
   RefreshLevelIndexShow(false);
@@ -880,6 +884,7 @@ void MainFunUI::StopQuickPassGuide() {
 
 void MainFunUI::CloseBefore() {
   BaseUI::CloseBefore();
+  BgSkinView::Unfollow("MainFunUI.RefreshBgSkin");
   tipPulse_.Kill();
   settingGuidePulse_.Kill();
   fillTween_.Kill();

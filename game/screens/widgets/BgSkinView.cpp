@@ -7,6 +7,10 @@
 
 namespace Tolvane {
 
+namespace {
+constexpr int kBgSkinKind = 1;  // NewSkinConst::SkinType::bgSkin
+}  // namespace
+
 void BgSkinView::Refresh(const std::shared_ptr<GameFramework::BaseUI>& screen,
                          std::function<void(GameFramework::BaseUI&)> after) {
   if (!screen) return;
@@ -21,6 +25,19 @@ void BgSkinView::Refresh(const std::shared_ptr<GameFramework::BaseUI>& screen,
     if (after) after(*self);
   });
 }
+
+void BgSkinView::Follow(const std::shared_ptr<GameFramework::BaseUI>& screen, const std::string& key,
+                        std::function<void(GameFramework::BaseUI&)> repaint) {
+  if (!screen || !repaint) return;
+  std::weak_ptr<GameFramework::BaseUI> weak = screen;
+  // A registration left by a screen that went without closing is replaced.
+  Unfollow(key);
+  SkinServices()->AddRefreshSkinAction(kBgSkinKind, key, [weak, repaint = std::move(repaint)] {
+    if (auto self = weak.lock(); self && !self->IsDisposed()) repaint(*self);
+  });
+}
+
+void BgSkinView::Unfollow(const std::string& key) { SkinServices()->RemoveRefreshSkinAction(kBgSkinKind, key); }
 
 void BgSkinView::Show(engine::RawImage& bg, engine::Texture2D* tex) {
   bg.SetTexture(tex);

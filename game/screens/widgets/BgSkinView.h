@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "ui/core/BaseUI.h"
 
@@ -20,6 +21,12 @@ struct BgSkinView {
   // that does not arrive leaves the background as it was and skips after.
   static void Refresh(const std::shared_ptr<GameFramework::BaseUI>& screen,
                       std::function<void(GameFramework::BaseUI&)> after = {});
+  // While the screen is open, each change of the background skin runs its
+  // repaint at once (a skin screen on top changes the one behind it). The
+  // key names the screen's registration; Unfollow on closing drops it.
+  static void Follow(const std::shared_ptr<GameFramework::BaseUI>& screen, const std::string& key,
+                     std::function<void(GameFramework::BaseUI&)> repaint);
+  static void Unfollow(const std::string& key);
   // Puts a background picture on the image untinted: the template's colour
   // only stands in while there is no picture.
   static void Show(engine::RawImage& bg, engine::Texture2D* tex);

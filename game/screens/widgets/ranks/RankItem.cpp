@@ -1,6 +1,7 @@
 #include "game/screens/widgets/ranks/RankItem.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/core/Color.h"
 #include "engine/tween/Tweens.h"
@@ -25,6 +26,7 @@ using GameFramework::BigNumExtension;
 namespace {
 // Pictures keep the row's layout size: the atlas draws them larger than a row.
 constexpr const char* kFlagAtlas = "CountryFlag";
+constexpr int kHeadKind = 2, kHeadFrameKind = 3;  // NewSkinConst::SkinType
 
 engine::Color Html(const char* text) { return engine::Color::FromHtml(text).value_or(engine::Color{1, 1, 1, 1}); }
 void Paint(engine::Text* t, const engine::Color& c) {
@@ -81,6 +83,10 @@ engine::Image* RankItem::ImageOf(const char* name) const { return Get<engine::Im
 engine::CanvasGroup* RankItem::GroupOf(const char* name) const { return Get<engine::CanvasGroup>(name); }
 engine::Text* RankItem::ValueText() const { return TextOf(isScoreRank ? "texValue" : "texAchieveValue"); }
 
+// Rows can outlive the skins face at exit: a row gone unrecycled only
+// silences its registrations.
+RankItem::~RankItem() = default;
+
 void RankItem::SetData(const std::optional<RankItemData>& data, bool player, bool scoreRank) {
   Show(Get("objScore"), scoreRank);
   Show(Get("objScoreAchieve"), !scoreRank);
@@ -89,6 +95,40 @@ void RankItem::SetData(const std::optional<RankItemData>& data, bool player, boo
   isScoreRank = scoreRank;
   Show(Get("imgCountryFram"), !RankUsesCountryFlags());
   ApplyRowColours();
+  // The player's avatar row follows a head or frame changed while it shows.
+  FollowPlayerSkins(player && !RankUsesCountryFlags());
+  if (player && !RankUsesCountryFlags()) {
+    RefreshPlayerHead();
+    RefreshPlayerFrame();
+  }
+}
+
+void RankItem::Recycle() { FollowPlayerSkins(false); }
+
+void RankItem::FollowPlayerSkins(bool on) {
+  if (!followKey_.empty()) {
+    for (int kind : {kHeadKind, kHeadFrameKind}) SkinServices()->RemoveRefreshSkinAction(kind, followKey_);
+    followKey_.clear();
+  }
+  if (!on) return;
+  // One registration per row: the key names this row.
+  followKey_ = "RankItem.Player." + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+  std::weak_ptr<RankItem*> self = alive_;
+  SkinServices()->AddRefreshSkinAction(kHeadKind, followKey_, [self] {
+    if (auto row = self.lock()) (*row)->RefreshPlayerHead();
+  });
+  SkinServices()->AddRefreshSkinAction(kHeadFrameKind, followKey_, [self] {
+    if (auto row = self.lock()) (*row)->RefreshPlayerFrame();
+  });
+}
+
+void RankItem::RefreshPlayerHead() {
+  if (Data) Data->countryN = SkinServices()->RankPlayerImgName();
+  AtlasExtension::SetSpriteNew(ImageOf("imgCountry"), SkinServices()->RankPlayerImgName(), kFlagAtlas);
+}
+
+void RankItem::RefreshPlayerFrame() {
+  AtlasExtension::SetSpriteNew(ImageOf("imgCountryFram"), SkinServices()->RankPlayerFrameName(), kFlagAtlas);
 }
 
 void RankItem::FadeBadges() {
@@ -248,7 +288,10 @@ void RankItem_gs::PlaySpecialShowAnim(float scale, float y, bool hideInfo, std::
   showAnim.Play();
 }
 
-void RankItem_gs::Recycle() { showAnim.Kill(); }
+void RankItem_gs::Recycle() {
+  RankItem::Recycle();
+  showAnim.Kill();
+}
 
 // --- the settle list's item ---
 

@@ -47,9 +47,11 @@ bool RankUsesCountryFlags();
 class RankItem : public GameFramework::BaseItem {
  public:
   static constexpr const char* kPath = "ui/MainMenu/items/RankItem";
+  ~RankItem() override;
   void Awake() override;
   virtual void ApplyRowColours();
-  virtual void Recycle() {}
+  // Leaves the skin changes the player's row follows.
+  virtual void Recycle();
   virtual void RefreshRowShow();
   virtual void SetData(const std::optional<RankItemData>& data, bool isPlayer, bool isScoreRank);
 
@@ -67,7 +69,14 @@ class RankItem : public GameFramework::BaseItem {
  protected:
   void ShowPicture(const std::string& sprite);
   void FadeBadges();
+  void RefreshPlayerHead();
+  void RefreshPlayerFrame();
   engine::Image* imgBg = nullptr;
+
+ private:
+  void FollowPlayerSkins(bool on);
+  std::string followKey_;
+  std::shared_ptr<RankItem*> alive_ = std::make_shared<RankItem*>(this);
 };
 
 class RankItem_Ins : public RankItem {

@@ -4,7 +4,9 @@
 
 #include <any>
 #include <climits>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "game/foundation/services/SkinServices.h"
 #include "game/meta/skins/SkinInstall.h"
@@ -46,6 +48,48 @@ TEST_F(NewSkinUIControlTest, TheHeadPageBuysAFrameWhenNoHeadIsLeft) {
   EXPECT_EQ(skins.headFrameSkinControl->unlockSkinNums(), frames + 1);
   skins.curShowPageType = SkinUIPageType::FoodPage;
   EXPECT_FALSE(skins.RandomUnlockOneCoinSkin());
+}
+
+// The home's add-coin shortcut lands on the first page that still sells a coin
+// skin: tubes, backgrounds, then avatars (heads or frames) or effects, each
+// only where the skin screen shows that page.
+TEST_F(NewSkinUIControlTest, TheAddCoinShortcutOpensTheFirstPageWithACoinSkinLeft) {
+  using Page = SkinUIPageType;
+  struct Case {
+    int flow;  // 1001 shows the avatar page, 1002 (player info) does not
+    bool effectPage;
+    std::vector<SkinType> soldOut;
+    Page want;
+  };
+  const std::vector<Case> cases = {
+      {1001, false, {}, Page::CupSkinPage},
+      {1001, false, {SkinType::cupSkin}, Page::BgSkinPage},
+      {1001, false, {SkinType::cupSkin, SkinType::bgSkin}, Page::HeadSkinPage},
+      {1001, false, {SkinType::cupSkin, SkinType::bgSkin, SkinType::headSkin}, Page::HeadSkinPage},
+      {1001, false, {SkinType::cupSkin, SkinType::bgSkin, SkinType::headFramSkin}, Page::HeadSkinPage},
+      {1001, false, {SkinType::cupSkin, SkinType::bgSkin, SkinType::headSkin, SkinType::headFramSkin}, Page::CupSkinPage},
+      {1002, false, {SkinType::cupSkin, SkinType::bgSkin}, Page::CupSkinPage},
+      {1002, true, {SkinType::cupSkin, SkinType::bgSkin}, Page::ComEffSkinPage},
+      {1002, true, {SkinType::cupSkin, SkinType::bgSkin, SkinType::comEffectSkin}, Page::CupSkinPage},
+  };
+  for (const auto& c : cases) {
+    auto* row = ConfigMgr::Instance().dicProcessDy.FindMutable(c.flow);
+    ASSERT_NE(row, nullptr);
+    const int rule = row->comEffSetRule;
+    row->comEffSetRule = c.effectPage ? 3 : 1;
+    ProcessControl::I()->curDyProcessConfig = row;
+    ProcessControl::I()->curProcessData = CurProcessData::From(*row, false);
+    // A new player each time.
+    if (NewSkinUIControl::HasInstance()) NewSkinUIControl::I()->OnDispose();
+    for (const char* k : {"CupSkinManager", "BgSkinManager", "HeadSkinManager", "HeadFrameSkinManager", "ComEffectSkinManager"})
+      std::filesystem::remove(SaveFile(k));
+    Restart();
+    for (SkinType kind : c.soldOut) Skins().Kind(kind)->UnlockAllSkin();
+    EXPECT_EQ(Skins().AddCoinSkinPage(), c.want) << "flow " << c.flow << ", " << c.soldOut.size() << " kinds sold out";
+    SkinInstall::InstallAnswers();
+    EXPECT_EQ(SkinServices()->AddCoinSkinPage(), static_cast<int>(c.want));
+    row->comEffSetRule = rule;
+  }
 }
 
 TEST_F(NewSkinUIControlTest, TheGameAsksTheSkinInUseThroughTheSkinFace) {

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+
 #include "game/foundation/services/SkinServices.h"
+#include "game/startup/process/ProcessControl.h"
 #include "game/screens/widgets/ranks/CircleListCtrlMono.h"
 #include "game/screens/widgets/ranks/RankItem.h"
 #include "tests/ui/widgets/WidgetFixture.h"
@@ -112,6 +118,68 @@ TEST_F(RankRowTest, ThePlayersSettleRowNeverShowsABetterRankThanItsFinalOne) {
   other.SetData(0, false, 0, 0);
   other.SetRank(3);
   EXPECT_EQ(other.rankIndex, 3) << "a competitor shows any rank";
+}
+
+// The player's avatar row follows a head or frame put on while it shows, and
+// leaves the skins once recycled or gone; competitor rows and flag lists
+// follow nothing.
+struct FollowedSkins final : NoSkins {
+  std::map<std::pair<int, std::string>, std::function<void()>> actions;
+  int headReads = 0, frameReads = 0;
+  void AddRefreshSkinAction(int kind, const std::string& key, std::function<void()> a) override {
+    actions.emplace(std::pair{kind, key}, std::move(a));
+  }
+  void RemoveRefreshSkinAction(int kind, const std::string& key) override { actions.erase({kind, key}); }
+  std::string RankPlayerImgName() override { return ++headReads, "head_02"; }
+  std::string RankPlayerFrameName() override { return ++frameReads, "head_frame_02"; }
+  size_t Of(int kind) const {
+    size_t n = 0;
+    for (const auto& [k, a] : actions) n += k.first == kind;
+    return n;
+  }
+  void Change(int kind) {
+    auto copy = actions;
+    for (auto& [k, a] : copy)
+      if (k.first == kind) a();
+  }
+};
+
+TEST_F(RankRowTest, ThePlayersAvatarRowFollowsItsHeadAndFrameUntilRecycled) {
+  const struct {
+    bool player;
+    int rankFlag;  // 0: country flags, 1: avatar heads
+    bool follows;
+  } cases[] = {{true, 1, true}, {false, 1, false}, {true, 0, false}};
+  for (const auto& c : cases) {
+    ProcessDyConfig flow;
+    flow.rankImgFlag = c.rankFlag;
+    ProcessControl::I()->curDyProcessConfig = &flow;
+    auto owned = std::make_unique<FollowedSkins>();
+    FollowedSkins& skins = *owned;
+    Tolvane::SkinServices().Install(std::move(owned));
+    {
+      RankItem_gs shown;
+      shown.InstantiateNoNewItem(engine::GameObject::CreateWith<engine::RectTransform>("Row", &canvas->transform()));
+      shown.SetData(0, c.player, 5, 0);
+      EXPECT_EQ(skins.Of(2), c.follows ? 1u : 0u) << c.player << c.rankFlag;
+      EXPECT_EQ(skins.Of(3), c.follows ? 1u : 0u) << c.player << c.rankFlag;
+      const int heads = skins.headReads, frames = skins.frameReads;
+      skins.Change(2);
+      skins.Change(3);
+      EXPECT_EQ(skins.headReads - heads, c.follows ? 1 : 0);
+      EXPECT_EQ(skins.frameReads - frames, c.follows ? 1 : 0);
+      shown.SetData(0, c.player, 5, 0);  // shown again: still one registration per kind
+      EXPECT_EQ(skins.Of(2), c.follows ? 1u : 0u);
+      shown.Recycle();
+      EXPECT_TRUE(skins.actions.empty());
+      shown.SetData(0, c.player, 5, 0);
+      EXPECT_EQ(skins.Of(2), c.follows ? 1u : 0u) << "a reused row follows again";
+    }
+    const int heads = skins.headReads;
+    skins.Change(2);
+    EXPECT_EQ(skins.headReads, heads) << "a row gone without its recycle is followed no more";
+    ProcessControl::I()->curDyProcessConfig = nullptr;
+  }
 }
 
 }  // namespace
