@@ -10,6 +10,8 @@
 #include "game/ads/AdsInstall.h"
 #include "game/foundation/services/AccountServices.h"
 #include "game/foundation/services/PatchServices.h"
+#include "game/foundation/services/StickLineServices.h"
+#include "game/level/LevelControlStickLine.h"
 #include "net/patch/GamePatch.h"
 #include "game/meta/MetaInstall.h"
 #include "game/meta/activities/ActivitiesOwner.h"
@@ -52,6 +54,7 @@ namespace {
 // by replacing that line with its own install.
 void InstallOwners() {
   Tolvane::LevelScreens::Install();
+  Tolvane::StickLineServices().Install(std::make_unique<Tolvane::LevelControlStickLine>());
   ZanthSDK::SdkInstall::Install();
   Tolvane::HomeScreens::Install();
   Tolvane::RegisterScreenWidgetTypes();

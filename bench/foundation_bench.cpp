@@ -49,7 +49,7 @@ void BM_SaveRecord(benchmark::State& state) {
   auto dir = std::filesystem::temp_directory_path() / "tolvane-foundation-bench";
   std::filesystem::create_directories(dir);
   GameFramework::AppSetting::SetEngineDataPath((dir / "app").string());
-  GameFramework::GamePath::ResetForTests();
+  GameFramework::TestResets::Run("GamePath");
   GameFramework::AppSetting::SetMineGameName("Tolvane");
   GameFramework::DataManagerPool::ClearTypes();
   GameFramework::DataManagerPool::RegisterType<RecordManager>("RecordManager", GameFramework::ModelRegister("Tolvane", false));

@@ -13,6 +13,7 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/TimeModule.h"
 #include "framework/UpdateManager.h"
+#include "framework/services/TestResets.h"
 
 namespace benchfw {
 struct Tube {
@@ -41,7 +42,7 @@ void BM_FrameworkFrame(benchmark::State& state) {
   engine::ResetForTests();
   engine::Debug::SetConsoleEnabled(false);
   CLog::SetIsShowLog(false);
-  GameFrameEntry::ResetForTests();
+  GameFramework::TestResets::Run("GameFrameEntry");
   MsgDispatcher::ClearEvent();
 
   auto* fsm = GameFrameEntry::GetModule<FsmManager>();
@@ -83,7 +84,7 @@ void BM_FrameworkFrame(benchmark::State& state) {
   benchmark::DoNotOptimize(counter);
 
   GameFrameEntry::Shutdown();
-  GameFrameEntry::ResetForTests();
+  GameFramework::TestResets::Run("GameFrameEntry");
   engine::ResetForTests();
 }
 BENCHMARK(BM_FrameworkFrame)->Unit(benchmark::kMicrosecond);

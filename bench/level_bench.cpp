@@ -57,7 +57,7 @@ std::filesystem::path SaveRoot(const char* name) {
   auto dir = std::filesystem::temp_directory_path() / name;
   std::filesystem::create_directories(dir);
   GameFramework::AppSetting::SetEngineDataPath((dir / "app").string());
-  GameFramework::GamePath::ResetForTests();
+  GameFramework::TestResets::Run("GamePath");
   GameFramework::AppSetting::SetMineGameName(GameIdentity::Name);
   return dir;
 }

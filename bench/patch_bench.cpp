@@ -89,7 +89,7 @@ void FreshDevice() {
   s.application.persistentDataPath = (Root() / "device/persist").string();
   s.application.streamingAssetsPath = (Root() / "device/streaming").string();
   engine::Engine::Init(s);
-  GameFramework::GamePath::ResetForTests();
+  GameFramework::TestResets::Run("GamePath");
   PatchDefine::ResetForTests();
   GameFramework::AppSetting::SetMineGameName("Tolvane");
   testsupport::InstallFake<testsupport::QuietFoundation>(GameFramework::FoundationServices());

@@ -27,6 +27,7 @@
 #include "resources/ResourcesModule.h"
 #include "resources/ResourcesRegistration.h"
 #include "resources/StreamingBundleServices.h"
+#include "framework/services/TestResets.h"
 
 namespace fs = std::filesystem;
 using namespace GameFramework;
@@ -66,10 +67,10 @@ struct World {
   void Reset(const fs::path& root) {
     engine::ResetForTests();
     engine::Debug::SetConsoleEnabled(false);
-    GameFrameEntry::ResetForTests();
-    CLog::ResetForTests();
+    GameFramework::TestResets::Run("GameFrameEntry");
+    GameFramework::TestResets::Run("CLog");
     CLog::SetIsShowLog(false);
-    AppSetting::ResetForTests();
+    GameFramework::TestResets::Run("AppSetting");
     AssetBundleManager::ResetForTests();
     RegisterResourceModules();
     engine::ApplicationSettings app;

@@ -24,7 +24,11 @@ struct MainThread {
 };
 MainThread& Main() {
   static MainThread m;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("CLog", [] { CLog::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("CLog", [] {
+    showLog = true;
+    activeMask = CLog::kDefaultMask;
+    CLog::ClearMainThread();
+  });
   return m;
 }
 
@@ -121,11 +125,5 @@ void CLog::WriteTagged(LogTAG tag, std::string_view colour, const std::string& t
 void CLog::WriteWarning(const std::string& text) { engine::Debug::LogWarning(Prefix() + text); }
 void CLog::WriteError(const std::string& text) { engine::Debug::LogError(Prefix() + text); }
 void CLog::WritePlain(const std::string& text) { engine::Debug::Log(text); }
-
-void CLog::ResetForTests() {
-  showLog = true;
-  activeMask = kDefaultMask;
-  ClearMainThread();
-}
 
 }  // namespace GameFramework

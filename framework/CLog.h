@@ -99,9 +99,6 @@ class CLog {
   // "[HH:mm:ss:fff-frame]" for the calling thread now.
   static std::string Prefix();
 
-  // Switch on, default mask, no main thread.
-  static void ResetForTests();
-
  private:
   static void WriteTagged(LogTAG tag, std::string_view colour, const std::string& text);
   static void WriteWarning(const std::string& text);

@@ -59,10 +59,28 @@ struct State {
   // whole-registry shutdown, so callers holding one never hold a dangling pointer.
   std::vector<std::unique_ptr<GameFrameModule>> removed;
 };
+void ResetEntry();
 State& S() {
   static State& s = *new State();
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GameFrameEntry", [] { GameFrameEntry::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GameFrameEntry", [] { ResetEntry(); });
   return s;
+}
+// Empty list, started flag off, fields back to their first values.
+void ResetEntry() {
+  State& s = S();
+  auto modules = std::move(s.modules);
+  s.modules.clear();
+  if (s.walkDepth == 0) {
+    modules.clear();
+    s.removed.clear();
+  } else {
+    for (auto& m : modules) s.removed.push_back(std::move(m));
+  }
+  s.started = false;
+  s.homeEntries = 0;
+  GameFrameEntry::GameMenuSceneName.clear();
+  GameFrameEntry::IsGoGameMenu = false;
+  GameFrameEntry::disposableActions.Clear();
 }
 
 void FreeRemoved() {}
@@ -326,22 +344,5 @@ void GameFrameEntry::EnterHomeUI() {
 }
 
 int GameFrameEntry::HomeEntryCount() { return S().homeEntries; }
-
-void GameFrameEntry::ResetForTests() {
-  State& s = S();
-  auto modules = std::move(s.modules);
-  s.modules.clear();
-  if (s.walkDepth == 0) {
-    modules.clear();
-    s.removed.clear();
-  } else {
-    for (auto& m : modules) s.removed.push_back(std::move(m));
-  }
-  s.started = false;
-  s.homeEntries = 0;
-  GameMenuSceneName.clear();
-  IsGoGameMenu = false;
-  disposableActions.Clear();
-}
 
 }  // namespace GameFramework

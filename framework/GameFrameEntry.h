@@ -81,9 +81,6 @@ class GameFrameEntry {
   static bool IsGoGameMenu;
   static MulticastDelegate<void()> disposableActions;
 
-  // Empty list, started flag off, fields back to their first values (tests).
-  static void ResetForTests();
-
  private:
   // Checks the framework namespaces and the registry; returns the registry key.
   static const std::string& ResolveType(const std::string& fullName);

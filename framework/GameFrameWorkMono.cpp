@@ -18,7 +18,7 @@ namespace GameFramework {
 namespace {
 engine::Ref<GameFrameWorkMono>& Cached() {
   static engine::Ref<GameFrameWorkMono> ref;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GameFrameWorkMono", [] { GameFrameWorkMono::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GameFrameWorkMono", [] { Cached().Reset(); });
   return ref;
 }
 }  // namespace
@@ -127,6 +127,5 @@ std::string GameFrameWorkMono::GetDomain(const std::string& gameName, DType type
   return Instance()->domains_.GetValue(gameName, type, businessName);
 }
 
-void GameFrameWorkMono::ResetForTests() { Cached().Reset(); }
 
 }  // namespace GameFramework

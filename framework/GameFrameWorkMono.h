@@ -45,9 +45,6 @@ class GameFrameWorkMono : public engine::Behaviour {
   // a bad table is logged and the old one stays.
   void AcceptDomainTable(const std::vector<std::uint8_t>& bytes);
 
-  // Drops the cached instance (its object stays; tests destroy scenes themselves).
-  static void ResetForTests();
-
  private:
   PauseState state_ = PauseState::Normal;
   PauseSource source_ = PauseSource::AppFocus;

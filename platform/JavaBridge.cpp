@@ -6,8 +6,14 @@
 namespace platform {
 
 namespace {
+// The engine's reset forgets the bridge, an installed one too, so the next
+// call finds the desktop layer again.
 std::unique_ptr<JavaBridge>& Slot() {
   static std::unique_ptr<JavaBridge> bridge;
+  [[maybe_unused]] static const bool reset = [] {
+    engine::FrameLoop::Instance().AddResetHandler([] { Slot().reset(); });
+    return true;
+  }();
   return bridge;
 }
 }  // namespace
@@ -33,19 +39,10 @@ std::optional<JavaObject> JavaBridge::NewObject(const std::string& className) {
 
 JavaBridge& JavaBridge::Current() {
   auto& slot = Slot();
-  if (!slot) {
-    static bool registered = [] {
-      engine::FrameLoop::Instance().AddResetHandler([] { ResetForTests(); });
-      return true;
-    }();
-    (void)registered;
-    slot = std::make_unique<DesktopJavaLayer>();
-  }
+  if (!slot) slot = std::make_unique<DesktopJavaLayer>();
   return *slot;
 }
 
 void JavaBridge::Install(std::unique_ptr<JavaBridge> bridge) { Slot() = std::move(bridge); }
-
-void JavaBridge::ResetForTests() { Slot().reset(); }
 
 }  // namespace platform

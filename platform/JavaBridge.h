@@ -55,7 +55,6 @@ class JavaBridge {
   // --- the bridge in use (lazily a DesktopJavaLayer with built-in answers) ---
   static JavaBridge& Current();
   static void Install(std::unique_ptr<JavaBridge> bridge);
-  static void ResetForTests();
 
  protected:
   virtual bool CreateInstance(const std::string& className) = 0;

@@ -15,15 +15,18 @@ const MsgDispatcher::EventHandler& ExitHandler() {
   static const MsgDispatcher::EventHandler h = [](const GameFramework::ArgList& a) { DebugCostomControl::OnExitGame(a); };
   return h;
 }
+// The text typed into the window's field, the argument of every function run.
+std::string& Typed() {
+  static std::string s = "1";
+  return s;
+}
 [[maybe_unused]] const bool kResets = GameFramework::TestResets::Add("DebugCostomControl", [] {
-  DebugCostomControl::ResetForTests();
+  DebugCostomControl::OnExitGame({});
+  Typed() = "1";
 });
 }  // namespace
 
-void DebugCostomControl::ResetForTests() {
-  OnExitGame({});
-  s_inputText = "1";
-}
+const std::string& DebugCostomControl::InputText() { return Typed(); }
 
 void DebugCostomControl::AddFunction(const std::string& name, const DebugFunction& callback) {
   GameFramework::DebuggerSystem* overlay = GameFramework::DebuggerSystem::I();
@@ -66,7 +69,7 @@ void DebugCostomControl::DrawWindowContent() {
   if (!s_isInit) return;
   GameFramework::IDebugGui& gui = GameFramework::Gui();
   gui.Label("输入对应的数值 多数据用空格分开");
-  s_inputText = gui.TextField(s_inputText);
+  Typed() = gui.TextField(Typed());
   gui.Label("选择测试功能");
   scrollPos = gui.BeginScrollView(scrollPos);
   GameFramework::GuiStyle big;
@@ -84,7 +87,7 @@ void DebugCostomControl::DrawWindowContent() {
   gui.EndScrollView();
   if (!pressed) return;
   auto keep = s_window;  // the function may end the window's registration
-  pressed(s_inputText);
+  pressed(Typed());
 }
 
 }  // namespace Tolvane

@@ -28,9 +28,8 @@ class DebugCostomControl final : public GameFramework::ScrollableDebuggerWindowB
   static void SetFunName(const DebugFunction& callback, const std::string& name);
 
   static bool IsInit() { return s_isInit; }
-  static const std::string& InputText() { return s_inputText; }
+  static const std::string& InputText();
   static const std::vector<DebugCostomControlData>& Functions() { return s_functionList; }
-  static void ResetForTests();
 
  protected:
   void DrawWindowContent() override;
@@ -43,7 +42,6 @@ class DebugCostomControl final : public GameFramework::ScrollableDebuggerWindowB
 
   static inline std::shared_ptr<DebugCostomControl> s_window;
   static inline bool s_isInit = false;
-  static inline std::string s_inputText = "1";
   static inline std::vector<DebugCostomControlData> s_functionList;
   engine::Vector2 scrollPos{0, 0};
 };

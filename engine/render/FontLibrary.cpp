@@ -104,12 +104,6 @@ FontLibrary& FontLibrary::Instance() {
   return *slot;
 }
 
-void FontLibrary::ResetForTests() {
-  auto& slot = LibrarySlot();
-  delete slot;
-  slot = nullptr;
-}
-
 bool FontLibrary::Register(const std::string& key, std::vector<std::uint8_t> bytes, int index) {
   auto face = FontFace::FromBytes(key, std::move(bytes), index);
   if (!face) {

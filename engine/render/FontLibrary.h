@@ -45,10 +45,11 @@ class FontFace {
   std::vector<std::uint8_t> bytes_;
 };
 
+// It lives as long as the process, with no reset: the glyph atlas keys its
+// glyphs by face, so no face may go while the atlas stands.
 class FontLibrary {
  public:
   static FontLibrary& Instance();
-  static void ResetForTests();
 
   // Registers a face under a key (a font asset's name, or a file path).
   // Returns false, with a log line, when the bytes are not a font.

@@ -21,11 +21,6 @@ GlyphAtlas& GlyphAtlas::Instance() {
   return *s;
 }
 
-void GlyphAtlas::ResetForTests() {
-  delete Slot();
-  Slot() = nullptr;
-}
-
 GlyphAtlas::GlyphAtlas() : texture_(std::make_unique<Texture2D>(kSize, kSize, "GlyphAtlas")) {
   std::vector<Color32> clear(static_cast<size_t>(kSize) * kSize, Color32{255, 255, 255, 0});
   texture_->SetPixels32(clear);

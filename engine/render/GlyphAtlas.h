@@ -23,10 +23,10 @@ struct AtlasGlyph {
   int left = 0, top = 0, width = 0, height = 0;
 };
 
+// One atlas for the process, like the font library whose faces key its glyphs.
 class GlyphAtlas {
  public:
   static GlyphAtlas& Instance();
-  static void ResetForTests();
 
   static constexpr int kMargin = 10;  // texels around every glyph
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -21,6 +22,10 @@ struct State {
 };
 State& S() {
   static State s;
+  [[maybe_unused]] static const bool reset = [] {
+    FrameLoop::Instance().AddResetHandler([] { S() = State{}; });
+    return true;
+  }();
   return s;
 }
 
@@ -115,12 +120,6 @@ void LayoutRebuilder::AddGroup(LayoutGroup* g) {
 
 void LayoutRebuilder::RemoveGroup(LayoutGroup* g) {
   std::erase_if(S().groups, [g](const Ref<LayoutGroup>& r) { return !r || r.Get() == g; });
-}
-
-void LayoutRebuilder::ResetForTests() {
-  S().pending.clear();
-  S().groups.clear();
-  S().rebuilding = false;
 }
 
 }  // namespace engine

@@ -16,7 +16,6 @@ class LayoutRebuilder {
   static void ForceRebuildLayoutImmediate(RectTransform& rect);
   static void RebuildPending();
   static bool HasPending();
-  static void ResetForTests();
   // Enabled layout groups, checked each rebuild for children switched on or off.
   static void AddGroup(class LayoutGroup* g);
   static void RemoveGroup(class LayoutGroup* g);

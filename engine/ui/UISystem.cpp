@@ -122,23 +122,17 @@ UISystem& UISystem::Instance() {
   return *s;
 }
 
-void UISystem::ResetForTests() {
-  auto& s = Slot();
-  if (s) {
-    s->canvases_.clear();
-    s->order_.clear();
-    s->lastDrawn_.clear();
-  }
-}
-
 void UISystem::EnsureRegistered() {
   if (registered_) return;
   registered_ = true;
   FrameLoop::Instance().AddSystem(FramePhase::Layout, [] { UISystem::Instance().UpdateLayout(); });
   FrameLoop::Instance().AddResetHandler([] {
-    UISystem::ResetForTests();
+    if (auto* s = Slot()) {
+      s->canvases_.clear();
+      s->order_.clear();
+      s->lastDrawn_.clear();
+    }
     SortingLayer::Reset();
-    LayoutRebuilder::ResetForTests();
     Screen::Reset();
   });
 }

@@ -32,7 +32,6 @@ struct RaycastResult {
 class UISystem {
  public:
   static UISystem& Instance();
-  static void ResetForTests();
 
   void AddCanvas(Canvas* c);
   void RemoveCanvas(Canvas* c);

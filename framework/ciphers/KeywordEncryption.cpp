@@ -13,14 +13,17 @@
 
 namespace GameFramework {
 namespace {
-std::map<std::string, std::string>& Map() {
-  static std::map<std::string, std::string> m;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("KeywordEncryption", [] { KeywordEncryption::ResetForTests(); });
-  return m;
-}
 std::string& Problem() {
   static std::string p;
   return p;
+}
+std::map<std::string, std::string>& Map() {
+  static std::map<std::string, std::string> m;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("KeywordEncryption", [] {
+    Map().clear();
+    Problem().clear();
+  });
+  return m;
 }
 using GameFramework::Text::Trim;
 }  // namespace
@@ -66,11 +69,6 @@ engine::Routine KeywordEncryption::LoadKeywords() {
     UtilLog::Log(std::string("关键字：") + e.what());
     Problem() = e.what();
   }
-}
-
-void KeywordEncryption::ResetForTests() {
-  Map().clear();
-  Problem().clear();
 }
 
 }  // namespace GameFramework

@@ -21,7 +21,6 @@ class KeywordEncryption {
   // Why the last load left the map as it was ("" after a good load): a start
   // that then misses its game folder names the keyword file, not the folder.
   static const std::string& LoadProblem();
-  static void ResetForTests();
 };
 
 }  // namespace GameFramework

@@ -13,7 +13,7 @@ namespace GameFramework {
 namespace {
 std::unique_ptr<GamePath>& Holder() {
   static std::unique_ptr<GamePath> p;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GamePath", [] { GamePath::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GamePath", [] { Holder().reset(); });
   return p;
 }
 }  // namespace
@@ -22,8 +22,6 @@ GamePath& GamePath::Instance() {
   if (!Holder()) Holder().reset(new GamePath());
   return *Holder();
 }
-
-void GamePath::ResetForTests() { Holder().reset(); }
 
 void GamePath::Ensure(const std::string& folder) {
   if (!folder.empty() && !std::filesystem::is_directory(folder)) std::filesystem::create_directories(folder);

@@ -11,7 +11,6 @@ namespace GameFramework {
 class GamePath {
  public:
   static GamePath& Instance();
-  static void ResetForTests();
 
   static constexpr const char* PlatformFolder = "Android";
 

@@ -11,7 +11,7 @@ namespace GameFramework {
 namespace {
 std::unique_ptr<GameObjectPool>& Holder() {
   static std::unique_ptr<GameObjectPool> p;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GameObjectPool", [] { GameObjectPool::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("GameObjectPool", [] { Holder().reset(); });
   return p;
 }
 }  // namespace
@@ -20,8 +20,6 @@ GameObjectPool& GameObjectPool::GetInstance() {
   if (!Holder()) Holder() = std::make_unique<GameObjectPool>();
   return *Holder();
 }
-
-void GameObjectPool::ResetForTests() { Holder().reset(); }
 
 void GameObjectPool::RecycleObj(engine::GameObject* go) {
   if (!go) return;

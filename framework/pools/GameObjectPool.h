@@ -19,7 +19,6 @@ namespace GameFramework {
 class GameObjectPool {
  public:
   static GameObjectPool& GetInstance();
-  static void ResetForTests();
 
   // Deactivates the object and keeps it under its own name.
   void RecycleObj(engine::GameObject* go);

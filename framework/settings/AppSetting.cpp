@@ -30,10 +30,29 @@ struct State {
   bool dyWebLogged = false;
   int processFlow = 0;
 };
+void ResetSettings();
 State& S() {
   static State s;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AppSetting", [] { AppSetting::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AppSetting", [] { ResetSettings(); });
   return s;
+}
+// The plain static settings too, so no test inherits another's switches.
+void ResetSettings() {
+  S() = State{};
+  AppSetting::IsPortrait = false;
+  AppSetting::IsBangs = false;
+  AppSetting::BangsPixel = 0;
+  AppSetting::isHeightCtrWidthFixedWidth = true;
+  AppSetting::GameId = 0;
+  AppSetting::DynamicABFile.clear();
+  AppSetting::DynamicABFileList.clear();
+  AppSetting::IsVersionPackage = false;
+  AppSetting::IsIgnoreSDK = false;
+  AppSetting::PSetting.reset();
+  AppSetting::appBuildTestApkVer.clear();
+  AppSetting::BundleArtResFolders = {"Textures", "Prefabs", "Materials", "Model"};
+  AppSetting::mineGameModel = MineGameModel::None;
+  AppSetting::mineGameModelName = "None";
 }
 
 std::string AsUrl(const std::string& path) { return path.find("://") == std::string::npos ? "file://" + path : path; }
@@ -136,25 +155,6 @@ engine::Routine AppSetting::LoadProjectSetting() {
   } catch (const std::exception& e) {
     UtilLog::Warning(std::string("工程设置：") + e.what());
   }
-}
-
-void AppSetting::ResetForTests() {
-  S() = State{};
-  // The plain static settings too, so no test inherits another's switches.
-  IsPortrait = false;
-  IsBangs = false;
-  BangsPixel = 0;
-  isHeightCtrWidthFixedWidth = true;
-  GameId = 0;
-  DynamicABFile.clear();
-  DynamicABFileList.clear();
-  IsVersionPackage = false;
-  IsIgnoreSDK = false;
-  PSetting.reset();
-  appBuildTestApkVer.clear();
-  BundleArtResFolders = {"Textures", "Prefabs", "Materials", "Model"};
-  mineGameModel = MineGameModel::None;
-  mineGameModelName = "None";
 }
 
 }  // namespace GameFramework

@@ -89,8 +89,6 @@ class AppSetting {
   // Loads "ProjectSetting.json" from the engine's streaming assets once.
   static engine::Routine LoadProjectSetting();
   static bool ProjectSettingLoaded();
-
-  static void ResetForTests();
 };
 
 }  // namespace GameFramework

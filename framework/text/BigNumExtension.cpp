@@ -23,7 +23,7 @@ struct UnitTable {
 };
 UnitTable& Table() {
   static UnitTable t;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("BigNumExtension", [] { BigNumExtension::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("BigNumExtension", [] { Table() = UnitTable{}; });
   return t;
 }
 
@@ -106,8 +106,6 @@ void BigNumExtension::SetBigNumSymbol(const std::vector<std::pair<int, std::stri
 void BigNumExtension::SetBigNumSymbol(const std::map<int, std::string>& map) {
   SetBigNumSymbol(std::vector<std::pair<int, std::string>>(map.begin(), map.end()));
 }
-
-void BigNumExtension::ResetForTests() { Table() = UnitTable{}; }
 
 BigInteger BigNumExtension::GetPowByString(const std::string& text, bool wholeUnits) {
   bool ok = false;

@@ -26,7 +26,6 @@ class BigNumExtension {
   // first key. An empty map leaves the table absent.
   static void SetBigNumSymbol(const std::vector<std::pair<int, std::string>>& map);
   static void SetBigNumSymbol(const std::map<int, std::string>& map);
-  static void ResetForTests();
 
   static BigInteger GetPowByString(const std::string& text, bool wholeUnits);
   static BigInteger GetPowByString(const std::string& text, bool cutAtPoint, bool wholeUnits);

@@ -226,7 +226,7 @@ bool LevelControl::CurIsMaskLevel() {
 // ---------------------------------------------------------------- level start and steps
 
 void LevelControl::InitLevel() {
-  Screens().SetIsLevelUp(false);
+  Screens().ClearIsLevelUp();
   passedThisLevel_ = false;
   const bool newHome = Home().IsNewHomeOpen();
   curIsTimeLimtLevel = newHome && curLevelConfig && curLevelConfig->Difficult == 8;
@@ -496,7 +496,6 @@ const LevelControl::LevelPass& LevelControl::LevelComplete(bool skip) {
     return lastPass_;
   }
   pass.isNew = !skip && IsFirstPassOfLine();
-  Screens().SetIsLevelUp(pass.isNew);
   pass.coinsBefore = CurCoinNum();
   // A replayed old level pays nothing, except in the modes that reward every pass.
   pass.paid = !skip && (pass.isNew || LevelModelConst::PaysOnPass(curLevelModelType_));

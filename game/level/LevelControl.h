@@ -137,9 +137,9 @@ class LevelControl : public GameFramework::ControlBase<LevelControl>, public Gam
   // complete, before it requests the mode's settle screen by class name
   // ("GameSettleUI" and its siblings); SkipLevel() calls LevelComplete(true)
   // before it opens "GameSettleUI". It decides whether the level was new
-  // (stored in the settle controller's IsLevelUp), pays the level's coins and
-  // savings-pot coins where the settle screen shows them, advances
-  // CurModelLevelIndex and saves the record. It runs once per level played:
+  // (the settle screen stores it in its controller's IsLevelUp when it
+  // opens), pays the level's coins and savings-pot coins where the settle
+  // screen shows them, advances CurModelLevelIndex and saves the record. It runs once per level played:
   // later calls (a settle screen may call it when it opens) change nothing and
   // return the same answer. A settle screen reads what was paid from
   // lastPass() and pays only its extras (the multiplier); it leaves with one of:

@@ -25,6 +25,7 @@
 #include "sdk/core/root/ZanthSDKManager.h"
 #include "sdk/services/SdkServicesInstall.h"
 #include "tests/support/ServerProcess.h"
+#include "framework/services/TestResets.h"
 
 namespace nettest {
 
@@ -58,7 +59,7 @@ class AccountFixture : public ::testing::Test {
     settings.application.persistentDataPath = (dir / "persist").string();
     settings.application.streamingAssetsPath = (dir / "streaming").string();
     engine::Engine::Init(settings);
-    GameFramework::GamePath::ResetForTests();
+    GameFramework::TestResets::Run("GamePath");
     GameFramework::SeamRegistry::SetStrict(true);
     ZanthSDK::ILoginProcedure::accountType = ZanthSDK::AccountType::None;
     ZanthSDK::ILoginProcedure::IsLoginInvalid = false;

@@ -17,7 +17,7 @@ namespace testsupport {
 inline void ResetProcess() {
   engine::ResetForTests();
   engine::Debug::SetConsoleEnabled(false);
-  GameFramework::GameFrameEntry::ResetForTests();
+  GameFramework::TestResets::Run("GameFrameEntry");
   GameFramework::TestResets::RunAll();
   GameFramework::SeamRegistry::SetStrict(true);
 }

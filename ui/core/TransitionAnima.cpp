@@ -12,7 +12,10 @@ namespace GameFramework {
 namespace {
 engine::Ref<TransitionAnima>& Slot() {
   static engine::Ref<TransitionAnima> instance;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("TransitionAnima", [] { TransitionAnima::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("TransitionAnima", [] {
+    Slot() = nullptr;
+    TransitionAnima::curType = TransitionAnimaType::None;
+  });
   return instance;
 }
 }  // namespace
@@ -40,11 +43,6 @@ TransitionAnima* TransitionAnima::I() {
   curType = TransitionAnimaType::None;
   Slot() = self;
   return self;
-}
-
-void TransitionAnima::ResetForTests() {
-  Slot() = nullptr;
-  curType = TransitionAnimaType::None;
 }
 
 void TransitionAnima::Show(std::function<void()> onOver) {

@@ -20,7 +20,6 @@ class TransitionAnima : public engine::Behaviour {
  public:
   static TransitionAnima* I();
   static TransitionAnimaType curType;
-  static void ResetForTests();
 
   void Show(std::function<void()> onOver = {});
   void Hide(std::function<void()> onOver = {});

@@ -17,17 +17,15 @@ std::function<engine::Font*()> UtilityHelper::defaultFont;
 
 namespace {
 // Process-wide statics: their reset is registered when the program starts.
-[[maybe_unused]] const bool kReset = GameFramework::TestResets::Add("UtilityHelper", [] { UtilityHelper::ResetForTests(); });
+[[maybe_unused]] const bool kReset = GameFramework::TestResets::Add("UtilityHelper", [] {
+  UtilityHelper::SetUIModule(nullptr);
+  UtilityHelper::defaultFont = nullptr;
+});
 }  // namespace
 
 GameFramework::UIModule* UtilityHelper::UIModule() {
   if (!uiModule_) uiModule_ = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
   return uiModule_;
-}
-
-void UtilityHelper::ResetForTests() {
-  uiModule_ = nullptr;
-  defaultFont = nullptr;
 }
 
 namespace {

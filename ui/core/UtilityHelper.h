@@ -43,8 +43,6 @@ class UtilityHelper {
   // count x values of items itemWidth wide spread over totalWidth (gaps never negative).
   static std::vector<float> GetMidLayoutPosHor(int count, float itemWidth, float totalWidth);
 
-  static void ResetForTests();
-
  private:
   static GameFramework::UIModule* uiModule_;
 };

@@ -87,6 +87,5 @@ const QyxEnterH5SwiftControlData* FeatureParameters::h5Swift() { return R().h5Sw
 const QyxEnterH5GameURLData* FeatureParameters::h5GameUrl() { return R().h5GameUrl.get(); }
 const QyxEnterH5GameNameData* FeatureParameters::h5GameName() { return R().h5GameName.get(); }
 const QyxEnterH5GameCenterURLData* FeatureParameters::h5GameCenterUrl() { return R().h5GameCenterUrl.get(); }
-void FeatureParameters::ResetForTests() { R() = Records{}; }
 
 }  // namespace Tolvane

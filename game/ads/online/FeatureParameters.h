@@ -29,7 +29,6 @@ class FeatureParameters {
   static const QyxEnterH5GameURLData* h5GameUrl();
   static const QyxEnterH5GameNameData* h5GameName();
   static const QyxEnterH5GameCenterURLData* h5GameCenterUrl();
-  static void ResetForTests();
 };
 
 }  // namespace Tolvane

@@ -56,6 +56,10 @@ class ISkinServices {
   virtual int GetCupComEffID() = 0;
   virtual std::string GetReceiveWaveEffABPath() = 0;
   virtual int ComEffectSkinResId() = 0;
+  // The completion-effect skin in use (its control's CurUseSkinId); a
+  // preview puts another in use for the screen's time only, never saved.
+  virtual int CurComEffectSkinId() = 0;
+  virtual void PreviewComEffectSkin(int id) = 0;
 
   // RankControl: the once-a-day refresh, the player's rank, score, picture
   // and chosen name, and its save.
@@ -78,9 +82,10 @@ class ISkinServices {
 };
 
 // No skins or ranks: the first tube skin without pictures on the first
-// background (no background picture to load), every unlock granted as asked,
-// the head pictures named as the head skin controls name them, no chosen
-// name, and the rank starting at 1000 with counters kept here.
+// background (no background picture to load), the first completion effect
+// (a preview held here), every unlock granted as asked, the head pictures
+// named as the head skin controls name them, no chosen name, and the rank
+// starting at 1000 with counters kept here.
 class NoSkins : public ISkinServices {
  public:
   void SetCurBgSprite(std::function<void(engine::Texture2D*)> done) override;
@@ -111,6 +116,8 @@ class NoSkins : public ISkinServices {
   int GetCupComEffID() override { return 1002; }
   std::string GetReceiveWaveEffABPath() override { return "effect/ui/qyx_effect_shuihua"; }
   int ComEffectSkinResId() override { return 1002; }
+  int CurComEffectSkinId() override { return comEffectSkinId; }
+  void PreviewComEffectSkin(int id) override { comEffectSkinId = id; }
 
   void CheckOpenEvDayRankRefreshUI() override {}
   int CurPlayerRank() override { return rank; }
@@ -131,6 +138,7 @@ class NoSkins : public ISkinServices {
   int rank = 1000;
   std::int64_t score = 0;
   int saves = 0, videos = 0, coins = 0;
+  int comEffectSkinId = 1;
 };
 
 GameFramework::Seam<ISkinServices>& SkinServices();

@@ -32,8 +32,9 @@ class ILevelScreenServices {
   virtual void PlayReRankEff(std::function<void()> onOver) = 0;
   virtual void SetCanPopEndUI(bool on) = 0;
   virtual void CheckPropItemIsLoadOver() = 0;
-  // GameSettleUICtrl
-  virtual void SetIsLevelUp(bool on) = 0;
+  // GameSettleUICtrl. A level starting ends the last settle's "new level";
+  // only the settle screen sets it, from the hub's pass, when it opens.
+  virtual void ClearIsLevelUp() = 0;
   virtual void SetIsSkipLevel(bool on) = 0;
   // ItemUseGuideUICtrl
   virtual bool IsItemUseGuideOpen() = 0;
@@ -61,12 +62,11 @@ class NoLevelScreen : public ILevelScreenServices {
   void PlayReRankEff(std::function<void()> onOver) override;
   void SetCanPopEndUI(bool) override {}
   void CheckPropItemIsLoadOver() override {}
-  void SetIsLevelUp(bool on) override { isLevelUp = on; }
+  void ClearIsLevelUp() override {}
   void SetIsSkipLevel(bool on) override { isSkipLevel = on; }
   bool IsItemUseGuideOpen() override { return false; }
   bool IsGuideAniming() override { return false; }
   bool fullMask = false;
-  bool isLevelUp = false;
   bool isSkipLevel = false;
   bool restartTip = false;
   bool restartGuideTip = false;

@@ -52,6 +52,8 @@ float RankedSkins::GetCupInsideAph() { return skins_->GetCupInsideAph(); }
 int RankedSkins::GetCupComEffID() { return skins_->GetCupComEffID(); }
 std::string RankedSkins::GetReceiveWaveEffABPath() { return skins_->GetReceiveWaveEffABPath(); }
 int RankedSkins::ComEffectSkinResId() { return skins_->ComEffectSkinResId(); }
+int RankedSkins::CurComEffectSkinId() { return skins_->CurComEffectSkinId(); }
+void RankedSkins::PreviewComEffectSkin(int id) { skins_->PreviewComEffectSkin(id); }
 
 void RankedSkins::CheckOpenEvDayRankRefreshUI() { Ranks().CheckOpenEvDayRankRefreshUI(); }
 int RankedSkins::CurPlayerRank() { return Ranks().CurPlayerRank(); }

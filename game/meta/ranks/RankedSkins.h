@@ -35,6 +35,8 @@ class RankedSkins : public ISkinServices {
   int GetCupComEffID() override;
   std::string GetReceiveWaveEffABPath() override;
   int ComEffectSkinResId() override;
+  int CurComEffectSkinId() override;
+  void PreviewComEffectSkin(int id) override;
 
   void CheckOpenEvDayRankRefreshUI() override;
   int CurPlayerRank() override;

@@ -13,7 +13,7 @@
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/home/ModeScreenEntries.h"
-#include "game/screens/home/StickLinePort.h"
+#include "game/foundation/services/StickLineServices.h"
 #include "game/screens/home/StickScreenEntry.h"
 #include "game/startup/process/CurProcessData.h"
 #include "game/startup/process/ProcessControl.h"
@@ -69,7 +69,7 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
        [] { return ProcessControl::I()->curProcessData.isOpenTrophyChall_N && TrophyTodayOpen(); }},
       {"btnEndgameLevelModel", "endgame levels", nullptr, [] { return EndgameLevelContrl::I()->IsAreadyUnlock(); },
        &ModeScreenEntries::OpenEndgameSelect},
-      {"btnStickLevelModel", "ball line", nullptr, [] { return StickLinePort::Get().IsAreadyUnlock(); },
+      {"btnStickLevelModel", "ball line", nullptr, [] { return StickLineServices()->IsAreadyUnlock(); },
        &StickScreenEntry::Open},
       {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward,
        [] { return ActivityServices()->OnlineRewardShow(); },

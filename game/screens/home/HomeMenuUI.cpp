@@ -21,7 +21,7 @@
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeEntryButtons.h"
 #include "game/foundation/services/PuzzleServices.h"
-#include "game/screens/home/StickLinePort.h"
+#include "game/foundation/services/StickLineServices.h"
 #include "game/screens/home/HomeIdleAttractions.h"
 #include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/HomeMenuPager.h"
@@ -595,7 +595,7 @@ void HomeMenuUI::CheckShowPopUI(bool force) {
     StartEndgameGuide();
     return;
   }
-  const bool stick = StickLinePort::Get().IsInGuiding();
+  const bool stick = StickLineServices()->IsInGuiding();
   GameFramework::CLog::Log(std::string("CheckShowPopUI开始引导:") + (stick ? "True" : "False"));
   if (stick) {
     StartStickLevelGuide();

@@ -18,7 +18,7 @@
 #include "game/screens/home/StickLevelItem.h"
 #include "game/screens/home/TreasureKeyFlight.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
-#include "game/screens/home/StickLinePort.h"
+#include "game/foundation/services/StickLineServices.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -109,7 +109,7 @@ void NHomeMenuUICtrl::CloseUIBefore() {
 
 void NHomeMenuUICtrl::StartGame() {
   auto& level = HomeLevelServices().Get();
-  level.SetCurLevelIndex(StickLinePort::Get().CurSelectLevelIndex());
+  level.SetCurLevelIndex(StickLineServices()->CurSelectLevelIndex());
   level.SetCurMaxLevelIndex(std::max(level.CurMaxLevelIndex(), level.CurLevelIndex()));
   level.EnterNormalModel();
 }

@@ -15,7 +15,7 @@
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/foundation/services/ActivityServices.h"
-#include "game/screens/home/StickLinePort.h"
+#include "game/foundation/services/StickLineServices.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/input/UIExtension.h"
@@ -86,7 +86,7 @@ void StickLevelItem::RefreshLevelIndex(int level, bool skipPuzzleIcon) {
   if (auto* num = Get<engine::Text>("txt_LevelNum")) num->SetText(std::to_string(level));
   // Hidden, but it keeps its place on the track.
   if (auto* go = gameObject()) go->SetActive(level > 0);
-  ShowState(StateFor(level, StickLinePort::Get().CurMaxLevelIndex()));
+  ShowState(StateFor(level, StickLineServices()->CurMaxLevelIndex()));
   const bool once = HomeLevelServices()->IsOncePass(level);
   if (NHomeMenuUICtrl::Instance().onceFlgAnimIsCom)
     ShowOnceFlg(once);
@@ -113,13 +113,13 @@ void StickLevelItem::ShowState(LevelShowState s) {
 }
 
 void StickLevelItem::RefreshSelectState() {
-  Show("objSelectFlag", levelIndex == StickLinePort::Get().CurSelectLevelIndex());
+  Show("objSelectFlag", levelIndex == StickLineServices()->CurSelectLevelIndex());
 }
 
 void StickLevelItem::OnTap() {
   if (recycled_ || !isUnlock) return;
   AudioCtrl::Instance().PlayAudio(kClickSound);
-  StickLinePort::Get().SetCurSelectLevelIndex(levelIndex);
+  StickLineServices()->SetCurSelectLevelIndex(levelIndex);
   StickModelLevelUICtrl::Instance().RefreshItemSelectState();
 }
 

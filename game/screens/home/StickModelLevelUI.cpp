@@ -11,7 +11,7 @@
 #include "game/foundation/services/HomeServices.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/ForceGuideCtrl.h"
-#include "game/screens/home/StickLinePort.h"
+#include "game/foundation/services/StickLineServices.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "ui/core/UIModule.h"
@@ -44,7 +44,7 @@ void StickModelLevelUI::Awake() {
   Bind("btnBack", &StickModelLevelUI::OnBack);
   Bind("btnStart", &StickModelLevelUI::OnStart);
   Bind("btnGoto", &StickModelLevelUI::OnGoto);
-  if (StickLinePort::Get().IsInGuiding()) StartGuide();
+  if (StickLineServices()->IsInGuiding()) StartGuide();
   StickModelLevelUICtrl::Instance().isAutoPop = GetArg<bool>(0);
 }
 
@@ -91,7 +91,7 @@ void StickModelLevelUI::OnStart() {
   if (leaving_) return;
   leaving_ = true;
   AudioCtrl::Instance().PlayAudio(kClickSound);
-  StickLinePort::Get().EnterModel();
+  StickLineServices()->EnterModel();
   CloseSelf();
 }
 

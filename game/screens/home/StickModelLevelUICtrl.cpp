@@ -10,6 +10,7 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/services/TestResets.h"
+#include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenu_StickModelUI.h"
@@ -17,7 +18,7 @@
 #include "game/screens/home/HomeScreenSize.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/home/StickLevelItem.h"
-#include "game/screens/home/StickLinePort.h"
+#include "game/foundation/services/StickLineServices.h"
 #include "game/screens/home/StickModelLevelUI.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "ui/core/UIModule.h"
@@ -60,8 +61,8 @@ StickModelLevelUICtrl::StickModelLevelUICtrl() {
   screenHeight = [] { return HomeScreenSize::UIScreenHeight(); };
 }
 
-bool StickModelLevelUICtrl::LevelUp() const { return StickLinePort::Get().LevelUp(); }
-void StickModelLevelUICtrl::SetLevelUp(bool on) { StickLinePort::Get().SetLevelUp(on); }
+bool StickModelLevelUICtrl::LevelUp() const { return StickLineServices()->LevelUp(); }
+void StickModelLevelUICtrl::SetLevelUp(bool on) { StickLineServices()->SetLevelUp(on); }
 
 std::string StickModelLevelUICtrl::GetLevelIconPath(int kind) {
   return kind == 1 ? "qyx_js_ccsk.png" : "qyx_xg_ccsk2.png";
@@ -106,7 +107,7 @@ void StickModelLevelUICtrl::LoadLevelIcon(const std::string& path, std::function
 void StickModelLevelUICtrl::InstanceLevelItems(engine::RectTransform* listRect, std::function<void()> ready) {
   ++build_;
   onReady = std::move(ready);
-  auto& line = StickLinePort::Get();
+  auto& line = StickLineServices().Get();
   auto& home = NHomeMenuUICtrl::Instance();
   if (isAutoPop && LevelUp()) {
     home.onceFlgAnimIsCom = false;
@@ -135,7 +136,8 @@ void StickModelLevelUICtrl::InstanceLevelItems(engine::RectTransform* listRect, 
   list->onGotoCleared = [] { NHomeMenuUICtrl::Instance().isShowLevelPro = false; };
   placePos = {kRow, topY};
   firstLevelIndex = initMidLevelIndex + n - 1;
-  maxShowLevelIndex = line.CurMaxLevelIndex() + line.TopShowLevelNum();
+  const SettingConfig* settings = ConfigMgr::Instance().settingConfig.get();
+  maxShowLevelIndex = line.CurMaxLevelIndex() + (settings ? settings->TopShowLevelNum : 3);
   isInitOver = false;
   curMaxIndex = firstLevelIndex;
   curMinIndex = firstLevelIndex - 2 * n + 1;
@@ -262,7 +264,7 @@ void StickModelLevelUICtrl::CheckBtnGotoShow() {
   bool show = !levelPro;
   bool interactable = true;
   if (circleList) {
-    auto* item = GetHomeLevelItemCtrlByIndex(StickLinePort::Get().CurMaxLevelIndex());
+    auto* item = GetHomeLevelItemCtrlByIndex(StickLineServices()->CurMaxLevelIndex());
     const float y = item && item->rectTransform() ? item->rectTransform()->anchoredPosition().y : 0;
     show = (!item || y + downSpace >= (screenHeight ? screenHeight() : 1280.0f)) && !levelPro;
     interactable = std::all_of(levelItems.begin(), levelItems.end(), [](auto* i) { return i->moveIsCom; });
@@ -285,7 +287,7 @@ void StickModelLevelUICtrl::GotoLevel(int level, std::function<void()> onEnd) {
 }
 
 void StickModelLevelUICtrl::GotoCurLevel() {
-  auto& line = StickLinePort::Get();
+  auto& line = StickLineServices().Get();
   line.SetCurSelectLevelIndex(line.CurMaxLevelIndex());
   GotoLevel(line.CurMaxLevelIndex(), nullptr);
   RefreshItemSelectState();

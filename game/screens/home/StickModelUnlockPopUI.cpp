@@ -12,7 +12,7 @@
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
-#include "game/screens/home/StickLinePort.h"
+#include "game/foundation/services/StickLineServices.h"
 #include "game/foundation/services/AdServices.h"
 #include "ui/input/UIExtension.h"
 
@@ -53,7 +53,7 @@ void StickModelUnlockPopUI::Refresh() {
 
 void StickModelUnlockPopUI::OpenLater() {
   BaseUI::OpenLater();
-  StickLinePort::Get().SetIsAreadyUnlock(true);
+  StickLineServices()->SetIsAreadyUnlock(true);
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
   auto over = [weak] {
     if (auto self = std::static_pointer_cast<StickModelUnlockPopUI>(weak.lock())) self->OnShowAnimOver();
@@ -91,7 +91,7 @@ void StickModelUnlockPopUI::CloseBefore() {
   AdServices()->HideBanner();
   auto home = HomeMenuUICtrl::Instance().homeMenuUI();
   if (home) home->RefreshEntries();
-  auto& line = StickLinePort::Get();
+  auto& line = StickLineServices().Get();
   const bool done = line.IsComGuide();
   GameFramework::CLog::Log(std::string("CloseBefore开始引导:") + (done ? "True" : "False"));
   if (done) {

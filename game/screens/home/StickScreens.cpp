@@ -1,7 +1,6 @@
 #include "game/screens/home/StickScreens.h"
 
 #include "game/screens/home/HomeMenu_StickModelUI.h"
-#include "game/screens/home/StickLinePort.h"
 #include "game/screens/home/StickModelLevelUI.h"
 #include "game/screens/home/StickModelUnlockPopUI.h"
 #include "ui/core/UIScreenRegistry.h"

@@ -147,8 +147,8 @@ void ThreeRatioPopUI::OnCloseClick() {
   CloseSelf();
 }
 
+// The run's video counts for no task or title, as the play screen's videos never have.
 void ThreeRatioPopUI::StartRun() {
-  LevelPopMeta()->CountVideoWatched();
   auto& three = LevelThreeRatioServices().Get();
   three.OpenThreeRatio(3);
   three.AddTimeCount(three.timeCountStartT());

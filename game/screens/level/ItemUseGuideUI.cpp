@@ -8,6 +8,7 @@
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/LevelPopServices.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -95,10 +96,10 @@ void ItemUseGuideUI::CloseBefore() {
 void ComEffPreViewPopUI::Awake() {
   BaseUI::Awake();
   AdServices()->HideBanner();
-  auto& meta = LevelPopMeta().Get();
-  savedSkinId = meta.CurComEffectSkinId();
+  auto& skins = SkinServices().Get();
+  savedSkinId = skins.CurComEffectSkinId();
   previewSkinId = GetArg<int>(0);
-  meta.PreviewComEffectSkin(previewSkinId);
+  skins.PreviewComEffectSkin(previewSkinId);
   previewApplied = true;
   const auto* s = ConfigMgr::Instance().settingConfig.get();
   InitGuide(s ? s->comEffPreViAnimDataID : 0, GuideAnimType::ComEffPreView);
@@ -118,7 +119,7 @@ void ComEffPreViewPopUI::OnGuideLoaded() {
 void ComEffPreViewPopUI::CloseBefore() {
   BaseUI::CloseBefore();
   CloseGuide();
-  if (previewApplied) LevelPopMeta()->PreviewComEffectSkin(savedSkinId);
+  if (previewApplied) SkinServices()->PreviewComEffectSkin(savedSkinId);
 }
 
 }  // namespace Tolvane::UI::MainMenu

@@ -1,6 +1,5 @@
 #include "game/screens/level/LevelPopServices.h"
 
-#include "framework/CLog.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/level/ILevelBoard.h"
@@ -14,15 +13,7 @@
 namespace Tolvane {
 namespace {
 
-// No features above the screens: nothing counted.
-struct UnsetMeta final : ILevelPopMeta {
-  void CountVideoWatched() override {}
-  int CurComEffectSkinId() override { return 0; }
-  void PreviewComEffectSkin(int) override {}
-  int CurBgSkinResId() override { return 0; }
-};
-
-const bool kListed = (LevelPopServices(), LevelPopMeta(), true);
+const bool kListed = (LevelPopServices(), true);
 
 LevelControl* Hub() { return LevelControl::HasInstance() ? LevelControl::I() : nullptr; }
 ILevelBoard* Board() { return Hub() ? Hub()->board : nullptr; }
@@ -31,11 +22,6 @@ ILevelBoard* Board() { return Hub() ? Hub()->board : nullptr; }
 
 GameFramework::Seam<ILevelPopServices>& LevelPopServices() {
   static GameFramework::Seam<ILevelPopServices> s("LevelPopServices", [] { return std::make_unique<NoLevelPopHub>(); });
-  return s;
-}
-
-GameFramework::Seam<ILevelPopMeta>& LevelPopMeta() {
-  static GameFramework::Seam<ILevelPopMeta> s("LevelPopMeta", [] { return std::make_unique<UnsetMeta>(); });
   return s;
 }
 
@@ -97,10 +83,6 @@ void HubLevelPopServices::AddCupPushSpRatio(int factor) {
 }
 void HubLevelPopServices::ResetCupPushSpRatio() {
   if (auto* b = Board()) b->ResetCupPushSpRatio();
-}
-
-void FreshPlayerPopMeta::CountVideoWatched() {
-  GameFramework::CLog::Log("FreshPlayerPopMeta: video counted for tasks and titles (not on this road yet)");
 }
 
 }  // namespace Tolvane

@@ -1,10 +1,8 @@
 #pragma once
 // What the level's feature pop-ups (completed-tube rewards, the booster
 // guide, quick pass, triple speed, lipstick start) ask of the level hub and
-// the board (HubLevelPopServices, installed with the screens), and of the
-// features above the screens: the task and title video counts and the
-// completion-effect skin (ILevelPopMeta, installed by their owner). Triple
-// speed answers through LevelThreeRatioServices.
+// the board (HubLevelPopServices, installed with the screens). Skins answer
+// through their own face, triple speed through LevelThreeRatioServices.
 
 #include <string>
 
@@ -94,33 +92,6 @@ class HubLevelPopServices final : public ILevelPopServices {
   bool LipstickCheckModelStart() override;
   void AddCupPushSpRatio(int factor) override;
   void ResetCupPushSpRatio() override;
-};
-
-class ILevelPopMeta {
- public:
-  virtual ~ILevelPopMeta() = default;
-  // One watched video for the tasks and the titles.
-  virtual void CountVideoWatched() = 0;
-  // The completion-effect skin in use; a preview sets it without saving.
-  virtual int CurComEffectSkinId() = 0;
-  virtual void PreviewComEffectSkin(int id) = 0;
-  // The background skin's resource id (12 carries the stick screen's effect).
-  virtual int CurBgSkinResId() = 0;
-};
-
-GameFramework::Seam<ILevelPopMeta>& LevelPopMeta();
-
-// Until the task, title and skin features are on the road: a fresh player's
-// answers (the first completion effect), the video counts logged.
-class FreshPlayerPopMeta final : public ILevelPopMeta {
- public:
-  void CountVideoWatched() override;
-  int CurComEffectSkinId() override { return skinId_; }
-  void PreviewComEffectSkin(int id) override { skinId_ = id; }
-  int CurBgSkinResId() override { return 1; }
-
- private:
-  int skinId_ = 1;
 };
 
 }  // namespace Tolvane

@@ -51,7 +51,6 @@ void LevelScreens::Install() {
   // The play screens and the level hub answer each other and the board.
   LevelPlayServices().Install(std::make_unique<HubLevelPlayServices>());
   LevelPopServices().Install(std::make_unique<HubLevelPopServices>());
-  if (!LevelPopMeta().IsInstalled()) LevelPopMeta().Install(std::make_unique<FreshPlayerPopMeta>());
   LevelScreenServices().Install(std::make_unique<PlayScreenLevelServices>());
   BoardScreenServices().Install(std::make_unique<PlayScreenBoardServices>());
   PlayScreenGuide().Install(std::make_unique<TutorialPlayScreenGuide>());

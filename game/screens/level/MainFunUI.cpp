@@ -335,9 +335,8 @@ void MainFunUI::BindButtons() {
         if (canPlay) AudioCtrl::Instance().PlayAudio(AudioDefine::btnSound);
       },
       [](bool ok) {
-        if (!ok) return;
-        LevelPopMeta()->CountVideoWatched();
-        LevelPlayServices()->SkipLevel();
+        // The skip video counts for no task or title, as the play screen's videos never have.
+        if (ok) LevelPlayServices()->SkipLevel();
       });
   if (LevelProcessSwitches()->isOpenLipstickM()) {
     UIExtension::AddClick(Get<engine::Button>("btnEnterLipModel"), [self] {

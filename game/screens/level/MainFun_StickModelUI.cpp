@@ -15,7 +15,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/modes/StickLevelControl.h"
 #include "game/level/services/LevelHomeServices.h"
-#include "game/screens/level/LevelPopServices.h"
+#include "game/foundation/services/SkinServices.h"
 
 namespace Tolvane::UI::MainMenu {
 
@@ -43,7 +43,7 @@ void MainFun_StickModelUI::OpenLater() {
 
 void MainFun_StickModelUI::RefreshBgSkin() {
   MainFunUI::RefreshBgSkin();
-  if (auto* eff = Get("objBgEff")) eff->SetActive(LevelPopMeta()->CurBgSkinResId() == 12);
+  if (auto* eff = Get("objBgEff")) eff->SetActive(SkinServices()->BgSkinResId() == 12);
 }
 
 void MainFun_StickModelUI::RefreshEndlessTimeShow(int s, bool running) {

@@ -44,7 +44,7 @@ void PlayScreenLevelServices::ShowOutlet(const char* name, bool on) {
   if (auto ui = Ctrl().mainFunUI())
     if (auto* go = ui->Get(name)) go->SetActive(on);
 }
-void PlayScreenLevelServices::SetIsLevelUp(bool on) { GameSettleUICtrl::Instance().IsLevelUp = on; }
+void PlayScreenLevelServices::ClearIsLevelUp() { GameSettleUICtrl::Instance().IsLevelUp = false; }
 void PlayScreenLevelServices::SetIsSkipLevel(bool on) { GameSettleUICtrl::Instance().isSkipLevel = on; }
 void PlayScreenLevelServices::CheckPropItemIsLoadOver() { Ctrl().CheckPropItemIsLoadOver(); }
 bool PlayScreenLevelServices::IsItemUseGuideOpen() {

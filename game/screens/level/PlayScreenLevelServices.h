@@ -26,7 +26,7 @@ class PlayScreenLevelServices final : public ILevelScreenServices {
   void PlayReRankEff(std::function<void()> onOver) override;
   void SetCanPopEndUI(bool on) override;
   void CheckPropItemIsLoadOver() override;
-  void SetIsLevelUp(bool on) override;
+  void ClearIsLevelUp() override;
   void SetIsSkipLevel(bool on) override;
   // The booster guide screen is not built.
   bool IsItemUseGuideOpen() override;

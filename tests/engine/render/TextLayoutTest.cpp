@@ -144,7 +144,6 @@ TEST_F(TextLayoutTest, TruncateDropsLinesBelowTheBoxAndBadUtf8IsReplaced) {
 namespace {
 
 TEST(FontLibraryTest, BytesThatAreNoFontAreRefusedOnceAndTextFallsBack) {
-  engine::FontLibrary::ResetForTests();
   int errors = 0;
   int id = engine::Debug::AddListener([&](const std::string&, const std::string&, engine::LogType t) {
     if (t == engine::LogType::Error) ++errors;

@@ -4,6 +4,7 @@
 #include "framework/text/Utility.h"
 #include "tests/framework/core/CoreFixture.h"
 #include "tests/support/QuietCoreServices.h"
+#include "framework/services/TestResets.h"
 
 using namespace GameFramework;
 
@@ -62,7 +63,7 @@ class SceneSwitchTest : public fwtest::CoreFixture {
   }
   void TearDown() override {
     CoreFixture::TearDown();
-    AppSetting::ResetForTests();
+    GameFramework::TestResets::Run("AppSetting");
     rec = nullptr;
   }
   Record record;

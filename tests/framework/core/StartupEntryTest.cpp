@@ -9,6 +9,7 @@
 #include "tests/framework/core/CoreFixture.h"
 #include "tests/framework/core/FakeModules.h"
 #include "tests/support/QuietCoreServices.h"
+#include "framework/services/TestResets.h"
 
 using namespace GameFramework;
 
@@ -207,7 +208,7 @@ TEST_F(StartupEntryTest, MissingScriptAndSilentStartup) {
   EXPECT_EQ(CountContaining("游戏启动失败，缺少游戏启动入口脚本"), 1);
   EXPECT_TRUE(GameFrameEntry::GetAllModule().empty());
 
-  GameFrameEntry::ResetForTests();
+  GameFramework::TestResets::Run("GameFrameEntry");
   ClearLines();
   Create(true, false);
   EXPECT_TRUE(StartupLines().empty());

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "framework/services/TestResets.h"
 
 #include "engine/core/Debug.h"
 #include "engine/host/Engine.h"
@@ -10,7 +11,7 @@ TEST(GameObjectPool, RecycledObjectsComeBackByName) {
   engine::ResetForTests();
   engine::Debug::SetConsoleEnabled(false);
   engine::Engine::Init(engine::EngineSettings{});
-  GameObjectPool::ResetForTests();
+  GameFramework::TestResets::Run("GameObjectPool");
   auto& pool = GameObjectPool::GetInstance();
   auto* go = engine::GameObject::Create("Star");
   pool.RecycleObj(go);
@@ -20,6 +21,6 @@ TEST(GameObjectPool, RecycledObjectsComeBackByName) {
   EXPECT_TRUE(go->activeSelf());
   EXPECT_EQ(go->transform().position(), engine::Vector3(1, 2, 3));
   EXPECT_EQ(pool.GetObj("NoSuchTemplate", {}, "Prefabs/"), nullptr);
-  GameObjectPool::ResetForTests();
+  GameFramework::TestResets::Run("GameObjectPool");
   engine::ResetForTests();
 }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "framework/services/TestResets.h"
 
 #include <cmath>
 #include <limits>
@@ -12,7 +13,7 @@ namespace {
 class BigNum : public ::testing::Test {
  protected:
   void SetUp() override { BigNumExtension::SetBigNumSymbol(std::vector<std::pair<int, std::string>>{{3, "K"}, {6, "M"}, {9, "B"}}); }
-  void TearDown() override { BigNumExtension::ResetForTests(); }
+  void TearDown() override { GameFramework::TestResets::Run("BigNumExtension"); }
 };
 }  // namespace
 
@@ -28,7 +29,7 @@ TEST_F(BigNum, DisplayTexts) {
 }
 
 TEST(BigNumNoTable, EmptyTextWithoutTable) {
-  BigNumExtension::ResetForTests();
+  GameFramework::TestResets::Run("BigNumExtension");
   EXPECT_EQ(BigNumExtension::BigToString(Big(150)), "");
 }
 

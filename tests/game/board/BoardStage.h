@@ -276,6 +276,8 @@ struct FakeSkins final : NoSkins {
   std::string GetReceiveWaveEffABPath() override { return "effect/ui/qyx_effect_shuihua"; }
   float GetCupInsideAph() override { return insideAlpha; }
   int ComEffectSkinResId() override { return 1002; }
+  int BgSkinResId() override { return bgSkin; }
+  int bgSkin = 1;
 
  private:
   void Hand(const std::string& path, const std::function<void(engine::Sprite*)>& done) {

@@ -35,6 +35,7 @@
 #include "tests/support/ProcessReset.h"
 #include "tests/support/QuietCoreServices.h"
 #include "tests/support/SaveNeighbours.h"
+#include "framework/services/TestResets.h"
 
 namespace foundation_test {
 
@@ -82,7 +83,7 @@ class FoundationTest : public ::testing::Test {
     fs::remove_all(root_);
     fs::create_directories(root_);
     GameFramework::AppSetting::SetEngineDataPath((root_ / "app").string());
-    GameFramework::GamePath::ResetForTests();
+    GameFramework::TestResets::Run("GamePath");
     GameFramework::AppSetting::SetMineGameName("Tolvane");
     InstallQuietCore();
     listener_ = engine::Debug::AddListener([this](const std::string& message, const std::string&, engine::LogType type) {

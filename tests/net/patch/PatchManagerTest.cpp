@@ -23,6 +23,7 @@
 #include "net/patch/PatchManager.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/QuietCoreServices.h"
+#include "framework/services/TestResets.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ class PatchTest : public nettest::NetFixture {
     s.application.persistentDataPath = (dir / "persist").string();
     s.application.streamingAssetsPath = (dir / "streaming").string();
     engine::Engine::Init(s);
-    GameFramework::GamePath::ResetForTests();
+    GameFramework::TestResets::Run("GamePath");
     PatchDefine::ResetForTests();
     PatchHelper::ResetForTests();
     AppSetting::SetMineGameName("Tolvane");

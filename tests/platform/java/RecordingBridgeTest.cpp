@@ -46,7 +46,7 @@ TEST(RecordingBridge, MissingClassesCannotBeCreatedOrCalled) {
 }
 
 TEST(JavaBridgeSlot, DefaultsToADesktopLayerAndTakesAnInstalledBridge) {
-  JavaBridge::ResetForTests();
+  engine::FrameLoop::Instance().ResetAll();
   EXPECT_NE(dynamic_cast<platform::DesktopJavaLayer*>(&JavaBridge::Current()), nullptr);
   auto recording = std::make_unique<RecordingBridge>();
   RecordingBridge* raw = recording.get();
@@ -55,7 +55,7 @@ TEST(JavaBridgeSlot, DefaultsToADesktopLayerAndTakesAnInstalledBridge) {
   EXPECT_EQ(raw->Calls().size(), 1u);
   engine::FrameLoop::Instance().ResetAll();
   EXPECT_NE(dynamic_cast<platform::DesktopJavaLayer*>(&JavaBridge::Current()), nullptr);
-  JavaBridge::ResetForTests();
+  engine::FrameLoop::Instance().ResetAll();
 }
 
 TEST(JavaBridgeSlot, DesktopStartInstallsTheShippedLayerAndQueuesTheStartMessage) {
@@ -65,7 +65,7 @@ TEST(JavaBridgeSlot, DesktopStartInstallsTheShippedLayerAndQueuesTheStartMessage
             JavaValue::String("com.tolvane.desktop"));
   EXPECT_EQ(platform::JavaMessageQueue::Instance().Pending(), 1u);
   platform::JavaMessageQueue::Instance().Reset();
-  JavaBridge::ResetForTests();
+  engine::FrameLoop::Instance().ResetAll();
 }
 
 }  // namespace

@@ -66,9 +66,8 @@ struct FakeGame final : ZanthSDK::ISdkGameServices {
 };
 
 inline void ResetAll() {
+  // The engine's reset forgets an installed Java bridge too.
   testsupport::ResetProcess();
-  // The bridge stands below the framework, outside its resets.
-  platform::JavaBridge::ResetForTests();
 }
 
 class SdkFixture : public ::testing::Test {
@@ -85,7 +84,7 @@ class SdkFixture : public ::testing::Test {
     settings.application.persistentDataPath = (dir / "persist").string();
     settings.application.streamingAssetsPath = (dir / "streaming").string();
     engine::Engine::Init(settings);
-    GameFramework::GamePath::ResetForTests();
+    GameFramework::TestResets::Run("GamePath");
     GameFramework::SeamRegistry::SetStrict(true);
     // The stored settings' client errors and login reports, kept aside.
     sdkApp = &testsupport::InstallFake<testsupport::QuietSdkApp>(GameFramework::SdkAppServices());

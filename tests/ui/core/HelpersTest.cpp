@@ -2,6 +2,7 @@
 // positions, list refresh and the generic helpers.
 
 #include "engine/core/Time.h"
+#include "framework/services/TestResets.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/ui/Button.h"
@@ -55,7 +56,7 @@ TEST_P(CanvasAdaptiveTest, WiderThanDesignMatchesHeight) {
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasAdaptiveTest, testing::Values(AdaptCase{1080, 1920, 0}, AdaptCase{1200, 1600, 1}));
 
 TEST_F(UifwTest, TransitionCoversOnHideAndUncoversOnShow) {
-  TransitionAnima::ResetForTests();
+  GameFramework::TestResets::Run("TransitionAnima");
   int overs = 0;
   TransitionAnima::I()->Hide([&] { ++overs; });
   engine::Time::SetTimeScale(0);  // the fade runs in real time
@@ -68,7 +69,7 @@ TEST_F(UifwTest, TransitionCoversOnHideAndUncoversOnShow) {
   Frames(40);
   EXPECT_EQ(overs, 3);
   EXPECT_FALSE(TransitionAnima::I()->image()->enabled());
-  TransitionAnima::ResetForTests();
+  GameFramework::TestResets::Run("TransitionAnima");
 }
 
 TEST_F(UifwTest, PointerOverUi) {

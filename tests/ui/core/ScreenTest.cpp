@@ -8,6 +8,7 @@
 #include "framework/UpdateManager.h"
 #include "tests/ui/UiTestFixture.h"
 #include "tests/ui/core/FakeUILoader.h"
+#include "framework/services/TestResets.h"
 
 namespace Tolvane::UI::Test {
 
@@ -275,7 +276,7 @@ TEST_F(UiStartTest, MissingCanvasOrCameraIsReportedAndStartUpGoesOn) {
     FakeUILoader::Deliver(*s);
     EXPECT_TRUE(done);
     EXPECT_TRUE(Logged(withCanvas ? "UI相机未找到" : "UIcanvas未找到"));
-    GameFrameEntry::ResetForTests();
+    GameFramework::TestResets::Run("GameFrameEntry");
     RegisterUIFrameworkTypes();
   }
 }

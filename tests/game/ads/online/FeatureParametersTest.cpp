@@ -4,6 +4,7 @@
 // whatever the online value holds.
 
 #include <gtest/gtest.h>
+#include "framework/services/TestResets.h"
 
 #include "game/ads/online/FeatureParameters.h"
 #include "game/foundation/services/OnlineParamServices.h"
@@ -18,11 +19,11 @@ class FeatureParams : public AdsTest {
  protected:
   void SetUp() override {
     AdsTest::SetUp();
-    FeatureParameters::ResetForTests();
+    GameFramework::TestResets::Run("FeatureParameters");
     game->prefs = {{"MainGamName_qv", "Tolvane"}, {"IsOpenH5Ctrl", "1"}};
   }
   void TearDown() override {
-    FeatureParameters::ResetForTests();
+    GameFramework::TestResets::Run("FeatureParameters");
     AdsTest::TearDown();
   }
   ProcessFixPushSpeed& Speed() { return ProcessControl::I()->fixPushSpeedConfigData; }
@@ -93,7 +94,7 @@ TEST_F(FeatureParams, HostedGameAndNewYearRecordsAreKeptWhateverTheValue) {
   }
   for (auto [value, open] : std::vector<std::pair<std::string, bool>>{
            {"2027/1/20_2027/2/20", true}, {"2027/1_2027/2/20", false}, {"x", false}, {"", false}}) {
-    FeatureParameters::ResetForTests();
+    GameFramework::TestResets::Run("FeatureParameters");
     game->SetDefault(1011, value);
     EXPECT_EQ(FeatureParameters::DragonActivity().isOpen, open) << value;
   }

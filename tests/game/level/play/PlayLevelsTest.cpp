@@ -62,11 +62,10 @@ TEST_F(PlayLevelsTest, AGamePlaysTheFirstThreeLevelsAndItsProgressSurvivesAResta
     ASSERT_TRUE(Solve(b)) << "level " << level;
     EXPECT_LT(hub().curStep, hub().curLvStep());
     EXPECT_FALSE(hub().StepOutTimerRunning());
-    // The last pour passed the level: paid once, the next level is current, and the settle screen was new.
+    // The last pour passed the level: paid once, the next level is current, and the pass was new.
     EXPECT_TRUE(hub().lastPass().isNew);
     EXPECT_EQ(hub().lastPass().level, level);
     EXPECT_EQ(hub().lastPass().coins, reward);
-    EXPECT_TRUE(screens->isLevelUp);
     EXPECT_EQ(hub().LevelComplete().coins, reward);  // a settle screen asking again changes nothing
     EXPECT_EQ(hub().CurLevelIndex(), level + 1);
     earned += reward;

@@ -13,6 +13,7 @@
 #include "tests/game/meta/rewards/MetaOwnersTest.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
+#include "framework/services/TestResets.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class RankListTest : public meta_test::MetaOwnersTest {
     UtilityHelper::SetUIModule(&uiModule);
   }
   void TearDown() override {
-    UtilityHelper::ResetForTests();
+    GameFramework::TestResets::Run("UtilityHelper");
     MetaOwnersTest::TearDown();
   }
   GameFramework::UIModule uiModule;

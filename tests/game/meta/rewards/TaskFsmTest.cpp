@@ -13,6 +13,7 @@
 #include "tests/game/meta/rewards/RewardPops.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
+#include "framework/services/TestResets.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ class TaskFsmTest : public meta_test::MetaOwnersTest {
     item.reset();
     ComFsmManager<TaskFsm>::managerSource = nullptr;
     fsm.reset();
-    UtilityHelper::ResetForTests();
+    GameFramework::TestResets::Run("UtilityHelper");
     MetaOwnersTest::TearDown();
   }
   void Frames(int n) {

@@ -18,6 +18,7 @@
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
 #include "tests/game/level/LevelTestSupport.h"
+#include "framework/services/TestResets.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ class ThreeRatioUIControlTest : public level_test::LevelTest {
   }
   void TearDown() override {
     NormalTimeHelper::moduleSource = nullptr;
-    UtilityHelper::ResetForTests();
+    GameFramework::TestResets::Run("UtilityHelper");
     LocalClock::SetSource(nullptr);
     LevelTest::TearDown();
     engine::Time::Reset();

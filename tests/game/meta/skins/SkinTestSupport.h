@@ -20,6 +20,7 @@
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
 #include "tests/game/level/LevelTestSupport.h"
+#include "framework/services/TestResets.h"
 
 namespace skins_test {
 
@@ -55,7 +56,7 @@ class SkinTest : public level_test::LevelTest {
     if (HeadSkinUIControl::HasInstance()) HeadSkinUIControl::I()->OnDispose();
     NewSkinUIControl::utcNowSource = nullptr;
     NormalTimeHelper::moduleSource = nullptr;
-    UtilityHelper::ResetForTests();
+    GameFramework::TestResets::Run("UtilityHelper");
     GameFramework::LocalClock::SetSource(nullptr);
     LevelTest::TearDown();
     engine::Time::Reset();

@@ -13,7 +13,7 @@
 #include "game/screens/home/FreshPlayerActivities.h"
 #include "game/screens/home/HomeEntryButtons.h"
 #include "game/screens/home/FreshPlayerPuzzles.h"
-#include "game/screens/home/StickLinePort.h"
+#include "game/foundation/services/StickLineServices.h"
 #include "game/screens/level/settle/DailyUnlockRecord.h"
 #include "game/startup/process/CurProcessData.h"
 #include "game/startup/process/ProcessControl.h"
@@ -67,7 +67,7 @@ class HomeEntryTable : public ::testing::Test {
     GameFramework::TestResets::RunAll();
     ActivityServices().Install(std::make_unique<AnsweringActivities>(a));
     PuzzleServices().Install(std::make_unique<AnsweringPuzzles>(a));
-    StickLinePort::Get().IsAreadyUnlock = [] { return false; };
+    StickLineServices().Install(std::make_unique<NoStickLine>());
     // Every process switch of the entries on.
     d.isOpenDairlyModel = d.isOpenNTreasure = d.isOpenSpecialGift = d.isOpenChampionship = true;
     d.isOpenNEveryChall = d.isOpenTrophyChall_N = d.isOpenOnlineReward = d.isOpenEndlessModel = true;
@@ -76,7 +76,7 @@ class HomeEntryTable : public ::testing::Test {
   void TearDown() override {
     ActivityServices().Uninstall();
     PuzzleServices().Uninstall();
-    StickLinePort::Reset();
+    StickLineServices().Uninstall();
     GameFramework::TestResets::RunAll();
   }
   HomeEntryLook Look(const std::string& outlet) {

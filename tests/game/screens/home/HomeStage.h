@@ -15,6 +15,8 @@
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/screens/home/ActivityViews.h"
+#include "game/foundation/services/StickLineServices.h"
+#include "game/level/LevelControlStickLine.h"
 #include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/startup/standins/StandInServices.h"
@@ -113,6 +115,7 @@ class HomeStage : public screentest::LevelScreenStage {
     homeServices = hs.get();
     HomeServices().Install(std::move(hs));
     HomeLevelServices().Install(std::make_unique<StageLevelLine>(*this));
+    StickLineServices().Install(std::make_unique<LevelControlStickLine>());
     auto a = std::make_unique<StageActivities>();
     activities = a.get();
     ActivityServices().Install(std::move(a));

@@ -15,7 +15,7 @@
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/StickLevelItem.h"
-#include "game/screens/home/StickLinePort.h"
+#include "game/foundation/services/StickLineServices.h"
 #include "game/screens/home/StickModelLevelUI.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
 #include "game/screens/home/StickModelUnlockPopUI.h"
@@ -112,26 +112,29 @@ struct TestActivities final : hometest::StageActivities {
 
 class StickStage : public HomeStage {
  protected:
+  // The ball line as the stage's fields say.
+  struct StageLine final : NoStickLine {
+    explicit StageLine(StickStage& stage) : s(stage) {}
+    StickStage& s;
+    int CurSelectLevelIndex() override { return s.select; }
+    void SetCurSelectLevelIndex(int v) override { s.select = v; }
+    int CurMaxLevelIndex() override { return s.stickMax; }
+    bool IsInGuiding() override { return s.guiding; }
+    void SetInGuiding(bool on) override { s.guiding = on; }
+    bool IsComGuide() override { return s.guideDone; }
+    bool IsAreadyUnlock() override { return s.unlocked; }
+    void SetIsAreadyUnlock(bool on) override { s.unlocked = on; }
+    bool LevelUp() override { return s.levelUp; }
+    void SetLevelUp(bool on) override { s.levelUp = on; }
+    void EnterModel() override { s.stickEntered.push_back(s.select); }
+  };
   void SetUp() override {
     HomeStage::SetUp();
     auto a = std::make_unique<TestActivities>();
     acts = a.get();
     activities = acts;
     ActivityServices().Install(std::move(a));
-    auto& p = StickLinePort::Get();
-    p.CurSelectLevelIndex = [this] { return select; };
-    p.SetCurSelectLevelIndex = [this](int v) { select = v; };
-    p.CurMaxLevelIndex = [this] { return stickMax; };
-    p.SetCurMaxLevelIndex = [this](int v) { stickMax = v; };
-    p.IsInGuiding = [this] { return guiding; };
-    p.SetInGuiding = [this](bool on) { guiding = on; };
-    p.IsComGuide = [this] { return guideDone; };
-    p.IsAreadyUnlock = [this] { return unlocked; };
-    p.SetIsAreadyUnlock = [this](bool on) { unlocked = on; };
-    p.LevelUp = [this] { return levelUp; };
-    p.SetLevelUp = [this](bool on) { levelUp = on; };
-    p.EnterModel = [this] { stickEntered.push_back(select); };
-    p.TopShowLevelNum = [] { return 3; };
+    StickLineServices().Install(std::make_unique<StageLine>(*this));
     StickModelLevelUICtrl::Instance().pictures.loadTexture = [](const std::string&,
                                                                 std::function<void(engine::Object*)> done) {
       if (done) done(nullptr);

@@ -363,7 +363,8 @@ TEST_F(HubRoadTest, AFinishedLevelIsPassedAndNextPlaysTheNewCurrentLevel) {
   EXPECT_EQ(hub.CurLevelIndex(), 2);
   EXPECT_EQ(hub.CurCoinNum(), coins + reward);
   EXPECT_TRUE(hub.lastPass().isNew);
-  EXPECT_TRUE(Tolvane::GameSettleUICtrl::Instance().IsLevelUp);
+  // "New level" has one writer, the settle screen when it opens: the hub's pass leaves the flag alone.
+  EXPECT_FALSE(Tolvane::GameSettleUICtrl::Instance().IsLevelUp);
   const auto& asked = boardtest::BoardStage::ui->opened;
   EXPECT_NE(std::find(asked.begin(), asked.end(), "GameSettleUI"), asked.end()) << "the settle screen is asked for by class name";
   EXPECT_NE(Saved("LevelManager").find("\"curleveIndex\":2"), std::string::npos);

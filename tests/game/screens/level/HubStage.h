@@ -60,7 +60,7 @@ class HubStage : public LevelScreenStage {
     saveRoot = fs::path(tmp ? tmp : "/tmp/tolvane-hub-stage") / (std::string(info->test_suite_name()) + "." + info->name());
     fs::remove_all(saveRoot);
     GameFramework::AppSetting::SetEngineDataPath((saveRoot / "app").string());
-    GameFramework::GamePath::ResetForTests();
+    GameFramework::TestResets::Run("GamePath");
     GameFramework::AppSetting::SetMineGameName("Tolvane");
 
     auto sw = std::make_unique<BoosterSwitches>();
@@ -76,7 +76,6 @@ class HubStage : public LevelScreenStage {
     BoardLevelServices().Install(std::make_unique<LevelBoardServices>());
     LevelPlayServices().Install(std::make_unique<HubLevelPlayServices>());
     LevelPopServices().Install(std::make_unique<HubLevelPopServices>());
-    LevelPopMeta().Install(std::make_unique<FreshPlayerPopMeta>());
 
     GameFramework::DataManagerPool::ClearTypes();
     RegisterLegacyDataManagers();

@@ -1,7 +1,7 @@
 #pragma once
-// The level's pop-ups over a real board: the pop-ups' level hub and meta
-// services as fakes that record what the pop-ups ask, and helpers to open,
-// tap and wait on them.
+// The level's pop-ups over a real board: the pop-ups' level hub as a fake
+// that records what the pop-ups ask, and helpers to open, tap and wait on
+// them.
 
 #include "framework/MsgDispatcher.h"
 #include "game/board/control/CupCtrl.h"
@@ -14,15 +14,6 @@
 
 namespace screentest {
 
-
-struct FakeMeta final : ILevelPopMeta {
-  int videos = 0, skin = 2, bgSkin = 1;
-  void CountVideoWatched() override { ++videos; }
-  int CurComEffectSkinId() override { return skin; }
-  void PreviewComEffectSkin(int id) override { skin = id; }
-  int CurBgSkinResId() override { return bgSkin; }
-};
-
 inline int quickPassSwiftEvents = 0;
 inline void OnQuickPassSwift(const GameFramework::ArgList&) { ++quickPassSwiftEvents; }
 
@@ -33,9 +24,6 @@ class LevelPopUpsTest : public LevelScreenStage {
     auto p = std::make_unique<FakePop>();
     pop = p.get();
     LevelPopServices().Install(std::move(p));
-    auto m = std::make_unique<FakeMeta>();
-    meta = m.get();
-    LevelPopMeta().Install(std::move(m));
     quickPassSwiftEvents = 0;
   }
   std::shared_ptr<GameFramework::BaseUI> OpenScreen(const std::string& name, GameFramework::ArgList args = {}) {
@@ -53,7 +41,8 @@ class LevelPopUpsTest : public LevelScreenStage {
   SettingConfig& Settings() { return *ConfigMgr::Instance().settingConfig; }
 
   FakePop* pop = nullptr;
-  FakeMeta* meta = nullptr;
+  // Videos counted for the tasks and for the titles.
+  int VideosCounted() const { return rewards->videos + skins->videos; }
 };
 
 }  // namespace screentest

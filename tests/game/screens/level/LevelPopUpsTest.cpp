@@ -244,21 +244,21 @@ TEST_F(LevelPopUpsTest, GuideButtonsBindOnceTheDemoBoardHasLoaded) {
 
 TEST_F(LevelPopUpsTest, EffectPreviewRestoresThePlayersOwnEffectEvenClosedAtOnce) {
   for (int wait : {0, 20}) {
-    meta->skin = 2;
+    skins->comEffectSkinId = 2;
     auto s = OpenScreen("ComEffPreViewPopUI", {7});
     ASSERT_TRUE(s);
-    EXPECT_EQ(meta->skin, 7) << "the previewed effect plays";
+    EXPECT_EQ(skins->comEffectSkinId, 7) << "the previewed effect plays";
     Frames(wait);
     s->CloseSelf();
     Frames(3);
-    EXPECT_EQ(meta->skin, 2);
+    EXPECT_EQ(skins->comEffectSkinId, 2);
   }
   // Closed before its layout was there: nothing was previewed, nothing changes.
-  meta->skin = 2;
+  skins->comEffectSkinId = 2;
   auto early = ui->Open("Tolvane.UI.MainMenu", "ComEffPreViewPopUI", {7});
   early->CloseSelf();
   Frames(5);
-  EXPECT_EQ(meta->skin, 2);
+  EXPECT_EQ(skins->comEffectSkinId, 2);
 }
 
 TEST_F(LevelPopUpsTest, ClosingAGuidePutsThePourSpeedBackForTripleSpeed) {
@@ -369,7 +369,6 @@ TEST_F(LevelPopUpsTest, TripleSpeedShowsWholeMinutesAndStartsOneRun) {
   Click(*s, "btnOk");
   Frames(3);
   EXPECT_FALSE(IsOpen("ThreeRatioPopUI"));
-  EXPECT_EQ(meta->videos, 1);
   EXPECT_EQ(three->opens, std::vector<int>{3});
   EXPECT_EQ(three->timeCounts, std::vector<int>{three->runLength});
 }
@@ -381,7 +380,7 @@ TEST_F(LevelPopUpsTest, TripleSpeedVideoNotWatchedStartsNothing) {
   Click(*s, "btnOk");
   Frames(3);
   EXPECT_TRUE(IsOpen("ThreeRatioPopUI"));
-  EXPECT_EQ(meta->videos, 0);
+  EXPECT_EQ(VideosCounted(), 0);
   EXPECT_TRUE(three->opens.empty());
 }
 
@@ -393,7 +392,7 @@ TEST_F(LevelPopUpsTest, TripleSpeedCloseButtonsStartNothing) {
     Frames(3);
     EXPECT_FALSE(IsOpen("ThreeRatioPopUI")) << b;
   }
-  EXPECT_EQ(meta->videos, 0);
+  EXPECT_EQ(VideosCounted(), 0);
   EXPECT_TRUE(three->opens.empty());
 }
 
@@ -403,6 +402,32 @@ TEST_F(LevelPopUpsTest, ThePlayScreensTripleSpeedButtonOpensThePopUpBetweenPours
   Click(*screen, "btnThreeRatio");
   Frames(3);
   EXPECT_TRUE(IsOpen("ThreeRatioPopUI"));
+}
+
+// Who counts a watched video for the tasks and the titles: the revive does,
+// the play screen's skip and triple-speed videos do not.
+TEST_F(LevelPopUpsTest, OnlyTheReviveOfThePlayScreensVideosCountsForTasksAndTitles) {
+  struct Case {
+    const char* screen;
+    const char* button;
+    int counted;  // for the tasks, and as many for the titles
+  };
+  SetLevel({3}, 4, {"1/1/2/2", "2/2/1/1", "#"});
+  auto play = StartLevel();
+  ASSERT_TRUE(play);
+  for (Case c : {Case{"MainFunUI", "btnSkip", 0}, Case{"ThreeRatioPopUI", "btnOk", 0}, Case{"GameReliveUI", "btnReliveAD", 1}}) {
+    rewards->videos = skins->videos = 0;
+    std::shared_ptr<GameFramework::BaseUI> s = play;
+    if (std::string(c.screen) != "MainFunUI") s = OpenScreen(c.screen, {false});
+    ASSERT_TRUE(s) << c.screen;
+    Seconds(1.6f);
+    Click(*s, c.button);
+    Frames(3);
+    EXPECT_EQ(rewards->videos, c.counted) << c.button;
+    EXPECT_EQ(skins->videos, c.counted) << c.button;
+  }
+  EXPECT_EQ(hub->skips, 1) << "the watched skip video skips the level";
+  EXPECT_EQ(three->opens, std::vector<int>{3}) << "the watched triple-speed video starts the run";
 }
 
 // ---- lipstick start ----
@@ -453,7 +478,7 @@ TEST_F(LevelPopUpsTest, StickScreenBindsTheBaseOutletsWithoutLipstickAndLevelUp)
   ASSERT_NE(screen->Get("objBgEff"), nullptr);
   EXPECT_FALSE(screen->Get("objBgEff")->activeSelf()) << "background skin 1 carries no effect";
   EXPECT_EQ(MainFunUICtrl::Instance().mainFunUI(), screen);
-  meta->bgSkin = 12;
+  skins->bgSkin = 12;
   screen->RefreshBgSkin();
   EXPECT_TRUE(screen->Get("objBgEff")->activeSelf());
 }

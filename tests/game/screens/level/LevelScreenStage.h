@@ -349,9 +349,6 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
   void TearDown() override {
     GameFramework::UpdateManager::RemoveHandleById(modulesHandle);
     if (ui) ui->CloseAllNow();
-    UtilityHelper::ResetForTests();
-    SingleClassExit::AllSingleClassToNull();
-    SortArithmetic::ResetInstance();
     engine::Time::SetTimeScale(1);
     Down();
   }

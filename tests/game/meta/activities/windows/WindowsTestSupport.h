@@ -25,6 +25,7 @@
 #include "tests/game/level/LevelTestSupport.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
+#include "framework/services/TestResets.h"
 
 namespace windows_test {
 
@@ -49,7 +50,7 @@ class WindowsTest : public level_test::LevelTest {
     SingleClassExit::AllSingleClassToNull();
     NormalTimeHelper::moduleSource = nullptr;
     Windows::SetUtcSource(nullptr);
-    UtilityHelper::ResetForTests();
+    GameFramework::TestResets::Run("UtilityHelper");
     GameFramework::LocalClock::SetSource(nullptr);
     LevelTest::TearDown();
     engine::Time::Reset();
