@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "framework/services/TestResets.h"
 #include "framework/LocalClock.h"
 #include "framework/files/GamePath.h"
 #include "framework/settings/AppSetting.h"
@@ -84,7 +85,7 @@ class DailyRewardScreensTest : public HomeStage {
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
     GameFramework::AppSetting::SetEngineDataPath((root / "app").string());
-    GameFramework::GamePath::ResetForTests();
+    GameFramework::TestResets::Run("GamePath");
     GameFramework::AppSetting::SetMineGameName("Tolvane");
     GameFramework::DataManagerPool::ClearTypes();
     RegisterWheelEvDayRewardDataManager();

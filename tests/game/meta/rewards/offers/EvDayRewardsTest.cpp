@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "framework/services/TestResets.h"
 #include "engine/core/Time.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/LocalClock.h"
@@ -52,7 +53,7 @@ class EvDayRewardsTest : public level_test::LevelTest {
     if (WheelEvDayRewardControl::HasInstance()) Wheel().OnDispose();
     if (EvDayRewardCtrl::HasInstance()) Cards().OnDispose();
     NormalTimeHelper::moduleSource = nullptr;
-    UtilityHelper::ResetForTests();
+    GameFramework::TestResets::Run("UtilityHelper");
     LocalClock::SetSource(nullptr);
     ProcessControl::I()->curDyProcessConfig = nullptr;
     LevelTest::TearDown();
