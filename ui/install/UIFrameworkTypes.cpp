@@ -5,6 +5,7 @@
 #include "framework/GameFrameEntry.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/ScreenFitting.h"
+#include "ui/core/ModelClick.h"
 #include "ui/core/UIOutlet.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/effects/EffectModule.h"
@@ -69,6 +70,7 @@ void RegisterUIFrameworkTypes() {
   // The font that texts of a language without one of its own change to.
   Tolvane::UtilityHelper::defaultFont = [] { return UIExtension::defaultFont(); };
   auto& r = engine::TypeRegistry::Instance();
+  r.Register<ModelClick, engine::Behaviour>("ModelClick").Field("needCheck", &ModelClick::needCheck);
   r.Register<UIOutlet, engine::Behaviour>("UIOutlet")
       .Field("Names", &UIOutlet::names)
       .Field("Types", &UIOutlet::types)
