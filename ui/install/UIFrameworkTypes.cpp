@@ -5,6 +5,7 @@
 #include "framework/GameFrameEntry.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/ScreenFitting.h"
+#include "framework/settings/ReleaseVerSwitch.h"
 #include "ui/core/ModelClick.h"
 #include "ui/core/UIOutlet.h"
 #include "ui/core/UtilityHelper.h"
@@ -71,6 +72,9 @@ void RegisterUIFrameworkTypes() {
   Tolvane::UtilityHelper::defaultFont = [] { return UIExtension::defaultFont(); };
   auto& r = engine::TypeRegistry::Instance();
   r.Register<ModelClick, engine::Behaviour>("ModelClick").Field("needCheck", &ModelClick::needCheck);
+  // Test-only objects of a layout carry it to stay hidden in release builds.
+  r.Register<ReleaseVerSwitch, engine::Behaviour>("ReleaseVerSwitch");
+  r.Register<TimerHelper, engine::Behaviour>("TimerHelper");
   r.Register<UIOutlet, engine::Behaviour>("UIOutlet")
       .Field("Names", &UIOutlet::names)
       .Field("Types", &UIOutlet::types)
