@@ -5,9 +5,11 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/input/Input.h"
 #include "framework/CLog.h"
 #include "framework/text/NumberText.h"
 #include "framework/random/RandomHelper.h"
+#include "framework/services/UiServices.h"
 #include "framework/text/StringTools.h"
 #include "framework/text/Utility.h"
 
@@ -92,6 +94,11 @@ std::string Utils::Uid(const std::string& text) {
 void Utils::LogForMat(const std::string& format, const std::vector<std::string>& args) {
   std::vector<FormatArg> fa(args.begin(), args.end());
   CLog::Log(LogTAG::GFDefault, Utility::Text::Format(format, fa));
+}
+
+bool Utils::IsClickOnUI() {
+  if (engine::Input::touchCount() == 0) return false;
+  return UiServices().Get().IsPointerOverUI(engine::Input::GetTouch(0).position);
 }
 
 }  // namespace GameFramework

@@ -1,5 +1,5 @@
 #pragma once
-// Random values and the platform's general number conversions.
+// Random values, the platform's general number conversions and the click-on-UI test.
 
 #include <any>
 #include <cstdint>
@@ -23,6 +23,8 @@ class Utils {
   static float Float(const std::any& value);
   static std::string Uid(const std::string& text);
   static void LogForMat(const std::string& format, const std::vector<std::string>& args);
+  // False without touches; else whether the first touch is over a UI element.
+  static bool IsClickOnUI();
 };
 
 }  // namespace GameFramework

@@ -6,13 +6,15 @@ namespace GameFramework {
 
 namespace {
 // Before the UI layer is installed: no transition to play, no language to set,
-// texts are their keys.
+// texts are their keys, every point is over UI.
 struct Unset final : IUiServices {
   void TransitionHide(std::function<void()> onOver) override {
     if (onOver) onOver();
   }
   void SetLocalLangLibrary(int, int) override {}
   std::string LangText(const std::string& key) override { return key; }
+  // No UI to test against: a press counts as over UI, so nothing below fires.
+  bool IsPointerOverUI(engine::Vector2) override { return true; }
 };
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/Vector2.h"
 #include "framework/services/Seam.h"
 
 namespace GameFramework {
@@ -19,6 +20,9 @@ class IUiServices {
   virtual void SetLocalLangLibrary(int library, int defaultLang) = 0;
   // The language module's text of a key (the key itself while it has none).
   virtual std::string LangText(const std::string& key) = 0;
+  // Whether a UI ray-cast at the screen point hits any UI element (true when
+  // the scene has no UI event system).
+  virtual bool IsPointerOverUI(engine::Vector2 screenPoint) = 0;
 };
 
 Seam<IUiServices>& UiServices();

@@ -99,6 +99,7 @@ struct QuietUi : GameFramework::IUiServices {
   }
   void SetLocalLangLibrary(int, int) override {}
   std::string LangText(const std::string& key) override { return key; }
+  bool IsPointerOverUI(engine::Vector2) override { return false; }
 };
 
 // The UI layer's texts: the key itself unless the test says otherwise.

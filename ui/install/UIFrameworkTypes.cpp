@@ -5,6 +5,8 @@
 #include "framework/GameFrameEntry.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/ScreenFitting.h"
+#include "framework/settings/ReleaseVerSwitch.h"
+#include "ui/core/ModelClick.h"
 #include "ui/core/UIOutlet.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/effects/EffectModule.h"
@@ -69,6 +71,10 @@ void RegisterUIFrameworkTypes() {
   // The font that texts of a language without one of its own change to.
   Tolvane::UtilityHelper::defaultFont = [] { return UIExtension::defaultFont(); };
   auto& r = engine::TypeRegistry::Instance();
+  r.Register<ModelClick, engine::Behaviour>("ModelClick").Field("needCheck", &ModelClick::needCheck);
+  // Test-only objects of a layout carry it to stay hidden in release builds.
+  r.Register<ReleaseVerSwitch, engine::Behaviour>("ReleaseVerSwitch");
+  r.Register<TimerHelper, engine::Behaviour>("TimerHelper");
   r.Register<UIOutlet, engine::Behaviour>("UIOutlet")
       .Field("Names", &UIOutlet::names)
       .Field("Types", &UIOutlet::types)

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/GameFrameEntry.h"
+#include "ui/core/ClickIsOverUI.h"
 #include "ui/core/TransitionAnima.h"
 #include "ui/effects/EffectModulePlayer.h"
 #include "ui/lang/LangModule.h"
@@ -19,6 +20,10 @@ void UiModuleServices::SetLocalLangLibrary(int library, int defaultLang) {
 std::string UiModuleServices::LangText(const std::string& key) {
   auto* lang = GameFrameEntry::HaveModule<LangModule>();
   return lang ? lang->Get(key) : key;
+}
+
+bool UiModuleServices::IsPointerOverUI(engine::Vector2 screenPoint) {
+  return ClickIsOverUI::Instance().IsPointerOverUIObject(screenPoint);
 }
 
 void InstallUiServices() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "tests/ui/UiTestFixture.h"
 #include "ui/core/ClickIsOverUI.h"
 #include "ui/core/GenericMembers.h"
@@ -86,6 +87,29 @@ TEST_F(UifwTest, PointerOverUi) {
   EXPECT_FALSE(ClickIsOverUI::Instance().IsPointerOverUIObject({500, 500}));
   EXPECT_TRUE(ClickIsOverUI::Instance().IsPointerOverUIObject(canvas->GetComponent<engine::Canvas>(), {50, 50}));
 }
+
+// A layout's test-only object: shown in a test build, hidden in a release build.
+class ReleaseOnlyObject : public UifwTest, public testing::WithParamInterface<bool> {};
+
+struct ReleaseBuild : testsupport::QuietFoundation {
+  bool IsReleaseVersion() override { return release; }
+  bool release = false;
+};
+
+TEST_P(ReleaseOnlyObject, LayoutsHideTestObjectsInReleaseBuilds) {
+  testsupport::InstallFake<ReleaseBuild>(FoundationServices()).release = GetParam();
+  auto tpl = engine::ObjectTemplate::FromJson(
+      "Panel", R"({"name":"Panel","children":[{"name":"GmButton","components":[{"type":"ReleaseVerSwitch"}]}]})");
+  ASSERT_NE(tpl, nullptr);
+  engine::GameObject* panel = tpl->Instantiate();
+  Frames(1);
+  engine::Transform* gm = panel->transform().Find("GmButton");
+  ASSERT_NE(gm, nullptr);
+  EXPECT_EQ(gm->gameObject().activeSelf(), !GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, ReleaseOnlyObject, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Release" : "Test"; });
 
 // Routine that plays an animation and notes its end.
 engine::Routine Play(engine::Ref<engine::GameObject> target, EUIAnim anim, bool* done) {
