@@ -42,6 +42,9 @@ const char* HelpText() {
          "  --patch URL         keep the bundles up to date from this patch host (the next patch\n"
          "                      downloads in the background and is used from the next start)\n"
          "  --patch-now         with --patch: download the patch first and use it in this start\n"
+         "  --player FILE       start as the player FILE describes: a JSON object of saved record\n"
+         "                      key -> record (\"LevelManager\": {...}), written into the data folder\n"
+         "                      first, to try or picture a later part of the game\n"
          "  --demo              run the host's own small scene instead of the game\n"
          "  --help              this text\n";
 }
@@ -117,6 +120,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.inputFile)) break;
     } else if (a == "--record") {
       if (!value(o.recordFile)) break;
+    } else if (a == "--player") {
+      if (!value(o.playerFile)) break;
     } else if (a == "--screenshot") {
       if (!value(o.screenshotFile)) break;
     } else if (a == "--frame-times") {

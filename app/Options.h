@@ -41,6 +41,8 @@ struct Options {
   std::string patch;
   // With --patch: download the patch and use it in this start.
   bool patchNow = false;
+  // Saved records (key -> record, JSON) written into the data folder before the start.
+  std::string playerFile;
 };
 
 constexpr int kWindowWidth = 540;

@@ -14,6 +14,7 @@
 #include "app/DataFolderLock.h"
 #include "app/GameLaunch.h"
 #include "app/Options.h"
+#include "app/PlayerRecords.h"
 #include "net/base/NetSettings.h"
 #include "app/StartChecks.h"
 #include "engine/core/Application.h"
@@ -198,6 +199,7 @@ int main(int argc, char** argv) {
   std::string why = tolvane_app::PrepareDataFolder(dataDir);
   if (why.empty()) why = lock.Acquire(dataDir);
   if (why.empty()) why = tolvane_app::CheckContentFolder(content);
+  if (why.empty() && !o.playerFile.empty()) why = tolvane_app::WritePlayerRecords(o.playerFile, dataDir);
   const std::string platformRoot = tolvane_app::PlatformContentRoot(content, !o.contentDir.empty());
   if (why.empty() && !o.demo) why = tolvane_app::CheckDesktopJava(platformRoot + "/platform/desktop-java.json");
   if (!why.empty()) return RefuseStart(why, !o.headless);

@@ -178,7 +178,7 @@ void BM_NoWayLargestFirst(benchmark::State& state) {
 BENCHMARK(BM_NoWayLargestFirst)->Unit(benchmark::kMillisecond);
 
 // The frames a level's start waits for its hint or no-way answer: the solver
-// runs once per frame end. Goal: at most 30 on every shipped level.
+// runs on at each frame end (two slices of 1000 steps). Goal: at most 30 on every shipped level.
 void BM_FramesToAnswerAtShippedLevelStart(benchmark::State& state) {
   const auto& levels = ShippedLevels();
   int worst = 0, worstLevel = 0;

@@ -1,5 +1,7 @@
 #include "engine/assets/AssetStore.h"
 
+#include <deque>
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 
@@ -13,7 +15,8 @@ struct Job {
 };
 
 struct State {
-  std::vector<Job> jobs;
+  std::deque<Job> jobs;  // in the order queued, so by frame too
+  int jobsPerFrame = AssetStore::kJobsPerFrame;
   std::vector<std::unique_ptr<Object>> orphans;
   std::vector<std::function<void()>> resets;
   bool started = false;
@@ -37,6 +40,7 @@ void AssetStore::EnsureStarted() {
     for (auto& r : resets) r();
     st.jobs.clear();
     st.orphans.clear();
+    st.jobsPerFrame = kJobsPerFrame;
   });
 }
 
@@ -50,13 +54,19 @@ void AssetStore::Schedule(std::function<void()> job) {
 void AssetStore::RunDue() {
   State& s = S();
   const int now = Time::FrameCount();
-  // Jobs may schedule more jobs; those wait for a later frame.
-  std::vector<Job> due;
-  std::vector<Job> keep;
-  for (auto& j : s.jobs) (j.frame < now ? due : keep).push_back(std::move(j));
-  s.jobs = std::move(keep);
-  for (auto& j : due) j.run();
+  // Jobs may schedule more jobs (queued behind, for a later frame) or reset
+  // the store: each job leaves the queue before it runs.
+  for (int ran = 0; !s.jobs.empty() && s.jobs.front().frame < now && (s.jobsPerFrame <= 0 || ran < s.jobsPerFrame);
+       ++ran) {
+    Job j = std::move(s.jobs.front());
+    s.jobs.pop_front();
+    j.run();
+  }
 }
+
+void AssetStore::SetJobsPerFrame(int jobs) { S().jobsPerFrame = jobs; }
+int AssetStore::JobsPerFrame() { return S().jobsPerFrame; }
+std::size_t AssetStore::Pending() { return S().jobs.size(); }
 
 void AssetStore::AddOrphans(std::vector<std::unique_ptr<Object>> objects) {
   for (auto& o : objects) {

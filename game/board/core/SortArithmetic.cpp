@@ -12,6 +12,9 @@ namespace Tolvane {
 namespace {
 constexpr std::int64_t kNever = -65535;
 constexpr int kStepsPerPause = 1000;
+// Pauses a frame's end runs through: one slice of 1000 steps costs well under
+// a millisecond, and the largest shipped boards need about 40 of them.
+constexpr int kSlicesPerFrameEnd = 2;
 constexpr std::size_t kMemoSlots = std::size_t{1} << 15;
 
 std::unique_ptr<SortArithmetic>& InstanceSlot() {
@@ -138,7 +141,9 @@ void SortArithmetic::GetSolution(std::vector<std::vector<int>>& tubes, int capac
   active_ = true;
   frames_[0] = Frame{};
   depth_ = 1;
+  const int id = requestId_;
   Run();
+  if (active_ && paused_ && requestId_ == id) SchedulePause();
 }
 
 bool SortArithmetic::Load(const std::vector<std::vector<int>>& tubes) {
@@ -187,8 +192,14 @@ bool SortArithmetic::Load(const std::vector<std::vector<int>>& tubes) {
 
 void SortArithmetic::ResumeAtFrameEnd() {
   if (!active_ || !paused_) return;
-  paused_ = false;
-  Run();
+  const int id = requestId_;
+  for (int slice = 0; slice < kSlicesPerFrameEnd && active_ && paused_ && requestId_ == id; ++slice) {
+    paused_ = false;
+    Run();
+  }
+  // One resume per frame end, however many slices ran; an answer's callback
+  // may have started a newer request, which schedules its own.
+  if (active_ && paused_ && requestId_ == id) SchedulePause();
 }
 
 int SortArithmetic::ResumeUntilDone(int maxResumes) {
@@ -212,7 +223,6 @@ void SortArithmetic::Cancel() {
 }
 
 void SortArithmetic::SchedulePause() {
-  paused_ = true;
   if (!scheduler_) return;
   const int id = requestId_;
   std::weak_ptr<int> alive = life_;
@@ -495,7 +505,7 @@ void SortArithmetic::Run() {
         f.pauseChecked = true;
         if (stepCount_ > pauseCount_ * kStepsPerPause) {
           ++pauseCount_;
-          SchedulePause();
+          paused_ = true;
           return;
         }
       }

@@ -14,7 +14,8 @@ namespace Tolvane {
 // The solver: a depth-first search over pours with its own strict pour test
 // and a weight order for sources and targets. It runs as a resumable search on
 // an explicit stack: after every 1000 counted steps it pauses until the end of
-// the frame, and a newer request abandons an older one.
+// the frame, where it runs on for two such slices at most before it pauses
+// again, and a newer request abandons an older one.
 class SortArithmetic : public IStep {
  public:
   using ResultCallback = std::function<void(IStep* step, bool solved, int depth)>;
@@ -35,7 +36,7 @@ class SortArithmetic : public IStep {
 
   void SetFrameEndScheduler(FrameEndScheduler scheduler) { scheduler_ = std::move(scheduler); }
   bool IsPaused() const { return paused_; }
-  // Continues a paused request (what the end of the frame does).
+  // Continues a paused request for up to two slices (what the end of the frame does).
   void ResumeAtFrameEnd();
   // Resumes a paused request, as the ends of frames would, until it answers.
   // With maxResumes >= 0, a request still paused after that many resumes is

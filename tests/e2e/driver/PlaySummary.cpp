@@ -29,6 +29,7 @@ void WriteSummary(const PlayResult& r, const std::string& file) {
   for (const auto& e : r.errors) out << "error " << OneLine(e) << "\n";
   for (const auto& g : r.gaps) out << "gap " << OneLine(g) << "\n";
   for (const auto& g : r.guideSteps) out << "guide " << OneLine(g) << "\n";
+  for (const auto& g : r.steps) out << "step " << OneLine(g) << "\n";
   for (const auto& t : r.tail) out << "tail " << OneLine(t) << "\n";
   out << "end\n";
 }
@@ -65,6 +66,7 @@ bool ReadSummary(const std::string& file, PlayResult& out) {
     else if (key == "tail") out.tail.push_back(value);
     else if (key == "gap") out.gaps.push_back(value);
     else if (key == "guide") out.guideSteps.push_back(value);
+    else if (key == "step") out.steps.push_back(value);
     else if (key == "end") ended = true;
   }
   return ended;
@@ -81,6 +83,11 @@ std::string Describe(const PlayResult& r) {
     s << "  error: " << e << "\n";
   }
   for (const auto& g : r.gaps) s << "  missing step: " << g << "\n";
+  if (!r.steps.empty()) {
+    s << "  steps:";
+    for (const auto& g : r.steps) s << " " << g << ";";
+    s << "\n";
+  }
   s << "  last log lines:\n";
   for (const auto& t : r.tail) s << "    " << t << "\n";
   return s.str();

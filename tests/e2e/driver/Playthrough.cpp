@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <unordered_set>
 #include <thread>
 
 #include "app/GameLaunch.h"
@@ -36,7 +37,9 @@
 #include "game/level/CupCtrlBoard.h"
 #include "game/level/ILevelBoard.h"
 #include "game/level/LevelControl.h"
+#include "game/level/modes/EndlessLevelFactory.h"
 #include "game/level/modes/StickLevelControl.h"
+#include "game/screens/level/PlayBoard.h"
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/GuideControl.h"
 #include "game/screens/home/HomeMenuUI.h"
@@ -140,6 +143,103 @@ int Colours(const std::vector<std::vector<int>>& tubes) {
   return static_cast<int>(c.size());
 }
 
+// The game's own pour rule on colour lists (bottom first): a pour needs
+// room, and an empty target or the same top colour with a single-coloured
+// target or room for the whole top run; it moves as much of the run as fits.
+int TopRun(const std::vector<int>& t) {
+  int n = 0;
+  for (auto it = t.rbegin(); it != t.rend() && *it == t.back(); ++it) ++n;
+  return n;
+}
+bool Pure(const std::vector<int>& t) {
+  for (int c : t)
+    if (c != t.front()) return false;
+  return true;
+}
+bool CanPour(const std::vector<std::vector<int>>& b, std::size_t s, std::size_t t, int capacity) {
+  if (s == t || b[s].empty()) return false;
+  const int room = capacity - static_cast<int>(b[t].size());
+  if (room < 1) return false;
+  if (b[t].empty()) return true;
+  return b[s].back() == b[t].back() && (Pure(b[t]) || room >= TopRun(b[s]));
+}
+int Pour(std::vector<std::vector<int>>& b, std::size_t s, std::size_t t, int capacity) {
+  const int n = std::min(TopRun(b[s]), capacity - static_cast<int>(b[t].size()));
+  for (int i = 0; i < n; ++i) {
+    b[t].push_back(b[s].back());
+    b[s].pop_back();
+  }
+  return n;
+}
+void Unpour(std::vector<std::vector<int>>& b, std::size_t s, std::size_t t, int n) {
+  for (int i = 0; i < n; ++i) {
+    b[s].push_back(b[t].back());
+    b[t].pop_back();
+  }
+}
+bool Completes(const std::vector<int>& t, int capacity) { return static_cast<int>(t.size()) == capacity && Pure(t); }
+bool AnyPour(const std::vector<std::vector<int>>& b, int capacity) {
+  for (std::size_t s = 0; s < b.size(); ++s)
+    for (std::size_t t = 0; t < b.size(); ++t)
+      if (CanPour(b, s, t, capacity)) return true;
+  return false;
+}
+
+// The first pour of a way into a dead end that completes no tube (a
+// completed tube leaves an endless board and brings new ones): a bounded
+// depth-first search. Without one, a pour that completes a tube (the board
+// moves on), then one that does not just move a one-colour tube into an empty
+// one (which would go back and forth), then any.
+bool DeadEndPour(std::vector<std::vector<int>> b, int capacity, int& from, int& to) {
+  std::unordered_set<std::string> seen;
+  int budget = 20000;
+  auto key = [&] {
+    std::string k;
+    for (const auto& t : b) {
+      for (int c : t) k += static_cast<char>(c + 1);
+      k += '|';
+    }
+    return k;
+  };
+  std::function<bool(int)> dive = [&](int depth) -> bool {
+    if (!AnyPour(b, capacity)) return depth > 0;
+    if (--budget < 0 || depth > 60 || !seen.insert(key()).second) return false;
+    for (std::size_t s = 0; s < b.size(); ++s)
+      for (std::size_t t = 0; t < b.size(); ++t) {
+        // A one-colour tube moved into an empty one only swaps the two.
+        if (!CanPour(b, s, t, capacity) || (b[t].empty() && Pure(b[s]))) continue;
+        const int n = Pour(b, s, t, capacity);
+        const bool done = !Completes(b[t], capacity) && dive(depth + 1);
+        Unpour(b, s, t, n);
+        if (done) {
+          if (depth == 0) {
+            from = static_cast<int>(s);
+            to = static_cast<int>(t);
+          }
+          return true;
+        }
+      }
+    return false;
+  };
+  if (dive(0)) return true;
+  for (int pass = 0; pass < 3; ++pass)
+    for (std::size_t s = 0; s < b.size(); ++s)
+      for (std::size_t t = 0; t < b.size(); ++t) {
+        if (!CanPour(b, s, t, capacity)) continue;
+        auto after = b;
+        Pour(after, s, t, capacity);
+        const bool fits = pass == 0   ? Completes(after[t], capacity)
+                          : pass == 1 ? !(b[t].empty() && Pure(b[s]))
+                                      : true;
+        if (fits) {
+          from = static_cast<int>(s);
+          to = static_cast<int>(t);
+          return true;
+        }
+      }
+  return false;
+}
+
 class Session {
  public:
   Session(const PlayOptions& o, PlayResult& r) : o_(o), r_(r) {}
@@ -149,6 +249,7 @@ class Session {
     auto* ui = Tolvane::UtilityHelper::UIModule();
     if (!ui) return Waiting("no UI module");
     LevelControl* lc = LevelControl::HasInstance() ? LevelControl::I() : nullptr;
+    NoteOpenings(ui);
     CheckLevelEnd(ui, lc);
     if (static_cast<int>(r_.lines.size()) >= o_.levels) {
       r_.stop = "done";
@@ -159,7 +260,18 @@ class Session {
       return false;
     }
     if (pending_.active && frame_ == pending_.tapToAt) TapTube(pending_.to);
+    if (o_.toDeadEnd && Open(ui, "GameEndPopUI") && !InEndless(lc)) {
+      Fail("dead end");
+      return false;
+    }
     if (frame_ < nextAction_) return true;
+
+    // An endless run's restart prompt: spend a restart while one is left.
+    if (auto s = Open(ui, "EndlessRestartPopUI"))
+      return Press(s, Tolvane::EndlessLevelFactory::Instance().CurRestartTimes() > 0 ? "btnRestart" : "btnBackGame",
+                   "EndlessRestartPopUI");
+    for (const char* result : {"EndLessEndUI", "GameSettle_EndLessUI"})
+      if (auto s = Open(ui, result)) return Press(s, "btnNext", result);
 
     if (auto s = Open(ui, "GameSettleUI")) return Press(s, "btnNext", "GameSettleUI");
     if (auto s = Open(ui, "GameSettle_DairlyModeUI")) return Press(s, "btnNext", "GameSettle_DairlyModeUI");
@@ -232,6 +344,10 @@ class Session {
       return PlayBoard();
     }
     if (!popup.empty()) return Stuck(popup);
+    if (auto s = Open(ui, "HomeMenuUI"); s && o_.endless && !homeEntryTapped_) {
+      homeEntryTapped_ = PressShown(s, {"btnEndLessModel", "btnEndLessLevelModel"}, "HomeMenuUI") && nextAction_ > frame_;
+      return true;
+    }
     if (auto s = Open(ui, "HomeMenuUI"); s && !o_.homeEntry.empty() && !homeEntryTapped_) {
       homeEntryTapped_ = Press(s, o_.homeEntry, "HomeMenuUI") && nextAction_ > frame_;
       return true;
@@ -262,6 +378,24 @@ class Session {
     int misses = 0;
   };
 
+  static bool InEndless(LevelControl* lc) {
+    return lc && lc->CurLevelModelType() == Tolvane::LevelModelType::EndlessTimeLevel;
+  }
+
+  // The dead-end and endless screens, noted as they open.
+  void NoteOpenings(GameFramework::UIModule* ui) {
+    static const char* const kNoted[] = {"GameEndPopUI", "EndlessRestartPopUI", "EndLessEndUI",
+                                         "GameSettle_EndLessUI"};
+    for (const char* name : kNoted) {
+      const bool open = Open(ui, name) != nullptr;
+      if (open && !openNoted_.count(name)) r_.steps.push_back(name);
+      if (open)
+        openNoted_.insert(name);
+      else
+        openNoted_.erase(name);
+    }
+  }
+
   static std::shared_ptr<GameFramework::BaseUI> Open(GameFramework::UIModule* ui, const std::string& name) {
     auto s = ui->GetUI(name);
     return s && s->gameObject() && s->gameObject()->activeInHierarchy() ? s : nullptr;
@@ -271,7 +405,7 @@ class Session {
   std::string Popup(GameFramework::UIModule* ui) {
     static const std::set<std::string> kKnown = {"MainFunUI", "MainFun_StickModelUI", "HomeUI", "HomeMenuUI",
                                                  "GameSettleUI", "FirstPassLevelUI", "TipUI", "GuideUI",
-                                                 "ForceGuideUI", "StickModelLevelUI"};
+                                                 "ForceGuideUI", "StickModelLevelUI", "GameEndPopUI"};
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
       std::string simple = full.substr(full.rfind('.') + 1);
       if (kKnown.count(simple)) continue;
@@ -414,6 +548,7 @@ class Session {
     ReadBoard(d);
     line_ = {};
     lineIsBall_ = Sticks() != nullptr;
+    lineIsEndless_ = LevelControl::HasInstance() && InEndless(LevelControl::I());
     line_.level = lineIsBall_ ? BallLevel() : BoardLevel();
     line_.tubes = TubeViews();
     line_.colours = Colours(d);
@@ -465,6 +600,11 @@ class Session {
     if (!inLevel_) return;
     // A ball level counts on the ball line, not on the hub's normal line.
     // A mode's level (the every-day challenge's) counts by the mode's own number.
+    // An endless run counts once, when its result opens.
+    if (lineIsEndless_) {
+      if (Open(ui, "EndLessEndUI") || Open(ui, "GameSettle_EndLessUI")) Finish("settled");
+      return;
+    }
     const bool normal = lc && lc->CurLevelModelType() == Tolvane::LevelModelType::NormalModel;
     const bool moved = lineIsBall_ ? BallLevel() != line_.level
                        : normal    ? lc->CurLevelIndex() != line_.level
@@ -472,6 +612,39 @@ class Session {
     if (moved || Open(ui, "GameSettleUI") || Open(ui, "GameSettle_DairlyModeUI") || Open(ui, "NewYearLvGameSucUI") ||
         Open(ui, "ValentineGameSucUI"))
       Finish("won");
+  }
+
+  static bool SolverPour(const Tolvane::CupDatas& d, int capacity, int& from, int& to) {
+    Tolvane::SortArithmetic solver;
+    bool answered = false, solved = false;
+    auto copy = d;
+    solver.GetSolution(copy, capacity, [&](Tolvane::IStep* step, bool ok, int) {
+      answered = true;
+      solved = ok && step;
+      if (solved) {
+        from = step->from();
+        to = step->to();
+      }
+    }, false);
+    if (!answered) solver.ResumeUntilDone(200000);
+    return answered && solved && from >= 0 && to >= 0;
+  }
+
+  // No pour left. A normal level's pop-up ends the run (see Look); an endless
+  // run is restarted from the level's restart button while restarts are
+  // left, after the game's own check has seen the dead end, and otherwise
+  // settles by itself.
+  bool AtDeadEnd() {
+    if (deadEndSince_ < 0) {
+      deadEndSince_ = frame_;
+      r_.steps.push_back("dead end");
+    }
+    if (lineIsEndless_ && Tolvane::EndlessLevelFactory::Instance().CurRestartTimes() > 0 && frame_ - deadEndSince_ > 60)
+      if (auto main = Open(Tolvane::UtilityHelper::UIModule(), "MainFunUI")) {
+        deadEndSince_ = frame_;  // tapped again a second later if the prompt does not open
+        return Press(main, "btnRestart", "MainFunUI");
+      }
+    return Waiting(lineIsEndless_ ? "the endless run's answer to its dead end" : "the dead-end pop-up");
   }
 
   bool PlayBoard() {
@@ -503,7 +676,8 @@ class Session {
       nextAction_ = frame_ + 30;
       return true;
     }
-    if (!BoardIdle()) return Waiting("the tubes to settle");
+    if (!BoardIdle() || (lineIsEndless_ && Tolvane::PlayBoard::haveInComingCups()))
+      return Waiting("the tubes to settle");
     waitWhat_.clear();
     Tolvane::CupDatas d;
     ReadBoard(d);
@@ -537,20 +711,11 @@ class Session {
       }
       return true;
     }
-    Tolvane::SortArithmetic solver;
-    bool answered = false, solved = false;
     int from = -1, to = -1;
-    auto copy = d;
-    solver.GetSolution(copy, capacity, [&](Tolvane::IStep* step, bool ok, int) {
-      answered = true;
-      solved = ok && step;
-      if (solved) {
-        from = step->from();
-        to = step->to();
-      }
-    }, false);
-    if (!answered) solver.ResumeUntilDone(200000);
-    if (!answered || !solved || from < 0 || to < 0) {
+    if (o_.toDeadEnd) {
+      if (!DeadEndPour(d, capacity, from, to)) return AtDeadEnd();
+      deadEndSince_ = -1;
+    } else if (!SolverPour(d, capacity, from, to)) {
       Fail("the solver finds no way");
       return false;
     }
@@ -579,7 +744,10 @@ class Session {
   LevelLine line_;
   bool lineIsBall_ = false;   // the level on the board is a ball level
   bool lastWasBall_ = false;  // the last level finished was one
-  bool homeEntryTapped_ = false;  // PlayOptions::homeEntry was tapped
+  bool homeEntryTapped_ = false;  // PlayOptions::homeEntry (or the endless entry) was tapped
+  bool lineIsEndless_ = false;    // the line is an endless run
+  std::set<std::string> openNoted_;  // NoteOpenings' screens open at the last look
+  int deadEndSince_ = -1;         // the frame the board was found without a pour
   Pending pending_;
   int sortedSince_ = -1;
   std::string waitWhat_;

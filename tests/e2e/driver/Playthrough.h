@@ -6,6 +6,8 @@
 // sticks), leaves each settle screen through its next button, and writes one
 // line per level. When the ball line opens it follows its guide into one ball
 // level and then goes back to the normal line. It never uses a booster.
+// It can also enter the home's endless run, and pour into dead ends instead
+// of solving (restarting an endless run while restarts are left).
 //
 // The game's singletons live for the whole process, so a process runs one
 // playthrough: tests run each one in a child process (RunInChild).
@@ -84,6 +86,15 @@ struct PlayOptions {
   std::string homeEntry;
   // The release flow of the process table to play (0: the desktop's own).
   int flow = 0;
+  // Enter the home's endless run (whichever of its two entries shows) in
+  // place of the normal line's level. The run counts as one line, "settled"
+  // when its result screen opens.
+  bool endless = false;
+  // Pour each board into a dead end (no pour left) instead of solving it. In
+  // an endless run the player then restarts through the run's restart prompt
+  // while restarts are left; a normal level's dead-end pop-up ends the run
+  // with the stop "dead end".
+  bool toDeadEnd = false;
   // Stop once the home hub has drawn its first frame with its level map, after
   // timing this many idle frames there (the benchmarks).
   bool stopAtHomeHub = false;
@@ -102,6 +113,9 @@ struct PlayResult {
   std::vector<std::string> tail;    // the last log lines
   // The forced guide steps the player tapped through: "level 1 step 2".
   std::vector<std::string> guideSteps;
+  // What the player met on the way, in order: "dead end" when a board has no
+  // pour left, and the name of each dead-end or endless screen as it opens.
+  std::vector<std::string> steps;
   double playSeconds = 0;  // wall time from the first board to the end
   int playFrames = 0;      // frames from the first board to the end
   // Resident memory (kB) when the given number of levels had been played.

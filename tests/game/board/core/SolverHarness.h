@@ -13,7 +13,8 @@ struct SolverAnswer {
   int depth = 0;
   int from = 0;
   int to = 0;
-  int pauses = 0;
+  int pauses = 0;  // pauses the search made (after every 1000 steps)
+  int frames = 0;  // frame ends it waited for (two pauses run through at one)
 };
 
 // Runs one request to its end, resuming at every "end of frame".
@@ -33,7 +34,8 @@ inline SolverAnswer RunToEnd(Tolvane::SortArithmetic& solver, std::vector<std::v
         }
       },
       tap);
-  answer.pauses = solver.ResumeUntilDone();
+  answer.frames = solver.ResumeUntilDone();
+  answer.pauses = solver.pauseCount() - 1;
   return answer;
 }
 

@@ -72,6 +72,7 @@ TEST(SortArithmeticDifferential, AnswersMatchThePlainSearch) {
     ASSERT_EQ(gotBoard, expectBoard);
     if (!memo) {
       ASSERT_EQ(got.pauses, expect.pauses);
+      ASSERT_EQ(got.frames, (got.pauses + 1) / 2);
     }
     solvedBoards += got.solved ? 1 : 0;
     pausingBoards += got.pauses > 0 ? 1 : 0;

@@ -126,7 +126,27 @@ TEST(SortArithmetic, PausesUntilEndOfFrameAfterEveryThousandSteps) {
   EXPECT_LE(solver.stepCount(), 1000 + 64);  // paused at the first level after passing 1000
   int frames = solver.ResumeUntilDone();
   EXPECT_EQ(calls, 1);
-  EXPECT_EQ(frames, solver.pauseCount() - 1);
+  // Each frame's end runs on through two pauses.
+  const int pauses = solver.pauseCount() - 1;
+  EXPECT_GT(pauses, 2);
+  EXPECT_EQ(frames, (pauses + 1) / 2);
+}
+
+TEST(SortArithmetic, AFrameEndRunsTwoSlicesAndAsksForOneResume) {
+  SortArithmetic solver;
+  std::vector<std::function<void()>> frameEnd;
+  solver.SetFrameEndScheduler([&](std::function<void()> resume) { frameEnd.push_back(std::move(resume)); });
+  Board board = SlowBoard();
+  solver.GetSolution(board, 5, [](Tolvane::IStep*, bool, int) {}, false);
+  ASSERT_EQ(frameEnd.size(), 1u);
+  auto due = std::move(frameEnd);
+  frameEnd.clear();
+  due.front()();
+  ASSERT_TRUE(solver.IsPaused());
+  EXPECT_EQ(solver.pauseCount(), 4) << "paused after 1000, then ran on past 2000 and 3000";
+  EXPECT_GT(solver.stepCount(), 3000);
+  EXPECT_LE(solver.stepCount(), 3000 + 64);
+  EXPECT_EQ(frameEnd.size(), 1u) << "one resume for the next frame's end";
 }
 
 TEST(SortArithmetic, ResumeLimitCancelsARequestThatIsStillPaused) {

@@ -1,0 +1,64 @@
+// --player: a player's records written into a fresh data folder before the
+// start, enciphered as the game reads them; a file that is not a plain list
+// of records writes nothing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/PlayerRecords.h"
+#include "game/foundation/data/EncryptedFileHelper.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path Scratch(const std::string& name) {
+  const char* base = std::getenv("TOLVANE_TEST_TMP");
+  const fs::path dir = fs::path(base ? base : "/tmp/tolvane-app-test") / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir / "data");
+  return dir;
+}
+
+std::string Deciphered(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  using Helper = GameFramework::EncryptedFileHelper;
+  return Helper::DecryptText(Helper::Bytes(raw.begin(), raw.end()));
+}
+
+TEST(PlayerRecords, EachRecordLandsEncipheredUnderItsKey) {
+  const fs::path dir = Scratch("player-good");
+  std::ofstream(dir / "player.json") << R"({"LevelManager": {"curleveIndex": 40}, "EndlessLevelManager": {"isAlreadyUnlock": true}})";
+  EXPECT_EQ(tolvane_app::WritePlayerRecords((dir / "player.json").string(), (dir / "data").string()), "");
+  EXPECT_EQ(Deciphered(dir / "data/LocalFile/Tolvane/LevelManager.txt"), R"({"curleveIndex":40})");
+  EXPECT_EQ(Deciphered(dir / "data/LocalFile/Tolvane/EndlessLevelManager.txt"), R"({"isAlreadyUnlock":true})");
+}
+
+TEST(PlayerRecords, AFileThatIsNotPlainRecordsIsRefusedAndWritesNothing) {
+  struct Case {
+    const char* name;
+    const char* text;  // nullptr: no file
+    const char* message;
+  } cases[] = {
+      {"missing", nullptr, "cannot read"},
+      {"not-json", "{\"LevelManager\": ", "is not a JSON object"},
+      {"a-list", "[1, 2]", "is not a JSON object"},
+      {"path-key", R"({"LevelManager": {}, "../../escape": {}})", "'../../escape' is not a plain name"},
+      {"empty-key", R"({"": {}})", "'' is not a plain name"},
+      {"not-a-record", R"({"LevelManager": {}, "EndlessLevelManager": 3})", "'EndlessLevelManager' is not a JSON object"},
+  };
+  for (const auto& c : cases) {
+    const fs::path dir = Scratch(std::string("player-") + c.name);
+    if (c.text) std::ofstream(dir / "player.json") << c.text;
+    const std::string why = tolvane_app::WritePlayerRecords((dir / "player.json").string(), (dir / "data").string());
+    EXPECT_NE(why.find(c.message), std::string::npos) << c.name << ": " << why;
+    EXPECT_FALSE(fs::exists(dir / "data/LocalFile")) << c.name << ": nothing is written";
+    EXPECT_FALSE(fs::exists(dir / "escape.txt")) << c.name;
+  }
+}
+
+}  // namespace
