@@ -356,10 +356,6 @@ class Session {
       homeEntryTapped_ = PressShown(s, {"btnEndLessModel", "btnEndLessLevelModel"}, "HomeMenuUI") && nextAction_ > frame_;
       return true;
     }
-    if (auto s = Open(ui, "HomeMenuUI"); s && !o_.homeEntry.empty() && !homeEntryTapped_) {
-      homeEntryTapped_ = Press(s, o_.homeEntry, "HomeMenuUI") && nextAction_ > frame_;
-      return true;
-    }
     if (auto s = Open(ui, "HomeMenuUI")) {
       visiting_.clear();  // back on the plain home: the visit is over
       return Press(s, "btnStart", "HomeMenuUI");
@@ -405,7 +401,7 @@ class Session {
     if (!Press(home, v.entry, "HomeMenuUI")) return false;
     visiting_ = v.name;
     unlockTried_ = false;
-    r_.visited.push_back(v.name);
+    r_.visited.push_back(v.name.empty() ? v.entry : v.name);
     ++nextVisit_;
     return true;
   }
@@ -814,7 +810,7 @@ class Session {
   LevelLine line_;
   bool lineIsBall_ = false;   // the level on the board is a ball level
   bool lastWasBall_ = false;  // the last level finished was one
-  bool homeEntryTapped_ = false;  // PlayOptions::homeEntry (or the endless entry) was tapped
+  bool homeEntryTapped_ = false;  // the endless entry was tapped
   bool lineIsEndless_ = false;    // the line is an endless run
   std::size_t nextVisit_ = 0;     // the first of PlayOptions::visits not yet made
   std::string visiting_;          // the visit under way, from its tap to its level's end

@@ -60,7 +60,7 @@ struct LevelLine {
 struct HomeVisit {
   int afterWon = 0;   // normal-line levels won first
   std::string entry;  // the home's button
-  std::string name;   // what the visit's level lines are filed under
+  std::string name;   // what the visit's level lines are filed under; empty: they count on the main line
 };
 
 struct PlayOptions {
@@ -90,11 +90,8 @@ struct PlayOptions {
   // The player's taps as an input script the host program replays
   // (tolvane --headless --seed <seed> --input FILE), written when the run ends.
   std::string tapScriptFile;
-  // A home button the player taps once before the start button (a mode's
-  // entry); its screen's start button leads into the mode's level.
-  std::string homeEntry;
   // Visits from the home, in the order listed (each one once); the levels
-  // they play are not counted in levels.
+  // of a named visit are not counted in levels.
   std::vector<HomeVisit> visits;
   // The release flow of the process table to play (0: the desktop's own).
   int flow = 0;
