@@ -58,6 +58,9 @@ struct DrawMaterial {
   DrawTint tint = DrawTint::None;
   std::vector<std::pair<std::string, float>> floats;  // material properties
   std::vector<std::pair<std::string, DrawColor>> colors;
+  // The "_MaskTex" texture (index into DrawList::Textures(), -1 = none): its
+  // alpha, stretched over each quad, cuts the quad to a shape.
+  int mask = -1;
   float Float(const std::string& name, float fallback = 0) const;
   DrawColor Colour(const std::string& name, DrawColor fallback = {}) const;
 };

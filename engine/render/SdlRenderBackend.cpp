@@ -28,6 +28,20 @@ struct CachedTexture {
   int lastFrame = 0;
 };
 
+// A picture window cut to a mask's shape, composed once at its size on screen.
+struct MaskedKey {
+  int tex = -1, mask = -1;
+  std::uint64_t texVersion = 0, maskVersion = 0;
+  int w = 0, h = 0;
+  int uv[4] = {};
+  auto operator<=>(const MaskedKey&) const = default;
+};
+
+struct CachedMasked {
+  SDL_Texture* texture = nullptr;
+  int lastFrame = 0;
+};
+
 struct TextKey {
   std::string text, font;
   int size;
@@ -62,12 +76,15 @@ struct SdlRenderBackend::Impl {
   std::unordered_map<int, CachedTexture> textures;
   std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts;
   std::map<TextKey, CachedText> texts;
+  std::map<MaskedKey, CachedMasked> masked;
   int frame = 0;
 
   SDL_Texture* Upload(const DrawTexture& t, bool grey);
   TTF_Font* Font(const std::string& key, int size, bool bold);
   void Draw(const DrawList& list);
   void PaintQuad(const DrawList& list, const engine::DrawQuad& q);
+  // A square quad drawn through its material's mask; false when it cannot be.
+  bool PaintMaskedQuad(const DrawList& list, const engine::DrawQuad& q, const DrawMaterial& mat);
   void PaintText(const DrawList& list, const DrawText& t);
   void PaintMesh(const DrawList& list, const DrawMesh& m);
   void SetClip(const DrawClip& c);
@@ -321,10 +338,69 @@ void DrawGeometry(SDL_Renderer* r, SDL_Texture* tex, const SDL_Vertex v[4], cons
 
 }  // namespace
 
+bool SdlRenderBackend::Impl::PaintMaskedQuad(const DrawList& list, const engine::DrawQuad& q, const DrawMaterial& mat) {
+  const auto& texs = list.Textures();
+  if (mat.mask < 0 || mat.mask >= static_cast<int>(texs.size())) return false;
+  const DrawTexture& m = texs[static_cast<size_t>(mat.mask)];
+  if (!m.rgba || m.width <= 0 || m.height <= 0) return false;
+  // Only quads lying square on the screen (the pieces are).
+  if (q.v[0].x != q.v[1].x || q.v[2].x != q.v[3].x || q.v[0].y != q.v[3].y || q.v[1].y != q.v[2].y) return false;
+  const float x0 = std::min(q.v[0].x, q.v[2].x), x1 = std::max(q.v[0].x, q.v[2].x);
+  const float y0 = std::min(q.v[0].y, q.v[2].y), y1 = std::max(q.v[0].y, q.v[2].y);
+  const int w = static_cast<int>(std::lround(x1 - x0)), h = static_cast<int>(std::lround(y1 - y0));
+  if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return true;  // nothing to see
+  const DrawTexture* t = q.texture >= 0 && q.texture < static_cast<int>(texs.size()) && texs[q.texture].rgba
+                             ? &texs[static_cast<size_t>(q.texture)]
+                             : nullptr;
+  const float u0 = q.v[0].u, v0 = q.v[0].v, u1 = q.v[2].u, v1 = q.v[2].v;
+  MaskedKey key{t ? t->id : -1, m.id, t ? t->version : 0, m.version, w, h,
+                {static_cast<int>(std::lround(u0 * 1e5f)), static_cast<int>(std::lround(v0 * 1e5f)),
+                 static_cast<int>(std::lround(u1 * 1e5f)), static_cast<int>(std::lround(v1 * 1e5f))}};
+  auto& slot = masked[key];
+  slot.lastFrame = frame;
+  if (!slot.texture) {
+    std::vector<std::uint8_t> px(static_cast<size_t>(w) * h * 4);
+    for (int j = 0; j < h; ++j) {
+      const float tUp = 1.0f - (j + 0.5f) / h;  // 0 at the quad's bottom
+      const int my = std::clamp(static_cast<int>((1.0f - tUp) * m.height), 0, m.height - 1);
+      const float v = v0 + tUp * (v1 - v0);
+      const int ty = t ? std::clamp(static_cast<int>((1.0f - v) * t->height), 0, t->height - 1) : 0;
+      for (int i = 0; i < w; ++i) {
+        const float s = (i + 0.5f) / w;
+        const int mx = std::clamp(static_cast<int>(s * m.width), 0, m.width - 1);
+        const std::uint8_t alpha = m.rgba[(static_cast<size_t>(my) * m.width + mx) * 4 + 3];
+        std::uint8_t* o = &px[(static_cast<size_t>(j) * w + i) * 4];
+        if (!t) {
+          o[0] = o[1] = o[2] = 255;
+          o[3] = alpha;
+          continue;
+        }
+        const float u = u0 + s * (u1 - u0);
+        const int tx = std::clamp(static_cast<int>(u * t->width), 0, t->width - 1);
+        const std::uint8_t* p = &t->rgba[(static_cast<size_t>(ty) * t->width + tx) * 4];
+        o[0] = p[0];
+        o[1] = p[1];
+        o[2] = p[2];
+        o[3] = static_cast<std::uint8_t>(p[3] * alpha / 255);
+      }
+    }
+    slot.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
+    if (!slot.texture) return true;
+    SDL_UpdateTexture(slot.texture, nullptr, px.data(), w * 4);
+    SDL_SetTextureBlendMode(slot.texture, SDL_BLENDMODE_BLEND);
+  }
+  const SDL_FRect dst{x0, static_cast<float>(height) - y1, static_cast<float>(w), static_cast<float>(h)};
+  SDL_SetTextureColorMod(slot.texture, ToByte(q.color.r), ToByte(q.color.g), ToByte(q.color.b));
+  SDL_SetTextureAlphaMod(slot.texture, ToByte(q.color.a));
+  Clipped(q.clip, [&] { SDL_RenderCopyF(renderer, slot.texture, nullptr, &dst); });
+  return true;
+}
+
 void SdlRenderBackend::Impl::PaintQuad(const DrawList& list, const engine::DrawQuad& q) {
   const DrawMaterial* mat = q.material >= 0 && q.material < static_cast<int>(list.Materials().size())
                                 ? &list.Materials()[q.material]
                                 : nullptr;
+  if (mat && mat->mask >= 0 && PaintMaskedQuad(list, q, *mat)) return;
   DrawTint tint = mat ? mat->tint : DrawTint::None;
   SDL_Texture* tex = nullptr;
   if (q.texture >= 0 && q.texture < static_cast<int>(list.Textures().size()))
@@ -543,6 +619,17 @@ void SdlRenderBackend::Impl::Draw(const DrawList& list) {
       }
     }
   }
+  // Masked pieces no longer drawn (another size, another picture) are let go.
+  if (masked.size() > 256) {
+    for (auto i = masked.begin(); i != masked.end();) {
+      if (i->second.lastFrame < frame - 120) {
+        if (i->second.texture) SDL_DestroyTexture(i->second.texture);
+        i = masked.erase(i);
+      } else {
+        ++i;
+      }
+    }
+  }
   // Text textures not used for a while are dropped so changing numbers do not pile up.
   if (texts.size() > 512) {
     for (auto i = texts.begin(); i != texts.end();) {
@@ -562,6 +649,9 @@ void SdlRenderBackend::Impl::ReleaseAll() {
     if (c.grey) SDL_DestroyTexture(c.grey);
   }
   textures.clear();
+  for (auto& [k, c] : masked)
+    if (c.texture) SDL_DestroyTexture(c.texture);
+  masked.clear();
   for (auto& [k, c] : texts)
     if (c.texture) SDL_DestroyTexture(c.texture);
   texts.clear();

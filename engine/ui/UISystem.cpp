@@ -243,7 +243,14 @@ void UISystem::BuildDrawList(DrawList& list) {
     DrawClip clip = e.clip;
     if (Material* m = e.graphic->material()) {
       auto it = materials.find(m);
-      if (it == materials.end()) it = materials.emplace(m, list.AddMaterial(ToDrawMaterial(*m))).first;
+      if (it == materials.end()) {
+        DrawMaterial d = ToDrawMaterial(*m);
+        if (Texture2D* maskTex = m->GetTexture("_MaskTex")) {
+          UIDrawContext at{list, e.world, clip, e.alpha, -1, 0, &textures};
+          d.mask = at.Texture(maskTex);
+        }
+        it = materials.emplace(m, list.AddMaterial(std::move(d))).first;
+      }
       mat = it->second;
       // Clipping materials carry their area: "_IsClip" 1 and "_Area" (xMin, yMin, xMax, yMax).
       if (m->GetInt("_IsClip") == 1 && m->HasProperty("_Area")) {

@@ -6,11 +6,16 @@
 #include "game/level/services/LevelThreeRatioServices.h"
 #include "game/meta/rewards/ThreeRatioUIControl.h"
 #include "game/meta/rewards/ThreeRatioUIManager.h"
+#include "game/meta/rewards/offers/CollectPopUI.h"
+#include "game/meta/rewards/offers/EvDayRewardCtrl.h"
+#include "game/meta/rewards/offers/EvDayRewardUI.h"
 #include "game/meta/rewards/offers/OnlineRewardControl.h"
 #include "game/meta/rewards/offers/OnlineRewardUI.h"
 #include "game/meta/rewards/offers/SavePortUI.h"
 #include "game/meta/rewards/offers/SpecialGiftUI.h"
 #include "game/meta/rewards/offers/SpecialGiftUIControl.h"
+#include "game/meta/rewards/offers/WheelEvDayRewardControl.h"
+#include "game/meta/rewards/offers/WheelRewardUI.h"
 #include "game/startup/LogicControlList.h"
 
 namespace Tolvane {
@@ -46,6 +51,17 @@ void MetaInstall::Install() {
   UI::MainMenu::SpecialGiftUI::Register();
   UI::MainMenu::OnlineRewardUI::Register();
   UI::MainMenu::SavePortUI::Register();
+  UI::MainMenu::CollectDiamondUI::Register();
+  UI::MainMenu::CollectGoldCoinUI::Register();
+  // The every-day rewards: the control of the chosen model is registered.
+  RegisterWheelEvDayRewardDataManager();
+  RegisterEvDayRewardDataManager();
+  UI::MainMenu::WheelRewardUI::Register();
+  UI::MainMenu::EvDayRewardUI::Register();
+  LogicControlList::SetControl("WheelEvDayRewardControl",
+                               [] { return static_cast<GameFramework::IControl*>(WheelEvDayRewardControl::I()); });
+  LogicControlList::SetControl("EvDayRewardCtrl",
+                               [] { return static_cast<GameFramework::IControl*>(EvDayRewardCtrl::I()); });
   LogicControlList::SetControl("SpecialGiftUIControl",
                                [] { return static_cast<GameFramework::IControl*>(SpecialGiftUIControl::I()); });
   LogicControlList::SetControl("OnlineRewardControl",

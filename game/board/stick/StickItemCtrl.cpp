@@ -50,11 +50,14 @@ std::vector<PickItem*> Items(const QueueStack<PickItem*>& s) {
 
 StickItemCtrl::StickItemCtrl(StickItem* view, const CupItemData& data, bool isGuideItem)
     : m_cupItem(view), cupItemData(data), isGuidItemFlg(isGuideItem) {
+  if (view && view->IsAttached()) viewObject = engine::Ref<engine::GameObject>(&view->gameObject());
   SetInitPos(data.initPosX, data.initPosY);
 }
 
 StickItemCtrl::~StickItemCtrl() {
   *alive_ = false;
+  // The machine's last state leaves through the view; a view whose object is gone is not touched.
+  if (!viewObject) m_cupItem = nullptr;
   if (stickFsm) stickFsm->DestoryFsm();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 #include "game/board/core/CupItemData.h"
 #include "game/foundation/util/QueueStack.h"
@@ -37,6 +38,8 @@ class StickItemCtrl {
   void CreateBalls();
 
   StickItem* m_cupItem = nullptr;
+  // The view's object: gone first when the scene ends under a running level.
+  engine::Ref<engine::GameObject> viewObject;
   CupItemData cupItemData;
   std::unique_ptr<StickStateCtrl> stickFsm;
   StickItemCtrl* toCupItemCtrl = nullptr;

@@ -33,4 +33,13 @@ struct LevelMarkActivity {
   int endLevelIndex = 0;
 };
 
+// What a collect pop-up offers for a collectable picked up in a level: an
+// amount for coins, or a random amount in [adMin, adMax] for a video.
+struct CollectOffer {
+  int coinGet = 0;
+  int coinPrice = 0;
+  int adMin = 0;
+  int adMax = 0;
+};
+
 }  // namespace Tolvane

@@ -82,6 +82,9 @@ class IActivityServices {
   virtual void DragonShowTryUIInfo() = 0;
   // At a level's start: offers the festival's try-out skins when their level gap is due.
   virtual void DragonCheckTryoutStartSkin() = 0;
+  // The home's queue is empty: while the festival runs, its next waiting
+  // try-out opens; false when none waits.
+  virtual bool DragonOpenNextTryOut() = 0;
   virtual void DragonYearAfterNewLevel() = 0;  // RefreshTryOutLevelGap, CheckActicityUnlock
   virtual int ShowGoldLevelGap() = 0;          // levels between gold-coin levels
   // ActivityLevelFactory.StartActivityLevel, on entering the normal mode.
@@ -99,6 +102,14 @@ class IActivityServices {
   virtual int SpecialGiftCurTimeCount() = 0;
   // OnlineRewardControl: whether its entry shows.
   virtual bool OnlineRewardShow() = 0;
+  // The gold-coin collect pop-up: DragonYearActivityControl's offer, adding
+  // coins, and a video's random amount (drawn and added).
+  virtual CollectOffer GoldCoinCollect() = 0;
+  virtual void DragonAddGoldCoin(int n) = 0;
+  virtual int DragonGoldByVideo() = 0;
+  // WheelEvDayRewardControl: seconds left on the home's wheel entry, 0 while
+  // it hides (no countdown, or the wheel's day is over).
+  virtual int WheelEntrySeconds() = 0;
   // ActivityLevelFactory's race, treasure and gift controls, as the ball list marks levels.
   virtual LevelMarkActivity Race() = 0;
   // The home's race block: the race checks its start and answers whether it runs.
@@ -177,6 +188,7 @@ class NoActivities : public IActivityServices {
   void DragonContinueTryOutSkin(int, long long) override;
   void DragonShowTryUIInfo() override {}
   void DragonCheckTryoutStartSkin() override {}
+  bool DragonOpenNextTryOut() override { return false; }
   void DragonYearAfterNewLevel() override {}
   int ShowGoldLevelGap() override { return 0; }
   void StartActivityLevel() override {}
@@ -188,6 +200,10 @@ class NoActivities : public IActivityServices {
   bool SpecialGiftIsStart() override { return false; }
   int SpecialGiftCurTimeCount() override { return 0; }
   bool OnlineRewardShow() override { return false; }
+  CollectOffer GoldCoinCollect() override { return {}; }
+  void DragonAddGoldCoin(int) override {}
+  int DragonGoldByVideo() override { return 0; }
+  int WheelEntrySeconds() override { return 0; }
 
   LevelMarkActivity Race() override { return {}; }
   bool RaceCheckShow() override { return false; }

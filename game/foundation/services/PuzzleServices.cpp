@@ -12,6 +12,9 @@ bool DiamondChapter::IsCom() const {
 }
 
 void NoPuzzles::H5Enter() { GameFramework::CLog::UILog("PuzzleServices: H5GaneEntryControl.EnterH5GameEntry; the mini-game centre is not in the game yet"); }
+void NoPuzzles::H5EnterCenter() {
+  GameFramework::CLog::UILog("PuzzleServices: H5GaneEntryControl.EnterH5GameCenterEntry; the mini-game centre is not in the game yet");
+}
 void NoPuzzles::SetHavePopH5UnlockPopUI(bool) {
   GameFramework::CLog::UILog("PuzzleServices: the mini-game centre unlock was shown; its mode is not in the game yet");
 }

@@ -11,6 +11,10 @@
 #include "framework/services/Seam.h"
 #include "game/foundation/services/ActivityRecords.h"
 
+namespace engine {
+class Sprite;
+}
+
 namespace Tolvane {
 
 // One chapter page as the screen shows it (ChapterData_S).
@@ -33,6 +37,11 @@ class IPuzzleServices {
   virtual int CurDiamondNum() = 0;
   virtual bool DiamondEntryAlreadyUnlock() = 0;  // EntryAlreadyUnlock
   virtual bool UseDiamond(int n) = 0;
+  // The diamond collect pop-up: its offer, a coin purchase (the diamonds
+  // only when the coins were spent, else 0) and a video's random amount.
+  virtual CollectOffer DiamondCollect() = 0;
+  virtual int GetDiamond_Coin() = 0;
+  virtual int GetDiamond_AD() = 0;
   // DiamondPuzzleUIControl
   virtual void SetUnlockOpen(bool on) = 0;
   virtual int ChapterCount() = 0;  // curNeedShowChapterDatas
@@ -50,6 +59,10 @@ class IPuzzleServices {
   virtual bool H5CheckGuide(bool& isUnlockGuide) = 0;
   virtual void SetH5Guiding(bool on) = 0;  // isGuiding
   virtual void H5Enter() = 0;              // EnterH5GameEntry
+  virtual void H5EnterCenter() = 0;        // EnterH5GameCenterEntry
+  // The entry's icon and the unlock pop-up's picture once downloaded, else null.
+  virtual engine::Sprite* H5IconSprite() = 0;
+  virtual engine::Sprite* H5UnlockSprite() = 0;
   // Its unlock pop-up was shown (HavePopH5UnlockPopUI = true).
   virtual void SetHavePopH5UnlockPopUI(bool on) = 0;
   virtual void H5CheckIsNeedPopUI() = 0;
@@ -60,6 +73,7 @@ class IPuzzleServices {
   virtual void OnlineUnlockDairlyModel() = 0;
   // SpuzzleLevelControl
   virtual void SpuzzleComOneLevel() = 0;
+  virtual int CurGetSpuzzleNum() = 0;  // collected chapters (the task system's picture-puzzle kind)
   virtual void CheckPuzzleUnlocks() = 0;  // SpuzzleLevelControl.CheckTolvaneUnlock, DiamondSpuzzleControl.CheckSpuzzleUnlock
 };
 
@@ -70,6 +84,9 @@ class NoPuzzles : public IPuzzleServices {
   int CurDiamondNum() override { return 0; }
   bool DiamondEntryAlreadyUnlock() override { return false; }
   bool UseDiamond(int n) override { return n <= 0; }
+  CollectOffer DiamondCollect() override { return {}; }
+  int GetDiamond_Coin() override { return 0; }
+  int GetDiamond_AD() override { return 0; }
   void SetUnlockOpen(bool) override {}
   int ChapterCount() override { return 0; }
   bool CurChapter(DiamondChapter&) override { return false; }
@@ -86,6 +103,9 @@ class NoPuzzles : public IPuzzleServices {
   }
   void SetH5Guiding(bool) override {}
   void H5Enter() override;
+  void H5EnterCenter() override;
+  engine::Sprite* H5IconSprite() override { return nullptr; }
+  engine::Sprite* H5UnlockSprite() override { return nullptr; }
   void SetHavePopH5UnlockPopUI(bool on) override;
   void H5CheckIsNeedPopUI() override {}
   void OnlineComOneLevel() override {}
@@ -93,6 +113,7 @@ class NoPuzzles : public IPuzzleServices {
   bool OnlineIsUnlocked() override { return false; }
   void OnlineUnlockDairlyModel() override {}
   void SpuzzleComOneLevel() override {}
+  int CurGetSpuzzleNum() override { return 0; }
   void CheckPuzzleUnlocks() override {}
 };
 

@@ -10,6 +10,7 @@
 #include "game/meta/activities/windows/WindowAnswers.h"
 #include "game/meta/rewards/offers/OnlineRewardControl.h"
 #include "game/meta/rewards/offers/SpecialGiftUIControl.h"
+#include "game/meta/rewards/offers/WheelEvDayRewardControl.h"
 #include "game/meta/puzzles/online/DairlyLevelControl.h"
 
 namespace Tolvane {
@@ -68,6 +69,7 @@ void ActivitiesOwner::DragonContinueTryOutSkin(int kind, long long ms) {
 }
 void ActivitiesOwner::DragonShowTryUIInfo() { Dragon().ShowTryUIInfo(); }
 void ActivitiesOwner::DragonCheckTryoutStartSkin() { Dragon().CheckTryoutStartSkin(); }
+bool ActivitiesOwner::DragonOpenNextTryOut() { return Dragon().IsInAct() && Dragon().OpenNextTryOut(); }
 void ActivitiesOwner::DragonYearAfterNewLevel() {
   Dragon().RefreshTryOutLevelGap();
   Dragon().CheckActicityUnlock();
@@ -115,6 +117,19 @@ int ActivitiesOwner::SpecialGiftCurTimeCount() {
 }
 bool ActivitiesOwner::OnlineRewardShow() {
   return OnlineRewardControl::HasInstance() && OnlineRewardControl::I()->EntryShown();
+}
+CollectOffer ActivitiesOwner::GoldCoinCollect() {
+  const auto& d = Dragon();
+  return {d.getGlodCoinNum, d.getGlodNeedCoin, d.minGoldNumByAD, d.maxGoldNumByAD};
+}
+void ActivitiesOwner::DragonAddGoldCoin(int n) { Dragon().AddGoldCoinNum(n); }
+int ActivitiesOwner::DragonGoldByVideo() {
+  const int n = Dragon().GetRandomGlodNumByAD();
+  Dragon().AddGoldCoinNum(n);
+  return n;
+}
+int ActivitiesOwner::WheelEntrySeconds() {
+  return WheelEvDayRewardControl::HasInstance() ? WheelEvDayRewardControl::I()->EntrySeconds() : 0;
 }
 
 // --- Daily.

@@ -55,6 +55,7 @@ class ActivitiesOwner : public FreshPlayerActivities {
   void DragonContinueTryOutSkin(int kind, long long ms) override;
   void DragonShowTryUIInfo() override;
   void DragonCheckTryoutStartSkin() override;
+  bool DragonOpenNextTryOut() override;
   void DragonYearAfterNewLevel() override;
   int ShowGoldLevelGap() override;
 
@@ -82,10 +83,15 @@ class ActivitiesOwner : public FreshPlayerActivities {
   std::vector<ChampionJoint> ChampJoints() override;
   bool ChampionshipRunning() override;
 
-  // --- Offers: the special gift's and the online reward's entries.
+  // --- Offers: the special gift's, the online reward's and the wheel's
+  // entries, and the gold-coin collect pop-up's offer.
   bool SpecialGiftIsStart() override;
   int SpecialGiftCurTimeCount() override;
   bool OnlineRewardShow() override;
+  CollectOffer GoldCoinCollect() override;
+  void DragonAddGoldCoin(int n) override;
+  int DragonGoldByVideo() override;
+  int WheelEntrySeconds() override;
 
   // --- Daily: the limited-time daily activity.
   DairlyState DairlyCurDairlyState() override;

@@ -1,12 +1,15 @@
 #include "game/meta/puzzles/PuzzlesOwner.h"
 
 #include "game/foundation/services/PuzzleServices.h"
+#include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/online/OnlineALevelCtrl.h"
 #include "game/meta/puzzles/online/OnlineInstall.h"
 #include "game/meta/puzzles/diamond/DiamondPuzzleUIControl.h"
 #include "game/meta/puzzles/diamond/DiamondSpuzzleControl.h"
 #include "game/meta/puzzles/entry/H5GaneEntryControl.h"
 #include "game/meta/puzzles/views/DiamondSpuzzleUnlockUI.h"
+#include "game/meta/puzzles/views/LevelPuzzleUI.h"
+#include "game/meta/puzzles/views/SpuzzleShowUI.h"
 #include "game/meta/puzzles/views/PieceGeometry.h"
 
 namespace Tolvane {
@@ -25,6 +28,12 @@ H5GaneEntryControl& H5() { return *H5GaneEntryControl::I(); }
 int PuzzlesOwner::CurDiamondNum() { return Diamond().CurDiamondNum(); }
 bool PuzzlesOwner::DiamondEntryAlreadyUnlock() { return Diamond().EntryAlreadyUnlock(); }
 bool PuzzlesOwner::UseDiamond(int n) { return Diamond().UseDiamond(n); }
+CollectOffer PuzzlesOwner::DiamondCollect() {
+  const auto& d = Diamond();
+  return {d.diamond_coinGet, d.diamondCoinValue, d.minDiamond_adGet, d.maxDiamond_adGet};
+}
+int PuzzlesOwner::GetDiamond_Coin() { return Diamond().GetDiamond_Coin(); }
+int PuzzlesOwner::GetDiamond_AD() { return Diamond().GetDiamond_AD(); }
 // Both ways into the window set this first, so the window opens on the right chapter.
 void PuzzlesOwner::SetUnlockOpen(bool on) {
   DiamondUI().isUnlockOpen = on;
@@ -61,9 +70,17 @@ std::string PuzzlesOwner::H5GameName() { return H5().H5GameName(); }
 bool PuzzlesOwner::H5CheckGuide(bool& isUnlockGuide) { return H5().CheckH5GameGuide(isUnlockGuide); }
 void PuzzlesOwner::SetH5Guiding(bool on) { H5().isGuiding = on; }
 void PuzzlesOwner::H5Enter() { H5().EnterH5GameEntry(); }
+void PuzzlesOwner::H5EnterCenter() { H5().EnterH5GameCenterEntry(); }
+engine::Sprite* PuzzlesOwner::H5IconSprite() { return H5().sp_h5GameIcon.get(); }
+engine::Sprite* PuzzlesOwner::H5UnlockSprite() { return H5().sp__h5GameUnlockImg.get(); }
 void PuzzlesOwner::SetHavePopH5UnlockPopUI(bool on) { H5().SetHavePopH5UnlockPopUI(on); }
 void PuzzlesOwner::H5CheckIsNeedPopUI() { H5().CheckIsNeedPopUI(); }
-void PuzzlesOwner::CheckPuzzleUnlocks() { Diamond().CheckSpuzzleUnlock(); }
+void PuzzlesOwner::SpuzzleComOneLevel() { SpuzzleLevelControl::I()->ComOneLevel(); }
+int PuzzlesOwner::CurGetSpuzzleNum() { return SpuzzleLevelControl::I()->CurGetSpuzzleNum(); }
+void PuzzlesOwner::CheckPuzzleUnlocks() {
+  SpuzzleLevelControl::I()->CheckTolvaneUnlock();
+  Diamond().CheckSpuzzleUnlock();
+}
 
 // --- Online chapters and the limited-time daily activity.
 void PuzzlesOwner::OnlineComOneLevel() { OnlineALevelCtrl::I()->ComOneLevel(); }
@@ -73,9 +90,12 @@ void PuzzlesOwner::OnlineUnlockDairlyModel() { OnlineALevelCtrl::I()->UnlockDair
 
 void PuzzlesInstall::Install() {
   OnlineInstall::Install();
+  RegisterSpuzzleLevelControl();
   RegisterDiamondSpuzzleControl();
   RegisterH5GaneEntryControl();
   UI::MainMenu::RegisterDiamondSpuzzleUnlockUI();
+  UI::MainMenu::RegisterLevelPuzzleUI();
+  UI::MainMenu::RegisterSpuzzleShowUI();
   PuzzleServices().Install(std::make_unique<PuzzlesOwner>());
 }
 

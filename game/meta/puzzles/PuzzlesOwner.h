@@ -19,6 +19,9 @@ class PuzzlesOwner : public FreshPlayerPuzzles {
   int CurDiamondNum() override;
   bool DiamondEntryAlreadyUnlock() override;
   bool UseDiamond(int n) override;
+  CollectOffer DiamondCollect() override;
+  int GetDiamond_Coin() override;
+  int GetDiamond_AD() override;
   void SetUnlockOpen(bool on) override;
   int ChapterCount() override;
   bool CurChapter(DiamondChapter& out) override;
@@ -32,8 +35,13 @@ class PuzzlesOwner : public FreshPlayerPuzzles {
   bool H5CheckGuide(bool& isUnlockGuide) override;
   void SetH5Guiding(bool on) override;
   void H5Enter() override;
+  void H5EnterCenter() override;
+  engine::Sprite* H5IconSprite() override;
+  engine::Sprite* H5UnlockSprite() override;
   void SetHavePopH5UnlockPopUI(bool on) override;
   void H5CheckIsNeedPopUI() override;
+  void SpuzzleComOneLevel() override;
+  int CurGetSpuzzleNum() override;
   void CheckPuzzleUnlocks() override;
 
   // --- Online chapters and the limited-time daily activity.

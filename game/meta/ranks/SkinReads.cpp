@@ -1,5 +1,6 @@
 #include "game/meta/ranks/SkinReads.h"
 
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/meta/skins/NewSkinUIControl.h"
 #include "game/meta/skins/SkinKinds.h"
@@ -48,7 +49,6 @@ std::string CurHeadFrameSkinName() {
   return h->headFrameSkinControl->curSkinName();
 }
 
-// The picture puzzles are not joined yet: none collected.
-int CurGetSpuzzleNum() { return 0; }
+int CurGetSpuzzleNum() { return PuzzleServices()->CurGetSpuzzleNum(); }
 
 }  // namespace Tolvane::SkinReads

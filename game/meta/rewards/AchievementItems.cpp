@@ -1,6 +1,7 @@
 #include "game/meta/rewards/AchievementItems.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include "engine/core/GameObject.h"
@@ -17,6 +18,9 @@
 #include "game/meta/rewards/AchievementCtl.h"
 #include "game/meta/rewards/TaskControl.h"
 #include "game/screens/home/HomeListPool.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/TrophyChall_insertUICtrl.h"
+#include "ui/core/UIModule.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -274,11 +278,34 @@ void RewardYearItem::SetData(int y) {
   const auto now = UtilityWays::Instance().GetCurDataTime();
   const auto [count, last] = MonthsOf(y, first.year, first.month, now.Year(), now.Month());
   lastMonth = last;
-  Request(count, [last = last](engine::GameObject* go, int n) {
+  Request(count, [y, last = last](engine::GameObject* go, int n) {
     const int month = last - n + 1;
     if (go->transform().childCount() > 0)
       if (auto* t = go->transform().GetChild(0)->gameObject().GetComponent<engine::Text>()) t->SetText(std::to_string(month));
+    UIExtension::AddClick(go, [y, month] { OnTrophyMonthClick(y, month); });
   });
+}
+
+bool RewardYearItem::TrophyMonthIsCom(int y, int month) {
+  if (month < 1 || month > 12) return false;
+  const std::chrono::year_month_day_last end(std::chrono::year(y),
+                                             std::chrono::month_day_last(std::chrono::month(static_cast<unsigned>(month))));
+  const auto days = static_cast<unsigned>(end.day());
+  for (unsigned d = 1; d <= days; ++d)
+    if (!ActivityServices()->TrophyIsComData({y, month, static_cast<int>(d)})) return false;
+  return true;
+}
+
+// A won month shows its trophy; any other opens the calendar on that month.
+void RewardYearItem::OnTrophyMonthClick(int y, int month) {
+  PlayClick();
+  if (TrophyMonthIsCom(y, month)) {
+    if (auto* ui = UtilityHelper::UIModule()) ui->Open("Tolvane.UI.MainMenu", "TrophyIntroUI", {y, month});
+    return;
+  }
+  ActivityServices()->TrophyUpdateSelectData(y, month);
+  TrophyChall_insertUICtrl::Instance().isTrophyShowMonth = true;
+  HomeMenuUICtrl::Instance().OpenTrophyChallUI(nullptr, y, month, false);
 }
 
 void RewardYearItem::ReFit() {
@@ -297,7 +324,10 @@ void RewardYearItem::Recycle() {
   if (recycled_) return;
   recycled_ = true;
   for (auto& c : cells)
-    if (auto* go = c.Get()) UnSpawnHomeListItem(go);
+    if (auto* go = c.Get()) {
+      UIExtension::AddClick(go, [] {});  // the pooled cell outlives this year
+      UnSpawnHomeListItem(go);
+    }
   cells.clear();
   if (auto* go = gameObject()) UnSpawnHomeListItem(go);
 }

@@ -69,6 +69,9 @@ class RewardYearItem final : public GameFramework::BaseItem {
   // How many months a trophy year lists and the latest of them.
   static std::pair<int, int> MonthsOf(int year, int firstYear, int firstMonth, int curYear, int curMonth);
   static std::string YearText(int year);
+  // Every day of the month is won: its trophy is earned.
+  static bool TrophyMonthIsCom(int year, int month);
+  static void OnTrophyMonthClick(int year, int month);
 
   int year = 0;
   int lastMonth = 12;

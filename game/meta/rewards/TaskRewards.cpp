@@ -9,8 +9,10 @@
 #include "game/meta/rewards/RewardShower.h"
 #include "game/meta/rewards/TaskControl.h"
 #include "game/meta/rewards/TaskManager.h"
+#include "game/meta/rewards/offers/EvDayRewardCtrl.h"
 #include "game/meta/rewards/offers/OnlineRewardControl.h"
 #include "game/meta/rewards/offers/SpecialGiftUIControl.h"
+#include "game/meta/rewards/offers/WheelEvDayRewardControl.h"
 #include "game/startup/LogicControlList.h"
 
 namespace Tolvane {
@@ -18,6 +20,13 @@ namespace Tolvane {
 namespace {
 TaskControl& Tasks() { return *TaskControl::I(); }
 }  // namespace
+
+void TaskRewards::CheckOpenWheelEvDayRewardUI() {
+  if (WheelEvDayRewardControl::HasInstance()) WheelEvDayRewardControl::I()->CheckOpenWheelEvDayRewardUI();
+}
+void TaskRewards::CheckOpenEvDayRewardUI() {
+  if (EvDayRewardCtrl::HasInstance()) EvDayRewardCtrl::I()->CheckOpenEvDayRewardUI();
+}
 
 void TaskRewards::OpenTaskRewardUI(int itemType, int param01, int param02, bool isNeedFlyAnim) {
   if (!UI::MainMenu::GetTaskRewardUI::Open(itemType, param01, param02, isNeedFlyAnim))

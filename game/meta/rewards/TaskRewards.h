@@ -1,8 +1,7 @@
 #pragma once
 // The task answers of the rewards face and the coin and video counters that
 // level control feeds, from the task and title controls; the special gift's
-// failure count and the online reward's unlock. The every-day rewards keep
-// NoRewards' answers until they are built.
+// failure count, the online reward's unlock and the every-day rewards' day checks.
 
 #include "game/foundation/services/RewardServices.h"
 
@@ -10,6 +9,8 @@ namespace Tolvane {
 
 class TaskRewards : public NoRewards {
  public:
+  void CheckOpenWheelEvDayRewardUI() override;
+  void CheckOpenEvDayRewardUI() override;
   void OpenTaskRewardUI(int itemType, int param01, int param02, bool isNeedFlyAnim) override;
   void AddComSpecialLvNum() override;
   void AddComTimeLmitLevelNum() override;

@@ -13,6 +13,7 @@
 #include "game/foundation/util/UtilityWays.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/foundation/services/ActivityServices.h"
+#include "game/screens/home/ActivityViews.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "ui/input/UIExtension.h"
@@ -38,15 +39,15 @@ std::string LangText(const std::string& key) {
 
 void DairlyLevelItem::SetData(int stage, bool, int) {
   levelIndex = stage;
-  if (auto* t = objectList_.count("texLevel") ? Get<engine::Text>("texLevel") : nullptr) t->SetText(std::to_string(stage));
+  if (auto* t = objectList_.count("texIndex") ? Get<engine::Text>("texIndex") : nullptr) t->SetText(std::to_string(stage));
   RefreshProShow();
   ShowRewardInfo(false);
 }
 
 void DairlyLevelItem::RefreshProShow() {
   const bool reached = ActivityServices()->DairlyCurLevelIndex() > levelIndex;
-  if (objectList_.count("imgReached"))
-    if (auto* go = Get("imgReached")) go->SetActive(reached);
+  if (objectList_.count("imgSelect"))
+    if (auto* go = Get("imgSelect")) go->SetActive(reached);
 }
 
 void DairlyLevelItem::ShowRewardInfo(bool on) {
@@ -95,7 +96,8 @@ void DarilyChallLevelUICtrl::OnLevelItemSpawned(engine::GameObject* go) {
     HomeMenuUICtrl::Instance().ReturnToPool(go);
     return;
   }
-  auto item = std::make_unique<DairlyLevelItem>();
+  std::unique_ptr<DairlyLevelItem> item =
+      isEveryChall ? ActivityViews()->MakeDairlyLevelItem() : std::make_unique<DairlyLevelItem>();
   ++loadedCount;
   const int stage = stages[static_cast<size_t>(loadedCount - 1)];
   if (onItemLoaded) onItemLoaded(go, stage);
@@ -142,6 +144,7 @@ DairlyChallLevelUI::DairlyChallLevelUI() {
 void DairlyChallLevelUI::InitializeComponent() {
   SliceBorderedImages(gameObject());
   DarilyChallLevelUICtrl::Instance().isGameSettle = false;
+  DarilyChallLevelUICtrl::Instance().isEveryChall = false;
   startClicked = false;
   if (auto* obj = Get("obj")) obj->SetActive(false);
 }

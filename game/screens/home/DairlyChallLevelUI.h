@@ -15,12 +15,14 @@
 namespace Tolvane {
 
 // One reward stage on the progress bar: its level number, reached or not.
+// The every-day challenge's screens take the activities' own cell, which
+// shows the stage's box and pays it (ActivityViews).
 class DairlyLevelItem : public GameFramework::BaseItem {
  public:
-  void SetData(int stage, bool isGameSettle, int position);
-  void RefreshProShow();
-  void ShowRewardInfo(bool on);
-  void Recycle();
+  virtual void SetData(int stage, bool isGameSettle, int position);
+  virtual void RefreshProShow();
+  virtual void ShowRewardInfo(bool on);
+  virtual void Recycle();
   int levelIndex = 0;
 };
 
@@ -39,6 +41,8 @@ class DarilyChallLevelUICtrl {
   static float ProgressFill(int cur, int levelNum, float w, float x, float fillWidth);
 
   bool isGameSettle = false;
+  // The cells stand for the every-day challenge's stages (its screen and settle), not the daily's.
+  bool isEveryChall = false;
   std::vector<std::unique_ptr<DairlyLevelItem>> levelItems;
   ItemLoaded onItemLoaded;
   int loadedCount = 0;

@@ -67,16 +67,19 @@ void DiamomdRewardGetUI::OnContinueClick() {
   FlyIcons(rewardNum);
 }
 
-void DiamomdRewardGetUI::FlyIcons(int n) {
-  if (auto* root = Get("objFlyCoins")) {
-    int i = 0;
-    for (auto* g : root->GetComponentsInChildren<engine::Graphic>(true)) {
-      if (&g->gameObject() == root) continue;
-      engine::Color c = g->color();
-      c.a = i++ < n ? 1.0f : 0.0f;
-      g->SetColor(c);
-    }
+void ShowFirstFlyIcons(engine::GameObject* root, int n) {
+  if (!root) return;
+  int i = 0;
+  for (auto* g : root->GetComponentsInChildren<engine::Graphic>(true)) {
+    if (&g->gameObject() == root) continue;
+    engine::Color c = g->color();
+    c.a = i++ < n ? 1.0f : 0.0f;
+    g->SetColor(c);
   }
+}
+
+void DiamomdRewardGetUI::FlyIcons(int n) {
+  ShowFirstFlyIcons(Get("objFlyCoins"), n);
   if (!flyAnim_) {
     CloseSelf();
     return;

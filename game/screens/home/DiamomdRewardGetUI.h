@@ -14,6 +14,10 @@ class FlyCoinAnima;
 
 namespace Tolvane::UI::MainMenu {
 
+// Every image under a fly root (inactive ones too, in order) is seen when its
+// index is below n and clear otherwise: n icons fly.
+void ShowFirstFlyIcons(engine::GameObject* root, int n);
+
 class DiamomdRewardGetUI : public GameFramework::BaseUI {
  public:
   DiamomdRewardGetUI();

@@ -36,30 +36,71 @@ int LevelCount() { return static_cast<int>(EndgameLevelContrl::I()->dicLevel.Cou
 
 void EndgameLevelItem::SetData(int number) {
   levelNumber = number;
-  if (auto* t = Get<engine::Text>("texLevel")) t->SetText(std::to_string(number));
+  if (auto* t = Get<engine::Text>("texIndex")) t->SetText(std::to_string(number));
   UIExtension::AddClick(gameObject(), [this] {
     if (onClick) onClick(levelNumber);
   });
-  SetSelect(EndgameLevelContrl::I()->CurSelectLevelIndex());
+  auto* mode = EndgameLevelContrl::I();
+  levelConfig = mode->dicLevel.Find(number);
+  isCom = Has(mode->AlreadyComLevelIndexs(), number);
+  isUnlock = !isCom && Has(mode->AlreadyUnlockLevelIndexs(), number);
+  isLock = !isCom && !isUnlock;
+  if (auto* go = Get("imgComBg")) go->SetActive(isCom);
+  if (auto* go = Get("imgUnlockBg")) go->SetActive(isUnlock);
+  if (auto* go = Get("imgLockBg")) go->SetActive(isLock);
+  SetSelect(mode->CurSelectLevelIndex());
+  if (auto* t = Get<engine::Text>("texCoin")) t->SetText("+" + std::to_string(levelConfig ? levelConfig->passCoinNum : 0));
+  if (auto* go = Get("objCoin")) go->SetActive(isUnlock);
 }
 
 void EndgameLevelItem::SetSelect(int selected) {
-  auto* mode = EndgameLevelContrl::I();
-  const bool done = Has(mode->AlreadyComLevelIndexs(), levelNumber);
-  const bool unlocked = Has(mode->AlreadyUnlockLevelIndexs(), levelNumber);
-  if (auto* bg = Get<engine::Graphic>("imgBg"))
-    bg->SetColor(selected == levelNumber ? EndgameSelectUICtrl::selectCol
-                 : unlocked || done      ? EndgameSelectUICtrl::unlockCol
-                                         : EndgameSelectUICtrl::lockCol);
-  if (auto* lock = Get("imgLock")) lock->SetActive(!unlocked && !done);
-  if (auto* com = Get("imgCom")) com->SetActive(done);
+  isSelect = selected == levelNumber;
+  auto* frame = Get("imgSelectBg");
+  if (frame) frame->SetActive(isSelect);
+  if (auto* eff = Get("objCoinEff")) eff->SetActive(isSelect && isUnlock);
+  auto* number = Get<engine::Text>("texIndex");
+  if (!isSelect) {
+    if (number) number->SetColor(isUnlock || isCom ? EndgameSelectUICtrl::unlockCol : EndgameSelectUICtrl::lockCol);
+    return;
+  }
+  if (number) number->SetColor(EndgameSelectUICtrl::selectCol);
+  // The frame sits under the state's tile, seen only on an unlocked one.
+  engine::GameObject* tile = Get(isUnlock ? "imgUnlockBg" : isCom ? "imgComBg" : "imgLockBg");
+  if (!frame || !tile) return;
+  frame->transform().SetParent(&tile->transform(), false);
+  frame->transform().SetAsFirstSibling();
+  // Around the tile, whichever parent it had before.
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(&frame->transform())) {
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetOffsetMin({-6, -6});
+    rt->SetOffsetMax({6, 6});
+  }
+  if (auto* g = frame->GetComponent<engine::Graphic>()) {
+    engine::Color c = g->color();
+    c.a = isUnlock ? 1.0f : 0.0f;
+    g->SetColor(c);
+  }
 }
 
 void EndgameLevelItem::Recycle() {
   onClick = nullptr;
+  // The pool finds the frame by its place beside the tiles, where the layout has it.
+  if (auto* frame = Get("imgSelectBg"); frame && gameObject()) {
+    frame->transform().SetParent(&gameObject()->transform(), false);
+    frame->transform().SetSiblingIndex(3);
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&frame->transform())) {
+      rt->SetOffsetMin({-6, -6});
+      rt->SetOffsetMax({6, 6});
+    }
+  }
   // The pooled object outlives this cell: its click must not reach it.
   UIExtension::AddClick(gameObject(), [] {});
   UnSpawnHomeListItem(gameObject());
+}
+
+void EndgameLevelItem::Dispose() {
+  onClick = nullptr;
+  BaseItem::Dispose();
 }
 
 // --- controller ---

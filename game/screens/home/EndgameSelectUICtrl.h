@@ -15,14 +15,20 @@
 
 namespace Tolvane {
 
-// One endgame level of the grid: its number, its lock and done signs, and the
-// colour of its state.
+struct LevelConfig;
+
+// One endgame level of the grid: its number, the tile of its state
+// (completed, unlocked, locked), the coins an unlocked one pays, and the
+// selection frame.
 class EndgameLevelItem : public GameFramework::BaseItem {
  public:
   void SetData(int levelNumber);
   void SetSelect(int selectedNumber);
   void Recycle();
+  void Dispose() override;
   int levelNumber = 0;
+  bool isCom = false, isUnlock = false, isLock = false, isSelect = false;
+  const LevelConfig* levelConfig = nullptr;
   std::function<void(int)> onClick;
 };
 

@@ -56,6 +56,7 @@ void EveryChallLevelUI::Awake() {
   obj = Get("obj");
   UtilityPopUIBase::Awake();
   DarilyChallLevelUICtrl::Instance().isGameSettle = false;
+  DarilyChallLevelUICtrl::Instance().isEveryChall = true;
   startClicked = false;
   if (auto* fill = Get<engine::Image>("imgProValue")) {
     fill->SetType(engine::Image::Type::Filled);

@@ -31,7 +31,6 @@ bool FreshPlayerActivities::DairlyIsAlreadyUnlock() {
 }
 
 void FreshPlayerActivities::DairlyEnterModel() { ComingSoonTip::Show("DairlyLevelControl.EnterModel"); }
-void FreshPlayerActivities::EveryChallEnterModel() { ComingSoonTip::Show("EveryChallLevelCrtl.EnterModel"); }
 
 DataInfo FreshPlayerActivities::TrophyCurSelectData() {
   if (select_.year == 0) select_ = Today();
@@ -42,7 +41,6 @@ DataInfo FreshPlayerActivities::TrophyMinDateTime() {
   return {t.year, t.month, 1};
 }
 void FreshPlayerActivities::TrophyUpdateCurSelectData() { select_ = Today(); }
-void FreshPlayerActivities::TrophyEnterModel() { ComingSoonTip::Show("TrophyLevelCtrl.EnterModel"); }
 
 DataInfo FreshPlayerActivities::DragonStartDate() { return Today(); }
 DataInfo FreshPlayerActivities::DragonEndDate() { return Today(); }

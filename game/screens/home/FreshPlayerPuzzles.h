@@ -1,6 +1,7 @@
 #pragma once
-// The puzzles as a fresh player meets them while they are not in the game:
-// the launch installs FreshPlayerPuzzles over the absent NoPuzzles.
+// The puzzles as a fresh player meets them before their owner is installed:
+// no diamonds, no chapter, the mini-game centre switched off. The puzzles
+// owner answers every question in the running game.
 
 #include <memory>
 
@@ -8,11 +9,7 @@
 
 namespace Tolvane {
 
-// Entering the mini-game centre shows the "Coming soon" tip.
-class FreshPlayerPuzzles : public NoPuzzles {
- public:
-  void H5Enter() override;
-};
+class FreshPlayerPuzzles : public NoPuzzles {};
 
 std::unique_ptr<IPuzzleServices> MakeFreshPlayerPuzzles();
 

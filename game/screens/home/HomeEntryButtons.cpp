@@ -74,6 +74,9 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
       {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward,
        [] { return ActivityServices()->OnlineRewardShow(); },
        [] { HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "OnlineRewardUI", {}); }},
+      {"btnWheelR", "lucky wheel", nullptr, [] { return ActivityServices()->WheelEntrySeconds() > 0; },
+       &HomeEntryButtons::OpenWheel, "texWheelRT",
+       [] { return ExtesionMethod::GetMinSecStr_H(ActivityServices()->WheelEntrySeconds(), false); }},
       {"btnDiamondSpuzzle", "picture puzzle", nullptr, [] { return PuzzleServices()->DiamondEntryAlreadyUnlock(); },
        &ModeScreenEntries::OpenDiamondPuzzle},
       {"btnDragonMarket", "dragon-year market", nullptr, [] { return ActivityServices()->DragonIsInAct(); },
@@ -107,6 +110,12 @@ void HomeEntryButtons::OpenTreasure() {
   } else {
     HomeMenuUICtrl::Instance().ShowKeyLevel();
   }
+}
+
+void HomeEntryButtons::OpenWheel() {
+  PuzzleServices()->SetH5Guiding(false);
+  HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "WheelRewardUI", {});
+  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->SetImgFillMask(true);
 }
 
 void HomeEntryButtons::EnterEndless() {

@@ -40,6 +40,7 @@ class HomeEntryButtons {
   static void Click(const HomeEntry& e);
   // The endless entries: the open home starts endless play and leaves.
   static void EnterEndless();
+  static void OpenWheel();
   // The treasure entry.
   static void OpenTreasure();
 };

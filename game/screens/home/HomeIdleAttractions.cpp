@@ -37,8 +37,9 @@ engine::Routine PlayTwice(engine::Ref<engine::Animation> anim) {
   co_await engine::NextFrame();
 }
 
-// A uniform pulse to 0.8 and back, linear; loops -1 runs without end.
-engine::Tween Pulse(engine::GameObject* go, int loops) {
+}  // namespace
+
+engine::Tween GuideHandPulse(engine::GameObject* go, int loops) {
   engine::Ref<engine::GameObject> obj = go;
   return engine::TweenScale(&go->transform(), 0.8f, 0.5f)
       .SetEase(engine::Ease::Linear)
@@ -48,8 +49,6 @@ engine::Tween Pulse(engine::GameObject* go, int loops) {
         if (obj) obj->SetActive(false);
       });
 }
-
-}  // namespace
 
 HomeIdleAttractions::~HomeIdleAttractions() { Kill(); }
 
@@ -97,7 +96,7 @@ void HomeIdleAttractions::TryEveryChallGuide() {
   needEveryChallGuide = false;
   everyChallPulse_.Kill();
   guide->SetActive(true);
-  everyChallPulse_ = Pulse(guide, 4);
+  everyChallPulse_ = GuideHandPulse(guide, 4);
 }
 
 void HomeIdleAttractions::TryH5Guide() {
@@ -116,7 +115,7 @@ void HomeIdleAttractions::TryH5Guide() {
   if (!guide) return;
   guide->SetActive(true);
   h5Pulse_.Kill();
-  h5Pulse_ = Pulse(guide, unlockGuide ? -1 : 4);
+  h5Pulse_ = GuideHandPulse(guide, unlockGuide ? -1 : 4);
 }
 
 void HomeIdleAttractions::EndH5Guide() {

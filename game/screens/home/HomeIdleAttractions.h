@@ -9,9 +9,17 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Animation.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace Tolvane::UI::MainMenu {
 
 class HomeMenuUI;
+
+// A guide hand's pulse to 0.8 and back, linear; loops -1 runs without end,
+// and the hand hides when it ends.
+engine::Tween GuideHandPulse(engine::GameObject* hand, int loops);
 
 class HomeIdleAttractions {
  public:

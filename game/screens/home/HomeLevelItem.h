@@ -13,6 +13,7 @@
 #include "engine/core/RectTransform.h"
 #include "framework/FsmState.h"
 #include "framework/IFsm.h"
+#include "game/foundation/data/DiffType.h"
 #include "game/foundation/util/ComFsmManager.h"
 #include "ui/core/BaseItem.h"
 #include "ui/widgets/UScrollRect.h"
@@ -20,9 +21,6 @@
 namespace Tolvane {
 
 enum class LevelShowState { None = 0, Lock = 1, UnlockNoCom = 2, Com = 3 };
-enum class DiffType { None = 0, Diff = 1, SuperDiff = 2, Mask = 3, MutliCups = 4, FifWater = 5, Normal = 6, Stick = 7,
-                      TimeLimt = 8 };
-
 class HomeLevelItemCtrl;
 
 class HomeLevelItem : public GameFramework::BaseItem {

@@ -265,7 +265,11 @@ void HomeMenuUI::RefreshH5Entry() {
 }
 
 void HomeMenuUI::RefreshH5IconShow() {
-  // The mini-game's own icon comes with its control; until then the entry keeps the template's.
+  auto& features = PuzzleServices().Get();
+  // The downloaded icon, when it came; else the entry keeps the template's.
+  if (auto* sprite = features.H5IconSprite())
+    if (auto* icon = Find("imgH5Icon"))
+      if (auto* img = icon->GetComponent<engine::Image>()) img->SetSprite(sprite);
 }
 
 void HomeMenuUI::RefreshTreasureAnim() {
@@ -599,11 +603,8 @@ void HomeMenuUI::CheckShowPopUI(bool force) {
   idle_->TryAll();
 }
 
-void HomeMenuUI::TryOpenTryOut() {
-  // The dragon-year activity keeps the skin try-outs; it is not in the game yet, so none waits.
-  if (ActivityServices()->DragonIsInAct())
-    GameFramework::CLog::UILog("HomeMenuUI: the dragon-year try-outs are not in the game yet");
-}
+// The dragon-year festival keeps the skin try-outs; it opens the next one that waits.
+void HomeMenuUI::TryOpenTryOut() { ActivityServices()->DragonOpenNextTryOut(); }
 
 // --- forced guides ---
 

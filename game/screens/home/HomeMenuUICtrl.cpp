@@ -321,6 +321,13 @@ std::shared_ptr<UI::MainMenu::HomeMenuUI> HomeMenuUICtrl::homeMenuUI() const {
   return ui ? std::dynamic_pointer_cast<UI::MainMenu::HomeMenuUI>(ui->GetUI("HomeMenuUI")) : nullptr;
 }
 
+namespace {
+bool ScreenIsOpen(const char* className) {
+  auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
+  return ui && ui->GetUI(className);
+}
+}  // namespace
+
 bool HomeMenuUICtrl::HomeOpen() const {
   if (homeIsOpen) return homeIsOpen();
   return homeMenuUI() != nullptr;
@@ -361,8 +368,15 @@ void HomeMenuUICtrl::OpenPopScreen(const std::string& className, const std::vect
 
 void HomeMenuUICtrl::ShowPopUI() {
   if (!HomeOpen()) return;
+  // A try-out on screen holds the queue until it closes.
+  if (!popUITypes.empty() && ScreenIsOpen("SkinTryOutUI")) return;
   SortShowPopUI();
   if (auto home = homeMenuUI()) home->RefreshImgFullMask();
+  if (popUITypes.empty()) {
+    // Nothing queued: the festival's next skin try-out, when one waits.
+    if (!ScreenIsOpen("SkinTryOutUI")) ActivityServices()->DragonOpenNextTryOut();
+    return;
+  }
   while (!popUITypes.empty()) {
     const int type = popUITypes.front();
     popUITypes.erase(popUITypes.begin());

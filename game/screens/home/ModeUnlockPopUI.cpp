@@ -3,6 +3,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/effects/EffectCtrl.h"
@@ -80,7 +81,29 @@ void ModeUnlockPopUI::CloseBefore() {
 void DairlyModelUnlockPopUI::MarkAnnounced() { DailyUnlockRecord::SetIsAlreadyUnlock(true); }
 void EveryChallUnlockPopUI::MarkAnnounced() { ActivityServices()->EveryChallSetIsAreadyUnlock(true); }
 void EndLessUnlockPopUI::MarkAnnounced() { EndlessLevelFactory::Instance().SetIsAlreadyUnlock(true); }
-void EnterH5UnlockPopUI::MarkAnnounced() { PuzzleServices()->SetHavePopH5UnlockPopUI(true); }
+void EnterH5UnlockPopUI::MarkAnnounced() {
+  auto& puzzles = PuzzleServices().Get();
+  puzzles.SetHavePopH5UnlockPopUI(true);
+  puzzles.SetH5Guiding(true);
+  // The downloaded picture, when it came; else the layout's own.
+  if (auto* sprite = puzzles.H5UnlockSprite())
+    if (auto* img = objectList_.count("imgH5UnlockImg") ? Get<engine::Image>("imgH5UnlockImg") : nullptr)
+      img->SetSprite(sprite);
+}
+
+void EnterH5UnlockPopUI::OnShowAnimOver() {
+  const bool first = !buttonsBound();
+  ModeUnlockPopUI::OnShowAnimOver();
+  if (!first) return;
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  if (auto* ok = objectList_.count("btnOK") ? Get<engine::Button>("btnOK") : nullptr)
+    UIExtension::AddClick(ok, [weak] {
+      auto self = std::static_pointer_cast<EnterH5UnlockPopUI>(weak.lock());
+      if (!self) return;
+      PuzzleServices()->H5EnterCenter();
+      self->OnCloseClick();
+    });
+}
 void EndgameLevelUnlockPopUI::MarkAnnounced() { EndgameLevelContrl::I()->SetIsAreadyUnlock(true); }
 
 void EndLessUnlockPopUI::OpenLater() {

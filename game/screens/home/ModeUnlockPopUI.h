@@ -53,7 +53,12 @@ class EndLessUnlockPopUI : public ModeUnlockPopUI {
   void MarkAnnounced() override;
 };
 
+// The mini-game centre: shown, it starts the guide to the home's entry; its
+// button opens the centre.
 class EnterH5UnlockPopUI : public ModeUnlockPopUI {
+ public:
+  void OnShowAnimOver() override;
+
  protected:
   void MarkAnnounced() override;
 };

@@ -10,6 +10,7 @@
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/screens/level/settle/SettleLook.h"
+#include "game/screens/home/HomeIdleAttractions.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
@@ -171,7 +172,16 @@ void TrophyChall_insertUI::OnCloseClick() {
   CloseSelf();
 }
 
+void TrophyChall_insertUI::StartGuide() {
+  auto* hand = objectList_.count("imgGuideHand") ? Get("imgGuideHand") : nullptr;
+  if (!hand) return;
+  hand->SetActive(true);
+  handTween_.Kill();
+  handTween_ = GuideHandPulse(hand, 4);
+}
+
 void TrophyChall_insertUI::CloseBefore() {
+  handTween_.Kill();
   TrophyChall_insertUICtrl::Instance().CloseBefore();
   HomeMenuUICtrl::Instance().isTrophyInsertOpened = false;
   if (auto* h = host_.Get())
@@ -180,6 +190,14 @@ void TrophyChall_insertUI::CloseBefore() {
 }
 
 // --- the full-screen calendar ---
+
+void TrophyChallUI::OpenLater() {
+  TrophyChall_insertUI::OpenLater();
+  auto& ctrl = TrophyChall_insertUICtrl::Instance();
+  if (!ctrl.isOpenBtnGuide) return;
+  ctrl.isOpenBtnGuide = false;
+  StartGuide();
+}
 
 void TrophyChallUI::OnStartClick() {
   if (started_) return;

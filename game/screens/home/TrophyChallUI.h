@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
+#include "engine/tween/Tween.h"
 #include "ui/core/BaseUI.h"
 
 namespace Tolvane::UI::MainMenu {
@@ -22,6 +23,9 @@ class TrophyChall_insertUI : public GameFramework::BaseUI {
 
   void RefreshStartBtn();
   void RefreshChangeTab();
+  // The first-time guide's last step: the hand pulses on the start button.
+  void StartGuide();
+  bool guideShown() const { return handTween_.IsActive(); }
   static std::string MonthText(int year, int month);
 
  private:
@@ -36,12 +40,14 @@ class TrophyChall_insertUI : public GameFramework::BaseUI {
   virtual void OnVideoStartResult(bool success);
   bool videoBusy_ = false;
   bool started_ = false;
+  engine::Tween handTween_;
   engine::Ref<engine::RectTransform> host_;
 };
 
 class TrophyChallUI : public TrophyChall_insertUI {
  public:
   TrophyChallUI();
+  void OpenLater() override;
   void CloseBefore() override;
 
  protected:

@@ -333,6 +333,9 @@ class Session {
     }
     // A new diamond-puzzle chapter: the player closes the notice and plays on.
     if (auto s = Open(ui, "DiamondSpuzzleUnlockUI")) return Press(s, "btnExit", "DiamondSpuzzleUnlockUI");
+    // A diamond or gold coin picked up in a level: the player declines its offer and plays on.
+    for (const char* collect : {"CollectDiamondUI", "CollectGoldCoinUI"})
+      if (auto s = Open(ui, collect)) return Press(s, "texNoGet", collect);
     // The ball line's forced guide: the player taps what its hole leaves open.
     if (Open(ui, "ForceGuideUI")) return TapForceGuide();
     // The ball line's list: into a ball level, and back to the home after one.

@@ -167,3 +167,51 @@ TEST_F(TurnedClipPixels, OnlyTheTurnedRectangleIsDrawn) {
 }
 
 }  // namespace
+
+// A quad drawn through a mask shows its picture window where the mask is
+// opaque and nothing where it is clear; without a picture the mask's shape
+// takes the quad's colour.
+TEST_F(TurnedClipPixels, AMaskCutsTheQuadToItsShape) {
+  // Mask: opaque in a disc, clear around it. Picture: the gradient, of which
+  // the quad shows the window u 0.25..0.75, v 0.5..1.
+  const int mw = 64, mh = 64;
+  std::vector<std::uint8_t> mask(static_cast<size_t>(mw) * mh * 4, 255);
+  for (int y = 0; y < mh; ++y)
+    for (int x = 0; x < mw; ++x) {
+      const float dx = x + 0.5f - 32, dy = y + 0.5f - 32;
+      mask[(static_cast<size_t>(y) * mw + x) * 4 + 3] = dx * dx + dy * dy < 28 * 28 ? 255 : 0;
+    }
+  std::vector<std::uint8_t> pic = Gradient(256, 256);
+  for (bool withPicture : {true, false}) {
+    DrawList list;
+    list.SetScreenSize(kW, kH);
+    DrawMaterial m;
+    m.shader = "Unlit/SPBlockShade";
+    m.mask = list.AddTexture({8, mw, mh, mask.data(), 1});
+    DrawQuad q;
+    q.material = list.AddMaterial(m);
+    q.texture = withPicture ? list.AddTexture({9, 256, 256, pic.data(), 1}) : -1;
+    q.color = withPicture ? DrawColor{} : DrawColor{0, 0, 1, 1};
+    const float x0 = 200, y0 = 400, s = 320;
+    q.v[0] = {x0, y0, 0.25f, 0.5f};
+    q.v[1] = {x0, y0 + s, 0.25f, 1};
+    q.v[2] = {x0 + s, y0 + s, 0.75f, 1};
+    q.v[3] = {x0 + s, y0, 0.75f, 0.5f};
+    list.AddQuad(q);
+    const testsupport::Shot got = testsupport::OffscreenRender::Load(render.Shoot(list, "masked_quad.png"));
+    ASSERT_EQ(got.w, kW);
+    const unsigned char* corner = got.At(static_cast<int>(x0 + 10), static_cast<int>(y0 + 10));
+    EXPECT_LT(corner[0] + corner[1] + corner[2], 10) << "outside the disc the quad is cut away";
+    const unsigned char* mid = got.At(static_cast<int>(x0 + s / 2), static_cast<int>(y0 + s / 2));
+    if (withPicture) {
+      // The centre of the window: u 0.5, v 0.75 (a quarter down from the top).
+      EXPECT_NEAR(mid[0], 128, 6);
+      EXPECT_NEAR(mid[1], 64, 6);
+      const unsigned char* left = got.At(static_cast<int>(x0 + 60), static_cast<int>(y0 + s / 2));
+      EXPECT_NEAR(left[0], (0.25f + 0.5f * 60 / s) * 255, 6) << "the window starts at u 0.25";
+    } else {
+      EXPECT_EQ(mid[2], 255);
+      EXPECT_LT(mid[0] + mid[1], 10);
+    }
+  }
+}

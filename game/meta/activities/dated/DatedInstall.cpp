@@ -6,6 +6,7 @@
 #include "game/meta/activities/dated/DatedPopUps.h"
 #include "game/meta/activities/dated/DragonYearActivity.h"
 #include "game/meta/activities/dated/EveryChallLevelCrtl.h"
+#include "game/meta/activities/dated/EveryChallStageItem.h"
 #include "game/meta/activities/dated/FestivalLevels.h"
 #include "game/meta/activities/dated/FestivalScreens.h"
 #include "game/meta/activities/dated/TrophyLevelCtrl.h"
@@ -39,6 +40,7 @@ void DatedInstall::Install() {
   Control<EveryChallLevelCrtl>("EveryChallLevelCrtl");
   UI::MainMenu::RegisterDatedPopUps();
   UI::MainMenu::RegisterFestivalScreens();
+  ActivityViews().Install(std::make_unique<DatedViews>());
 }
 
 }  // namespace Tolvane

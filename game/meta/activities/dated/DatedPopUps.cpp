@@ -1,11 +1,21 @@
 #include "game/meta/activities/dated/DatedPopUps.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/CLog.h"
+#include "framework/text/Utility.h"
+#include "game/foundation/services/AdServices.h"
+#include "game/foundation/util/LangSource.h"
 #include "game/meta/activities/dated/DragonYearActivity.h"
 #include "game/meta/activities/dated/TrophyLevelCtrl.h"
+#include "game/meta/activities/dated/DatedScreens.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/TrophyChallUI.h"
+#include "game/screens/level/LevelPopIn.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
+#include "ui/core/UIModule.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/input/UIExtension.h"
@@ -43,10 +53,75 @@ void TrophyChaIntroUI::AfterClose() {
   trophy->SetHaveComGuide(true);
   trophy->isInGuiding = false;
   const auto& p = ProcessControl::I()->curProcessData;
-  if (p.isOpenTrophyChall_N && !HomeMenuUICtrl::Instance().isTrophyInsertOpened) {
-    TrophyChall_insertUICtrl::Instance().isOpenBtnGuide = true;
-    HomeMenuUICtrl::Instance().OpenTrophyChallUI(nullptr, -1, -1, false);
+  auto* ui = DatedScreens::Running();
+  if (p.isOpenTrophyChall) {
+    if (auto panel = ui ? ui->GetUI<TrophyChall_insertUI>() : nullptr) panel->StartGuide();
   }
+  if (p.isOpenTrophyChall_N) {
+    if (auto cal = ui ? ui->GetUI<TrophyChallUI>() : nullptr) {
+      cal->StartGuide();
+    } else {
+      TrophyChall_insertUICtrl::Instance().isOpenBtnGuide = true;
+      HomeMenuUICtrl::Instance().OpenTrophyChallUI(nullptr, -1, -1, false);
+    }
+  }
+}
+
+TrophyIntroUI::TrophyIntroUI() {
+  UINode = GameFramework::EUINode::UITip;
+  OpenAnim = CloseAnim = GameFramework::EUIAnim::None;
+}
+
+std::string TrophyIntroUI::GetTimeText(int year, int month) {
+  const std::string format = LangSource::Get("TrophyCad_T");
+  // A format without places for the date reads as the calendar's own month line.
+  if (format.find("{0}") == std::string::npos) return TrophyChall_insertUI::MonthText(year, month);
+  try {
+    return GameFramework::Utility::Text::Format(format, year, month);
+  } catch (const std::exception& e) {
+    GameFramework::CLog::Error("TrophyCad_T: " + std::string(e.what()));
+    return TrophyChall_insertUI::MonthText(year, month);
+  }
+}
+
+void TrophyIntroUI::Awake() {
+  obj = engine::Ref<engine::GameObject>(Get("obj"));
+  UtilityPopUIBase::Awake();
+  auto arg = [this](size_t i) {
+    const int* v = i < _args.size() ? std::any_cast<int>(&_args[i]) : nullptr;
+    return v ? *v : 0;
+  };
+  year = arg(0);
+  month = arg(1);
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  TrophyChall_insertUICtrl::Instance().LoadTrophyImg(month, [weak](engine::Texture2D* tex) {
+    auto self = weak.lock();
+    if (!self || !tex) return;
+    if (auto* img = self->Get<engine::RawImage>("imgTrophy")) img->SetTexture(tex);
+  });
+  AdServices()->ShowBanner();
+}
+
+void TrophyIntroUI::Refresh() {
+  if (auto* t = Get<engine::Text>("texGetTime")) t->SetText(GetTimeText(year, month));
+}
+
+void TrophyIntroUI::OnShowAnimOver() {
+  if (bound_) return;
+  bound_ = true;
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  for (const char* name : {"btnExit", "btnBack"})
+    GameFramework::UIExtension::AddClick(Get<engine::Button>(name), [weak] {
+      auto self = weak.lock();
+      if (!self) return;
+      PlayClick();
+      self->CloseSelf();
+    });
+}
+
+void TrophyIntroUI::CloseBefore() {
+  UtilityPopUIBase::CloseBefore();
+  AdServices()->HideBanner();
 }
 
 void DiagonActivityUnlockUI::MarkAnnounced() {
@@ -57,6 +132,7 @@ void DiagonActivityUnlockUI::MarkAnnounced() {
 void RegisterDatedPopUps() {
   GameFramework::UIScreenRegistry::Register<TrophyChallUnlockPopUI>();
   GameFramework::UIScreenRegistry::Register<TrophyChaIntroUI>();
+  GameFramework::UIScreenRegistry::Register<TrophyIntroUI>();
   GameFramework::UIScreenRegistry::Register<DiagonActivityUnlockUI>();
 }
 

@@ -1,9 +1,12 @@
 #pragma once
-// The dated modes' own pop-ups: the trophy calendar's unlock notice and its
-// rules (the last step of its first-time guide), and the dragon-year
-// festival's opening notice.
+// The dated modes' own pop-ups: the trophy calendar's unlock notice, its
+// rules (the last step of its first-time guide) and one month's trophy, and
+// the dragon-year festival's opening notice.
+
+#include <string>
 
 #include "game/screens/home/ModeUnlockPopUI.h"
+#include "ui/core/UtilityPopUIBase.h"
 
 namespace Tolvane::UI::MainMenu {
 
@@ -26,6 +29,22 @@ class TrophyChaIntroUI : public ModeUnlockPopUI {
  protected:
   void MarkAnnounced() override {}
   void AfterClose() override;
+};
+
+// One month's trophy, opened with (year, month) for a month whose every day is won.
+class TrophyIntroUI : public UtilityPopUIBase {
+ public:
+  TrophyIntroUI();
+  void Awake() override;
+  void Refresh() override;
+  void OnShowAnimOver() override;
+  void CloseBefore() override;
+  // The month line: the calendar's format filled with the year and the month number.
+  static std::string GetTimeText(int year, int month);
+  int year = 0, month = 0;
+
+ private:
+  bool bound_ = false;
 };
 
 class DiagonActivityUnlockUI : public ModeUnlockPopUI {

@@ -131,7 +131,7 @@ void DragonYearActivityControl::EndDragonActivity() {
   TryoutOver(Kind::Bg);
   TryoutOver(Kind::Cup);
   tryoutUIInfos.clear();
-  for (const char* s : {"DiagonActivityUnlockUI", "DragonMarketUI", "DragonCoinCollectUI", "DragonActRewardGetUI", "SkinTryOutUI"})
+  for (const char* s : {"DiagonActivityUnlockUI", "DragonMarketUI", "CollectGoldCoinUI", "DragonActRewardGetUI", "SkinTryOutUI"})
     DatedScreens::CloseIfOpen(s);
   isInWindow = false;
 }
@@ -287,11 +287,16 @@ void DragonYearActivityControl::ShowTryUIInfo() {
     LevelHomeServices()->CheckShowPopUI();
     return;
   }
-  if (tryoutUIInfos.empty()) return;
+  OpenNextTryOut();
+}
+
+bool DragonYearActivityControl::OpenNextTryOut() {
+  if (tryoutUIInfos.empty()) return false;
   const TryoutUIInfo head = tryoutUIInfos.front();
   CLog::Log("打开试用界面：" + std::to_string(head.skinID) + "!!" + std::to_string(tryoutUIInfos.size()));
   tryoutUIInfos.pop_front();
   HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "SkinTryOutUI", {std::any(head)});
+  return true;
 }
 
 void DragonYearActivityControl::StartTryOutSkin(Kind kind) {

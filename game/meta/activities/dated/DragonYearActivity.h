@@ -86,6 +86,8 @@ class DragonYearActivityControl : public GameFramework::ControlBase<DragonYearAc
   // Queued unless the same offer (all four fields) already waits.
   void AddTryoutUIInfo(const TryoutUIInfo& info);
   void ShowTryUIInfo();
+  // Takes the next waiting try-out out of the queue and opens its screen; false when none waits.
+  bool OpenNextTryOut();
   void StartTryOutSkin(Kind kind);
   void ContinueTryOutSkin(Kind kind, int64_t ms);
   void RecordAfterTrySkinID(Kind kind, int skinId);

@@ -7,13 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "game/foundation/data/DiffType.h"
 #include "game/level/LevelModelControl.h"
 #include "game/meta/activities/dated/TrophyLevelData.h"
 
 namespace Tolvane {
-
-enum class DiffType { None = 0, Diff = 1, SuperDiff = 2, Mask = 3, MutliCups = 4, FifWater = 5, Normal = 6, Stick = 7,
-                      TimeLimt = 8 };
 
 class TrophyLevelCtrl : public LevelModelControl<TrophyLevelCtrl> {
  public:

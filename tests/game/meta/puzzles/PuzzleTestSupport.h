@@ -6,6 +6,7 @@
 
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/level/LevelControlHubServices.h"
+#include "game/foundation/pictures/LoadSpriteCtrl.h"
 #include "game/meta/puzzles/diamond/DiamondSpuzzleControl.h"
 #include "game/meta/puzzles/entry/H5GaneEntryControl.h"
 #include "game/screens/home/HomeLevelServices.h"
@@ -40,6 +41,10 @@ class PuzzleTest : public level_test::LevelTest {
     cfg.dicWorldSpuzzleA.ForEach([&](const WorldSpuzzleAConfig& r) { cfg.diamondSpuzzleUnlockDic.emplace(r.unlockConLv, &r); });
     DiamondSpuzzleControl::ResetInstance();
     diamond().OnInit();
+  }
+  // Pictures answer at once, from nowhere: the pieces stay without one.
+  static void NoPictures(LoadSpriteCtrl& pictures) {
+    pictures.loadTexture = [](const std::string&, std::function<void(engine::Object*)> done) { done(nullptr); };
   }
   DiamondSpuzzleControl& diamond() { return *DiamondSpuzzleControl::I(); }
   GameFramework::UIModule uiModule;

@@ -30,6 +30,11 @@ struct StageActivities : Tolvane::FreshPlayerActivities {
     return trophyUnlocked ? *trophyUnlocked : FreshPlayerActivities::TrophyIsAreadyUnlock();
   }
   bool DragonIsInAct() override { return dragonInAct; }
+  int tryOutAsks = 0;  // the home asked the festival for its next skin try-out
+  bool DragonOpenNextTryOut() override {
+    ++tryOutAsks;
+    return false;
+  }
 };
 
 struct StagePuzzles : Tolvane::FreshPlayerPuzzles {
@@ -44,6 +49,10 @@ struct StagePuzzles : Tolvane::FreshPlayerPuzzles {
   }
   void SetH5Guiding(bool on) override { h5Guiding.push_back(on); }
   void H5Enter() override { ++h5Entered; }
+  int h5CentreOpened = 0;
+  bool h5Popped = false;
+  void H5EnterCenter() override { ++h5CentreOpened; }
+  void SetHavePopH5UnlockPopUI(bool on) override { h5Popped = on; }
 };
 
 }  // namespace hometest

@@ -66,6 +66,24 @@ TEST_F(HomeQueue, EntriesShowLowestFirstOnePerCallAndTheHomeCreationCallJumpsThe
   }
 }
 
+TEST_F(HomeQueue, OnlyAnEmptyQueueAsksTheFestivalForItsNextSkinTryOut) {
+  struct Case {
+    std::vector<int> queued;
+    int asks;
+  } cases[] = {{{}, 1}, {{40}, 0}, {{36}, 0}, {{18, 19}, 0}};  // an unknown entry is dropped, and that was the call
+  for (const auto& c : cases) {
+    SetUp();
+    auto& ctrl = HomeMenuUICtrl::Instance();
+    for (int t : c.queued) ctrl.AddInPopUI(t);
+    ctrl.ShowPopUI();
+    EXPECT_EQ(activities->tryOutAsks, c.asks) << "queue of " << c.queued.size();
+  }
+  SetUp();
+  homeOpen = false;
+  HomeMenuUICtrl::Instance().ShowPopUI();
+  EXPECT_EQ(activities->tryOutAsks, 0) << "a closed home asks nothing";
+}
+
 TEST_F(HomeQueue, AQueuedValueIsRefusedAndAClosedHomeKeepsItsQueue) {
   auto& ctrl = HomeMenuUICtrl::Instance();
   EXPECT_TRUE(ctrl.AddInPopUI(static_cast<int>(HomePopUI::TrophyChallUI)));

@@ -14,6 +14,7 @@
 #include "game/foundation/effects/EffectPlayer.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
+#include "game/screens/home/ActivityViews.h"
 #include "game/screens/home/HomeLevelItem.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/startup/standins/StandInServices.h"
@@ -35,9 +36,10 @@ struct LayoutPoolHub final : ILevelHubServices {
   bool IsFirstEnterGame() override { return false; }
   void SetFirstEnterGame(bool) override {}
   void EnterNormalLevel() override { ++entered; }
-  void AddCoin(int) override {}
+  void AddCoin(int n) override { coins += n; }
   void AddBoosterItems(int, int) override {}
   bool HasPool() override { return true; }
+  int coins = 0;
   void PoolSpawn(const std::string& path, std::function<void(engine::GameObject*)> done) override {
     if (done) done(pool->Spawn(path));
   }
@@ -114,6 +116,7 @@ class HomeStage : public screentest::LevelScreenStage {
     auto a = std::make_unique<StageActivities>();
     activities = a.get();
     ActivityServices().Install(std::move(a));
+    ActivityViews().Install(std::make_unique<NoActivityViews>());
     auto p = std::make_unique<StagePuzzles>();
     puzzles = p.get();
     PuzzleServices().Install(std::move(p));

@@ -170,6 +170,7 @@ class EndgameScreen : public ModeScreenStage {
       row.unlockLvCon = 35 + 5 * i;
       row.cups = {4, 4};
       row.cupWaterNum = 4;
+      row.passCoinNum = 10 * i;
       row.waters = row.waters_endgame = {"1/1/1/1", "2/2/2/2", "#"};
       mode->dicLevel.Add(row);
     }
@@ -216,8 +217,8 @@ TEST_F(EndgameScreen, TheGridShowsEachLevelsStateAndAnUnplayedLevelStartsFree) {
     EXPECT_TRUE(pick->Get("texUnlockTip")->activeSelf());
   }
   auto* cell5 = EndgameSelectUICtrl::Instance().levelItems[4].get();
-  EXPECT_EQ(cell5->Get<engine::Graphic>("imgBg")->color(), EndgameSelectUICtrl::selectCol);
-  EXPECT_TRUE(cell5->Get("imgLock")->activeSelf());
+  EXPECT_EQ(cell5->Get<engine::Graphic>("texIndex")->color(), EndgameSelectUICtrl::selectCol);
+  EXPECT_TRUE(cell5->Get("imgLockBg")->activeSelf());
   Pick(3);
   TapOutlet(*pick, "btnStart");
   Frames(5);
@@ -226,6 +227,52 @@ TEST_F(EndgameScreen, TheGridShowsEachLevelsStateAndAnUnplayedLevelStartsFree) {
   EXPECT_NE(std::find(levelUi->open.begin(), levelUi->open.end(), "MainFunUI"), levelUi->open.end());
   EXPECT_EQ(ui->GetUI<UI::MainMenu::EndgameSelectUI>(), nullptr);
   EXPECT_TRUE(EndgameSelectUICtrl::Instance().levelItems.empty());
+}
+
+TEST_F(EndgameScreen, EachCellShowsItsStateTileItsCoinsWhileUnlockedAndTheFrameWhereSelected) {
+  auto pick = OpenPicker();
+  ASSERT_NE(pick, nullptr);
+  ASSERT_EQ(EndgameSelectUICtrl::Instance().levelItems.size(), 6u);
+  struct Case {
+    int level;
+    const char* tile;
+    bool coin;
+    const char* coins;
+    engine::Color number;  // while another cell is selected
+    float frameAlpha;      // once this cell is selected
+  } cases[] = {
+      {1, "imgComBg", false, "+10", EndgameSelectUICtrl::unlockCol, 0},
+      {3, "imgUnlockBg", true, "+30", EndgameSelectUICtrl::unlockCol, 1},
+      {5, "imgLockBg", false, "+50", EndgameSelectUICtrl::lockCol, 0},
+  };
+  auto& cells = EndgameSelectUICtrl::Instance().levelItems;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.level);
+    Pick(c.level == 1 ? 2 : 1);
+    auto* cell = cells[static_cast<size_t>(c.level - 1)].get();
+    for (const char* tile : {"imgComBg", "imgUnlockBg", "imgLockBg"})
+      EXPECT_EQ(cell->Get(tile)->activeSelf(), std::string(tile) == c.tile) << tile;
+    EXPECT_EQ(cell->Get("objCoin")->activeSelf(), c.coin);
+    EXPECT_EQ(cell->Get<engine::Text>("texCoin")->text(), c.coins);
+    EXPECT_EQ(cell->Get<engine::Text>("texIndex")->color(), c.number);
+    EXPECT_FALSE(cell->Get("imgSelectBg")->activeSelf());
+    Pick(c.level);
+    engine::GameObject* frame = cell->Get("imgSelectBg");
+    EXPECT_TRUE(frame->activeSelf());
+    EXPECT_EQ(frame->transform().parent(), &cell->Get(c.tile)->transform());
+    EXPECT_EQ(frame->transform().GetSiblingIndex(), 0);
+    EXPECT_FLOAT_EQ(frame->GetComponent<engine::Graphic>()->color().a, c.frameAlpha);
+    EXPECT_EQ(cell->Get("objCoinEff")->activeSelf(), c.coin);
+  }
+  // The pooled cells come back with their frame where the layout has it.
+  TapOutlet(*pick, "btnExit");
+  Frames(30);
+  pick = OpenPicker();
+  ASSERT_EQ(cells.size(), 6u);
+  Pick(3);
+  engine::GameObject* frame = cells[2]->Get("imgSelectBg");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_EQ(frame->transform().parent(), &cells[2]->Get("imgUnlockBg")->transform());
 }
 
 TEST_F(EndgameScreen, ATriedLevelStartsAfterAWatchedVideoOnly) {
@@ -323,6 +370,26 @@ TEST_F(TrophyScreen, TheMonthGridStartsOnASundayMarksWonDaysAndStartsThePickedDa
   EXPECT_EQ(act->trophyEntered, 1);
   EXPECT_EQ(act->enteredDay, DataInfo({2027, 3, 4}));
   EXPECT_TRUE(ctrl.dayItems.empty());
+}
+
+TEST_F(TrophyScreen, AfterTheRulesOfTheFirstGuideTheHandPulsesOnTheStartTwoSecondsThenHides) {
+  struct Case {
+    bool guide, hand;
+  } cases[] = {{false, false}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.guide);
+    TrophyChall_insertUICtrl::Instance().isOpenBtnGuide = c.guide;
+    auto cal = OpenCalendar();
+    ASSERT_NE(cal, nullptr);
+    EXPECT_EQ(cal->Get("imgGuideHand")->activeSelf(), c.hand);
+    EXPECT_EQ(cal->guideShown(), c.hand);
+    EXPECT_FALSE(TrophyChall_insertUICtrl::Instance().isOpenBtnGuide) << "the guide is asked for once";
+    Frames(140);  // four half-second pulses
+    EXPECT_FALSE(cal->Get("imgGuideHand")->activeSelf());
+    EXPECT_FALSE(cal->guideShown());
+    ui->CloseForName("TrophyChallUI");
+    Frames(5);
+  }
 }
 
 TEST_F(TrophyScreen, PagingBackShowsTheOlderMonthAndItsDaysNeedAVideo) {

@@ -43,5 +43,22 @@ TEST_F(ModeUnlock, ClosingTheDailyNoticeOpensTheEndgameNoticeWhoseCloseStartsThe
   EXPECT_TRUE(ctrl.popUITypes.empty());
 }
 
+TEST_F(ModeUnlock, TheMiniGameNoticeStartsTheGuideAndItsButtonOpensTheCentre) {
+  HomeMenuUICtrl::Instance().AddInPopUI(static_cast<int>(HomePopUI::EnterH5UnlockPopUI));
+  auto home = OpenHub();
+  Frames(3);
+  auto notice = ui->GetUI<UI::MainMenu::EnterH5UnlockPopUI>();
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(puzzles->h5Popped) << "shown once, it is not queued again";
+  ASSERT_FALSE(puzzles->h5Guiding.empty());
+  EXPECT_TRUE(puzzles->h5Guiding.back()) << "a visit from here counts as guided";
+  Frames(20);
+  ASSERT_TRUE(notice->buttonsBound());
+  TapOutlet(*notice, "btnOK");
+  Frames(3);
+  EXPECT_EQ(puzzles->h5CentreOpened, 1);
+  EXPECT_EQ(ui->GetUI("EnterH5UnlockPopUI"), nullptr);
+}
+
 }  // namespace
 }  // namespace hometest

@@ -120,7 +120,8 @@ TEST_F(TrophyPage, BelowTheUnlockLevelTheHubKeepsThreePagesAndNoTrophyTab) {
   EXPECT_EQ(UI::MainMenu::HomeMenuPager::PageCount(), 3);
 }
 
-TEST_F(TrophyPage, WithoutTheTrophyModeTheStartShowsTheComingSoonTip) {
+// The trophy mode is an owner's answer now: the fresh player's stand-in only logs.
+TEST_F(TrophyPage, WithoutTheTrophyOwnerTheStartLogsAndShowsNoTip) {
   ActivityServices().Install(MakeFreshPlayerActivities());
   auto home = OpenHub();
   ASSERT_NE(home, nullptr);
@@ -129,8 +130,9 @@ TEST_F(TrophyPage, WithoutTheTrophyModeTheStartShowsTheComingSoonTip) {
   ASSERT_TRUE(cal->Get("btnStart")->activeInHierarchy());
   TapOutlet(*cal, "btnStart");
   Frames(3);
-  EXPECT_NE(ui->GetUI<UI::MainMenu::TipUI>(), nullptr) << "the tap shows nothing";
-  EXPECT_TRUE(Logged("ComingSoon:TrophyLevelCtrl.EnterModel"));
+  EXPECT_EQ(ui->GetUI<UI::MainMenu::TipUI>(), nullptr) << "no \"Coming soon\" tip is left";
+  EXPECT_TRUE(Logged("TrophyLevelCtrl.EnterModel"));
+  EXPECT_FALSE(Logged("ComingSoon:TrophyLevelCtrl.EnterModel"));
 }
 
 #ifdef TOLVANE_WITH_SDL

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "game/level/modes/ModeTime.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/meta/activities/ActivitiesOwner.h"
 #include "game/meta/activities/dated/DragonYearActivity.h"
+#include "game/startup/standins/StandInServices.h"
 #include "tests/game/meta/activities/dated/DatedTestSupport.h"
 
 namespace dated_test {
@@ -72,6 +75,35 @@ TEST_F(DragonYearTest, GoldCoinsAreSpentOnlyWhenEnoughAreOwnedAndEqualOffersQueu
   dragon().AddTryoutUIInfo(offer);
   dragon().AddTryoutUIInfo(offer);
   EXPECT_EQ(dragon().tryoutUIInfos.size(), 1u);
+}
+
+struct ScreenLog final : FreshPlayerHomeServices {
+  std::vector<std::pair<std::string, int>> opened;  // screen and the try-out's skin
+  void OpenHomeScreen(const std::string&, const std::string& cls, const std::vector<std::any>& args) override {
+    const auto* info = args.empty() ? nullptr : std::any_cast<TryoutUIInfo>(&args[0]);
+    opened.emplace_back(cls, info ? info->skinID : -1);
+  }
+};
+
+TEST_F(DragonYearTest, TheHomesEmptyQueueOpensTheNextWaitingTryOutOnlyWhileTheFestivalRuns) {
+  auto s = std::make_unique<ScreenLog>();
+  ScreenLog* screens = s.get();
+  HomeServices().Install(std::move(s));
+  Start();
+  ActivitiesOwner owner;
+  dragon().tryoutUIInfos = {{204, true, 0, 0}, {106, false, 10, 5}};
+  EXPECT_FALSE(owner.DragonOpenNextTryOut()) << "outside the festival's window nothing opens";
+  EXPECT_EQ(dragon().tryoutUIInfos.size(), 2u);
+  hub().SetCurLevelIndex(dragon().unlockLevel + 1);
+  dragon().SetDragonActivityTimeData(true, std::array<int, 3>{2026, 3, 1}, std::array<int, 3>{2026, 3, 31});
+  dragon().CheckActicityUnlock();
+  ASSERT_TRUE(dragon().IsInAct());
+  dragon().tryoutUIInfos = {{204, true, 0, 0}, {106, false, 10, 5}};
+  EXPECT_TRUE(owner.DragonOpenNextTryOut());
+  EXPECT_TRUE(owner.DragonOpenNextTryOut());
+  EXPECT_FALSE(owner.DragonOpenNextTryOut()) << "none waits";
+  using Opened = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(screens->opened, (Opened{{"SkinTryOutUI", 204}, {"SkinTryOutUI", 106}})) << "oldest offer first";
 }
 
 TEST_F(DragonYearTest, InItsWindowATryoutRunsItsMinutesThenOffersAnExtension) {

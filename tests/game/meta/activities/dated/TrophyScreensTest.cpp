@@ -1,0 +1,132 @@
+// The trophy calendar's own pop-ups on the real UI module: a won month's
+// trophy opens from the achievements' month cell, any other month opens the
+// calendar on it, and the rules that end the first-time guide lead to the
+// calendar with the hand on its start button.
+
+#include <gtest/gtest.h>
+
+#include "framework/LocalClock.h"
+#include "game/meta/activities/dated/DatedPopUps.h"
+#include "game/meta/activities/dated/TrophyLevelCtrl.h"
+#include "game/meta/rewards/AchievementItems.h"
+#include "game/screens/home/TrophyChallUI.h"
+#include "game/screens/home/TrophyChall_insertUICtrl.h"
+#include "game/startup/process/ProcessControl.h"
+#include "tests/game/board/picture/PackedArt.h"
+#include "tests/game/screens/home/HomeStage.h"
+#include "tests/support/UiShot.h"
+
+namespace hometest {
+namespace {
+
+using UI::MainMenu::TrophyChallUI;
+using UI::MainMenu::TrophyIntroUI;
+
+struct MonthActivities final : StageActivities {
+  std::vector<DataInfo> won;
+  std::vector<std::pair<int, int>> selectedMonths;
+  bool TrophyIsComData(DataInfo d) override { return std::find(won.begin(), won.end(), d) != won.end(); }
+  void TrophyUpdateSelectData(int year, int month) override {
+    selectedMonths.emplace_back(year, month);
+    StageActivities::TrophyUpdateSelectData(year, month);
+  }
+};
+
+class TrophyScreens : public HomeStage {
+ protected:
+  void SetUp() override {
+    HomeStage::SetUp();
+    GameFramework::LocalClock::SetSource([] { return GameFramework::LocalDateTime::FromCivil(2026, 12, 20, 10, 0, 0); });
+    UI::MainMenu::RegisterDatedPopUps();
+    auto& p = ProcessControl::I()->curProcessData;
+    p.isOpenTrophyChall = false;
+    p.isOpenTrophyChall_N = true;
+    auto a = std::make_unique<MonthActivities>();
+    act = a.get();
+    act->trophyUnlocked = true;
+    ActivityServices().Install(std::move(a));
+    TrophyChall_insertUICtrl::Instance().sprites().loadTexture = [this](const std::string& path, auto done) {
+      pictures.push_back(path);
+      engine::Sprite* s = art.Picture(path);
+      done(s ? s->texture() : nullptr);
+    };
+  }
+  void TearDown() override {
+    GameFramework::LocalClock::SetSource(nullptr);
+    HomeStage::TearDown();
+  }
+  void WinMonth(int year, int month, int days) {
+    for (int d = 1; d <= days; ++d) act->won.push_back({year, month, d});
+  }
+  void Look(const std::string& name) {
+#ifdef TOLVANE_WITH_SDL
+    testsupport::ShootUi(testsupport::ShotPath("dated-shots", name + ".png"));
+#endif
+  }
+  MonthActivities* act = nullptr;
+  std::vector<std::string> pictures;
+  boardtest::PackedArt art;
+};
+
+TEST_F(TrophyScreens, AWonMonthsCellOpensItsTrophyWhichShowsTheMonthAndCloses) {
+  WinMonth(2026, 11, 30);
+  RewardYearItem::OnTrophyMonthClick(2026, 11);
+  Frames(30);
+  auto intro = ui->GetUI<TrophyIntroUI>();
+  ASSERT_NE(intro, nullptr);
+  EXPECT_EQ(intro->year, 2026);
+  EXPECT_EQ(intro->month, 11);
+  EXPECT_EQ(TextOf(*intro, "texGetTime"), "2026.11");
+  ASSERT_FALSE(pictures.empty());
+  EXPECT_EQ(pictures.back(), "Trophy/11.png");
+  EXPECT_EQ(ui->GetUI<TrophyChallUI>(), nullptr);
+  Look("trophy-intro");
+  TapOutlet(*intro, "btnBack");
+  Frames(5);
+  EXPECT_EQ(ui->GetUI<TrophyIntroUI>(), nullptr);
+}
+
+TEST_F(TrophyScreens, AMonthWithADayNotWonOpensTheCalendarOnThatMonth) {
+  struct Case {
+    int month, wonDays;
+  } cases[] = {{11, 29}, {2, 28}};  // November lacks its last day; February 2026 has 28
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.month);
+    act->won.clear();
+    act->selectedMonths.clear();
+    WinMonth(2026, c.month, c.wonDays);
+    RewardYearItem::OnTrophyMonthClick(2026, c.month);
+    Frames(30);
+    const bool won = c.month == 2;
+    EXPECT_EQ(ui->GetUI<TrophyIntroUI>() != nullptr, won);
+    EXPECT_EQ(ui->GetUI<TrophyChallUI>() != nullptr, !won);
+    if (!won) {
+      ASSERT_FALSE(act->selectedMonths.empty());
+      EXPECT_EQ(act->selectedMonths.front(), std::make_pair(2026, c.month)) << "the month is selected first";
+      EXPECT_EQ(TrophyChall_insertUICtrl::Instance().curShowDataInfo.month, c.month);
+    }
+    ui->CloseAllNow();
+    Frames(5);
+  }
+}
+
+TEST_F(TrophyScreens, TheRulesEndTheFirstGuideAndTheCalendarOpensWithItsHand) {
+  auto* trophy = TrophyLevelCtrl::I();
+  trophy->isInGuiding = true;
+  ui->Open("Tolvane.UI.MainMenu", "TrophyChaIntroUI");
+  Frames(30);
+  auto rules = ui->GetUI("TrophyChaIntroUI");
+  ASSERT_NE(rules, nullptr);
+  EXPECT_FALSE(rules->Get("btnExit")->activeSelf()) << "during the guide the way on is the back button";
+  TapOutlet(*rules, "btnBack");
+  Frames(30);
+  EXPECT_TRUE(trophy->HaveComGuide());
+  EXPECT_FALSE(trophy->isInGuiding);
+  auto cal = ui->GetUI<TrophyChallUI>();
+  ASSERT_NE(cal, nullptr);
+  EXPECT_TRUE(cal->Get("imgGuideHand")->activeSelf());
+  EXPECT_TRUE(cal->guideShown());
+}
+
+}  // namespace
+}  // namespace hometest
