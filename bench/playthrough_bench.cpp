@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-e2e::ChildPlay Play(int levels, std::vector<int> memoryAt) {
+e2e::ChildPlay Play(int levels, std::vector<int> memoryAt, int flow = 0) {
   const fs::path dir = fs::temp_directory_path() / ("tolvane-playbench-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "data");
@@ -25,6 +25,7 @@ e2e::ChildPlay Play(int levels, std::vector<int> memoryAt) {
   o.dataDir = (dir / "data").string();
   o.levels = levels;
   o.memoryAt = std::move(memoryAt);
+  o.flow = flow;
   auto c = e2e::PlayInChild(o, dir.string());
   fs::remove_all(dir);
   return c;
@@ -51,11 +52,13 @@ void BM_WholeLevelsPerSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeLevelsPerSecond)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The resident memory (and the heap in use) after `late` levels against after `early`.
+// The resident memory (and the heap in use) after `late` levels against after
+// `early`. The argument is the release flow (0: the desktop's own); flow 2001
+// runs the race in place of the championship.
 void MemoryGrowth(benchmark::State& state, int early, int late) {
   const std::string e = std::to_string(early), l = std::to_string(late);
   for (auto _ : state) {
-    auto c = Play(late, {early, late});
+    auto c = Play(late, {early, late}, static_cast<int>(state.range(0)));
     if (!c.summarised || c.result.stop != "done" || c.result.rssKb.size() != 2) {
       std::string why = "the playthrough stopped after " + std::to_string(c.result.lines.size()) + " levels: " + c.result.stop;
       for (const auto& line : c.result.tail) why += "\n  " + line;
@@ -77,9 +80,10 @@ void MemoryGrowth(benchmark::State& state, int early, int late) {
 }
 
 void BM_MemoryAfterHundredLevelsAgainstTen(benchmark::State& state) { MemoryGrowth(state, 10, 100); }
-BENCHMARK(BM_MemoryAfterHundredLevelsAgainstTen)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_MemoryAfterHundredLevelsAgainstTen)->Arg(0)->Arg(2001)->ArgName("flow")->Iterations(1)->Unit(benchmark::kSecond);
 
+// The desktop's own flow stops at level 40 on the championship's offer: the race flow plays on.
 void BM_MemoryAfterTwoHundredLevelsAgainstTwenty(benchmark::State& state) { MemoryGrowth(state, 20, 200); }
-BENCHMARK(BM_MemoryAfterTwoHundredLevelsAgainstTwenty)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_MemoryAfterTwoHundredLevelsAgainstTwenty)->Arg(2001)->ArgName("flow")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -15,7 +15,6 @@
 #include <nlohmann/json.hpp>
 
 #include "HostProcess.h"
-#include "game/level/LevelData.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/SavedRecords.h"
 
@@ -24,18 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // A player at level 40 of the flow whose endless run has no time limit, the
-// run unlocked and its announcements seen.
+// run unlocked with the settings' three restarts and its announcements seen.
 void WriteEndlessPlayer(const fs::path& data) {
-  Tolvane::LevelData level = Tolvane::LevelData::Fresh(100);
-  level.curleveIndex = level.curMaxLevelIndex = 40;
-  level.isFirstEnterGame = false;
-  level.isAlreadyUnlockPassLv = true;
-  level.isFirstUnlockQucikPass = false;
-  level.isComQucikPassGuide = true;
-  e2e::WriteRecord(data, "LevelManager", level.ToJson());
-  e2e::WriteRecord(data, "ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":true,"curRatio":1})");
-  // A run unlocked on the way starts with the settings' three restarts.
-  e2e::WriteRecord(data, "EndlessLevelManager", R"({"isAlreadyUnlock":true,"curRestartTimes":3})");
+  e2e::WritePlayer(data, fs::path(TOLVANE_SOURCE_DIR) / "tests/screens/players/endless.json");
 }
 
 int Count(const std::string& text, const std::string& what) {

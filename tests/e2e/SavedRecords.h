@@ -7,6 +7,8 @@
 #include <iterator>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "game/foundation/data/EncryptedFileHelper.h"
 
 namespace e2e {
@@ -27,6 +29,17 @@ inline std::string ReadRecord(const std::filesystem::path& data, const std::stri
   const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   using Helper = GameFramework::EncryptedFileHelper;
   return Helper::DecryptText(Helper::Bytes(raw.begin(), raw.end()));
+}
+
+}  // namespace e2e
+
+namespace e2e {
+
+// A player as tolvane --player reads one: a JSON object of record key -> record.
+inline void WritePlayer(const std::filesystem::path& data, const std::filesystem::path& playerFile) {
+  std::ifstream in(playerFile);
+  const auto records = nlohmann::json::parse(in, nullptr, false);
+  for (const auto& [key, record] : records.items()) WriteRecord(data, key, record.dump());
 }
 
 }  // namespace e2e

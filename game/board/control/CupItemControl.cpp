@@ -37,12 +37,35 @@ CupItemControl::~CupItemControl() { RecycleCups(); }
 void CupItemControl::ResetAllCups() {
   if (!cupItemCtrls.empty()) {
     auto& board = CupCtrl::Instance();
-    if (BoardLevelServices()->CurModel() == LevelModelType::EndlessTimeLevel) ResetAllCups_Endless();
+    // An endless run's restart deals its board again: the tubes keep the
+    // dealt colours through the reset (their views would go back to the
+    // colours they were made with, layers the board no longer holds among them).
+    const bool endless = BoardLevelServices()->CurModel() == LevelModelType::EndlessTimeLevel;
+    std::vector<std::vector<int>> dealt;
+    if (endless) {
+      ResetAllCups_Endless();
+      for (auto& c : cupItemCtrls) {
+        const auto* list = c ? board.levelDataRecoder->GetCupData(c->index()) : nullptr;
+        dealt.push_back(list ? *list : std::vector<int>{});
+      }
+    }
     board.levelDataRecoder->Restart();
     BoardLevelServices()->ClearCupStepRecords();
     for (auto& c : cupItemCtrls)
       if (c) c->ResetCup(false, true);
+    if (endless) ShowAndRecord(dealt);
     CurSelectCupItem = nullptr;
+  }
+}
+
+void CupItemControl::ShowAndRecord(const std::vector<std::vector<int>>& colours) {
+  auto& record = *CupCtrl::Instance().levelDataRecoder;
+  for (std::size_t i = 0; i < cupItemCtrls.size() && i < colours.size(); ++i) {
+    auto& c = cupItemCtrls[i];
+    if (!c || !c->waterItemCtrl) continue;
+    c->waterItemCtrl->ResetWater(colours[i]);
+    record.SyncCupDataToList(c->cupItemData, colours[i]);
+    if (c->waterItemCtrl->waterOpAccessor) c->waterItemCtrl->waterOpAccessor->GetPareOperateColorID(true);
   }
 }
 
@@ -91,7 +114,9 @@ void CupItemControl::ResetAllCups_Endless() {
       apply();
     }
   }
-  if (BoardLevelServices()->CurModel() == LevelModelType::EndlessTimeLevel) return;
+  // The record takes the dealt board in every mode: an endless run saves its
+  // board from the record, and a record left behind would bring back, after
+  // a kill, a board with layers of a colour the tubes no longer hold.
   for (std::size_t i = 0; i < cupItemCtrls.size(); ++i) {
     auto& c = cupItemCtrls[i];
     if (!c) continue;

@@ -52,6 +52,8 @@ class CupItemControl {
   void ResetAllCups();
   // The rearrange booster's re-deal (and the first step of an endless-time restart).
   void ResetAllCups_Endless();
+  // Every tube shows the given colours (bottom first) and the record holds them.
+  void ShowAndRecord(const std::vector<std::vector<int>>& colours);
   void RecycleCups();
   int GetCurComFillCup() const;
   bool CheckWaterOperateIsOver() const;

@@ -27,6 +27,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/EventSystem.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/core/SortArithmetic.h"
@@ -264,6 +265,16 @@ class Session {
       Fail("no end after " + std::to_string(o_.maxFramesPerLevel) + " frames" + OpenScreensText(ui));
       return false;
     }
+    // While an interstitial holds the game (its input off for half a second of
+    // real time, so more or fewer frames on a busy machine) no tap would land.
+    if (!engine::EventSystem::current()) {
+      if (pending_.active && frame_ >= pending_.tapToAt) {
+        pending_.tapToAt = frame_ + 1;
+        pending_.deadline = std::max(pending_.deadline, frame_ + 240);
+      }
+      nextAction_ = std::max(nextAction_, frame_ + 1);
+      return true;
+    }
     if (pending_.active && frame_ == pending_.tapToAt) TapTube(pending_.to);
     if (o_.toDeadEnd && Open(ui, "GameEndPopUI") && !InEndless(lc)) {
       Fail("dead end");
@@ -272,9 +283,11 @@ class Session {
     if (frame_ < nextAction_) return true;
 
     // An endless run's restart prompt: spend a restart while one is left.
-    if (auto s = Open(ui, "EndlessRestartPopUI"))
-      return Press(s, Tolvane::EndlessLevelFactory::Instance().CurRestartTimes() > 0 ? "btnRestart" : "btnBackGame",
-                   "EndlessRestartPopUI");
+    if (auto s = Open(ui, "EndlessRestartPopUI")) {
+      const bool left = Tolvane::EndlessLevelFactory::Instance().CurRestartTimes() > 0;
+      restartTaken_ = restartTaken_ || left;
+      return Press(s, left ? "btnRestart" : "btnBackGame", "EndlessRestartPopUI");
+    }
     for (const char* result : {"EndLessEndUI", "GameSettle_EndLessUI"})
       if (auto s = Open(ui, result)) return Press(s, "btnNext", result);
 
@@ -310,7 +323,10 @@ class Session {
     // The triple pour speed is offered: the player watches its video.
     if (auto s = Open(ui, "ThreeRatioPopUI")) return Press(s, "btnOk", "ThreeRatioPopUI");
     // The lipstick run is offered: the player stays on the normal line ("not now" shows after its delay).
-    if (auto s = Open(ui, "LipstickStartPopUI")) return Press(s, "texNo", "LipstickStartPopUI");
+    if (auto s = Open(ui, "LipstickStartPopUI")) return Press(s, o_.lipstick ? "btnHelp" : "texNo", "LipstickStartPopUI");
+    // A lipstick level won: on to the run's next level while there is one.
+    if (auto s = Open(ui, "GameSettle_LipstickUI"))
+      return PressShown(s, {"texNextLevel", "texNextExit"}, "GameSettle_LipstickUI");
     // The level windows' prizes and tips: open the prize and take it, decline a second gift, accept a box.
     if (auto s = Open(ui, "GiftGetUI")) return PressShown(s, {"btnGet", "btnNoAgin", "btnOpen"}, "GiftGetUI");
     if (auto s = Open(ui, "TreasureTipUI"))
@@ -342,11 +358,19 @@ class Session {
     if (auto s = Open(ui, "StickModelLevelUI"))
       return Press(s, lastWasBall_ ? "btnBack" : "btnStart", "StickModelLevelUI");
     // The endgame puzzles' list, reached by their guide: the player goes back to the normal line.
-    if (auto s = Open(ui, "EndgameSelectUI")) return Press(s, "btnExit", "EndgameSelectUI");
+    if (auto s = Open(ui, "EndgameSelectUI")) {
+      if (!o_.endgame) return Press(s, "btnExit", "EndgameSelectUI");
+      return PressShown(s, {"btnStart", "btnStartAD"}, "EndgameSelectUI");
+    }
+    if (auto s = Open(ui, "Endgame_GameSettleUI")) return PressShown(s, {"texBtnNext", "btnExit"}, "Endgame_GameSettleUI");
     auto main = Open(ui, "MainFunUI");
     if (!main) main = Open(ui, "MainFun_StickModelUI");
     std::string popup = Popup(ui);
     const bool board = BoardLoaded() && !Open(ui, "HomeMenuUI") && !Open(ui, "HomeUI");
+    // A lipstick run under way is taken up again from a normal level's button.
+    if (main && popup.empty() && o_.lipstick && Open(ui, "MainFunUI"))
+      if (auto* enter = main->Get("btnEnterLipModel"); enter && enter->activeInHierarchy() && BoardLoaded())
+        return Press(main, "btnEnterLipModel", "MainFunUI");
     if ((main || board) && popup.empty()) {
       if (!main) Gap("a level is played without its in-level screen MainFunUI (or MainFun_StickModelUI)");
       if (!lc || !lc->board) Gap("the board on the screen is not the level hub's (no level control behind it)");
@@ -355,6 +379,7 @@ class Session {
     if (!popup.empty()) return Stuck(popup);
     if (auto s = Open(ui, "HomeMenuUI"); s && VisitDue())
       if (auto visit = Visit(s)) return *visit;
+    if (auto s = Open(ui, "HomeMenuUI"); s && o_.endgame) return Press(s, "btnEndgameLevelModel", "HomeMenuUI");
     if (auto s = Open(ui, "HomeMenuUI"); s && o_.endless && !homeEntryTapped_) {
       homeEntryTapped_ = PressShown(s, {"btnEndLessModel", "btnEndLessLevelModel"}, "HomeMenuUI") && nextAction_ > frame_;
       return true;
@@ -582,8 +607,27 @@ class Session {
     return board.CheckAllCupIsIdel() && board.CheckWaterOperateIsOver();
   }
 
-  // What a move changes: the tubes' or sticks' strings, masks included.
-  static std::vector<std::string> BoardState() { return Tolvane::CupCtrlBoard::Instance().GetCurCupStrA(); }
+  // What a move changes: the tubes' or sticks' strings, masks included, and
+  // the colours the tubes show (an endless re-deal leaves the record behind:
+  // the game plays an endless board by what it shows).
+  static std::vector<std::string> BoardState() {
+    auto state = Tolvane::CupCtrlBoard::Instance().GetCurCupStrA();
+    Tolvane::CupDatas shown;
+    ReadBoard(shown);
+    for (const auto& t : shown) {
+      std::string tube = "shown";
+      for (int c : t) tube += " " + std::to_string(c);
+      state.push_back(std::move(tube));
+    }
+    return state;
+  }
+
+  // The tube the player has lifted, or -1.
+  static int LiftedTube() {
+    if (Sticks() || !CupCtrl::HasInstance() || !CupCtrl::Instance().itemControl) return -1;
+    auto* lifted = CupCtrl::Instance().itemControl->CurSelectCupItem;
+    return lifted ? lifted->index() : -1;
+  }
 
   bool TapTube(int index) {
     engine::RectTransform* rt = nullptr;
@@ -610,6 +654,7 @@ class Session {
                          LevelControl::I()->CurLevelModelType() != Tolvane::LevelModelType::NormalModel
                      ? visiting_
                      : std::string();
+    lineMode_ = LevelControl::HasInstance() ? LevelControl::I()->CurLevelModelType() : Tolvane::LevelModelType::None;
     line_.level = lineIsBall_ ? BallLevel() : BoardLevel();
     line_.tubes = TubeViews();
     line_.colours = Colours(d);
@@ -675,10 +720,17 @@ class Session {
       return;
     }
     const bool normal = lc && lc->CurLevelModelType() == Tolvane::LevelModelType::NormalModel;
+    // The lipstick run taken at a level's start replaces that level's board.
+    if (lineMode_ == Tolvane::LevelModelType::NormalModel && lc &&
+        lc->CurLevelModelType() == Tolvane::LevelModelType::LipstickLevel) {
+      Finish("left for the lipstick run");
+      return;
+    }
     const bool moved = lineIsBall_ ? BallLevel() != line_.level
                        : normal    ? lc->CurLevelIndex() != line_.level
                                    : BoardLevel() != line_.level;
-    if (moved || Open(ui, "GameSettleUI") || Open(ui, "GameSettle_DairlyModeUI") || Open(ui, "NewYearLvGameSucUI") ||
+    if (moved || Open(ui, "GameSettleUI") || Open(ui, "GameSettle_DairlyModeUI") || Open(ui, "GameSettle_LipstickUI") ||
+        Open(ui, "Endgame_GameSettleUI") || Open(ui, "NewYearLvGameSucUI") ||
         Open(ui, "ValentineGameSucUI"))
       Finish("won");
   }
@@ -708,7 +760,9 @@ class Session {
       deadEndSince_ = frame_;
       r_.steps.push_back("dead end");
     }
-    if (lineIsEndless_ && Tolvane::EndlessLevelFactory::Instance().CurRestartTimes() > 0 && frame_ - deadEndSince_ > 60)
+    // A restart taken deals the board again after its effect: no second one meanwhile.
+    if (lineIsEndless_ && Tolvane::EndlessLevelFactory::Instance().CurRestartTimes() > 0 && frame_ - deadEndSince_ > 60 &&
+        !restartTaken_)
       if (auto main = Open(Tolvane::UtilityHelper::UIModule(), "MainFunUI")) {
         deadEndSince_ = frame_;  // tapped again a second later if the prompt does not open
         return Press(main, "btnRestart", "MainFunUI");
@@ -745,8 +799,16 @@ class Session {
       nextAction_ = frame_ + 30;
       return true;
     }
-    if (!BoardIdle() || (lineIsEndless_ && Tolvane::PlayBoard::haveInComingCups()))
+    if (!BoardIdle() || (lineIsEndless_ && Tolvane::PlayBoard::haveInComingCups())) {
+      // A tube left lifted (a tap that did not land on its target) is put down.
+      if (waitWhat_ == "the tubes to settle" && frame_ - waitSince_ > 90 && frame_ > pending_.deadline)
+        if (const int lifted = LiftedTube(); lifted >= 0 && TapTube(lifted)) {
+          ++pending_.misses;
+          waitSince_ = frame_;
+          return true;
+        }
       return Waiting("the tubes to settle");
+    }
     waitWhat_.clear();
     Tolvane::CupDatas d;
     ReadBoard(d);
@@ -782,8 +844,18 @@ class Session {
     }
     int from = -1, to = -1;
     if (o_.toDeadEnd) {
-      if (!DeadEndPour(d, capacity, from, to)) return AtDeadEnd();
+      // The colours alone miss what the game hides (a masked layer pours on
+      // its own): where they see no pour, or a planned one did not take, the
+      // game's own first pour is taken; a dead end is one the game sees too.
+      Tolvane::PlayStep game;
+      const bool gameHasPour = Tolvane::PlayBoard::nextStep(game);
+      if (pending_.misses > 0 || !DeadEndPour(d, capacity, from, to)) {
+        if (!gameHasPour) return AtDeadEnd();
+        from = game.from;
+        to = game.to;
+      }
       deadEndSince_ = -1;
+      restartTaken_ = false;
     } else if (!SolverPour(d, capacity, from, to)) {
       Fail("the solver finds no way");
       return false;
@@ -820,8 +892,10 @@ class Session {
   std::string lineVisit_;         // the visit the level on the board belongs to
   int homeSince_ = -1;            // the frame the home was first seen open, this time
   bool unlockTried_ = false;      // a picture block was uncovered (or tried) on this visit
+  Tolvane::LevelModelType lineMode_ = Tolvane::LevelModelType::None;  // the hub's mode when the line began
   std::set<std::string> openNoted_;  // NoteOpenings' screens open at the last look
   int deadEndSince_ = -1;         // the frame the board was found without a pour
+  bool restartTaken_ = false;     // an endless restart was taken and its board has no pour yet
   Pending pending_;
   int sortedSince_ = -1;
   std::string waitWhat_;

@@ -104,6 +104,14 @@ struct PlayOptions {
   // while restarts are left; a normal level's dead-end pop-up ends the run
   // with the stop "dead end".
   bool toDeadEnd = false;
+  // Take the lipstick run when it is offered (its start pop-up) instead of
+  // staying on the normal line; its levels count as lines, and its settle leads on to its next level; a run under way is
+  // taken up again from a normal level's lipstick button.
+  bool lipstick = false;
+  // Play the endgame puzzles: from the home's endgame entry into the list's
+  // selected level (started with its video where it asks for one), each one
+  // a line; its settle leads back home.
+  bool endgame = false;
   // Stop once the home hub has drawn its first frame with its level map, after
   // timing this many idle frames there (the benchmarks).
   bool stopAtHomeHub = false;

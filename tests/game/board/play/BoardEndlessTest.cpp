@@ -2,6 +2,8 @@
 // next tube of the line, a double brings a second tube beside it, its undo
 // takes that tube away again; the rearrange re-deal; the incoming list.
 
+#include <map>
+
 #include "tests/game/board/BoardFixture.h"
 #include "engine/ui/CanvasGroup.h"
 
@@ -134,6 +136,38 @@ TEST_P(RefilledMaskTest, ARefilledTubeHidesItsLayersWhenTheNextBoardHidesThem) {
 
 INSTANTIATE_TEST_SUITE_P(NextBoard, RefilledMaskTest, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? std::string("Hidden") : std::string("Shown"); });
+
+// The run's restart and the timed re-rank deal the board again: the record the
+// run saves (and a killed process comes back to) holds what the tubes show.
+struct ReDealCase {
+  const char* name;
+  bool restart;  // the whole reset (the untimed restart), or the re-deal alone (the timed re-rank)
+};
+class EndlessReDealTest : public BoardEndlessTest, public ::testing::WithParamInterface<ReDealCase> {};
+
+TEST_P(EndlessReDealTest, TheRecordHoldsTheDealtBoardTheTubesShow) {
+  endless->rows = {3, 2};
+  SetLevel({3, 2}, 4, {"1/2/1", "2/1", "3/1/2", "3/2/3", "#"});
+  Load();
+  Pour(0, 4);  // the run has moved on from its start
+  std::map<int, int> before;
+  for (int i = 0; i < 5; ++i)
+    for (int c : ViewsOf(i)) ++before[c];
+  if (GetParam().restart)
+    CupCtrl::Instance().ResetAllCups();
+  else
+    Items().ResetAllCups_Endless();
+  ASSERT_TRUE(Settle());
+  std::map<int, int> shown;
+  for (int i = 0; i < 5; ++i) {
+    EXPECT_EQ(RecordOf(i), ViewsOf(i)) << "tube " << i;
+    for (int c : ViewsOf(i)) ++shown[c];
+  }
+  EXPECT_EQ(shown, before) << "every layer is dealt again, none made or lost";
+}
+INSTANTIATE_TEST_SUITE_P(Endless, EndlessReDealTest,
+                         ::testing::Values(ReDealCase{"Restart", true}, ReDealCase{"ReRank", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardEndlessTest, ClearInComingCupsEmptiesTheList) {
   SetLevel({2, 2}, 4, {"1/1", "2/2", "#", "#"});
