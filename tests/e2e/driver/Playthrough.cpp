@@ -315,6 +315,9 @@ class Session {
     }
     // The first-try flag: a tap anywhere on it closes it.
     if (auto s = Open(ui, "FirstPassLevelUI")) return Press(s, "imgMask", "FirstPassLevelUI");
+    // A diamond or gold-coin collect offer, over whatever it came with: the player declines it.
+    for (const char* offer : {"CollectDiamondUI", "CollectGoldCoinUI"})
+      if (auto s = Open(ui, offer)) return Press(s, "texNoGet", offer);
     // The completed-tube praise and its coins: tap on, then collect; quick pass is taken when offered.
     if (auto s = Open(ui, "NComCupRewardUI")) return Press(s, "imgMask", "NComCupRewardUI");
     if (auto s = Open(ui, "ComCupRewardGetUI")) return Press(s, "btnContinue", "ComCupRewardGetUI");
