@@ -1,12 +1,14 @@
 // deps: e2e_driver
 // The whole game played headless by the playthrough driver: whole levels (and
 // frames) per second from a fresh data folder, and the resident memory after
-// 100 levels against after 10 (what grows beyond the level record's own).
+// 100 levels against after 10 and after 200 against after 20 (what grows
+// beyond the level record's own).
 
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "tests/e2e/driver/PlaySummary.h"
@@ -50,30 +52,38 @@ void BM_WholeLevelsPerSecond(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeLevelsPerSecond)->Arg(10)->Iterations(1)->Unit(benchmark::kSecond);
 
-// The argument is the release flow (0: the desktop's own); flow 2001 runs the
-// race in place of the championship.
-void BM_MemoryAfterHundredLevelsAgainstTen(benchmark::State& state) {
+// The resident memory (and the heap in use) after `late` levels against after
+// `early`. The argument is the release flow (0: the desktop's own); flow 2001
+// runs the race in place of the championship.
+void MemoryGrowth(benchmark::State& state, int early, int late) {
+  const std::string e = std::to_string(early), l = std::to_string(late);
   for (auto _ : state) {
-    auto c = Play(100, {10, 100}, static_cast<int>(state.range(0)));
+    auto c = Play(late, {early, late}, static_cast<int>(state.range(0)));
     if (!c.summarised || c.result.stop != "done" || c.result.rssKb.size() != 2) {
       std::string why = "the playthrough stopped after " + std::to_string(c.result.lines.size()) + " levels: " + c.result.stop;
       for (const auto& line : c.result.tail) why += "\n  " + line;
       state.SkipWithError(why.c_str());
       return;
     }
-    const double at10 = static_cast<double>(c.result.rssKb[0].second) / 1024.0;
-    const double at100 = static_cast<double>(c.result.rssKb[1].second) / 1024.0;
-    state.counters["rss_10_levels_MB"] = at10;
-    state.counters["rss_100_levels_MB"] = at100;
-    state.counters["growth_MB"] = at100 - at10;
+    const double atEarly = static_cast<double>(c.result.rssKb[0].second) / 1024.0;
+    const double atLate = static_cast<double>(c.result.rssKb[1].second) / 1024.0;
+    state.counters["rss_" + e + "_levels_MB"] = atEarly;
+    state.counters["rss_" + l + "_levels_MB"] = atLate;
+    state.counters["growth_MB"] = atLate - atEarly;
     // Goal: at most 1.05.
-    state.counters["rss_100_over_10"] = at10 > 0 ? at100 / at10 : 0;
+    state.counters["rss_" + l + "_over_" + e] = atEarly > 0 ? atLate / atEarly : 0;
     if (c.result.heapKb.size() == 2) {
-      state.counters["heap_10_levels_MB"] = static_cast<double>(c.result.heapKb[0].second) / 1024.0;
-      state.counters["heap_100_levels_MB"] = static_cast<double>(c.result.heapKb[1].second) / 1024.0;
+      state.counters["heap_" + e + "_levels_MB"] = static_cast<double>(c.result.heapKb[0].second) / 1024.0;
+      state.counters["heap_" + l + "_levels_MB"] = static_cast<double>(c.result.heapKb[1].second) / 1024.0;
     }
   }
 }
+
+void BM_MemoryAfterHundredLevelsAgainstTen(benchmark::State& state) { MemoryGrowth(state, 10, 100); }
 BENCHMARK(BM_MemoryAfterHundredLevelsAgainstTen)->Arg(0)->Arg(2001)->ArgName("flow")->Iterations(1)->Unit(benchmark::kSecond);
+
+// The desktop's own flow stops at level 40 on the championship's offer: the race flow plays on.
+void BM_MemoryAfterTwoHundredLevelsAgainstTwenty(benchmark::State& state) { MemoryGrowth(state, 20, 200); }
+BENCHMARK(BM_MemoryAfterTwoHundredLevelsAgainstTwenty)->Arg(2001)->ArgName("flow")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -34,7 +34,7 @@ TEST(EveryDayRoad, TheChallengeOpensFromHomeItsLevelPlaysToTheSettleAndTheDayIsM
   e2e::PlayOptions o;
   o.dataDir = (dir / "data").string();
   o.levels = 1;
-  o.homeEntry = "btnNEveryChallModel";
+  o.visits = {{0, "btnNEveryChallModel", ""}};
   o.errorFile = (dir / "errors.txt").string();
   o.framesAfterDone = 60;
   const fs::path probe = dir / "probe.txt";

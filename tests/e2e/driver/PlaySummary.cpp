@@ -30,6 +30,8 @@ void WriteSummary(const PlayResult& r, const std::string& file) {
   for (const auto& g : r.gaps) out << "gap " << OneLine(g) << "\n";
   for (const auto& g : r.guideSteps) out << "guide " << OneLine(g) << "\n";
   for (const auto& g : r.steps) out << "step " << OneLine(g) << "\n";
+  for (const auto& v : r.visited) out << "visited " << OneLine(v) << "\n";
+  for (const auto& [name, l] : r.visitLines) out << "visit " << OneLine(name) << " " << l.Text() << "\n";
   for (const auto& t : r.tail) out << "tail " << OneLine(t) << "\n";
   out << "end\n";
 }
@@ -67,7 +69,13 @@ bool ReadSummary(const std::string& file, PlayResult& out) {
     else if (key == "gap") out.gaps.push_back(value);
     else if (key == "guide") out.guideSteps.push_back(value);
     else if (key == "step") out.steps.push_back(value);
-    else if (key == "end") ended = true;
+    else if (key == "visited") out.visited.push_back(value);
+    else if (key == "visit") {
+      const auto at = value.find(" level ");
+      LevelLine l;
+      if (at != std::string::npos && LevelLine::Parse(value.substr(at + 1), l))
+        out.visitLines.emplace_back(value.substr(0, at), l);
+    } else if (key == "end") ended = true;
   }
   return ended;
 }
@@ -77,6 +85,8 @@ std::string Describe(const PlayResult& r) {
   s << "stop: " << r.stop << "; first level " << r.firstLevel << "; " << r.frames << " frames\n";
   for (const auto& l : r.lines) s << "  " << l.Text() << "\n";
   for (const auto& l : r.ballLines) s << "  ball " << l.Text() << "\n";
+  for (const auto& v : r.visited) s << "  visited: " << v << "\n";
+  for (const auto& [name, l] : r.visitLines) s << "  " << name << " " << l.Text() << "\n";
   size_t shown = 0;
   for (const auto& e : r.errors) {
     if (++shown > 15) break;

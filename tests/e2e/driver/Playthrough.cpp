@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <unordered_set>
@@ -251,6 +252,10 @@ class Session {
     if (!ui) return Waiting("no UI module");
     LevelControl* lc = LevelControl::HasInstance() ? LevelControl::I() : nullptr;
     NoteOpenings(ui);
+    if (!Open(ui, "HomeMenuUI"))
+      homeSince_ = -1;
+    else if (homeSince_ < 0)
+      homeSince_ = frame_;
     CheckLevelEnd(ui, lc);
     if (static_cast<int>(r_.lines.size()) >= o_.levels) {
       r_.stop = "done";
@@ -298,6 +303,7 @@ class Session {
       }
     for (const char* won : {"NewYearLvGameSucUI", "ValentineGameSucUI"})
       if (auto s = Open(ui, won)) return Press(s, "btnGet", won);
+    if (auto visit = VisitScreens(ui)) return *visit;
     // The trophy calendar's rules, the last step of its guide, and the calendar's page: back home.
     if (auto s = Open(ui, "TrophyChaIntroUI")) return Press(s, "btnBack", "TrophyChaIntroUI");
     if (auto home = Open(ui, "HomeMenuUI"); home && Open(ui, "TrophyChall_insertUI"))
@@ -309,6 +315,9 @@ class Session {
     }
     // The first-try flag: a tap anywhere on it closes it.
     if (auto s = Open(ui, "FirstPassLevelUI")) return Press(s, "imgMask", "FirstPassLevelUI");
+    // A diamond or gold-coin collect offer, over whatever it came with: the player declines it.
+    for (const char* offer : {"CollectDiamondUI", "CollectGoldCoinUI"})
+      if (auto s = Open(ui, offer)) return Press(s, "texNoGet", offer);
     // The completed-tube praise and its coins: tap on, then collect; quick pass is taken when offered.
     if (auto s = Open(ui, "NComCupRewardUI")) return Press(s, "imgMask", "NComCupRewardUI");
     if (auto s = Open(ui, "ComCupRewardGetUI")) return Press(s, "btnContinue", "ComCupRewardGetUI");
@@ -371,16 +380,17 @@ class Session {
       return PlayBoard();
     }
     if (!popup.empty()) return Stuck(popup);
+    if (auto s = Open(ui, "HomeMenuUI"); s && VisitDue())
+      if (auto visit = Visit(s)) return *visit;
     if (auto s = Open(ui, "HomeMenuUI"); s && o_.endgame) return Press(s, "btnEndgameLevelModel", "HomeMenuUI");
     if (auto s = Open(ui, "HomeMenuUI"); s && o_.endless && !homeEntryTapped_) {
       homeEntryTapped_ = PressShown(s, {"btnEndLessModel", "btnEndLessLevelModel"}, "HomeMenuUI") && nextAction_ > frame_;
       return true;
     }
-    if (auto s = Open(ui, "HomeMenuUI"); s && !o_.homeEntry.empty() && !homeEntryTapped_) {
-      homeEntryTapped_ = Press(s, o_.homeEntry, "HomeMenuUI") && nextAction_ > frame_;
-      return true;
+    if (auto s = Open(ui, "HomeMenuUI")) {
+      visiting_.clear();  // back on the plain home: the visit is over
+      return Press(s, "btnStart", "HomeMenuUI");
     }
-    if (auto s = Open(ui, "HomeMenuUI")) return Press(s, "btnStart", "HomeMenuUI");
     if (auto s = Open(ui, "HomeUI")) return Press(s, "btnStart", "HomeUI");
     return Waiting(std::string("no screen (level control ") + (lc ? "there" : "missing") + ", hub's board " +
                    (lc && lc->board ? "there" : "missing") + ", board loaded " + (BoardLoaded() ? "yes" : "no") +
@@ -405,6 +415,53 @@ class Session {
     std::vector<std::string> before;
     int misses = 0;
   };
+
+  bool VisitDue() const {
+    return nextVisit_ < o_.visits.size() && static_cast<int>(r_.lines.size()) >= o_.visits[nextVisit_].afterWon;
+  }
+
+  // At the home with a visit due: its entry is tapped once it shows; one that
+  // does not show within two seconds waits for a later return home.
+  std::optional<bool> Visit(const std::shared_ptr<GameFramework::BaseUI>& home) {
+    const HomeVisit& v = o_.visits[nextVisit_];
+    engine::Vector2 at;
+    if (!home->IsLoadOver() || !Centre(home->Get(v.entry), at)) {
+      if (homeSince_ >= 0 && frame_ - homeSince_ < 120) return Waiting("the home's entry " + v.entry);
+      return std::nullopt;
+    }
+    if (!Press(home, v.entry, "HomeMenuUI")) return false;
+    visiting_ = v.name;
+    unlockTried_ = false;
+    r_.visited.push_back(v.name.empty() ? v.entry : v.name);
+    ++nextVisit_;
+    return true;
+  }
+
+  // The screens a visit opens that the player goes through on the way to its reward.
+  std::optional<bool> VisitScreens(GameFramework::UIModule* ui) {
+    if (visiting_.empty()) return std::nullopt;
+    // The trophy calendar on the home: today's day, free or for a video.
+    if (auto home = Open(ui, "HomeMenuUI"); home && Open(ui, "TrophyChall_insertUI") && !Open(ui, "TrophyChaIntroUI")) {
+      auto cal = Open(ui, "TrophyChall_insertUI");
+      engine::Vector2 at;
+      for (const char* b : {"btnStart", "btnStartAD"})
+        if (cal->IsLoadOver() && Centre(cal->Get(b), at)) return Press(cal, b, "TrophyChall_insertUI");
+      visiting_.clear();  // the day is done: nothing to play
+      return std::nullopt;
+    }
+    // The picture puzzle: one block uncovered with the diamonds held, then back.
+    if (auto s = Open(ui, "DiamondPuzzleUI")) {
+      engine::Vector2 at;
+      if (!unlockTried_ && s->IsLoadOver() && Centre(s->Get("btnUnlock"), at)) {
+        unlockTried_ = true;
+        return Press(s, "btnUnlock", "DiamondPuzzleUI");
+      }
+      if (!s->IsLoadOver()) return Waiting("DiamondPuzzleUI");
+      visiting_.clear();
+      return Press(s, "btnBack", "DiamondPuzzleUI");
+    }
+    return std::nullopt;
+  }
 
   static bool InEndless(LevelControl* lc) {
     return lc && lc->CurLevelModelType() == Tolvane::LevelModelType::EndlessTimeLevel;
@@ -596,6 +653,10 @@ class Session {
     line_ = {};
     lineIsBall_ = Sticks() != nullptr;
     lineIsEndless_ = LevelControl::HasInstance() && InEndless(LevelControl::I());
+    lineVisit_ = !lineIsBall_ && !lineIsEndless_ && LevelControl::HasInstance() &&
+                         LevelControl::I()->CurLevelModelType() != Tolvane::LevelModelType::NormalModel
+                     ? visiting_
+                     : std::string();
     lineMode_ = LevelControl::HasInstance() ? LevelControl::I()->CurLevelModelType() : Tolvane::LevelModelType::None;
     line_.level = lineIsBall_ ? BallLevel() : BoardLevel();
     line_.tubes = TubeViews();
@@ -619,6 +680,14 @@ class Session {
     inLevel_ = false;
     pending_ = {};
     lastWasBall_ = lineIsBall_;
+    if (!lineVisit_.empty()) {
+      r_.visitLines.emplace_back(lineVisit_, line_);
+      if (!o_.reportFile.empty())
+        std::ofstream(o_.reportFile, std::ios::app) << "visit " << lineVisit_ << " " << line_.Text() << "\n";
+      visiting_.clear();
+      lineVisit_.clear();
+      return;
+    }
     if (lineIsBall_) {
       r_.ballLines.push_back(line_);
       if (result == "won" && o_.progress) o_.progress->lastBallWon = line_.level;
@@ -819,8 +888,13 @@ class Session {
   LevelLine line_;
   bool lineIsBall_ = false;   // the level on the board is a ball level
   bool lastWasBall_ = false;  // the last level finished was one
-  bool homeEntryTapped_ = false;  // PlayOptions::homeEntry (or the endless entry) was tapped
+  bool homeEntryTapped_ = false;  // the endless entry was tapped
   bool lineIsEndless_ = false;    // the line is an endless run
+  std::size_t nextVisit_ = 0;     // the first of PlayOptions::visits not yet made
+  std::string visiting_;          // the visit under way, from its tap to its level's end
+  std::string lineVisit_;         // the visit the level on the board belongs to
+  int homeSince_ = -1;            // the frame the home was first seen open, this time
+  bool unlockTried_ = false;      // a picture block was uncovered (or tried) on this visit
   Tolvane::LevelModelType lineMode_ = Tolvane::LevelModelType::None;  // the hub's mode when the line began
   std::set<std::string> openNoted_;  // NoteOpenings' screens open at the last look
   int deadEndSince_ = -1;         // the frame the board was found without a pour

@@ -54,6 +54,15 @@ struct LevelLine {
   static bool Parse(const std::string& text, LevelLine& out);
 };
 
+// A visit the player makes from the home once enough levels of the normal line
+// are won: taps the entry (as soon as it shows there) and plays what it opens
+// to its reward, through the mode's own screens.
+struct HomeVisit {
+  int afterWon = 0;   // normal-line levels won first
+  std::string entry;  // the home's button
+  std::string name;   // what the visit's level lines are filed under; empty: they count on the main line
+};
+
 struct PlayOptions {
   std::string dataDir;
   std::string contentDir;  // empty: the build's packed content
@@ -81,9 +90,9 @@ struct PlayOptions {
   // The player's taps as an input script the host program replays
   // (tolvane --headless --seed <seed> --input FILE), written when the run ends.
   std::string tapScriptFile;
-  // A home button the player taps once before the start button (a mode's
-  // entry); its screen's start button leads into the mode's level.
-  std::string homeEntry;
+  // Visits from the home, in the order listed (each one once); the levels
+  // of a named visit are not counted in levels.
+  std::vector<HomeVisit> visits;
   // The release flow of the process table to play (0: the desktop's own).
   int flow = 0;
   // Enter the home's endless run (whichever of its two entries shows) in
@@ -124,6 +133,9 @@ struct PlayResult {
   // What the player met on the way, in order: "dead end" when a board has no
   // pour left, and the name of each dead-end or endless screen as it opens.
   std::vector<std::string> steps;
+  // The visits whose entry was tapped, by name, and the levels they played.
+  std::vector<std::string> visited;
+  std::vector<std::pair<std::string, LevelLine>> visitLines;
   double playSeconds = 0;  // wall time from the first board to the end
   int playFrames = 0;      // frames from the first board to the end
   // Resident memory (kB) when the given number of levels had been played.
