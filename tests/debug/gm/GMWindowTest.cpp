@@ -9,6 +9,8 @@
 
 #include "debug/gm/GMWindow.h"
 #include "framework/LocalClock.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/screens/home/HomeLevelServices.h"
 #include "game/foundation/config/ConfigAssetSource.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/data/DataManagerPool.h"
@@ -182,6 +184,9 @@ class GMActivityRowsTest : public GMWindowTest {
     auto p = std::make_unique<Pictures>();
     pictures = p.get();
     Tolvane::PictureQueueServices().Install(std::move(p));
+    // A race ranking redraws the homes' race rows; no home is open here.
+    Tolvane::HomeLevelServices().Install(std::make_unique<Tolvane::NoHomeLevel>());
+    Tolvane::ActivityServices().Install(std::make_unique<Tolvane::NoActivities>());
   }
   void TearDown() override {
     Tolvane::SingleClassExit::AllSingleClassToNull();
