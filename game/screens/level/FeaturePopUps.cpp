@@ -1,3 +1,5 @@
+#include "game/foundation/services/SkinServices.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/screens/level/FeaturePopUps.h"
 
 #include "engine/core/GameObject.h"
@@ -147,8 +149,10 @@ void ThreeRatioPopUI::OnCloseClick() {
   CloseSelf();
 }
 
-// The run's video counts for no task or title, as the play screen's videos never have.
+// The run's watched video counts for the tasks and the titles.
 void ThreeRatioPopUI::StartRun() {
+  RewardServices()->AddVideoPlayTimes();
+  SkinServices()->AddVideoPlayNum();
   auto& three = LevelThreeRatioServices().Get();
   three.OpenThreeRatio(3);
   three.AddTimeCount(three.timeCountStartT());

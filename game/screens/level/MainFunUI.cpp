@@ -1,3 +1,5 @@
+#include "game/foundation/services/SkinServices.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/screens/level/MainFunUI.h"
 
 #include <algorithm>
@@ -335,8 +337,11 @@ void MainFunUI::BindButtons() {
         if (canPlay) AudioCtrl::Instance().PlayAudio(AudioDefine::btnSound);
       },
       [](bool ok) {
-        // The skip video counts for no task or title, as the play screen's videos never have.
-        if (ok) LevelPlayServices()->SkipLevel();
+        if (!ok) return;
+        // A watched video counts for the tasks and the titles before the skip pays.
+        RewardServices()->AddVideoPlayTimes();
+        SkinServices()->AddVideoPlayNum();
+        LevelPlayServices()->SkipLevel();
       });
   if (LevelProcessSwitches()->isOpenLipstickM()) {
     UIExtension::AddClick(Get<engine::Button>("btnEnterLipModel"), [self] {

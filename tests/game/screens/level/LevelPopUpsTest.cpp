@@ -404,9 +404,9 @@ TEST_F(LevelPopUpsTest, ThePlayScreensTripleSpeedButtonOpensThePopUpBetweenPours
   EXPECT_TRUE(IsOpen("ThreeRatioPopUI"));
 }
 
-// Who counts a watched video for the tasks and the titles: the revive does,
-// the play screen's skip and triple-speed videos do not.
-TEST_F(LevelPopUpsTest, OnlyTheReviveOfThePlayScreensVideosCountsForTasksAndTitles) {
+// Every watched video of the play screens counts once for the tasks and once
+// for the titles: the skip, the triple speed and the revive.
+TEST_F(LevelPopUpsTest, EveryWatchedVideoOfThePlayScreensCountsForTasksAndTitles) {
   struct Case {
     const char* screen;
     const char* button;
@@ -415,7 +415,7 @@ TEST_F(LevelPopUpsTest, OnlyTheReviveOfThePlayScreensVideosCountsForTasksAndTitl
   SetLevel({3}, 4, {"1/1/2/2", "2/2/1/1", "#"});
   auto play = StartLevel();
   ASSERT_TRUE(play);
-  for (Case c : {Case{"MainFunUI", "btnSkip", 0}, Case{"ThreeRatioPopUI", "btnOk", 0}, Case{"GameReliveUI", "btnReliveAD", 1}}) {
+  for (Case c : {Case{"MainFunUI", "btnSkip", 1}, Case{"ThreeRatioPopUI", "btnOk", 1}, Case{"GameReliveUI", "btnReliveAD", 1}}) {
     rewards->videos = skins->videos = 0;
     std::shared_ptr<GameFramework::BaseUI> s = play;
     if (std::string(c.screen) != "MainFunUI") s = OpenScreen(c.screen, {false});
