@@ -154,4 +154,10 @@ void DiamondPuzzleUI::CloseBefore() {
   HomeMenuUICtrl::Instance().ShowPopUI();
 }
 
+// Also reached when the game quits with the window open.
+void DiamondPuzzleUI::Dispose() {
+  PuzzleServices()->CloseChapterPage();
+  BaseUI::Dispose();
+}
+
 }  // namespace Tolvane::UI::MainMenu

@@ -20,6 +20,7 @@ class DiamondPuzzleUI : public GameFramework::BaseUI {
   void OpenLater() override;
   void Refresh() override;
   void CloseBefore() override;
+  void Dispose() override;
 
   void RefreshBgSkin();
   void RefreshSelectFlag();

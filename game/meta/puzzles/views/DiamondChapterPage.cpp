@@ -1,5 +1,6 @@
 #include "game/meta/puzzles/views/DiamondChapterPage.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "game/meta/puzzles/diamond/DiamondPuzzleUIControl.h"
@@ -12,7 +13,11 @@ namespace {
 DiamondPuzzleUIControl& Ctrl() { return *DiamondPuzzleUIControl::I(); }
 }  // namespace
 
-DiamondChapterPage::~DiamondChapterPage() { Close(); }
+// The owner outlives the controls and the pool at exit, so a page still on
+// show is sent back when the game quits; after that there is nothing to release.
+DiamondChapterPage::~DiamondChapterPage() {
+  if (page || loader) Close();
+}
 
 void DiamondChapterPage::Show(engine::RectTransform* area) {
   const ChapterData_S* cur = area ? Ctrl().curChapter() : nullptr;
@@ -20,18 +25,20 @@ void DiamondChapterPage::Show(engine::RectTransform* area) {
   if (!cur || index != shownIndex || area != area_.Get()) Close();
   if (!cur) return;
   if (shownIndex != 0) {
-    *chapter = *cur;
-    if (loader) loader->Show(true);
+    Update(*cur);
     return;
+  }
+  if (!quitHooked_) {
+    quitHooked_ = true;
+    engine::Application::quitting().Add([life = std::weak_ptr<bool>(life_), this] {
+      if (!life.expired()) Close();
+    });
   }
   shownIndex = index;
   area_ = engine::Ref<engine::RectTransform>(area);
   chapter = std::make_shared<ChapterData_S>(*cur);
-  Ctrl().onPieceUncovered = [this, alive = std::weak_ptr<bool>(alive_)](int c, int p) {
-    if (!alive.expired()) OnPieceUncovered(c, p);
-  };
   SpawnHomeListItem(UI::MainMenu::LevelPuzzleUI::kPagePath,
-                    [this, alive = std::weak_ptr<bool>(alive_), index = shownIndex](engine::GameObject* go) {
+                    [this, alive = std::weak_ptr<bool>(alive_), index](engine::GameObject* go) {
                       // A page for a chapter no longer on show goes back.
                       if (alive.expired() || index != shownIndex || page) {
                         UnSpawnHomeListItem(go);
@@ -73,17 +80,24 @@ void DiamondChapterPage::OnPageSpawned(engine::GameObject* go) {
   loader->Show(true);
 }
 
-void DiamondChapterPage::OnPieceUncovered(int chapterIndex, int piece) {
-  const ChapterData_S* cur = Ctrl().curChapter();
-  if (!cur || !chapter || chapterIndex != shownIndex) return;
-  *chapter = *cur;
+// Pieces uncovered since the last look play their reveal; the last one's
+// reveal ends on the whole picture.
+void DiamondChapterPage::Update(const ChapterData_S& now) {
+  std::vector<int> uncovered;
+  const auto& before = chapter->spuzzleLevelDataRecords;
+  for (size_t k = 0; k < before.size() && k < now.spuzzleLevelDataRecords.size(); ++k)
+    if (!before[k].isCom && now.spuzzleLevelDataRecords[k].isCom) uncovered.push_back(static_cast<int>(k));
+  *chapter = now;
   if (!loader) return;
-  for (auto& b : loader->sPBlockItems)
-    if (b->levelIndex == piece) {
-      b->PlayShowAnim();  // its end shows the whole picture after the last piece
-      return;
-    }
-  if (chapter->AllPiecesCom() && page) {
+  loader->Show(true);  // the next covered piece is selected
+  bool played = false;
+  for (int piece : uncovered)
+    for (auto& b : loader->sPBlockItems)
+      if (b->levelIndex == piece) {
+        b->PlayShowAnim();
+        played = true;
+      }
+  if (!played && !uncovered.empty() && chapter->AllPiecesCom() && page) {
     loader->RecycleItems();
     page->SetimgSpuzzleShow(true);
   }
@@ -91,8 +105,7 @@ void DiamondChapterPage::OnPieceUncovered(int chapterIndex, int piece) {
 
 void DiamondChapterPage::Close() {
   alive_ = std::make_shared<bool>(true);  // late pages and pieces find nothing
-  if (DiamondPuzzleUIControl::HasInstance()) Ctrl().onPieceUncovered = nullptr;
-  loader.reset();  // releases its pieces
+  loader.reset();                         // releases its pieces
   if (page) page->Recycle();
   page.reset();
   chapter.reset();

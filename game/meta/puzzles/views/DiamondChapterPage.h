@@ -26,7 +26,6 @@ class DiamondChapterPage {
   // page on show up to date and selects the piece to uncover next.
   void Show(engine::RectTransform* area);
   void Close();
-  void OnPieceUncovered(int chapterIndex, int piece);
 
   int shownIndex = 0;  // chapter on show, 0 for none
   std::shared_ptr<ChapterData_S> chapter;
@@ -35,8 +34,11 @@ class DiamondChapterPage {
 
  private:
   void OnPageSpawned(engine::GameObject* go);
+  void Update(const ChapterData_S& now);
   engine::Ref<engine::RectTransform> area_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  std::shared_ptr<bool> life_ = std::make_shared<bool>(true);
+  bool quitHooked_ = false;
 };
 
 }  // namespace Tolvane
