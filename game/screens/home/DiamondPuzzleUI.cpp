@@ -154,7 +154,7 @@ void DiamondPuzzleUI::CloseBefore() {
   HomeMenuUICtrl::Instance().ShowPopUI();
 }
 
-// Also reached when the game quits with the window open.
+// A window disposed without closing leaves no page behind.
 void DiamondPuzzleUI::Dispose() {
   PuzzleServices()->CloseChapterPage();
   BaseUI::Dispose();
