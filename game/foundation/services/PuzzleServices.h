@@ -12,6 +12,7 @@
 #include "game/foundation/services/ActivityRecords.h"
 
 namespace engine {
+class RectTransform;
 class Sprite;
 }
 
@@ -51,6 +52,10 @@ class IPuzzleServices {
   virtual void ShowNextChapter() = 0;
   virtual void ShowPreChapter() = 0;
   virtual void UnlockOneSPBlockItem() = 0;
+  // The current chapter's pieces (or its whole picture) drawn in the window's
+  // picture area, brought up to date on each call; dropped on closing.
+  virtual void ShowChapterPage(engine::RectTransform* area) = 0;
+  virtual void CloseChapterPage() = 0;
   // H5GaneEntryControl, the hosted mini-game entry.
   virtual bool H5IsOpenGuide() = 0;    // the online switch of the entry
   virtual bool H5IsUnlockEnter() = 0;  // IsUnlockH5Enter
@@ -94,6 +99,8 @@ class NoPuzzles : public IPuzzleServices {
   void ShowNextChapter() override {}
   void ShowPreChapter() override {}
   void UnlockOneSPBlockItem() override {}
+  void ShowChapterPage(engine::RectTransform*) override {}
+  void CloseChapterPage() override {}
   bool H5IsOpenGuide() override { return false; }
   bool H5IsUnlockEnter() override { return false; }
   std::string H5GameName() override { return {}; }

@@ -7,6 +7,7 @@
 #include "game/meta/puzzles/diamond/DiamondPuzzleUIControl.h"
 #include "game/meta/puzzles/diamond/DiamondSpuzzleControl.h"
 #include "game/meta/puzzles/entry/H5GaneEntryControl.h"
+#include "game/meta/puzzles/views/DiamondChapterPage.h"
 #include "game/meta/puzzles/views/DiamondSpuzzleUnlockUI.h"
 #include "game/meta/puzzles/views/LevelPuzzleUI.h"
 #include "game/meta/puzzles/views/SpuzzleShowUI.h"
@@ -63,6 +64,13 @@ void PuzzlesOwner::ShowPreChapter() { DiamondUI().ShowPreChapter(); }
 void PuzzlesOwner::UnlockOneSPBlockItem() {
   DiamondUI().UnlockOneSPBlockItem();
   Diamond().Save();
+}
+void PuzzlesOwner::ShowChapterPage(engine::RectTransform* area) {
+  if (!diamondPage_) diamondPage_ = std::make_unique<DiamondChapterPage>();
+  diamondPage_->Show(area);
+}
+void PuzzlesOwner::CloseChapterPage() {
+  if (diamondPage_) diamondPage_->Close();
 }
 bool PuzzlesOwner::H5IsOpenGuide() { return H5().IsOpenGuide(); }
 bool PuzzlesOwner::H5IsUnlockEnter() { return H5().IsUnlockH5Enter(); }

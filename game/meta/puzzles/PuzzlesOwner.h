@@ -10,6 +10,8 @@
 
 namespace Tolvane {
 
+class DiamondChapterPage;
+
 class PuzzlesOwner : public FreshPlayerPuzzles {
  public:
   PuzzlesOwner();
@@ -29,6 +31,8 @@ class PuzzlesOwner : public FreshPlayerPuzzles {
   void ShowNextChapter() override;
   void ShowPreChapter() override;
   void UnlockOneSPBlockItem() override;
+  void ShowChapterPage(engine::RectTransform* area) override;
+  void CloseChapterPage() override;
   bool H5IsOpenGuide() override;
   bool H5IsUnlockEnter() override;
   std::string H5GameName() override;
@@ -49,6 +53,9 @@ class PuzzlesOwner : public FreshPlayerPuzzles {
   bool OnlineIsOpenModel() override;
   bool OnlineIsUnlocked() override;
   void OnlineUnlockDairlyModel() override;
+
+ private:
+  std::unique_ptr<DiamondChapterPage> diamondPage_;
 };
 
 struct PuzzlesInstall {

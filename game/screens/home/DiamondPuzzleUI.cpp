@@ -1,13 +1,13 @@
 #include "game/screens/home/DiamondPuzzleUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/LangSource.h"
-#include "game/screens/home/HomeListPool.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
@@ -16,10 +16,10 @@
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
-namespace Tolvane {
+namespace Tolvane::UI::MainMenu {
 
 namespace {
-constexpr const char* kBlockPath = "ui/MainMenu/items/SPBlockItem_S";
+constexpr const char* kBgSkinKey = "DiamondPuzzleUI.RefreshBgSkin";
 
 void SetAlpha(engine::Graphic* g, float a) {
   if (!g) return;
@@ -28,32 +28,6 @@ void SetAlpha(engine::Graphic* g, float a) {
   g->SetColor(c);
 }
 }  // namespace
-
-void SPBlockItem_S::SetData(int row, int column, int n, const DiamondChapter& chapter) {
-  chapterData = chapter;
-  i = row;
-  j = column;
-  size = n;
-  levelIndex = column + row * n;
-  if (auto* cover = Get("imgCover")) cover->SetActive(IsCanClick());
-  if (auto* t = Get<engine::Text>("texIndex")) t->SetText(std::to_string(levelIndex + 1));
-  RefreshSelect(PuzzleServices()->CurSPBlockItemIndex() == levelIndex);
-  if (!IsCanClick())
-    if (auto* sel = Get("imgSelect")) sel->SetActive(false);
-}
-
-void SPBlockItem_S::RefreshSelect(bool selected) {
-  if (auto* sel = Get("imgSelect")) sel->SetActive(selected);
-}
-
-bool SPBlockItem_S::IsCanClick() const {
-  const auto& recs = chapterData.blocksCom;
-  return levelIndex >= 0 && levelIndex < static_cast<int>(recs.size()) && !recs[static_cast<size_t>(levelIndex)];
-}
-
-}  // namespace Tolvane
-
-namespace Tolvane::UI::MainMenu {
 
 using GameFramework::ELangType;
 using GameFramework::UIExtension;
@@ -89,6 +63,8 @@ void DiamondPuzzleUI::OpenLater() {
   UIExtension::AddClick(Get<engine::Button>("btnNext"), on(&DiamondPuzzleUI::OnNextChapterClick));
   UIExtension::AddClick(Get<engine::Button>("btnPre"), on(&DiamondPuzzleUI::OnPreChapterClick));
   UIExtension::AddClick(Get<engine::Button>("btnUnlock"), on(&DiamondPuzzleUI::OnUnlockClick));
+  BgSkinView::Follow(shared_from_this(), kBgSkinKey,
+                     [](GameFramework::BaseUI& s) { static_cast<DiamondPuzzleUI&>(s).RefreshBgSkin(); });
 }
 
 void DiamondPuzzleUI::Refresh() {
@@ -132,56 +108,12 @@ void DiamondPuzzleUI::RefreshSelectFlag() {
   if (auto* o = Get("btnUnlock")) o->SetActive(unlocked && !complete);
   if (auto* o = Get("objLock")) o->SetActive(has && !unlocked && !complete);
   if (auto* o = Get("objCom")) o->SetActive(complete);
-  RefreshBlocks(has ? &chapter : nullptr);
-}
-
-// The page's blocks: asked for once per chapter, refreshed on every change.
-void DiamondPuzzleUI::RefreshBlocks(const DiamondChapter* chapter) {
-  auto* holder = Get("imgSPuzzle");
-  auto* rt = holder ? dynamic_cast<engine::RectTransform*>(&holder->transform()) : nullptr;
-  if (!chapter || !rt || chapter->index != blocksFor_) {
-    for (auto& b : blocks) UnSpawnHomeListItem(b->gameObject());
-    blocks.clear();
-    blocksFor_ = 0;
-  }
-  if (!chapter || !rt) return;
-  if (blocksFor_ != 0) {
-    for (auto& b : blocks) b->SetData(b->i, b->j, b->size, *chapter);
-    return;
-  }
-  blocksFor_ = chapter->index;
-  const int n = std::max(1, chapter->size);
-  const float cell = rt->rect().width / static_cast<float>(n);
-  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  for (int k = 0; k < n * n; ++k) {
-    SpawnHomeListItem(kBlockPath, [weak, k, n, cell, index = chapter->index](engine::GameObject* go) {
-      if (!go) return;
-      auto self = std::static_pointer_cast<DiamondPuzzleUI>(weak.lock());
-      auto* parent = self ? self->Get("imgSPuzzle") : nullptr;
-      // A block of a page no longer shown goes back.
-      if (!parent || self->blocksFor_ != index) {
-        UnSpawnHomeListItem(go);
-        return;
-      }
-      DiamondChapter now;
-      if (!PuzzleServices()->CurChapter(now)) {
-        UnSpawnHomeListItem(go);
-        return;
-      }
-      go->transform().SetParent(&parent->transform(), false);
-      go->transform().SetLocalScale({1, 1, 1});
-      if (auto* b = dynamic_cast<engine::RectTransform*>(&go->transform())) {
-        b->SetAnchors({0, 1}, {0, 1});
-        b->SetPivot({0, 1});
-        b->SetSizeDelta({cell, cell});
-        b->SetAnchoredPosition({cell * static_cast<float>(k % n), -cell * static_cast<float>(k / n)});
-      }
-      auto block = std::make_unique<SPBlockItem_S>();
-      block->InstantiateNoNewItem(go);
-      block->SetData(k / n, k % n, n, now);
-      self->blocks.push_back(std::move(block));
-    });
-  }
+  auto* area = Get("imgSPuzzle");
+  auto* rt = area ? dynamic_cast<engine::RectTransform*>(&area->transform()) : nullptr;
+  if (has && rt)
+    puzzles.ShowChapterPage(rt);
+  else
+    puzzles.CloseChapterPage();
 }
 
 void DiamondPuzzleUI::OnUnlockClick() {
@@ -217,9 +149,15 @@ void DiamondPuzzleUI::OnPreChapterClick() {
 }
 
 void DiamondPuzzleUI::CloseBefore() {
-  for (auto& b : blocks) UnSpawnHomeListItem(b->gameObject());
-  blocks.clear();
+  BgSkinView::Unfollow(kBgSkinKey);
+  PuzzleServices()->CloseChapterPage();
   HomeMenuUICtrl::Instance().ShowPopUI();
+}
+
+// A window disposed without closing leaves no page behind.
+void DiamondPuzzleUI::Dispose() {
+  PuzzleServices()->CloseChapterPage();
+  BaseUI::Dispose();
 }
 
 }  // namespace Tolvane::UI::MainMenu

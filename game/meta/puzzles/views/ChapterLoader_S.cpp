@@ -119,6 +119,7 @@ void ChapterLoader_S::OnBlockSpawned(engine::GameObject* go) {
   const int shape = static_cast<size_t>(n - 1) < curUseblockType.size() ? curUseblockType[static_cast<size_t>(n - 1)] : 1;
   if (const TextureType* t = blockTexture->Shape(shape))
     block->SetData((n - 1) / side, (n - 1) % side, side, *t, chapterData);
+  if (onSelect) block->RefreshSelect(selected_);
   if (NHomeMenuUICtrl::isOpen() || (chapterData && chapterData->isUnlock))
     block->onClick = [this, alive = std::weak_ptr<bool>(alive_)](int index) {
       if (!alive.expired()) ClickBlockImg(index);
@@ -127,6 +128,13 @@ void ChapterLoader_S::OnBlockSpawned(engine::GameObject* go) {
 }
 
 void ChapterLoader_S::ClickBlockImg(int levelIndex) {
+  if (onSelect) {
+    // Pieces still to arrive take the selection when they come.
+    selected_ = levelIndex;
+    for (auto& b : sPBlockItems) b->RefreshSelect(levelIndex);
+    onSelect(levelIndex);
+    return;
+  }
   auto* ctrl = SpuzzleLevelControl::I();
   for (size_t p = 0; p < sPBlockItems.size(); ++p) {
     if (!sPBlockItems[p]->RefreshSelect(levelIndex)) continue;
@@ -145,6 +153,10 @@ void ChapterLoader_S::Show(bool show) {
   if (!chapterData) return;
   const int first = chapterData->CheckAllLevelIsCom();
   if (first < 0) return;
+  if (onSelect) {
+    ClickBlockImg(first);
+    return;
+  }
   auto* ctrl = SpuzzleLevelControl::I();
   ctrl->curChapterData = chapterData;
   ctrl->curSPBlockItemIndex = first;

@@ -47,6 +47,9 @@ class ChapterLoader_S {
   TolvaneItem* tolvaneItem = nullptr;
   bool isHaveStartLoadSpblockItems = false;
   std::function<void()> AfterLoadOver;
+  // Set by a page outside the collection (the diamond puzzle): the selected
+  // piece goes here and the collection's current chapter is left alone.
+  std::function<void(int piece)> onSelect;
   engine::Ref<engine::RectTransform> parentTrans;
   engine::Ref<engine::RawImage> spuzzleImg;
 
@@ -55,6 +58,7 @@ class ChapterLoader_S {
   engine::RoutineHandle loadRoutine_;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   int texKey_ = 0;
+  int selected_ = -1;
 };
 
 }  // namespace Tolvane

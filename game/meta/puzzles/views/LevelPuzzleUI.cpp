@@ -20,6 +20,7 @@
 #include "game/meta/puzzles/views/LevelPuzzleUICtrl.h"
 #include "game/screens/home/DiamondPuzzleUI.h"
 #include "game/screens/home/HomeListPool.h"
+#include "game/screens/widgets/BgSkinView.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -33,6 +34,7 @@ constexpr int kClickSound = 1101;
 constexpr float kPageInset = (ChapterLayout::pageWidth - PieceGeometry::mainTexSizeW) / 2;
 constexpr float kCellW = 200, kCellH = 250, kCellGap = 16;
 constexpr int kCellColumns = 3;
+constexpr const char* kBgSkinKey = "LevelPuzzleUI.RefreshBgSkin";
 
 LevelPuzzleUICtrl& Ctrl() { return LevelPuzzleUICtrl::Instance(); }
 SpuzzleLevelControl& Mode() { return *SpuzzleLevelControl::I(); }
@@ -115,6 +117,8 @@ void LevelPuzzleUI::OpenLater() {
   bind("btnReward", &LevelPuzzleUI::StartLoadRewards);
   bind("btnBack", &LevelPuzzleUI::CloseUIBeforeRewards);
   bind("btnSort", &LevelPuzzleUI::OnSortClick);
+  BgSkinView::Follow(shared_from_this(), kBgSkinKey,
+                     [](GameFramework::BaseUI& s) { BgSkinView::Refresh(s.shared_from_this()); });
 }
 
 // ---------------------------------------------------------------- pages
@@ -424,6 +428,7 @@ void LevelPuzzleUI::OnSortClick() {
 // ---------------------------------------------------------------- closing
 
 void LevelPuzzleUI::CloseBefore() {
+  BgSkinView::Unfollow(kBgSkinKey);
   CloseUIBefore();
   BaseUI::CloseBefore();
 }

@@ -2,6 +2,7 @@
 // names, price, blocks and paging, and revealing a block for diamonds.
 #include "tests/game/screens/home/ModeScreenStage.h"
 
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/services/SkinServices.h"
@@ -20,6 +21,9 @@ struct FakePuzzles final : FreshPlayerPuzzles {
   std::vector<DiamondChapter> chapters;
   int cur = 0, selected = 2, reveals = 0;
   bool unlockOpen = true;
+  std::string pageArea;  // where the chapter page was last drawn, empty once closed
+  void ShowChapterPage(engine::RectTransform* area) override { pageArea = area ? area->gameObject().Name() : "?"; }
+  void CloseChapterPage() override { pageArea.clear(); }
   int CurDiamondNum() override { return diamonds; }
   bool UseDiamond(int n) override {
     if (diamonds < n) return false;
@@ -106,17 +110,10 @@ TEST_F(DiamondScreen, ThePageShowsItsChapterAndRevealsABlockForItsPrice) {
   EXPECT_FALSE(page->Get("btnPre")->activeSelf());
   EXPECT_TRUE(page->Get("btnNext")->activeSelf());
   EXPECT_TRUE(page->Get("btnUnlock")->activeSelf());
-  ASSERT_EQ(page->blocks.size(), 9u);
-  // Row 2, column 1 of a 3 x 3 picture is block 7.
-  EXPECT_EQ(page->blocks[7]->levelIndex, 7);
-  EXPECT_EQ(page->blocks[7]->i, 2);
-  EXPECT_EQ(page->blocks[7]->j, 1);
-  EXPECT_FALSE(page->blocks[0]->IsCanClick());
-  EXPECT_TRUE(page->blocks[2]->Get("imgSelect")->activeSelf());
+  EXPECT_EQ(puzzles->pageArea, "imgSPuzzle");
   TapOutlet(*page, "btnUnlock");
   EXPECT_EQ(puzzles->diamonds, 0);  // exactly the price
   EXPECT_EQ(puzzles->reveals, 1);
-  EXPECT_FALSE(page->blocks[2]->Get("imgCover")->activeSelf());
   EXPECT_EQ(TextOf(*page, "texDiamondNum"), "0");
   TapOutlet(*page, "btnUnlock");
   Frames(3);
@@ -150,6 +147,9 @@ TEST_F(DiamondScreen, RevealingTheLastBlockShowsTheCompletionDate) {
   EXPECT_FALSE(page->Get("btnUnlock")->activeSelf());
   EXPECT_TRUE(page->Get("objCom")->activeSelf());
   EXPECT_EQ(TextOf(*page, "texGetComTime"), "完成于2027.03.05");
+  page->CloseSelf();
+  Frames(2);
+  EXPECT_TRUE(puzzles->pageArea.empty()) << "closing drops the drawn page";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/widgets/UScrollRectHor.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/views/LevelPuzzleUI.h"
 #include "game/meta/puzzles/views/LevelPuzzleUICtrl.h"
@@ -150,6 +151,29 @@ TEST_F(PuzzleScreen, ClosingWhilePiecesArriveSendsTheLateOnesBack) {
   s->CloseSelf();
   Frames(120);
   EXPECT_TRUE(s->chapterLoaders.empty());
+}
+
+// Records the skin refresh registrations and runs them on a skin change.
+struct FollowedSkins final : Tolvane::NoSkins {
+  std::map<std::string, std::function<void()>> actions;
+  void AddRefreshSkinAction(int, const std::string& key, std::function<void()> action) override {
+    actions[key] = std::move(action);
+  }
+  void RemoveRefreshSkinAction(int, const std::string& key) override { actions.erase(key); }
+};
+
+TEST_F(PuzzleScreen, ItFollowsBackgroundSkinChangesOnlyWhileOpen) {
+  auto skins = std::make_unique<FollowedSkins>();
+  auto* followed = skins.get();
+  Tolvane::SkinServices().Install(std::move(skins));
+  Chapter(3, "SpuzzleChapter_1", 2);
+  auto s = OpenScreen(4);
+  ASSERT_NE(s, nullptr);
+  ASSERT_EQ(followed->actions.count("LevelPuzzleUI.RefreshBgSkin"), 1u);
+  followed->actions["LevelPuzzleUI.RefreshBgSkin"]();  // a skin change while open repaints without harm
+  s->CloseSelf();
+  Frames(2);
+  EXPECT_EQ(followed->actions.count("LevelPuzzleUI.RefreshBgSkin"), 0u) << "a closed screen keeps no registration";
 }
 
 TEST_F(PuzzleScreen, TheRewardPanelFillsOnceWithThePlaceholderLast) {
