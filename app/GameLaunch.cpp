@@ -10,6 +10,7 @@
 #include "game/ads/AdsInstall.h"
 #include "game/foundation/services/AccountServices.h"
 #include "game/foundation/services/PatchServices.h"
+#include "game/foundation/util/SingleClass.h"
 #include "net/patch/GamePatch.h"
 #include "game/meta/MetaInstall.h"
 #include "game/meta/activities/ActivitiesOwner.h"
@@ -96,6 +97,8 @@ void LaunchGame(const std::string& platformRoot, bool demo, int flow, const std:
   if (!demo) platform::DesktopPlatform::Start(platformRoot);
   engine::SceneManager::LoadScene(startScene);
 }
+
+void StopGame() { Tolvane::SingleClassExit::AllSingleClassToNull(); }
 
 bool StartFailed() { return GameFramework::StartFailure::Failed(); }
 
