@@ -12,6 +12,7 @@
 #include "game/foundation/services/PatchServices.h"
 #include "game/foundation/services/StickLineServices.h"
 #include "game/level/LevelControlStickLine.h"
+#include "game/foundation/util/SingleClass.h"
 #include "net/patch/GamePatch.h"
 #include "game/meta/MetaInstall.h"
 #include "game/meta/activities/ActivitiesOwner.h"
@@ -99,6 +100,8 @@ void LaunchGame(const std::string& platformRoot, bool demo, int flow, const std:
   if (!demo) platform::DesktopPlatform::Start(platformRoot);
   engine::SceneManager::LoadScene(startScene);
 }
+
+void StopGame() { Tolvane::SingleClassExit::AllSingleClassToNull(); }
 
 bool StartFailed() { return GameFramework::StartFailure::Failed(); }
 

@@ -26,6 +26,11 @@ std::string InstallGame(bool demo);
 void LaunchGame(const std::string& platformRoot, bool demo, int flow = 0, const std::string& titleLook = "",
                 const std::string& settingsLook = "");
 
+// Drops the game's singletons while the framework they reach is still there
+// (left to the exit, a race in progress asked a module already destroyed).
+// Call after engine::Engine::Shutdown.
+void StopGame();
+
 // True once the game's road stopped on a file it could not use; the message
 // says which.
 bool StartFailed();

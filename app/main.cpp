@@ -267,6 +267,7 @@ int main(int argc, char** argv) {
   tolvane_app::LaunchGame(platformRoot, o.demo, o.flow, o.title, o.settings);
   engine::Engine::Run(frames);
   engine::Engine::Shutdown();
+  tolvane_app::StopGame();
   DetachBackend();
 
   int rc = engine::Application::exitCode();
