@@ -1,3 +1,4 @@
+#include <cstdio>
 #include "app/Options.h"
 
 #include <charconv>
@@ -25,6 +26,9 @@ const char* HelpText() {
          "  --input FILE        play an input script (taps and keys by frame)\n"
          "  --record FILE       write this session's input as an input script\n"
          "  --screenshot FILE   write the last frame as PNG when the run ends\n"
+         "  --today YYYY-MM-DD  play as if today were this date: the clock starts at noon of it\n"
+         "                      and runs with the game's frames (screenshots that do not\n"
+         "                      depend on the calendar)\n"
          "  --frame-times FILE  write each frame's wall time in microseconds, one a line, when\n"
          "                      the run ends (the benchmarks read it)\n"
          "  --seed N            seed for the random numbers\n"
@@ -124,6 +128,18 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.playerFile)) break;
     } else if (a == "--screenshot") {
       if (!value(o.screenshotFile)) break;
+    } else if (a == "--today") {
+      if (!value(v)) break;
+      int y = 0, m = 0, d = 0;
+      char tail = 0;
+      static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+      if (std::sscanf(v.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 || y < 1970 || y > 9999 || m < 1 ||
+          m > 12 || d < 1 || d > kDays[m - 1] ||
+          (m == 2 && d == 29 && !((y % 4 == 0 && y % 100 != 0) || y % 400 == 0))) {
+        r.error = "--today needs a calendar date YYYY-MM-DD, not '" + v + "'";
+        break;
+      }
+      o.todayYear = y, o.todayMonth = m, o.todayDay = d;
     } else if (a == "--frame-times") {
       if (!value(o.frameTimesFile)) break;
     } else if (a == "--seed") {

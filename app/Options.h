@@ -24,6 +24,8 @@ struct Options {
   std::string recordFile;
   std::string screenshotFile;
   std::string frameTimesFile;  // each frame's wall time, for the benchmarks
+  // --today: the game's calendar day (year, month, day); 0 keeps the device's clock.
+  int todayYear = 0, todayMonth = 0, todayDay = 0;
   std::optional<std::uint32_t> seed;
   // A window steps 1/60 s per frame instead of the wall clock.
   bool fixedStep = false;

@@ -2,6 +2,7 @@
 // or headless, names the scene to start and runs the frame loop.
 
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +30,9 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/host/RenderLoop.h"
 #include "engine/render/Screen.h"
+#include "framework/LocalClock.h"
 #include "framework/random/RandomHelper.h"
+#include "net/servertime/ServerTimeTools.h"
 
 #ifdef TOLVANE_APP_SDL
 #include <SDL.h>
@@ -264,6 +267,19 @@ int main(int argc, char** argv) {
   if (!o.server.empty()) net.fallbackUserDataUrl = o.server;
   net.patchBaseUrl = o.patch;
   net.patchForced = o.patchNow;
+  // A fixed day: noon of it, then the game's own real time (fixed frames headless).
+  if (o.todayYear) {
+    const auto noon = GameFramework::LocalDateTime::FromCivil(o.todayYear, o.todayMonth, o.todayDay, 12, 0, 0);
+    GameFramework::LocalClock::SetSource(
+        [noon] { return noon.AddSeconds(static_cast<double>(engine::Time::RealtimeSinceStartup())); });
+    std::time_t probe = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&probe, &local);
+    const std::int64_t noonUtc = noon.ms / 1000 - static_cast<std::int64_t>(local.tm_gmtoff);
+    CommonGameModule::ServerTimeTools::DeviceUtcSeconds = [noonUtc] {
+      return noonUtc + static_cast<std::int64_t>(engine::Time::RealtimeSinceStartup());
+    };
+  }
   tolvane_app::LaunchGame(platformRoot, o.demo, o.flow, o.title, o.settings);
   engine::Engine::Run(frames);
   engine::Engine::Shutdown();

@@ -32,7 +32,7 @@ double ScreenFrameMedian(const testsupport::ListedScreen& s, const fs::path& dir
   fs::create_directories(dir / "data");
   const fs::path times = dir / "frames.txt";
   const std::string exe = std::string(TOLVANE_BENCH_BINARY_DIR) + "/app/tolvane";
-  const std::string cmd = "LC_ALL=" + Quote(s.locale) + " " + Quote(exe) + " --headless --seed 1 --frames " + s.frames +
+  const std::string cmd = "LC_ALL=" + Quote(s.locale) + " " + Quote(exe) + " --headless --seed 1 --today 2026-12-31 --frames " + s.frames +
                           " --data-dir " + Quote((dir / "data").string()) + " --frame-times " + Quote(times.string()) +
                           " " + s.options + " >/dev/null 2>&1 </dev/null";
   if (std::system(cmd.c_str()) != 0) return -1;

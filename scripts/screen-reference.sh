@@ -20,8 +20,9 @@ while IFS='|' read -r name frames options locale; do
   data="$(mktemp -d)"
   out="$outdir/$name.png"
   # shellcheck disable=SC2086  # the options are several words
-  # The game speaks the desktop's language: each screen names its locale.
-  LC_ALL="${locale:-C.UTF-8}" SDL_VIDEODRIVER=offscreen "$build/app/tolvane" --headless --seed 1 --frames "$frames" --data-dir "$data" \
+  # The game speaks the desktop's language: each screen names its locale; one
+  # fixed day keeps the dated activities out of the pictures.
+  LC_ALL="${locale:-C.UTF-8}" SDL_VIDEODRIVER=offscreen "$build/app/tolvane" --headless --seed 1 --today 2026-12-31 --frames "$frames" --data-dir "$data" \
     --screenshot "$out" $options >/dev/null </dev/null
   rm -rf "$data"
   echo "$out"

@@ -26,7 +26,7 @@ TEST(ReferenceScreens, EachScreenLooksAsItsReference) {
     fs::create_directories(dir / s.name / "data");
     const std::string shot = (dir / (s.name + ".png")).string();
     // The same command line as scripts/screen-reference.sh.
-    std::string cmd = "LC_ALL=" + Quote(s.locale) + " SDL_VIDEODRIVER=offscreen " + Quote(TOLVANE_EXE) + " --headless --seed 1 --frames " + s.frames +
+    std::string cmd = "LC_ALL=" + Quote(s.locale) + " SDL_VIDEODRIVER=offscreen " + Quote(TOLVANE_EXE) + " --headless --seed 1 --today 2026-12-31 --frames " + s.frames +
                       " --data-dir " + Quote((dir / s.name / "data").string()) + " --screenshot " + Quote(shot) + " " +
                       s.options + " > " + Quote((dir / (s.name + ".log")).string()) + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << s.name << ": the host failed; see " << (dir / (s.name + ".log"));
