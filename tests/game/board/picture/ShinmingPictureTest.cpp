@@ -89,7 +89,7 @@ TEST_F(ShinmingLevel, ThePourLineShimmersForAMysteryColourOnly) {
   auto* mask = shimmer->gameObject().GetComponentInParent<engine::Mask>(true);
   view->SetMidLineShinming(5, true);
   EXPECT_FALSE(shimmer->gameObject().activeSelf());
-  if (mask) EXPECT_TRUE(mask->enabled());
+  if (mask) { EXPECT_TRUE(mask->enabled()); }
 }
 
 #ifdef TOLVANE_WITH_SDL

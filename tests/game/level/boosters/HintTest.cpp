@@ -19,7 +19,7 @@ class HintTest : public LevelTest {
 TEST_F(HintTest, TheAnswerIsAPourTheBoardAcceptsAndOneIsSpentOnlyWhenItArrives) {
   auto& b = Board({"1/2/1/2", "2/1/2/1", "#", "#"});
   hint().Use(1, true);
-  if (!hint().calIsOver) EXPECT_EQ(hint().curHaveNum(), 2);  // not at the click
+  if (!hint().calIsOver) { EXPECT_EQ(hint().curHaveNum(), 2); }  // not at the click
   Answer();
   ASSERT_TRUE(hint().calIsOver);
   EXPECT_EQ(hint().curHaveNum(), 1);

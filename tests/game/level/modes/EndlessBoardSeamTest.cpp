@@ -123,7 +123,7 @@ TEST_F(ShippedColourRulesTest, AnEarlyRunLevelIsPickedWithoutItsLockedColours) {
     ASSERT_TRUE(mode->levelConfigs.count(id)) << level;
     const auto colours = Colours(*mode->levelConfigs.at(id));
     for (const auto& [until, colour] : mode->colourUnlockList)
-      if (level <= until) EXPECT_FALSE(colours.count(colour)) << "run level " << level << " picked row " << id;
+      if (level <= until) { EXPECT_FALSE(colours.count(colour)) << "run level " << level << " picked row " << id; }
   }
   // Past every rule the pool's first row, the one with most colours, is taken.
   std::size_t most = 0;

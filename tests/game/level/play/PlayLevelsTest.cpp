@@ -142,7 +142,7 @@ TEST_P(BallLevelPassTest, PaysOnlyOnTheBallLinesFirstPass) {
   const auto& pass = hub().LevelComplete();
   EXPECT_EQ(pass.isNew, c.paid);
   EXPECT_EQ(pass.paid, c.paid);
-  if (!c.paid) EXPECT_EQ(hub().CurCoinNum(), coins);
+  if (!c.paid) { EXPECT_EQ(hub().CurCoinNum(), coins); }
 }
 INSTANTIATE_TEST_SUITE_P(Lines, BallLevelPassTest,
                          ::testing::Values(BallPass{"FirstPassOnAnOldMainLevel", 4, 4, 2, 9, true},

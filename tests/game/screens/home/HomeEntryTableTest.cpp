@@ -153,7 +153,7 @@ TEST_F(HomeEntryTable, AFreshGameShowsNoFeatureEntry) {
   // The level modes' entries follow the modes' own saved unlocks (their tests).
   const std::set<std::string> modes = {"btnEndLessLevelModel", "btnEndLessModel", "btnEndgameLevelModel"};
   for (const auto& e : HomeEntryButtons::Entries())
-    if (!modes.count(e.outlet)) EXPECT_FALSE(HomeEntryButtons::Look(e, d).shown) << e.outlet;
+    if (!modes.count(e.outlet)) { EXPECT_FALSE(HomeEntryButtons::Look(e, d).shown) << e.outlet; }
 }
 
 }  // namespace

@@ -274,8 +274,8 @@ TEST_F(HubRoadTest, TheUnlockLevelAnnouncesQuickPassAndItsOkSwitchesItOn) {
 #ifdef TOLVANE_WITH_SDL
   {
     const std::string shot = testsupport::ShotPath("level-shots", "Level_QuickPassUnlock.png");
-    if (testsupport::ShootUi(shot))
-      EXPECT_TRUE(testsupport::MatchesPicture(shot, testsupport::ReferencePath("Level_QuickPassUnlock")));
+    if (testsupport::ShootUi(shot)) {
+      EXPECT_TRUE(testsupport::MatchesPicture(shot, testsupport::ReferencePath("Level_QuickPassUnlock"))); }
   }
 #endif
   auto c = static_cast<engine::RectTransform&>(ok->transform()).GetWorldCorners();

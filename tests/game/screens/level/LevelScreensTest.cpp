@@ -578,7 +578,7 @@ TEST_P(ModeTitleTest, TheTitleFollowsTheMode) {
   auto lang = [](const std::string& key) { return key.empty() || key[0] != '@' ? key : LangSource::Get(key.substr(1)); };
   auto* level = screen->Get<engine::Text>("texLevel");
   EXPECT_EQ(level->gameObject().activeSelf(), !c.level.empty());
-  if (!c.level.empty()) EXPECT_EQ(level->text(), lang(c.level));
+  if (!c.level.empty()) { EXPECT_EQ(level->text(), lang(c.level)); }
   auto* down = screen->Get<engine::Text>("texDownStep");
   if (!c.down.empty()) {
     EXPECT_TRUE(down->gameObject().activeSelf());
@@ -592,7 +592,7 @@ TEST_P(ModeTitleTest, TheTitleFollowsTheMode) {
     EXPECT_EQ(TextOf(*screen, "texComCupNumBefore"), "7");
     EXPECT_EQ(TextOf(*screen, "maxRecordText"), LangFormat("EndlessTip_MaxRecord", "9"));
     EXPECT_EQ(screen->Get("texEndlessT")->activeSelf(), c.endlessTimed);
-    if (c.endlessTimed) EXPECT_EQ(TextOf(*screen, "texEndlessTv"), "01:15");
+    if (c.endlessTimed) { EXPECT_EQ(TextOf(*screen, "texEndlessTv"), "01:15"); }
   }
 }
 

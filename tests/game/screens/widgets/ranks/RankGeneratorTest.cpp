@@ -168,7 +168,7 @@ TEST_F(RankGeneratorTest, TheListAroundThePlayerHoldsTotalRowsWorstFirst) {
     const int best = std::max(1, c.rank - c.up);
     for (int i = 0; i < total; ++i) EXPECT_EQ(rows[static_cast<size_t>(i)].rank, best + total - 1 - i);
     for (const auto& r : rows)
-      if (r.rank != c.rank) EXPECT_NE(r.name, "Me");
+      if (r.rank != c.rank) { EXPECT_NE(r.name, "Me"); }
   }
 }
 
@@ -180,8 +180,8 @@ TEST_F(RankGeneratorTest, ASettleWindowClimbsPastTheRowsBetweenTheOldAndNewRank)
   EXPECT_EQ(ranks, (std::vector<int>{122, 121, 120, 119, 118, 117, 116, 115, 114, 113, 112, 111, 110}));
   for (auto& r : rows) {
     const Big s = Points(r.score);
-    if (r.rank >= 120) EXPECT_LT(s, Points("300"));
-    if (r.rank <= 111) EXPECT_GT(s, Points("320"));
+    if (r.rank >= 120) { EXPECT_LT(s, Points("300")); }
+    if (r.rank <= 111) { EXPECT_GT(s, Points("320")); }
     if (r.rank >= 112 && r.rank <= 119) {
       EXPECT_LE(s, Points("320")) << r.rank;
       EXPECT_GE(s, Points("300")) << r.rank;
