@@ -1,6 +1,5 @@
 #include "net/patch/GamePatch.h"
 
-#include "engine/routine/Wait.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/UpdateManager.h"
@@ -16,14 +15,22 @@ using GameFramework::NetSettings;
 
 namespace {
 
-engine::Routine Reload(std::function<void(bool)> done) {
+// Waits for the manifest on a frame handle, not a routine: what `done` starts
+// may stop routines, and a routine's frame must not be left mid-call.
+void Reload(std::function<void(bool)> done) {
   auto op = GameFramework::AssetBundleManager::LoadManifest(GameFramework::AppSetting::MineGameName());
   if (!op) {
     done(false);
-    co_return;
+    return;
   }
-  co_await engine::WaitUntil([op] { return op->IsDone(); });
-  done(true);
+  auto id = std::make_shared<int>(0);
+  *id = GameFramework::UpdateManager::AddHandle(GameFramework::UpdateManager::UpdateHandle([op, id, done]() mutable {
+    if (!done || !op->IsDone()) return;
+    GameFramework::UpdateManager::RemoveHandleById(*id);  // applied at the next frame's start
+    auto call = std::move(done);
+    done = nullptr;
+    call(true);
+  }));
 }
 
 }  // namespace
@@ -39,9 +46,7 @@ void GamePatch::StartPatch(std::function<void(PatchEnd)> done) {
     if (auto* rm = GameFramework::GameFrameEntry::HaveModule<GameFramework::ResourcesModule>())
       rm->bundleServices = services;
   };
-  manager_->ReloadGameManifest = [](std::function<void(bool)> reloaded) {
-    GameFramework::UpdateManager::StartRoutine(Reload(std::move(reloaded)));
-  };
+  manager_->ReloadGameManifest = [](std::function<void(bool)> reloaded) { Reload(std::move(reloaded)); };
   std::weak_ptr<PatchManager> weak = manager_;
   manager_->PatchUpdateOverEventHandler = [weak, process, done](int code) {
     if (done) done(code == 1 ? PatchEnd::PatchInForce : PatchEnd::NothingAdopted);
