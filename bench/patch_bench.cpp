@@ -90,7 +90,7 @@ void FreshDevice() {
   s.application.streamingAssetsPath = (Root() / "device/streaming").string();
   engine::Engine::Init(s);
   GameFramework::TestResets::Run("GamePath");
-  PatchDefine::ResetForTests();
+  GameFramework::TestResets::Run("PatchDefine");
   GameFramework::AppSetting::SetMineGameName("Tolvane");
   testsupport::InstallFake<testsupport::QuietFoundation>(GameFramework::FoundationServices());
   auto& app = testsupport::InstallFake<testsupport::QuietSdkApp>(GameFramework::SdkAppServices());

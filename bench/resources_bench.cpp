@@ -71,7 +71,7 @@ struct World {
     GameFramework::TestResets::Run("CLog");
     CLog::SetIsShowLog(false);
     GameFramework::TestResets::Run("AppSetting");
-    AssetBundleManager::ResetForTests();
+    GameFramework::TestResets::Run("AssetBundleManager");
     RegisterResourceModules();
     engine::ApplicationSettings app;
     app.persistentDataPath = (root / "pd").string();

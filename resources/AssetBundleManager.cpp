@@ -44,7 +44,10 @@ struct State {
 
 State& S() {
   static State s;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AssetBundleManager", [] { AssetBundleManager::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AssetBundleManager", [] {
+    s.loaded.clear();
+    s = State{};
+  });
   return s;
 }
 
@@ -218,11 +221,6 @@ void AssetBundleManager::Shutdown() {
   if (auto* go = s.managerObject.Get()) engine::Object::Destroy(go);
   s.managerObject.Reset();
   s.component.Reset();
-}
-
-void AssetBundleManager::ResetForTests() {
-  S().loaded.clear();
-  S() = State{};
 }
 
 std::shared_ptr<LoadedAssetBundle> AssetBundleManager::GetLoadedAssetBundle(const std::string& name,

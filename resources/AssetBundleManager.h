@@ -84,9 +84,6 @@ class AssetBundleManager : public engine::Behaviour {
 
   void Update() override;
 
-  // Forgets everything, the manifest included (tests).
-  static void ResetForTests();
-
  private:
   static void LoadAssetBundle(const std::string& name, bool isLoadingAssetBundleManifest);
   static bool LoadAssetBundleInternal(const std::string& name, bool isLoadingAssetBundleManifest,

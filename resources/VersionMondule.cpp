@@ -66,11 +66,9 @@ VersionMondule::~VersionMondule() = default;
 
 std::map<std::string, std::shared_ptr<IBundleServices>>& VersionMondule::cachedServices() {
   static std::map<std::string, std::shared_ptr<IBundleServices>> cache;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("VersionMondule", [] { VersionMondule::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("VersionMondule", [] { cache.clear(); });
   return cache;
 }
-
-void VersionMondule::ResetForTests() { cachedServices().clear(); }
 
 void VersionMondule::Init(const ArgList&) {
   if (IsInitialized()) {

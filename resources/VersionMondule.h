@@ -28,7 +28,6 @@ class VersionMondule : public GameFrameModule {
   const std::shared_ptr<IBundleServices>& bundleServices() const { return bundleServices_; }
   // One service per game whose streaming list was read; kept for the process.
   static std::map<std::string, std::shared_ptr<IBundleServices>>& cachedServices();
-  static void ResetForTests();
 
  private:
   static engine::Routine LoadABFiles(std::weak_ptr<VersionMondule*> self);

@@ -24,13 +24,6 @@ namespace GameFramework {
 namespace {
 constexpr const char* kVersionFile = "GameDataVer";
 
-std::unique_ptr<GameDataVersionMgr>& Holder() {
-  static std::unique_ptr<GameDataVersionMgr> h;
-  [[maybe_unused]] static const bool reset =
-      TestResets::Add("GameDataVersionMgr", [] { GameDataVersionMgr::ResetForTests(); });
-  return h;
-}
-
 // The synchronisation's analytics, each carrying the account uid of the last start.
 struct SynDataReport {
   static std::string& Uid() {
@@ -43,6 +36,18 @@ struct SynDataReport {
     return s;
   }
 };
+
+std::unique_ptr<GameDataVersionMgr>& Holder() {
+  static std::unique_ptr<GameDataVersionMgr> h;
+  [[maybe_unused]] static const bool reset =
+      TestResets::Add("GameDataVersionMgr", [] {
+        h.reset();
+        GameDataVersionMgr::IsUseOldDataUpload = true;
+        SynDataReport::Uid().clear();
+      });
+  return h;
+}
+
 
 std::vector<DataManagerBase*> UserManagers() {
   std::vector<DataManagerBase*> out;
@@ -57,12 +62,6 @@ const char* Flag(bool b) { return b ? "True" : "False"; }
 GameDataVersionMgr& GameDataVersionMgr::Instance() {
   if (!Holder()) Holder() = std::make_unique<GameDataVersionMgr>();
   return *Holder();
-}
-
-void GameDataVersionMgr::ResetForTests() {
-  Holder().reset();
-  IsUseOldDataUpload = true;
-  SynDataReport::Uid().clear();
 }
 
 void GameDataVersionMgr::ReloadUserManagers() {

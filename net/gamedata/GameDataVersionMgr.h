@@ -25,7 +25,6 @@ struct GameDataRecord {
 class GameDataVersionMgr {
  public:
   static GameDataVersionMgr& Instance();
-  static void ResetForTests();
   static inline bool IsUseOldDataUpload = true;
 
   void UserLogin(std::int64_t uid, bool forceDownload, bool isNewPlayer);

@@ -14,7 +14,7 @@ struct Table {
 };
 Table& T() {
   static Table t;
-  [[maybe_unused]] static const bool reset = TestResets::Add("HttpUrl", [] { HttpUrl::ResetForTests(); });
+  [[maybe_unused]] static const bool reset = TestResets::Add("HttpUrl", [] { T() = Table{}; });
   return t;
 }
 }  // namespace
@@ -40,7 +40,5 @@ void HttpUrl::AddUrl(int protocolId, const std::string& url, bool withBaseUrl) {
 }
 
 void HttpUrl::ClearUrls() { T().extra.clear(); }
-
-void HttpUrl::ResetForTests() { T() = Table{}; }
 
 }  // namespace GameFramework

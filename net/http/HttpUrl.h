@@ -16,7 +16,6 @@ class HttpUrl {
   // A second entry for the same id logs an error and keeps the first.
   static void AddUrl(int protocolId, const std::string& url, bool withBaseUrl);
   static void ClearUrls();
-  static void ResetForTests();
 };
 
 }  // namespace GameFramework

@@ -19,7 +19,10 @@ struct Values {
 Values& V() {
   static Values v;
   [[maybe_unused]] static const bool reset =
-      GameFramework::TestResets::Add("LoginHelper", [] { LoginHelper::ResetForTests(); });
+      GameFramework::TestResets::Add("LoginHelper", [] {
+        V() = Values{};
+        Report::uid.clear();
+      });
   return v;
 }
 ZanthSDK::AppInfoManager* App() { return ZanthSDK::AppInfoManager::Instance; }
@@ -45,10 +48,6 @@ void LoginHelper::SetUserChannel(const std::string& c) { V().userChannel = c; }
 const std::string& LoginHelper::GetUserChannerl() { return V().userChannel; }
 void LoginHelper::SetSelectLobby(int n) { V().selectLobby = n; }
 int LoginHelper::GetSelectLobby() { return V().selectLobby; }
-void LoginHelper::ResetForTests() {
-  V() = Values{};
-  Report::uid.clear();
-}
 
 std::string Report::uid;
 

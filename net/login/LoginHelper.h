@@ -26,7 +26,6 @@ class LoginHelper {
   static const std::string& GetUserChannerl();
   static void SetSelectLobby(int n);
   static int GetSelectLobby();
-  static void ResetForTests();
 };
 
 // The login analytics; every event but the first carries the uid of the last login_server.

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "framework/files/GamePath.h"
+#include "framework/services/TestResets.h"
 
 namespace CommonGameModule::Patch {
 
@@ -12,6 +13,8 @@ struct Paths {
 };
 std::optional<Paths>& Held() {
   static std::optional<Paths> p;
+  // Tests that move the data folder take the game paths again.
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("PatchDefine", [] { p.reset(); });
   return p;
 }
 const Paths& Get() {
@@ -28,7 +31,6 @@ const Paths& Get() {
 
 const std::string& PatchDefine::PrePatchMainfestPath() { return Get().manifests; }
 const std::string& PatchDefine::PrePatchAseetsPath() { return Get().assets; }
-void PatchDefine::ResetForTests() { Held().reset(); }
 
 bool PatchDefine::IsPlainName(std::string_view name) {
   if (name.empty() || name == "." || name == "..") return false;

@@ -18,8 +18,6 @@ class PatchDefine {
   // Copied from the game paths on first use and kept from then on.
   static const std::string& PrePatchMainfestPath();
   static const std::string& PrePatchAseetsPath();
-  // Takes the game paths again (tests that move the data folder).
-  static void ResetForTests();
 
   static std::string Path_CoreMainfestFile() { return PrePatchMainfestPath() + MainfestFile; }
   static std::string Path_CommonMainfestFile() { return PrePatchMainfestPath() + CommonFile; }

@@ -6,6 +6,7 @@
 #include "framework/CLog.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/services/SdkServices.h"
+#include "framework/services/TestResets.h"
 #include "sdk/services/report/ReportManager.h"
 
 namespace CommonGameModule::Patch {
@@ -56,12 +57,14 @@ void PatchHelper::InitPatchHelper(const std::string& cdnBase, const std::string&
   CLog::Log(LogTAG::Patch, "OssBaseUrl=" + OssBaseUrl);
 }
 
-void PatchHelper::ResetForTests() {
-  WebServerBaseUrl.clear();
-  OssBaseUrl.clear();
-  ResWebUrl.clear();
-  Observer = nullptr;
-}
+namespace {
+[[maybe_unused]] const bool kReset = GameFramework::TestResets::Add("PatchHelper", [] {
+  PatchHelper::WebServerBaseUrl.clear();
+  PatchHelper::OssBaseUrl.clear();
+  PatchHelper::ResWebUrl.clear();
+  PatchHelper::Observer = nullptr;
+});
+}  // namespace
 
 namespace {
 

@@ -25,7 +25,6 @@ class PatchHelper {
   // cdnBase: the version file's base; ossBase: the lists' and files' base.
   // An empty base leaves the URLs as they were.
   static void InitPatchHelper(const std::string& cdnBase, const std::string& ossBase);
-  static void ResetForTests();
 
   static void ReportCoverPatchSuccess(bool isCore);
   static void ReporDownPatchFsmSuccess(const std::string& mode, const std::string& param);

@@ -21,8 +21,6 @@ std::unique_ptr<ServerTimeTools>& Holder() {
   static std::unique_ptr<ServerTimeTools> h;
   return h;
 }
-// The clock's statics outlive the instance, so the reset is there from the start.
-[[maybe_unused]] const bool kReset = TestResets::Add("ServerTimeTools", [] { ServerTimeTools::ResetForTests(); });
 
 std::int64_t SystemUtc() {
   using namespace std::chrono;
@@ -55,7 +53,8 @@ ServerTimeTools& ServerTimeTools::Instance() {
   return *Holder();
 }
 
-void ServerTimeTools::ResetForTests() {
+// The clock's statics outlive the instance, so the reset is there from the start.
+const bool ServerTimeTools::resetRegistered_ = TestResets::Add("ServerTimeTools", [] {
   if (Holder()) Holder()->SwitchCheckUpdate(false);
   Holder().reset();
   UseLocalTime = false;
@@ -66,7 +65,7 @@ void ServerTimeTools::ResetForTests() {
   canRequestTime = true;
   serverSeconds = 0;
   receiveStartupSeconds = 0;
-}
+});
 
 void ServerTimeTools::OnInit() {
   if (!onTime_) onTime_ = MsgDispatcher::EventHandler::Bind(this, &ServerTimeTools::OnReceiveServerTime);

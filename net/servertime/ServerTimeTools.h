@@ -17,7 +17,6 @@ namespace CommonGameModule {
 class ServerTimeTools {
  public:
   static ServerTimeTools& Instance();
-  static void ResetForTests();
 
   static inline bool UseLocalTime = false;
   // The device clock (UTC seconds) and its zone offset; replaceable in tests.
@@ -64,6 +63,7 @@ class ServerTimeTools {
   bool ActiveUpdate = true;
 
  private:
+  static const bool resetRegistered_;
   static void SetServerNow(std::int64_t seconds);
   void OnReceiveServerTime(const GameFramework::ArgList& args);
 

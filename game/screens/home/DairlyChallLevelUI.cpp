@@ -62,14 +62,12 @@ void DairlyLevelItem::Recycle() { HomeMenuUICtrl::Instance().ReturnToPool(gameOb
 DarilyChallLevelUICtrl& DarilyChallLevelUICtrl::Instance() {
   if (!Slot()) {
     Slot() = new DarilyChallLevelUICtrl();
-    GameFramework::TestResets::Add("DarilyChallLevelUICtrl", [] { DarilyChallLevelUICtrl::ResetForTests(); });
+    GameFramework::TestResets::Add("DarilyChallLevelUICtrl", [] {
+      delete Slot();
+      Slot() = nullptr;
+    });
   }
   return *Slot();
-}
-
-void DarilyChallLevelUICtrl::ResetForTests() {
-  delete Slot();
-  Slot() = nullptr;
 }
 
 float DarilyChallLevelUICtrl::MarkerX(float w, int stage, int levelNum) {

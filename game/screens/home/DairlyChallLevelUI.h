@@ -29,7 +29,6 @@ class DairlyLevelItem : public GameFramework::BaseItem {
 class DarilyChallLevelUICtrl {
  public:
   static DarilyChallLevelUICtrl& Instance();
-  static void ResetForTests();
 
   using ItemLoaded = std::function<void(engine::GameObject*, int stage)>;
   void LoadLevelItem(ItemLoaded onLoaded);

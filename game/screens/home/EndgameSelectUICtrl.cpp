@@ -108,14 +108,12 @@ void EndgameLevelItem::Dispose() {
 EndgameSelectUICtrl& EndgameSelectUICtrl::Instance() {
   if (!Slot()) {
     Slot() = new EndgameSelectUICtrl();
-    GameFramework::TestResets::Add("EndgameSelectUICtrl", [] { EndgameSelectUICtrl::ResetForTests(); });
+    GameFramework::TestResets::Add("EndgameSelectUICtrl", [] {
+      delete Slot();
+      Slot() = nullptr;
+    });
   }
   return *Slot();
-}
-
-void EndgameSelectUICtrl::ResetForTests() {
-  delete Slot();
-  Slot() = nullptr;
 }
 
 std::shared_ptr<UI::MainMenu::EndgameSelectUI> EndgameSelectUICtrl::endgameSelectUI() const {

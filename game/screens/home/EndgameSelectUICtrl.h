@@ -39,7 +39,6 @@ class EndgameSelectUI;
 class EndgameSelectUICtrl {
  public:
   static EndgameSelectUICtrl& Instance();
-  static void ResetForTests();
 
   engine::Routine LoadHomeLevelItems(GameFramework::GridLayout_M* content);
   void RefreshItemSelectStateShow(int levelIndex);

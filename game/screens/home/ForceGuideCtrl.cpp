@@ -73,14 +73,12 @@ bool HoleContains(const engine::Material& m, Vector2 p) {
 ForceGuideCtrl& ForceGuideCtrl::I() {
   if (!Slot()) {
     Slot() = new ForceGuideCtrl();
-    GameFramework::TestResets::Add("ForceGuideCtrl", [] { ForceGuideCtrl::ResetForTests(); });
+    GameFramework::TestResets::Add("ForceGuideCtrl", [] {
+      delete Slot();
+      Slot() = nullptr;
+    });
   }
   return *Slot();
-}
-
-void ForceGuideCtrl::ResetForTests() {
-  delete Slot();
-  Slot() = nullptr;
 }
 
 engine::RectTransform* ForceGuideCtrl::UICanvasRect() const {

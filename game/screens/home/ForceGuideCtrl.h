@@ -70,7 +70,6 @@ struct ForceGuideData {
 class ForceGuideCtrl {
  public:
   static ForceGuideCtrl& I();
-  static void ResetForTests();
 
   void SetClickAreaRect(std::function<void(engine::RectTransform*)> setArea) { setArea_ = std::move(setArea); }
   void ShowGuiCircleView(engine::RectTransform* target, std::function<void()> onClick, CircleMask mask);

@@ -44,14 +44,12 @@ HomeMenuUICtrl*& Slot() {
 HomeMenuUICtrl& HomeMenuUICtrl::Instance() {
   if (!Slot()) {
     Slot() = new HomeMenuUICtrl();
-    GameFramework::TestResets::Add("HomeMenuUICtrl", [] { HomeMenuUICtrl::ResetForTests(); });
+    GameFramework::TestResets::Add("HomeMenuUICtrl", [] {
+      delete Slot();
+      Slot() = nullptr;
+    });
   }
   return *Slot();
-}
-
-void HomeMenuUICtrl::ResetForTests() {
-  delete Slot();
-  Slot() = nullptr;
 }
 
 HomeMenuUICtrl::HomeMenuUICtrl()

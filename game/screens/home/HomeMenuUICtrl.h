@@ -58,7 +58,6 @@ const char* PopUIName(int type);
 class HomeMenuUICtrl {
  public:
   static HomeMenuUICtrl& Instance();
-  static void ResetForTests();
   static inline const engine::Color lockColor{0.55f, 0.6f, 0.7f, 1.0f};
 
   // Map geometry in canvas units (the design's 280 and 196 at a 1080-unit width).

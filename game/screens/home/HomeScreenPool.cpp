@@ -42,14 +42,12 @@ struct HomeScreenPool::Impl {
 HomeScreenPool& HomeScreenPool::Instance() {
   if (!Slot()) {
     Slot() = new HomeScreenPool();
-    GameFramework::TestResets::Add("HomeScreenPool", [] { HomeScreenPool::ResetForTests(); });
+    GameFramework::TestResets::Add("HomeScreenPool", [] {
+      delete Slot();
+      Slot() = nullptr;
+    });
   }
   return *Slot();
-}
-
-void HomeScreenPool::ResetForTests() {
-  delete Slot();
-  Slot() = nullptr;
 }
 
 HomeScreenPool::HomeScreenPool() : impl_(std::make_unique<Impl>()) {}

@@ -15,7 +15,6 @@ namespace Tolvane {
 class HomeScreenPool {
  public:
   static HomeScreenPool& Instance();
-  static void ResetForTests();
   void Spawn(const std::string& path, std::function<void(engine::GameObject*)> done);
   void UnSpawn(engine::GameObject* go);
 

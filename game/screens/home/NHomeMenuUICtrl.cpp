@@ -62,14 +62,12 @@ bool NHomeMenuUICtrl::isOpen() { return GameFramework::AppSetting::ProcessFlow()
 NHomeMenuUICtrl& NHomeMenuUICtrl::Instance() {
   if (!Slot()) {
     Slot() = new NHomeMenuUICtrl();
-    GameFramework::TestResets::Add("NHomeMenuUICtrl", [] { NHomeMenuUICtrl::ResetForTests(); });
+    GameFramework::TestResets::Add("NHomeMenuUICtrl", [] {
+      delete Slot();
+      Slot() = nullptr;
+    });
   }
   return *Slot();
-}
-
-void NHomeMenuUICtrl::ResetForTests() {
-  delete Slot();
-  Slot() = nullptr;
 }
 
 NHomeMenuUICtrl::NHomeMenuUICtrl()

@@ -55,7 +55,6 @@ class TreasureTimeListeners {
 class NHomeMenuUICtrl {
  public:
   static NHomeMenuUICtrl& Instance();
-  static void ResetForTests();
 
   // The release flow that plays on the ball home.
   static constexpr int kOwnFlow = 4601;

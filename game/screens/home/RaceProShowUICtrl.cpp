@@ -121,14 +121,12 @@ void LevelProItem::Recycle() { UnSpawnHomeListItem(gameObject()); }
 RaceProShowUICtrl& RaceProShowUICtrl::Instance() {
   if (!Slot()) {
     Slot() = new RaceProShowUICtrl();
-    GameFramework::TestResets::Add("RaceProShowUICtrl", [] { RaceProShowUICtrl::ResetForTests(); });
+    GameFramework::TestResets::Add("RaceProShowUICtrl", [] {
+      delete Slot();
+      Slot() = nullptr;
+    });
   }
   return *Slot();
-}
-
-void RaceProShowUICtrl::ResetForTests() {
-  delete Slot();
-  Slot() = nullptr;
 }
 
 LevelProItemData RaceProShowUICtrl::MakeRecord(const ChampionJoint& j) {

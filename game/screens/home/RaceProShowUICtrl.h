@@ -52,7 +52,6 @@ class LevelProItem : public GameFramework::BaseItem {
 class RaceProShowUICtrl {
  public:
   static RaceProShowUICtrl& Instance();
-  static void ResetForTests();
   static constexpr float kRowGap = 130;
 
   ActivityLevelType activityLevelType = ActivityLevelType::RaceLevel;

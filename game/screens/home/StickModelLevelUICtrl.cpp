@@ -47,14 +47,12 @@ std::shared_ptr<UI::MainMenu::StickModelLevelUI> SelectScreen() {
 StickModelLevelUICtrl& StickModelLevelUICtrl::Instance() {
   if (!Slot()) {
     Slot() = new StickModelLevelUICtrl();
-    GameFramework::TestResets::Add("StickModelLevelUICtrl", [] { StickModelLevelUICtrl::ResetForTests(); });
+    GameFramework::TestResets::Add("StickModelLevelUICtrl", [] {
+      delete Slot();
+      Slot() = nullptr;
+    });
   }
   return *Slot();
-}
-
-void StickModelLevelUICtrl::ResetForTests() {
-  delete Slot();
-  Slot() = nullptr;
 }
 
 StickModelLevelUICtrl::StickModelLevelUICtrl() {

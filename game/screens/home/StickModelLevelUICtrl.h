@@ -29,7 +29,6 @@ class StickModelLevelUICtrl final : public ICircleListOwner {
  public:
   static constexpr const char* kItemPath = "ui/MainMenu/items/StickLevelItem";
   static StickModelLevelUICtrl& Instance();
-  static void ResetForTests();
 
   float topY = 900;
   std::vector<StickLevelItem*> levelItems;

@@ -84,14 +84,12 @@ TrophyChall_insertUICtrl::~TrophyChall_insertUICtrl() = default;
 TrophyChall_insertUICtrl& TrophyChall_insertUICtrl::Instance() {
   if (!Slot()) {
     Slot() = new TrophyChall_insertUICtrl();
-    GameFramework::TestResets::Add("TrophyChall_insertUICtrl", [] { TrophyChall_insertUICtrl::ResetForTests(); });
+    GameFramework::TestResets::Add("TrophyChall_insertUICtrl", [] {
+      delete Slot();
+      Slot() = nullptr;
+    });
   }
   return *Slot();
-}
-
-void TrophyChall_insertUICtrl::ResetForTests() {
-  delete Slot();
-  Slot() = nullptr;
 }
 
 std::shared_ptr<UI::MainMenu::TrophyChall_insertUI> TrophyChall_insertUICtrl::trophyChall_InsertUI() const {

@@ -41,7 +41,6 @@ class TrophyChall_insertUI;
 class TrophyChall_insertUICtrl {
  public:
   static TrophyChall_insertUICtrl& Instance();
-  static void ResetForTests();
   static constexpr int kCellCount = 42;
 
   void InitShowCalendar(GameFramework::GridLayout_M* grid, int year, int month, std::function<void()> onReady);

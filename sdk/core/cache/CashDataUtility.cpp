@@ -29,7 +29,7 @@ struct Records {
 
 Records& R() {
   static Records r = [] {
-    GameFramework::TestResets::Add("ZanthSDK.CashDataUtility", [] { CashDataUtility::ResetForTests(); });
+    GameFramework::TestResets::Add("CashDataUtility", [] { R() = Records{}; });
     return Records{};
   }();
   return r;
@@ -112,7 +112,5 @@ void CashDataUtility::SaveGlobalCashData() {
   CLog::SDKLog("缓存SDK全局数据:" + text);
   Save(GlobalCashDataPath(), text);
 }
-
-void CashDataUtility::ResetForTests() { R() = Records{}; }
 
 }  // namespace ZanthSDK

@@ -24,7 +24,6 @@ class CashDataUtility {
   // The per-game file; empty while the game name is not a plain name.
   static std::string CashDataPath();
   static std::string GlobalCashDataPath();
-  static void ResetForTests();
 };
 
 }  // namespace ZanthSDK

@@ -23,7 +23,7 @@ struct State {
 
 State& S() {
   static State s = [] {
-    GameFramework::TestResets::Add("ZanthSDK.DomainIsolationMgr", [] { DomainIsolationMgr::ResetForTests(); });
+    GameFramework::TestResets::Add("DomainIsolationMgr", [] { S() = State{}; });
     return State{};
   }();
   return s;
@@ -200,7 +200,5 @@ void DomainIsolationMgr::SetTable(std::optional<GameDonmainInfo> table, bool isU
   S().table = std::move(table);
   S().isUse = isUse;
 }
-
-void DomainIsolationMgr::ResetForTests() { S() = State{}; }
 
 }  // namespace ZanthSDK

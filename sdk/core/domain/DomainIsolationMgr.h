@@ -66,7 +66,6 @@ class DomainIsolationMgr {
   static bool IsUse();
   // Sets the table and the in-use flag directly (tests, integrators).
   static void SetTable(std::optional<GameDonmainInfo> table, bool isUse);
-  static void ResetForTests();
 };
 
 const char* XYXSDKBizName(XYXSDKBiz biz);

@@ -36,7 +36,7 @@ namespace {
 
 bool& ReadOver() {
   static bool over = [] {
-    GameFramework::TestResets::Add("ZanthSDK.SDKToolManager", [] { SDKToolManager::ResetForTests(); });
+    GameFramework::TestResets::Add("SDKToolManager", [] { ReadOver() = false; });
     return false;
   }();
   return over;
@@ -52,7 +52,6 @@ std::string AsUrl(const std::string& path) {
 
 }  // namespace
 
-void SDKToolManager::ResetForTests() { ReadOver() = false; }
 bool SDKToolManager::GameInfoReadOver() { return ReadOver(); }
 
 void SDKToolManager::Awake() {

@@ -248,8 +248,6 @@ class SDKToolManager : public engine::Behaviour {
   std::string GameGetDevicePerformanceJson();
   std::string GetGameNetGroup();
 
-  static void ResetForTests();
-
  private:
   engine::Routine LoadGameInfo();
   bool IsReleaseBuild() const;

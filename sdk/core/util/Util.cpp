@@ -20,7 +20,7 @@ namespace {
 
 std::string& Key() {
   static std::string key = [] {
-    GameFramework::TestResets::Add("ZanthSDK.Util", [] { Util::ResetForTests(); });
+    GameFramework::TestResets::Add("Util", [] { Key() = Util::kDefaultLoginFileKey; });
     return std::string(Util::kDefaultLoginFileKey);
   }();
   return key;
@@ -140,6 +140,5 @@ void Util::DeleteSDKCashInfo() { DeleteLoginInfo(); }
 
 void Util::SetLoginFileKey(std::string key) { Key() = std::move(key); }
 const std::string& Util::LoginFileKey() { return Key(); }
-void Util::ResetForTests() { Key() = kDefaultLoginFileKey; }
 
 }  // namespace ZanthSDK

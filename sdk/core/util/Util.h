@@ -37,7 +37,6 @@ class Util {
   // the key that wrote them).
   static void SetLoginFileKey(std::string key);
   static const std::string& LoginFileKey();
-  static void ResetForTests();
 };
 
 }  // namespace ZanthSDK

@@ -33,7 +33,7 @@ using GameFramework::MsgDispatcher;
 
 namespace {
 
-[[maybe_unused]] const bool kReset = (GameFramework::TestResets::Add("ZanthSDK.AdsManager", [] { AdsManager::ResetForTests(); }), true);
+[[maybe_unused]] const bool kReset = (GameFramework::TestResets::Add("AdsManager", [] { AdsManager::Instance = nullptr; }), true);
 
 std::string B(bool v) { return v ? "True" : "False"; }
 std::string F(float v) {
@@ -59,8 +59,6 @@ void Enable(T* c, bool on) {
 }
 
 }  // namespace
-
-void AdsManager::ResetForTests() { Instance = nullptr; }
 
 AdsManager::AdsManager() = default;
 

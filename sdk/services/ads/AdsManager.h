@@ -119,8 +119,6 @@ class AdsManager : public engine::Behaviour {
   int currInformationFlowId = -1;
   engine::Ref<engine::RectTransform> LstInformationFlowRoot;
 
-  static void ResetForTests();
-
  private:
   bool CheckCanShowInterst();
   void ShowInterstByType(const std::string& interName, bool IsPauseGame, const char* mtype);

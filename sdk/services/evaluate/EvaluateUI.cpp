@@ -31,7 +31,7 @@ using V = EvaluateVersion;
 
 namespace {
 
-[[maybe_unused]] const bool kReset = (GameFramework::TestResets::Add("ZanthSDK.EvaluateUI", [] { EvaluateUI::ResetForTests(); }), true);
+[[maybe_unused]] const bool kReset = (GameFramework::TestResets::Add("EvaluateUI", [] { EvaluateUI::instance.reset(); }), true);
 
 bool IsStars(V v) { return v == V::new2Point4 || v == V::new2Point5 || v == V::new2Point1; }
 

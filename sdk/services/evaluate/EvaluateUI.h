@@ -45,8 +45,6 @@ class EvaluateUI {
   std::vector<engine::Ref<engine::GameObject>> starButtons;
   engine::Ref<engine::GameObject> nextButton, falseButton, trueButton;
 
-  static void ResetForTests() { instance.reset(); }
-
  private:
   void Build(engine::GameObject* layout);
   void BuildOn(engine::GameObject* go);

@@ -25,16 +25,14 @@ using GameFramework::AppSetting;
 using GameFramework::CLog;
 
 namespace {
-[[maybe_unused]] const bool kReset = (GameFramework::TestResets::Add("ZanthSDK.AntiAddiction", [] { AntiAddiction::ResetForTests(); }), true);
+[[maybe_unused]] const bool kReset = (GameFramework::TestResets::Add("AntiAddiction", [] {
+  AntiAddiction::isShown = false;
+  AntiAddiction::isClosed = false;
+}), true);
 constexpr float kTickerSeconds = 20.0f;
 constexpr float kBarHeight = 50.0f;
 int PageVersion() { return SDKToolManager::Instance ? SDKToolManager::Instance->GetAppInfoPageVersion() : 0; }
 }  // namespace
-
-void AntiAddiction::ResetForTests() {
-  isShown = false;
-  isClosed = false;
-}
 
 void AntiAddiction::InstallAsNotice() {
   AppUserManager::CreateNotice = [](engine::GameObject& sdkRoot) -> IAntiAddiction* {

@@ -47,7 +47,6 @@ class AntiAddiction : public engine::Behaviour, public IAntiAddiction {
 
   // Takes the loaded layout (its outlet names "AntiAddictionTxt").
   void Attach(engine::GameObject* view);
-  static void ResetForTests();
 
  private:
   void Place();

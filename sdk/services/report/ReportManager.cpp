@@ -26,7 +26,11 @@ const std::string& ModeName() { return AppSetting::mineGameModelName; }
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
-[[maybe_unused]] const bool kReset = (GameFramework::TestResets::Add("ZanthSDK.ReportManager", [] { ReportManager::ResetForTests(); }), true);
+[[maybe_unused]] const bool kReset = (GameFramework::TestResets::Add("ReportManager", [] {
+  ReportManager::Instance = nullptr;
+  ReportManager::mode_Level = 0;
+  ReportManager::useReportType = UseReportType::ALL;
+}), true);
 
 const char* ModelName(MineGameModel m) {
   switch (m) {
@@ -46,12 +50,6 @@ std::optional<MineGameModel> ParseModel(const std::string& name) {
 }
 
 }  // namespace
-
-void ReportManager::ResetForTests() {
-  Instance = nullptr;
-  mode_Level = 0;
-  useReportType = UseReportType::ALL;
-}
 
 ReportManager::ReportManager() {
   onExit = GameFramework::MsgDispatcher::EventHandler::Bind(this, &ReportManager::MineGameExitLogic);

@@ -233,8 +233,6 @@ class ReportManager : public engine::Behaviour {
   void GameFocus(const GameFramework::ArgList& args);
   void MineGameExitLogic(const GameFramework::ArgList& args);
 
-  static void ResetForTests();
-
  private:
   void SendRecord(NewReportJsonPropertiesBase& record, bool onlyOnce);
   void NewStartMineGame();

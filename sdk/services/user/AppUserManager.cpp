@@ -28,7 +28,12 @@ using GameFramework::CLog;
 
 namespace {
 
-[[maybe_unused]] const bool kReset = (GameFramework::TestResets::Add("ZanthSDK.AppUserManager", [] { AppUserManager::ResetForTests(); }), true);
+[[maybe_unused]] const bool kReset = (GameFramework::TestResets::Add("AppUserManager", [] {
+  AppUserManager::Instance = nullptr;
+  AppUserManager::CreateNotice = nullptr;
+  ILoginProcedure::accountType = AccountType::None;
+  ILoginProcedure::IsLoginInvalid = false;
+}), true);
 
 int PageVersion() { return SDKToolManager::Instance ? SDKToolManager::Instance->GetAppInfoPageVersion() : 0; }
 
@@ -59,13 +64,6 @@ nlohmann::json ObjectOrEmpty(const std::string& data) {
 }
 
 }  // namespace
-
-void AppUserManager::ResetForTests() {
-  Instance = nullptr;
-  CreateNotice = nullptr;
-  ILoginProcedure::accountType = AccountType::None;
-  ILoginProcedure::IsLoginInvalid = false;
-}
 
 AppUserManager::AppUserManager() {
   onServerError = GameFramework::MsgDispatcher::EventHandler::Bind(this, &AppUserManager::HttpServerErrorCode);

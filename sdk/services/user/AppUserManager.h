@@ -151,8 +151,6 @@ class AppUserManager : public engine::Behaviour {
   // Makes the minors' notice under the SDK object (set by the notice's owner).
   static inline std::function<IAntiAddiction*(engine::GameObject& sdkRoot)> CreateNotice;
 
-  static void ResetForTests();
-
  private:
   void StartDriveEvaluate(const std::string& param);
   engine::Routine RewardLater(std::shared_ptr<IDriveEvaluateProcedure> p);

@@ -78,8 +78,8 @@ class PatchTest : public nettest::NetFixture {
     s.application.streamingAssetsPath = (dir / "streaming").string();
     engine::Engine::Init(s);
     GameFramework::TestResets::Run("GamePath");
-    PatchDefine::ResetForTests();
-    PatchHelper::ResetForTests();
+    GameFramework::TestResets::Run("PatchDefine");
+    GameFramework::TestResets::Run("PatchHelper");
     AppSetting::SetMineGameName("Tolvane");
     testsupport::InstallFake<testsupport::QuietFoundation>(GameFramework::FoundationServices());
     auto& app = testsupport::InstallFake<testsupport::QuietSdkApp>(GameFramework::SdkAppServices());
@@ -88,7 +88,7 @@ class PatchTest : public nettest::NetFixture {
     PatchHelper::Observer = [this](const PatchReport& r) { reports.push_back(r); };
   }
   void TearDown() override {
-    PatchHelper::ResetForTests();
+    GameFramework::TestResets::Run("PatchHelper");
     NetFixture::TearDown();
   }
 
@@ -210,7 +210,7 @@ TEST_F(PatchTest, ACoverAdoptsANewerFullyVerifiedTempListOnly) {
   };
   for (const Case c : {Case{5, 5, true, 1, 5}, Case{5, 6, true, 1, 6}, Case{5, 6, false, 1, 5}}) {
     fs::remove_all(dir / "persist");
-    PatchDefine::ResetForTests();
+    GameFramework::TestResets::Run("PatchDefine");
     ShipApp({shipped});
     SaveEnciphered(PatchDefine::Path_CoreMainfestFile(), List(c.inForce, {shipped}));
     SaveEnciphered(PatchDefine::Path_TempCoreMainfestFile(), List(c.temp, {next}));

@@ -231,14 +231,12 @@ void PlayerRaceBigItem::Recycle() {
 RaceStartUICtrl& RaceStartUICtrl::Instance() {
   if (!Slot()) {
     Slot() = new RaceStartUICtrl();
-    GameFramework::TestResets::Add("RaceStartUICtrl", [] { RaceStartUICtrl::ResetForTests(); });
+    GameFramework::TestResets::Add("RaceStartUICtrl", [] {
+      delete Slot();
+      Slot() = nullptr;
+    });
   }
   return *Slot();
-}
-
-void RaceStartUICtrl::ResetForTests() {
-  delete Slot();
-  Slot() = nullptr;
 }
 
 void RaceStartUICtrl::OnInit() {

@@ -59,7 +59,6 @@ class PlayerRaceBigItem : public PlayerRaceItem {
 class RaceStartUICtrl {
  public:
   static RaceStartUICtrl& Instance();
-  static void ResetForTests();
 
   // The horizontal slots of the opponent rows around the player, in row widths.
   static constexpr int aiSlotX[] = {-2, -1, 1, 2};

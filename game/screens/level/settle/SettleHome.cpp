@@ -22,8 +22,6 @@ SettleHome& SettleHome::Instance() {
   return *Slot();
 }
 
-void SettleHome::ResetForTests() { Slot().reset(); }
-
 void SettleHome::SetCoinStartPos(engine::Vector3 world) {
   coinStartPosInGS = world;
   hasCoinStartPos = true;

@@ -22,7 +22,6 @@ inline constexpr PopUIType OnlineLevelPuzzleUI = static_cast<PopUIType>(35);
 class SettleHome {
  public:
   static SettleHome& Instance();
-  static void ResetForTests();
 
   // HomeMenuUICtrl.coinStartPosInGS and NHomeMenuUICtrl.coinStartPosInGS.
   void SetCoinStartPos(engine::Vector3 world);

@@ -9,6 +9,7 @@
 #include "../SdkFixture.h"
 #include "engine/core/DamagedCopy.h"
 #include "framework/files/GamePath.h"
+#include "framework/services/TestResets.h"
 #include "sdk/core/cache/CashDataUtility.h"
 
 namespace {
@@ -28,7 +29,7 @@ TEST_F(Cache, AFirstStartWritesNothingAndMakesADeviceIdUntilSaved) {
   EXPECT_FALSE(std::filesystem::exists(Folder() + "GlobalCashData.txt"));
   CashDataUtility::SDKGlobalCashData().GameIsplayed = {"Tolvane"};
   CashDataUtility::SaveGlobalCashData();
-  CashDataUtility::ResetForTests();
+  GameFramework::TestResets::Run("CashDataUtility");
   CashDataUtility::LoadCashData();
   EXPECT_EQ(CashDataUtility::SDKGlobalCashData().dev_id, first);
   EXPECT_EQ(CashDataUtility::SDKGlobalCashData().GameIsplayed, std::vector<std::string>{"Tolvane"});
@@ -43,7 +44,7 @@ TEST_F(Cache, ADamagedGameFileIsLoggedAndReadAsEmpty) {
   EXPECT_TRUE(Logged("CashData数据异常："));
   CashDataUtility::SDKCashData().RemoveAdsState = 1;
   CashDataUtility::SaveCashData();
-  CashDataUtility::ResetForTests();
+  GameFramework::TestResets::Run("CashDataUtility");
   CashDataUtility::LoadCashData();
   EXPECT_EQ(CashDataUtility::SDKCashData().RemoveAdsState, 1);
 }
@@ -57,7 +58,7 @@ TEST_F(Cache, ADamagedDeviceFileIsKeptAsACopyAndNotDumpedIntoTheLog) {
   const std::string damaged = "{\"dev_id\":\"SECRETBYTES" + std::string(5000, 'z');
   for (int round = 0; round < 2; ++round) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged << round;
-    CashDataUtility::ResetForTests();
+    GameFramework::TestResets::Run("CashDataUtility");
     CashDataUtility::LoadCashData();
     EXPECT_TRUE(Logged("GlobalCashData数据异常：" + path));
     EXPECT_FALSE(Logged("SECRETBYTES"));
@@ -65,7 +66,7 @@ TEST_F(Cache, ADamagedDeviceFileIsKeptAsACopyAndNotDumpedIntoTheLog) {
     std::ifstream copy(engine::DamagedCopy::CopyPath(path, round), std::ios::binary);
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(copy)), {}), damaged + std::to_string(round));
   }
-  CashDataUtility::ResetForTests();
+  GameFramework::TestResets::Run("CashDataUtility");
   const std::string saved = [&] {
     CashDataUtility::LoadCashData();
     return CashDataUtility::SDKGlobalCashData().dev_id;

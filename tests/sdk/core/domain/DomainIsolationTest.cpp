@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../SdkFixture.h"
+#include "framework/services/TestResets.h"
 #include "sdk/core/domain/DomainIsolationMgr.h"
 
 namespace {
@@ -36,7 +37,7 @@ TEST_F(Domains, OutsideNativeModeOnlyTheGameLookupAnswers) {
   EXPECT_FALSE(DomainIsolationMgr::GetPubliish());
   EXPECT_TRUE(Logged("当前渠道不支持框架控制域名隔离"));
   EXPECT_EQ(DomainIsolationMgr::GetGameDonmain("G", "login"), "one.example");
-  DomainIsolationMgr::ResetForTests();
+  GameFramework::TestResets::Run("DomainIsolationMgr");
   EXPECT_EQ(DomainIsolationMgr::GetGameDonmain("G", "login"), "");
   EXPECT_FALSE(GameDonmainInfo::Parse("[1]"));
 }

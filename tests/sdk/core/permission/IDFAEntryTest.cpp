@@ -76,7 +76,7 @@ TEST_F(IDFAEntry, AHostsOnceOnlyEventIsSentOnceAndKeptInTheCache) {
   wx.OnNewEventOnlyOnce("first_open", "{}");
   EXPECT_EQ(sent, std::vector<std::string>{"first_open"});
   EXPECT_TRUE(Logged("WX：单次上报事件[first_open]已经上报过"));
-  CashDataUtility::ResetForTests();
+  GameFramework::TestResets::Run("CashDataUtility");
   CashDataUtility::LoadCashData();
   EXPECT_EQ(CashDataUtility::SDKCashData().OnceReportKeys, std::vector<std::string>{"first_open"});
 }
