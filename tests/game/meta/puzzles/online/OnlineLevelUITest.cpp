@@ -7,6 +7,7 @@
 #include "game/meta/puzzles/online/OnlineALevelCtrl.h"
 #include "game/meta/puzzles/online/OnlineLevelUI.h"
 #include "tests/game/screens/home/HomeStage.h"
+#include "tests/support/UiShot.h"
 
 namespace hometest {
 namespace {
@@ -66,6 +67,9 @@ TEST_F(OnlineStartPopUp, TheRunPhaseGuidesOnceAndItsStartOpensTheChapterScreen) 
   EXPECT_TRUE(OnlineALevelCtrl::I()->HaveShowGuide());
   EXPECT_TRUE(OnlineALevelCtrl::I()->isHavePopActivityUI);
   EXPECT_EQ(Count("activity_warmup:13"), 0) << "no warm-up outside the pre phase";
+#ifdef TOLVANE_WITH_SDL
+  testsupport::ShootUi(testsupport::ShotPath("online-shots", "OnlineLevelUI.png"));
+#endif
   TapOutlet(*s, "btnStart");
   Frames(10);
   EXPECT_FALSE(s->isShowNextPopUI) << "the chapter screen resumes the home queue, not this pop-up";
