@@ -85,6 +85,8 @@ class AdControlServices final : public IAdServices {
     Ad().ReportActivityReward(static_cast<ActivityLevelType>(kind), value);
   }
   void ReportActivityFail(int kind) override { Ad().ReportActivityFail(static_cast<ActivityLevelType>(kind)); }
+  void ReportActivityUnlock(int kind) override { Ad().ReportActivityUnlock(static_cast<ActivityLevelType>(kind)); }
+  void ReportActivityWarmUp(int kind) override { Ad().ReportActivityWarmUp(static_cast<ActivityLevelType>(kind)); }
   // A layout's video button carries its own row, cool-downs and reports; the
   // screen only hears the click and the result.
   bool ListenVideoBtn(engine::Button* button, const char*, std::function<void(bool)> onClick,

@@ -88,6 +88,9 @@ class IAdServices {
   virtual void ReportActivityReward(int kind, int value) = 0;
   // AdControl.ReportActivityFail: an activity's level was lost.
   virtual void ReportActivityFail(int kind) = 0;
+  // An activity's first announcement: unlocked, and in its warm-up phase.
+  virtual void ReportActivityUnlock(int kind) = 0;
+  virtual void ReportActivityWarmUp(int kind) = 0;
 };
 
 // No ad layer (a desktop without the SDK): no interstitial, banner or rating
@@ -129,6 +132,8 @@ class NoAds : public IAdServices {
   void ReportActivityCom(int kind) override;
   void ReportActivityReward(int kind, int value) override;
   void ReportActivityFail(int kind) override;
+  void ReportActivityUnlock(int kind) override;
+  void ReportActivityWarmUp(int kind) override;
 
   std::vector<std::string> events;
   std::vector<ItemReport> items;

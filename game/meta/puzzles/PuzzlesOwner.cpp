@@ -4,6 +4,7 @@
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/online/OnlineALevelCtrl.h"
 #include "game/meta/puzzles/online/OnlineInstall.h"
+#include "game/meta/puzzles/online/OnlineLevelUI.h"
 #include "game/meta/puzzles/diamond/DiamondPuzzleUIControl.h"
 #include "game/meta/puzzles/diamond/DiamondSpuzzleControl.h"
 #include "game/meta/puzzles/entry/H5GaneEntryControl.h"
@@ -104,6 +105,7 @@ void PuzzlesInstall::Install() {
   UI::MainMenu::RegisterDiamondSpuzzleUnlockUI();
   UI::MainMenu::RegisterLevelPuzzleUI();
   UI::MainMenu::RegisterSpuzzleShowUI();
+  UI::MainMenu::OnlineLevelUI::Register();
   PuzzleServices().Install(std::make_unique<PuzzlesOwner>());
 }
 
