@@ -56,7 +56,7 @@ void PlayerRaceItem::RefreshInfo(const ChampionJoint& entry) {
   isPlayer = entry.isPlayer;
   // The player's picture follows the head or flag in use.
   UIExtension::SetSprite(pic, isPlayer ? SkinServices()->RankPlayerImgName() : ImagePart(entry.nameEntry), kFlagAtlas,
-                         true);
+                         pictureAtNativeSize);
   const bool frames = ProcessControl::I()->raceModelNeedFrame;
   if (auto* frame = Get<engine::Image>("imgFrame")) {
     const std::string f = frames && !entry.frameName.empty() ? entry.frameName : "qyx_gkll_txksmall";

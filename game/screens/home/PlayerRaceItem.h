@@ -35,6 +35,11 @@ class PlayerRaceItem : public GameFramework::BaseItem {
   // The image and the name parts of "image;name".
   static std::string ImagePart(const std::string& infoName);
   static std::string NamePart(const std::string& infoName);
+
+ protected:
+  // The plain row shows its picture at the sprite's own size; a row whose
+  // pictures fill a clipping window keeps their layout size and anchors.
+  bool pictureAtNativeSize = true;
 };
 
 }  // namespace Tolvane

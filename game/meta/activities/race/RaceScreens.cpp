@@ -109,6 +109,8 @@ ChampionJoint JointOf(const RaceJointData& e) { return {e.infoName, static_cast<
 void PlayerRaceBigItem::InitializeComponent() {
   UtilityHelper::ChangeFont(gameObject());
   isStartMove = false;
+  // Sized to the sprite, a picture would collapse its anchors onto the window's corner.
+  pictureAtNativeSize = false;
   const bool frames = ProcessControl::I()->raceModelNeedFrame;
   imgFrameSize = frames ? 130 : 128;
   imgFramePosY = frames ? -2 : 0;
@@ -155,6 +157,7 @@ void PlayerRaceBigItem::SetData(const ChampionJoint& e, bool player, bool shown,
     ShowPicture(1, own);
     ShowName(own);
     if (auto* second = Get("img_countryTemp01")) second->transform().SetAsFirstSibling();
+    PlacePictures();  // a pooled row may come back mid-roll
     return;
   }
   rollNames = RaceStartUICtrl::SetRandomInfo(e.nameEntry, e.frameName, rollCount);
@@ -167,9 +170,7 @@ void PlayerRaceBigItem::SetData(const ChampionJoint& e, bool player, bool shown,
     ShowPicture(1, rollNames.front());
     rollNames.erase(rollNames.begin());
   }
-  for (int i = 0; i < 2; ++i)
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(Get(PicName(i)) ? &Get(PicName(i))->transform() : nullptr))
-      rt->SetAnchoredPosition({0, picY[i]});
+  PlacePictures();
   isStartMove = true;
   Unregister();
   std::weak_ptr<bool> alive = alive_;
@@ -204,6 +205,10 @@ void PlayerRaceBigItem::RollStep(float dt) {
       ShowName(picEntry[i]);
     }
   }
+  PlacePictures();
+}
+
+void PlayerRaceBigItem::PlacePictures() {
   for (int i = 0; i < 2; ++i)
     if (auto* rt = dynamic_cast<engine::RectTransform*>(Get(PicName(i)) ? &Get(PicName(i))->transform() : nullptr))
       rt->SetAnchoredPosition({0, picY[i]});

@@ -46,6 +46,7 @@ class PlayerRaceBigItem : public PlayerRaceItem {
   void ShowPicture(int pic, const std::string& entry);
   void ShowName(const std::string& entry);
   void StopRoll();
+  void PlacePictures();
   void Unregister();
   float PicHeight() const;
   int fixedId_ = 0;

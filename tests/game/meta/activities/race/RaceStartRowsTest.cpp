@@ -4,6 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "game/meta/activities/race/RaceScreens.h"
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/Texture2D.h"
+#include "ui/core/UIAssetLoader.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "framework/GameFrameEntry.h"
 #include "tests/game/board/BoardStage.h"
 #include "ui/install/UIFrameworkTypes.h"
@@ -63,6 +69,67 @@ TEST_F(RaceTest, AnOpponentsRollSlidesThroughItsNamesAndStopsOnItsOwn) {
     EXPECT_TRUE(row.picY[0] == 0 || row.picY[1] == 0) << count << ": the last picture stands at rest";
     pool.UnSpawn(go);
   }
+}
+
+// Faces of 110 units, a size other than the row's window, handed over at once.
+class FaceAtlasLoader : public GameFramework::ResourcesUIAssetLoader {
+ public:
+  FaceAtlasLoader() : atlas_("CountryFlag") {
+    atlas_.SetTexture(std::make_unique<engine::Texture2D>(128, 128));
+    for (int i = 1; i <= 12; ++i) atlas_.AddSprite(std::string(i < 10 ? "head_0" : "head_") + std::to_string(i), {0, 0, 110, 110});
+    atlas_.AddSprite(SkinServices()->RankPlayerImgName(), {0, 0, 110, 110});
+  }
+  void LoadAtlas(const std::string&, bool, std::function<void(engine::SpriteAtlas*)> done) override { done(&atlas_); }
+
+ private:
+  engine::SpriteAtlas atlas_;
+};
+
+// Once the pictures' sprites have arrived, each row rests on its own face,
+// filling its clipping window, and the other picture is out of sight.
+TEST_F(RaceTest, EveryRowEndsOnItsOwnFaceFillingItsWindow) {
+  GameFramework::RegisterUIFrameworkTypes();
+  GameFramework::GameFrameEntry::RegisterModuleType<GameFramework::LangModule>();
+  boardtest::LayoutPool pool;
+  auto rect = [](engine::GameObject* go) { return dynamic_cast<engine::RectTransform*>(&go->transform()); };
+  GameFramework::UIAssets::Install(std::make_unique<FaceAtlasLoader>());
+  // Counts 3 and 5 end on the main picture, 8 on the second one.
+  for (const auto& [player, count] : {std::pair{false, 3}, std::pair{false, 5}, std::pair{false, 8}, std::pair{true, 3}}) {
+    auto* go = pool.Spawn("ui/MainMenu/items/PlayerRaceBigItem");
+    ASSERT_NE(go, nullptr);
+    PlayerRaceBigItem row;
+    row.InstantiateNoNewItem(go);
+    row.SetData({"head_02;Lina", 2, 3, "head_frame_01", player}, player, false, count);
+    for (int step = 0; step < 600 && row.isStartMove; ++step) row.RollStep(1.0f / 60);
+    ASSERT_FALSE(row.isStartMove) << count;
+    const std::string face = player ? row.picEntry[0].substr(0, row.picEntry[0].find(';')) : "head_02";
+    auto* window = rect(row.Get("headMask"));
+    ASSERT_NE(window, nullptr);
+    const float h = window->rect().height;
+    int resting = 0;
+    for (const char* name : {"Img_country", "img_countryTemp01"}) {
+      auto* pic = rect(row.Get(name));
+      auto* img = row.Get<engine::Image>(name);
+      ASSERT_TRUE(pic && img) << name;
+      EXPECT_EQ(pic->rect().width, window->rect().width) << count << " " << name;
+      EXPECT_EQ(pic->rect().height, h) << count << " " << name;
+      EXPECT_EQ(pic->anchorMin().x, 0) << count << " " << name << ": anchored to the window's sides";
+      EXPECT_EQ(pic->anchorMax().x, 1) << count << " " << name;
+      const auto at = pic->anchoredPosition();
+      EXPECT_EQ(at.x, 0) << count << " " << name;
+      if (at.y == 0) {
+        ++resting;
+        ASSERT_NE(img->sprite(), nullptr) << count << " " << name;
+        EXPECT_EQ(img->sprite()->Name(), face) << count << " " << name;
+      } else {
+        EXPECT_GE(std::abs(at.y), h) << count << " " << name << ": out of the window";
+      }
+    }
+    EXPECT_EQ(resting, player ? 2 : 1) << count;
+    EXPECT_EQ(row.shownName, "Lina") << count;
+    pool.UnSpawn(go);
+  }
+  GameFramework::UIAssets::Reset();
 }
 
 }  // namespace
