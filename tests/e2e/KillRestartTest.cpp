@@ -54,8 +54,11 @@ constexpr int kKills = 20;
 
 #ifdef TOLVANE_SANITIZED
 constexpr int kExitKills = 2;
+// A sanitized game plays about ten times slower, and the suite runs in parallel.
+constexpr int kBallSeconds = 540;
 #else
 constexpr int kExitKills = 4;
+constexpr int kBallSeconds = 300;
 #endif
 
 // The stored files of a data folder by path below it (lock and half-written temporaries aside).
@@ -216,7 +219,7 @@ TEST(KillRestart, ABallLevelWonIsOnDiskBeforeTheProcessDies) {
     return 0;
   });
   ASSERT_GT(pid, 0);
-  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(300);
+  auto until = std::chrono::steady_clock::now() + std::chrono::seconds(kBallSeconds);
   int killAt = 0;
   while (std::chrono::steady_clock::now() < until) {
     int status = 0;

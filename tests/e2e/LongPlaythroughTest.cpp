@@ -88,6 +88,11 @@ e2e::PlayOptions LongRun(const fs::path& dir) {
 }
 
 TEST(LongPlaythrough, SixtyLevelsWithTheModesOnTheWayLeaveConsistentRecordsAndASecondStartContinues) {
+#ifdef TOLVANE_SANITIZED
+  // Sixty levels take over ten minutes under the sanitizers; the thirty-level
+  // playthrough and each mode's own road run there.
+  GTEST_SKIP() << "too long for the sanitizer build";
+#endif
   const fs::path dir = e2e::FreshDir("long-playthrough");
   e2e::PlayOptions o = LongRun(dir);
   auto race = std::make_shared<RaceProbe>();

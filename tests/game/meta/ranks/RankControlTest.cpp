@@ -54,7 +54,7 @@ TEST_F(RankControlTest, TheDailyCheckDropsOnceForEachDayGoneByUpToTheLimit) {
     nowMs = GameFramework::LocalDateTime::FromCivil(2026, 12, 31, 23, 59, 59).ms + c.fromWindowEnd;
     EXPECT_EQ(ranks().CheckOpenEvDayRankRefreshUI(), c.changes);
     EXPECT_EQ(ranks().CurPlayerRank(), c.expected);
-    if (c.changes) EXPECT_LE(data().getDayLimitTimeSpam_Min, ranks().GetDayLimitTimeSpam_Max());
+    if (c.changes) { EXPECT_LE(data().getDayLimitTimeSpam_Min, ranks().GetDayLimitTimeSpam_Max()); }
     // Back to the day the window was built on.
     nowMs = GameFramework::LocalDateTime::FromCivil(2026, 12, 31, 10, 0, 0).ms;
   }

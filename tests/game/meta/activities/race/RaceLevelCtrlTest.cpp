@@ -245,7 +245,7 @@ TEST_F(RaceRunTest, OpponentsRunInRealTimeAndALateFinishIsALoss) {
   Frames(1);  // into the run state
   Frames(60 * 7 * 10 + 5);
   for (auto& e : Race().raceJointDatas)
-    if (!e->isPlayer) EXPECT_EQ(e->racePro, 10) << e->infoName;
+    if (!e->isPlayer) { EXPECT_EQ(e->racePro, 10) << e->infoName; }
   EXPECT_EQ(Race().playerData->raceRank, 4);
   for (int i = 0; i < 10; ++i) PassLevel();
   EXPECT_TRUE(Queued(HomePopUI::RaceFailUI));

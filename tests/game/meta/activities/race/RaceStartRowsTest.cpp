@@ -30,7 +30,7 @@ TEST_F(RaceTest, ARollShowsItsOwnNameAtItsPlaceAndStopsOnIt) {
     EXPECT_EQ(list[static_cast<std::size_t>(ownAt)], own) << count;
     EXPECT_EQ(list.back(), own) << count;
     for (std::size_t i = 0; i + 1 < list.size(); ++i)
-      if (static_cast<int>(i) != ownAt) EXPECT_NE(list[i], own) << count << " entry " << i;
+      if (static_cast<int>(i) != ownAt) { EXPECT_NE(list[i], own) << count << " entry " << i; }
   }
 }
 

@@ -144,7 +144,7 @@ TEST_F(OfferRulesTest, CardDrawsKeepTheirCountAndTurnTapsIntoRearrange) {
     ASSERT_EQ(cards.size(), 9u);
     for (const auto& c : cards) {
       EXPECT_NE(c.RewardType, 2);
-      if (c.RewardType == 5) EXPECT_TRUE(ad ? c.RewardNum == 2 : c.RewardNum >= 1 && c.RewardNum <= 3);
+      if (c.RewardType == 5) { EXPECT_TRUE(ad ? c.RewardNum == 2 : c.RewardNum >= 1 && c.RewardNum <= 3); }
     }
   }
   EXPECT_EQ(DrawCardRewards(&taps, false, 1, false)[0].RewardType, 2);
