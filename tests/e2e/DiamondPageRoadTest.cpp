@@ -5,7 +5,6 @@
 // the game quits cleanly with the window still open.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using e2e::Quote;
-using e2e::Slurp;
 
 class DiamondPage : public ::testing::Test {
  protected:
@@ -40,13 +38,7 @@ class DiamondPage : public ::testing::Test {
   std::string Run(int frames, const std::string& taps, const fs::path& shot) {
     const fs::path input = dir / "input.txt";
     std::ofstream(input) << "120 tap 360 400\n" << taps;
-    const fs::path o = dir / "out.txt";
-    const std::string cmd = Quote(TOLVANE_EXE) + " --headless --seed 1 --frames " + std::to_string(frames) +
-                            " --data-dir " + Quote((dir / "data").string()) + " --input " + Quote(input.string()) +
-                            " --screenshot " + Quote(shot.string()) + " >" + Quote(o.string()) + " 2>&1 </dev/null";
-    const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(o);
-    return Slurp(o);
+    return e2e::RunHeadless(dir, frames, "", "--input " + Quote(input.string()) + " --screenshot " + Quote(shot.string()));
   }
   fs::path dir;
 };

@@ -4,7 +4,6 @@
 // arrow pages to the second. Both are compared with their reference pictures.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using e2e::Quote;
-using e2e::Slurp;
 
 // An unlocked chapter line: even pieces won, each bound to main-line level 10 + its number.
 std::string ChapterLine(int number, const std::string& name, const std::string& picture, int pieces, int report) {
@@ -52,13 +50,7 @@ class PuzzlePage : public ::testing::Test {
   std::string Run(int frames, const std::string& taps, const fs::path& shot) {
     const fs::path input = dir / "input.txt";
     std::ofstream(input) << "120 tap 360 400\n240 tap 648 90\n" << taps;
-    const fs::path o = dir / "out.txt";
-    const std::string cmd = Quote(TOLVANE_EXE) + " --headless --seed 1 --flow 4601 --frames " + std::to_string(frames) +
-                            " --data-dir " + Quote((dir / "data").string()) + " --input " + Quote(input.string()) +
-                            " --screenshot " + Quote(shot.string()) + " >" + Quote(o.string()) + " 2>&1 </dev/null";
-    const int status = std::system(cmd.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Slurp(o);
-    return Slurp(o);
+    return e2e::RunHeadless(dir, frames, "", "--flow 4601 --input " + Quote(input.string()) + " --screenshot " + Quote(shot.string()));
   }
   fs::path dir;
 };
