@@ -19,6 +19,7 @@
 #include "framework/services/Seam.h"
 #include "game/board/control/AdjustToolMono.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "sdk/core/host/WXSdkManager.h"
 #include "tests/support/ProcessReset.h"
 
 namespace {
@@ -118,6 +119,14 @@ TEST_F(GameLaunch, TheGameSceneCarriesTheTuningToolThatSeesItsEventSystem) {
   EXPECT_FALSE(Tolvane::AdjustToolMono::EventSystemIsNull());
   Tolvane::AdjustToolMono::DebugEventSystem();
   EXPECT_TRUE(Logged("EventSystem所在物体:EventSystem"));
+}
+
+TEST_F(GameLaunch, TheDesktopRunsWithTheAbsentMiniGameHost) {
+  StartGame();
+  ASSERT_TRUE(Logged(kInGame));
+  EXPECT_TRUE(ZanthSDK::MiniGameHost().HasHandler());
+  EXPECT_FALSE(ZanthSDK::MiniGameHost().AdsIsReady());
+  EXPECT_TRUE(Logged("no mini-game host on a desktop"));
 }
 
 TEST_F(GameLaunch, AnOwnerWithoutItsInstallLineFailsTheCheck) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "framework/services/TestResets.h"
 #include "../SdkFixture.h"
 #include "game/foundation/data/GlobalData.h"
@@ -79,6 +81,24 @@ TEST_F(IDFAEntry, AHostsOnceOnlyEventIsSentOnceAndKeptInTheCache) {
   GameFramework::TestResets::Run("CashDataUtility");
   CashDataUtility::LoadCashData();
   EXPECT_EQ(CashDataUtility::SDKCashData().OnceReportKeys, std::vector<std::string>{"first_open"});
+}
+
+// A desktop has no mini-game host: its absent handler answers every callback
+// with nothing, and the install says so once.
+TEST_F(IDFAEntry, TheDesktopsHostAdapterAnswersEmptyAndIsSaidOnce) {
+  InstallDesktopMiniGameHost();
+  InstallDesktopMiniGameHost();
+  auto& host = MiniGameHost();
+  ASSERT_TRUE(host.HasHandler());
+  EXPECT_FALSE(host.AdsIsReady());
+  std::optional<bool> watched;
+  host.ShowVideo([&](const std::string&, bool ok) { watched = ok; });
+  EXPECT_EQ(watched, false);
+  std::optional<int> login;
+  host.Login(1, [&](int code, const std::string&) { login = code; });
+  EXPECT_EQ(login, -1);
+  EXPECT_FALSE(host.GetAccountInfoSync().has_value());
+  EXPECT_EQ(CountLogged("no mini-game host on a desktop"), 1);
 }
 
 }  // namespace
