@@ -93,7 +93,7 @@ class WXSdkManager {
 
 // No mini-game host: a desktop has none. Ads are never ready, a video calls
 // back not watched, a login calls back failed, the rest is dropped.
-class NoMiniGameHost final : public WXSdkHandler {
+class NoMiniGameHost : public WXSdkHandler {
  public:
   void Update() override {}
   void CreateBanner(const std::vector<WXCreateBannerAdParam>&) override {}

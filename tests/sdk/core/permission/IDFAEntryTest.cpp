@@ -47,26 +47,12 @@ TEST_F(IDFAEntry, OnAndroidTheEntryOffersTheOpenButtonWhichOpensThePreferences) 
   EXPECT_FALSE(IDFAHelper::RefreshIDFAEnterState());
 }
 
-class RecordingHandler final : public WXSdkHandler {
+class RecordingHandler final : public NoMiniGameHost {
  public:
   std::vector<std::string>* sent;
   explicit RecordingHandler(std::vector<std::string>* s) : sent(s) {}
-  void Update() override {}
-  void CreateBanner(const std::vector<WXCreateBannerAdParam>&) override {}
-  void CreateInterstitial(const std::vector<WXCreateInterstitialAdParam>&) override {}
-  void CreateVideo(const std::vector<WXCreateRewardedVideoAdParam>&) override {}
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  void ShowInterstitial() override {}
-  void ShowVideo(std::function<void(const std::string&, bool)>) override {}
   bool AdsIsReady() override { return true; }
-  void ReportEventNow(const std::string&, const std::string&) override {}
-  void ReportEventCount(const std::string&, const std::string&, WxReportType) override {}
   void OnNewEvent(const std::string& id, const std::string&) override { sent->push_back(id); }
-  void ShareAppMessage(const std::string&, const std::string&) override {}
-  std::string GetOnlineConfigParams(const std::string&) override { return {}; }
-  void ShowToast(const std::string&) override {}
-  std::optional<WXAccountInfo> GetAccountInfoSync() override { return std::nullopt; }
 };
 
 TEST_F(IDFAEntry, AHostsOnceOnlyEventIsSentOnceAndKeptInTheCache) {
