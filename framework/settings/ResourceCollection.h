@@ -22,8 +22,6 @@ class ResourceCollection {
   // The built-in asset "ResourceCollection"; nullopt when the build has none,
   // or, with an error line, when it cannot be read.
   static std::optional<ResourceCollection> Load();
-  // The log-off dialog's template name for the screen's orientation.
-  const std::string& LoginoutUI(bool portrait) const { return portrait ? LoginoutUIV : LoginoutUIH; }
   static std::string GroupName(DomainGroup g);
 };
 

@@ -189,7 +189,7 @@ TEST_F(PathsTest, TheBuiltInResourceCollectionIsReadOrRefused) {
     ASSERT_EQ(rc.has_value(), c.read);
     if (rc) {
       EXPECT_EQ(rc->domainGroup, c.group);
-      EXPECT_EQ(rc->LoginoutUI(true), c.loginoutV);
+      EXPECT_EQ(rc->LoginoutUIV, c.loginoutV);
     }
     EXPECT_EQ(Logged("ResourceCollection资源解析出错"), c.text && !c.read) << "a damaged asset is named, a missing one is not";
   }
