@@ -136,6 +136,14 @@ TEST_F(GameLaunch, AnOwnerWithoutItsInstallLineFailsTheCheck) {
   EXPECT_EQ(unset, std::vector<std::string>{"PostcardServices"});
 }
 
+TEST_F(GameLaunch, TheBuildsResourceCollectionPassesItsDomainCheck) {
+  StartGame();
+  ASSERT_TRUE(Logged(kInGame));
+  EXPECT_TRUE(Logged("检测域名是否合规")) << "the start reads the build's collection";
+  EXPECT_FALSE(Logged("域名不合法"));
+  EXPECT_FALSE(Logged("ResourceCollection资源解析出错"));
+}
+
 TEST_F(GameLaunch, EverySoundOfTheTablePlaysWithItsClip) {
   StartGame();
   ASSERT_TRUE(Logged(kInGame));
