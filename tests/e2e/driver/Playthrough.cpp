@@ -19,12 +19,14 @@
 #include "app/GameLaunch.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/host/Engine.h"
 #include "engine/host/RenderLoop.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/net/WebRequestManager.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -45,6 +47,8 @@
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/GuideControl.h"
 #include "game/screens/home/HomeMenuUI.h"
+#include "net/base/NetSettings.h"
+#include "net/login/LoginControl.h"
 #include "ui/core/BaseUI.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -391,7 +395,14 @@ class Session {
       visiting_.clear();  // back on the plain home: the visit is over
       return Press(s, "btnStart", "HomeMenuUI");
     }
-    if (auto s = Open(ui, "HomeUI")) return Press(s, "btnStart", "HomeUI");
+    if (auto s = Open(ui, "HomeUI")) {
+      // Online, the player waits on the title for the login: a home opened
+      // before the cloud's records arrive keeps the level it showed.
+      if (!o_.server.empty() && !(CommonGameModule::Login::LoginControl::HasInstance() &&
+                                  CommonGameModule::Login::LoginControl::I()->isLoginSuc))
+        return Waiting("the login");
+      return Press(s, "btnStart", "HomeUI");
+    }
     return Waiting(std::string("no screen (level control ") + (lc ? "there" : "missing") + ", hub's board " +
                    (lc && lc->board ? "there" : "missing") + ", board loaded " + (BoardLoaded() ? "yes" : "no") +
                    ", tube views " + std::to_string(TubeViews()) + ")");
@@ -964,6 +975,17 @@ PlayResult Playthrough::Run() {
   engine::RenderLoop::Attach(&backend);
   std::unique_ptr<engine::InputRecorder> recorder;
   if (!o_.tapScriptFile.empty()) recorder = std::make_unique<engine::InputRecorder>();
+  auto& net = GameFramework::NetSettings::Instance();
+  net.online = !o_.server.empty();
+  if (net.online) net.fallbackUserDataUrl = o_.server;
+  net.patchBaseUrl = o_.patch;
+  // As the host does headless: a transfer under way gets a moment of real
+  // time each frame, so the game's time-outs (in game time) measure the server.
+  if (net.online || !o_.patch.empty())
+    engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Input, [] {
+      auto& web = engine::WebRequestManager::Instance();
+      if (web.ActiveCount() > 0) web.WaitAndPoll(5);
+    }, -90);
   tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, !o_.contentDir.empty()), false, o_.flow);
 
   Session session(o_, r);
