@@ -43,6 +43,7 @@
 #include "game/level/LevelControl.h"
 #include "game/level/modes/EndlessLevelFactory.h"
 #include "game/level/modes/StickLevelControl.h"
+#include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/screens/level/PlayBoard.h"
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/GuideControl.h"
@@ -256,12 +257,14 @@ class Session {
     if (!ui) return Waiting("no UI module");
     LevelControl* lc = LevelControl::HasInstance() ? LevelControl::I() : nullptr;
     NoteOpenings(ui);
-    if (!Open(ui, "HomeMenuUI"))
+    if (!Home(ui))
       homeSince_ = -1;
     else if (homeSince_ < 0)
       homeSince_ = frame_;
     CheckLevelEnd(ui, lc);
-    if (static_cast<int>(r_.lines.size()) >= o_.levels) {
+    // With no levels asked for, the run is its visits.
+    if (static_cast<int>(r_.lines.size()) >= o_.levels &&
+        (o_.levels > 0 || (nextVisit_ >= o_.visits.size() && visiting_.empty() && !inLevel_))) {
       r_.stop = "done";
       return false;
     }
@@ -373,7 +376,7 @@ class Session {
     auto main = Open(ui, "MainFunUI");
     if (!main) main = Open(ui, "MainFun_StickModelUI");
     std::string popup = Popup(ui);
-    const bool board = BoardLoaded() && !Open(ui, "HomeMenuUI") && !Open(ui, "HomeUI");
+    const bool board = BoardLoaded() && !Home(ui) && !Open(ui, "HomeUI");
     // A lipstick run under way is taken up again from a normal level's button.
     if (main && popup.empty() && o_.lipstick && Open(ui, "MainFunUI"))
       if (auto* enter = main->Get("btnEnterLipModel"); enter && enter->activeInHierarchy() && BoardLoaded())
@@ -384,16 +387,19 @@ class Session {
       return PlayBoard();
     }
     if (!popup.empty()) return Stuck(popup);
-    if (auto s = Open(ui, "HomeMenuUI"); s && VisitDue())
+    if (auto s = Home(ui); s && VisitDue())
       if (auto visit = Visit(s)) return *visit;
+    // The ball home opens its visit's page a moment after the home itself.
+    if (auto s = Open(ui, "HomeMenu_StickModelUI"); s && !visiting_.empty() && frame_ - homeSince_ < 120)
+      return Waiting("the ball home's page for " + visiting_);
     if (auto s = Open(ui, "HomeMenuUI"); s && o_.endgame) return Press(s, "btnEndgameLevelModel", "HomeMenuUI");
     if (auto s = Open(ui, "HomeMenuUI"); s && o_.endless && !homeEntryTapped_) {
       homeEntryTapped_ = PressShown(s, {"btnEndLessModel", "btnEndLessLevelModel"}, "HomeMenuUI") && nextAction_ > frame_;
       return true;
     }
-    if (auto s = Open(ui, "HomeMenuUI")) {
+    if (auto s = Home(ui)) {
       visiting_.clear();  // back on the plain home: the visit is over
-      return Press(s, "btnStart", "HomeMenuUI");
+      return Press(s, "btnStart", s->ClassName());
     }
     if (auto s = Open(ui, "HomeUI")) {
       // Online, the player waits on the title for the login: a home opened
@@ -428,7 +434,8 @@ class Session {
   };
 
   bool VisitDue() const {
-    return nextVisit_ < o_.visits.size() && static_cast<int>(r_.lines.size()) >= o_.visits[nextVisit_].afterWon;
+    return nextVisit_ < o_.visits.size() && static_cast<int>(r_.lines.size()) >= o_.visits[nextVisit_].afterWon &&
+           static_cast<int>(r_.ballLines.size()) >= o_.visits[nextVisit_].afterBallWon;
   }
 
   // At the home with a visit due: its entry is tapped once it shows; one that
@@ -440,8 +447,10 @@ class Session {
       if (homeSince_ >= 0 && frame_ - homeSince_ < 120) return Waiting("the home's entry " + v.entry);
       return std::nullopt;
     }
-    if (!Press(home, v.entry, "HomeMenuUI")) return false;
+    if (!Press(home, v.entry, home->ClassName())) return false;
     visiting_ = v.name;
+    chaptersBefore_ = Tolvane::SpuzzleLevelControl::HasInstance() ? Tolvane::SpuzzleLevelControl::I()->getChapters.size() : 0;
+    rewardsSeen_ = false;
     unlockTried_ = false;
     r_.visited.push_back(v.name.empty() ? v.entry : v.name);
     ++nextVisit_;
@@ -459,6 +468,23 @@ class Session {
         if (cal->IsLoadOver() && Centre(cal->Get(b), at)) return Press(cal, b, "TrophyChall_insertUI");
       visiting_.clear();  // the day is done: nothing to play
       return std::nullopt;
+    }
+    // The collection's chapter page on the ball home: the chapter's covered
+    // pieces played one by one; once it is collected, its picture looked at
+    // among the collected ones, then back to the home page.
+    if (auto s = Open(ui, "LevelPuzzleUI")) {
+      if (!s->IsLoadOver()) return Waiting("LevelPuzzleUI");
+      const bool collected = Tolvane::SpuzzleLevelControl::I()->getChapters.size() > chaptersBefore_;
+      engine::Vector2 at;
+      if (!collected) return PressShown(s, {"btnStart", "btnNext"}, "LevelPuzzleUI");
+      if (!rewardsSeen_) {
+        rewardsSeen_ = true;
+        return Press(s, "btnReward", "LevelPuzzleUI");
+      }
+      if (Centre(s->Get("objRewards"), at)) return Press(s, "btnBack", "LevelPuzzleUI");
+      visiting_.clear();
+      if (auto home = Open(ui, "HomeMenu_StickModelUI")) return Press(home, "btnHome", "HomeMenu_StickModelUI");
+      return Waiting("the ball home under LevelPuzzleUI");
     }
     // The picture puzzle: one block uncovered with the diamonds held, then back.
     if (auto s = Open(ui, "DiamondPuzzleUI")) {
@@ -496,10 +522,16 @@ class Session {
     auto s = ui->GetUI(name);
     return s && s->gameObject() && s->gameObject()->activeInHierarchy() ? s : nullptr;
   }
+  // The home that is open: the normal one or the ball home.
+  static std::shared_ptr<GameFramework::BaseUI> Home(GameFramework::UIModule* ui) {
+    if (auto s = Open(ui, "HomeMenuUI")) return s;
+    return Open(ui, "HomeMenu_StickModelUI");
+  }
 
   // Open screens other than the ones the player knows how to go through.
   std::string Popup(GameFramework::UIModule* ui) {
     static const std::set<std::string> kKnown = {"MainFunUI", "MainFun_StickModelUI", "HomeUI", "HomeMenuUI",
+                                                 "HomeMenu_StickModelUI",
                                                  "GameSettleUI", "FirstPassLevelUI", "TipUI", "GuideUI",
                                                  "ForceGuideUI", "StickModelLevelUI", "GameEndPopUI"};
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
@@ -664,11 +696,14 @@ class Session {
     line_ = {};
     lineIsBall_ = Sticks() != nullptr;
     lineIsEndless_ = LevelControl::HasInstance() && InEndless(LevelControl::I());
-    lineVisit_ = !lineIsBall_ && !lineIsEndless_ && LevelControl::HasInstance() &&
-                         LevelControl::I()->CurLevelModelType() != Tolvane::LevelModelType::NormalModel
+    lineMode_ = LevelControl::HasInstance() ? LevelControl::I()->CurLevelModelType() : Tolvane::LevelModelType::None;
+    // A collection piece is played on the ball board, but for its visit.
+    const bool piece = lineMode_ == Tolvane::LevelModelType::SpuzzleLevel;
+    lineVisit_ = (piece || !lineIsBall_) && !lineIsEndless_ && LevelControl::HasInstance() &&
+                         lineMode_ != Tolvane::LevelModelType::NormalModel
                      ? visiting_
                      : std::string();
-    lineMode_ = LevelControl::HasInstance() ? LevelControl::I()->CurLevelModelType() : Tolvane::LevelModelType::None;
+    if (piece) lineIsBall_ = false;
     line_.level = lineIsBall_ ? BallLevel() : BoardLevel();
     line_.tubes = TubeViews();
     line_.colours = Colours(d);
@@ -695,7 +730,8 @@ class Session {
       r_.visitLines.emplace_back(lineVisit_, line_);
       if (!o_.reportFile.empty())
         std::ofstream(o_.reportFile, std::ios::app) << "visit " << lineVisit_ << " " << line_.Text() << "\n";
-      visiting_.clear();
+      // A chapter visit goes on over its pieces until the chapter is collected.
+      if (lineMode_ != Tolvane::LevelModelType::SpuzzleLevel) visiting_.clear();
       lineVisit_.clear();
       return;
     }
@@ -906,6 +942,8 @@ class Session {
   std::string lineVisit_;         // the visit the level on the board belongs to
   int homeSince_ = -1;            // the frame the home was first seen open, this time
   bool unlockTried_ = false;      // a picture block was uncovered (or tried) on this visit
+  std::size_t chaptersBefore_ = 0;  // the collection's collected chapters when the visit began
+  bool rewardsSeen_ = false;        // the collected pictures were looked at on this visit
   Tolvane::LevelModelType lineMode_ = Tolvane::LevelModelType::None;  // the hub's mode when the line began
   std::set<std::string> openNoted_;  // NoteOpenings' screens open at the last look
   int deadEndSince_ = -1;         // the frame the board was found without a pour

@@ -61,6 +61,7 @@ struct HomeVisit {
   int afterWon = 0;   // normal-line levels won first
   std::string entry;  // the home's button
   std::string name;   // what the visit's level lines are filed under; empty: they count on the main line
+  int afterBallWon = 0;  // and ball-line levels won first (the ball home's own line)
 };
 
 struct PlayOptions {
