@@ -66,9 +66,6 @@ class OnlinePlaythrough : public ::testing::Test {
 };
 
 TEST_F(OnlinePlaythrough, LoginCloudSaveAndAPatchOnTheWayLeaveTheServerWithTheDevicesSaves) {
-#ifdef TOLVANE_SANITIZED
-  GTEST_SKIP() << "three online starts with a packed patch are too long for the sanitizer build";
-#endif
   // The first start: a new player, its saves uploaded, the patch downloaded meanwhile.
   e2e::ChildPlay first = Play("device", kStretch);
   E2E_ASSERT_PLAYED_TO_THE_END(first);
