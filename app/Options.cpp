@@ -49,6 +49,9 @@ const char* HelpText() {
          "  --player FILE       start as the player FILE describes: a JSON object of saved record\n"
          "                      key -> record (\"LevelManager\": {...}), written into the data folder\n"
          "                      first, to try or picture a later part of the game\n"
+         "  --java-answers FILE the phone's answers laid over the desktop's, a JSON object as\n"
+         "                      content/platform/desktop-java.json holds (a region: a festival\n"
+         "                      that only some regions see)\n"
          "  --demo              run the host's own small scene instead of the game\n"
          "  --help              this text\n";
 }
@@ -126,6 +129,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.recordFile)) break;
     } else if (a == "--player") {
       if (!value(o.playerFile)) break;
+    } else if (a == "--java-answers") {
+      if (!value(o.javaAnswersFile)) break;
     } else if (a == "--screenshot") {
       if (!value(o.screenshotFile)) break;
     } else if (a == "--today") {
