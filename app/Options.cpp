@@ -52,6 +52,9 @@ const char* HelpText() {
          "  --log-collector URL post the game's log lines in batches to this log collector's host\n"
          "                      (http:// or https://; the loopback server is one), for a tester\n"
          "                      who reads a device's log from afar\n"
+         "  --java-answers FILE the phone's answers laid over the desktop's, a JSON object as\n"
+         "                      content/platform/desktop-java.json holds (a region: a festival\n"
+         "                      that only some regions see)\n"
          "  --demo              run the host's own small scene instead of the game\n"
          "  --help              this text\n";
 }
@@ -135,6 +138,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.recordFile)) break;
     } else if (a == "--player") {
       if (!value(o.playerFile)) break;
+    } else if (a == "--java-answers") {
+      if (!value(o.javaAnswersFile)) break;
     } else if (a == "--screenshot") {
       if (!value(o.screenshotFile)) break;
     } else if (a == "--today") {

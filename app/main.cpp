@@ -35,6 +35,7 @@
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/random/RandomHelper.h"
 #include "net/servertime/ServerTimeTools.h"
+#include "platform/DesktopPlatform.h"
 
 #ifdef TOLVANE_APP_SDL
 #include <SDL.h>
@@ -205,6 +206,13 @@ int main(int argc, char** argv) {
   if (why.empty()) why = lock.Acquire(dataDir);
   if (why.empty()) why = tolvane_app::CheckContentFolder(content);
   if (why.empty() && !o.playerFile.empty()) why = tolvane_app::WritePlayerRecords(o.playerFile, dataDir);
+  if (why.empty() && !o.javaAnswersFile.empty()) {
+    // Read by the desktop Java layer when the game starts it.
+    if (std::ifstream(o.javaAnswersFile))
+      setenv(platform::DesktopPlatform::kAnswersVariable, std::filesystem::absolute(o.javaAnswersFile).c_str(), 1);
+    else
+      why = o.javaAnswersFile + ": cannot be read (--java-answers)";
+  }
   const std::string platformRoot = tolvane_app::PlatformContentRoot(content, !o.contentDir.empty());
   if (why.empty() && !o.demo) why = tolvane_app::CheckDesktopJava(platformRoot + "/platform/desktop-java.json");
   if (!why.empty()) return RefuseStart(why, !o.headless);
