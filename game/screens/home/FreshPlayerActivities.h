@@ -14,12 +14,11 @@ bool TrophyUnlockedByLevel();
 
 // A player who has started no activity: today picked, the daily challenge
 // unlocked once its pop-up was shown, the trophy calendar unlocking with the
-// level reached. Entering the daily mode shows the "Coming soon" tip.
+// level reached. Entering the daily mode is the daily owner's (only logged here).
 class FreshPlayerActivities : public NoActivities {
  public:
   // Unlocked once its unlock pop-up was shown (after DailyLevelUnlockLv).
   bool DairlyIsAlreadyUnlock() override;
-  void DairlyEnterModel() override;
   bool TrophyIsAreadyUnlock() override { return TrophyUnlockedByLevel(); }
   DataInfo TrophyCurSelectData() override;
   // The challenge starts in the month the player first meets it.

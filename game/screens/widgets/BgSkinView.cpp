@@ -2,14 +2,38 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/services/SkinServices.h"
+#include "ui/widgets/BgSkinChange.h"
 
 namespace Tolvane {
 
 namespace {
 constexpr int kBgSkinKind = 1;  // NewSkinConst::SkinType::bgSkin
+
+// The adapters a screen gathered, held on its root object.
+class BgSkinChanges final : public engine::Behaviour {
+ public:
+  std::vector<engine::Ref<GameFramework::BgSkinChange>> list;
+};
+
+void ChangeSkins(GameFramework::BaseUI& screen) {
+  auto* root = screen.gameObject();
+  auto* held = root ? root->GetComponent<BgSkinChanges>() : nullptr;
+  if (!held) return;
+  for (auto& c : held->list)
+    if (c) c->ChangeSkin();
+}
 }  // namespace
+
+void BgSkinView::Gather(GameFramework::BaseUI& screen) {
+  auto* root = screen.gameObject();
+  if (!root) return;
+  auto* held = root->GetComponent<BgSkinChanges>();
+  if (!held) held = root->AddComponent<BgSkinChanges>();
+  held->list = GameFramework::BgSkinChange::Gather(*root);
+}
 
 void BgSkinView::Refresh(const std::shared_ptr<GameFramework::BaseUI>& screen,
                          std::function<void(GameFramework::BaseUI&)> after) {
@@ -22,6 +46,7 @@ void BgSkinView::Refresh(const std::shared_ptr<GameFramework::BaseUI>& screen,
     auto* bg = self->Get<engine::RawImage>("imgBg");
     if (!bg) return;
     Show(*bg, tex);
+    ChangeSkins(*self);
     if (after) after(*self);
   });
 }

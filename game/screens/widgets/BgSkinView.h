@@ -16,9 +16,13 @@ class Texture2D;
 namespace Tolvane {
 
 struct BgSkinView {
+  // Gathers every restyling adapter (BgSkinChange) under the screen, inactive
+  // ones included; a screen calls it once its outlets are bound.
+  static void Gather(GameFramework::BaseUI& screen);
   // Asks the skins for the background picture and sets it on the screen's raw
-  // image "imgBg" when both are still there; then runs after(screen). A picture
-  // that does not arrive leaves the background as it was and skips after.
+  // image "imgBg" when both are still there; then the gathered adapters restyle
+  // and after(screen) runs. A picture that does not arrive leaves the
+  // background as it was and skips both.
   static void Refresh(const std::shared_ptr<GameFramework::BaseUI>& screen,
                       std::function<void(GameFramework::BaseUI&)> after = {});
   // While the screen is open, each change of the background skin runs its

@@ -442,7 +442,7 @@ TEST_F(StickStage, TheUnlockNoticeFromTheHubQueueOpensTheLineAndStartsItsGuide) 
 }
 
 // The alternative home, as start-up opens it when it is switched on.
-struct StickHomeServices final : IHomeServices {
+struct StickHomeServices final : NoHome {
   bool NHomeMenuIsOpen() override { return true; }
   std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
   void OpenHomeScreen(const std::string& ns, const std::string& cls, const std::vector<std::any>& args) override {
