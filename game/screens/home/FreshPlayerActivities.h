@@ -1,6 +1,6 @@
 #pragma once
-// The activities as a fresh player meets them while they are not in the game:
-// the launch installs FreshPlayerActivities over the absent NoActivities.
+// The activities as a fresh player meets them, from the records the screens
+// keep: the activities' owner derives from FreshPlayerActivities.
 
 #include <memory>
 
