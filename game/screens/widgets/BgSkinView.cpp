@@ -15,17 +15,26 @@ constexpr int kBgSkinKind = 1;  // NewSkinConst::SkinType::bgSkin
 // The adapters a screen gathered, held on its root object.
 class BgSkinChanges final : public engine::Behaviour {
  public:
-  std::vector<engine::Ref<GameFramework::BgSkinChange>> list;
+  BgSkinView::Adapters list;
 };
 
-void ChangeSkins(GameFramework::BaseUI& screen) {
+void ChangeScreenSkins(GameFramework::BaseUI& screen) {
   auto* root = screen.gameObject();
-  auto* held = root ? root->GetComponent<BgSkinChanges>() : nullptr;
-  if (!held) return;
-  for (auto& c : held->list)
-    if (c) c->ChangeSkin();
+  if (auto* held = root ? root->GetComponent<BgSkinChanges>() : nullptr) BgSkinView::ChangeSkins(held->list);
 }
 }  // namespace
+
+void BgSkinView::ChangeSkins(const Adapters& adapters) {
+  for (const auto& c : adapters)
+    if (c) c->ChangeSkin();
+}
+
+void BgSkinView::FollowAdapters(const std::string& key, Adapters adapters) {
+  ChangeSkins(adapters);
+  Unfollow(key);
+  // The references empty themselves when the item's objects go.
+  SkinServices()->AddRefreshSkinAction(kBgSkinKind, key, [adapters = std::move(adapters)] { ChangeSkins(adapters); });
+}
 
 void BgSkinView::Gather(GameFramework::BaseUI& screen) {
   auto* root = screen.gameObject();
@@ -46,7 +55,7 @@ void BgSkinView::Refresh(const std::shared_ptr<GameFramework::BaseUI>& screen,
     auto* bg = self->Get<engine::RawImage>("imgBg");
     if (!bg) return;
     Show(*bg, tex);
-    ChangeSkins(*self);
+    ChangeScreenSkins(*self);
     if (after) after(*self);
   });
 }
@@ -62,7 +71,10 @@ void BgSkinView::Follow(const std::shared_ptr<GameFramework::BaseUI>& screen, co
   });
 }
 
-void BgSkinView::Unfollow(const std::string& key) { SkinServices()->RemoveRefreshSkinAction(kBgSkinKind, key); }
+void BgSkinView::Unfollow(const std::string& key) {
+  // A pooled item can go after the skins' owner: its registration went with it.
+  if (SkinServices().IsInstalled()) SkinServices()->RemoveRefreshSkinAction(kBgSkinKind, key);
+}
 
 void BgSkinView::Show(engine::RawImage& bg, engine::Texture2D* tex) {
   bg.SetTexture(tex);

@@ -5,8 +5,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "ui/core/BaseUI.h"
+#include "ui/widgets/BgSkinChange.h"
 
 namespace engine {
 class RawImage;
@@ -16,6 +19,12 @@ class Texture2D;
 namespace Tolvane {
 
 struct BgSkinView {
+  using Adapters = std::vector<engine::Ref<GameFramework::BgSkinChange>>;
+  // Restyles every adapter that is still there by the background in use.
+  static void ChangeSkins(const Adapters& adapters);
+  // A list item's adapters: restyled now and after each background change
+  // until Unfollow(key); one registration per key.
+  static void FollowAdapters(const std::string& key, Adapters adapters);
   // Gathers every restyling adapter (BgSkinChange) under the screen, inactive
   // ones included; a screen calls it once its outlets are bound.
   static void Gather(GameFramework::BaseUI& screen);
