@@ -18,11 +18,13 @@
 #include "engine/core/Debug.h"
 #include "engine/host/Engine.h"
 #include "framework/services/Seam.h"
+#include "game/board/control/AdjustToolMono.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/screens/home/HomeEntryButtons.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
+#include "sdk/core/host/WXSdkManager.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "tests/support/ProcessReset.h"
 
@@ -113,6 +115,24 @@ TEST_F(GameLaunch, EveryOwnerIsInstalledAndNoSeamIsUsedUnset) {
   EXPECT_TRUE(late.empty()) << "listed only once used: " << Join(late);
   EXPECT_TRUE(SeamRegistry::Unset().empty()) << "still unset: " << Join(SeamRegistry::Unset());
   EXPECT_TRUE(SeamRegistry::Missed().empty()) << "used while unset: " << Join(SeamRegistry::Missed());
+}
+
+// The ad control asks the scene's tuning tool about the event system.
+TEST_F(GameLaunch, TheGameSceneCarriesTheTuningToolThatSeesItsEventSystem) {
+  StartGame();
+  ASSERT_TRUE(Logged(kInGame));
+  ASSERT_NE(Tolvane::AdjustToolMono::instance(), nullptr);
+  EXPECT_FALSE(Tolvane::AdjustToolMono::EventSystemIsNull());
+  Tolvane::AdjustToolMono::DebugEventSystem();
+  EXPECT_TRUE(Logged("EventSystem所在物体:EventSystem"));
+}
+
+TEST_F(GameLaunch, TheDesktopRunsWithTheAbsentMiniGameHost) {
+  StartGame();
+  ASSERT_TRUE(Logged(kInGame));
+  EXPECT_TRUE(ZanthSDK::MiniGameHost().HasHandler());
+  EXPECT_FALSE(ZanthSDK::MiniGameHost().AdsIsReady());
+  EXPECT_TRUE(Logged("no mini-game host on a desktop"));
 }
 
 TEST_F(GameLaunch, AnOwnerWithoutItsInstallLineFailsTheCheck) {
