@@ -63,6 +63,7 @@ TEST_F(DesktopAnswers, ThePhonesFeaturesAnswerClosedAndAPlatformButtonHides) {
   settings.BindFunctionBtn(SettingSdkFunction::ShowGameBanHao, button);
   EXPECT_FALSE(go->activeSelf());
   settings.BindFunctionBtn(SettingSdkFunction::ShowGameBanHao, nullptr);  // a layout without the button
+  engine::Object::DestroyImmediate(go);
 }
 
 }  // namespace
