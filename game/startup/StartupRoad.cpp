@@ -77,7 +77,7 @@ std::string StartupRoad::Install() {
   GameFramework::InstallUiServices();
   // The bundle road: version list, bundle manager and loader over the streaming assets.
   GameFramework::RegisterResourceModules();
-  // Answers for the subsystems not built yet (the SDK, level hub, home, skins, rewards, debugger, effects).
+  // The SDK's desktop answers, until the SDK layer installs its own.
   InstallStandInServices();
   // Level control: its records, logic controls and level tables.
   InstallLevelControl();

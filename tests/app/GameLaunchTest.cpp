@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -19,7 +20,12 @@
 #include "framework/services/Seam.h"
 #include "game/board/control/AdjustToolMono.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/screens/home/HomeEntryButtons.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
+#include "game/startup/process/ProcessControl.h"
 #include "sdk/core/host/WXSdkManager.h"
+#include "ui/core/UIScreenRegistry.h"
 #include "tests/support/ProcessReset.h"
 
 namespace {
@@ -142,6 +148,52 @@ TEST_F(GameLaunch, TheBuildsResourceCollectionPassesItsDomainCheck) {
   EXPECT_TRUE(Logged("检测域名是否合规")) << "the start reads the build's collection";
   EXPECT_FALSE(Logged("域名不合法"));
   EXPECT_FALSE(Logged("ResourceCollection资源解析出错"));
+}
+
+// The screens the homes ask for, by full name, instead of opening them.
+struct AskedScreens final : Tolvane::NoHome {
+  std::vector<std::string> asked;
+  void OpenHomeScreen(const std::string& ns, const std::string& cls, const std::vector<std::any>&) override {
+    asked.push_back(ns + "." + cls);
+  }
+};
+
+TEST_F(GameLaunch, EveryEntryAndPageOfBothHomesOpensAScreenTheGameHas) {
+  StartGame();
+  ASSERT_TRUE(Logged(kInGame));
+  auto asking = std::make_unique<AskedScreens>();
+  AskedScreens* home = asking.get();
+  Tolvane::HomeServices().Install(std::move(asking));
+  Tolvane::ProcessControl::I()->curProcessData.isOpenNTreasure = true;  // the key and box's own screen
+  // The entry and what it opens; "" for the endless entries, which start their mode.
+  const std::map<std::string, std::string> opens = {
+      {"btnDairlyModel", "DairlyChallLevelUI"},      {"btnTreasureBox", "OpenNTreasurePopUI"},
+      {"btnEndLessLevelModel", ""},                  {"btnEndLessModel", ""},
+      {"btnSpecialGift", "SpecialGiftUI"},           {"btnChampionship", "ChampionshipProShowUI"},
+      {"btnNEveryChallModel", "EveryChallLevelUI"},  {"btnNThropyChallModel", "TrophyChallUI"},
+      {"btnEndgameLevelModel", "EndgameSelectUI"},   {"btnStickLevelModel", "StickModelLevelUI"},
+      {"btnOnlineReward", "OnlineRewardUI"},         {"btnWheelR", "WheelRewardUI"},
+      {"btnDiamondSpuzzle", "DiamondPuzzleUI"},      {"btnDragonMarket", "DragonMarketUI"},
+  };
+  for (const auto& e : Tolvane::HomeEntryButtons::Entries()) {
+    SCOPED_TRACE(e.outlet);
+    auto it = opens.find(e.outlet);
+    ASSERT_NE(it, opens.end()) << "an entry without a row";
+    ASSERT_TRUE(e.click) << "an entry that opens nothing";
+    home->asked.clear();
+    e.click();
+    if (it->second.empty()) continue;
+    ASSERT_FALSE(home->asked.empty());
+    const std::string& screen = home->asked.back();
+    // The trophy entry opens its introduction first when the challenge is new.
+    if (it->first != "btnNThropyChallModel" || screen.find("TrophyChaIntroUI") == std::string::npos) {
+      EXPECT_EQ(screen, "Tolvane.UI.MainMenu." + it->second);
+    }
+    EXPECT_NE(GameFramework::UIScreenRegistry::Find(screen), nullptr) << screen << " is not a screen of the game";
+  }
+  for (const auto& page : Tolvane::NHomeMenuUICtrl::PageScreens())
+    EXPECT_NE(GameFramework::UIScreenRegistry::Find(page), nullptr) << page << " is not a screen of the game";
+  EXPECT_FALSE(Logged("opens nothing"));
 }
 
 TEST_F(GameLaunch, EverySoundOfTheTablePlaysWithItsClip) {

@@ -20,14 +20,12 @@
 
 namespace testsupport {
 
-struct UnlockLevelHome : Tolvane::IHomeServices {
+struct UnlockLevelHome : Tolvane::NoHome {
   bool NHomeMenuIsOpen() override { throw GameFramework::SeamNotInstalled("HomeServices"); }
   std::string GetHomeUINamespace() override { throw GameFramework::SeamNotInstalled("HomeServices"); }
   void OpenHomeScreen(const std::string&, const std::string&, const std::vector<std::any>&) override {
     throw GameFramework::SeamNotInstalled("HomeServices");
   }
-  void SetSpuzzleUnlockLv(int lv) override { spuzzleUnlockLv = lv; }
-  int spuzzleUnlockLv = 0;
 };
 
 // Head pictures named as the head skin controls name them; the background,

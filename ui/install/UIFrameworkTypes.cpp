@@ -23,6 +23,7 @@
 #include "ui/input/UIExtension.h"
 #include "ui/lang/LangComponents.h"
 #include "ui/lang/LangModule.h"
+#include "ui/widgets/BgSkinChange.h"
 #include "ui/widgets/ImageText.h"
 #include "ui/widgets/SmallWidgets.h"
 
@@ -155,6 +156,7 @@ void RegisterUIFrameworkTypes() {
       .Field("IsNeedAdaptiveBangs", &AdaptiveBangs::IsNeedAdaptiveBangs)
       .Field("IsDoubleEnded", &AdaptiveBangs::IsDoubleEnded);
   r.Register<UIBGScaler, engine::Behaviour>("UIBGScaler").Field("textureOriginSize", &UIBGScaler::textureOriginSize);
+  BgSkinChange::Register(r);
 
   RegisterSmallWidgetTypes();
   GameFrameEntry::RegisterModuleType<UIModule>();

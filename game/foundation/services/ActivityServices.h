@@ -43,8 +43,6 @@ class IActivityServices {
   virtual int GetCurShowLevelPro() = 0;
   virtual int maxShowPro() = 0;
   virtual void CheckCurBoxIsGet_GameSettle() = 0;
-  // The progress value of each reward stage marker.
-  virtual std::vector<int> StageProgress() = 0;
   // TrophyLevelCtrl
   virtual bool TrophyIsAreadyUnlock() = 0;
   virtual bool TrophyIsInGuiding() = 0;
@@ -160,7 +158,6 @@ class NoActivities : public IActivityServices {
   int GetCurShowLevelPro() override { return progress; }
   int maxShowPro() override { return 10; }
   void CheckCurBoxIsGet_GameSettle() override {}
-  std::vector<int> StageProgress() override { return {3, 6, 10}; }
 
   bool TrophyIsAreadyUnlock() override { return false; }
   bool TrophyIsInGuiding() override { return false; }

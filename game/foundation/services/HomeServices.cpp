@@ -2,20 +2,21 @@
 
 #include <memory>
 
+#include "framework/CLog.h"
+
 namespace Tolvane {
 
-namespace {
-// Before the home screens are installed: the usual home.
-struct Unset final : IHomeServices {
-  bool NHomeMenuIsOpen() override { return false; }
-  std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
-  void OpenHomeScreen(const std::string&, const std::string&, const std::vector<std::any>&) override {}
-  void SetSpuzzleUnlockLv(int) override {}
-};
-}  // namespace
+void NoHome::OpenHomeScreen(const std::string& nameSpace, const std::string& className, const std::vector<std::any>&) {
+  GameFramework::CLog::Warning("no home screens: " + nameSpace + "." + className + " is not opened");
+}
+
+void NoHome::LoadSettleStageItems(std::function<void(engine::GameObject*, int)> onLoaded) {
+  GameFramework::CLog::Warning("no home screens: no stage cells for the settle screen");
+  if (onLoaded) onLoaded(nullptr, 0);
+}
 
 GameFramework::Seam<IHomeServices>& HomeServices() {
-  static GameFramework::Seam<IHomeServices> s("HomeServices", [] { return std::make_unique<Unset>(); });
+  static GameFramework::Seam<IHomeServices> s("HomeServices", [] { return std::make_unique<NoHome>(); });
   return s;
 }
 

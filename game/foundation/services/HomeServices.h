@@ -2,10 +2,15 @@
 // What the game needs of the home and navigation screens.
 
 #include <any>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "framework/services/Seam.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace Tolvane {
 
@@ -19,6 +24,31 @@ class IHomeServices {
                               const std::vector<std::any>& args) = 0;
   // NHomeMenuUICtrl.spuzzleUnlockLv, set by the configuration post-processing.
   virtual void SetSpuzzleUnlockLv(int lv) = 0;
+  // The every-day challenge's stage cells for a settle screen
+  // (DarilyChallLevelUICtrl.LoadLevelItem with isGameSettle): one cell per
+  // reward stage, each handed over with its stage before it is filled.
+  virtual void LoadSettleStageItems(std::function<void(engine::GameObject*, int stage)> onLoaded) = 0;
+  // Hides the reward preview of every cell but the one at levelIndex (0: all).
+  virtual void RefreshOtherStagePreShow(int levelIndex) = 0;
+  // The cells go back to the pool.
+  virtual void RecycleStageItems() = 0;
+};
+
+// No home screens: the usual home's namespace, never open; a screen asked for
+// is only logged, the puzzles' unlock level is kept here, and there are no
+// stage cells.
+class NoHome : public IHomeServices {
+ public:
+  bool NHomeMenuIsOpen() override { return false; }
+  std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
+  void OpenHomeScreen(const std::string& nameSpace, const std::string& className,
+                      const std::vector<std::any>& args) override;
+  void SetSpuzzleUnlockLv(int lv) override { spuzzleUnlockLv = lv; }
+  // No cells: the callback hears "nothing" once.
+  void LoadSettleStageItems(std::function<void(engine::GameObject*, int stage)> onLoaded) override;
+  void RefreshOtherStagePreShow(int) override {}
+  void RecycleStageItems() override {}
+  int spuzzleUnlockLv = 0;
 };
 
 GameFramework::Seam<IHomeServices>& HomeServices();

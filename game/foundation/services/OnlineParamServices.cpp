@@ -4,15 +4,8 @@
 
 namespace Tolvane {
 
-namespace {
-// Before the online parameters are installed: none, the flow row's table stays.
-struct Unset final : IOnlineParamServices {
-  std::optional<int> LevelListTypeIndex() override { return std::nullopt; }
-};
-}  // namespace
-
 GameFramework::Seam<IOnlineParamServices>& OnlineParamServices() {
-  static GameFramework::Seam<IOnlineParamServices> s("OnlineParamServices", [] { return std::make_unique<Unset>(); });
+  static GameFramework::Seam<IOnlineParamServices> s("OnlineParamServices", [] { return std::make_unique<NoOnlineParams>(); });
   return s;
 }
 

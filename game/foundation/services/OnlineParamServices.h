@@ -15,6 +15,12 @@ class IOnlineParamServices {
   virtual std::optional<int> LevelListTypeIndex() = 0;
 };
 
+// No online parameters: the flow row's level table stays.
+class NoOnlineParams : public IOnlineParamServices {
+ public:
+  std::optional<int> LevelListTypeIndex() override { return std::nullopt; }
+};
+
 GameFramework::Seam<IOnlineParamServices>& OnlineParamServices();
 
 }  // namespace Tolvane

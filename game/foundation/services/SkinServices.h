@@ -37,6 +37,11 @@ class ISkinServices {
   virtual bool IsUnlockAllCoinSkin() = 0;
   // The background skin's resource id (12: the ball look, 15: its own button look).
   virtual int BgSkinResId() = 0;
+  // The background skin in use (BgSkinControl.CurUseSkinId) and its
+  // colour-adjust type (BgColorAdjustType: Soft 0, Dark 1), which the screens'
+  // restyling adapters follow.
+  virtual int CurBgSkinId() = 0;
+  virtual int BgColorAdjustType() = 0;
   // The skin button's red dot, looked at again once the coins change.
   virtual void CheckSkinUnlockRedPoint() = 0;
   // HeadSkinControl.GetSkinName / HeadFrameSkinControl.GetSkinName: picture names by resource index.
@@ -103,6 +108,8 @@ class NoSkins : public ISkinServices {
   bool IsUnlockAllCoinSkin() override { return false; }
   // The first background.
   int BgSkinResId() override { return 1; }
+  int CurBgSkinId() override { return 201; }
+  int BgColorAdjustType() override { return 0; }
   void CheckSkinUnlockRedPoint() override {}
   std::string GetHeadSkinName(int resIndex) override { return "head_" + std::to_string(resIndex); }
   std::string GetHeadFrameSkinName(int resIndex) override { return "head_frame_" + std::to_string(resIndex); }

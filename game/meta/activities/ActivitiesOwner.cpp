@@ -39,7 +39,6 @@ void ActivitiesOwner::EveryChallLevelCom() { Every().LevelCom(); }
 int ActivitiesOwner::GetCurShowLevelPro() { return Every().GetCurShowLevelPro(); }
 int ActivitiesOwner::maxShowPro() { return Every().maxShowPro(); }
 void ActivitiesOwner::CheckCurBoxIsGet_GameSettle() { Every().CheckCurBoxIsGet_GameSettle(); }
-std::vector<int> ActivitiesOwner::StageProgress() { return Every().rewardStage; }
 bool ActivitiesOwner::TrophyIsAreadyUnlock() { return Trophy().IsAreadyUnlock(); }
 bool ActivitiesOwner::TrophyIsInGuiding() { return Trophy().isInGuiding; }
 DataInfo ActivitiesOwner::TrophyCurSelectData() { return Trophy().curSelectData; }

@@ -29,7 +29,6 @@ class ActivitiesOwner : public FreshPlayerActivities {
   int GetCurShowLevelPro() override;
   int maxShowPro() override;
   void CheckCurBoxIsGet_GameSettle() override;
-  std::vector<int> StageProgress() override;
   bool TrophyIsAreadyUnlock() override;
   bool TrophyIsInGuiding() override;
   DataInfo TrophyCurSelectData() override;

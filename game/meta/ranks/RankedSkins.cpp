@@ -37,6 +37,8 @@ void RankedSkins::RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)
 }
 bool RankedSkins::IsUnlockAllCoinSkin() { return skins_->IsUnlockAllCoinSkin(); }
 int RankedSkins::BgSkinResId() { return skins_->BgSkinResId(); }
+int RankedSkins::CurBgSkinId() { return skins_->CurBgSkinId(); }
+int RankedSkins::BgColorAdjustType() { return skins_->BgColorAdjustType(); }
 void RankedSkins::CheckSkinUnlockRedPoint() { skins_->CheckSkinUnlockRedPoint(); }
 std::string RankedSkins::GetHeadSkinName(int resIndex) { return skins_->GetHeadSkinName(resIndex); }
 std::string RankedSkins::GetHeadFrameSkinName(int resIndex) { return skins_->GetHeadFrameSkinName(resIndex); }

@@ -24,6 +24,8 @@ class RankedSkins : public ISkinServices {
   void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) override;
   bool IsUnlockAllCoinSkin() override;
   int BgSkinResId() override;
+  int CurBgSkinId() override;
+  int BgColorAdjustType() override;
   void CheckSkinUnlockRedPoint() override;
   std::string GetHeadSkinName(int resIndex) override;
   std::string GetHeadFrameSkinName(int resIndex) override;

@@ -189,7 +189,7 @@ void NewSkinUI::Awake() {
       self->SetSizeDelta({0, 0});
       self->SetAnchoredPosition({0, 0});
     }
-    // The page that hosts it has no place of its own for a "Coming soon" mark.
+    // The page's placeholder (its title while this screen loads) goes under it.
     for (int i = 0; i < (*host)->childCount(); ++i)
       if (auto& child = (*host)->GetChild(i)->gameObject(); child.Name() == "objSoon") child.SetActive(false);
   } else {

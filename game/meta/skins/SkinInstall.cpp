@@ -62,6 +62,14 @@ class NewSkinAnswers final : public NoSkins {
     auto* h = Holder();
     return h ? h->isUnlockAllCoinSkin() : NoSkins::IsUnlockAllCoinSkin();
   }
+  int CurBgSkinId() override {
+    auto* h = Holder();
+    return h ? h->bgSkinControl->CurUseSkinId() : NoSkins::CurBgSkinId();
+  }
+  int BgColorAdjustType() override {
+    auto* h = Holder();
+    return h ? static_cast<int>(h->bgSkinControl->colorAdjustType()) : NoSkins::BgColorAdjustType();
+  }
   std::string GetHeadSkinName(int resIndex) override { return HeadSkinControl::GetSkinName(resIndex); }
   std::string GetHeadFrameSkinName(int resIndex) override { return HeadFrameSkinControl::GetSkinName(resIndex); }
   int CurUseSkinId() override {

@@ -49,6 +49,7 @@ bool DiamondPuzzleUI::TitleCentred(ELangType l) {
 
 void DiamondPuzzleUI::Awake() {
   SliceBorderedImages(gameObject());
+  BgSkinView::Gather(*this);
   UtilityHelper::ChangeFont(gameObject());
 }
 

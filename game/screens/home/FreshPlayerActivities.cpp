@@ -2,7 +2,6 @@
 
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/util/UtilityWays.h"
-#include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/level/settle/DailyUnlockRecord.h"
 #include "game/startup/process/ProcessControl.h"
@@ -29,8 +28,6 @@ bool TrophyUnlockedByLevel() {
 bool FreshPlayerActivities::DairlyIsAlreadyUnlock() {
   return ProcessControl::I()->curProcessData.isOpenDairlyModel && DailyUnlockRecord::IsAlreadyUnlock();
 }
-
-void FreshPlayerActivities::DairlyEnterModel() { ComingSoonTip::Show("DairlyLevelControl.EnterModel"); }
 
 DataInfo FreshPlayerActivities::TrophyCurSelectData() {
   if (select_.year == 0) select_ = Today();

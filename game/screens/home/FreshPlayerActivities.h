@@ -1,6 +1,6 @@
 #pragma once
-// The activities as a fresh player meets them while they are not in the game:
-// the launch installs FreshPlayerActivities over the absent NoActivities.
+// The activities as a fresh player meets them, from the records the screens
+// keep: the activities' owner derives from FreshPlayerActivities.
 
 #include <memory>
 
@@ -14,12 +14,11 @@ bool TrophyUnlockedByLevel();
 
 // A player who has started no activity: today picked, the daily challenge
 // unlocked once its pop-up was shown, the trophy calendar unlocking with the
-// level reached. Entering the daily mode shows the "Coming soon" tip.
+// level reached. Entering the daily mode is the daily owner's (only logged here).
 class FreshPlayerActivities : public NoActivities {
  public:
   // Unlocked once its unlock pop-up was shown (after DailyLevelUnlockLv).
   bool DairlyIsAlreadyUnlock() override;
-  void DairlyEnterModel() override;
   bool TrophyIsAreadyUnlock() override { return TrophyUnlockedByLevel(); }
   DataInfo TrophyCurSelectData() override;
   // The challenge starts in the month the player first meets it.

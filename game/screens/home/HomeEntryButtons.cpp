@@ -7,7 +7,6 @@
 #include "game/foundation/util/UtilityWays.h"
 #include "game/level/modes/EndgameLevelContrl.h"
 #include "game/level/modes/EndlessLevelFactory.h"
-#include "game/screens/home/ComingSoonTip.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
@@ -134,7 +133,8 @@ void HomeEntryButtons::Click(const HomeEntry& e) {
     e.click();
     return;
   }
-  ComingSoonTip::Show("HomeMenuUI " + e.outlet + " (" + e.feature + ")");
+  // Every entry of the table opens its feature: one without is a build fault.
+  GameFramework::CLog::Error("HomeMenuUI: entry " + e.outlet + " (" + e.feature + ") opens nothing");
 }
 
 }  // namespace Tolvane

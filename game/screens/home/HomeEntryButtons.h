@@ -1,8 +1,7 @@
 #pragma once
 // The mode and feature entries of the home page: each asks its own feature
-// whether it shows, and fills its count-down text and red dot from it. A
-// click on an entry whose feature is not in the game yet floats the "Coming
-// soon" tip.
+// whether it shows, and fills its count-down text and red dot from it; a
+// click opens the feature's screen or mode.
 
 #include <functional>
 #include <string>
@@ -17,7 +16,7 @@ struct HomeEntry {
   std::string feature;
   bool CurProcessData::*switchOn = nullptr;  // null: no process switch
   std::function<bool()> shown;               // the feature's own check
-  std::function<void()> click;               // empty: the feature is not built
+  std::function<void()> click;               // opens the feature (empty: an error is logged)
   std::string textOutlet;                    // count-down text, empty: none
   std::function<std::string()> text;
   std::string dotOutlet;                     // red dot, empty: none
@@ -36,7 +35,7 @@ class HomeEntryButtons {
   static const std::vector<HomeEntry>& Entries();
   static const HomeEntry* Find(const std::string& outlet);
   static HomeEntryLook Look(const HomeEntry& e, const CurProcessData& d);
-  // Runs the entry's click, or logs that its feature is missing.
+  // Runs the entry's click; an entry without one is logged as an error.
   static void Click(const HomeEntry& e);
   // The endless entries: the open home starts endless play and leaves.
   static void EnterEndless();

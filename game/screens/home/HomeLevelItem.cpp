@@ -1,5 +1,6 @@
 #include "game/screens/home/HomeLevelItem.h"
 
+#include <cstdint>
 #include <string>
 
 #include "game/screens/home/HomeLevelServices.h"
@@ -38,6 +39,7 @@ std::string LangText(const std::string& key) {
 
 void HomeLevelItem::InitializeComponent() {
   if (!itemCtrl_) itemCtrl_ = std::make_unique<HomeLevelItemCtrl>(this);
+  if (auto* go = gameObject()) bgSkinChanges_ = GameFramework::BgSkinChange::Gather(*go);
   if (auto* badge = objectList_.count("Img_DiffBg") ? Get<engine::Image>("Img_DiffBg") : nullptr)
     badge->SetType(engine::Image::Type::Sliced);
 }
@@ -66,6 +68,11 @@ void HomeLevelItem::SetData(int levelIndex) {
   if (!itemCtrl_) itemCtrl_ = std::make_unique<HomeLevelItemCtrl>(this);
   itemCtrl_->RefreshShowIndex(levelIndex);
   itemCtrl_->CreateFsm();
+  BgSkinView::FollowAdapters(SkinKey(), bgSkinChanges_);
+}
+
+std::string HomeLevelItem::SkinKey() const {
+  return "HomeLevelItem." + std::to_string(reinterpret_cast<std::uintptr_t>(this));
 }
 
 void HomeLevelItem::RefreshShow(bool lock, bool select) {
@@ -193,6 +200,7 @@ void HomeLevelItem::FlyKeyToTreasure() {
 
 void HomeLevelItem::Recycle() {
   keyTween_.Kill();
+  BgSkinView::Unfollow(SkinKey());
   for (const char* name : {"BoxAndGift", "Img_OpenCompete", "Img_EndCompete", "objSelectFlag", "imgT", "objDifficult"})
     Show(name, false);
   HomeMenuUICtrl::Instance().ReturnToPool(gameObject());
@@ -200,6 +208,7 @@ void HomeLevelItem::Recycle() {
 
 void HomeLevelItem::Dispose() {
   keyTween_.Kill();
+  BgSkinView::Unfollow(SkinKey());
   onClick = nullptr;
   BaseItem::Dispose();
 }

@@ -16,6 +16,7 @@
 #include "framework/IFsm.h"
 #include "game/foundation/data/DiffType.h"
 #include "game/foundation/util/ComFsmManager.h"
+#include "game/screens/widgets/BgSkinView.h"
 #include "ui/core/BaseItem.h"
 #include "ui/widgets/UScrollRect.h"
 
@@ -68,8 +69,11 @@ class HomeLevelItem : public GameFramework::BaseItem {
 
  private:
   void OnNodeClick();
+  // The background follow of this node's adapters, by its own key.
+  std::string SkinKey() const;
   std::unique_ptr<HomeLevelItemCtrl> itemCtrl_;
   engine::Tween keyTween_;
+  BgSkinView::Adapters bgSkinChanges_;
 };
 
 class HomeLevelItemCtrl : public GameFramework::IUScrollRectItem, public ComFsmManager<HomeLevelItemCtrl> {

@@ -73,6 +73,7 @@ HomeMenuUI::~HomeMenuUI() { MsgDispatcher::RemoveEventListener("RefreshCoinShow"
 void HomeMenuUI::InitializeComponent() {
   // Panels, the map's tube and its water stretch by their borders.
   SliceBorderedImages(gameObject());
+  BgSkinView::Gather(*this);
   isLeaving = false;
   auto& ctrl = HomeMenuUICtrl::Instance();
   ctrl.isPassLevelBack = GetArg<bool>(0);

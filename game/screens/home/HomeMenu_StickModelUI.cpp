@@ -17,7 +17,6 @@
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeScreenSize.h"
 #include "game/screens/level/settle/SettleLook.h"
-#include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/StickLevelItem.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
@@ -160,6 +159,7 @@ GameFramework::NorSliderHorMono* HomeMenu_StickModelUI::pager() const {
 
 void HomeMenu_StickModelUI::Awake() {
   SliceBorderedImages(gameObject());
+  BgSkinView::Gather(*this);
   started_ = false;
   bound_ = false;
   auto& ctrl = NHomeMenuUICtrl::Instance();

@@ -142,6 +142,17 @@ class HomeScreenServices final : public IHomeServices {
     ui->Open(where, cls, GameFramework::ArgList(args.begin(), args.end()));
   }
   void SetSpuzzleUnlockLv(int lv) override { NHomeMenuUICtrl::Instance().spuzzleUnlockLv = lv; }
+  // The settle screens show the every-day challenge's own stage cells.
+  void LoadSettleStageItems(std::function<void(engine::GameObject*, int)> onLoaded) override {
+    auto& list = DarilyChallLevelUICtrl::Instance();
+    list.isGameSettle = true;
+    list.isEveryChall = true;
+    list.LoadLevelItem(std::move(onLoaded));
+  }
+  void RefreshOtherStagePreShow(int levelIndex) override {
+    DarilyChallLevelUICtrl::Instance().RefreshOtherPreShow(levelIndex);
+  }
+  void RecycleStageItems() override { DarilyChallLevelUICtrl::Instance().RecycleItems(); }
 };
 
 // The level modes queue their home pop-ups with the classic home; the ball

@@ -36,6 +36,7 @@ HomeUI::HomeUI() {
 }
 
 void HomeUI::InitializeComponent() {
+  BgSkinView::Gather(*this);
   startAtOpen = GetArg<bool>(0);
   startClicked = false;
   // Each shows only while its platform function is open.

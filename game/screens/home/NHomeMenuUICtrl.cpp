@@ -11,7 +11,6 @@
 #include "framework/settings/AppSetting.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/ActivityServices.h"
-#include "game/screens/home/ComingSoonTip.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/OutletShow.h"
@@ -27,6 +26,7 @@ namespace Tolvane {
 
 namespace {
 constexpr const char* kNamespace = "Tolvane.UI.MainMenu";
+constexpr const char* kPages[] = {"NewSkinUI", "RankList_insertUI", "AchievementUI", "LevelPuzzleUI"};
 
 NHomeMenuUICtrl*& Slot() {
   static NHomeMenuUICtrl* ctrl = nullptr;
@@ -101,7 +101,7 @@ void NHomeMenuUICtrl::CloseUIBefore() {
   isSkinUIOpening = isRankUIOpening = isArchieveUIOpening = isSpuzzleUIOpening = false;
   StickModelLevelUICtrl::Instance().CloseBefore();
   if (auto* ui = Ui())
-    for (const char* name : {"LevelPuzzleUI", "AchievementUI", "RankList_insertUI", "NewSkinUI"})
+    for (const char* name : kPages)
       if (ui->GetUI(name)) ui->CloseForName(name);
 }
 
@@ -115,24 +115,34 @@ void NHomeMenuUICtrl::StartGame() {
 void NHomeMenuUICtrl::OpenPage(bool& guard, const std::string& cls, const std::vector<std::any>& args) {
   if (guard) return;
   if (!GameFramework::UIScreenRegistry::Find(std::string(kNamespace) + "." + cls)) {
-    ComingSoonTip::Show("HomeMenu_StickModelUI " + cls);
+    // Every page of the ball home has its screen: a missing one is a build fault.
+    GameFramework::CLog::Error("HomeMenu_StickModelUI: page " + cls + " has no screen");
     return;
   }
   guard = true;
   if (auto* ui = Ui()) ui->Open(kNamespace, cls, GameFramework::ArgList(args.begin(), args.end()));
 }
 
+const std::vector<std::string>& NHomeMenuUICtrl::PageScreens() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const char* p : kPages) out.push_back(std::string(kNamespace) + "." + p);
+    return out;
+  }();
+  return names;
+}
+
 void NHomeMenuUICtrl::OpenSkinUI(engine::RectTransform* anchor, engine::GameObject* source) {
-  OpenPage(isSkinUIOpening, "NewSkinUI", {anchor, source, false});
+  OpenPage(isSkinUIOpening, kPages[0], {anchor, source, false});
 }
 void NHomeMenuUICtrl::OpenRankUI(engine::RectTransform* anchor, engine::GameObject* source) {
-  OpenPage(isRankUIOpening, "RankList_insertUI", {anchor, source});
+  OpenPage(isRankUIOpening, kPages[1], {anchor, source});
 }
 void NHomeMenuUICtrl::OpenArchieveUI(engine::RectTransform* anchor, engine::GameObject* source) {
-  OpenPage(isArchieveUIOpening, "AchievementUI", {anchor, source, true});
+  OpenPage(isArchieveUIOpening, kPages[2], {anchor, source, true});
 }
 void NHomeMenuUICtrl::OpenSpuzzleModelUI(engine::RectTransform* anchor, engine::GameObject* source) {
-  OpenPage(isSpuzzleUIOpening, "LevelPuzzleUI", {anchor, source});
+  OpenPage(isSpuzzleUIOpening, kPages[3], {anchor, source});
 }
 
 bool NHomeMenuUICtrl::CheckTreasureBoxShow() const {

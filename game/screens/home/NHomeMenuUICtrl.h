@@ -89,6 +89,8 @@ class NHomeMenuUICtrl {
   void CloseUIBefore();
   // Plays the ball line's selected level.
   void StartGame();
+  // The screens of the four pages (skin, rank, achievement, puzzle), full names.
+  static const std::vector<std::string>& PageScreens();
   void OpenSkinUI(engine::RectTransform* anchor, engine::GameObject* source);
   void OpenRankUI(engine::RectTransform* anchor, engine::GameObject* source);
   void OpenArchieveUI(engine::RectTransform* anchor, engine::GameObject* source);

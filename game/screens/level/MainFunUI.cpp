@@ -123,6 +123,7 @@ MainFunUI::MainFunUI() {
 void MainFunUI::InitializeComponent() {
   BaseUI::InitializeComponent();
   SliceBorderedImages(gameObject());
+  BgSkinView::Gather(*this);
   texLevel_ = Get<engine::Text>("texLevel");
   texDownStep_ = Get<engine::Text>("texDownStep");
   texStateTip_ = Get<engine::Text>("texStateTip");

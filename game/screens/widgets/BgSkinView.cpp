@@ -2,14 +2,47 @@
 
 #include <utility>
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/services/SkinServices.h"
+#include "ui/widgets/BgSkinChange.h"
 
 namespace Tolvane {
 
 namespace {
 constexpr int kBgSkinKind = 1;  // NewSkinConst::SkinType::bgSkin
+
+// The adapters a screen gathered, held on its root object.
+class BgSkinChanges final : public engine::Behaviour {
+ public:
+  BgSkinView::Adapters list;
+};
+
+void ChangeScreenSkins(GameFramework::BaseUI& screen) {
+  auto* root = screen.gameObject();
+  if (auto* held = root ? root->GetComponent<BgSkinChanges>() : nullptr) BgSkinView::ChangeSkins(held->list);
+}
 }  // namespace
+
+void BgSkinView::ChangeSkins(const Adapters& adapters) {
+  for (const auto& c : adapters)
+    if (c) c->ChangeSkin();
+}
+
+void BgSkinView::FollowAdapters(const std::string& key, Adapters adapters) {
+  ChangeSkins(adapters);
+  Unfollow(key);
+  // The references empty themselves when the item's objects go.
+  SkinServices()->AddRefreshSkinAction(kBgSkinKind, key, [adapters = std::move(adapters)] { ChangeSkins(adapters); });
+}
+
+void BgSkinView::Gather(GameFramework::BaseUI& screen) {
+  auto* root = screen.gameObject();
+  if (!root) return;
+  auto* held = root->GetComponent<BgSkinChanges>();
+  if (!held) held = root->AddComponent<BgSkinChanges>();
+  held->list = GameFramework::BgSkinChange::Gather(*root);
+}
 
 void BgSkinView::Refresh(const std::shared_ptr<GameFramework::BaseUI>& screen,
                          std::function<void(GameFramework::BaseUI&)> after) {
@@ -22,6 +55,7 @@ void BgSkinView::Refresh(const std::shared_ptr<GameFramework::BaseUI>& screen,
     auto* bg = self->Get<engine::RawImage>("imgBg");
     if (!bg) return;
     Show(*bg, tex);
+    ChangeScreenSkins(*self);
     if (after) after(*self);
   });
 }
@@ -37,7 +71,10 @@ void BgSkinView::Follow(const std::shared_ptr<GameFramework::BaseUI>& screen, co
   });
 }
 
-void BgSkinView::Unfollow(const std::string& key) { SkinServices()->RemoveRefreshSkinAction(kBgSkinKind, key); }
+void BgSkinView::Unfollow(const std::string& key) {
+  // A pooled item can go after the skins' owner: its registration went with it.
+  if (SkinServices().IsInstalled()) SkinServices()->RemoveRefreshSkinAction(kBgSkinKind, key);
+}
 
 void BgSkinView::Show(engine::RawImage& bg, engine::Texture2D* tex) {
   bg.SetTexture(tex);

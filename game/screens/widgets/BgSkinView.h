@@ -5,8 +5,11 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "ui/core/BaseUI.h"
+#include "ui/widgets/BgSkinChange.h"
 
 namespace engine {
 class RawImage;
@@ -16,9 +19,19 @@ class Texture2D;
 namespace Tolvane {
 
 struct BgSkinView {
+  using Adapters = std::vector<engine::Ref<GameFramework::BgSkinChange>>;
+  // Restyles every adapter that is still there by the background in use.
+  static void ChangeSkins(const Adapters& adapters);
+  // A list item's adapters: restyled now and after each background change
+  // until Unfollow(key); one registration per key.
+  static void FollowAdapters(const std::string& key, Adapters adapters);
+  // Gathers every restyling adapter (BgSkinChange) under the screen, inactive
+  // ones included; a screen calls it once its outlets are bound.
+  static void Gather(GameFramework::BaseUI& screen);
   // Asks the skins for the background picture and sets it on the screen's raw
-  // image "imgBg" when both are still there; then runs after(screen). A picture
-  // that does not arrive leaves the background as it was and skips after.
+  // image "imgBg" when both are still there; then the gathered adapters restyle
+  // and after(screen) runs. A picture that does not arrive leaves the
+  // background as it was and skips both.
   static void Refresh(const std::shared_ptr<GameFramework::BaseUI>& screen,
                       std::function<void(GameFramework::BaseUI&)> after = {});
   // While the screen is open, each change of the background skin runs its

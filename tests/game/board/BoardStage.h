@@ -278,6 +278,20 @@ struct FakeSkins final : NoSkins {
   int ComEffectSkinResId() override { return 1002; }
   int BgSkinResId() override { return bgSkin; }
   int bgSkin = 1;
+  // The background picture handed over (none by default), its skin and
+  // colour-adjust type, and the screens following the skin, by kind and key.
+  engine::Texture2D* background = nullptr;
+  int bgSkinId = 201, bgAdjust = 0;
+  std::map<std::pair<int, std::string>, std::function<void()>> following;
+  void SetCurBgSprite(std::function<void(engine::Texture2D*)> done) override {
+    if (done) done(background);
+  }
+  int CurBgSkinId() override { return bgSkinId; }
+  int BgColorAdjustType() override { return bgAdjust; }
+  void AddRefreshSkinAction(int kind, const std::string& key, std::function<void()> action) override {
+    following[{kind, key}] = std::move(action);
+  }
+  void RemoveRefreshSkinAction(int kind, const std::string& key) override { following.erase({kind, key}); }
 
  private:
   void Hand(const std::string& path, const std::function<void(engine::Sprite*)>& done) {

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,9 @@
 #include "game/startup/boot/GameFrameworkLoad.h"
 #include "game/startup/boot/SdkStartStandIn.h"
 #include "game/startup/process/ProcessControl.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/LevelHubServices.h"
+#include "game/foundation/services/OnlineParamServices.h"
 #include "game/startup/standins/StandInServices.h"
 #include "tests/game/foundation/RoomFixture.h"
 #include "tests/support/ConfigNeighbours.h"
@@ -45,10 +49,13 @@ inline void ResetAll() { testsupport::ResetProcess(); }
 
 class StartupFixture : public roomtest::RoomFixture {
  protected:
-  // The start-up road's answers for what is not built yet; a test installs
-  // its own fake over one it watches.
+  // The road's desktop answers of the SDK and the absent level hub, home and
+  // online parameters; a test installs its own fake over one it watches.
   void InstallAnswers() override {
     Tolvane::InstallStandInServices();
+    Tolvane::LevelHubServices().Install(std::make_unique<Tolvane::NoLevelHub>());
+    Tolvane::HomeServices().Install(std::make_unique<Tolvane::NoHome>());
+    Tolvane::OnlineParamServices().Install(std::make_unique<Tolvane::NoOnlineParams>());
     testsupport::InstallConfigNeighbours();
   }
 };

@@ -1,4 +1,3 @@
-#include "game/foundation/services/ActivityServices.h"
 #include "game/screens/level/settle/GameSettle_DairlyModeUI.h"
 
 #include <algorithm>
@@ -6,6 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "framework/CLog.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/HomeServices.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/level/LevelControl.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
@@ -40,16 +42,16 @@ void GameSettle_DairlyModeUI::Awake() {
 
 void GameSettle_DairlyModeUI::Refresh() {
   BaseUI::Refresh();
-  auto& acts = ActivityServices().Get();
-  acts.CheckCurBoxIsGet_GameSettle();
-  // One marker per reward stage: the row's children, in stage order.
-  auto* row = Get<engine::RectTransform>("objItems");
-  const auto stages = acts.StageProgress();
-  for (int i = 0; row && i < row->childCount(); ++i) {
-    engine::GameObject& marker = row->GetChild(i)->gameObject();
-    const bool used = i < static_cast<int>(stages.size());
-    marker.SetActive(used);
-    if (used) OnStageItemLoaded(&marker, stages[static_cast<size_t>(i)]);
+  ActivityServices()->CheckCurBoxIsGet_GameSettle();
+  // The challenge's own stage cells, one per reward stage; a cell that comes
+  // after the screen is gone stays with the list, which recycles it.
+  if (Get<engine::RectTransform>("objItems")) {
+    auto weak = Weak();
+    HomeServices()->LoadSettleStageItems([weak](engine::GameObject* cell, int progress) {
+      if (auto s = std::static_pointer_cast<GameSettle_DairlyModeUI>(weak.lock())) s->OnStageItemLoaded(cell, progress);
+    });
+  } else {
+    GameFramework::CLog::Warning("GameSettle_DairlyModeUI: no objItems row, the stage cells are not shown");
   }
   LevelHomeServices()->AddInPopUI(SettlePopUI::DairlyLevelUI);
 }
@@ -58,16 +60,14 @@ void GameSettle_DairlyModeUI::OnStageItemLoaded(engine::GameObject* marker, int 
   if (!marker) return;
   auto* row = Get<engine::RectTransform>("objItems");
   if (!row) return;
+  marker->transform().SetParent(row, false);
+  marker->transform().SetLocalScale({1, 1, 1});
+  marker->transform().SetLocalRotation(engine::Quaternion::identity());
   auto* rt = dynamic_cast<engine::RectTransform*>(&marker->transform());
   if (!rt) return;
   const int m = std::max(1, ActivityServices()->maxShowPro());
-  rt->SetLocalScale({1, 1, 1});
-  rt->SetAnchorMin({0, 0.5f});
-  rt->SetAnchorMax({0, 0.5f});
+  rt->SetAnchors({0, 0.5f}, {0, 0.5f});
   rt->SetAnchoredPosition({static_cast<float>(progress) / m * row->rect().width - 32, 0});
-  // A reached stage shows its reward as taken.
-  if (engine::Transform* done = marker->transform().Find("imgGot"))
-    done->gameObject().SetActive(ActivityServices()->GetCurShowLevelPro() >= progress);
 }
 
 void GameSettle_DairlyModeUI::ShowCoinReward() { PayLevelCoins(); }
@@ -81,12 +81,8 @@ void GameSettle_DairlyModeUI::OpenLater() {
   });
 }
 
-// Hides every stage marker's reward preview.
-void GameSettle_DairlyModeUI::OnMaskClick() {
-  auto* row = Get<engine::RectTransform>("objItems");
-  for (int i = 0; row && i < row->childCount(); ++i)
-    if (engine::Transform* pre = row->GetChild(i)->Find("objPreview")) pre->gameObject().SetActive(false);
-}
+// No cell has position 0, so every cell's reward preview hides.
+void GameSettle_DairlyModeUI::OnMaskClick() { HomeServices()->RefreshOtherStagePreShow(0); }
 
 void GameSettle_DairlyModeUI::LeaveSettle() {
   LevelControl::I()->ExitModel(true, false, false);
@@ -95,6 +91,7 @@ void GameSettle_DairlyModeUI::LeaveSettle() {
 
 void GameSettle_DairlyModeUI::CloseBefore() {
   BaseUI::CloseBefore();
+  HomeServices()->RecycleStageItems();
   isLeaving = true;
   buttonUnlockTimer.RemoveTimeCount();
   popIn_.Kill();

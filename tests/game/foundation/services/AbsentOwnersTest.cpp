@@ -10,6 +10,7 @@
 #include "framework/CLog.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/services/DebugServices.h"
+#include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/PatchServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
@@ -91,6 +92,19 @@ TEST_F(AbsentOwners, AdsWatchEveryVideoAndPauseByTheTimeScale) {
   EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "a continue that does not resume keeps the pause";
   ads.ReportGameQuit();
   EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(AbsentOwners, NoHomeOpensNothingHandsTheCellCallbackNothingAndKeepsThePuzzleUnlock) {
+  NoHome home;
+  home.OpenHomeScreen("Tolvane.UI.MainMenu", "HomeMenuUI", {});
+  EXPECT_TRUE(Logged("Tolvane.UI.MainMenu.HomeMenuUI is not opened"));
+  std::vector<std::pair<engine::GameObject*, int>> cells;
+  home.LoadSettleStageItems([&](engine::GameObject* go, int stage) { cells.emplace_back(go, stage); });
+  ASSERT_EQ(cells.size(), 1u) << "the settle screen hears that no cell comes";
+  EXPECT_EQ(cells[0].first, nullptr);
+  home.SetSpuzzleUnlockLv(37);
+  EXPECT_EQ(home.spuzzleUnlockLv, 37);
+  EXPECT_FALSE(home.NHomeMenuIsOpen());
 }
 
 TEST_F(AbsentOwners, RewardsKeepTheSmallerTopRank) {

@@ -51,6 +51,27 @@ TEST_F(HomeMap, NodesBelowTheHighestLevelArePassedItIsCurrentAndAboveAreLockedAn
   EXPECT_EQ(node11->showState(), LevelShowState::UnlockNoCom);
 }
 
+TEST_F(HomeMap, EachNodeOnTheMapFollowsTheBackgroundUntilItIsRecycled) {
+  cur = max = 10;
+  auto home = OpenHub();
+  ASSERT_NE(home, nullptr);
+  auto nodesFollowing = [&] {
+    int n = 0;
+    for (const auto& [key, action] : skins->following)
+      if (key.first == 1 && key.second.rfind("HomeLevelItem.", 0) == 0) ++n;
+    return n;
+  };
+  const int nodes = static_cast<int>(HomeMenuUICtrl::Instance().homeLevelItems.size());
+  ASSERT_GT(nodes, 0);
+  EXPECT_EQ(nodesFollowing(), nodes) << "one registration per node, however often its data is set";
+  std::vector<std::function<void()>> repaints;
+  for (const auto& [key, action] : skins->following) repaints.push_back(action);
+  for (auto& r : repaints) r();  // a background change while the map shows
+  ui->CloseAllNow();
+  Frames(3);
+  EXPECT_EQ(nodesFollowing(), 0) << "a recycled node no longer follows the background";
+}
+
 TEST_F(HomeMap, WithoutTheScenesTuningToolTheSpawnedNodesGoBackToThePool) {
   ASSERT_NE(Tolvane::AdjustToolMono::instance(), nullptr);
   engine::Object::DestroyImmediate(&Tolvane::AdjustToolMono::instance()->gameObject());

@@ -61,7 +61,7 @@ struct CountingEffects final : IEffectPlayer {
 };
 
 // Screens the home opens by name go through the UI module.
-struct UiHomeServices final : IHomeServices {
+struct UiHomeServices final : NoHome {
   bool NHomeMenuIsOpen() override { return false; }
   std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
   void OpenHomeScreen(const std::string& ns, const std::string& cls, const std::vector<std::any>& args) override {

@@ -442,7 +442,7 @@ TEST_F(StickStage, TheUnlockNoticeFromTheHubQueueOpensTheLineAndStartsItsGuide) 
 }
 
 // The alternative home, as start-up opens it when it is switched on.
-struct StickHomeServices final : IHomeServices {
+struct StickHomeServices final : NoHome {
   bool NHomeMenuIsOpen() override { return true; }
   std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
   void OpenHomeScreen(const std::string& ns, const std::string& cls, const std::vector<std::any>& args) override {
@@ -509,8 +509,6 @@ TEST_F(StickHome, ATabMovesThePagerAndItsHighlightAndTheStartPlaysTheBallLevelOn
   EXPECT_EQ(entered, std::vector<int>{6}) << "the ball home enters its selected level once";
 }
 
-// Every button the ball home shows does something the player sees: a page
-// whose screen the game lacks shows its "Coming soon" note.
 // The treasure box's key journey: the ball list travels to the activity's
 // end level, rests a second there, and comes back to the current level.
 TEST_F(StickHome, TheKeyJourneyRestsASecondAtTheTreasuresEndLevelThenComesBack) {
@@ -552,6 +550,8 @@ TEST_F(StickHome, TheAcceptedBoxsKeyLandsOnItsBallWhichShowsItsKey) {
   EXPECT_FALSE(ctrl.isShowLevelPro) << "the list came back";
 }
 
+// Every button the ball home shows does something the player sees; a page
+// shows its root, with no coming-soon note while its screen comes.
 TEST_F(StickHome, EveryShownButtonDoesSomethingVisible) {
   struct Row {
     const char* button;
@@ -596,9 +596,7 @@ TEST_F(StickHome, EveryShownButtonDoesSomethingVisible) {
         auto* page = home->Get(it->second);
         ASSERT_NE(page, nullptr);
         EXPECT_TRUE(page->activeInHierarchy());
-        auto* note = page->transform().Find("Note");
-        ASSERT_NE(note, nullptr);
-        EXPECT_EQ(note->gameObject().GetComponent<engine::Text>()->text(), "敬请期待");
+        EXPECT_EQ(page->transform().Find("Note"), nullptr) << "a page waits for its screen without a coming-soon note";
       }
     } else if (r.opens) {
       EXPECT_NE(ui->GetUI(r.opens), nullptr);

@@ -2,6 +2,7 @@
 // completed-tube rewards, the booster guide and the effect preview, quick
 // pass, triple speed, the lipstick start and the stick-board play screen.
 
+#include "engine/assets/Texture2D.h"
 #include "framework/MsgDispatcher.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/GuideBoard.h"
@@ -466,6 +467,30 @@ TEST_F(LevelPopUpsTest, LipstickNotNowOnlyCloses) {
 }
 
 // ---- stick-board play screen ----
+
+TEST_F(LevelPopUpsTest, ThePlayScreensTextsOverTheBackgroundFollowItsLookHiddenOnesIncluded) {
+  engine::Texture2D bg(4, 4, "bg");
+  skins->background = &bg;
+  skins->bgSkinId = 205;
+  skins->bgAdjust = 1;  // dark
+  SetLevel({3}, 4, {"1/1/2/2", "2/2/1/1", "#"});
+  auto screen = ui->Open("Tolvane.UI.MainMenu", "MainFunUI");
+  Frames(10);
+  ASSERT_TRUE(screen);
+  const engine::Color dark = *engine::Color::FromHtml("#F2EEF8FF"), soft = *engine::Color::FromHtml("#5A5166FF");
+  auto* tip = screen->Get<engine::Text>("texPushTip");
+  ASSERT_NE(tip, nullptr);
+  EXPECT_FALSE(tip->gameObject().activeSelf()) << "the tip waits hidden for a blocked pour";
+  EXPECT_EQ(tip->color(), dark);
+  EXPECT_EQ(screen->Get<engine::Text>("texAllCupNum")->color(), dark);
+  // The player picks a soft background while the level is open.
+  skins->bgSkinId = 201;
+  skins->bgAdjust = 0;
+  auto follow = skins->following.find({1, "MainFunUI.RefreshBgSkin"});
+  ASSERT_NE(follow, skins->following.end()) << "the open play screen follows the background";
+  follow->second();
+  EXPECT_EQ(tip->color(), soft);
+}
 
 TEST_F(LevelPopUpsTest, StickScreenBindsTheBaseOutletsWithoutLipstickAndLevelUp) {
   SetLevel({3}, 4, {"1/1/2/2", "2/2/1/1", "#"});

@@ -39,14 +39,14 @@ struct JournalRewards : NoRewards {
   void CheckOpenEvDayRewardUI() override { j.lines.push_back("card"); }
   Journal& j;
 };
-struct JournalHome : FreshPlayerHomeServices {
+struct JournalHome : NoHome {
   explicit JournalHome(Journal& j) : j(j) {}
   void OpenHomeScreen(const std::string& ns, const std::string& cls, const std::vector<std::any>&) override {
     j.lines.push_back("open " + ns + "." + cls);
   }
   Journal& j;
 };
-struct JournalLevel : FreshPlayerLevelServices {
+struct JournalLevel : NoLevelHub {
   explicit JournalLevel(Journal& j) : j(j) {}
   bool IsFirstEnterGame() override { return j.firstEnter; }
   void SetFirstEnterGame(bool on) override { j.firstEnter = on; }

@@ -4,7 +4,6 @@
 #include "game/foundation/services/HomeServices.h"
 #include "game/meta/activities/ActivitiesOwner.h"
 #include "game/meta/activities/dated/DragonYearActivity.h"
-#include "game/startup/standins/StandInServices.h"
 #include "tests/game/meta/activities/dated/DatedTestSupport.h"
 
 namespace dated_test {
@@ -77,7 +76,7 @@ TEST_F(DragonYearTest, GoldCoinsAreSpentOnlyWhenEnoughAreOwnedAndEqualOffersQueu
   EXPECT_EQ(dragon().tryoutUIInfos.size(), 1u);
 }
 
-struct ScreenLog final : FreshPlayerHomeServices {
+struct ScreenLog final : NoHome {
   std::vector<std::pair<std::string, int>> opened;  // screen and the try-out's skin
   void OpenHomeScreen(const std::string&, const std::string& cls, const std::vector<std::any>& args) override {
     const auto* info = args.empty() ? nullptr : std::any_cast<TryoutUIInfo>(&args[0]);

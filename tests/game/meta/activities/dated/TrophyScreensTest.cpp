@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/LocalClock.h"
+#include "game/foundation/pictures/LoadSpriteCtrl.h"
 #include "game/meta/activities/dated/DatedPopUps.h"
 #include "game/meta/activities/dated/TrophyLevelCtrl.h"
 #include "game/meta/rewards/AchievementItems.h"

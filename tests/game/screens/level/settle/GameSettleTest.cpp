@@ -299,6 +299,32 @@ TEST_F(GameSettleUITest, DailyLevelPaysFillsItsProgressAndQueuesTheChallengeScre
   EXPECT_FALSE(GameSettleUICtrl::Instance().ratioAnimTw.IsActive()) << "the pointer stops with its screen";
 }
 
+TEST_F(GameSettleUITest, DailySettleLaysTheChallengesOwnStageCellsAlongItsBarAndRecyclesThemOnClose) {
+  Hub().SetCurLevelModelType(LevelModelType::EveryChallLevel);
+  auto screen = OpenSettle<GameSettle_DairlyModeUI>();
+  ASSERT_NE(screen, nullptr);
+  auto* row = screen->Get<engine::RectTransform>("objItems");
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(cellHome->cells.size(), 3u) << "one cell per reward stage";
+  ASSERT_EQ(row->childCount(), 3) << "no fixed markers besides the cells";
+  const int m = ActivityServices()->maxShowPro();
+  for (std::size_t i = 0; i < cellHome->cells.size(); ++i) {
+    auto* cell = dynamic_cast<engine::RectTransform*>(&cellHome->cells[i]->transform());
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->parent(), row);
+    EXPECT_FLOAT_EQ(cell->anchoredPosition().x,
+                    static_cast<float>(cellHome->stages[i]) / m * row->rect().width - 32) << cellHome->stages[i];
+    EXPECT_FLOAT_EQ(cell->anchoredPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(cell->localScale().x, 1.0f);
+  }
+  TapOn(*screen, "imgMask");
+  EXPECT_EQ(cellHome->previewsKept, std::vector<int>{0}) << "a tap on the mask hides every preview";
+  EXPECT_EQ(cellHome->recycled, 0);
+  Click(*screen, "btnNext");
+  Frames(3);
+  EXPECT_EQ(cellHome->recycled, 1) << "the cells go back to the pool with the screen";
+}
+
 TEST_F(GameSettleUITest, TimedEndlessResultPaysTheRunAndItsFixedRatio) {
   modes->tubeCoins = 30;
   modes->ratio = 3;

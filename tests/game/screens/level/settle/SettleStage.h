@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelManager.h"
@@ -72,6 +75,24 @@ struct UiModuleBoardUi final : IBoardUiServices {
   }
 };
 
+// The home's stage cells of the every-day challenge: one plain cell per
+// reward stage, handed over at once; previews and recycles are counted.
+struct StageCellHome final : NoHome {
+  std::vector<int> stages{2, 4, 5};
+  std::vector<engine::GameObject*> cells;
+  std::vector<int> previewsKept;  // every RefreshOtherStagePreShow
+  int recycled = 0;
+  void LoadSettleStageItems(std::function<void(engine::GameObject*, int)> onLoaded) override {
+    for (int stage : stages) {
+      auto* cell = engine::GameObject::CreateWith<engine::RectTransform>("stageCell");
+      cells.push_back(cell);
+      onLoaded(cell, stage);
+    }
+  }
+  void RefreshOtherStagePreShow(int levelIndex) override { previewsKept.push_back(levelIndex); }
+  void RecycleStageItems() override { ++recycled; }
+};
+
 // An endless run and a lipstick run the tests set up.
 struct FakeModes final : FreshPlayerModes {
   int tubeCoins = 0, ratio = 0, tubes = 0, potCoins = 0, restarts = 0, extraPaid = 0;
@@ -125,6 +146,9 @@ class SettleStage : public screentest::LevelScreenStage {
     auto m = std::make_unique<FakeModes>();
     modes = m.get();
     SettleModeServices().Install(std::move(m));
+    auto hc = std::make_unique<StageCellHome>();
+    cellHome = hc.get();
+    HomeServices().Install(std::move(hc));
 
     auto& pd = ProcessControl::I()->curProcessData;
     pd.isShowRank = true;
@@ -167,6 +191,7 @@ class SettleStage : public screentest::LevelScreenStage {
   NoAds* reports = nullptr;
   NoSkins* rank = nullptr;
   FakeModes* modes = nullptr;
+  StageCellHome* cellHome = nullptr;
   std::unique_ptr<CountingLevelManager> manager;
   LevelConfig row;
 };
