@@ -62,12 +62,17 @@ void LevelPuzzleUI::Awake() {
     host_ = engine::Ref<engine::RectTransform>(*host);
   if (auto* const* src = _args.size() < 2 ? nullptr : std::any_cast<engine::GameObject*>(&_args[1]); src && *src)
     parentScroll_ = engine::Ref<engine::GameObject>(*src);
-  if (auto* tab = Get("objSelectTab"); tab && !tab->GetComponent<GameFramework::MidLayoutMono>()) {
-    auto* m = tab->AddComponent<GameFramework::MidLayoutMono>();
-    m->perItemW = m->perItemH = 28;
-    m->horGap = 18;
-    m->IsContentFix = false;
-  }
+  ChapterFlagRow(Get("objSelectTab"));
+}
+
+GameFramework::MidLayoutMono* ChapterFlagRow(engine::GameObject* tab) {
+  if (!tab) return nullptr;
+  if (auto* m = tab->GetComponent<GameFramework::MidLayoutMono>()) return m;
+  auto* m = tab->AddComponent<GameFramework::MidLayoutMono>();
+  m->perItemW = m->perItemH = 28;
+  m->horGap = 18;
+  m->IsContentFix = false;
+  return m;
 }
 
 void LevelPuzzleUI::Refresh() {

@@ -19,6 +19,7 @@ class RectTransform;
 }  // namespace engine
 
 namespace GameFramework {
+class MidLayoutMono;
 class UScrollRectHor;
 }
 
@@ -74,5 +75,7 @@ class LevelPuzzleUI : public GameFramework::BaseUI {
 };
 
 void RegisterLevelPuzzleUI();
+// The row of a chapter screen's flags, laid out from the middle.
+GameFramework::MidLayoutMono* ChapterFlagRow(engine::GameObject* tab);
 
 }  // namespace Tolvane::UI::MainMenu
