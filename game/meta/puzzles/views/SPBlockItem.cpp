@@ -108,6 +108,8 @@ void SPBlockItem::SetData(int i_, int j_, int size_, const TextureType& shape, s
   Place(i_, j_, size_, shape);
   RefreshSelect(act.CurLevelIndex());
   if (!activityChapter) return;
+  // A covered piece shows its shape in the plain colour before (or without) the picture.
+  if (IsCanClick()) ApplyBlockMaterial(nullptr);
   texKey_ = activityChapter->LoadTex([this, alive = std::weak_ptr<bool>(alive_)](engine::Texture2D* t) {
     if (!alive.expired()) OnPictureLoaded(t);
   });
