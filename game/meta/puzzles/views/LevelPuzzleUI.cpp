@@ -25,6 +25,7 @@
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 #include "ui/widgets/AutoLayouts.h"
+#include "ui/widgets/UIDragEventPass.h"
 #include "ui/widgets/UScrollRectHor.h"
 
 namespace Tolvane::UI::MainMenu {
@@ -63,6 +64,8 @@ void LevelPuzzleUI::Awake() {
   if (auto* const* src = _args.size() < 2 ? nullptr : std::any_cast<engine::GameObject*>(&_args[1]); src && *src)
     parentScroll_ = engine::Ref<engine::GameObject>(*src);
   ChapterFlagRow(Get("objSelectTab"));
+  // The reward cells scroll up and down; a drag across turns the home's pages.
+  GameFramework::UIDragEventPass::MakeVerticalList(Get("RewardScrollView"), RectOf(Get("objContent")));
 }
 
 GameFramework::MidLayoutMono* ChapterFlagRow(engine::GameObject* tab) {
@@ -122,6 +125,7 @@ void LevelPuzzleUI::OpenLater() {
   bind("btnReward", &LevelPuzzleUI::StartLoadRewards);
   bind("btnBack", &LevelPuzzleUI::CloseUIBeforeRewards);
   bind("btnSort", &LevelPuzzleUI::OnSortClick);
+  if (auto* pass = Get<GameFramework::UIDragEventPass>("RewardScrollView")) pass->parentScroll = parentScroll_;
   BgSkinView::Follow(shared_from_this(), kBgSkinKey,
                      [](GameFramework::BaseUI& s) { BgSkinView::Refresh(s.shared_from_this()); });
 }
@@ -372,6 +376,11 @@ void LevelPuzzleUI::LayoutRewards() {
     const float centre = (static_cast<float>(kCellColumns) - 1) / 2;
     rt->SetAnchoredPosition({(static_cast<float>(col) - centre) * (kCellW + kCellGap), -kCellGap - row * (kCellH + kCellGap)});
     rt->SetSiblingIndex(static_cast<int>(k));
+  }
+  // The grid is as tall as its rows, so the list scrolls to the last one and no further.
+  if (auto* grid = RectOf(Get("objContent"))) {
+    const int rows = (static_cast<int>(order.size()) + kCellColumns - 1) / kCellColumns;
+    grid->SetSizeDelta({grid->sizeDelta().x, kCellGap + rows * (kCellH + kCellGap)});
   }
 }
 
