@@ -33,7 +33,9 @@ namespace Tolvane::UI::MainMenu {
 namespace {
 constexpr int kClickSound = 1101;
 constexpr float kPageInset = (ChapterLayout::pageWidth - PieceGeometry::mainTexSizeW) / 2;
-constexpr float kCellW = RewardSPuzzleShow::iconWidth, kCellH = 456, kCellGap = 20;
+// The cells keep their full 358-wide layout, drawn smaller to fit two to a row.
+constexpr float kCellScale = 0.85f;
+constexpr float kCellW = RewardSPuzzleShow::iconWidth * kCellScale, kCellH = 456 * kCellScale, kCellGap = 20;
 constexpr int kCellColumns = 2;
 constexpr const char* kBgSkinKey = "LevelPuzzleUI.RefreshBgSkin";
 
@@ -351,9 +353,9 @@ void LevelPuzzleUI::OnRewardSpawned(engine::GameObject* go) {
   }
   auto* grid = Get("objContent");
   go->transform().SetParent(&grid->transform(), false);
-  go->transform().SetLocalScale({1, 1, 1});
+  go->transform().SetLocalScale({kCellScale, kCellScale, 1});
   go->SetActive(true);
-  if (auto* rt = RectOf(go)) rt->SetSizeDelta({kCellW, kCellH});
+  if (auto* rt = RectOf(go)) rt->SetSizeDelta({kCellW / kCellScale, kCellH / kCellScale});
   rewardCells.push_back(std::make_unique<RewardSPuzzleShow>(go));
   rewardCells.back()->SetData_M(rewardChapters[k]);
   if (rewardCells.size() == rewardChapters.size()) LayoutRewards();

@@ -106,6 +106,7 @@ void RewardSPuzzleShow::Recycle() {
   if (!go) return;
   if (auto* icon = Child("imgSpuzzleIcon")) GameFramework::UIExtension::AddClick(icon, [] {});
   ShowPictureForm(false);
+  go->transform().SetLocalScale({1, 1, 1});
   if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) rt->SetSizeDelta({kMonthW, kMonthH});
   UnSpawnHomeListItem(go);
 }
