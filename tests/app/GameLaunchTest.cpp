@@ -174,6 +174,8 @@ TEST_F(GameLaunch, EveryEntryAndPageOfBothHomesOpensAScreenTheGameHas) {
       {"btnEndgameLevelModel", "EndgameSelectUI"},   {"btnStickLevelModel", "StickModelLevelUI"},
       {"btnOnlineReward", "OnlineRewardUI"},         {"btnWheelR", "WheelRewardUI"},
       {"btnDiamondSpuzzle", "DiamondPuzzleUI"},      {"btnDragonMarket", "DragonMarketUI"},
+      // Shown only while the online chapters run, which a fresh player's do not: its road test taps it.
+      {"btnOnlineLevelModel", ""},
   };
   for (const auto& e : Tolvane::HomeEntryButtons::Entries()) {
     SCOPED_TRACE(e.outlet);

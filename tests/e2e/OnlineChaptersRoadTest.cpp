@@ -1,8 +1,9 @@
 // The online chapter activity's pictures against the loopback server: the
 // calendar's activity names its chapters, their pictures come from the
 // server's content folder, and a run without a server gets none. A player
-// enters the running activity from the home, wins its first level by taps to
-// the settle and the chapter moves on.
+// taps from the home through the activity's entry, its start pop-up and its
+// chapter screen into the first level, wins it by taps to the settle and the
+// chapter moves on.
 
 #include <gtest/gtest.h>
 
@@ -18,8 +19,6 @@
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/SavedRecords.h"
 #include "tests/support/ServerProcess.h"
-#include "ui/core/UIModule.h"
-#include "ui/core/UtilityHelper.h"
 
 namespace {
 
@@ -97,19 +96,16 @@ TEST_F(OnlineChaptersRoadTest, AChapterLevelPlaysToItsSettleAndTheChapterAdvance
   o.logFile = (dir / "log.txt").string();
   o.framesAfterDone = 60;
   const fs::path probe = dir / "probe.txt";
-  // The activity's start screen is not built: the player's tap on it is the mode's own entry.
+  // From the home: the activity's entry, its start pop-up's start, the chapter screen's start.
+  o.visits = {{0, "btnOnlineLevelModel", "online"}};
   o.onFrame = [probe](int) {
     static bool entered = false;
     using Tolvane::OnlineALevelCtrl;
     if (entered || !OnlineALevelCtrl::HasInstance() || !Tolvane::LevelControl::HasInstance()) return;
-    auto* ui = Tolvane::UtilityHelper::UIModule();
-    auto home = ui ? ui->GetUI("HomeMenuUI") : nullptr;
-    if (!home || !home->gameObject() || !home->gameObject()->activeInHierarchy()) return;
     auto* activity = OnlineALevelCtrl::I();
-    if (activity->curDairlyState() != Tolvane::DairlyState::Run || activity->levelIndexsInfo.empty()) return;
+    if (!activity->isInModelState || activity->levelIndexsInfo.empty()) return;
     entered = true;
     std::ofstream(probe) << activity->CurLevelIndex() << " " << activity->levelIndexsInfo.front().levelIndex << "\n";
-    activity->EnterModel();
   };
   e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
   GameFramework::LocalClock::SetSource({});
@@ -120,6 +116,7 @@ TEST_F(OnlineChaptersRoadTest, AChapterLevelPlaysToItsSettleAndTheChapterAdvance
   ASSERT_EQ(position, 1) << "the activity was entered at its first position";
   const std::string log = e2e::Slurp(dir / "log.txt");
   EXPECT_NE(log.find("OnChapterTexLoaded:1:240x240"), std::string::npos) << "the first chapter's picture came";
+  EXPECT_NE(log.find("GetCurLevelChapter:1"), std::string::npos) << "the chapter screen showed the first chapter";
   const std::string saved = e2e::ReadRecord(dir / "data", "OnlineALevelManager");
   EXPECT_NE(saved.find("\"curLevelIndex\":2"), std::string::npos) << "the chapter moved on: " << saved;
   EXPECT_NE(saved.find("\"curComLevelConfigIndexs\":[" + std::to_string(drawn) + "]"), std::string::npos) << saved;

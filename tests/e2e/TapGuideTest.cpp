@@ -91,6 +91,11 @@ class TapPresses {
           }
           return true;
         }
+        // The online chapters' start pop-up may wait on the home too: closed first.
+        if (auto online = Open("OnlineLevelUI")) {
+          Press(online->Get("btnExit"), frame);
+          return true;
+        }
         for (const char* home : {"HomeMenuUI", "HomeUI"})
           if (auto s = Open(home)) Press(s->Get("btnStart"), frame);
         return true;

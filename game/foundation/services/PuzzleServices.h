@@ -5,6 +5,7 @@
 // mini-game centre's entry, and the settle step's online-chapter and puzzle
 // checks.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 namespace engine {
 class RectTransform;
 class Sprite;
+class Texture2D;
 }
 
 namespace Tolvane {
@@ -76,6 +78,12 @@ class IPuzzleServices {
   virtual bool OnlineIsOpenModel() = 0;
   virtual bool OnlineIsUnlocked() = 0;
   virtual void OnlineUnlockDairlyModel() = 0;
+  // The home's entry: 0 hidden, 1 announced, 2 running with time left.
+  virtual int OnlineEntryPhase() = 0;
+  virtual int OnlineCurTimeDown() = 0;
+  // The start pop-up is still due: the guide not shown, or not popped since the start.
+  virtual bool OnlineStartPopDue() = 0;
+  virtual void OnlineLoadIcon(std::function<void(engine::Texture2D*)> done) = 0;
   // SpuzzleLevelControl
   virtual void SpuzzleComOneLevel() = 0;
   virtual int CurGetSpuzzleNum() = 0;  // collected chapters (the task system's picture-puzzle kind)
@@ -119,6 +127,10 @@ class NoPuzzles : public IPuzzleServices {
   bool OnlineIsOpenModel() override { return false; }
   bool OnlineIsUnlocked() override { return false; }
   void OnlineUnlockDairlyModel() override {}
+  int OnlineEntryPhase() override { return 0; }
+  int OnlineCurTimeDown() override { return 0; }
+  bool OnlineStartPopDue() override { return false; }
+  void OnlineLoadIcon(std::function<void(engine::Texture2D*)>) override {}
   void SpuzzleComOneLevel() override {}
   int CurGetSpuzzleNum() override { return 0; }
   void CheckPuzzleUnlocks() override {}

@@ -4,6 +4,7 @@
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/online/OnlineALevelCtrl.h"
 #include "game/meta/puzzles/online/OnlineInstall.h"
+#include "game/meta/puzzles/online/OnlineLevelPuzzleUI.h"
 #include "game/meta/puzzles/online/OnlineLevelUI.h"
 #include "game/meta/puzzles/diamond/DiamondPuzzleUIControl.h"
 #include "game/meta/puzzles/diamond/DiamondSpuzzleControl.h"
@@ -95,6 +96,20 @@ void PuzzlesOwner::CheckPuzzleUnlocks() {
 void PuzzlesOwner::OnlineComOneLevel() { OnlineALevelCtrl::I()->ComOneLevel(); }
 bool PuzzlesOwner::OnlineIsOpenModel() { return OnlineALevelCtrl::I()->IsOpenModel(); }
 bool PuzzlesOwner::OnlineIsUnlocked() { return OnlineALevelCtrl::I()->IsAlreadyUnlock(); }
+int PuzzlesOwner::OnlineEntryPhase() {
+  auto* act = OnlineALevelCtrl::I();
+  if (!act->IsOpenModel() || !act->IsAlreadyUnlock()) return 0;
+  if (act->curDairlyState() == DairlyState::Pre) return 1;
+  return act->curDairlyState() == DairlyState::Run && act->CurTimeDown() > 0 ? 2 : 0;
+}
+int PuzzlesOwner::OnlineCurTimeDown() { return OnlineALevelCtrl::I()->CurTimeDown(); }
+bool PuzzlesOwner::OnlineStartPopDue() {
+  auto* act = OnlineALevelCtrl::I();
+  return !act->HaveShowGuide() || !act->isHavePopActivityUI;
+}
+void PuzzlesOwner::OnlineLoadIcon(std::function<void(engine::Texture2D*)> done) {
+  OnlineALevelCtrl::I()->LoadCurActivityIcon(std::move(done));
+}
 void PuzzlesOwner::OnlineUnlockDairlyModel() { OnlineALevelCtrl::I()->UnlockDairlyModel(); }
 
 void PuzzlesInstall::Install() {
@@ -106,6 +121,7 @@ void PuzzlesInstall::Install() {
   UI::MainMenu::RegisterLevelPuzzleUI();
   UI::MainMenu::RegisterSpuzzleShowUI();
   UI::MainMenu::OnlineLevelUI::Register();
+  UI::MainMenu::OnlineLevelPuzzleUI::Register();
   PuzzleServices().Install(std::make_unique<PuzzlesOwner>());
 }
 

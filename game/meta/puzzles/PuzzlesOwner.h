@@ -53,6 +53,10 @@ class PuzzlesOwner : public FreshPlayerPuzzles {
   bool OnlineIsOpenModel() override;
   bool OnlineIsUnlocked() override;
   void OnlineUnlockDairlyModel() override;
+  int OnlineEntryPhase() override;
+  int OnlineCurTimeDown() override;
+  bool OnlineStartPopDue() override;
+  void OnlineLoadIcon(std::function<void(engine::Texture2D*)> done) override;
 
  private:
   std::unique_ptr<DiamondChapterPage> diamondPage_;

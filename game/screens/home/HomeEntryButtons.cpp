@@ -4,6 +4,7 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
+#include "game/foundation/util/LangSource.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/level/modes/EndgameLevelContrl.h"
 #include "game/level/modes/EndlessLevelFactory.h"
@@ -23,6 +24,7 @@ namespace {
 
 constexpr int kEndlessTimeLimit = 1;
 constexpr int kEndlessNoLimit = 2;
+constexpr int kOnlineAnnounced = 1;
 
 bool EndlessUnlocked() { return EndlessLevelFactory::Instance().IsAlreadyUnlock(); }
 
@@ -84,6 +86,8 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
        [] { return ExtesionMethod::GetMinSecStr_H(ActivityServices()->WheelEntrySeconds(), false); }},
       {"btnDiamondSpuzzle", "picture puzzle", nullptr, [] { return PuzzleServices()->DiamondEntryAlreadyUnlock(); },
        &ModeScreenEntries::OpenDiamondPuzzle},
+      {"btnOnlineLevelModel", "online chapters", nullptr, [] { return PuzzleServices()->OnlineEntryPhase() != 0; },
+       &HomeEntryButtons::OpenOnlineLevel, "texOnlineTime", &HomeEntryButtons::OnlineLevelTime},
       {"btnDragonMarket", "dragon-year market", nullptr, [] { return ActivityServices()->DragonIsInAct(); },
        &ModeScreenEntries::OpenDragonMarket, "", {}, "objDragonMarhetRP",
        [] { return ActivityServices()->DragonHaveCanUnlockSkinReward(); }},
@@ -121,6 +125,16 @@ void HomeEntryButtons::OpenWheel() {
   PuzzleServices()->SetH5Guiding(false);
   HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "WheelRewardUI", {});
   if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->SetImgFillMask(true);
+}
+
+void HomeEntryButtons::OpenOnlineLevel() {
+  const int phase = PuzzleServices()->OnlineEntryPhase();
+  if (phase != 0) HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "OnlineLevelUI", {phase == kOnlineAnnounced});
+}
+
+std::string HomeEntryButtons::OnlineLevelTime() {
+  if (PuzzleServices()->OnlineEntryPhase() == kOnlineAnnounced) return LangSource::Get("OnlineLevel_preBtnT");
+  return ExtesionMethod::GetTimeCountLangStr(PuzzleServices()->OnlineCurTimeDown());
 }
 
 void HomeEntryButtons::EnterEndless() {

@@ -40,6 +40,9 @@ class HomeEntryButtons {
   // The endless entries: the open home starts endless play and leaves.
   static void EnterEndless();
   static void OpenWheel();
+  // The online chapters: the start pop-up, told whether the activity is only announced.
+  static void OpenOnlineLevel();
+  static std::string OnlineLevelTime();
   // The treasure entry.
   static void OpenTreasure();
 };

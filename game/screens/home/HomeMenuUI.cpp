@@ -1,5 +1,6 @@
 #include "game/screens/home/HomeMenuUI.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -111,6 +112,7 @@ void HomeMenuUI::Refresh() {
     if (auto* t = name->GetComponent<engine::Text>()) t->SetText(PuzzleServices()->H5GameName());
   RefreshCoinShow();
   RefreshEntries();
+  RefreshOnlineLevelShow(true);
   RefreshRaceModel();
   RefreshH5Entry();
   RefreshSavePortCoinShow();
@@ -150,6 +152,48 @@ void HomeMenuUI::RefreshEntries() {
   }
   // The key flies from its level node to the treasure entry.
   if (auto* box = Find("btnTreasureBox")) HomeMenuUICtrl::Instance().treasureIconPos = box->transform().position();
+}
+
+void HomeMenuUI::RefreshOnlineLevelShow(bool queue) {
+  auto* entry = Find("btnOnlineLevelModel");
+  auto& puzzles = PuzzleServices();
+  const int phase = entry ? puzzles->OnlineEntryPhase() : 0;
+  if (phase == 0) return;
+  engine::Ref<engine::RawImage> icon(Find("imgOnlineLvIcon") ? Get<engine::RawImage>("imgOnlineLvIcon") : nullptr);
+  puzzles->OnlineLoadIcon([icon](engine::Texture2D* t) {
+    if (!icon || !t) return;
+    icon->SetTexture(t);
+    icon->SetColor(engine::Color::white());
+  });
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  const auto& queued = ctrl.popUITypes;
+  const int start = static_cast<int>(HomePopUI::OnlineLevelStartUI), chapters = static_cast<int>(HomePopUI::OnlineLevelPuzzleUI);
+  if (queue && phase == 2 && puzzles->OnlineStartPopDue() && std::find(queued.begin(), queued.end(), chapters) == queued.end())
+    ctrl.AddInPopUI(start);
+}
+
+void HomeMenuUI::RefreshOnlineLevelTime() {
+  const HomeEntry* e = HomeEntryButtons::Find("btnOnlineLevelModel");
+  auto* t = Find("texOnlineTime");
+  if (!e || !t || !t->activeInHierarchy()) return;
+  if (auto* text = t->GetComponent<engine::Text>()) text->SetText(e->text());
+}
+
+void HomeMenuUI::HideRefreshOnlineLevelShow() {
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  ctrl.RemoveInPopUI(static_cast<int>(HomePopUI::OnlineLevelStartUI));
+  ctrl.RemoveInPopUI(static_cast<int>(HomePopUI::OnlineLevelPuzzleUI));
+  if (auto* entry = Find("btnOnlineLevelModel")) entry->SetActive(false);
+}
+
+void HomeMenuUI::GotoTrophyReward() {
+  const int page = HomeMenuPager::TrophyPageOn() ? 4 : 3;
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  auto open = [weak] {
+    if (auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock()))
+      HomeMenuUICtrl::Instance().OpenHomeMenuLeftUI(RectOf(self->Find("objRank")));
+  };
+  if (!pager_->SlideTo(page, open) && pager_->CurrentPage() == page) open();
 }
 
 void HomeMenuUI::OpenLater() {

@@ -61,6 +61,12 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void RefreshEveryChallModel(bool guide);
   void RefreshEveryChallRP();
   void RefreshH5Entry();
+  // The online chapters' entry: its icon, and with `queue` its start pop-up while it is due.
+  void RefreshOnlineLevelShow(bool queue);
+  void RefreshOnlineLevelTime();
+  void HideRefreshOnlineLevelShow();
+  // Slides to the rank page, whose achievement screen shows the reward page asked for.
+  void GotoTrophyReward();
   void RefreshH5IconShow();
   void RefreshTreasureAnim();
   // The race block shows while the race runs; its controller fills the track.

@@ -313,7 +313,8 @@ class Session {
     if (auto visit = VisitScreens(ui)) return *visit;
     // The trophy calendar's rules, the last step of its guide, and the calendar's page: back home.
     if (auto s = Open(ui, "TrophyChaIntroUI")) return Press(s, "btnBack", "TrophyChaIntroUI");
-    if (auto home = Open(ui, "HomeMenuUI"); home && Open(ui, "TrophyChall_insertUI"))
+    if (auto home = Open(ui, "HomeMenuUI");
+        home && Open(ui, "TrophyChall_insertUI") && !Open(ui, "OnlineLevelUI") && !Open(ui, "OnlineLevelPuzzleUI"))
       return Press(home, "btnHome", "HomeMenuUI");
     // The every-day challenge's screen: into today's level, or away once it is done.
     if (auto s = Open(ui, "EveryChallLevelUI")) {
@@ -375,6 +376,12 @@ class Session {
     if (auto s = Open(ui, "Endgame_GameSettleUI")) return PressShown(s, {"texBtnNext", "btnExit"}, "Endgame_GameSettleUI");
     auto main = Open(ui, "MainFunUI");
     if (!main) main = Open(ui, "MainFun_StickModelUI");
+    // The online chapters' start pop-up and chapter screen, once what opened over them is handled: on a visit into the level, else closed.
+    for (const char* online : {"OnlineLevelUI", "OnlineLevelPuzzleUI"})
+      if (auto s = Open(ui, online)) {
+        if (visiting_.empty()) return Press(s, "btnExit", online);
+        return PressShown(s, {"btnStart", "btnOK", "btnExit"}, online);
+      }
     std::string popup = Popup(ui);
     const bool board = BoardLoaded() && !Home(ui) && !Open(ui, "HomeUI");
     // A lipstick run under way is taken up again from a normal level's button.

@@ -12,6 +12,8 @@
 #include "game/level/modes/ModeSupport.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/level/services/LevelUiServices.h"
+#include "game/meta/puzzles/online/OnlineLevelPuzzleUICtrl.h"
+#include "game/screens/home/HomeMenuUI.h"
 #include "game/startup/process/ProcessControl.h"
 #include "sdk/core/appinfo/AppInfoManager.h"
 #include "sdk/core/tools/SDKToolManager.h"
@@ -277,9 +279,12 @@ void OnlineALevelCtrl::StartActivity() {
 
 void OnlineALevelCtrl::ActivityComplete() {
   AdServices()->ReportActivityCom(kActivityKind);
-  LevelUiServices()->Close("OnlineLevelUI");
-  LevelUiServices()->Close("OnlineLevelPuzzleUI");
+  if (auto home = OnlineLevelPuzzleUICtrl::OpenHome()) home->HideRefreshOnlineLevelShow();
+  OnlineLevelPuzzleUICtrl::Instance().CloseAllActivityUI();
 }
+
+void OnlineALevelCtrl::PreHoting() { OnlineLevelPuzzleUICtrl::Instance().RefreshTimeShow(); }
+void OnlineALevelCtrl::InActiviting() { OnlineLevelPuzzleUICtrl::Instance().RefreshTimeShow(); }
 
 // --- levels
 

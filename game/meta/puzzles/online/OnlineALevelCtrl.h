@@ -47,6 +47,9 @@ class OnlineALevelCtrl : public LimTimeALevelCtrlBase<OnlineALevelCtrl> {
   void StartActivity() override;
   void ActivityComplete() override;
   void UnlockDairlyModel() override;
+  // Each frame of the announcement and of the run the countdowns follow.
+  void PreHoting() override;
+  void InActiviting() override;
 
   // --- levels
   void RefreshCirMixParam() override;

@@ -11,6 +11,8 @@
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/meta/puzzles/online/OnlineALevelCtrl.h"
+#include "game/meta/puzzles/online/OnlineLevelPuzzleUICtrl.h"
+#include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
@@ -47,6 +49,7 @@ void OnlineLevelUI::Awake() {
     act.SetHaveFirstPopStartUI(true);
   }
   GameFramework::CLog::Log("RefreshOnlineLevelShow:OnlineLevelUI!!!");
+  if (auto home = OnlineLevelPuzzleUICtrl::OpenHome()) home->RefreshOnlineLevelShow(false);
 }
 
 void OnlineLevelUI::Refresh() {

@@ -33,8 +33,10 @@ namespace Tolvane::UI::MainMenu {
 namespace {
 constexpr int kClickSound = 1101;
 constexpr float kPageInset = (ChapterLayout::pageWidth - PieceGeometry::mainTexSizeW) / 2;
-constexpr float kCellW = 200, kCellH = 250, kCellGap = 16;
-constexpr int kCellColumns = 3;
+// The cells keep their full 358-wide layout, drawn smaller to fit two to a row.
+constexpr float kCellScale = 0.85f;
+constexpr float kCellW = RewardSPuzzleShow::iconWidth * kCellScale, kCellH = 456 * kCellScale, kCellGap = 20;
+constexpr int kCellColumns = 2;
 constexpr const char* kBgSkinKey = "LevelPuzzleUI.RefreshBgSkin";
 
 LevelPuzzleUICtrl& Ctrl() { return LevelPuzzleUICtrl::Instance(); }
@@ -63,14 +65,19 @@ void LevelPuzzleUI::Awake() {
     host_ = engine::Ref<engine::RectTransform>(*host);
   if (auto* const* src = _args.size() < 2 ? nullptr : std::any_cast<engine::GameObject*>(&_args[1]); src && *src)
     parentScroll_ = engine::Ref<engine::GameObject>(*src);
-  if (auto* tab = Get("objSelectTab"); tab && !tab->GetComponent<GameFramework::MidLayoutMono>()) {
-    auto* m = tab->AddComponent<GameFramework::MidLayoutMono>();
-    m->perItemW = m->perItemH = 28;
-    m->horGap = 18;
-    m->IsContentFix = false;
-  }
+  ChapterFlagRow(Get("objSelectTab"));
   // The reward cells scroll up and down; a drag across turns the home's pages.
   GameFramework::UIDragEventPass::MakeVerticalList(Get("RewardScrollView"), RectOf(Get("objContent")));
+}
+
+GameFramework::MidLayoutMono* ChapterFlagRow(engine::GameObject* tab) {
+  if (!tab) return nullptr;
+  if (auto* m = tab->GetComponent<GameFramework::MidLayoutMono>()) return m;
+  auto* m = tab->AddComponent<GameFramework::MidLayoutMono>();
+  m->perItemW = m->perItemH = 28;
+  m->horGap = 18;
+  m->IsContentFix = false;
+  return m;
 }
 
 void LevelPuzzleUI::Refresh() {
@@ -346,66 +353,18 @@ void LevelPuzzleUI::OnRewardSpawned(engine::GameObject* go) {
   }
   auto* grid = Get("objContent");
   go->transform().SetParent(&grid->transform(), false);
-  go->transform().SetLocalScale({1, 1, 1});
+  go->transform().SetLocalScale({kCellScale, kCellScale, 1});
   go->SetActive(true);
-  rewardCells.emplace_back(go);
-  const auto& c = *rewardChapters[k];
-  if (auto* rt = RectOf(go)) rt->SetSizeDelta({kCellW, kCellH});
-  // The picture (or the lock) over the name and date line.
-  auto* iconGo = go->transform().childCount() > 1 ? &go->transform().GetChild(1)->gameObject() : nullptr;
-  if (!iconGo) {
-    iconGo = engine::GameObject::CreateWith<engine::RectTransform>("imgIcon", &go->transform());
-    iconGo->AddComponent<engine::RawImage>()->SetRaycastTarget(false);
-  }
-  if (auto* rt = RectOf(iconGo)) {
-    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
-    rt->SetPivot({0.5f, 1});
-    rt->SetSizeDelta({kCellW - 24, kCellW - 24});
-    rt->SetAnchoredPosition({0, -12});
-  }
-  auto* icon = iconGo->GetComponent<engine::RawImage>();
-  icon->SetRaycastTarget(false);
-  GameFramework::UIExtension::AddClick(iconGo, [] {});
-  std::string line;
-  if (c.isEmpty) {
-    icon->SetTexture(nullptr);
-    icon->SetColor(engine::Color(1, 1, 1, 0.25f));
-    line = "...";
-  } else if (c.AllPiecesCom()) {
-    icon->SetColor(engine::Color::white());
-    engine::Ref<engine::RawImage> img(icon);
-    Mode().LoadTex(rewardChapters[k], [img](engine::Texture2D* t) {
-      if (img && t) img->SetTexture(t);
-    });
-    line = LangSource::Get(c.tolvaneNameKey) + "\n" + DayDot(c.getTimeDateTime);
-    // A collected picture opens large.
-    icon->SetRaycastTarget(true);
-    GameFramework::UIExtension::AddClick(iconGo, [chapter = rewardChapters[k]] {
-      AudioCtrl::Instance().PlayAudio(kClickSound);
-      if (auto* ui = UtilityHelper::UIModule()) ui->Open("Tolvane.UI.MainMenu", "SpuzzleShowUI", {chapter});
-    });
-  } else {
-    icon->SetTexture(nullptr);
-    icon->SetColor(engine::Color(SPBlockItem::kPurR, SPBlockItem::kPurG, SPBlockItem::kPurB, 1));
-    line = LangSource::Get(c.tolvaneNameKey) + "\n" + LangSource::Get("SpuzzleUI_GetTip");
-  }
-  if (auto* t = go->transform().childCount() > 0 ? go->transform().GetChild(0)->gameObject().GetComponent<engine::Text>()
-                                                 : nullptr) {
-    t->SetFontSize(24);
-    t->SetText(line);
-  }
-  if (rewardCells.size() == rewardChapters.size()) {
-    // Unfinished chapters carry the earliest date, so they sort after the collected ones.
-    for (auto& r : rewardChapters)
-      if (!r->isEmpty && !r->AllPiecesCom()) r->getTimeDateTime = GameFramework::LocalDateTime::FromCivil(1, 1, 1);
-    LayoutRewards();
-  }
+  if (auto* rt = RectOf(go)) rt->SetSizeDelta({kCellW / kCellScale, kCellH / kCellScale});
+  rewardCells.push_back(std::make_unique<RewardSPuzzleShow>(go));
+  rewardCells.back()->SetData_M(rewardChapters[k]);
+  if (rewardCells.size() == rewardChapters.size()) LayoutRewards();
 }
 
 void LevelPuzzleUI::LayoutRewards() {
   std::vector<std::pair<SpuzzleChapterPtr, engine::Ref<engine::GameObject>>> both;
   for (size_t k = 0; k < rewardCells.size() && k < rewardChapters.size(); ++k)
-    both.emplace_back(rewardChapters[k], rewardCells[k]);
+    both.emplace_back(rewardChapters[k], engine::Ref<engine::GameObject>(rewardCells[k]->gameObject()));
   auto order = rewardChapters;
   LevelPuzzleUICtrl::SortRewardByTime(order, sortByTime);
   for (size_t k = 0; k < order.size(); ++k) {
@@ -413,10 +372,11 @@ void LevelPuzzleUI::LayoutRewards() {
     if (it == both.end()) continue;
     auto* rt = RectOf(it->second.Get());
     if (!rt) continue;
-    rt->SetAnchors({0, 1}, {0, 1});
-    rt->SetPivot({0, 1});
+    rt->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rt->SetPivot({0.5f, 1});
     const int col = static_cast<int>(k) % kCellColumns, row = static_cast<int>(k) / kCellColumns;
-    rt->SetAnchoredPosition({kCellGap + col * (kCellW + kCellGap), -kCellGap - row * (kCellH + kCellGap)});
+    const float centre = (static_cast<float>(kCellColumns) - 1) / 2;
+    rt->SetAnchoredPosition({(static_cast<float>(col) - centre) * (kCellW + kCellGap), -kCellGap - row * (kCellH + kCellGap)});
     rt->SetSiblingIndex(static_cast<int>(k));
   }
   // The grid is as tall as its rows, so the list scrolls to the last one and no further.
@@ -450,8 +410,7 @@ void LevelPuzzleUI::CloseUIBefore() {
   chapterLoaders.clear();  // each loader releases its pieces
   for (auto& p : chapterPageItems) p->Recycle();
   chapterPageItems.clear();
-  for (auto& c : rewardCells)
-    if (auto* go = c.Get()) UnSpawnHomeListItem(go);
+  for (auto& c : rewardCells) c->Recycle();
   rewardCells.clear();
   isRewardsLoaded = false;
 }

@@ -10,6 +10,7 @@
 #include "engine/routine/RoutineHandle.h"
 #include "game/meta/puzzles/views/ChapterLoader_S.h"
 #include "game/meta/puzzles/views/LevelPuzzleUICtrl.h"
+#include "game/meta/puzzles/views/RewardSPuzzleShow.h"
 #include "game/meta/puzzles/views/TolvaneItem.h"
 #include "ui/core/BaseUI.h"
 
@@ -19,6 +20,7 @@ class RectTransform;
 }  // namespace engine
 
 namespace GameFramework {
+class MidLayoutMono;
 class UScrollRectHor;
 }
 
@@ -58,7 +60,7 @@ class LevelPuzzleUI : public GameFramework::BaseUI {
   std::vector<std::unique_ptr<TolvaneItem>> chapterPageItems;
   std::vector<engine::Ref<engine::GameObject>> flags;
   std::vector<int> flagChapterNums;
-  std::vector<engine::Ref<engine::GameObject>> rewardCells;
+  std::vector<std::unique_ptr<RewardSPuzzleShow>> rewardCells;
   std::vector<SpuzzleChapterPtr> rewardChapters;
   bool isRewardsLoaded = false;
   bool sortByTime = true;
@@ -74,5 +76,7 @@ class LevelPuzzleUI : public GameFramework::BaseUI {
 };
 
 void RegisterLevelPuzzleUI();
+// The row of a chapter screen's flags, laid out from the middle.
+GameFramework::MidLayoutMono* ChapterFlagRow(engine::GameObject* tab);
 
 }  // namespace Tolvane::UI::MainMenu

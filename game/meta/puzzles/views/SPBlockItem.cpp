@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
+#include "game/meta/puzzles/online/OnlineALevelCtrl.h"
 #include "game/meta/puzzles/views/LevelPuzzleUICtrl.h"
 #include "game/meta/puzzles/views/TolvaneItem.h"
 #include "game/screens/home/HomeListPool.h"
@@ -20,12 +21,7 @@ constexpr int kClickSound = 1101;
 engine::RectTransform* RectOf(engine::GameObject* go) {
   return go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr;
 }
-void SetAlpha(engine::Graphic* g, float a) {
-  if (!g) return;
-  engine::Color c = g->color();
-  c.a = a;
-  g->SetColor(c);
-}
+void SetAlpha(engine::Graphic* g, float a) { GameFramework::UIExtension::SetAlpha(g, a); }
 }  // namespace
 
 SPBlockItem::~SPBlockItem() { showTween.Kill(); }
@@ -50,17 +46,16 @@ void SPBlockItem::Dispose() {
 void SPBlockItem::SetOverlayAlpha(float a) { SetAlpha(Get<engine::RawImage>("imgMaskGray"), a); }
 
 bool SPBlockItem::IsCanClick() const {
+  if (activityChapter) return OnlineALevelCtrl::HasInstance() && !OnlineALevelCtrl::I()->CheckLevelIsCom(levelIndex);
   if (!chapterData || levelIndex < 0) return false;
   const auto& recs = chapterData->spuzzleLevelDataRecords;
   return static_cast<size_t>(levelIndex) < recs.size() && !recs[static_cast<size_t>(levelIndex)].isCom;
 }
 
-void SPBlockItem::SetData(int i_, int j_, int size_, const TextureType& shape, std::shared_ptr<ChapterData_S> chapter) {
-  chapterData = std::move(chapter);
+void SPBlockItem::Place(int i_, int j_, int size_, const TextureType& shape) {
   i = i_;
   j = j_;
   size = size_;
-  levelIndex = j + i * size;
   shapeTexture = shape;
   auto* select = Get<engine::RawImage>("imgSelect");
   SetAlpha(select, 1);
@@ -82,13 +77,53 @@ void SPBlockItem::SetData(int i_, int j_, int size_, const TextureType& shape, s
     cell->SetSizeDelta({W / static_cast<float>(size), H / static_cast<float>(size)});
     cell->SetAnchoredPosition({left ? gapT : 0, down ? gapT : 0});
   }
+}
+
+void SPBlockItem::SetData(int i_, int j_, int size_, const TextureType& shape, std::shared_ptr<ChapterData_S> chapter) {
+  ReleasePicture();
+  chapterData = std::move(chapter);
+  activityChapter.reset();
+  levelIndex = j_ + i_ * size_;
+  Place(i_, j_, size_, shape);
   RefreshSelect(SpuzzleLevelControl::I()->curSPBlockItemIndex);
-  if (!IsCanClick()) SetAlpha(select, 0);
+  if (!IsCanClick()) SetAlpha(Get<engine::RawImage>("imgSelect"), 0);
   auto* ctrl = SpuzzleLevelControl::I();
-  ctrl->RemoveTexCallBack(texKey_);
   texKey_ = ctrl->LoadTex(chapterData, [this, alive = std::weak_ptr<bool>(alive_)](engine::Texture2D* t) {
     if (!alive.expired()) OnPictureLoaded(t);
   });
+}
+
+void SPBlockItem::SetData(int i_, int j_, int size_, const TextureType& shape, std::shared_ptr<ChapterData> chapter) {
+  ReleasePicture();
+  activityChapter = std::move(chapter);
+  chapterData.reset();
+  auto& act = *OnlineALevelCtrl::I();
+  // Numbered across the activity: the chapters before this one come first.
+  int before = 0;
+  for (const auto& c : act.chapterDatas) {
+    if (c == activityChapter) break;
+    before += c->LevelNum;
+  }
+  levelIndex = j_ + i_ * size_ + 1 + before;
+  Place(i_, j_, size_, shape);
+  RefreshSelect(act.CurLevelIndex());
+  if (!activityChapter) return;
+  // A covered piece shows its shape in the plain colour before (or without) the picture.
+  if (IsCanClick()) ApplyBlockMaterial(nullptr);
+  texKey_ = activityChapter->LoadTex([this, alive = std::weak_ptr<bool>(alive_)](engine::Texture2D* t) {
+    if (!alive.expired()) OnPictureLoaded(t);
+  });
+}
+
+void SPBlockItem::ReleasePicture() {
+  if (activityChapter) activityChapter->RemoveLoadTexCallBack(texKey_);
+  else if (SpuzzleLevelControl::HasInstance()) SpuzzleLevelControl::I()->RemoveTexCallBack(texKey_);
+  texKey_ = 0;
+}
+
+bool SPBlockItem::ChapterCom() const {
+  if (activityChapter) return activityChapter->comLevelNum >= activityChapter->LevelNum;
+  return chapterData && chapterData->AllPiecesCom();
 }
 
 bool SPBlockItem::RefreshSelect(int index) {
@@ -160,7 +195,7 @@ void SPBlockItem::PlayShowAnim() {
 }
 
 void SPBlockItem::OnShowAnimOver() {
-  if (!tolvaneItem || !chapterData || !chapterData->AllPiecesCom()) return;
+  if (!tolvaneItem || !ChapterCom()) return;
   if (auto* parent = transform() ? transform()->parent() : nullptr) parent->gameObject().SetActive(false);
   tolvaneItem->SetimgSpuzzleShow(true);
 }
@@ -168,8 +203,7 @@ void SPBlockItem::OnShowAnimOver() {
 void SPBlockItem::Recycle() {
   showTween.Kill();
   SetOverlayAlpha(0);
-  if (SpuzzleLevelControl::HasInstance()) SpuzzleLevelControl::I()->RemoveTexCallBack(texKey_);
-  texKey_ = 0;
+  ReleasePicture();
   onClick = nullptr;
   if (auto* block = Get<engine::RawImage>("imgBlock")) block->SetMaterial(nullptr);
   mat.reset();

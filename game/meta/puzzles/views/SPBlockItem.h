@@ -9,6 +9,7 @@
 
 #include "engine/tween/Tween.h"
 #include "game/meta/puzzles/collection/ChapterData_S.h"
+#include "game/meta/puzzles/online/ChapterData.h"
 #include "game/meta/puzzles/views/BlockTexture.h"
 #include "ui/core/BaseItem.h"
 
@@ -32,6 +33,8 @@ class SPBlockItem : public GameFramework::BaseItem {
   void Dispose() override;
 
   void SetData(int i, int j, int size, const TextureType& shape, std::shared_ptr<ChapterData_S> chapter);
+  // An online activity piece: it stands for a level counted across the activity.
+  void SetData(int i, int j, int size, const TextureType& shape, std::shared_ptr<ChapterData> chapter);
   bool RefreshSelect(int index);
   bool IsCanClick() const;
   void OnPictureLoaded(engine::Texture2D* tex);
@@ -45,6 +48,7 @@ class SPBlockItem : public GameFramework::BaseItem {
   bool isSelect = false;
   TextureType shapeTexture;
   std::shared_ptr<ChapterData_S> chapterData;
+  std::shared_ptr<ChapterData> activityChapter;  // the online form's chapter
   TolvaneItem* tolvaneItem = nullptr;
   std::function<void(int)> onClick;
   std::unique_ptr<engine::Material> mat;
@@ -52,6 +56,9 @@ class SPBlockItem : public GameFramework::BaseItem {
   engine::Tween showTween;
 
  private:
+  void Place(int i, int j, int size, const TextureType& shape);
+  void ReleasePicture();
+  bool ChapterCom() const;
   void ApplyBlockMaterial(engine::Texture2D* picture);
   void SetOverlayAlpha(float a);
   int texKey_ = 0;

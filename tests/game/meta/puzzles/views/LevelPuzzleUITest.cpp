@@ -262,9 +262,11 @@ TEST_F(PuzzleScreen, ACollectedPictureOpensLargeWithItsDay) {
   s->StartLoadRewards();
   Frames(4);
   ASSERT_EQ(s->rewardCells.size(), 2u);
-  auto* cell = s->rewardCells[0].Get();
+  auto* cell = s->rewardCells[0]->gameObject();
   ASSERT_NE(cell, nullptr);
-  auto* icon = &cell->transform().GetChild(cell->transform().childCount() - 1)->gameObject();
+  auto* icon = &cell->transform().Find("imgSpuzzleIcon")->gameObject();
+  EXPECT_TRUE(icon->activeSelf()) << "the collected picture shows";
+  EXPECT_FALSE(cell->transform().Find("texMonth")->gameObject().activeSelf());
   engine::PointerEventData e;
   for (auto* h : icon->GetComponents<engine::Component>())
     if (auto* click = dynamic_cast<engine::IPointerClickHandler*>(h)) click->OnPointerClick(e);
@@ -312,6 +314,18 @@ TEST_F(PuzzleScreen, AThreeByThreeChapterHalfUncovered) {
   Chapter(7, "SpuzzleChapter_2", 2);
   ASSERT_NE(OpenScreen(60), nullptr);
   Shoot("Puzzle_Chapter3x3_zh");
+}
+
+TEST_F(PuzzleScreen, TheRewardPanelShowsPicturesLocksAndThePlaceholder) {
+  auto done = Chapter(3, "SpuzzleChapter_1", 1);
+  for (auto& p : done->spuzzleLevelDataRecords) p.isCom = true;
+  done->getTimeDateTime = GameFramework::LocalDateTime::FromCivil(2026, 5, 4);
+  Chapter(3, "SpuzzleChapter_2", 2);
+  auto s = OpenScreen(4);
+  ASSERT_NE(s, nullptr);
+  s->StartLoadRewards();
+  Frames(10);
+  Shoot("Puzzle_Rewards_zh");
 }
 
 TEST_F(PuzzleScreen, ASevenBySevenChapterHalfUncovered) {

@@ -1,0 +1,114 @@
+#include "game/meta/puzzles/views/RewardSPuzzleShow.h"
+
+#include "engine/assets/Texture2D.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/base/GameFrameworkException.h"
+#include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/util/LangSource.h"
+#include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
+#include "game/screens/home/DiamondPuzzleUI.h"
+#include "game/screens/home/HomeListPool.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UtilityHelper.h"
+#include "ui/input/UIExtension.h"
+
+namespace Tolvane {
+
+namespace {
+constexpr int kClickSound = 1101;
+constexpr float kMonthW = 180, kMonthH = 222;
+void SetText(engine::GameObject* go, const std::string& s) {
+  if (auto* t = go ? go->GetComponent<engine::Text>() : nullptr) t->SetText(s);
+}
+void Place(engine::GameObject* go, float y) {
+  if (auto* rt = go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr) rt->SetAnchoredPosition({0, y});
+}
+}  // namespace
+
+RewardSPuzzleShow::RewardSPuzzleShow(engine::GameObject* cell) : cell_(cell) {}
+
+RewardSPuzzleShow::~RewardSPuzzleShow() {
+  if (SpuzzleLevelControl::HasInstance()) SpuzzleLevelControl::I()->RemoveTexCallBack(texKey_);
+}
+
+engine::GameObject* RewardSPuzzleShow::Child(const char* name) const {
+  auto* go = cell_.Get();
+  auto* t = go ? go->transform().Find(name) : nullptr;
+  return t ? &t->gameObject() : nullptr;
+}
+
+void RewardSPuzzleShow::ShowPictureForm(bool on) {
+  if (auto* month = Child("texMonth")) month->SetActive(!on);
+  for (const char* name : {"texSpuzzleName", "texGetTime"})
+    if (auto* go = Child(name)) go->SetActive(on);
+  for (const char* name : {"objPlat", "imgSpuzzleIcon", "objLock"})
+    if (auto* go = Child(name)) go->SetActive(false);
+}
+
+void RewardSPuzzleShow::SetData_M(std::shared_ptr<ChapterData_S> chapter) {
+  chapterData = std::move(chapter);
+  ShowPictureForm(true);
+  auto* icon = Child("imgSpuzzleIcon");
+  auto* lock = Child("objLock");
+  Place(Child("texGetTime"), kDateY);
+  Place(icon, -iconHeight / 2);
+  Place(lock, -iconHeight / 2);
+  if (icon) GameFramework::UIExtension::AddClick(icon, [] {});
+  if (!chapterData) return;
+  const auto& c = *chapterData;
+  isEmpty = c.isEmpty;
+  if (isEmpty) {
+    if (lock) lock->SetActive(true);
+    SetText(Child("texSpuzzleName"), "");
+    SetText(Child("texGetTime"), "");
+    return;
+  }
+  SetText(Child("texSpuzzleName"), LangSource::Get(c.tolvaneNameKey));
+  if (!c.AllPiecesCom()) {
+    if (lock) lock->SetActive(true);
+    if (auto* img = Child("imgLock")) GameFramework::UIExtension::SetAlpha(img->GetComponent<engine::Image>(), 1);
+    SetText(Child("texGetTime"), LangSource::Get("SpuzzleUI_GetTip"));
+    // Unfinished chapters carry the earliest date, so they sort after the collected ones.
+    chapterData->getTimeDateTime = GameFramework::LocalDateTime::FromCivil(1, 1, 1);
+    return;
+  }
+  const auto& t = c.getTimeDateTime;
+  SetText(Child("texGetTime"), "<color=\"#6D69A1\">" + UI::MainMenu::DiamondPuzzleUI::DayStrDot({t.Year(), t.Month(), t.Day()}) + "</color>");
+  engine::Ref<engine::GameObject> iconRef(icon);
+  auto* ctrl = SpuzzleLevelControl::I();
+  ctrl->RemoveTexCallBack(texKey_);
+  texKey_ = ctrl->LoadTex(chapterData, [iconRef](engine::Texture2D* tex) {
+    auto* go = iconRef.Get();
+    auto* img = go ? go->GetComponent<engine::RawImage>() : nullptr;
+    if (!img || !tex) return;
+    img->SetTexture(tex);
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) {
+      rt->SetSizeDelta({iconWidth, iconHeight});
+      rt->SetAnchoredPosition({0, -iconHeight / 2});
+    }
+    go->SetActive(true);
+  });
+  // A collected picture opens large.
+  if (icon)
+    GameFramework::UIExtension::AddClick(icon, [chapter = chapterData] {
+      AudioCtrl::Instance().PlayAudio(kClickSound);
+      if (auto* ui = UtilityHelper::UIModule()) ui->Open("Tolvane.UI.MainMenu", "SpuzzleShowUI", {chapter});
+    });
+}
+
+void RewardSPuzzleShow::Recycle() {
+  if (SpuzzleLevelControl::HasInstance()) SpuzzleLevelControl::I()->RemoveTexCallBack(texKey_);
+  texKey_ = 0;
+  auto* go = cell_.Get();
+  if (!go) return;
+  if (auto* icon = Child("imgSpuzzleIcon")) GameFramework::UIExtension::AddClick(icon, [] {});
+  ShowPictureForm(false);
+  go->transform().SetLocalScale({1, 1, 1});
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) rt->SetSizeDelta({kMonthW, kMonthH});
+  UnSpawnHomeListItem(go);
+}
+
+}  // namespace Tolvane

@@ -1,0 +1,40 @@
+#pragma once
+// One cell of the collected pictures: the picture (or the lock and dots of a
+// chapter still to come), its name and the day it was completed. The cell
+// template is shared with the trophy months, so a recycled cell is handed
+// back in the month form.
+
+#include <memory>
+
+#include "engine/core/Ref.h"
+#include "game/meta/puzzles/collection/ChapterData_S.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace Tolvane {
+
+class RewardSPuzzleShow {
+ public:
+  static constexpr float iconWidth = 358, iconHeight = 358, kDateY = -438;
+
+  explicit RewardSPuzzleShow(engine::GameObject* cell);
+  ~RewardSPuzzleShow();
+  // The collection's form: collected, still to finish, or the placeholder.
+  void SetData_M(std::shared_ptr<ChapterData_S> chapter);
+  // Back to the pool in the trophy-month form.
+  void Recycle();
+
+  engine::GameObject* gameObject() const { return cell_.Get(); }
+  std::shared_ptr<ChapterData_S> chapterData;
+  bool isEmpty = false;
+
+ private:
+  engine::GameObject* Child(const char* name) const;
+  void ShowPictureForm(bool on);
+  engine::Ref<engine::GameObject> cell_;
+  int texKey_ = 0;
+};
+
+}  // namespace Tolvane
