@@ -1,6 +1,11 @@
 #include "resources/ShippedBundleCheck.h"
 
+#include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "framework/ciphers/MD5Utils.h"
 
@@ -8,8 +13,52 @@ namespace GameFramework {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+struct Shipped {
+  std::string file;
+  std::string what;  // "the bundle <name>"
+  std::string md5;   // as the list records it
+  std::uintmax_t size = 0;
+  std::string digest, error;  // taken later
+};
+
+// Files are hashed by a few threads at once, each taking the next file in
+// turn; the call returns when all are done, so the start stays on its frame.
+constexpr unsigned kHashThreads = 4;
+
+void TakeDigests(std::vector<Shipped>& files) {
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next.fetch_add(1)) < files.size();) {
+      try {
+        int64_t read = 0;
+        files[i].digest = MD5Utils::MD5File(files[i].file, read);
+      } catch (const std::exception& ex) {
+        files[i].error = ex.what();
+      }
+    }
+  };
+  std::vector<std::thread> helpers;
+  const unsigned extra = std::min<std::size_t>(kHashThreads, files.size()) > 1
+                             ? static_cast<unsigned>(std::min<std::size_t>(kHashThreads, files.size())) - 1
+                             : 0;
+  for (unsigned t = 0; t < extra; ++t) {
+    try {
+      helpers.emplace_back(work);
+    } catch (const std::system_error&) {
+      break;  // no thread to spare: this one hashes the rest
+    }
+  }
+  work();
+  for (auto& h : helpers) h.join();
+}
+
+}  // namespace
+
 std::optional<ShippedBundleCheck::Problem> ShippedBundleCheck::CheckFiles(const PatchManifest& list,
                                                                           const std::string& folder) {
+  std::vector<Shipped> files;
   for (const auto& [name, e] : list.DicPatchInfo()) {
     const std::string file = folder + e.ObfuscatorName;
     const std::string what = "the bundle " + name;
@@ -21,14 +70,12 @@ std::optional<ShippedBundleCheck::Problem> ShippedBundleCheck::CheckFiles(const 
     if (size != e.Size)
       return Problem{file, what + " is damaged (" + std::to_string(size) + " bytes, the bundle list records " +
                                std::to_string(e.Size) + ")"};
-    std::string digest;
-    try {
-      int64_t read = 0;
-      digest = MD5Utils::MD5File(file, read);
-    } catch (const std::exception& ex) {
-      return Problem{file, what + " cannot be read (" + ex.what() + ")"};
-    }
-    if (digest != e.MD5) return Problem{file, what + " is damaged (its digest is not the one the bundle list records)"};
+    files.push_back({file, what, e.MD5, size, {}, {}});
+  }
+  TakeDigests(files);
+  for (const auto& f : files) {
+    if (!f.error.empty()) return Problem{f.file, f.what + " cannot be read (" + f.error + ")"};
+    if (f.digest != f.md5) return Problem{f.file, f.what + " is damaged (its digest is not the one the bundle list records)"};
   }
   return std::nullopt;
 }
