@@ -1,8 +1,9 @@
 #include "resources/ShippedBundleCheck.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <atomic>
-#include <filesystem>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -10,8 +11,6 @@
 #include "framework/ciphers/MD5Utils.h"
 
 namespace GameFramework {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -62,11 +61,11 @@ std::optional<ShippedBundleCheck::Problem> ShippedBundleCheck::CheckFiles(const 
   for (const auto& [name, e] : list.DicPatchInfo()) {
     const std::string file = folder + e.ObfuscatorName;
     const std::string what = "the bundle " + name;
-    std::error_code ec;
     if (!PatchManifest::IsSafeStoredName(e.ObfuscatorName)) return Problem{file, what + " has no safe file name"};
-    if (!fs::is_regular_file(file, ec)) return Problem{file, what + " is missing"};
-    const auto size = fs::file_size(file, ec);
-    if (ec) return Problem{file, what + " cannot be read (" + ec.message() + ")"};
+    // One look at the file gives both its kind and its size (hundreds of bundles).
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return Problem{file, what + " is missing"};
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
     if (size != e.Size)
       return Problem{file, what + " is damaged (" + std::to_string(size) + " bytes, the bundle list records " +
                                std::to_string(e.Size) + ")"};
