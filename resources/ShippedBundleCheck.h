@@ -3,7 +3,8 @@
 // in the bundle folder with the size and digest the list records, and every
 // bundle the manifest names is on the list. A bundle that fails is named with
 // its file, so the start stops at once instead of reaching a game that cannot
-// be played. Each file is read once (the content is a few MB).
+// be played. Each file is read once (the content is a few MB), by a few
+// threads at once.
 
 #include <optional>
 #include <set>

@@ -1,7 +1,9 @@
 #include "engine/assets/Texture2D.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
+#include <cstring>
 
 #include "engine/core/Debug.h"
 
@@ -62,40 +64,81 @@ void Texture2D::Reinitialize(int width, int height) {
   width_ = std::clamp(width, 0, kMaxSide);
   height_ = std::clamp(height, 0, kMaxSide);
   pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32(255, 255, 255, 255));
+  std::vector<std::uint8_t>().swap(encoded_);
   ++version_;
 }
 
-bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+namespace {
+
+static_assert(sizeof(Color32) == 4, "pixels are copied as RGBA8 bytes");
+
+std::atomic<std::int64_t> decodedImages{0};
+
+// The image's size from its header alone; false when the bytes are no image
+// this texture takes.
+bool ReadHeader(std::span<const std::uint8_t> bytes, int& w, int& h) {
   if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return false;
   if (!JpegTablesSane(bytes)) return false;
-  int w = 0, h = 0, n = 0;
-  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n) || w <= 0 || h <= 0 ||
-      w > kMaxSide || h > kMaxSide) {
-    return false;
-  }
-  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n, 4);
+  int n = 0;
+  return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n) && w > 0 && h > 0 &&
+         w <= kMaxSide && h <= kMaxSide;
+}
+
+// The image's pixels, or false when its body does not decode to the header's size.
+bool DecodePixels(std::span<const std::uint8_t> bytes, int w, int h, std::vector<Color32>& out) {
+  int dw = 0, dh = 0, n = 0;
+  stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &dw, &dh, &n, 4);
   if (!data) return false;
-  width_ = w;
-  height_ = h;
-  pixels_.resize(static_cast<std::size_t>(w) * h);
-  for (std::size_t i = 0; i < pixels_.size(); ++i) {
-    pixels_[i] = Color32(data[4 * i], data[4 * i + 1], data[4 * i + 2], data[4 * i + 3]);
+  const bool sized = dw == w && dh == h;
+  if (sized) {
+    out.resize(static_cast<std::size_t>(w) * h);
+    std::memcpy(out.data(), data, out.size() * sizeof(Color32));
+    ++decodedImages;
   }
   stbi_image_free(data);
+  return sized;
+}
+
+}  // namespace
+
+std::int64_t Texture2D::DecodedImageCount() { return decodedImages.load(); }
+
+bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
+  int w = 0, h = 0;
+  std::vector<Color32> pixels;
+  if (!ReadHeader(bytes, w, h) || !DecodePixels(bytes, w, h, pixels)) return false;
+  width_ = w;
+  height_ = h;
+  pixels_ = std::move(pixels);
+  std::vector<std::uint8_t>().swap(encoded_);
   ++version_;
   return true;
 }
 
 std::unique_ptr<Texture2D> Texture2D::Decode(std::string name, std::span<const std::uint8_t> bytes) {
-  auto tex = std::make_unique<Texture2D>(0, 0, name);
-  if (!tex->LoadImage(bytes)) {
+  int w = 0, h = 0;
+  if (!ReadHeader(bytes, w, h)) {
     Debug::LogError("Texture2D: cannot decode image " + name);
     return nullptr;
   }
+  auto tex = std::make_unique<Texture2D>(0, 0, std::move(name));
+  tex->width_ = w;
+  tex->height_ = h;
+  tex->encoded_.assign(bytes.begin(), bytes.end());
+  ++tex->version_;
   return tex;
 }
 
+void Texture2D::DecodeNow() const {
+  if (!DecodePixels(encoded_, width_, height_, pixels_)) {
+    Debug::LogError("Texture2D: cannot decode image " + Name() + "; it stays transparent");
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32(0, 0, 0, 0));
+  }
+  std::vector<std::uint8_t>().swap(encoded_);
+}
+
 Color Texture2D::GetPixel(int x, int y) const {
+  EnsurePixels();
   if (pixels_.empty()) return Color::clear();
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
@@ -103,6 +146,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 }
 
 void Texture2D::SetPixel(int x, int y, Color c) {
+  EnsurePixels();
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
   pixels_[static_cast<std::size_t>(y) * width_ + x] = Color32(c);
 }
@@ -112,6 +156,7 @@ bool Texture2D::InBlock(int x, int y, int w, int h) const {
 }
 
 std::vector<Color> Texture2D::GetPixels(int x, int y, int w, int h) const {
+  EnsurePixels();
   std::vector<Color> out;
   if (!InBlock(x, y, w, h)) {
     Debug::LogError("Texture2D.GetPixels: block outside the texture " + Name());
@@ -125,6 +170,7 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int w, int h) const {
 }
 
 void Texture2D::SetPixels(int x, int y, int w, int h, std::span<const Color> colors) {
+  EnsurePixels();
   if (!InBlock(x, y, w, h) || colors.size() < static_cast<std::size_t>(w) * h) {
     Debug::LogError("Texture2D.SetPixels: block outside the texture or too few colours " + Name());
     return;
@@ -137,6 +183,7 @@ void Texture2D::SetPixels(int x, int y, int w, int h, std::span<const Color> col
 }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
+  EnsurePixels();
   if (colors.size() != pixels_.size()) {
     Debug::LogError("Texture2D.SetPixels32: colour count does not match the size of " + Name());
     return;

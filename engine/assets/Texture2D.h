@@ -1,6 +1,10 @@
 #pragma once
 // An RGBA8 texture. Pixels are stored top row first (as image files and the
 // draw backends hold them); pixel coordinates (x, y) count from the top-left.
+// A texture made by Decode keeps the image file and reads only its header: the
+// pixels are decoded the first time something reads or writes them (a backend
+// drawing it, a pixel query), so pictures that are loaded but never drawn, and
+// headless runs, cost no decoding. Textures live on the main thread.
 
 #include <cstdint>
 #include <memory>
@@ -20,17 +24,27 @@ class Texture2D : public Object {
 
   int width() const { return width_; }
   int height() const { return height_; }
-  const std::vector<Color32>& pixels() const { return pixels_; }
-  std::int64_t RuntimeMemorySize() const override {
-    return Object::RuntimeMemorySize() + static_cast<std::int64_t>(pixels_.capacity() * sizeof(Color32));
+  const std::vector<Color32>& pixels() const {
+    EnsurePixels();
+    return pixels_;
   }
+  std::int64_t RuntimeMemorySize() const override {
+    return Object::RuntimeMemorySize() +
+           static_cast<std::int64_t>(pixels_.capacity() * sizeof(Color32) + encoded_.capacity());
+  }
+  // False while the pixels of a decoded image file have not been needed yet.
+  bool HasPixels() const { return encoded_.empty(); }
+  // Image files decoded into pixels in this process (benchmarks and tests read it).
+  static std::int64_t DecodedImageCount();
   // Bumped by Apply and LoadImage so a backend knows when to upload again.
   std::uint32_t version() const { return version_; }
 
   // Decodes PNG or JPEG bytes into this texture (resizing it). False, with the
   // texture left unchanged, when the bytes are not an image.
   bool LoadImage(std::span<const std::uint8_t> bytes);
-  // A decoded texture, or null with a log line.
+  // A texture of the image's size whose pixels decode on first use, or null
+  // with a log line when the bytes are not an image. An image whose body turns
+  // out damaged then reads as transparent, with a log line.
   static std::unique_ptr<Texture2D> Decode(std::string name, std::span<const std::uint8_t> bytes);
 
   // Out-of-range coordinates are clamped to the edge.
@@ -47,8 +61,14 @@ class Texture2D : public Object {
 
  private:
   bool InBlock(int x, int y, int w, int h) const;
+  void EnsurePixels() const {
+    if (!encoded_.empty()) DecodeNow();
+  }
+  void DecodeNow() const;
   int width_ = 0, height_ = 0;
-  std::vector<Color32> pixels_;
+  // Decoded on first use (EnsurePixels), hence mutable.
+  mutable std::vector<Color32> pixels_;
+  mutable std::vector<std::uint8_t> encoded_;
   std::uint32_t version_ = 0;
 };
 

@@ -3,7 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/Texture2D.h"
+
 namespace engine {
+
+const std::uint8_t* DrawTexture::Pixels() const {
+  if (!source) return rgba;
+  const auto& px = source->pixels();
+  return px.empty() ? nullptr : reinterpret_cast<const std::uint8_t*>(px.data());
+}
 
 bool DrawClip::QuadContains(float x, float y) const {
   for (int i = 0; i < 4; ++i) {
@@ -99,7 +107,7 @@ void DrawList::AddMesh(DrawMesh m) {
 
 int DrawList::AddTexture(const DrawTexture& t) {
   for (size_t i = 0; i < textures_.size(); ++i)
-    if (textures_[i].id == t.id && textures_[i].rgba == t.rgba) return static_cast<int>(i);
+    if (textures_[i].id == t.id && textures_[i].rgba == t.rgba && textures_[i].source == t.source) return static_cast<int>(i);
   textures_.push_back(t);
   return static_cast<int>(textures_.size() - 1);
 }

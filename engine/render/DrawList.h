@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Texture2D;
+
 struct DrawVertex {
   float x = 0, y = 0;  // screen position
   float u = 0, v = 0;  // texture coordinates, 0..1, v up
@@ -68,11 +70,16 @@ struct DrawMaterial {
 // Texture pixels the backend may upload: RGBA8, top row first, as images are
 // decoded. `id` identifies the texture (its instance id)
 // and `version` changes whenever its pixels do, so backends can cache uploads.
+// A texture drawn from a `Texture2D` names it as `source` and leaves `rgba`
+// empty: its pixels are decoded only when a backend asks for them.
 struct DrawTexture {
   int id = 0;
   int width = 0, height = 0;
   const std::uint8_t* rgba = nullptr;
   std::uint64_t version = 0;
+  const Texture2D* source = nullptr;
+  // The pixels (decoding the source on first use); null for none.
+  const std::uint8_t* Pixels() const;
 };
 
 struct DrawQuad {

@@ -110,20 +110,21 @@ struct SdlRenderBackend::Impl {
 };
 
 SDL_Texture* SdlRenderBackend::Impl::Upload(const DrawTexture& t, bool grey) {
-  if (!t.rgba || t.width <= 0 || t.height <= 0) return nullptr;
+  const std::uint8_t* rgba = t.width > 0 && t.height > 0 ? t.Pixels() : nullptr;
+  if (!rgba) return nullptr;
   auto& c = textures[t.id];
   c.lastFrame = frame;
-  if (c.version != t.version || c.pixels != t.rgba) {
+  if (c.version != t.version || c.pixels != rgba) {
     if (c.plain) SDL_DestroyTexture(c.plain);
     if (c.grey) SDL_DestroyTexture(c.grey);
     c = {};
     c.version = t.version;
-    c.pixels = t.rgba;
+    c.pixels = rgba;
     c.lastFrame = frame;
   }
   SDL_Texture*& slot = grey ? c.grey : c.plain;
   if (slot) return slot;
-  std::vector<std::uint8_t> buf(t.rgba, t.rgba + static_cast<size_t>(t.width) * t.height * 4);
+  std::vector<std::uint8_t> buf(rgba, rgba + static_cast<size_t>(t.width) * t.height * 4);
   if (grey) {
     for (size_t i = 0; i + 3 < buf.size(); i += 4) {
       auto l = static_cast<std::uint8_t>(0.299f * buf[i] + 0.587f * buf[i + 1] + 0.114f * buf[i + 2] + 0.5f);
@@ -342,16 +343,17 @@ bool SdlRenderBackend::Impl::PaintMaskedQuad(const DrawList& list, const engine:
   const auto& texs = list.Textures();
   if (mat.mask < 0 || mat.mask >= static_cast<int>(texs.size())) return false;
   const DrawTexture& m = texs[static_cast<size_t>(mat.mask)];
-  if (!m.rgba || m.width <= 0 || m.height <= 0) return false;
+  const std::uint8_t* maskRgba = m.width > 0 && m.height > 0 ? m.Pixels() : nullptr;
+  if (!maskRgba) return false;
   // Only quads lying square on the screen (the pieces are).
   if (q.v[0].x != q.v[1].x || q.v[2].x != q.v[3].x || q.v[0].y != q.v[3].y || q.v[1].y != q.v[2].y) return false;
   const float x0 = std::min(q.v[0].x, q.v[2].x), x1 = std::max(q.v[0].x, q.v[2].x);
   const float y0 = std::min(q.v[0].y, q.v[2].y), y1 = std::max(q.v[0].y, q.v[2].y);
   const int w = static_cast<int>(std::lround(x1 - x0)), h = static_cast<int>(std::lround(y1 - y0));
   if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return true;  // nothing to see
-  const DrawTexture* t = q.texture >= 0 && q.texture < static_cast<int>(texs.size()) && texs[q.texture].rgba
-                             ? &texs[static_cast<size_t>(q.texture)]
-                             : nullptr;
+  const std::uint8_t* texRgba =
+      q.texture >= 0 && q.texture < static_cast<int>(texs.size()) ? texs[static_cast<size_t>(q.texture)].Pixels() : nullptr;
+  const DrawTexture* t = texRgba ? &texs[static_cast<size_t>(q.texture)] : nullptr;
   const float u0 = q.v[0].u, v0 = q.v[0].v, u1 = q.v[2].u, v1 = q.v[2].v;
   MaskedKey key{t ? t->id : -1, m.id, t ? t->version : 0, m.version, w, h,
                 {static_cast<int>(std::lround(u0 * 1e5f)), static_cast<int>(std::lround(v0 * 1e5f)),
@@ -368,7 +370,7 @@ bool SdlRenderBackend::Impl::PaintMaskedQuad(const DrawList& list, const engine:
       for (int i = 0; i < w; ++i) {
         const float s = (i + 0.5f) / w;
         const int mx = std::clamp(static_cast<int>(s * m.width), 0, m.width - 1);
-        const std::uint8_t alpha = m.rgba[(static_cast<size_t>(my) * m.width + mx) * 4 + 3];
+        const std::uint8_t alpha = maskRgba[(static_cast<size_t>(my) * m.width + mx) * 4 + 3];
         std::uint8_t* o = &px[(static_cast<size_t>(j) * w + i) * 4];
         if (!t) {
           o[0] = o[1] = o[2] = 255;
@@ -377,7 +379,7 @@ bool SdlRenderBackend::Impl::PaintMaskedQuad(const DrawList& list, const engine:
         }
         const float u = u0 + s * (u1 - u0);
         const int tx = std::clamp(static_cast<int>(u * t->width), 0, t->width - 1);
-        const std::uint8_t* p = &t->rgba[(static_cast<size_t>(ty) * t->width + tx) * 4];
+        const std::uint8_t* p = &texRgba[(static_cast<size_t>(ty) * t->width + tx) * 4];
         o[0] = p[0];
         o[1] = p[1];
         o[2] = p[2];

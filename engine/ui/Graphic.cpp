@@ -66,7 +66,7 @@ int UIDrawContext::Texture(const Texture2D* t) {
   d.id = t->GetInstanceID();
   d.width = t->width();
   d.height = t->height();
-  d.rgba = reinterpret_cast<const std::uint8_t*>(t->pixels().data());
+  d.source = t;
   d.version = t->version();
   int index = list.AddTexture(d);
   if (textureCache) (*textureCache)[t] = index;

@@ -1,5 +1,8 @@
 #include "framework/ciphers/XXTEAHelper.h"
 
+#include <bit>
+#include <cstring>
+
 #include "framework/text/TextCodec.h"
 
 namespace GameFramework::Tools {
@@ -7,10 +10,18 @@ namespace {
 
 constexpr uint32_t kDelta = 0x9E3779B9u;
 
+// Words are little-endian; on such a host the bytes copy straight over (the
+// enciphered tables are read at every start).
+constexpr bool kLittleEndian = std::endian::native == std::endian::little;
+
 std::vector<uint32_t> ToWords(const XXTEAHelper::Bytes& data, bool includeLength) {
   size_t n = (data.size() + 3) / 4;
   std::vector<uint32_t> v(includeLength ? n + 1 : n, 0);
-  for (size_t i = 0; i < data.size(); ++i) v[i >> 2] |= static_cast<uint32_t>(data[i]) << ((i & 3) * 8);
+  if (kLittleEndian) {
+    if (!data.empty()) std::memcpy(v.data(), data.data(), data.size());
+  } else {
+    for (size_t i = 0; i < data.size(); ++i) v[i >> 2] |= static_cast<uint32_t>(data[i]) << ((i & 3) * 8);
+  }
   if (includeLength) v[n] = static_cast<uint32_t>(data.size());
   return v;
 }
@@ -24,7 +35,11 @@ XXTEAHelper::Bytes ToBytes(const std::vector<uint32_t>& v, bool includeLength) {
     count = static_cast<size_t>(m);
   }
   XXTEAHelper::Bytes out(count);
-  for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(v[i >> 2] >> ((i & 3) * 8));
+  if (kLittleEndian) {
+    if (count) std::memcpy(out.data(), v.data(), count);
+  } else {
+    for (size_t i = 0; i < count; ++i) out[i] = static_cast<uint8_t>(v[i >> 2] >> ((i & 3) * 8));
+  }
   return out;
 }
 

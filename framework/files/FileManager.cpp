@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 
 #include "engine/core/Time.h"
@@ -155,7 +157,39 @@ void FileManager::CheckFileSavePath(const std::string& path, bool removeFileInTh
   CheckDirection(folder);
 }
 
+namespace {
+
+std::size_t HashOf(const void* data, size_t size) {
+  return std::hash<std::string_view>{}(std::string_view(static_cast<const char*>(data), size));
+}
+
+// The file holds exactly these bytes.
+bool FileHolds(const std::string& path, const void* data, size_t size) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool same = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<size_t>(st.st_size) == size;
+  std::vector<char> held(same ? size : 0);
+  for (size_t got = 0; same && got < size;) {
+    ssize_t n = ::read(fd, held.data() + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) same = false;
+    else got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return same && (size == 0 || std::memcmp(held.data(), data, size) == 0);
+}
+
+}  // namespace
+
 void FileManager::ReplaceFile(const std::string& path, const void* data, size_t size) {
+  const std::size_t hash = HashOf(data, size);
+  {
+    std::lock_guard<std::mutex> lock(writtenMutex_);
+    auto it = written_.find(path);
+    if (it != written_.end() && it->second == hash && FileHolds(path, data, size)) return;
+    written_.erase(path);
+  }
   std::string temp = path + ".temp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) ThrowErrno("cannot write", temp);
@@ -175,6 +209,8 @@ void FileManager::ReplaceFile(const std::string& path, const void* data, size_t 
   }
   if (::fsync(fd) != 0 || ::close(fd) != 0) ThrowErrno("flush failed", temp);
   if (::rename(temp.c_str(), path.c_str()) != 0) ThrowErrno("replace failed", path);
+  std::lock_guard<std::mutex> lock(writtenMutex_);
+  written_[path] = hash;
 }
 
 void FileManager::ShowSaveErrorToast() {

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/files/EncryptedFiles.h"
@@ -71,6 +73,8 @@ class FileManager {
  private:
   FileManager();
   // Temp file + rename; throws std::filesystem::filesystem_error on failure.
+  // Bytes this process already wrote there, still there as written, are not
+  // written again (records are saved again unchanged, several at start).
   void ReplaceFile(const std::string& path, const void* data, size_t size);
   void ShowSaveErrorToast();
 
@@ -78,6 +82,8 @@ class FileManager {
   bool toastShown_ = false;
   std::function<float()> clock_;
   std::unique_ptr<IEncryptedFiles> encrypted_;
+  std::mutex writtenMutex_;
+  std::unordered_map<std::string, std::size_t> written_;  // path -> hash of the bytes written and flushed there
 };
 
 }  // namespace GameFramework::Tools

@@ -24,6 +24,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   engine::AudioClip::FromBytes("fuzz", bytes);
   engine::Font::FromBytes("fuzz", bytes);
-  engine::Texture2D::Decode("fuzz", bytes);
+  if (auto t = engine::Texture2D::Decode("fuzz", bytes)) t->pixels();
   return 0;
 }

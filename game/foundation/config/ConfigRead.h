@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,7 @@
 #include "game/foundation/config/ConfigAssetSource.h"
 #include "game/foundation/config/ConfigJson.h"
 #include "game/foundation/config/ConfigTable.h"
+#include "framework/services/TestResets.h"
 
 namespace GameFramework {
 
@@ -108,8 +111,47 @@ class ConfigRead {
 
   // Pure text forms, for tools and tests: rows of a wrapper ('{'), a list
   // ('[') or a whole-text array (0). nullopt for a malformed text.
+  // A big table read again from the very same text (the main level table
+  // ships under two names, read at start by the tables and by the level line)
+  // is parsed once: the rows of its last clean read are copied.
   template <class T>
   static std::optional<std::vector<T>> RowsOf(const std::string& text, char form, const std::string& name) {
+    if constexpr (std::is_copy_constructible_v<T>) {
+      if (text.size() >= kRememberedTextBytes) {
+        auto& last = LastBigRead<T>();
+        if (last.rows && last.form == form && last.text == text) return last.rows;
+        bool clean = false;
+        auto rows = ParseRows<T>(text, form, name, clean);
+        if (rows && clean) last = {form, text, rows};
+        return rows;
+      }
+    }
+    bool clean = false;
+    return ParseRows<T>(text, form, name, clean);
+  }
+
+  static std::optional<std::string> LoadAsset(const std::string& name);
+
+ private:
+  static constexpr std::size_t kRememberedTextBytes = 64 * 1024;
+  template <class T>
+  struct BigRead {
+    char form = 0;
+    std::string text;
+    std::optional<std::vector<T>> rows;
+  };
+  template <class T>
+  static BigRead<T>& LastBigRead() {
+    static BigRead<T> last;
+    [[maybe_unused]] static const bool reset =
+        TestResets::Add(std::string("ConfigRead.") + typeid(T).name(), [] { last = {}; });
+    return last;
+  }
+
+  // clean: every row read (a text with a bad row is logged by each read).
+  template <class T>
+  static std::optional<std::vector<T>> ParseRows(const std::string& text, char form, const std::string& name,
+                                                 bool& clean) {
     auto json = ParseFrom(text, form, name);
     if (!json) return std::nullopt;
     const nlohmann::json* list = json.get();
@@ -134,12 +176,10 @@ class ConfigRead {
       if (ParseRow(j, row, name, index)) rows.push_back(std::move(row));
       ++index;
     }
+    clean = rows.size() == list->size();
     return rows;
   }
 
-  static std::optional<std::string> LoadAsset(const std::string& name);
-
- private:
   template <class T>
   static void ReadKeyed(ConfigTable<T>& table, char form) {
     CheckBundle();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "TestDir.h"
 #include "framework/files/FileManager.h"
@@ -64,6 +66,42 @@ TEST_F(FileManagerTest, SafeSaveCreatesFolderReplacesAndLeavesNoTemp) {
   EXPECT_EQ(Read(path), std::string("\x01\x02\x03", 3));
   EXPECT_TRUE(fm.SaveFileBytesSafe(path, {9}));
   EXPECT_EQ(Read(path), "\x09");
+  EXPECT_FALSE(fs::exists(path + ".temp"));
+}
+
+// A record saved again unchanged is not written again (no new file, no flush),
+// but whatever stands in its place otherwise is replaced.
+TEST_F(FileManagerTest, SavingTheSameBytesAgainWritesOnlyWhenTheFileDiffers) {
+  auto& fm = FileManager::Instance();
+  const std::string path = P("saves/record.txt");
+  const std::vector<std::uint8_t> record = {'a', 'b', 'c', 'd'};
+  auto inode = [&] {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  ASSERT_TRUE(fm.SaveFileBytesSafe(path, record));
+  const auto first = inode();
+  ASSERT_TRUE(fm.SaveFileBytesSafe(path, record));
+  EXPECT_EQ(inode(), first) << "the same bytes again leave the file as it is";
+
+  struct Case {
+    const char* what;
+    std::function<void()> meddle;
+  };
+  const Case cases[] = {
+      {"changed in place, same size", [&] { std::ofstream(path, std::ios::binary | std::ios::trunc) << "abcX"; }},
+      {"cut short", [&] { std::ofstream(path, std::ios::binary | std::ios::trunc) << "ab"; }},
+      {"removed", [&] { fs::remove(path); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.meddle();
+    ASSERT_TRUE(fm.SaveFileBytesSafe(path, record));
+    EXPECT_EQ(Read(path), "abcd");
+  }
+  const std::vector<std::uint8_t> changed = {'a', 'b', 'c', 'e'};
+  ASSERT_TRUE(fm.SaveFileBytesSafe(path, changed));
+  EXPECT_EQ(Read(path), "abce");
   EXPECT_FALSE(fs::exists(path + ".temp"));
 }
 

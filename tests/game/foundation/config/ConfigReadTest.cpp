@@ -168,5 +168,40 @@ TEST_F(ConfigReadTest, ReloadClearsThenReadsAWholeTextArray) {
   EXPECT_TRUE(table.ContainsKey(3));
 }
 
+// Big tables are remembered by their text: the level table shipped under two
+// names is parsed once, but a changed text or a bad row is never taken from
+// the last read.
+TEST_F(ConfigReadTest, ABigTableReadAgainGivesItsRowsAndAChangedTextIsReadAfresh) {
+  auto bigTable = [](int rows, const std::string& last) {
+    std::string text = R"({"Datas":[)";
+    for (int id = 1; id <= rows; ++id) text += R"({"id":)" + std::to_string(id) + R"(,"colorName":"#102030"},)";
+    return text + last + "]}";
+  };
+  auto ids = [](const std::optional<std::vector<WaterColorConfig>>& rows) {
+    std::vector<int> out;
+    if (rows)
+      for (const auto& r : *rows) out.push_back(r.id);
+    return out;
+  };
+  const std::string text = bigTable(3000, R"({"id":9001,"colorName":"#FFFFFF"})");
+  ASSERT_GE(text.size(), 64u * 1024u);
+  const auto first = ConfigRead::RowsOf<WaterColorConfig>(text, '{', "LevelConfig");
+  const auto again = ConfigRead::RowsOf<WaterColorConfig>(text, '{', "LevelDConfig");
+  ASSERT_TRUE(first && again);
+  EXPECT_EQ(ids(first), ids(again));
+  EXPECT_EQ(again->back().colorName, "#FFFFFF");
+
+  const auto changed = ConfigRead::RowsOf<WaterColorConfig>(bigTable(3000, R"({"id":9002})"), '{', "LevelDConfig");
+  ASSERT_TRUE(changed);
+  EXPECT_EQ(changed->back().id, 9002);
+
+  const std::string badRow = bigTable(3000, R"({"id":"x"})");
+  for (int read = 1; read <= 2; ++read) {
+    errors_.clear();
+    EXPECT_EQ(ids(ConfigRead::RowsOf<WaterColorConfig>(badRow, '{', "LevelDConfig")).size(), 3000u);
+    EXPECT_EQ(errors_.size(), 1u) << "read " << read << ": " << AllErrors();
+  }
+}
+
 }  // namespace
 }  // namespace foundation_test
