@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "engine/assets/AssetStore.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
@@ -13,6 +14,7 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
 #include "resources/AssetPackBundleServices.h"
+#include "resources/AssetUse.h"
 #include "resources/BundleDebugReport.h"
 #include "resources/ResourcesModule.h"
 #include "framework/services/TestResets.h"
@@ -463,14 +465,25 @@ void AssetBundleManager::UpdateAutoUnload() {
     r->m_retrieveStartTime -= dt;
     if (r->m_retrieveStartTime <= 0) m_UnloadScratch.push_back(r);
   }
+  if (m_UnloadScratch.empty()) return;
+  // A bundle whose texture is still on screen (shown by a screen that holds no
+  // reference of its own) waits another countdown rather than going blank.
+  const AssetUse::Textures inUse = AssetUse::TexturesInUse();
+  bool unloaded = false;
   for (auto& r : m_UnloadScratch) {
+    if (auto* b = r->bundle(); b && AssetUse::Shows(inUse, *b)) {
+      r->m_retrieveStartTime = static_cast<float>(AssetBundles::Utility::AssetUnloadinterval);
+      continue;
+    }
     r->OnUnload();
     auto it = s.loaded.find(r->m_assetBundleName);
     if (it != s.loaded.end() && it->second == r) s.loaded.erase(it);
     CLog::Log(LogTAG::AssetBundlesDetailed, r->m_assetBundleName + " has been unloaded successfully");
     RemoveCandidate(r.get());
+    unloaded = true;
   }
   m_UnloadScratch.clear();
+  if (unloaded) engine::AssetStore::ReturnFreedMemory();
 }
 
 }  // namespace GameFramework

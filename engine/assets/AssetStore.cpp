@@ -2,6 +2,10 @@
 
 #include <deque>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 
@@ -72,6 +76,13 @@ void AssetStore::AddOrphans(std::vector<std::unique_ptr<Object>> objects) {
   for (auto& o : objects) {
     if (o) S().orphans.push_back(std::move(o));
   }
+}
+
+void AssetStore::ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  // Freed pixel blocks sit between live ones, where the allocator keeps them.
+  ::malloc_trim(0);
+#endif
 }
 
 std::size_t AssetStore::FreeOrphans() {

@@ -29,6 +29,9 @@ class AssetStore {
   static void AddOrphans(std::vector<std::unique_ptr<Object>> objects);
   // Destroys the orphans; returns how many there were.
   static std::size_t FreeOrphans();
+  // Hands memory freed by unloads back to the system, so that what a process
+  // holds after an unload is what it still uses.
+  static void ReturnFreedMemory();
   // Registers the poll system and the reset handler once.
   static void EnsureStarted();
   // Adds a reset step run by the engine reset (bundles, resources).
