@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "engine/assets/AssetStore.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
@@ -466,12 +465,10 @@ void AssetBundleManager::UpdateAutoUnload() {
     if (r->m_retrieveStartTime <= 0) m_UnloadScratch.push_back(r);
   }
   if (m_UnloadScratch.empty()) return;
-  // A bundle whose texture is still on screen (shown by a screen that holds no
+  // A bundle whose sprites something still shows (a screen that holds no
   // reference of its own) waits another countdown rather than going blank.
-  const AssetUse::Textures inUse = AssetUse::TexturesInUse();
-  bool unloaded = false;
   for (auto& r : m_UnloadScratch) {
-    if (auto* b = r->bundle(); b && AssetUse::Shows(inUse, *b)) {
+    if (auto* b = r->bundle(); b && AssetUse::InUse(*b)) {
       r->m_retrieveStartTime = static_cast<float>(AssetBundles::Utility::AssetUnloadinterval);
       continue;
     }
@@ -480,10 +477,8 @@ void AssetBundleManager::UpdateAutoUnload() {
     if (it != s.loaded.end() && it->second == r) s.loaded.erase(it);
     CLog::Log(LogTAG::AssetBundlesDetailed, r->m_assetBundleName + " has been unloaded successfully");
     RemoveCandidate(r.get());
-    unloaded = true;
   }
   m_UnloadScratch.clear();
-  if (unloaded) engine::AssetStore::ReturnFreedMemory();
 }
 
 }  // namespace GameFramework

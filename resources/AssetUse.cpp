@@ -1,68 +1,51 @@
 #include "resources/AssetUse.h"
 
-#include <variant>
+#include <map>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture2D.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/Image.h"
 
 namespace GameFramework {
 
 namespace {
 
-void AddSprite(AssetUse::Textures& out, const engine::Sprite* sprite) {
-  if (sprite && sprite->texture()) out.insert(sprite->texture());
-}
-
-void AddMaterial(AssetUse::Textures& out, const engine::Material* material) {
-  if (!material) return;
-  for (const auto& [name, value] : material->properties())
-    if (const auto* t = std::get_if<engine::Ref<engine::Texture2D>>(&value))
-      if (t->Get()) out.insert(t->Get());
-}
-
-bool MaterialShows(const AssetUse::Textures& inUse, const engine::Material& material) {
-  AssetUse::Textures own;
-  AddMaterial(own, &material);
-  for (const auto* t : own)
-    if (inUse.count(t)) return true;
-  return false;
+bool AtlasInUse(const engine::SpriteAtlas& atlas) {
+  long cut = 0;  // each sprite of the atlas refers to its texture
+  for (const engine::Sprite* s : atlas.GetSprites()) {
+    if (s->HandleCount() > 0) return true;
+    if (s->texture() == atlas.texture()) ++cut;
+  }
+  return atlas.texture() && atlas.texture()->HandleCount() > cut;
 }
 
 }  // namespace
 
-AssetUse::Textures AssetUse::TexturesInUse() {
-  Textures out;
-  for (engine::Object* o : engine::Object::AllObjects()) {
-    auto* graphic = dynamic_cast<engine::Graphic*>(o);
-    if (!graphic) continue;
-    AddMaterial(out, graphic->material());
-    if (auto* image = dynamic_cast<engine::Image*>(graphic)) {
-      AddSprite(out, image->sprite());
-      AddSprite(out, image->overrideSprite());
-    } else if (auto* raw = dynamic_cast<engine::RawImage*>(graphic)) {
-      if (raw->texture()) out.insert(raw->texture());
-    }
-  }
-  return out;
-}
-
-bool AssetUse::Shows(const Textures& inUse, const engine::Object& asset) {
-  if (const auto* t = dynamic_cast<const engine::Texture2D*>(&asset)) return inUse.count(t) != 0;
-  if (const auto* s = dynamic_cast<const engine::Sprite*>(&asset)) return s->texture() && inUse.count(s->texture());
-  if (const auto* a = dynamic_cast<const engine::SpriteAtlas*>(&asset)) return a->texture() && inUse.count(a->texture());
-  if (const auto* m = dynamic_cast<const engine::Material*>(&asset)) return MaterialShows(inUse, *m);
+bool AssetUse::InUse(const engine::Object& asset) {
+  if (const auto* a = dynamic_cast<const engine::SpriteAtlas*>(&asset)) return AtlasInUse(*a);
+  if (dynamic_cast<const engine::Sprite*>(&asset) || dynamic_cast<const engine::Material*>(&asset))
+    return asset.HandleCount() > 0;
+  if (const auto* t = dynamic_cast<const engine::Texture2D*>(&asset)) return t->HandleCount() > 0;
   return false;
 }
 
-bool AssetUse::Shows(const Textures& inUse, const engine::AssetBundle& bundle) {
-  if (inUse.empty()) return false;
-  for (const engine::Object* o : bundle.LoadedObjects())
-    if (Shows(inUse, *o)) return true;
+bool AssetUse::InUse(const engine::AssetBundle& bundle) {
+  const auto objects = bundle.LoadedObjects();
+  // Sprites the bundle holds refer to its textures: those handles are its own.
+  std::map<const engine::Texture2D*, long> own;
+  for (const engine::Object* o : objects)
+    if (const auto* s = dynamic_cast<const engine::Sprite*>(o))
+      if (s->texture()) ++own[s->texture()];
+  for (const engine::Object* o : objects) {
+    if (const auto* t = dynamic_cast<const engine::Texture2D*>(o)) {
+      auto it = own.find(t);
+      if (t->HandleCount() > (it == own.end() ? 0 : it->second)) return true;
+    } else if (InUse(*o)) {
+      return true;
+    }
+  }
   return false;
 }
 

@@ -110,11 +110,10 @@ void AssetbundleModule::ReleaseUnused() {
   releaseIn_ = -1;
   NormalPool::ReleaseUnusedTemplatesOfAll();
   if (holds_.empty()) return;
-  const AssetUse::Textures inUse = AssetUse::TexturesInUse();
   const auto& loaded = AssetBundleManager::LoadedBundles();
   for (auto it = holds_.begin(); it != holds_.end();) {
     engine::Object* cached = GetCachedAsset(it->first);
-    if (cached && AssetUse::Shows(inUse, *cached)) {
+    if (cached && AssetUse::InUse(*cached)) {
       ++it;
       continue;
     }

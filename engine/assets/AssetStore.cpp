@@ -13,6 +13,8 @@ namespace engine {
 
 namespace {
 
+constexpr int kMappedBlockBytes = 256 * 1024;
+
 struct Job {
   int frame;
   std::function<void()> run;
@@ -37,6 +39,11 @@ void AssetStore::EnsureStarted() {
   State& s = S();
   if (s.started) return;
   s.started = true;
+#if defined(__GLIBC__)
+  // A fixed threshold: the allocator's own one rises after each large free,
+  // and the blocks it then keeps in the heap stay resident after an unload.
+  ::mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+#endif
   FrameLoop::Instance().AddSystem(FramePhase::EarlyUpdate, [] { RunDue(); });
   FrameLoop::Instance().AddResetHandler([] {
     State& st = S();
@@ -76,13 +83,6 @@ void AssetStore::AddOrphans(std::vector<std::unique_ptr<Object>> objects) {
   for (auto& o : objects) {
     if (o) S().orphans.push_back(std::move(o));
   }
-}
-
-void AssetStore::ReturnFreedMemory() {
-#if defined(__GLIBC__)
-  // Freed pixel blocks sit between live ones, where the allocator keeps them.
-  ::malloc_trim(0);
-#endif
 }
 
 std::size_t AssetStore::FreeOrphans() {

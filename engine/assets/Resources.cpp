@@ -226,7 +226,6 @@ void Resources::UnloadAsset(Object* asset) {
 AsyncOperationPtr Resources::UnloadUnusedAssets() {
   S();
   AssetStore::FreeOrphans();
-  AssetStore::ReturnFreedMemory();
   auto op = std::make_shared<AsyncOperation>();
   AssetStore::Schedule([op] { op->Complete(); });
   return op;
