@@ -49,6 +49,12 @@ const char* HelpText() {
          "  --player FILE       start as the player FILE describes: a JSON object of saved record\n"
          "                      key -> record (\"LevelManager\": {...}), written into the data folder\n"
          "                      first, to try or picture a later part of the game\n"
+         "  --log-collector URL post the game's log lines in batches to this log collector's host\n"
+         "                      (http:// or https://; the loopback server is one), for a tester\n"
+         "                      who reads a device's log from afar\n"
+         "  --java-answers FILE the phone's answers laid over the desktop's, a JSON object as\n"
+         "                      content/platform/desktop-java.json holds (a region: a festival\n"
+         "                      that only some regions see)\n"
          "  --demo              run the host's own small scene instead of the game\n"
          "  --help              this text\n";
 }
@@ -79,6 +85,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.server)) break;
     } else if (a == "--patch") {
       if (!value(o.patch)) break;
+    } else if (a == "--log-collector") {
+      if (!value(o.logCollector)) break;
+      if (o.logCollector.rfind("http://", 0) != 0 && o.logCollector.rfind("https://", 0) != 0) {
+        r.error = "--log-collector needs an http:// or https:// URL, not '" + o.logCollector + "'";
+        break;
+      }
     } else if (a == "--patch-now") {
       o.patchNow = true;
     } else if (a == "--help" || a == "-h") {
@@ -126,6 +138,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.recordFile)) break;
     } else if (a == "--player") {
       if (!value(o.playerFile)) break;
+    } else if (a == "--java-answers") {
+      if (!value(o.javaAnswersFile)) break;
     } else if (a == "--screenshot") {
       if (!value(o.screenshotFile)) break;
     } else if (a == "--today") {

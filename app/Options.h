@@ -45,6 +45,10 @@ struct Options {
   bool patchNow = false;
   // Saved records (key -> record, JSON) written into the data folder before the start.
   std::string playerFile;
+  // The log collector's host (http or https): the game's log lines are posted to it.
+  std::string logCollector;
+  // Java answers laid over the desktop's (as TOLVANE_JAVA_ANSWERS, which this replaces).
+  std::string javaAnswersFile;
 };
 
 constexpr int kWindowWidth = 540;

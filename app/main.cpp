@@ -31,8 +31,11 @@
 #include "engine/host/RenderLoop.h"
 #include "engine/render/Screen.h"
 #include "framework/LocalClock.h"
+#include "framework/logging/RemoteLogManager.h"
+#include "framework/settings/FrameworkSettings.h"
 #include "framework/random/RandomHelper.h"
 #include "net/servertime/ServerTimeTools.h"
+#include "platform/DesktopPlatform.h"
 
 #ifdef TOLVANE_APP_SDL
 #include <SDL.h>
@@ -203,6 +206,13 @@ int main(int argc, char** argv) {
   if (why.empty()) why = lock.Acquire(dataDir);
   if (why.empty()) why = tolvane_app::CheckContentFolder(content);
   if (why.empty() && !o.playerFile.empty()) why = tolvane_app::WritePlayerRecords(o.playerFile, dataDir);
+  if (why.empty() && !o.javaAnswersFile.empty()) {
+    // Read by the desktop Java layer when the game starts it.
+    if (std::ifstream(o.javaAnswersFile))
+      setenv(platform::DesktopPlatform::kAnswersVariable, std::filesystem::absolute(o.javaAnswersFile).c_str(), 1);
+    else
+      why = o.javaAnswersFile + ": cannot be read (--java-answers)";
+  }
   const std::string platformRoot = tolvane_app::PlatformContentRoot(content, !o.contentDir.empty());
   if (why.empty() && !o.demo) why = tolvane_app::CheckDesktopJava(platformRoot + "/platform/desktop-java.json");
   if (!why.empty()) return RefuseStart(why, !o.headless);
@@ -233,8 +243,9 @@ int main(int argc, char** argv) {
   }, -100);
   // Headless frames run as fast as they can; an online run gives the game
   // server's replies a moment of real time while a transfer is under way, so
-  // its time-outs (in game time) measure the server and not the CPU.
-  if (o.online && o.headless)
+  // its time-outs (in game time) measure the server and not the CPU. So do
+  // the log collector's posts.
+  if ((o.online || !o.logCollector.empty()) && o.headless)
     engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Input, [] {
       auto& web = engine::WebRequestManager::Instance();
       if (web.ActiveCount() > 0) web.WaitAndPoll(5);
@@ -281,6 +292,13 @@ int main(int argc, char** argv) {
     };
   }
   tolvane_app::LaunchGame(platformRoot, o.demo, o.flow, o.title, o.settings);
+  // On request only: every log line leaves the machine.
+  if (!o.logCollector.empty()) {
+    std::string host = o.logCollector;
+    while (!host.empty() && host.back() == '/') host.pop_back();
+    GameFramework::FrameworkSettings::Instance().logCollectorHost = host;
+    GameFramework::RemoteLogManager::Instance();
+  }
   engine::Engine::Run(frames);
   engine::Engine::Shutdown();
   tolvane_app::StopGame();

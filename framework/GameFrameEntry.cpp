@@ -18,6 +18,7 @@
 #include "framework/services/SdkServices.h"
 #include "framework/services/UiServices.h"
 #include "framework/settings/AppSetting.h"
+#include "framework/settings/ResourceCollection.h"
 #include "framework/input/InputManager.h"
 #include "framework/text/Utility.h"
 #include "framework/services/TestResets.h"
@@ -298,7 +299,7 @@ void GameFrameEntry::CommonSettings() {
     sdk.ShowToast("警告：正式包开启了日志");
     sdk.ReportGMLogOpen();
   }
-  ResourceServices().Get().CheckResourceCollection();
+  if (auto collection = ResourceCollection::Load()) collection->CheckDomainGroup();
 }
 
 void GameFrameEntry::StartGame(const std::string& appName, const std::string& gameMenuScene) {

@@ -21,8 +21,6 @@ class ResLoadHelperServices : public IResourceServices {
     });
   }
   void LoadScene(const std::string& sceneName) override { engine::SceneManager::LoadScene(sceneName); }
-  // The engine layer ships no "ResourceCollection" asset: there is no domain group to check.
-  void CheckResourceCollection() override {}
 };
 
 }  // namespace

@@ -12,7 +12,6 @@ namespace {
 struct Unset final : IResourceServices {
   void LoadAsset(const std::string&, std::function<void(ResourcesInfo*)>) override {}
   void LoadScene(const std::string& sceneName) override { engine::SceneManager::LoadScene(sceneName); }
-  void CheckResourceCollection() override {}
 };
 }  // namespace
 

@@ -19,8 +19,6 @@ class IResourceServices {
   virtual void LoadAsset(const std::string& path, std::function<void(ResourcesInfo*)> onLoaded) = 0;
   // Loads a scene by name (single mode).
   virtual void LoadScene(const std::string& sceneName) = 0;
-  // The built-in "ResourceCollection" asset's domain-group check, when the asset exists.
-  virtual void CheckResourceCollection() = 0;
 };
 
 Seam<IResourceServices>& ResourceServices();

@@ -1,5 +1,9 @@
 #include "framework/settings/ResourceCollection.h"
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Resources.h"
+#include "engine/assets/TextAsset.h"
 #include "framework/services/SdkServices.h"
 #include "framework/logging/UtilLog.h"
 
@@ -9,6 +13,30 @@ std::string ResourceCollection::GroupName(DomainGroup g) {
   static const char* names[] = {"None", "A", "B", "C", "D", "E", "F", "G", "H"};
   int i = static_cast<int>(g);
   return i >= 0 && i <= 8 ? names[i] : std::to_string(i);
+}
+
+std::optional<ResourceCollection> ResourceCollection::Load() {
+  auto* asset = engine::Resources::Load<engine::TextAsset>("ResourceCollection");
+  if (!asset) return std::nullopt;
+  const auto j = nlohmann::json::parse(asset->text(), nullptr, false);
+  ResourceCollection rc;
+  bool ok = j.is_object();
+  if (ok && j.contains("domainGroup")) {
+    const auto& g = j["domainGroup"];
+    ok = g.is_number_integer() && g.get<int>() >= 0 && g.get<int>() <= 8;
+    if (ok) rc.domainGroup = static_cast<DomainGroup>(g.get<int>());
+  }
+  for (auto [key, field] : {std::pair{"Evaluate", &rc.Evaluate}, std::pair{"LoginoutUIV", &rc.LoginoutUIV},
+                            std::pair{"LoginoutUIH", &rc.LoginoutUIH}}) {
+    if (!ok || !j.contains(key) || j[key].is_null()) continue;
+    ok = j[key].is_string();
+    if (ok) *field = j[key].get<std::string>();
+  }
+  if (!ok) {
+    UtilLog::Error("ResourceCollection资源解析出错：" + asset->text());
+    return std::nullopt;
+  }
+  return rc;
 }
 
 void ResourceCollection::CheckDomainGroup() const {

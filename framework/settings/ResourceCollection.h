@@ -2,6 +2,7 @@
 // The build's data asset "ResourceCollection": the domain group the build was
 // made for and the templates of three SDK dialogs (by template name).
 
+#include <optional>
 #include <string>
 
 namespace GameFramework {
@@ -18,6 +19,9 @@ class ResourceCollection {
   // Compares the build's group with the one the platform reports; a mismatch
   // writes an error line and shows a toast. Start-up goes on either way.
   void CheckDomainGroup() const;
+  // The built-in asset "ResourceCollection"; nullopt when the build has none,
+  // or, with an error line, when it cannot be read.
+  static std::optional<ResourceCollection> Load();
   static std::string GroupName(DomainGroup g);
 };
 

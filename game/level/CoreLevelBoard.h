@@ -1,8 +1,8 @@
 #pragma once
 // A board without views: the level loader's steps over the board record,
-// pours by the game's rule, and what the boosters do to tubes. The headless
-// game and the level tests play on it; the tube views answer the same
-// questions when a window runs.
+// pours by the game's rule, and what the boosters do to tubes. Level control
+// is exercised and measured on it without the board's views; the game itself,
+// headless or in a window, always plays on the views (CupCtrlBoard).
 
 #include <string>
 #include <vector>

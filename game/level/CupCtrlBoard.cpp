@@ -10,13 +10,13 @@
 #include "game/board/views/CupItem.h"
 #include "game/level/LevelControl.h"
 #include "game/board/control/CupItemControl.h"
+#include "game/board/control/CupStepUndo.h"
 #include "game/board/control/LevelLoader.h"
 #include "game/board/control/StickAddLay.h"
 #include "game/board/stick/StickItem.h"
 #include "game/board/stick/CupStickControl.h"
 #include "game/board/stick/StickItemControl.h"
 #include "game/board/stick/StickItemCtrl.h"
-#include "game/board/stick/StickStepUndo.h"
 #include "game/board/tube/CupItemCtrl.h"
 #include "game/board/control/TubeListOps.h"
 #include "game/board/water/WaterItemCtrl.h"
@@ -40,10 +40,6 @@ StickItemCtrl* Stick(int t) {
   auto* sticks = Sticks();
   if (!sticks || t < 0 || t >= static_cast<int>(sticks->stickItemCtrls.size())) return nullptr;
   return sticks->stickItemCtrls[static_cast<size_t>(t)].get();
-}
-WaterOpAccessor* Water(int t) {
-  auto* tube = Tube(t);
-  return tube && tube->waterItemCtrl ? tube->waterItemCtrl->waterOpAccessor.get() : nullptr;
 }
 }  // namespace
 
@@ -106,13 +102,7 @@ void CupCtrlBoard::CancelSelection() {
   items->CurSelectCupItem = nullptr;
 }
 void CupCtrlBoard::TakeBackPour(int source, int target, int count, int colour, bool onTop) {
-  if (Sticks()) {
-    if (!StickStepUndo::MovePiecesBack(source, target, count))
-      GameFramework::CLog::Error("撤回的球无法放回：" + std::to_string(target) + "->" + std::to_string(source));
-    return;
-  }
-  if (auto* w = Water(source)) w->AddWater(count, colour, onTop);
-  if (auto* w = Water(target)) w->SubWater(count);
+  CupStepUndo::TakeBack(source, target, count, colour, onTop);
 }
 bool CupCtrlBoard::CheckCupIsCom(int tube) {
   if (Sticks()) {

@@ -1,7 +1,7 @@
 #pragma once
 // The board as level control drives it: the tube controller, the level
-// loader's measures and the board record. The headless board (CoreLevelBoard)
-// and the board's views both answer it.
+// loader's measures and the board record. The game's views answer it
+// (CupCtrlBoard); the view-less CoreLevelBoard does for level control alone.
 
 #include <string>
 #include <vector>

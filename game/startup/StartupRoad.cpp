@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "framework/entry/GameStartEntry.h"
 #include "game/foundation/data/GlobalData.h"
+#include "game/board/control/AdjustToolMono.h"
 #include "game/startup/GameStart.h"
 #include "game/foundation/audio/AudioSpecialDeal.h"
 #include "game/startup/boot/APPInfo.h"
@@ -60,6 +61,9 @@ void BuildGameScene(engine::Scene&) {
   entry->gameId = 3100;
   // The loop-sound sweep lives as long as the start object.
   go->AddComponent<AudioSpecialDeal>();
+  // The scene's tuning tool, which the ad control asks about the event system. Its
+  // fonts stay unset: the shipped texts draw with the font library's default faces.
+  engine::GameObject::Create("AdjustToolMono")->AddComponent<AdjustToolMono>();
 }
 
 }  // namespace

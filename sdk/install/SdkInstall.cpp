@@ -8,6 +8,7 @@
 #include "game/foundation/services/SdkToolServices.h"
 #include "sdk/core/appinfo/AppInfoManager.h"
 #include "sdk/core/cache/CashDataUtility.h"
+#include "sdk/core/host/WXSdkManager.h"
 #include "sdk/core/permission/PermissionMgr.h"
 #include "sdk/core/root/ZanthSDKManager.h"
 #include "sdk/core/tools/SDKToolManager.h"
@@ -166,6 +167,7 @@ void SdkInstall::Install() {
   Tolvane::SdkCoreServices().Install(std::make_unique<GameSdkCore>());
   Tolvane::SdkToolServices().Install(std::make_unique<GameSdkTools>());
   Tolvane::SdkSettingServices().Install(std::make_unique<GameSdkSettings>());
+  InstallDesktopMiniGameHost();
 }
 
 }  // namespace ZanthSDK

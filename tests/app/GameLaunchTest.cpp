@@ -17,7 +17,9 @@
 #include "engine/core/Debug.h"
 #include "engine/host/Engine.h"
 #include "framework/services/Seam.h"
+#include "game/board/control/AdjustToolMono.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "sdk/core/host/WXSdkManager.h"
 #include "tests/support/ProcessReset.h"
 
 namespace {
@@ -109,11 +111,37 @@ TEST_F(GameLaunch, EveryOwnerIsInstalledAndNoSeamIsUsedUnset) {
   EXPECT_TRUE(SeamRegistry::Missed().empty()) << "used while unset: " << Join(SeamRegistry::Missed());
 }
 
+// The ad control asks the scene's tuning tool about the event system.
+TEST_F(GameLaunch, TheGameSceneCarriesTheTuningToolThatSeesItsEventSystem) {
+  StartGame();
+  ASSERT_TRUE(Logged(kInGame));
+  ASSERT_NE(Tolvane::AdjustToolMono::instance(), nullptr);
+  EXPECT_FALSE(Tolvane::AdjustToolMono::EventSystemIsNull());
+  Tolvane::AdjustToolMono::DebugEventSystem();
+  EXPECT_TRUE(Logged("EventSystem所在物体:EventSystem"));
+}
+
+TEST_F(GameLaunch, TheDesktopRunsWithTheAbsentMiniGameHost) {
+  StartGame();
+  ASSERT_TRUE(Logged(kInGame));
+  EXPECT_TRUE(ZanthSDK::MiniGameHost().HasHandler());
+  EXPECT_FALSE(ZanthSDK::MiniGameHost().AdsIsReady());
+  EXPECT_TRUE(Logged("no mini-game host on a desktop"));
+}
+
 TEST_F(GameLaunch, AnOwnerWithoutItsInstallLineFailsTheCheck) {
   StartGame();
   ASSERT_TRUE(Logged(kInGame));
   const auto unset = SeamRegistry::Unset();
   EXPECT_EQ(unset, std::vector<std::string>{"PostcardServices"});
+}
+
+TEST_F(GameLaunch, TheBuildsResourceCollectionPassesItsDomainCheck) {
+  StartGame();
+  ASSERT_TRUE(Logged(kInGame));
+  EXPECT_TRUE(Logged("检测域名是否合规")) << "the start reads the build's collection";
+  EXPECT_FALSE(Logged("域名不合法"));
+  EXPECT_FALSE(Logged("ResourceCollection资源解析出错"));
 }
 
 TEST_F(GameLaunch, EverySoundOfTheTablePlaysWithItsClip) {

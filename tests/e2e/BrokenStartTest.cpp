@@ -127,8 +127,9 @@ TEST_F(BrokenStart, EachBrokenFileStopsAtOnceNamingTheFileAndTheCause) {
     EXPECT_EQ(Occurrences(r.err, "tolvane: " + line), 1u) << r.err;
     EXPECT_LE(Occurrences(r.log, "cannot start:"), 1u) << r.log;
     // The keyword file's own read logs the request's text; every other line says what is wrong.
-    if (std::string(f.file) != "Android/buildpackege")
+    if (std::string(f.file) != "Android/buildpackege") {
       EXPECT_EQ(r.out.find("Cannot connect to destination host"), std::string::npos) << r.out;
+    }
     EXPECT_EQ(r.out.find("Enter 'Tolvane.ProcedurePreLoad' procedure."), std::string::npos) << r.out;
   }
 }

@@ -59,11 +59,12 @@ TEST(FestivalRoad, TheFestivalPageGivesACardAndBothChallengesPlayToTheirSkins) {
   EXPECT_NE(saved.find("\"isComCupLevel\":true"), std::string::npos) << saved;
   EXPECT_NE(saved.find("\"isComBgLevel\":true"), std::string::npos) << saved;
   EXPECT_NE(saved.find("\"loadGetRewardDay\":1"), std::string::npos) << "today's card was taken: " << saved;
-  // The festival's skins (settings NewYearSkinRewards): tube 205, background 107.
+  // The festival's skins (settings NewYearSkinRewards): tube 107, background 205, each in its own kind.
   const std::string cups = ReadRecord(dir / "data", "CupSkinManager");
   const std::string bgs = ReadRecord(dir / "data", "BgSkinManager");
-  EXPECT_NE(cups.find("205"), std::string::npos) << cups;
-  EXPECT_NE(bgs.find("107"), std::string::npos) << bgs;
+  EXPECT_NE(cups.find("107"), std::string::npos) << cups;
+  EXPECT_NE(bgs.find("205"), std::string::npos) << bgs;
+  EXPECT_EQ(cups.find("205"), std::string::npos) << "a background is no tube: " << cups;
   e2e::ExpectSavesSound(dir / "data", play.result);
 }
 

@@ -3,7 +3,8 @@
 // and its pop-up queue, the every-day challenge, a trophy-calendar day, the
 // race, a key-and-box cycle and the picture puzzle, each to its reward. After
 // it the saved records, the report log and what was played agree; a second
-// start continues at level 61.
+// start continues at level 61. On the ball home a picture chapter of the
+// collection is played to its collection.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -15,6 +16,8 @@
 #include <regex>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "game/meta/activities/race/RaceScreens.h"
 #include "platform/ReportLog.h"
@@ -172,6 +175,50 @@ TEST(LongPlaythrough, SixtyLevelsWithTheModesOnTheWayLeaveConsistentRecordsAndAS
   EXPECT_EQ(second.result.firstLevel, kLevels + 1) << e2e::Describe(second.result);
   EXPECT_EQ(Field(ReadRecord(dir / "data", "LevelManager"), "curleveIndex"), kLevels + 2);
   e2e::ExpectSavesSound(dir / "data", second.result);
+}
+
+// The collection lives on the ball home, whose line is the ball line: a
+// ball-home player at its level 25 passes it, which unlocks the collection's
+// first two chapters; from the home's puzzle tab the first chapter's four
+// pieces are each played on the ball board, the chapter is collected with its
+// date and looked at among the collected pictures. (Chapters unlock only on
+// this home, so this is a start of its own beside the sixty levels.)
+TEST(LongPlaythrough, OnTheBallHomeAPictureChapterIsPlayedPieceByPieceToItsCollection) {
+  const fs::path dir = e2e::FreshDir("long-playthrough-chapter");
+  e2e::WritePlayerAtLevel(dir / "data", 25);
+  e2e::WriteRecord(dir / "data", "StickLevelManager",
+                   R"({"curSelectLevelIndex":25,"curMaxLevelIndex":25,"isAreadyUnlock":true,"isComGuide":true})");
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.flow = 4601;  // the ball home
+  o.levels = 0;   // the run is its visit
+  o.errorFile = (dir / "errors.txt").string();
+  o.visits = {{0, "btnTolvane", "chapter", 1}};
+  e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
+  E2E_ASSERT_PLAYED_TO_THE_END(play);
+  const auto& r = play.result;
+  ASSERT_EQ(r.ballLines.size(), 1u) << e2e::Describe(r);
+  EXPECT_EQ(r.ballLines[0].level, 25);
+  ASSERT_EQ(r.visitLines.size(), 4u) << "one level per piece of the first chapter\n" << e2e::Describe(r);
+  for (size_t k = 0; k < r.visitLines.size(); ++k) {
+    EXPECT_EQ(r.visitLines[k].first, "chapter");
+    // Each piece reports as the collection's level of its number.
+    EXPECT_EQ(r.visitLines[k].second.level, 720001 + static_cast<int>(k)) << r.visitLines[k].second.Text();
+    EXPECT_EQ(r.visitLines[k].second.result, "won") << r.visitLines[k].second.Text();
+  }
+  // The first chapter is collected with its date; the second stays open with every piece covered.
+  const auto record = nlohmann::json::parse(ReadRecord(dir / "data", "SpuzzleLevelManager"), nullptr, false);
+  ASSERT_TRUE(record.is_object());
+  const auto collected = record.value("getSpuzzleRecord", nlohmann::json::array());
+  ASSERT_EQ(collected.size(), 1u) << record.dump();
+  EXPECT_TRUE(std::regex_match(collected[0].get<std::string>(),
+                               std::regex(R"(1\+SpuzzleAct_1\+spuzzle_icon_1\+2\+SpuzzleChapter_1\+spuzzle_01\+\d{13})")))
+      << collected[0];
+  const auto open = record.value("curUnlockSpuzzleRecord", nlohmann::json::array());
+  ASSERT_EQ(open.size(), 1u) << record.dump();
+  EXPECT_EQ(open[0].get<std::string>().rfind("2+SpuzzleAct_1+", 0), 0u) << open[0];
+  EXPECT_TRUE(r.errors.empty()) << e2e::Describe(r);
+  e2e::ExpectSavesSound(dir / "data", r);
 }
 
 }  // namespace

@@ -134,6 +134,7 @@ TEST(ModeKillRestart, AnEndlessRunKilledMidPlayResumesOnTheBoardItLeft) {
   o.toDeadEnd = true;  // pours on whatever the board (an endless board has no whole solution)
   o.levels = 1;
   o.errorFile = (dir / "errors.txt").string();
+  o.logFile = (dir / "log.txt").string();
 
   // Killed after three pours of the run.
   o.onFrame = FreezeAfter(Tolvane::LevelModelType::EndlessTimeLevel, 4, dir / "left.txt");
@@ -151,6 +152,8 @@ TEST(ModeKillRestart, AnEndlessRunKilledMidPlayResumesOnTheBoardItLeft) {
   E2E_ASSERT_PLAYED_TO_THE_END(play);
   EXPECT_EQ(play.result.lines.at(0).result, "settled");
   e2e::ExpectSavesSound(dir / "data", play.result);
+  for (const auto& e : play.result.errors)
+    EXPECT_EQ(e.find("未找到GameObject对象"), std::string::npos) << "an outlet the layout lacks is bound: " << e;
 }
 
 TEST(ModeKillRestart, ALipstickRunKilledMidLevelComesBackAtThatLevelsStart) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "tests/e2e/HostProcess.h"
+#include "tests/e2e/PatchMaking.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/SavedRecords.h"
 #include "tests/support/ServerProcess.h"
@@ -19,11 +20,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-void Shell(const std::string& cmd) {
-  const int status = std::system(cmd.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << cmd;
-}
 
 int SavedCoins(const fs::path& data) {
   const std::string record = e2e::ReadRecord(data, "LevelManager");
@@ -34,26 +30,13 @@ int SavedCoins(const fs::path& data) {
 
 TEST(PatchRoadTest, TheStartAfterTheDownloadReadsThePatchedTables) {
   const fs::path dir = e2e::FreshDir("patch-road");
-  const std::string bin = TOLVANE_BINARY_DIR;
   // The next content version: the same content with one setting changed.
-  fs::copy(fs::path(TOLVANE_SOURCE_DIR) / "content", dir / "next-src", fs::copy_options::recursive);
-  const fs::path settings = dir / "next-src/Tolvane/data/config/SettingConfig.json";
-  std::string text = e2e::Slurp(settings);
-  const std::string before = "\"initCoinNum\": 200", after = "\"initCoinNum\": 777";
-  ASSERT_NE(text.find(before), std::string::npos) << "the shipped settings give a new player 200 coins";
-  text.replace(text.find(before), before.size(), after);
-  std::ofstream(settings, std::ios::binary | std::ios::trunc) << text;
-  Shell(e2e::Quote(bin + "/tools/packer/tolvane_packer") + " --content " + e2e::Quote((dir / "next-src").string()) +
-      " --out " + e2e::Quote((dir / "next").string()) + (TOLVANE_RELEASE_AB ? " --release" : "") + " --cache " +
-      e2e::Quote(bin + "/content-cache") + " >" + e2e::Quote((dir / "pack.txt").string()) + " 2>&1");
-  Shell(e2e::Quote(bin + "/tools/packer/tolvane_patchpack") + " --shipped " +
-      e2e::Quote(bin + "/content/Android/tolvane") + " --next " + e2e::Quote((dir / "next/Android/tolvane").string()) +
-      " --out " + e2e::Quote((dir / "served").string()) + " --package com.tolvane.desktop --version-name 1.0.0 >" +
-      e2e::Quote((dir / "patchpack.txt").string()) + " 2>&1");
+  const fs::path served = e2e::MakePatch(dir, "Tolvane/data/config/SettingConfig.json", "\"initCoinNum\": 200",
+                                         "\"initCoinNum\": 777");
   EXPECT_NE(e2e::Slurp(dir / "patchpack.txt").find("patched data/config.pak3d"), std::string::npos);
 
   testsupport::ServerProcess server(testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
-                                    testsupport::ServerProcess::Options{(dir / "served").string(),
+                                    testsupport::ServerProcess::Options{served.string(),
                                                                         (dir / "game.db").string(), {}});
   server.Start();
   const std::string patch = "--patch " + e2e::Quote(server.Url("/patch"));

@@ -15,16 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/GameLaunch.h"
-#include "engine/core/Application.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
-#include "engine/host/Engine.h"
 #include "engine/host/RenderLoop.h"
 #include "engine/input/Input.h"
-#include "engine/render/HeadlessRenderBackend.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/Screen.h"
 #include "engine/assets/Sprite.h"
 #include "engine/ui/Image.h"
 #include "game/level/LevelControl.h"
@@ -38,6 +31,7 @@
 #include "game/screens/home/HomeMenuUI.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/SavedRecords.h"
+#include "tests/e2e/driver/GameInProcess.h"
 #include "tests/e2e/driver/Playthrough.h"
 #include "tests/support/ScreenCompare.h"
 #include "ui/core/BaseUI.h"
@@ -156,46 +150,6 @@ class SkinShopping {
   int step_ = 0, next_ = 0, coinsBefore_ = 0, bought_ = 0;
 };
 
-// The game in this process until look says stop; pictures are real pixels
-// offscreen where SDL is built in.
-int RunGame(const std::string& dataDir, const std::string& out, const std::function<bool(int)>& look, int flow = 0) {
-  engine::Debug::SetConsoleEnabled(false);
-  engine::EngineSettings settings;
-  settings.headless = true;
-  settings.seed = 1;
-  settings.application.persistentDataPath = fs::absolute(dataDir).string();
-  const std::string content = tolvane_app::DefaultContentFolder();
-  settings.application.streamingAssetsPath = content;
-  engine::Engine::Init(settings);
-  engine::Screen::SetResolution(720, 1280);
-  engine::RenderSettings rs;
-  rs.width = 720;
-  rs.height = 1280;
-  std::unique_ptr<engine::RenderBackend> backend;
-#if TOLVANE_E2E_SDL
-  backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
-#endif
-  if (!backend || !backend->Init(rs)) {
-    backend = std::make_unique<engine::HeadlessRenderBackend>();
-    backend->Init(rs);
-  }
-  engine::RenderLoop::Attach(backend.get());
-  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, false), false, flow);
-  for (int frame = 1;; ++frame) {
-    engine::Engine::Step();
-    if (tolvane_app::StartFailed() || engine::Application::quitRequested()) {
-      std::ofstream(out, std::ios::app) << "stop the game ended\n";
-      break;
-    }
-    if (!look(frame)) break;
-  }
-  for (int i = 0; i < 3; ++i) engine::Engine::Step();  // a picture asked for last is written
-  engine::Engine::Shutdown();
-  engine::RenderLoop::Detach();
-  backend->Shutdown();
-  return 0;
-}
-
 // A player past the first level: it is played in a child, its saves kept in dir/data.
 e2e::ChildPlay PlayFirstLevel(const fs::path& dir, e2e::PlayOptions& o) {
   o.dataDir = (dir / "data").string();
@@ -221,7 +175,7 @@ TEST(SkinScreenRoad, FromHomeTheSkinScreenBuysAndWearsATubeAndTheHomeTabReturns)
   const fs::path notes = dir / "shopping.txt";
   const int status = e2e::RunInChild([&] {
     SkinShopping shopping(notes.string());
-    return RunGame(o.dataDir, notes.string(), [&](int frame) { return shopping.Look(frame); });
+    return e2e::RunGameInProcess(o.dataDir, notes.string(), [&](int frame) { return shopping.Look(frame); });
   });
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   std::string all;
@@ -250,7 +204,7 @@ TEST(SkinScreenRoad, ABackgroundWornInTheSkinScreenRepaintsTheHomeBehindIt) {
       auto* bg = home ? home->Get<engine::RawImage>("imgBg") : nullptr;
       return bg ? bg->texture() : nullptr;
     };
-    return RunGame(o.dataDir, notes.string(), [&](int frame) {
+    return e2e::RunGameInProcess(o.dataDir, notes.string(), [&](int frame) {
       if (frame > 6000) return false;
       switch (step) {
         case 0:
@@ -297,7 +251,7 @@ TEST(SkinScreenRoad, TheAddCoinShortcutTurnsTheSkinScreenToThePageThatStillSells
   const int status = e2e::RunInChild([&] {
     int step = 0, next = 0;
     auto note = [&](const std::string& line) { std::ofstream(notes, std::ios::app) << line << "\n"; };
-    return RunGame(o.dataDir, notes.string(), [&](int frame) {
+    return e2e::RunGameInProcess(o.dataDir, notes.string(), [&](int frame) {
       if (frame > 6000) return note("stop too many frames at step " + std::to_string(step)), false;
       if (frame < next) return true;
       next = frame + 20;
@@ -347,7 +301,7 @@ TEST(SkinScreenRoad, ALevelStartOffersTheFestivalBackgroundAndTheVideoPutsItOn) 
     using Tolvane::DragonYearActivityControl;
     int step = 0, at = 0;
     auto note = [&](const std::string& line) { std::ofstream(notes, std::ios::app) << line << "\n"; };
-    return RunGame(data.string(), notes.string(), [&](int frame) {
+    return e2e::RunGameInProcess(data.string(), notes.string(), [&](int frame) {
       if (frame > 6000) {
         std::string open;
         for (const auto& full : GameFramework::UIScreenRegistry::Names())
@@ -426,7 +380,7 @@ TEST(SkinScreenRoad, TheRankListFollowsTheHeadPassesCrossDragsAndOpensTheTitles)
         if (row && row->isPlayer) return sprite(row->ImageOf("imgCountry"));
       return std::string("no player row");
     };
-    return RunGame(data.string(), notes.string(), [&](int frame) {
+    return e2e::RunGameInProcess(data.string(), notes.string(), [&](int frame) {
       if (frame > 6000) return note("stop too many frames at step " + std::to_string(step)), false;
       if (frame < next) return true;
       next = frame + 10;
@@ -498,7 +452,7 @@ TEST(SkinScreenRoad, TheAvatarPopUpLooksAsItsReference) {
   const fs::path notes = dir / "notes.txt", shot = dir / "avatar-popup.png";
   const int status = e2e::RunInChild([&] {
     int step = 0, at = 0;
-    return RunGame(o.dataDir, notes.string(), [&](int frame) {
+    return e2e::RunGameInProcess(o.dataDir, notes.string(), [&](int frame) {
       if (frame > 6000) return false;
       if (step == 0) {
         if (Open("HomeMenuUI")) {

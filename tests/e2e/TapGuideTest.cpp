@@ -14,21 +14,15 @@
 #include <string>
 #include <vector>
 
-#include "app/GameLaunch.h"
-#include "engine/core/Application.h"
-#include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
-#include "engine/host/Engine.h"
 #include "engine/host/RenderLoop.h"
 #include "engine/input/Input.h"
-#include "engine/render/HeadlessRenderBackend.h"
-#include "engine/render/RenderBackend.h"
-#include "engine/render/Screen.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/screens/level/MainFunPropItem.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/PlaySummary.h"
+#include "tests/e2e/driver/GameInProcess.h"
 #include "tests/e2e/driver/Playthrough.h"
 #include "ui/core/BaseUI.h"
 #include "ui/core/UIModule.h"
@@ -183,44 +177,8 @@ class TapPresses {
 };
 
 int PressTapBooster(const std::string& dataDir, const std::string& out, const std::string& shot) {
-  engine::Debug::SetConsoleEnabled(false);
-  engine::EngineSettings settings;
-  settings.headless = true;
-  settings.seed = 1;
-  settings.application.persistentDataPath = fs::absolute(dataDir).string();
-  const std::string content = tolvane_app::DefaultContentFolder();
-  settings.application.streamingAssetsPath = content;
-  engine::Engine::Init(settings);
-  engine::Screen::SetResolution(720, 1280);
-  engine::RenderSettings rs;
-  rs.width = 720;
-  rs.height = 1280;
-  // Real pixels offscreen for the picture of the guide; headless where no offscreen video starts.
-  std::unique_ptr<engine::RenderBackend> backend;
-#if TOLVANE_E2E_SDL
-  backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
-#endif
-  if (!backend || !backend->Init(rs)) {
-    backend = std::make_unique<engine::HeadlessRenderBackend>();
-    backend->Init(rs);
-  }
-  engine::RenderLoop::Attach(backend.get());
-  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, false), false);
   TapPresses presses(out, shot);
-  for (int frame = 1;; ++frame) {
-    engine::Engine::Step();
-    if (tolvane_app::StartFailed() || engine::Application::quitRequested()) {
-      std::ofstream(out, std::ios::app) << "stop the game ended\n";
-      break;
-    }
-    if (!presses.Look(frame)) break;
-  }
-  // A few frames more, so a screenshot asked for last is written.
-  for (int i = 0; i < 3; ++i) engine::Engine::Step();
-  engine::Engine::Shutdown();
-  engine::RenderLoop::Detach();
-  backend->Shutdown();
-  return 0;
+  return e2e::RunGameInProcess(dataDir, out, [&](int frame) { return presses.Look(frame); });
 }
 
 std::vector<std::string> Lines(const fs::path& file) {

@@ -90,7 +90,6 @@ struct QuietSdkApp : GameFramework::ISdkAppServices {
 struct QuietResources : GameFramework::IResourceServices {
   void LoadAsset(const std::string&, std::function<void(GameFramework::ResourcesInfo*)>) override {}
   void LoadScene(const std::string& sceneName) override { engine::SceneManager::LoadScene(sceneName); }
-  void CheckResourceCollection() override {}
 };
 
 struct QuietUi : GameFramework::IUiServices {

@@ -325,6 +325,18 @@ def label(w, h, text, colour, font=SANS, size=None, bg=None):
     return svg(w, h, body)
 
 
+def cell(size, colour):
+    """A raised booster cell with a shine, in one colour's shades."""
+    defs = vgrad("face", c(colour + "Light"), c(colour))
+    body = ('<rect x="2" y="6" width="%d" height="%d" rx="32" fill="%s" opacity="0.25"/>'
+            '<rect x="2" y="2" width="%d" height="%d" rx="32" fill="%s"/>'
+            '<rect x="8" y="8" width="%d" height="%d" rx="26" fill="url(#face)"/>'
+            '<rect x="20" y="14" width="%d" height="36" rx="16" fill="%s" opacity="0.35"/>'
+            % (size - 4, size - 8, c("shadow"), size - 4, size - 8, c(colour + "Dark"),
+               size - 16, size - 20, size - 40, c("white")))
+    return svg(size, size, body, defs)
+
+
 def badge(w, h, colour, text=None):
     body = ('<path d="M6 4 L%g 4 L%g %g L%g %g L6 %g L%g %g Z" fill="%s"/>'
             % (w - 6, w - 18, h / 2, w - 6, h - 4, h - 4, 18, h / 2, c(colour + "Dark")) +
@@ -512,6 +524,11 @@ def build():
         sprite("PublickBtn", "anniuduan%d" % i, text, border=border)
     sprite("PublickBtn", "btn_close", icon_disc(72, "red", GLYPH["close"]))
     sprite("PublickBtn", "btn_back", icon_disc(72, "blue", GLYPH["back"]))
+    # The special gift's booster cells (coin pack, video pack) and its used-up button.
+    for name, colour in (("qyx_thlb_djd1", "gold"), ("qyx_thlb_djd2", "blue")):
+        sprite("PublickBtn", name, cell(180, colour))
+    text, border = button(240, 100, "grey")
+    sprite("PublickBtn", "qyx_bth_003", text, border=border)
 
     # Shared backgrounds: coins, panels, bars.
     sprite("PublickBK", "jb_d", coin(64))

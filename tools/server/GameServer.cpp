@@ -410,6 +410,22 @@ void GameServer::Routes() {
     return Envelope(0, "ok", {{"list", list}});
   });
 
+  // The log collector: keeps each batch's lines; its reply's code is a text.
+  http_->Post("/api/logs/collect", [this, before](const httplib::Request& req, httplib::Response& res) {
+    auto f = faults_.Take(req.method, req.path);
+    if (before(req, res, f)) return;
+    const json body = json::parse(req.body, nullptr, false);
+    json reply = {{"code", "1001"}, {"msg", "request body is not a log batch"}};
+    if (body.is_object() && body.contains("data") && body["data"].is_array()) {
+      std::vector<std::string> lines;
+      for (const auto& m : body["data"])
+        if (m.is_object() && m.contains("message") && m["message"].is_string()) lines.push_back(m["message"]);
+      store_.AddLogLines(lines);
+      reply = {{"code", "0"}, {"msg", "ok"}};
+    }
+    res.set_content(reply.dump(), "application/json");
+  });
+
   // The chat service: answers the last user message back, with the usage
   // block the client's reply reader expects.
   http_->Post(R"(/openai/deployments/[A-Za-z0-9_-]+/chat/completions)",

@@ -100,6 +100,7 @@ GameStore::GameStore(const std::string& path) {
       "CREATE TABLE IF NOT EXISTS public_data (uid INTEGER NOT NULL, dataKey TEXT NOT NULL, json TEXT NOT NULL,"
       " version INTEGER NOT NULL, PRIMARY KEY (uid, dataKey))");
   Exec("CREATE TABLE IF NOT EXISTS attachments (uid INTEGER NOT NULL, userId TEXT NOT NULL, attachment TEXT NOT NULL)");
+  Exec("CREATE TABLE IF NOT EXISTS log_lines (message TEXT NOT NULL)");
 }
 
 GameStore::~GameStore() { sqlite3_close(db_); }
@@ -319,6 +320,19 @@ std::vector<std::pair<std::string, std::string>> GameStore::Attachments(std::int
   Statement s(db_, "SELECT userId, attachment FROM attachments WHERE uid = ? ORDER BY rowid");
   s.Bind(1, uid);
   while (s.Step()) out.emplace_back(s.Text(0), s.Text(1));
+  return out;
+}
+
+void GameStore::AddLogLines(const std::vector<std::string>& messages) {
+  std::lock_guard lock(mutex_);
+  for (const auto& m : messages) Statement(db_, "INSERT INTO log_lines (message) VALUES (?)").Bind(1, m).Step();
+}
+
+std::vector<std::string> GameStore::LogLines() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> out;
+  Statement s(db_, "SELECT message FROM log_lines ORDER BY rowid");
+  while (s.Step()) out.push_back(s.Text(0));
   return out;
 }
 

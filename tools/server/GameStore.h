@@ -74,6 +74,10 @@ class GameStore {
   void AddAttachment(std::int64_t uid, const std::string& userId, const std::string& attachment);
   std::vector<std::pair<std::string, std::string>> Attachments(std::int64_t uid) const;
 
+  // The log collector's lines, in the order they came.
+  void AddLogLines(const std::vector<std::string>& messages);
+  std::vector<std::string> LogLines() const;
+
   static std::string Digest(const std::string& token);
 
  private:

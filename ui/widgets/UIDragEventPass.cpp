@@ -2,11 +2,29 @@
 
 #include <cmath>
 
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "ui/widgets/DragPass.h"
 #include "ui/widgets/UScrollRect.h"
 
 namespace GameFramework {
+
+UIDragEventPass* UIDragEventPass::MakeVerticalList(engine::GameObject* view, engine::RectTransform* content) {
+  if (!view) return nullptr;
+  if (auto* pass = view->GetComponent<UIDragEventPass>()) return pass;
+  // The view's own picture takes the pointer, so drags between the rows reach it.
+  if (auto* img = view->GetComponent<engine::Image>()) img->SetRaycastTarget(true);
+  auto* pass = view->AddComponent<UIDragEventPass>();
+  if (!view->GetComponent<engine::ScrollRect>()) {
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->horizontal = false;
+    scroll->movementType = engine::ScrollRect::MovementType::Clamped;
+    scroll->SetViewport(dynamic_cast<engine::RectTransform*>(&view->transform()));
+    scroll->SetContent(content);
+  }
+  return pass;
+}
 
 void UIDragEventPass::Find() {
   if (looked_) return;

@@ -8,6 +8,7 @@
 #include "engine/ui/EventInterfaces.h"
 
 namespace engine {
+class RectTransform;
 class ScrollRect;
 }
 
@@ -23,6 +24,11 @@ class UIDragEventPass : public engine::Behaviour,
   enum class Direction { Horizontal = 0, Vertical = 1 };
   engine::Ref<engine::GameObject> parentScroll;
   Direction m_direction = Direction::Vertical;
+
+  // Makes `view` a clamped vertical scroller of `content` (the view is its own
+  // viewport) that hands cross drags to `parentScroll`, set by the caller.
+  // A view that scrolls already keeps its own setup.
+  static UIDragEventPass* MakeVerticalList(engine::GameObject* view, engine::RectTransform* content);
 
   void OnBeginDrag(engine::PointerEventData& e) override;
   void OnDrag(engine::PointerEventData& e) override;

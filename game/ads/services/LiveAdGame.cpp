@@ -1,9 +1,9 @@
 #include "game/ads/services/LiveAdGame.h"
 
-#include "engine/ui/EventSystem.h"
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "game/ads/services/AdSdk.h"
+#include "game/board/control/AdjustToolMono.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/control/LevelLoader.h"
@@ -113,12 +113,8 @@ int LiveAdGame::CurLevelConfigType() { return Process() ? Process()->curLevelCon
 void LiveAdGame::SetOpenRestartPop() {
   if (auto* p = Process()) p->curProcessData.isOpenRestartPop = true;
 }
-bool LiveAdGame::EventSystemIsNull() { return engine::EventSystem::current() == nullptr; }
-void LiveAdGame::DebugEventSystem() {
-  auto* es = engine::EventSystem::current();
-  CLog::Log("当前EventSystem:", es ? "有" : "null");
-  CLog::Log("当前EventSystem对象:", es ? "EventSystem" : "null");
-}
+bool LiveAdGame::EventSystemIsNull() { return AdjustToolMono::EventSystemIsNull(); }
+void LiveAdGame::DebugEventSystem() { AdjustToolMono::DebugEventSystem(); }
 bool LiveAdGame::IsReleaseVersion() { return GameFramework::GlobalData::IsReleaseVersion(); }
 
 AdSettings LiveAdGame::Settings() {

@@ -53,14 +53,35 @@ bool CupStepUndo::UndoLast(std::vector<std::string>& steps) {
     return false;
   steps.pop_back();
   board.levelDataRecoder->RevocaWater(step.from, step.to, step.count, step.colorId, step.pourType, true);
-  target->waterItemCtrl->waterOpAccessor->SubWater(step.count);
-  source->waterItemCtrl->waterOpAccessor->AddWater(step.count, step.colorId, step.pourType == 0);
+  TakeBack(step.from, step.to, step.count, step.colorId, step.pourType == 0);
   for (CupItemCtrl* c : {target, source}) {
     c->CheckCupIsCom(false);
     CupCtrl::Instance().levelDataRecoder->SyncCupData(
         c->cupItemData, true, [c](const std::vector<int>& colours) { c->waterItemCtrl->SyncData(colours); });
     if (c->waterItemCtrl->waterOpAccessor) c->waterItemCtrl->waterOpAccessor->GetPareOperateColorID(true);
   }
+  return true;
+}
+
+bool CupStepUndo::TakeBack(int from, int to, int count, int colorId, bool onTop) {
+  if (CupCtrl::StickMode()) {
+    if (StickStepUndo::MovePiecesBack(from, to, count)) return true;
+    GameFramework::CLog::Error("撤回的球无法放回：" + std::to_string(to) + "->" + std::to_string(from));
+    return false;
+  }
+  auto water = [](int tube) -> WaterOpAccessor* {
+    if (!CupCtrl::HasInstance() || !CupCtrl::Instance().itemControl) return nullptr;
+    auto* t = CupCtrl::Instance().itemControl->GetCupItemCtrlByIndex(tube);
+    return t && t->waterItemCtrl ? t->waterItemCtrl->waterOpAccessor.get() : nullptr;
+  };
+  auto* giver = water(from);
+  auto* receiver = water(to);
+  if (!giver || !receiver) {
+    GameFramework::CLog::Error("撤回的试管不存在：" + std::to_string(to) + "->" + std::to_string(from));
+    return false;
+  }
+  receiver->SubWater(count);
+  giver->AddWater(count, colorId, onTop);
   return true;
 }
 

@@ -103,8 +103,11 @@ class IActivityServices {
   // SpecialGiftUIControl: CheckActivity, then isStart; CurTimeCount in seconds.
   virtual bool SpecialGiftIsStart() = 0;
   virtual int SpecialGiftCurTimeCount() = 0;
-  // OnlineRewardControl: whether its entry shows.
+  // OnlineRewardControl: whether its entry shows; a reached stage waits to be
+  // collected; else the seconds to the next stage (the entry's count-down).
   virtual bool OnlineRewardShow() = 0;
+  virtual bool OnlineRewardCanGet() = 0;
+  virtual int OnlineRewardNextSeconds() = 0;
   // The gold-coin collect pop-up: DragonYearActivityControl's offer, adding
   // coins, and a video's random amount (drawn and added).
   virtual CollectOffer GoldCoinCollect() = 0;
@@ -205,6 +208,8 @@ class NoActivities : public IActivityServices {
   bool SpecialGiftIsStart() override { return false; }
   int SpecialGiftCurTimeCount() override { return 0; }
   bool OnlineRewardShow() override { return false; }
+  bool OnlineRewardCanGet() override { return false; }
+  int OnlineRewardNextSeconds() override { return 0; }
   CollectOffer GoldCoinCollect() override { return {}; }
   void DragonAddGoldCoin(int) override {}
   int DragonGoldByVideo() override { return 0; }

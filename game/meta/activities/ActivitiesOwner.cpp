@@ -118,6 +118,12 @@ int ActivitiesOwner::SpecialGiftCurTimeCount() {
 bool ActivitiesOwner::OnlineRewardShow() {
   return OnlineRewardControl::HasInstance() && OnlineRewardControl::I()->EntryShown();
 }
+bool ActivitiesOwner::OnlineRewardCanGet() {
+  return OnlineRewardControl::HasInstance() && OnlineRewardControl::I()->CheckHaveRewardGet();
+}
+int ActivitiesOwner::OnlineRewardNextSeconds() {
+  return OnlineRewardControl::HasInstance() ? OnlineRewardControl::I()->GetNextStageGapTime() : 0;
+}
 CollectOffer ActivitiesOwner::GoldCoinCollect() {
   const auto& d = Dragon();
   return {d.getGlodCoinNum, d.getGlodNeedCoin, d.minGoldNumByAD, d.maxGoldNumByAD};

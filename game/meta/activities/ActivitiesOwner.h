@@ -88,6 +88,8 @@ class ActivitiesOwner : public FreshPlayerActivities {
   bool SpecialGiftIsStart() override;
   int SpecialGiftCurTimeCount() override;
   bool OnlineRewardShow() override;
+  bool OnlineRewardCanGet() override;
+  int OnlineRewardNextSeconds() override;
   CollectOffer GoldCoinCollect() override;
   void DragonAddGoldCoin(int n) override;
   int DragonGoldByVideo() override;

@@ -6,7 +6,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/text/BigNumExtension.h"
@@ -74,15 +73,7 @@ void RankList_insertUI::Awake() {
     hostScroll_ = engine::Ref<engine::GameObject>(*scroll);
   // The rows scroll up and down in their view; a drag across turns the host's pages.
   for (auto [view, content] : {std::pair{"RankScrollView", "Content"}, std::pair{"RankScrollView_S", "Content_S"}})
-    if (auto* go = Get(view); go && !go->GetComponent<engine::ScrollRect>()) {
-      if (auto* img = go->GetComponent<engine::Image>()) img->SetRaycastTarget(true);
-      go->AddComponent<GameFramework::UIDragEventPass>();
-      auto* scroll = go->AddComponent<engine::ScrollRect>();
-      scroll->horizontal = false;
-      scroll->movementType = engine::ScrollRect::MovementType::Clamped;
-      scroll->SetViewport(dynamic_cast<engine::RectTransform*>(&go->transform()));
-      scroll->SetContent(Get<engine::RectTransform>(content));
-    }
+    GameFramework::UIDragEventPass::MakeVerticalList(Get(view), Get<engine::RectTransform>(content));
   for (const char* content : {"Content", "Content_S"})
     if (auto* go = Get(content); go && !go->GetComponent<GameFramework::VerticalLayout_M>()) {
       auto* layout = go->AddComponent<GameFramework::VerticalLayout_M>();

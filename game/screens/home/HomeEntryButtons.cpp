@@ -73,7 +73,13 @@ const std::vector<HomeEntry>& HomeEntryButtons::Entries() {
        &StickScreenEntry::Open},
       {"btnOnlineReward", "online reward", &CurProcessData::isOpenOnlineReward,
        [] { return ActivityServices()->OnlineRewardShow(); },
-       [] { HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "OnlineRewardUI", {}); }},
+       [] { HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "OnlineRewardUI", {}); }, "texOnlineRewardT",
+       [] {
+         // A stage to collect shows the get label (with the dot) in the count-down's place.
+         if (ActivityServices()->OnlineRewardCanGet()) return std::string();
+         return ExtesionMethod::GetMinSecStr_H(ActivityServices()->OnlineRewardNextSeconds(), false);
+       },
+       "objOnlineRewardRedNode", [] { return ActivityServices()->OnlineRewardCanGet(); }},
       {"btnWheelR", "lucky wheel", nullptr, [] { return ActivityServices()->WheelEntrySeconds() > 0; },
        &HomeEntryButtons::OpenWheel, "texWheelRT",
        [] { return ExtesionMethod::GetMinSecStr_H(ActivityServices()->WheelEntrySeconds(), false); }},

@@ -8,6 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "framework/CLog.h"
+#include "game/board/control/AdjustToolMono.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeScreenSize.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
@@ -191,7 +192,8 @@ void HomeMenuUICtrl::InitLevelScroll(GameFramework::UScrollRect::EdgeAction slid
 
 void HomeMenuUICtrl::OnHomeLevelItemSpawned(engine::GameObject* go) {
   if (!go) return;
-  if (!homeLevelItemScroll || !HomeOpen() ||
+  // The list places its items only while the scene's tuning tool stands.
+  if (!homeLevelItemScroll || !HomeOpen() || !AdjustToolMono::instance() ||
       static_cast<int>(homeLevelItems.size()) >= needLoadHomeItemNum) {
     ReturnToPool(go);
     return;

@@ -12,6 +12,7 @@
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/level/LevelControl.h"
+#include "game/level/boosters/MainFunPropItemOutlets.h"
 #include "game/level/boosters/PropControlBase.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/foundation/services/SkinServices.h"
@@ -28,10 +29,7 @@ namespace Tolvane::UI::MainMenu {
 using GameFramework::UIExtension;
 
 namespace {
-// The looks in ItemState order (1 to 5).
-constexpr std::array<const char*, 5> kLooks = {"btnDirecUseItem", "DirecUseItemGray", "objADItem", "ADItemGray",
-                                               "btnForceGuide"};
-constexpr std::array<const char*, 5> kIcons = {"imgIcon01", "imgIcon02", "imgIcon03", "imgIcon04", "imgIcon05"};
+namespace Outlet = MainFunPropOutlet;
 constexpr const char* kAtlas = "MainFunUI";
 
 void SetActive(engine::GameObject* go, bool on) {
@@ -44,7 +42,7 @@ MainFunPropItem::~MainFunPropItem() { Unlink(); }
 void MainFunPropItem::Awake() {
   BaseItem::Awake();
   UtilityHelper::ChangeFont(gameObject());
-  if (auto* bubble = Get("objTipGuide")) {
+  if (auto* bubble = Get(Outlet::kTipGuide)) {
     // The bubble is drawn above the board and the other buttons.
     auto* canvas = bubble->GetComponent<engine::Canvas>();
     if (!canvas) canvas = bubble->AddComponent<engine::Canvas>();
@@ -63,8 +61,7 @@ void MainFunPropItem::SetButtonBackgrounds() {
   const int bg = SkinServices()->BgSkinResId();
   const bool ball = bg == 12 || LevelHomeServices()->IsNewHomeOpen() || LevelControl::I()->stickInModel;
   const char* sprite = ball ? "anniu_5" : bg == 15 ? "anniu_44" : "anniu_4";
-  // The video look's background is its video button.
-  for (const char* name : {"btnDirecUseItem", "DirecUseItemGray", "btnItemAD", "ADItemGray", "btnForceGuide"})
+  for (const char* name : Outlet::kBackgrounds)
     if (auto* img = Get<engine::Image>(name)) AtlasExtension::SetSpriteNew(img, sprite, kAtlas);
 }
 
@@ -81,12 +78,12 @@ void MainFunPropItem::SetData(PropControlBase* control) {
 
 void MainFunPropItem::RefreshShow() {
   auto* c = propControl;
-  for (const char* name : kIcons)
+  for (const char* name : Outlet::kIcons)
     if (auto* img = Get<engine::Image>(name)) AtlasExtension::SetSpriteNew(img, c->iconName, c->iconAtlasName, true);
-  if (auto* t = Get<engine::Text>("texTipGuide")) t->SetText(c->GetGuideStr());
+  if (auto* t = Get<engine::Text>(Outlet::kTipText)) t->SetText(c->GetGuideStr());
   const bool addCup = c->propType == ItemType::AddCup;
   const bool tap = c->propType == ItemType::AddTap;
-  for (const char* name : {"texItemADNum", "texItemADNumGray"}) {
+  for (const char* name : Outlet::kVideoCounts) {
     auto* t = Get<engine::Text>(name);
     if (!t) continue;
     t->gameObject().SetActive(!addCup);
@@ -98,17 +95,16 @@ void MainFunPropItem::RefreshShow() {
     }
   }
   const bool plus = tap && c->addNumByAD <= 0;
-  SetActive(Get("texAddSign"), plus);
-  SetActive(Get("texAddSignGray"), plus);
+  for (const char* name : Outlet::kAddSigns) SetActive(Get(name), plus);
   // A video look with nothing to count shows no badge, not an empty pill.
-  for (const char* name : {"texItemADNum", "texItemADNumGray"}) {
+  for (const char* name : Outlet::kVideoCounts) {
     auto* t = Get<engine::Text>(name);
     if (!t || !t->transform().parent()) continue;
     const bool counted = t->gameObject().activeSelf() && !t->text().empty();
     t->transform().parent()->gameObject().SetActive(counted || plus);
   }
   const engine::Vector2 iconAt = addCup ? engine::Vector2{0, 0} : engine::Vector2{0, 16};
-  for (const char* name : {"imgIcon03", "imgIcon04"})
+  for (const char* name : Outlet::kBadgedIcons)
     if (auto* img = Get<engine::RectTransform>(name)) img->SetAnchoredPosition(iconAt);
   RefreshItemNumShow();
 }
@@ -116,13 +112,13 @@ void MainFunPropItem::RefreshShow() {
 void MainFunPropItem::RefreshItemNumShow() {
   if (!propControl) return;
   const std::string n = std::to_string(propControl->curHaveNum());
-  for (const char* name : {"texItemNum", "texItemNumGray"})
+  for (const char* name : Outlet::kCounts)
     if (auto* t = Get<engine::Text>(name)) t->SetText(n);
 }
 
 void MainFunPropItem::SetGrayLook(bool gray) {
   const engine::Color tint = gray ? engine::Color{0.5f, 0.5f, 0.5f, 1} : engine::Color{1, 1, 1, 1};
-  for (const char* name : {"DirecUseItemGray", "ADItemGray"}) {
+  for (const char* name : Outlet::kGrayLooks) {
     auto* go = Get(name);
     if (!go) continue;
     if (auto* img = go->GetComponent<engine::Image>()) img->SetRaycastTarget(gray);
@@ -142,17 +138,17 @@ void MainFunPropItem::BindClicks() {
       action();
     });
   };
-  bind("btnDirecUseItem", [c] { c->Use(1, true); });
+  bind(Outlet::kUse, [c] { c->Use(1, true); });
   // An empty booster's video button: the watched video gives the booster.
-  if (auto* video = Get<engine::Button>("btnItemAD")) {
+  if (auto* video = Get<engine::Button>(Outlet::kVideo)) {
     video->onClick.RemoveAllListeners();
     ListenLevelVideoBtn(video, "item", nullptr, [c](bool watched) {
       if (watched) c->UseItemByAD();
     });
   }
   // The guided use is free but reported.
-  bind("btnForceGuide", [c] { c->UseDirect(1, true); });
-  for (const char* name : {"DirecUseItemGray", "ADItemGray"}) {
+  bind(Outlet::kForceGuide, [c] { c->UseDirect(1, true); });
+  for (const char* name : Outlet::kGrayLooks) {
     bind(name, [c] {
       const std::string tip = c->GetGrayTipStr();
       if (!tip.empty()) UtilityHelper::ShowTips<TipUI>(tip);
@@ -162,9 +158,9 @@ void MainFunPropItem::BindClicks() {
 
 // The bubble wears the first background skin's colours until skins can be chosen.
 void MainFunPropItem::RefreshTipGuideSkin() {
-  if (auto* bg = Get<engine::Image>("imgTipGuideBg")) AtlasExtension::SetSpriteNew(bg, "qyx_yd_k01", kAtlas);
-  if (auto* arrow = Get<engine::Image>("imgTipGuideArrow")) AtlasExtension::SetSpriteNew(arrow, "qyx_yd_jt01", kAtlas);
-  if (auto* t = Get<engine::Text>("texTipGuide")) t->SetColor({64 / 255.0f, 55 / 255.0f, 72 / 255.0f, 1});
+  if (auto* bg = Get<engine::Image>(Outlet::kTipBg)) AtlasExtension::SetSpriteNew(bg, "qyx_yd_k01", kAtlas);
+  if (auto* arrow = Get<engine::Image>(Outlet::kTipArrow)) AtlasExtension::SetSpriteNew(arrow, "qyx_yd_jt01", kAtlas);
+  if (auto* t = Get<engine::Text>(Outlet::kTipText)) t->SetColor({64 / 255.0f, 55 / 255.0f, 72 / 255.0f, 1});
 }
 
 void MainFunPropItem::RefreshCurItemState(ItemState state) {
@@ -172,15 +168,15 @@ void MainFunPropItem::RefreshCurItemState(ItemState state) {
   if (!propControl || state == propControl->curItemState) return;
   propControl->curItemState = state;
   const int shown = static_cast<int>(state) - 1;
-  for (int i = 0; i < static_cast<int>(kLooks.size()); ++i) SetActive(Get(kLooks[static_cast<size_t>(i)]), i == shown);
+  for (int i = 0; i < static_cast<int>(Outlet::kLooks.size()); ++i) SetActive(Get(Outlet::kLooks[static_cast<size_t>(i)]), i == shown);
 }
 
 void MainFunPropItem::SetMask(bool block) {
-  if (auto* mask = Get<engine::Image>("imgMask")) mask->SetRaycastTarget(block);
+  if (auto* mask = Get<engine::Image>(Outlet::kMask)) mask->SetRaycastTarget(block);
 }
 
 void MainFunPropItem::RefreshTipGuideAima() {
-  auto* bubble = Get("objTipGuide");
+  auto* bubble = Get(Outlet::kTipGuide);
   if (!propControl || !bubble) return;
   if (!propControl->isShowTipGuide) {
     bubble->SetActive(false);

@@ -8,6 +8,7 @@
 #include "framework/CLog.h"
 #include "framework/UpdateManager.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/data/GameConsts.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelModeBase.h"
 #include "game/level/NormalLevelControl.h"
@@ -30,8 +31,7 @@ bool LipstickActive() {
 }
 
 std::string ItemTemplate() {
-  return LevelProcessSwitches()->isOpenIOS_CSK() ? "ui/MainMenu_IOS/items/mainfunpropitem"
-                                                 : "ui/MainMenu/items/mainfunpropitem";
+  return LevelProcessSwitches()->isOpenIOS_CSK() ? ABPATH::MainFunPropItem_ios : ABPATH::MainFunPropItem;
 }
 }  // namespace
 

@@ -343,7 +343,7 @@ void MainFunUI::BindButtons() {
         SkinServices()->AddVideoPlayNum();
         LevelPlayServices()->SkipLevel();
       });
-  if (LevelProcessSwitches()->isOpenLipstickM()) {
+  if (LevelProcessSwitches()->isOpenLipstickM() && Bound("btnEnterLipModel")) {
     UIExtension::AddClick(Get<engine::Button>("btnEnterLipModel"), [self] {
       AudioCtrl::Instance().PlayAudio(AudioDefine::btnSound);
       if (auto s = self()) s->EnterLipstickMode();
@@ -426,6 +426,7 @@ void MainFunUI::PlayBreakRecord() {
 // The banner's texts slide in from both sides, rest two seconds and the banner
 // fades out growing; its picture blinks meanwhile.
 void MainFunUI::PlayLevelUpUp() {
+  if (!Bound("objLevelUpUp")) return;
   auto* group = Get<engine::CanvasGroup>("objLevelUpUp");
   auto* top = Get<engine::RectTransform>("texLevelUpTop");
   auto* down = Get<engine::RectTransform>("texLevelUpDown");
@@ -458,6 +459,7 @@ void MainFunUI::PlayLevelUpUp() {
 }
 
 void MainFunUI::ResetLevelUpUp() {
+  if (!Bound("objLevelUpUp")) return;
   levelUpSeq_.Kill();
   levelUpLoop_.Kill();
   auto* group = Get<engine::CanvasGroup>("objLevelUpUp");
@@ -864,7 +866,7 @@ void MainFunUI::RefreshQuickMask() {
     if (auto* go = Get(name)) go->SetActive(on);
   if (auto* b = Get<engine::Button>("btnRestart")) b->SetInteractable(!on);
   // The lipstick buttons are there only once a lipstick run has started (not on the ball screen).
-  if (!pop.LipstickStarted()) return;
+  if (!pop.LipstickStarted() || !Bound("btnEnterLipModel")) return;
   for (const char* name : {"btnEnterLipModel", "btnExitLipModel"})
     if (auto* b = Get<engine::Button>(name)) b->SetInteractable(!on);
 }

@@ -93,6 +93,8 @@ class MainFunUI : public GameFramework::BaseUI {
   void RefreshChampionCount(bool panel);
   void PlayLevelUpUp();
   void ResetLevelUpUp();
+  // The layout binds the outlet (the ball screen binds no lipstick or level-up parts: they do nothing there).
+  bool Bound(const char* name) const { return objectList().count(name) > 0; }
   void PulseCountDown();
   // The ball board's introduction, once on the guided ball level and once on the normal line.
   void ShowStickModelIntro();

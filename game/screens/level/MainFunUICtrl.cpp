@@ -254,6 +254,10 @@ void MainFunUICtrl::OnReRankEffOver() {
   reRankActionTime.RemoveTimeCount();
   if (auto ui = mainFunUI()) ui->RefreshLvStateTip(false, "", false);
   LevelPlayServices()->ClearReRanking();
+  // The way check stands aside while the effect shows: a pour made on the
+  // re-dealt board meanwhile may have left it without a way, and no later
+  // move would look again (an endless run would never end).
+  CheckCurLevelIsHaveWay();
 }
 
 namespace {

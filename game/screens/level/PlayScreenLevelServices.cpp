@@ -41,8 +41,11 @@ void PlayScreenLevelServices::CheckCurLevelIsHaveWay() { Ctrl().CheckCurLevelIsH
 void PlayScreenLevelServices::PlayReRankEff(std::function<void()> onOver) { Ctrl().PlayReRankEff(std::move(onOver)); }
 void PlayScreenLevelServices::SetCanPopEndUI(bool on) { Ctrl().canPopEndUI = on; }
 void PlayScreenLevelServices::ShowOutlet(const char* name, bool on) {
-  if (auto ui = Ctrl().mainFunUI())
-    if (auto* go = ui->Get(name)) go->SetActive(on);
+  // A screen still loading has no objects yet (its layout's own state stands), and the ball
+  // screen binds no lipstick outlets: neither is a missing outlet.
+  auto ui = Ctrl().mainFunUI();
+  if (!ui || !ui->objectList().count(name)) return;
+  if (auto* go = ui->Get(name)) go->SetActive(on);
 }
 void PlayScreenLevelServices::ClearIsLevelUp() { GameSettleUICtrl::Instance().IsLevelUp = false; }
 void PlayScreenLevelServices::SetIsSkipLevel(bool on) { GameSettleUICtrl::Instance().isSkipLevel = on; }

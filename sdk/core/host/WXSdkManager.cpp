@@ -4,6 +4,7 @@
 
 #include "engine/core/Debug.h"
 #include "framework/CLog.h"
+#include "framework/services/TestResets.h"
 #include "sdk/core/cache/CashDataUtility.h"
 
 namespace ZanthSDK {
@@ -23,6 +24,18 @@ void WXSdkManager::OnNewEventOnlyOnce(const std::string& eventId, const std::str
   if (adsHandler) adsHandler->OnNewEvent(eventId, jsonProperties);
   keys.push_back(eventId);
   CashDataUtility::SaveCashData();
+}
+
+WXSdkManager& MiniGameHost() {
+  static WXSdkManager host;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("MiniGameHost", [] { host = WXSdkManager{}; });
+  return host;
+}
+
+void InstallDesktopMiniGameHost() {
+  if (MiniGameHost().HasHandler()) return;
+  MiniGameHost().Init(std::make_unique<NoMiniGameHost>());
+  GameFramework::CLog::SDKLog("no mini-game host on a desktop: its ads, share, login and reports answer empty");
 }
 
 }  // namespace ZanthSDK

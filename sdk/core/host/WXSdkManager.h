@@ -85,9 +85,42 @@ class WXSdkManager {
   std::optional<WXAccountInfo> GetAccountInfoSync() { return adsHandler ? adsHandler->GetAccountInfoSync() : std::nullopt; }
   bool AdsIsReady();
   void OnNewEventOnlyOnce(const std::string& eventId, const std::string& jsonProperties);
+  bool HasHandler() const { return adsHandler != nullptr; }
 
  private:
   std::unique_ptr<WXSdkHandler> adsHandler;
 };
+
+// No mini-game host: a desktop has none. Ads are never ready, a video calls
+// back not watched, a login calls back failed, the rest is dropped.
+class NoMiniGameHost : public WXSdkHandler {
+ public:
+  void Update() override {}
+  void CreateBanner(const std::vector<WXCreateBannerAdParam>&) override {}
+  void CreateInterstitial(const std::vector<WXCreateInterstitialAdParam>&) override {}
+  void CreateVideo(const std::vector<WXCreateRewardedVideoAdParam>&) override {}
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  void ShowInterstitial() override {}
+  void ShowVideo(std::function<void(const std::string&, bool)> callback) override {
+    if (callback) callback("", false);
+  }
+  bool AdsIsReady() override { return false; }
+  void ReportEventNow(const std::string&, const std::string&) override {}
+  void ReportEventCount(const std::string&, const std::string&, WxReportType) override {}
+  void OnNewEvent(const std::string&, const std::string&) override {}
+  void ShareAppMessage(const std::string&, const std::string&) override {}
+  std::string GetOnlineConfigParams(const std::string&) override { return {}; }
+  void ShowToast(const std::string&) override {}
+  std::optional<WXAccountInfo> GetAccountInfoSync() override { return std::nullopt; }
+  void Login(int, std::function<void(int, const std::string&)> callback) override {
+    if (callback) callback(-1, "");
+  }
+};
+
+// The app's mini-game host adapter. The SDK's install gives it its handler:
+// on a desktop the absent one, said once in the log.
+WXSdkManager& MiniGameHost();
+void InstallDesktopMiniGameHost();
 
 }  // namespace ZanthSDK

@@ -38,11 +38,7 @@ std::string F(float v) {
   return s;
 }
 
-const char* GroupName(DomainGroup g) {
-  static const char* names[] = {"None", "A", "B", "C", "D", "E", "F", "G", "H"};
-  const int i = static_cast<int>(g);
-  return i >= 0 && i <= 8 ? names[i] : "None";
-}
+std::string GroupName(DomainGroup g) { return GameFramework::ResourceCollection::GroupName(g); }
 
 }  // namespace
 
@@ -112,8 +108,18 @@ engine::Routine AppUserManager::RewardLater(std::shared_ptr<IDriveEvaluateProced
 
 bool AppUserManager::ShowEvaluate_M(std::function<void()> CloseBackCall) {
   if (!IsCanShowEvaluate()) return false;
-  // No resource collection is shipped: the default layout serves every domain.
-  EvaluateUI::Open(Param(), nullptr, std::move(CloseBackCall));
+  // The build's collection may name a rating layout of its domain group; else the default one.
+  engine::GameObject* layout = nullptr;
+  if (auto collection = GameFramework::ResourceCollection::Load()) {
+    if (collection->domainGroup != DomainGroup::None && !collection->Evaluate.empty()) {
+      if (auto* tpl = engine::Resources::Load<engine::ObjectTemplate>(collection->Evaluate))
+        layout = tpl->Instantiate();
+      else
+        CLog::Warning("线上评价异常：no template " + collection->Evaluate);
+    }
+    CLog::SDKLog("评价采取域名[" + GroupName(collection->domainGroup) + "]的资源[" + collection->Evaluate + "]");
+  }
+  EvaluateUI::Open(Param(), layout, std::move(CloseBackCall));
   return true;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "framework/MsgDispatcher.h"
+#include "framework/settings/ResourceCollection.h"
 #include "sdk/services/user/IAntiAddiction.h"
 #include "sdk/services/user/IDriveEvaluateProcedure.h"
 #include "sdk/services/user/ILoginProcedure.h"
@@ -26,7 +27,7 @@ class GameObject;
 
 namespace ZanthSDK {
 
-enum class DomainGroup { None = 0, A = 1, B = 2, C = 3, D = 4, E = 5, F = 6, G = 7, H = 8 };
+using DomainGroup = GameFramework::DomainGroup;
 
 class AppUserManager : public engine::Behaviour {
  public:

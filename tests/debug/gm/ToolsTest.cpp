@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "debug/gm/AdjustToolMono.h"
+#include "game/board/control/AdjustToolMono.h"
 #include "debug/gm/ReadBlockData.h"
 #include "debug/gm/Tilemap.h"
 #include "game/board/control/CupCtrl.h"

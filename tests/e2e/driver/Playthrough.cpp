@@ -19,12 +19,14 @@
 #include "app/GameLaunch.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/host/Engine.h"
 #include "engine/host/RenderLoop.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/net/WebRequestManager.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
@@ -41,10 +43,13 @@
 #include "game/level/LevelControl.h"
 #include "game/level/modes/EndlessLevelFactory.h"
 #include "game/level/modes/StickLevelControl.h"
+#include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/screens/level/PlayBoard.h"
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/GuideControl.h"
 #include "game/screens/home/HomeMenuUI.h"
+#include "net/base/NetSettings.h"
+#include "net/login/LoginControl.h"
 #include "ui/core/BaseUI.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -252,12 +257,14 @@ class Session {
     if (!ui) return Waiting("no UI module");
     LevelControl* lc = LevelControl::HasInstance() ? LevelControl::I() : nullptr;
     NoteOpenings(ui);
-    if (!Open(ui, "HomeMenuUI"))
+    if (!Home(ui))
       homeSince_ = -1;
     else if (homeSince_ < 0)
       homeSince_ = frame_;
     CheckLevelEnd(ui, lc);
-    if (static_cast<int>(r_.lines.size()) >= o_.levels) {
+    // With no levels asked for, the run is its visits.
+    if (static_cast<int>(r_.lines.size()) >= o_.levels &&
+        (o_.levels > 0 || (nextVisit_ >= o_.visits.size() && visiting_.empty() && !inLevel_))) {
       r_.stop = "done";
       return false;
     }
@@ -369,7 +376,7 @@ class Session {
     auto main = Open(ui, "MainFunUI");
     if (!main) main = Open(ui, "MainFun_StickModelUI");
     std::string popup = Popup(ui);
-    const bool board = BoardLoaded() && !Open(ui, "HomeMenuUI") && !Open(ui, "HomeUI");
+    const bool board = BoardLoaded() && !Home(ui) && !Open(ui, "HomeUI");
     // A lipstick run under way is taken up again from a normal level's button.
     if (main && popup.empty() && o_.lipstick && Open(ui, "MainFunUI"))
       if (auto* enter = main->Get("btnEnterLipModel"); enter && enter->activeInHierarchy() && BoardLoaded())
@@ -380,18 +387,28 @@ class Session {
       return PlayBoard();
     }
     if (!popup.empty()) return Stuck(popup);
-    if (auto s = Open(ui, "HomeMenuUI"); s && VisitDue())
+    if (auto s = Home(ui); s && VisitDue())
       if (auto visit = Visit(s)) return *visit;
+    // The ball home opens its visit's page a moment after the home itself.
+    if (auto s = Open(ui, "HomeMenu_StickModelUI"); s && !visiting_.empty() && frame_ - homeSince_ < 120)
+      return Waiting("the ball home's page for " + visiting_);
     if (auto s = Open(ui, "HomeMenuUI"); s && o_.endgame) return Press(s, "btnEndgameLevelModel", "HomeMenuUI");
     if (auto s = Open(ui, "HomeMenuUI"); s && o_.endless && !homeEntryTapped_) {
       homeEntryTapped_ = PressShown(s, {"btnEndLessModel", "btnEndLessLevelModel"}, "HomeMenuUI") && nextAction_ > frame_;
       return true;
     }
-    if (auto s = Open(ui, "HomeMenuUI")) {
+    if (auto s = Home(ui)) {
       visiting_.clear();  // back on the plain home: the visit is over
-      return Press(s, "btnStart", "HomeMenuUI");
+      return Press(s, "btnStart", s->ClassName());
     }
-    if (auto s = Open(ui, "HomeUI")) return Press(s, "btnStart", "HomeUI");
+    if (auto s = Open(ui, "HomeUI")) {
+      // Online, the player waits on the title for the login: a home opened
+      // before the cloud's records arrive keeps the level it showed.
+      if (!o_.server.empty() && !(CommonGameModule::Login::LoginControl::HasInstance() &&
+                                  CommonGameModule::Login::LoginControl::I()->isLoginSuc))
+        return Waiting("the login");
+      return Press(s, "btnStart", "HomeUI");
+    }
     return Waiting(std::string("no screen (level control ") + (lc ? "there" : "missing") + ", hub's board " +
                    (lc && lc->board ? "there" : "missing") + ", board loaded " + (BoardLoaded() ? "yes" : "no") +
                    ", tube views " + std::to_string(TubeViews()) + ")");
@@ -417,7 +434,8 @@ class Session {
   };
 
   bool VisitDue() const {
-    return nextVisit_ < o_.visits.size() && static_cast<int>(r_.lines.size()) >= o_.visits[nextVisit_].afterWon;
+    return nextVisit_ < o_.visits.size() && static_cast<int>(r_.lines.size()) >= o_.visits[nextVisit_].afterWon &&
+           static_cast<int>(r_.ballLines.size()) >= o_.visits[nextVisit_].afterBallWon;
   }
 
   // At the home with a visit due: its entry is tapped once it shows; one that
@@ -429,8 +447,10 @@ class Session {
       if (homeSince_ >= 0 && frame_ - homeSince_ < 120) return Waiting("the home's entry " + v.entry);
       return std::nullopt;
     }
-    if (!Press(home, v.entry, "HomeMenuUI")) return false;
+    if (!Press(home, v.entry, home->ClassName())) return false;
     visiting_ = v.name;
+    chaptersBefore_ = Tolvane::SpuzzleLevelControl::HasInstance() ? Tolvane::SpuzzleLevelControl::I()->getChapters.size() : 0;
+    rewardsSeen_ = false;
     unlockTried_ = false;
     r_.visited.push_back(v.name.empty() ? v.entry : v.name);
     ++nextVisit_;
@@ -448,6 +468,23 @@ class Session {
         if (cal->IsLoadOver() && Centre(cal->Get(b), at)) return Press(cal, b, "TrophyChall_insertUI");
       visiting_.clear();  // the day is done: nothing to play
       return std::nullopt;
+    }
+    // The collection's chapter page on the ball home: the chapter's covered
+    // pieces played one by one; once it is collected, its picture looked at
+    // among the collected ones, then back to the home page.
+    if (auto s = Open(ui, "LevelPuzzleUI")) {
+      if (!s->IsLoadOver()) return Waiting("LevelPuzzleUI");
+      const bool collected = Tolvane::SpuzzleLevelControl::I()->getChapters.size() > chaptersBefore_;
+      engine::Vector2 at;
+      if (!collected) return PressShown(s, {"btnStart", "btnNext"}, "LevelPuzzleUI");
+      if (!rewardsSeen_) {
+        rewardsSeen_ = true;
+        return Press(s, "btnReward", "LevelPuzzleUI");
+      }
+      if (Centre(s->Get("objRewards"), at)) return Press(s, "btnBack", "LevelPuzzleUI");
+      visiting_.clear();
+      if (auto home = Open(ui, "HomeMenu_StickModelUI")) return Press(home, "btnHome", "HomeMenu_StickModelUI");
+      return Waiting("the ball home under LevelPuzzleUI");
     }
     // The picture puzzle: one block uncovered with the diamonds held, then back.
     if (auto s = Open(ui, "DiamondPuzzleUI")) {
@@ -485,10 +522,16 @@ class Session {
     auto s = ui->GetUI(name);
     return s && s->gameObject() && s->gameObject()->activeInHierarchy() ? s : nullptr;
   }
+  // The home that is open: the normal one or the ball home.
+  static std::shared_ptr<GameFramework::BaseUI> Home(GameFramework::UIModule* ui) {
+    if (auto s = Open(ui, "HomeMenuUI")) return s;
+    return Open(ui, "HomeMenu_StickModelUI");
+  }
 
   // Open screens other than the ones the player knows how to go through.
   std::string Popup(GameFramework::UIModule* ui) {
     static const std::set<std::string> kKnown = {"MainFunUI", "MainFun_StickModelUI", "HomeUI", "HomeMenuUI",
+                                                 "HomeMenu_StickModelUI",
                                                  "GameSettleUI", "FirstPassLevelUI", "TipUI", "GuideUI",
                                                  "ForceGuideUI", "StickModelLevelUI", "GameEndPopUI"};
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {
@@ -653,11 +696,14 @@ class Session {
     line_ = {};
     lineIsBall_ = Sticks() != nullptr;
     lineIsEndless_ = LevelControl::HasInstance() && InEndless(LevelControl::I());
-    lineVisit_ = !lineIsBall_ && !lineIsEndless_ && LevelControl::HasInstance() &&
-                         LevelControl::I()->CurLevelModelType() != Tolvane::LevelModelType::NormalModel
+    lineMode_ = LevelControl::HasInstance() ? LevelControl::I()->CurLevelModelType() : Tolvane::LevelModelType::None;
+    // A collection piece is played on the ball board, but for its visit.
+    const bool piece = lineMode_ == Tolvane::LevelModelType::SpuzzleLevel;
+    lineVisit_ = (piece || !lineIsBall_) && !lineIsEndless_ && LevelControl::HasInstance() &&
+                         lineMode_ != Tolvane::LevelModelType::NormalModel
                      ? visiting_
                      : std::string();
-    lineMode_ = LevelControl::HasInstance() ? LevelControl::I()->CurLevelModelType() : Tolvane::LevelModelType::None;
+    if (piece) lineIsBall_ = false;
     line_.level = lineIsBall_ ? BallLevel() : BoardLevel();
     line_.tubes = TubeViews();
     line_.colours = Colours(d);
@@ -684,7 +730,8 @@ class Session {
       r_.visitLines.emplace_back(lineVisit_, line_);
       if (!o_.reportFile.empty())
         std::ofstream(o_.reportFile, std::ios::app) << "visit " << lineVisit_ << " " << line_.Text() << "\n";
-      visiting_.clear();
+      // A chapter visit goes on over its pieces until the chapter is collected.
+      if (lineMode_ != Tolvane::LevelModelType::SpuzzleLevel) visiting_.clear();
       lineVisit_.clear();
       return;
     }
@@ -895,6 +942,8 @@ class Session {
   std::string lineVisit_;         // the visit the level on the board belongs to
   int homeSince_ = -1;            // the frame the home was first seen open, this time
   bool unlockTried_ = false;      // a picture block was uncovered (or tried) on this visit
+  std::size_t chaptersBefore_ = 0;  // the collection's collected chapters when the visit began
+  bool rewardsSeen_ = false;        // the collected pictures were looked at on this visit
   Tolvane::LevelModelType lineMode_ = Tolvane::LevelModelType::None;  // the hub's mode when the line began
   std::set<std::string> openNoted_;  // NoteOpenings' screens open at the last look
   int deadEndSince_ = -1;         // the frame the board was found without a pour
@@ -964,6 +1013,17 @@ PlayResult Playthrough::Run() {
   engine::RenderLoop::Attach(&backend);
   std::unique_ptr<engine::InputRecorder> recorder;
   if (!o_.tapScriptFile.empty()) recorder = std::make_unique<engine::InputRecorder>();
+  auto& net = GameFramework::NetSettings::Instance();
+  net.online = !o_.server.empty();
+  if (net.online) net.fallbackUserDataUrl = o_.server;
+  net.patchBaseUrl = o_.patch;
+  // As the host does headless: a transfer under way gets a moment of real
+  // time each frame, so the game's time-outs (in game time) measure the server.
+  if (net.online || !o_.patch.empty())
+    engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Input, [] {
+      auto& web = engine::WebRequestManager::Instance();
+      if (web.ActiveCount() > 0) web.WaitAndPoll(5);
+    }, -90);
   tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, !o_.contentDir.empty()), false, o_.flow);
 
   Session session(o_, r);

@@ -61,6 +61,7 @@ struct HomeVisit {
   int afterWon = 0;   // normal-line levels won first
   std::string entry;  // the home's button
   std::string name;   // what the visit's level lines are filed under; empty: they count on the main line
+  int afterBallWon = 0;  // and ball-line levels won first (the ball home's own line)
 };
 
 struct PlayOptions {
@@ -112,6 +113,12 @@ struct PlayOptions {
   // selected level (started with its video where it asks for one), each one
   // a line; its settle leads back home.
   bool endgame = false;
+  // Online: log in (as a tourist) to this game server's user-data URL and
+  // keep cloud copies of the saves; empty: every save stays on the device.
+  std::string server;
+  // The patch host's base URL: the next patch downloads in the background and
+  // is adopted from the next start. Empty: no patching.
+  std::string patch;
   // Stop once the home hub has drawn its first frame with its level map, after
   // timing this many idle frames there (the benchmarks).
   bool stopAtHomeHub = false;

@@ -56,6 +56,8 @@ class SceneSwitchTest : public fwtest::CoreFixture {
     SdkServices().Install(std::make_unique<Sdk>());
     ResourceServices().Install(std::make_unique<Resources>());
     UiServices().Install(std::make_unique<Ui>());
+    // The build's collection is checked against the platform's group: the same one here.
+    testsupport::InstallFake<testsupport::QuietSdkApp>(SdkAppServices()).netGroup = "A";
     AppSetting::SetMineGameName("water");
     engine::Screen::SetDpi(0);  // a screen that reports no DPI
     MsgDispatcher::AddEventListener(GlobalEventType::ReadyExitGame,

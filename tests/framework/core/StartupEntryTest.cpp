@@ -100,6 +100,7 @@ class StartupEntryTest : public fwtest::CoreFixture {
     ResourceServices().Install(std::make_unique<FakeResources>());
     FoundationServices().Install(std::make_unique<FakeFoundation>());
     SdkServices().Install(std::make_unique<FakeSdk>());
+    testsupport::InstallFake<testsupport::QuietSdkApp>(SdkAppServices()).netGroup = "A";
     engine::Engine::EnsureSystems();
     GameStartEntry::EnterGame = false;
     J().clear();

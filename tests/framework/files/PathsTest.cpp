@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "TestDir.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/host/Engine.h"
 #include "engine/routine/RoutineScheduler.h"
@@ -159,6 +160,39 @@ TEST_F(PathsTest, MissingKeywordFileLogsAndKeepsNames) {
   Frames(5);
   EXPECT_TRUE(Logged("关键字："));
   EXPECT_EQ(KeywordEncryption::GetValue("WaterSort"), "WaterSort");
+}
+
+TEST_F(PathsTest, TheBuiltInResourceCollectionIsReadOrRefused) {
+  struct Case {
+    const char* text;  // nullptr: the build has no such asset
+    bool read;
+    DomainGroup group;
+    const char* loginoutV;
+  };
+  const Case cases[] = {
+      {nullptr, false, DomainGroup::A, ""},
+      {R"({"domainGroup":3,"Evaluate":"","LoginoutUIV":"UI/LogoutV","LoginoutUIH":""})", true, DomainGroup::C,
+       "UI/LogoutV"},
+      {R"({"Evaluate":null})", true, DomainGroup::A, ""},  // unset fields keep their defaults
+      {R"({"domainGroup":9})", false, DomainGroup::A, ""},
+      {R"({"domainGroup":1,"LoginoutUIV":7})", false, DomainGroup::A, ""},
+      {"not json", false, DomainGroup::A, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text ? c.text : "(none)");
+    const std::string root = dir + "/res" + std::to_string(&c - cases);
+    fs::create_directories(root);
+    if (c.text) std::ofstream(root + "/ResourceCollection.json") << c.text;
+    engine::Resources::SetRoot(root);
+    lines.clear();
+    const auto rc = ResourceCollection::Load();
+    ASSERT_EQ(rc.has_value(), c.read);
+    if (rc) {
+      EXPECT_EQ(rc->domainGroup, c.group);
+      EXPECT_EQ(rc->LoginoutUIV, c.loginoutV);
+    }
+    EXPECT_EQ(Logged("ResourceCollection资源解析出错"), c.text && !c.read) << "a damaged asset is named, a missing one is not";
+  }
 }
 
 TEST_F(PathsTest, DomainGroupCheck) {

@@ -14,6 +14,7 @@
 #include "game/meta/activities/dated/DatedScreens.h"
 #include "game/meta/activities/dated/FestivalLevels.h"
 #include "game/meta/rewards/GetTaskRewardUI.h"
+#include "game/meta/skins/NewSkinUIControl.h"
 #include "ui/core/UIModule.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
@@ -273,8 +274,22 @@ void NewYearLvGameSucUI::Refresh() {
   } else {
     f->SetIsComBgLevel(true);
   }
-  // Tube skins are kind 0, backgrounds kind 1.
-  SkinServices()->UnlockSkinBySkinID(cup ? 0 : 1, cup ? f->CupRewardSkinID() : f->BgRewardSkinID(), nullptr);
+  // Tube skins are kind 0, backgrounds kind 1; the won skin's picture replaces the placeholder.
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  SkinServices()->UnlockSkinBySkinID(cup ? 0 : 1, cup ? f->CupRewardSkinID() : f->BgRewardSkinID(),
+                                     [weak](int kind, int resIndex) {
+                                       auto* skins = NewSkinUIControl::HasInstance() ? NewSkinUIControl::I() : nullptr;
+                                       if (!skins) return;
+                                       auto show = [weak](engine::Sprite* sprite) {
+                                         auto self = weak.lock();
+                                         auto* img = self ? self->Get<engine::Image>("imgSkinIcon") : nullptr;
+                                         if (!img || !sprite) return;
+                                         img->SetSprite(sprite);
+                                         img->SetNativeSize();
+                                       };
+                                       if (kind == 0 && skins->cupSkinControl) skins->cupSkinControl->LoadIconSprite(resIndex, show);
+                                       if (kind == 1 && skins->bgSkinControl) skins->bgSkinControl->LoadIconSprite(resIndex, show);
+                                     });
 }
 
 void NewYearLvGameSucUI::OpenLater() {

@@ -25,6 +25,7 @@
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 #include "ui/widgets/AutoLayouts.h"
+#include "ui/widgets/UIDragEventPass.h"
 #include "ui/widgets/UScrollRectHor.h"
 
 namespace Tolvane::UI::MainMenu {
@@ -68,6 +69,8 @@ void LevelPuzzleUI::Awake() {
     m->horGap = 18;
     m->IsContentFix = false;
   }
+  // The reward cells scroll up and down; a drag across turns the home's pages.
+  GameFramework::UIDragEventPass::MakeVerticalList(Get("RewardScrollView"), RectOf(Get("objContent")));
 }
 
 void LevelPuzzleUI::Refresh() {
@@ -117,6 +120,7 @@ void LevelPuzzleUI::OpenLater() {
   bind("btnReward", &LevelPuzzleUI::StartLoadRewards);
   bind("btnBack", &LevelPuzzleUI::CloseUIBeforeRewards);
   bind("btnSort", &LevelPuzzleUI::OnSortClick);
+  if (auto* pass = Get<GameFramework::UIDragEventPass>("RewardScrollView")) pass->parentScroll = parentScroll_;
   BgSkinView::Follow(shared_from_this(), kBgSkinKey,
                      [](GameFramework::BaseUI& s) { BgSkinView::Refresh(s.shared_from_this()); });
 }
@@ -414,6 +418,11 @@ void LevelPuzzleUI::LayoutRewards() {
     const int col = static_cast<int>(k) % kCellColumns, row = static_cast<int>(k) / kCellColumns;
     rt->SetAnchoredPosition({kCellGap + col * (kCellW + kCellGap), -kCellGap - row * (kCellH + kCellGap)});
     rt->SetSiblingIndex(static_cast<int>(k));
+  }
+  // The grid is as tall as its rows, so the list scrolls to the last one and no further.
+  if (auto* grid = RectOf(Get("objContent"))) {
+    const int rows = (static_cast<int>(order.size()) + kCellColumns - 1) / kCellColumns;
+    grid->SetSizeDelta({grid->sizeDelta().x, kCellGap + rows * (kCellH + kCellGap)});
   }
 }
 

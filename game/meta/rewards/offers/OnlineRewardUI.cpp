@@ -96,10 +96,25 @@ void OnlineRewardUI::Awake() {
   LoadItems();
 }
 
+// The strip slides so that the next stage to reach stands in the window.
+void OnlineRewardUI::ShowNextStage() {
+  auto* ctrl = Ctrl();
+  auto* content = Get("itemContent");
+  const int n = ctrl ? static_cast<int>(ctrl->Stages().Times().size()) : 0;
+  if (!content || n == 0) return;
+  auto* strip = dynamic_cast<engine::RectTransform*>(content->transform().parent());
+  if (!strip) return;
+  const int s = ctrl->GetCurStage();
+  const float step = kStripWidth / n;
+  const auto at = strip->anchoredPosition();
+  strip->SetAnchoredPosition({s + 1 < n - 1 ? -step * (s + 1) : -step * 3, at.y});
+}
+
 void OnlineRewardUI::LoadItems() {
   auto* ctrl = Ctrl();
   if (!ctrl) return;
   const int n = static_cast<int>(ctrl->Stages().Times().size());
+  ShowNextStage();
   std::weak_ptr<BaseUI> weak = weak_from_this();
   for (int i = 0; i < n; ++i) {
     SpawnHomeListItem(kItemPath, [weak, n](engine::GameObject* go) {
@@ -119,6 +134,7 @@ void OnlineRewardUI::LoadItems() {
       item->InstantiateNoNewItem(go);
       item->SetData(k);
       self->items_.push_back(std::move(item));
+      if (static_cast<int>(self->items_.size()) == n) self->ShowNextStage();
     });
   }
 }
@@ -135,7 +151,11 @@ void OnlineRewardUI::RefreshShow(bool ready) {
                ExtesionMethod::GetTimeCountLangStr(ctrl->Data()->curDayOnlienTime) + "</color>");
   Show(*this, "objNoGet", !ready);
   Show(*this, "btnGet", ready);
-  if (auto* bar = Get<engine::Image>("imgValue")) bar->SetFillAmount(ctrl->BarFill());
+  if (auto* bar = Get<engine::Image>("imgValue")) {
+    bar->SetFillAmount(ctrl->BarFill());
+    // Under the boxes, which sit on the bar.
+    bar->gameObject().transform().SetAsFirstSibling();
+  }
   for (auto& item : items_) item->RefreshStateShow();
 }
 

@@ -33,6 +33,7 @@ class OnlineRewardUI : public UtilityPopUIBase {
 
  private:
   void LoadItems();
+  void ShowNextStage();
   std::vector<std::unique_ptr<OnlineRewardItem>> items_;
   bool bound_ = false;
 };

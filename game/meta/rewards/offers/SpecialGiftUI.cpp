@@ -228,6 +228,8 @@ void SpecialGiftUI::TakePack(bool coinPack) {
     if (target) list[i]->GetAni(target->transform());
   }
   ctrl->GetPack(coinPack);
+  // A pack's coins are counted in at once.
+  SetText(*this, "texCoinNum", std::to_string(LevelControl::I()->CurCoinNum()));
   RefreshButtons();
   if (!ctrl->isStart()) ActivityEnd();
 }

@@ -8,6 +8,7 @@
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GameConsts.h"
 #include "game/foundation/events/GlobalEventType.h"
+#include "game/foundation/rewards/ItemType.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/level/LevelControl.h"
 #include "game/level/boosters/MainFunProps.h"
@@ -176,6 +177,12 @@ void SpecialGiftUIControl::GetPack(bool coinPack) {
   auto* d = Data();
   if (!d || (coinPack ? d->isSellOut1 : d->isSellOut2)) return;
   for (const auto& [type, count] : PackRows(coinPack)) {
+    // A pack's coins fly off with its boosters: they are paid too.
+    if (type == static_cast<int>(ItemType::Coin) && count > 0) {
+      LevelControl::I()->AddCoin(count);
+      MsgDispatcher::SendMessage("RefreshCoinShow");
+      continue;
+    }
     if (type < 1 || type > 5) continue;
     if (auto* prop = MainFunProps::Instance().Get(static_cast<ItemType>(type))) prop->AddItemNum(count, true);
   }

@@ -259,7 +259,7 @@ namespace level_test {
 namespace {
 
 TEST(BoosterContent, TheButtonLayoutHoldsEveryElementTheButtonBindsOnce) {
-  const std::string path = std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/" + kMainFunPropItemLayout + ".prefab.json";
+  const std::string path = std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/UI/MainMenu/items/MainFunPropItem.prefab.json";
   const auto layout = nlohmann::json::parse(foundation_test::ReadFile(path));
   std::map<std::string, int> seen;
   std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& n) {
@@ -267,7 +267,7 @@ TEST(BoosterContent, TheButtonLayoutHoldsEveryElementTheButtonBindsOnce) {
     for (const auto& c : n.value("children", nlohmann::json::array())) walk(c);
   };
   walk(layout);
-  for (const char* name : kMainFunPropItemOutlets) EXPECT_EQ(seen[name], 1) << name;
+  for (const char* name : MainFunPropOutlet::kAll) EXPECT_EQ(seen[name], 1) << name;
 }
 
 TEST(BoosterContent, EveryBoosterHasItsItemRowAndItsIconInTheAtlasList) {

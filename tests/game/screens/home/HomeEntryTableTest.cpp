@@ -25,7 +25,8 @@ namespace {
 struct Answers {
   bool daily = false, treasure = false, gift = false, champ = false, everyChall = false, everyChallDot = false;
   bool trophy = false, trophyDayDone = false, onlineReward = false, diamond = false, dragon = false, dragonDot = false;
-  int dailySeconds = 0, giftSeconds = 0, champSeconds = 0;
+  bool onlineRewardReady = false;
+  int dailySeconds = 0, giftSeconds = 0, champSeconds = 0, onlineSeconds = 0;
   std::string treasureTime;
 };
 
@@ -45,6 +46,8 @@ class AnsweringActivities final : public FreshPlayerActivities {
   bool TrophyIsAreadyUnlock() override { return a_.trophy; }
   bool TrophyIsComData(DataInfo) override { return a_.trophyDayDone; }
   bool OnlineRewardShow() override { return a_.onlineReward; }
+  bool OnlineRewardCanGet() override { return a_.onlineRewardReady; }
+  int OnlineRewardNextSeconds() override { return a_.onlineSeconds; }
   bool DragonIsInAct() override { return a_.dragon; }
   bool DragonHaveCanUnlockSkinReward() override { return a_.dragonDot; }
 
@@ -111,7 +114,8 @@ TEST_F(HomeEntryTable, EachEntryShowsAsItsFeatureAnswers) {
       {"btnNThropyChallModel", [](Answers& x) { x.trophy = true; }, true, "", true},  // today still to play
       {"btnNThropyChallModel", [](Answers& x) { x.trophy = x.trophyDayDone = true; }, true, "", false},
       {"btnOnlineReward", {}, false, "", false},
-      {"btnOnlineReward", [](Answers& x) { x.onlineReward = true; }, true, "", false},
+      {"btnOnlineReward", [](Answers& x) { x.onlineReward = true, x.onlineSeconds = 295; }, true, ExtesionMethod::GetMinSecStr_H(295, false), false},
+      {"btnOnlineReward", [](Answers& x) { x.onlineReward = x.onlineRewardReady = true; }, true, "", true},
       {"btnDiamondSpuzzle", {}, false, "", false},
       {"btnDiamondSpuzzle", [](Answers& x) { x.diamond = true; }, true, "", false},
       {"btnDragonMarket", {}, false, "", false},

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/board/control/AdjustToolMono.h"
 #include "game/startup/process/ProcessControl.h"
 
 namespace hometest {
@@ -48,6 +49,18 @@ TEST_F(HomeMap, NodesBelowTheHighestLevelArePassedItIsCurrentAndAboveAreLockedAn
   Frames(2);
   EXPECT_EQ(node10->showState(), LevelShowState::Com);
   EXPECT_EQ(node11->showState(), LevelShowState::UnlockNoCom);
+}
+
+TEST_F(HomeMap, WithoutTheScenesTuningToolTheSpawnedNodesGoBackToThePool) {
+  ASSERT_NE(Tolvane::AdjustToolMono::instance(), nullptr);
+  engine::Object::DestroyImmediate(&Tolvane::AdjustToolMono::instance()->gameObject());
+  cur = max = 10;
+  auto home = std::dynamic_pointer_cast<UI::MainMenu::HomeMenuUI>(
+      ui->Open("Tolvane.UI.MainMenu", "HomeMenuUI", {false, 2}));
+  ASSERT_NE(home, nullptr);
+  Frames(30);
+  EXPECT_TRUE(HomeMenuUICtrl::Instance().homeLevelItems.empty());
+  EXPECT_FALSE(home->levelListLoaded());
 }
 
 TEST_F(HomeMap, TheWaterReachesTheCurrentLevelsNodeAndTheStartButtonEntersIt) {

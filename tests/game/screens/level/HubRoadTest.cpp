@@ -168,6 +168,14 @@ TEST_F(HubRoadTest, EachBoosterIsUsedOnceOnTheBoardWithItsCountSaveAndReport) {
   auto trimmed = Board();
   trimmed.resize(start.size());
   EXPECT_EQ(trimmed, start);
+  // The layers on screen went back with the record.
+  for (int i = 0; i < static_cast<int>(start.size()); ++i) {
+    std::vector<int> shown;
+    auto& column = *Tube(i).waterItemCtrl;
+    for (int k = 0; k < column.Count(); ++k)
+      if (column.At(k) && column.At(k)->IsFill()) shown.push_back(column.At(k)->ColorId());
+    EXPECT_EQ(shown, start[static_cast<size_t>(i)]) << "tube " << i;
+  }
   EXPECT_EQ(Count(ItemType::Revoca), before - 1);
   EXPECT_EQ(Costs(101), 1);
   EXPECT_NE(Saved("RevoItemManager").find(std::to_string(before - 1)), std::string::npos);

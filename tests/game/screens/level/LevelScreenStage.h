@@ -10,6 +10,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
+#include "game/board/control/AdjustToolMono.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/PointerEventData.h"
@@ -287,6 +288,8 @@ class LevelScreenStage : public ::testing::Test, public boardtest::BoardStage {
     LevelScreens::Register();
     canvas->SetTag("GFUICanvas");
     engine::GameObject::Create("UICamera", &canvas->transform());
+    // The game scene's tuning tool, which the home's level list asks for.
+    engine::GameObject::Create("AdjustToolMono")->AddComponent<Tolvane::AdjustToolMono>();
     // The shipped language tables, an English phone without a region.
     auto& tables = testsupport::InstallFake<testsupport::FakeLangTables>(LangTableServices());
     tables.read = [](const std::string& name) -> std::optional<std::string> {

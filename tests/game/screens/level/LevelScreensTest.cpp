@@ -452,6 +452,24 @@ TEST_F(LevelScreensTest, TheReRankEffectsEndClearsTheBoardsReDealMark) {
   EXPECT_FALSE(hub->reRanking) << "the effect is over after 2 s";
 }
 
+TEST_F(LevelScreensTest, ADeadEndMadeWhileTheReRankEffectShowsSettlesTheRunWhenItEnds) {
+  hub->mode = LevelModelType::EndlessTimeLevel;
+  hub->endless = true;
+  hub->endlessTimed = false;
+  hub->restartsLeft = 0;
+  DeadEndLevel();
+  StartLevel();
+  // The pour made on the board dealt again, while the effect shows.
+  hub->reRanking = true;
+  MainFunUICtrl::Instance().PlayReRankEff([&] { hub->reRanking = true; });
+  PlayerPour(3, 2);  // 1.5 s of the effect's 2 s
+  ASSERT_TRUE(hub->reRanking) << "the pour is made while the effect shows";
+  EXPECT_EQ(hub->endlessSettles, 0) << "no way check while the effect shows";
+  Frames(90);
+  EXPECT_FALSE(hub->reRanking);
+  EXPECT_EQ(hub->endlessSettles, 1) << "the last restart spent, the dead board ends the run";
+}
+
 TEST_F(LevelScreensTest, TheRestartButtonAsksFirstThenRestartsAndOffersToContinue) {
   OpenLevel();
   auto screen = StartLevel();

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "framework/services/TestResets.h"
 #include "../SdkFixture.h"
 #include "game/foundation/data/GlobalData.h"
@@ -45,26 +47,12 @@ TEST_F(IDFAEntry, OnAndroidTheEntryOffersTheOpenButtonWhichOpensThePreferences) 
   EXPECT_FALSE(IDFAHelper::RefreshIDFAEnterState());
 }
 
-class RecordingHandler final : public WXSdkHandler {
+class RecordingHandler final : public NoMiniGameHost {
  public:
   std::vector<std::string>* sent;
   explicit RecordingHandler(std::vector<std::string>* s) : sent(s) {}
-  void Update() override {}
-  void CreateBanner(const std::vector<WXCreateBannerAdParam>&) override {}
-  void CreateInterstitial(const std::vector<WXCreateInterstitialAdParam>&) override {}
-  void CreateVideo(const std::vector<WXCreateRewardedVideoAdParam>&) override {}
-  void ShowBanner() override {}
-  void HideBanner() override {}
-  void ShowInterstitial() override {}
-  void ShowVideo(std::function<void(const std::string&, bool)>) override {}
   bool AdsIsReady() override { return true; }
-  void ReportEventNow(const std::string&, const std::string&) override {}
-  void ReportEventCount(const std::string&, const std::string&, WxReportType) override {}
   void OnNewEvent(const std::string& id, const std::string&) override { sent->push_back(id); }
-  void ShareAppMessage(const std::string&, const std::string&) override {}
-  std::string GetOnlineConfigParams(const std::string&) override { return {}; }
-  void ShowToast(const std::string&) override {}
-  std::optional<WXAccountInfo> GetAccountInfoSync() override { return std::nullopt; }
 };
 
 TEST_F(IDFAEntry, AHostsOnceOnlyEventIsSentOnceAndKeptInTheCache) {
@@ -79,6 +67,24 @@ TEST_F(IDFAEntry, AHostsOnceOnlyEventIsSentOnceAndKeptInTheCache) {
   GameFramework::TestResets::Run("CashDataUtility");
   CashDataUtility::LoadCashData();
   EXPECT_EQ(CashDataUtility::SDKCashData().OnceReportKeys, std::vector<std::string>{"first_open"});
+}
+
+// A desktop has no mini-game host: its absent handler answers every callback
+// with nothing, and the install says so once.
+TEST_F(IDFAEntry, TheDesktopsHostAdapterAnswersEmptyAndIsSaidOnce) {
+  InstallDesktopMiniGameHost();
+  InstallDesktopMiniGameHost();
+  auto& host = MiniGameHost();
+  ASSERT_TRUE(host.HasHandler());
+  EXPECT_FALSE(host.AdsIsReady());
+  std::optional<bool> watched;
+  host.ShowVideo([&](const std::string&, bool ok) { watched = ok; });
+  EXPECT_EQ(watched, false);
+  std::optional<int> login;
+  host.Login(1, [&](int code, const std::string&) { login = code; });
+  EXPECT_EQ(login, -1);
+  EXPECT_FALSE(host.GetAccountInfoSync().has_value());
+  EXPECT_EQ(CountLogged("no mini-game host on a desktop"), 1);
 }
 
 }  // namespace

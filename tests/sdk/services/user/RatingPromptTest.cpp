@@ -10,6 +10,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/assets/Resources.h"
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -57,6 +61,40 @@ TEST_F(Rating, OneOpeningADayAndTheThirdOpeningEndsThePrompt) {
   // the star style reports each opening under its key
   const auto old = OldEvents();
   EXPECT_NE(std::find(old.begin(), old.end(), "xingpinjia|open3"), old.end());
+}
+
+TEST_F(Rating, TheBuildsCollectionNamesTheRatingLayoutOfItsDomainGroup) {
+  struct Case {
+    const char* collection;  // nullptr: the build has none
+    const char* layout;      // the dialog's root object; nullptr: the default (no UI module here: none)
+    const char* logged;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, nullptr},
+      {R"({"domainGroup":2,"Evaluate":"EvaluateB"})", "EvaluateB", "评价采取域名[B]的资源[EvaluateB]"},
+      {R"({"domainGroup":0,"Evaluate":"EvaluateB"})", nullptr, "评价采取域名[None]的资源[EvaluateB]"},
+      {R"({"domainGroup":2,"Evaluate":"Missing"})", nullptr, "线上评价异常："},
+  };
+  const std::string layout = R"({"name":"EvaluateB","rect":"stretch"})";
+  int day = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.collection ? c.collection : "(none)");
+    const auto root = dir / ("res" + std::to_string(day));
+    std::filesystem::create_directories(root);
+    if (c.collection) std::ofstream(root / "ResourceCollection.json") << c.collection;
+    std::ofstream(root / "EvaluateB.prefab.json") << layout;
+    engine::Resources::SetRoot(root.string());
+    Day(day++);
+    GlobalData::SetIsShowEvaluate(0);
+    EvaluateUI::instance.reset();
+    lines.clear();
+    ASSERT_TRUE(Users().ShowEvaluate_M(std::function<void()>{}));
+    ASSERT_NE(EvaluateUI::instance, nullptr);
+    auto* shown = EvaluateUI::instance->root.Get();
+    EXPECT_EQ(shown ? shown->Name() : std::string("(default)"), c.layout ? c.layout : "(default)");
+    if (c.logged) EXPECT_TRUE(Logged(c.logged));
+    EXPECT_EQ(Logged("评价采取域名"), c.collection != nullptr) << "the collection's choice is logged when there is one";
+  }
 }
 
 TEST_F(Rating, TheGateRefusesInItsOrder) {

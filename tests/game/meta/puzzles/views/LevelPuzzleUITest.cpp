@@ -9,6 +9,8 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/RectTransform.h"
 #include "ui/widgets/UScrollRectHor.h"
+#include "engine/ui/EventInterfaces.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
 #include "game/foundation/services/SkinServices.h"
@@ -189,6 +191,66 @@ TEST_F(PuzzleScreen, TheRewardPanelFillsOnceWithThePlaceholderLast) {
   EXPECT_FALSE(s->Get("objSpuzzleLevel")->activeSelf());
   EXPECT_EQ(s->rewardChapters.front()->spuzzleIndex, 1) << "unlocked chapters by picture number";
   EXPECT_TRUE(s->rewardChapters.back()->isEmpty);
+}
+
+// The home's page scroller as the reward list sees it: it counts the drags it gets.
+struct PageScroller final : engine::Behaviour,
+                            engine::IBeginDragHandler,
+                            engine::IDragHandler,
+                            engine::IEndDragHandler {
+  int begun = 0, moved = 0, ended = 0;
+  void OnBeginDrag(engine::PointerEventData&) override { ++begun; }
+  void OnDrag(engine::PointerEventData&) override { ++moved; }
+  void OnEndDrag(engine::PointerEventData&) override { ++ended; }
+};
+
+TEST_F(PuzzleScreen, TheRewardListScrollsUpAndDownAndHandsDragsAcrossToTheHomesPages) {
+  Chapter(3, "SpuzzleChapter_1", 1);
+  for (int k = 2; k <= 12; ++k) {  // a list taller than its view
+    auto won = std::make_shared<ChapterData_S>();
+    won->spuzzleIndex = k;
+    won->LevelNum = 9;
+    won->showTexName = "spuzzle_test";
+    won->tolvaneNameKey = "SpuzzleChapter_1";
+    won->spuzzleLevelDataRecords.assign(9, {});
+    for (auto& r : won->spuzzleLevelDataRecords) r.isCom = true;
+    SpuzzleLevelControl::I()->getChapters.push_back(won);
+  }
+  auto* pages = engine::GameObject::CreateWith<engine::RectTransform>("HomePages", &canvas->transform());
+  auto* scroller = pages->AddComponent<PageScroller>();
+  auto s = std::dynamic_pointer_cast<LevelPuzzleUI>(ui->Open("Tolvane.UI.MainMenu", "LevelPuzzleUI", {host, pages}));
+  ASSERT_NE(s, nullptr);
+  Frames(4);
+  s->StartLoadRewards();
+  Frames(6);
+  ASSERT_EQ(s->rewardCells.size(), 13u);
+  auto* view = dynamic_cast<engine::RectTransform*>(&s->Get("RewardScrollView")->transform());
+  auto* grid = dynamic_cast<engine::RectTransform*>(&s->Get("objContent")->transform());
+  ASSERT_GT(grid->rect().height, view->rect().height) << "the grid is as tall as its five rows";
+  const float startY = grid->anchoredPosition().y;
+  auto drag = [&](engine::Vector2 by) {
+    auto* es = engine::EventSystem::current();
+    const engine::Vector2 from = CenterOf(view ? &view->gameObject() : nullptr);
+    es->ProcessPointer(0, from, engine::EventSystem::PointerPhase::Began);
+    Frames(1);
+    for (int step = 1; step <= 8; ++step) {
+      es->ProcessPointer(0, from + by * (step / 8.0f), engine::EventSystem::PointerPhase::Moved);
+      Frames(1);
+    }
+    es->ProcessPointer(0, from + by, engine::EventSystem::PointerPhase::Ended);
+    Frames(30);
+  };
+
+  drag({-300, 20});
+  EXPECT_EQ(scroller->begun, 1) << "a drag across goes to the home's pages";
+  EXPECT_GT(scroller->moved, 0);
+  EXPECT_EQ(scroller->ended, 1);
+  EXPECT_FLOAT_EQ(grid->anchoredPosition().y, startY) << "and leaves the list where it was";
+
+  drag({10, 2000});
+  EXPECT_EQ(scroller->begun, 1) << "a drag along stays with the list";
+  const float bottom = startY + grid->rect().height - view->rect().height;
+  EXPECT_NEAR(grid->anchoredPosition().y, bottom, 1.0f) << "and scrolls it to its last row, no further";
 }
 
 TEST_F(PuzzleScreen, ACollectedPictureOpensLargeWithItsDay) {

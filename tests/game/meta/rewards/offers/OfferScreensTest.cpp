@@ -2,7 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "engine/core/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "framework/services/TestResets.h"
+#include "framework/settings/AppSetting.h"
+#include "game/foundation/data/DataManagerPool.h"
+#include "game/level/LevelControl.h"
+#include "game/meta/rewards/offers/OnlineRewardControl.h"
 #include "game/meta/rewards/offers/OnlineRewardUI.h"
+#include "game/meta/rewards/offers/SpecialGiftUIControl.h"
+#include "game/startup/process/ProcessControl.h"
 #include "game/meta/rewards/offers/SavePortUI.h"
 #include "game/meta/rewards/offers/SpecialGiftUI.h"
 #include "tests/game/board/picture/PackedArt.h"
@@ -25,6 +39,18 @@ class OfferScreensTest : public HomeStage {
     };
   }
   boardtest::PackedArt art;
+  // The pool starts again with the offer's record registered (read from an empty disk: a new record).
+  void Restart(const std::function<void()>& registerRecord) {
+    const char* base = std::getenv("TOLVANE_TEST_TMP");
+    const auto dir = std::filesystem::path(base ? base : "/tmp") / "offer-records";
+    std::filesystem::remove_all(dir);
+    GameFramework::AppSetting::SetEngineDataPath(dir.string());
+    GameFramework::TestResets::Run("GamePath");
+    GameFramework::AppSetting::SetMineGameName("Tolvane");
+    GameFramework::TestResets::Run("DataManagerPool");
+    registerRecord();
+    GameFramework::DataManagerPool::Instance().OnInit();
+  }
   void Look(const std::string& name) {
 #ifdef TOLVANE_WITH_SDL
     testsupport::ShootUi(testsupport::ShotPath("offer-shots", name + ".png"));
@@ -46,6 +72,65 @@ TEST_F(OfferScreensTest, EachOfferScreenOpensWithItsParts) {
     ASSERT_NE(screen, nullptr) << c.screen;
     for (const char* part : c.parts) EXPECT_NE(screen->Get(part), nullptr) << c.screen << " " << part;
     Look(c.screen);
+    screen->CloseSelf();
+    Frames(5);
+  }
+}
+
+TEST_F(OfferScreensTest, ACoinPackPaysTheCoinsItShowsBesideItsBoosters) {
+  ProcessControl::I()->curProcessData.isOpenSpecialGift = true;
+  Restart([] { RegisterSpecialGiftDataManager(); });
+  auto* ctrl = SpecialGiftUIControl::I();
+  ctrl->OnInit();
+  ASSERT_NE(ctrl->Data(), nullptr);
+  auto& d = *ctrl->Data();
+  d.isStart = true;
+  d.curTimeCount = 600;
+  d.specialGiftConfig_coin.gift1 = {0, 500};
+  d.specialGiftConfig_coin.gift2 = {1, 2};
+  d.specialGiftConfig_coin.giftNum = 2;
+  d.specialGiftConfig_coin.GiftPrice = 300;
+  LevelControl::I()->SetCurCoinNum(1000);
+  auto screen = std::dynamic_pointer_cast<UI::MainMenu::SpecialGiftUI>(ui->Open("Tolvane.UI.MainMenu", "SpecialGiftUI"));
+  ASSERT_NE(screen, nullptr);
+  Frames(30);
+  screen->OnCoinGet();
+  EXPECT_EQ(LevelControl::I()->CurCoinNum(), 1000 - 300 + 500) << "the price is paid and the pack's coins are counted in";
+  EXPECT_TRUE(d.isSellOut1);
+  auto* shown = screen->Get<engine::Text>("texCoinNum");
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->text(), "1200");
+  screen->OnCoinGet();
+  EXPECT_EQ(LevelControl::I()->CurCoinNum(), 1200) << "a taken pack is not sold twice";
+  screen->CloseSelf();
+  Frames(5);
+}
+
+TEST_F(OfferScreensTest, TheOnlineRewardStripShowsTheNextStageInItsWindow) {
+  ProcessControl::I()->curProcessData.isOpenOnlineReward = true;
+  ConfigMgr::Instance().settingConfig->onlineRewardTL = {5, 10, 20, 30, 60};
+  Restart([] { RegisterOnlineRewardDataManager(); });
+  auto* reward = OnlineRewardControl::I();
+  reward->OnInit();
+  ASSERT_NE(reward->Data(), nullptr);
+  // Stage index reached -> the strip's left edge, one step (1384 / 5) per stage, never past the last pair.
+  struct Case {
+    int seconds;
+    float x;
+  };
+  for (const Case& c : {Case{60, 0.f}, Case{400, -276.8f}, Case{1300, -830.4f}, Case{4000, -830.4f}}) {
+    reward->Data()->curDayOnlienTime = c.seconds;
+    auto screen = ui->Open("Tolvane.UI.MainMenu", "OnlineRewardUI");
+    ASSERT_NE(screen, nullptr);
+    Frames(10);
+    auto* content = screen->Get("itemContent");
+    ASSERT_NE(content, nullptr);
+    auto* strip = dynamic_cast<engine::RectTransform*>(content->transform().parent());
+    ASSERT_NE(strip, nullptr);
+    EXPECT_NEAR(strip->anchoredPosition().x, c.x, 0.01f) << c.seconds << " s online";
+    auto* bar = screen->Get("imgValue");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->transform().GetSiblingIndex(), 0) << "the bar lies under the boxes";
     screen->CloseSelf();
     Frames(5);
   }

@@ -1,4 +1,4 @@
-#include "debug/gm/AdjustToolMono.h"
+#include "game/board/control/AdjustToolMono.h"
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"

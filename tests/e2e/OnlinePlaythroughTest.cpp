@@ -1,0 +1,123 @@
+// The playthrough online against the loopback server: a fresh device logs in
+// as a tourist and plays a stretch of the line while the next content version
+// downloads in the background; its next start adopts that patch and plays on;
+// a second fresh folder (the same device's account) gets the saves back from
+// the cloud and continues where the first left. After it the server's records
+// are the saves the devices keep.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/e2e/HostProcess.h"
+#include "tests/e2e/PatchMaking.h"
+#include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/SavedRecords.h"
+#include "tests/e2e/driver/PlaySummary.h"
+#include "tests/support/ServerProcess.h"
+#include "tools/server/GameStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStretch = 5;  // levels each start plays
+
+// A field of a record's JSON text, or null.
+nlohmann::json Field(const std::string& record, const std::string& key) {
+  const auto j = nlohmann::json::parse(record, nullptr, false);
+  return j.is_object() && j.contains(key) ? j[key] : nlohmann::json();
+}
+
+class OnlinePlaythrough : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = e2e::FreshDir("online-playthrough");
+    // The next version's settings change a number no start of this road reads
+    // back, so the run shows the adoption itself, not a changed game.
+    const fs::path served = e2e::MakePatch(dir, "Tolvane/data/config/SettingConfig.json", "\"initCoinNum\": 200",
+                                           "\"initCoinNum\": 777");
+    server = std::make_unique<testsupport::ServerProcess>(
+        testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
+        testsupport::ServerProcess::Options{served.string(), (dir / "game.db").string(), {}});
+    server->Start();
+  }
+  // A start of the game on device folder `device`, playing `levels` levels of the line.
+  e2e::ChildPlay Play(const std::string& device, int levels) {
+    fs::create_directories(dir / device / "data");
+    e2e::PlayOptions o;
+    o.dataDir = (dir / device / "data").string();
+    o.levels = levels;
+    o.server = server->Url("/mini-data");
+    o.patch = server->Url("/patch");
+    o.errorFile = (dir / device / "errors.txt").string();
+    o.logFile = (dir / device / "log.txt").string();
+    o.framesAfterDone = 300;  // the last level's saves reach the server
+    return e2e::PlayInChild(o, (dir / device).string());
+  }
+  std::string Log(const std::string& device) { return e2e::Slurp(dir / device / "log.txt"); }
+  fs::path dir;
+  std::unique_ptr<testsupport::ServerProcess> server;
+};
+
+TEST_F(OnlinePlaythrough, LoginCloudSaveAndAPatchOnTheWayLeaveTheServerWithTheDevicesSaves) {
+  // The first start: a new player, its saves uploaded, the patch downloaded meanwhile.
+  e2e::ChildPlay first = Play("device", kStretch);
+  E2E_ASSERT_PLAYED_TO_THE_END(first);
+  EXPECT_EQ(first.result.firstLevel, 1);
+  e2e::ExpectInOrder(Log("device"), {"GameData:强制上传数据", "Login:同步数据完成", "登录成功！！！"});
+  ASSERT_NE(Log("device").find("PatchSystem:DownPatch下载成完成"), std::string::npos)
+      << "the patch did not arrive during the first start";
+  e2e::ExpectSavesSound(dir / "device/data", first.result);
+
+  // The next start adopts the patch and plays on from the saves.
+  fs::remove(dir / "device/log.txt");
+  e2e::ChildPlay second = Play("device", kStretch);
+  E2E_ASSERT_PLAYED_TO_THE_END(second);
+  e2e::ExpectInOrder(Log("device"), {"patch flow ended: code 1", "登录成功！！！"});
+  EXPECT_EQ(second.result.firstLevel, kStretch + 1) << "the patch kept the saves";
+  e2e::ExpectSavesSound(dir / "device/data", second.result);
+
+  // A fresh folder of the same device: the cloud copy comes back and the line goes on.
+  e2e::ChildPlay restored = Play("fresh", 1);
+  E2E_ASSERT_PLAYED_TO_THE_END(restored);
+  EXPECT_EQ(restored.result.firstLevel, 2 * kStretch + 1) << "the fresh folder did not get the cloud saves";
+  e2e::ExpectSavesSound(dir / "fresh/data", restored.result);
+  for (const auto* play : {&first, &second, &restored})
+    for (const auto& e : play->result.errors) ADD_FAILURE() << "error line: " << e;
+
+  // The server holds the line as the last device left it.
+  server->Stop();
+  tolvane_server::GameStore store((dir / "game.db").string());
+  const auto account = store.FindAccount("desktop-device-0001");
+  ASSERT_TRUE(account.has_value()) << "no account for the tourist";
+  EXPECT_TRUE(account->isDataUploaded);
+  const auto records = store.GetPrivate(account->uid, nullptr);
+  ASSERT_TRUE(records.count("LevelManager"));
+  // Online, a device keeps the account's records in a folder named by its uid.
+  auto device = [&](const std::string& key) {
+    return e2e::ReadRecord(dir / "fresh/data", std::to_string(account->uid) + "/" + key);
+  };
+  const std::string local = device("LevelManager");
+  EXPECT_EQ(Field(records.at("LevelManager").json, "curleveIndex"), 2 * kStretch + 2);
+  for (const char* key : {"curleveIndex", "curMaxLevelIndex", "coinNum"})
+    EXPECT_EQ(Field(records.at("LevelManager").json, key), Field(local, key)) << key;
+  // Each record the server holds the device holds, at that version or a later
+  // one of its own (saved since the last upload): the cloud is never ahead.
+  std::map<std::string, int> versions;
+  const auto list = nlohmann::json::parse(device("GameDataVer"), nullptr, false);
+  ASSERT_TRUE(list.is_array()) << "the device's version list";
+  for (const auto& e : list) versions[e.value("dataKey", "")] = e.value("versionNumber", -1);
+  for (const auto& [key, record] : records) {
+    EXPECT_TRUE(fs::exists(e2e::SavedRecordPath(dir / "fresh/data", std::to_string(account->uid) + "/" + key)))
+        << "the device lacks the server's " << key;
+    EXPECT_GE(versions.count(key) ? versions[key] : -1, record.version) << "the server's " << key << " is ahead";
+  }
+}
+
+}  // namespace
