@@ -13,6 +13,7 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
 #include "resources/AssetPackBundleServices.h"
+#include "resources/AssetUse.h"
 #include "resources/BundleDebugReport.h"
 #include "resources/ResourcesModule.h"
 #include "framework/services/TestResets.h"
@@ -463,7 +464,14 @@ void AssetBundleManager::UpdateAutoUnload() {
     r->m_retrieveStartTime -= dt;
     if (r->m_retrieveStartTime <= 0) m_UnloadScratch.push_back(r);
   }
+  if (m_UnloadScratch.empty()) return;
+  // A bundle whose sprites something still shows (a screen that holds no
+  // reference of its own) waits another countdown rather than going blank.
   for (auto& r : m_UnloadScratch) {
+    if (auto* b = r->bundle(); b && AssetUse::InUse(*b)) {
+      r->m_retrieveStartTime = static_cast<float>(AssetBundles::Utility::AssetUnloadinterval);
+      continue;
+    }
     r->OnUnload();
     auto it = s.loaded.find(r->m_assetBundleName);
     if (it != s.loaded.end() && it->second == r) s.loaded.erase(it);

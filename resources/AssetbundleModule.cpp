@@ -13,7 +13,9 @@
 #include "framework/LogText.h"
 #include "framework/UpdateManager.h"
 #include "framework/settings/AppSetting.h"
+#include "framework/pools/NormalPool.h"
 #include "resources/AssetBundleManager.h"
+#include "resources/AssetUse.h"
 #include "resources/ResourcesModule.h"
 #include "resources/ShippedBundleCheck.h"
 #include "resources/StreamingBundleServices.h"
@@ -94,7 +96,40 @@ void AssetbundleModule::CheckManifestAgainstList() {
     StartFailure::Report(problem->file, problem->cause);
 }
 
+void AssetbundleModule::Update(float, float realElapseSeconds) {
+  if (releaseIn_ < 0) return;
+  releaseIn_ -= realElapseSeconds;
+  if (releaseIn_ <= 0) ReleaseUnused();
+}
+
+void AssetbundleModule::ReleaseUnusedSoon() {
+  if (releaseIn_ < 0) releaseIn_ = kReleaseDelay;
+}
+
+void AssetbundleModule::ReleaseUnused() {
+  releaseIn_ = -1;
+  NormalPool::ReleaseUnusedTemplatesOfAll();
+  if (holds_.empty()) return;
+  const auto& loaded = AssetBundleManager::LoadedBundles();
+  for (auto it = holds_.begin(); it != holds_.end();) {
+    engine::Object* cached = GetCachedAsset(it->first);
+    if (cached && AssetUse::InUse(*cached)) {
+      ++it;
+      continue;
+    }
+    // References die with their record (a full unload): only the live one's are given back.
+    auto record = it->second.record.lock();
+    auto live = loaded.find(it->second.bundle);
+    if (record && live != loaded.end() && live->second == record)
+      for (int i = 0; i < it->second.count; ++i) AssetBundleManager::UnloadAssetBundle(it->second.bundle);
+    assetCache_.erase(it->first);
+    it = holds_.erase(it);
+  }
+}
+
 void AssetbundleModule::Shutdown() {
+  holds_.clear();
+  releaseIn_ = -1;
   spriteCache_.clear();
   textureCache_.clear();
   assetCache_.clear();
@@ -152,11 +187,26 @@ void AssetbundleModule::SynLoadObject(const std::string& assetBundleName, const 
   auto run = [](AssetbundleModule* self, std::weak_ptr<AssetbundleModule*> alive, std::string bundle,
                 std::string assetName, std::string type, std::string key,
                 std::function<void(engine::Object*)> done) -> engine::Task<void> {
+    // A request for a bundle still loading takes no reference of its own.
+    const std::string held = AssetBundleManager::RemapVariantName(bundle);
+    const bool takesReference = type == engine::SpriteAtlas::kAssetType && !AssetBundleManager::GetLoadingRequest(held);
     engine::Object* o = co_await self->LoadBundleAssetAsync(bundle, assetName, type, false);
-    if (!alive.expired()) self->SetCachedAsset(key, o);
+    if (!alive.expired()) {
+      self->SetCachedAsset(key, o);
+      if (takesReference) self->NoteHold(key, held);
+    }
     if (done) done(o);
   };
   engine::RoutineScheduler::Start(run(this, alive_, bundle, assetName, type, key, std::move(done)));
+}
+
+void AssetbundleModule::NoteHold(const std::string& key, const std::string& bundle) {
+  const auto& loaded = AssetBundleManager::LoadedBundles();
+  auto live = loaded.find(bundle);
+  if (live == loaded.end()) return;  // the load failed: nothing was counted
+  Hold& h = holds_[key];
+  if (h.record.lock() != live->second) h = Hold{live->second, bundle, 0};
+  ++h.count;
 }
 
 engine::Task<engine::Object*> AssetbundleModule::LoadTemplate(std::string bundle, std::string assetName) {

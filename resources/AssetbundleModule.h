@@ -18,6 +18,7 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/Task.h"
 #include "framework/GameFrameModule.h"
+#include "resources/LoadedAssetBundle.h"
 
 namespace GameFramework {
 
@@ -31,8 +32,17 @@ class AssetbundleModule : public GameFrameModule {
   int Priority() const override { return 120; }
   void Init(const ArgList& args) override;
   void Start() override {}
-  void Update(float, float) override {}
+  void Update(float elapseSeconds, float realElapseSeconds) override;
   void Shutdown() override;
+
+  // Lets go of what nothing shows any more: the pools' templates with no
+  // instance left, and the cached sprite atlases no live graphic draws (their
+  // cache entries and the bundle references their loads took). The bundle
+  // manager's countdown then unloads them unless they are asked for again.
+  void ReleaseUnused();
+  // The same, a moment later: a closed screen's objects are gone by then.
+  void ReleaseUnusedSoon();
+  static constexpr float kReleaseDelay = 1.0f;  // real seconds
 
   // Caches (sprites and textures are filled by LoadHelper).
   engine::Sprite* GetSprite(const std::string& name) const;
@@ -90,6 +100,7 @@ class AssetbundleModule : public GameFrameModule {
   void SynLoadObject(const std::string& assetBundleName, const std::string& assetName, const std::string& type,
                      std::function<void(engine::Object*)> done);
   engine::Task<engine::Object*> LoadTemplate(std::string bundle, std::string assetName);
+  void NoteHold(const std::string& key, const std::string& bundle);
   engine::Task<void> LoadSceneBundle(std::string bundle, std::string levelName, bool isAdditive,
                                      ProgressCallback cbProgress, std::function<void(const std::string&)> complete);
   static engine::Routine LoadManifestRoutine(std::weak_ptr<AssetbundleModule*> self);
@@ -99,6 +110,14 @@ class AssetbundleModule : public GameFrameModule {
   std::map<std::string, engine::Ref<engine::Sprite>> spriteCache_;
   std::map<std::string, engine::Ref<engine::Texture2D>> textureCache_;
   std::map<std::string, engine::Ref<engine::Object>> assetCache_;
+  // The bundle references that the loads of a cached atlas took, by cache key.
+  struct Hold {
+    std::weak_ptr<LoadedAssetBundle> record;
+    std::string bundle;
+    int count = 0;
+  };
+  std::map<std::string, Hold> holds_;
+  float releaseIn_ = -1;  // < 0: no release pending
   std::vector<std::unique_ptr<engine::Object>> owned_;
   bool hasMaps_ = false;
   std::shared_ptr<AssetbundleModule*> alive_;

@@ -193,6 +193,13 @@ std::vector<std::string> AssetBundle::GetAllScenePaths() const {
   return out;
 }
 
+std::vector<const Object*> AssetBundle::LoadedObjects() const {
+  std::vector<const Object*> out;
+  for (const auto& [key, obj] : loaded_)
+    if (obj) out.push_back(obj.get());
+  return out;
+}
+
 bool AssetBundle::Contains(const std::string& name) const { return !FindEntries(name, {}).empty(); }
 
 std::vector<std::size_t> AssetBundle::FindEntries(const std::string& name, std::string_view type) const {

@@ -65,6 +65,10 @@ class AssetBundle : public Object {
   }
   AssetBundleRequestPtr LoadAllAssetsAsync(std::string_view type = {});
 
+  // The objects decoded from the bundle so far (what unloading it with its
+  // objects destroys).
+  std::vector<const Object*> LoadedObjects() const;
+
   // The stored text of a scene template; false when the bundle has no such scene.
   bool GetSceneTemplate(const std::string& sceneName, std::string& json, std::string* path = nullptr) const;
 

@@ -2,12 +2,18 @@
 
 #include <deque>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/FrameLoop.h"
 #include "engine/core/Time.h"
 
 namespace engine {
 
 namespace {
+
+constexpr int kMappedBlockBytes = 256 * 1024;
 
 struct Job {
   int frame;
@@ -33,6 +39,11 @@ void AssetStore::EnsureStarted() {
   State& s = S();
   if (s.started) return;
   s.started = true;
+#if defined(__GLIBC__)
+  // A fixed threshold: the allocator's own one rises after each large free,
+  // and the blocks it then keeps in the heap stay resident after an unload.
+  ::mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+#endif
   FrameLoop::Instance().AddSystem(FramePhase::EarlyUpdate, [] { RunDue(); });
   FrameLoop::Instance().AddResetHandler([] {
     State& st = S();

@@ -29,7 +29,9 @@ class AssetStore {
   static void AddOrphans(std::vector<std::unique_ptr<Object>> objects);
   // Destroys the orphans; returns how many there were.
   static std::size_t FreeOrphans();
-  // Registers the poll system and the reset handler once.
+  // Registers the poll system and the reset handler once, and has large
+  // blocks (pixels, bundle bytes) mapped on their own, so that an unload hands
+  // their memory back to the system at once instead of leaving it in the heap.
   static void EnsureStarted();
   // Adds a reset step run by the engine reset (bundles, resources).
   static void OnReset(std::function<void()> reset);

@@ -36,6 +36,9 @@ class Object {
 
   // False once the object has been destroyed (or its destroy has taken effect).
   bool IsAlive() const { return life_->alive; }
+  // Ref handles that refer to this object now: what an asset cache reads to
+  // tell whether anything still points at an asset.
+  long HandleCount() const { return life_.use_count() - 1; }
 
   // Bytes the object holds at run time, as the tester's memory windows count
   // them: the object itself and what it owns (pixels, samples, text).

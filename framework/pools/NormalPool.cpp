@@ -2,7 +2,48 @@
 
 #include "framework/GameFrameEntry.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace GameFramework {
+
+namespace {
+std::vector<NormalPool*>& LivePools() {
+  static std::vector<NormalPool*> pools;
+  return pools;
+}
+}  // namespace
+
+NormalPool::NormalPool(IPoolTemplateProvider* provider, ObjectPoolManager* manager)
+    : provider_(provider), manager_(manager) {
+  LivePools().push_back(this);
+}
+
+NormalPool::~NormalPool() {
+  auto& pools = LivePools();
+  pools.erase(std::remove(pools.begin(), pools.end(), this), pools.end());
+}
+
+void NormalPool::ReleaseUnusedTemplatesOfAll() {
+  auto pools = LivePools();  // a provider's unload may make or drop a pool
+  for (NormalPool* p : pools)
+    if (std::find(LivePools().begin(), LivePools().end(), p) != LivePools().end()) p->ReleaseUnusedTemplates();
+}
+
+void NormalPool::ReleaseUnusedTemplates() {
+  if (!provider_) return;
+  std::set<std::string> held;
+  if (pool_)
+    for (const auto& info : pool_->GetAllObjectInfos()) held.insert(info.Name);
+  std::vector<std::string> unused;
+  for (const auto& name : loadedNames_)
+    if (!held.count(name)) unused.push_back(name);
+  for (const auto& name : unused) {
+    loadedNames_.erase(name);
+    templateCache_.erase(name);
+    provider_->Unload(name);
+  }
+}
 
 void NormalPool::CreateObjectPool(const std::string& poolName, int capacity, float expireTime,
                                   engine::Transform* root, bool useResourcesModule) {
@@ -47,6 +88,7 @@ void NormalPool::Spawn(const std::string& assetName, SpawnCallback callback) {
     }
     provider_->LoadTemplate(assetName, [this, alive, assetName, callback](const engine::GameObject* tmpl) {
       if (alive.expired() || !tmpl) return;
+      loadedNames_.insert(assetName);
       auto& slot = templateCache_[assetName];  // first one wins
       if (!slot) slot = const_cast<engine::GameObject*>(tmpl);
       RegisterNew(assetName, engine::Instantiate(*slot.Get()), callback);
@@ -54,6 +96,7 @@ void NormalPool::Spawn(const std::string& assetName, SpawnCallback callback) {
   } else {
     provider_->LoadInstance(assetName, [this, alive, assetName, callback](engine::GameObject* instance) {
       if (alive.expired() || !instance) return;
+      loadedNames_.insert(assetName);
       RegisterNew(assetName, instance, callback);
     });
   }
@@ -70,6 +113,7 @@ void NormalPool::DestroyObjectPool() {
   if (provider_)
     for (auto& [name, tmpl] : templateCache_) provider_->Unload(name);
   templateCache_.clear();
+  loadedNames_.clear();
 }
 
 }  // namespace GameFramework

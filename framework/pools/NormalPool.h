@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -32,14 +33,20 @@ class NormalPool {
  public:
   using SpawnCallback = std::function<void(engine::GameObject*)>;
 
-  explicit NormalPool(IPoolTemplateProvider* provider, ObjectPoolManager* manager = nullptr)
-      : provider_(provider), manager_(manager) {}
+  explicit NormalPool(IPoolTemplateProvider* provider, ObjectPoolManager* manager = nullptr);
+  ~NormalPool();
+  NormalPool(const NormalPool&) = delete;
+  NormalPool& operator=(const NormalPool&) = delete;
 
   void CreateObjectPool(const std::string& poolName, int capacity, float expireTime, engine::Transform* root,
                         bool useResourcesModule);
   void Spawn(const std::string& assetName, SpawnCallback callback);
   void UnSpawn(engine::GameObject* instance);
   void DestroyObjectPool();
+  // Gives back the templates of names the pool holds no instance of any more
+  // (the pool released them all); a later spawn loads the template again.
+  void ReleaseUnusedTemplates();
+  static void ReleaseUnusedTemplatesOfAll();
   ObjectPool<UIFormObject>* Pool() const { return pool_; }
 
  private:
@@ -50,6 +57,7 @@ class NormalPool {
   ObjectPool<UIFormObject>* pool_ = nullptr;
   engine::Ref<engine::Transform> poolRoot_;
   std::map<std::string, engine::Ref<engine::GameObject>> templateCache_;
+  std::set<std::string> loadedNames_;  // templates asked of the provider and not given back
   std::string poolName_;
   bool useResourcesModule_ = false;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

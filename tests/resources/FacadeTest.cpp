@@ -6,6 +6,7 @@
 #include "engine/assets/SpriteAtlasManager.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/routine/RoutineScheduler.h"
+#include "engine/ui/Image.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
 #include "resources/AssetbundleModule.h"
@@ -162,6 +163,62 @@ TEST_F(FacadeTest, AtlasTexturesAreCachedPerAtlasAndSprite) {
   ASSERT_TRUE(star);
   EXPECT_EQ(rec->LoadTextureForAtlas("star"), star);
   EXPECT_EQ(rec->LoadTextureForAtlas("moon"), nullptr);
+}
+
+// A cached atlas that nothing shows gives back the references its own loads
+// took (none when it was asked for while a layout was loading it), and the
+// bundle manager never unloads an atlas a live image still shows.
+TEST_F(FacadeTest, UnusedCachedAtlasesGiveBackTheirOwnReferencesAndShownOnesStay) {
+  AddBundle("uiatlas/a.spriteatlas.pak3d", {{"UIAtlas/A.spriteatlas.json", "SpriteAtlas", Text(Atlas("a.png", "star"))},
+                                            {"a.png", "Texture2D", Png(2, 2, 200, 0, 0)}});
+  AddBundle("ui/layout.pak3d", {{"Layout.txt", "TextAsset", Text("layout")}}, {"uiatlas/a.spriteatlas.pak3d"});
+  Start();
+  const std::string atlas = "uiatlas/a.spriteatlas.pak3d";
+  auto count = [&] {
+    auto it = AssetBundleManager::LoadedBundles().find(atlas);
+    return it == AssetBundleManager::LoadedBundles().end() ? -100 : it->second->m_ReferencedCount;
+  };
+  engine::SpriteAtlas* got = nullptr;
+  auto ask = [&] { am->SynLoadSpriteAtlas("A", [&](engine::SpriteAtlas* a) { got = a; }); };
+
+  // Asked for once the layout has loaded it: one reference more, kept while an image shows a sprite.
+  auto layout = AssetBundleManager::LoadAssetBundleAsync("ui/layout.pak3d");
+  Until([&] { return layout->IsDone(); });
+  ask();
+  Until([&] { return got != nullptr; });
+  EXPECT_EQ(count(), 2);
+  auto* image = engine::GameObject::Create("Icon")->AddComponent<engine::Image>();
+  image->SetSprite(got->GetSprite("star"));
+  am->ReleaseUnused();
+  EXPECT_EQ(count(), 2);
+  EXPECT_NE(am->GetCachedAsset("uiatlas/a.spriteatlas.pak3dA"), nullptr);
+  engine::Object::DestroyImmediate(&image->gameObject());
+  am->ReleaseUnused();
+  EXPECT_EQ(count(), 1) << "the layout's reference is not the cache's to give back";
+  EXPECT_EQ(am->GetCachedAsset("uiatlas/a.spriteatlas.pak3dA"), nullptr);
+
+  // No reference is left, but the countdown spares an atlas still shown.
+  AssetBundleManager::UnloadAssetBundle("ui/layout.pak3d");
+  EXPECT_EQ(count(), 0);
+  auto* late = engine::GameObject::Create("Late")->AddComponent<engine::Image>();
+  late->SetSprite(got->GetSprite("star"));
+  Frames(61 * 60);
+  EXPECT_EQ(count(), 0) << "a shown atlas was unloaded";
+  ASSERT_NE(late->sprite(), nullptr);
+  engine::Object::DestroyImmediate(&late->gameObject());
+  Frames(61 * 60);
+  EXPECT_EQ(count(), -100) << "the atlas nothing shows stayed";
+
+  // Asked for while a layout loads it as a dependency, it takes no reference of
+  // its own, so a release leaves the layout's.
+  got = nullptr;
+  AssetBundleManager::LoadAssetBundleAsync("ui/layout.pak3d");
+  ask();
+  Until([&] { return got != nullptr; });
+  EXPECT_NE(got->GetSprite("star"), nullptr);
+  EXPECT_EQ(count(), 1);
+  am->ReleaseUnused();
+  EXPECT_EQ(count(), 1);
 }
 
 TEST_F(FacadeTest, AtlasLoaderAnswersEachRequestOnceWithItsOwnAtlas) {

@@ -124,6 +124,7 @@ engine::Routine BaseUI::CloseAsync(std::shared_ptr<BaseUI> self) {
     self->Dispose();
     co_await engine::EndOfFrame();
     UIAssets::Loader().UnloadLayout("UI/" + self->UIPath() + ".prefab");
+    UIAssets::Loader().ReleaseUnused();
     MsgDispatcher::SendMessage("CloseUI", ArgList{self.get()});
   } catch (const std::exception& e) {
     engine::Debug::LogException(e);
@@ -135,6 +136,10 @@ void BaseUI::CloseImmediately() {
   isDispose_ = true;
   if (auto* go = gameObject()) engine::Object::Destroy(go);
   Dispose();
+  // Without this a mode change (which closes everything at once) kept every
+  // closed screen's layout, and the atlases it names, for good.
+  UIAssets::Loader().UnloadLayout("UI/" + UIPath() + ".prefab");
+  UIAssets::Loader().ReleaseUnused();
 }
 
 bool BaseUI::IsLoadOver() {

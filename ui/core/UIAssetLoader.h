@@ -34,6 +34,8 @@ class IUIAssetLoader {
   virtual void LoadTexture(const std::string& name, std::function<void(engine::Texture2D*)> done) = 0;
   // Lets go of what a layout path loaded.
   virtual void UnloadLayout(const std::string& path) {}
+  // Lets go, a moment later, of the atlases and templates nothing shows any more.
+  virtual void ReleaseUnused() {}
 };
 
 // Loads from engine::Resources (the built-in resources folder).

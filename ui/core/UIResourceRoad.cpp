@@ -13,6 +13,7 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
+#include "resources/AssetbundleModule.h"
 #include "resources/LoadHelper.h"
 #include "resources/ResLoadHelper.h"
 #include "resources/ResourcesModule.h"
@@ -145,6 +146,10 @@ void ResourceRoadUIAssetLoader::LoadTexture(const std::string& name, std::functi
 void ResourceRoadUIAssetLoader::UnloadLayout(const std::string& path) {
   if (AppSetting::UseNewRes()) return;
   if (auto* rm = Resources()) rm->UnloadUnusedBundle(path);
+}
+
+void ResourceRoadUIAssetLoader::ReleaseUnused() {
+  if (auto* bundles = GameFrameEntry::HaveModule<AssetbundleModule>()) bundles->ReleaseUnusedSoon();
 }
 
 void InstallResourceRoadForUI() { UIAssets::Install(std::make_unique<ResourceRoadUIAssetLoader>()); }

@@ -26,6 +26,7 @@ class ResourceRoadUIAssetLoader : public IUIAssetLoader {
   void LoadSprite(const std::string& name, std::function<void(engine::Sprite*)> done) override;
   void LoadTexture(const std::string& name, std::function<void(engine::Texture2D*)> done) override;
   void UnloadLayout(const std::string& path) override;
+  void ReleaseUnused() override;
 
   // "UIAtlas/PublickIcon.spriteatlas" or "UIAtlas/PublickIcon.asset" → "PublickIcon".
   static std::string AtlasName(const std::string& path);

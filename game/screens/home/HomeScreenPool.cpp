@@ -25,6 +25,7 @@ struct UITemplates final : GameFramework::IPoolTemplateProvider {
   void LoadTemplate(const std::string&, std::function<void(const engine::GameObject*)> done) override {
     if (done) done(nullptr);
   }
+  void Unload(const std::string& name) override { GameFramework::UIAssets::Loader().UnloadLayout(name + ".prefab"); }
 };
 }  // namespace
 

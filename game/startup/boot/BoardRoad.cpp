@@ -56,6 +56,7 @@ struct RoadTemplates final : GameFramework::IPoolTemplateProvider {
   void LoadTemplate(const std::string&, std::function<void(const engine::GameObject*)> done) override {
     if (done) done(nullptr);
   }
+  void Unload(const std::string& name) override { loader.UnloadLayout(name + ".prefab"); }
   GameFramework::ResourceRoadUIAssetLoader loader;
 };
 

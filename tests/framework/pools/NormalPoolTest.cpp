@@ -87,3 +87,34 @@ TEST_F(NormalPoolTest, TemplatePathCachesTheTemplate) {
   EXPECT_NE(got[0], got[1]);
   EXPECT_EQ(provider.loads, 1);
 }
+
+// A name the pool has released every instance of gives its template back
+// once; a name with an instance left, idle or in use, keeps it; a later spawn
+// loads the template again.
+TEST_F(NormalPoolTest, TemplatesOfNamesWithNoInstanceLeftAreGivenBack) {
+  struct Counting : Provider {
+    void Unload(const std::string& name) override { unloaded.push_back(name); }
+    std::vector<std::string> unloaded;
+  } counting;
+  NormalPool pool(&counting, &manager);
+  pool.CreateObjectPool("NormalPool", 50, 10, &root->transform(), false);
+  engine::GameObject *ball = nullptr, *cup = nullptr;
+  pool.Spawn("Ball", [&](engine::GameObject* g) { ball = g; });
+  pool.Spawn("Cup", [&](engine::GameObject* g) { cup = g; });
+  counting.Finish();
+  ASSERT_TRUE(ball && cup);
+  pool.UnSpawn(ball);
+  pool.UnSpawn(cup);
+  pool.Spawn("Cup", [&](engine::GameObject* g) { cup = g; });  // in use again
+  NormalPool::ReleaseUnusedTemplatesOfAll();
+  EXPECT_TRUE(counting.unloaded.empty()) << "a template was given back while its instances were pooled";
+
+  pool.Pool()->ReleaseAllUnused();  // the idle ball goes
+  NormalPool::ReleaseUnusedTemplatesOfAll();
+  NormalPool::ReleaseUnusedTemplatesOfAll();
+  EXPECT_EQ(counting.unloaded, std::vector<std::string>{"Ball"});
+  pool.Spawn("Ball", [&](engine::GameObject* g) { ball = g; });
+  counting.Finish();
+  EXPECT_NE(ball, nullptr);
+  EXPECT_EQ(counting.loads, 3);
+}

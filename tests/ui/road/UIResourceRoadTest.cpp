@@ -23,6 +23,7 @@
 #include "engine/ui/Text.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
+#include "resources/AssetBundleManager.h"
 #include "resources/AssetbundleModule.h"
 #include "resources/ResLoadHelper.h"
 #include "resources/VersionMondule.h"
@@ -168,6 +169,44 @@ TEST_F(UIResourceRoadTest, DemoScreenOpensFromBundlesAndOpensAgainAfterClosing) 
   auto again = ui->Show<UIDemoUI>();
   Frames(8);
   ASSERT_NO_FATAL_FAILURE(ExpectDemoBound(again));
+}
+
+// What a closed screen showed is let go of: its layout at once, the atlas it
+// set its icon from once nothing shows it, and both bundles after the bundle
+// manager's countdown. An open screen keeps its atlas through the same wait,
+// and a screen opened after the unload loads it again.
+TEST_F(UIResourceRoadTest, AClosedScreensAtlasIsUnloadedAndOpensAgainWhenTheScreenDoes) {
+  ASSERT_NO_FATAL_FAILURE(StartAll());
+  const std::string atlas = "uiatlas/demoicons.spriteatlas.pak3d";
+  auto loaded = [](const std::string& bundle) { return AssetBundleManager::LoadedBundles().count(bundle) != 0; };
+  // The game's frame: the engine's step, then the modules' updates.
+  auto* bundles = GameFrameEntry::GetModule<AssetbundleModule>();
+  auto play = [this, bundles](float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+      Frame();
+      bundles->Update(1.0f / 60, 1.0f / 60);
+    }
+  };
+
+  auto demo = ui->Show<UIDemoUI>();
+  play(1);
+  ASSERT_NO_FATAL_FAILURE(ExpectDemoBound(demo));
+  ASSERT_TRUE(loaded(atlas));
+  // Another screen closing sets off a release: the open one's atlas stays.
+  bundles->ReleaseUnused();
+  play(65);
+  EXPECT_TRUE(loaded(atlas)) << "the open screen's atlas was unloaded";
+  ASSERT_NE(demo->Get<engine::Image>("Icon")->sprite(), nullptr);
+
+  ui->Close<UIDemoUI>();
+  play(65);
+  EXPECT_FALSE(loaded(atlas)) << "the closed screen's atlas stayed loaded";
+  EXPECT_FALSE(loaded("ui/demo/uidemoui.prefab.pak3d"));
+
+  auto again = ui->Show<UIDemoUI>();
+  play(1);
+  ASSERT_NO_FATAL_FAILURE(ExpectDemoBound(again));
+  EXPECT_TRUE(loaded(atlas));
 }
 
 // Every answer comes once and on a later frame, also when the pipeline has the
