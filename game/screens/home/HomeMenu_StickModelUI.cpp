@@ -212,6 +212,15 @@ void HomeMenu_StickModelUI::Refresh() {
   RefreshTreasureModel(false);
 }
 
+void HomeMenu_StickModelUI::ReloadFromRecords() {
+  // Not laid out yet: the layout reads the records when it arrives.
+  if (!gameObject() || IsDisposed()) return;
+  GameFramework::CLog::UILog("HomeMenu_StickModelUI: the records were read again");
+  Refresh();
+  RefreshBgSkin();
+  StickModelLevelUICtrl::Instance().GotoCurLevel();
+}
+
 void HomeMenu_StickModelUI::OpenLater() {
   BaseUI::OpenLater();
   if (ProcessControl::I()->curProcessData.isRemoveHome)
