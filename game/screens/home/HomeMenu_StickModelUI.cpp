@@ -14,6 +14,7 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/SkinServices.h"
+#include "game/foundation/services/StickLineServices.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeScreenSize.h"
 #include "game/screens/level/settle/SettleLook.h"
@@ -218,7 +219,10 @@ void HomeMenu_StickModelUI::ReloadFromRecords() {
   GameFramework::CLog::UILog("HomeMenu_StickModelUI: the records were read again");
   Refresh();
   RefreshBgSkin();
-  StickModelLevelUICtrl::Instance().GotoCurLevel();
+  // The ball list moves to the restored line's selected level, as its build starts there.
+  auto& list = StickModelLevelUICtrl::Instance();
+  list.GotoLevel(std::max(1, StickLineServices()->CurSelectLevelIndex()), nullptr);
+  list.RefreshItemSelectState();
 }
 
 void HomeMenu_StickModelUI::OpenLater() {

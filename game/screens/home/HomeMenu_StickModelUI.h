@@ -47,7 +47,7 @@ class HomeMenu_StickModelUI : public GameFramework::BaseUI {
   void Awake() override;  // the creation step
   void Refresh() override;
   // The records were read again under the open home: coins, skin and the
-  // line's current level show them anew.
+  // ball list's level show them anew.
   void ReloadFromRecords();
   void OpenLater() override;
   void CloseBefore() override;
