@@ -26,6 +26,9 @@ void LoginCtrl::LoginComplete(bool success, const std::string& msg) {
   if (model == 2) Tolvane::RewardServices()->CheckOpenWheelEvDayRewardUI();
   if (model == 1) Tolvane::RewardServices()->CheckOpenEvDayRewardUI();
   auto& home = Tolvane::HomeServices().Get();
+  // A home opened before the sync still shows the records it was opened with;
+  // asking for it again below returns it unchanged.
+  home.ReloadOpenHome();
   if (home.NHomeMenuIsOpen())
     home.OpenHomeScreen(pc->homeMenuUI_NameSpace(), "HomeMenu_StickModelUI", {false, 3});
   else

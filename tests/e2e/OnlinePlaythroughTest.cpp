@@ -120,4 +120,22 @@ TEST_F(OnlinePlaythrough, LoginCloudSaveAndAPatchOnTheWayLeaveTheServerWithTheDe
   }
 }
 
+// The player leaves the title at once, before the login: the home is open when
+// the cloud's copy comes back and must show it, and its start play it.
+TEST_F(OnlinePlaythrough, AHomeOpenedBeforeTheLoginShowsAndPlaysTheRestoredLevel) {
+  constexpr int kWon = 2;
+  e2e::ChildPlay first = Play("device", kWon);
+  E2E_ASSERT_PLAYED_TO_THE_END(first);
+
+  e2e::ChildPlay restored = Play("fresh", 1);
+  E2E_ASSERT_PLAYED_TO_THE_END(restored);
+  e2e::ExpectInOrder(Log("fresh"), {"UIModule.Open: Tolvane.UI.MainMenu.HomeMenuUI", "Login:同步数据完成",
+                                    "HomeMenuUI: the records were read again"});
+  EXPECT_NE(restored.result.firstStartShown.find(std::to_string(kWon + 1)), std::string::npos)
+      << "the home's start named \"" << restored.result.firstStartShown << "\"";
+  EXPECT_EQ(restored.result.firstLevel, kWon + 1) << "the home's start played the level it was opened with";
+  e2e::ExpectSavesSound(dir / "fresh/data", restored.result);
+  for (const auto& e : restored.result.errors) ADD_FAILURE() << "error line: " << e;
+}
+
 }  // namespace

@@ -24,6 +24,9 @@ class IHomeServices {
                               const std::vector<std::any>& args) = 0;
   // NHomeMenuUICtrl.spuzzleUnlockLv, set by the configuration post-processing.
   virtual void SetSpuzzleUnlockLv(int lv) = 0;
+  // The records were read again (a login brought the cloud's copy): an open
+  // home shows them anew, since opening it again returns it unchanged.
+  virtual void ReloadOpenHome() = 0;
   // The every-day challenge's stage cells for a settle screen
   // (DarilyChallLevelUICtrl.LoadLevelItem with isGameSettle): one cell per
   // reward stage, each handed over with its stage before it is filled.
@@ -44,6 +47,7 @@ class NoHome : public IHomeServices {
   void OpenHomeScreen(const std::string& nameSpace, const std::string& className,
                       const std::vector<std::any>& args) override;
   void SetSpuzzleUnlockLv(int lv) override { spuzzleUnlockLv = lv; }
+  void ReloadOpenHome() override {}
   // No cells: the callback hears "nothing" once.
   void LoadSettleStageItems(std::function<void(engine::GameObject*, int stage)> onLoaded) override;
   void RefreshOtherStagePreShow(int) override {}

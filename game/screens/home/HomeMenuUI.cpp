@@ -120,6 +120,24 @@ void HomeMenuUI::Refresh() {
   RefreshLevelNumShow();
 }
 
+void HomeMenuUI::ReloadFromRecords() {
+  // Not laid out yet: the layout reads the records when it arrives; leaving: the level is chosen.
+  if (!gameObject() || IsDisposed() || isLeaving) return;
+  GameFramework::CLog::UILog("HomeMenuUI: the records were read again");
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  // The rise after a won level belongs to the records replaced.
+  ForceStopWaterUpAnim();
+  ctrl.isPassLevelBack = false;
+  ctrl.levelUpAnimCom = true;
+  ctrl.curSelectLevelIndex = ctrl.curShowIndex = std::max(1, HomeLevelServices()->CurLevelIndex());
+  listRoutine_.Stop();
+  ctrl.RecycleItems();
+  listLoaded_ = false;
+  StartLevelList();
+  Refresh();
+  InitializeSkin();
+}
+
 void HomeMenuUI::RefreshRaceModel() {
   if (auto* race = Find("objCompetition"))
     race->SetActive(HomeMenuUICtrl::Instance().CheckRaceShow(RectOf(Find("objPlayers"))));

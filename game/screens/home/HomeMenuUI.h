@@ -41,6 +41,9 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void OpenLater() override;
   void CloseBefore() override;
 
+  // The records were read again under the open home: its level, map, coins,
+  // entries and skin show them anew.
+  void ReloadFromRecords();
   void RefreshCoinShow();
   // The start button's level number: the level it enters.
   void RefreshLevelNumShow();

@@ -14,6 +14,7 @@
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/SkinServices.h"
+#include "game/foundation/services/StickLineServices.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeScreenSize.h"
 #include "game/screens/level/settle/SettleLook.h"
@@ -210,6 +211,18 @@ void HomeMenu_StickModelUI::Refresh() {
   RefreshSavePortCoinShow();
   RefreshRaceModel();
   RefreshTreasureModel(false);
+}
+
+void HomeMenu_StickModelUI::ReloadFromRecords() {
+  // Not laid out yet: the layout reads the records when it arrives.
+  if (!gameObject() || IsDisposed()) return;
+  GameFramework::CLog::UILog("HomeMenu_StickModelUI: the records were read again");
+  Refresh();
+  RefreshBgSkin();
+  // The ball list moves to the restored line's selected level, as its build starts there.
+  auto& list = StickModelLevelUICtrl::Instance();
+  list.GotoLevel(std::max(1, StickLineServices()->CurSelectLevelIndex()), nullptr);
+  list.RefreshItemSelectState();
 }
 
 void HomeMenu_StickModelUI::OpenLater() {

@@ -46,6 +46,9 @@ class HomeMenu_StickModelUI : public GameFramework::BaseUI {
   ~HomeMenu_StickModelUI() override;
   void Awake() override;  // the creation step
   void Refresh() override;
+  // The records were read again under the open home: coins, skin and the
+  // ball list's level show them anew.
+  void ReloadFromRecords();
   void OpenLater() override;
   void CloseBefore() override;
   virtual void OnPageChanged(int page);

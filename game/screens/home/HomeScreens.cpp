@@ -18,6 +18,7 @@
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/startup/LogicControlList.h"
 #include "game/screens/home/HomeMenuUI.h"
+#include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/ios/HomeMenuUI.h"
@@ -142,6 +143,10 @@ class HomeScreenServices final : public IHomeServices {
     ui->Open(where, cls, GameFramework::ArgList(args.begin(), args.end()));
   }
   void SetSpuzzleUnlockLv(int lv) override { NHomeMenuUICtrl::Instance().spuzzleUnlockLv = lv; }
+  void ReloadOpenHome() override {
+    if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->ReloadFromRecords();
+    if (auto home = NHomeMenuUICtrl::Instance().homeMenuUI()) home->ReloadFromRecords();
+  }
   // The settle screens show the every-day challenge's own stage cells.
   void LoadSettleStageItems(std::function<void(engine::GameObject*, int)> onLoaded) override {
     auto& list = DarilyChallLevelUICtrl::Instance();

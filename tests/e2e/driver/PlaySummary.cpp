@@ -20,6 +20,7 @@ void WriteSummary(const PlayResult& r, const std::string& file) {
   std::ofstream out(file, std::ios::trunc);
   out << "stop " << OneLine(r.stop) << "\n";
   out << "first " << r.firstLevel << "\n";
+  out << "shown " << OneLine(r.firstStartShown) << "\n";
   out << "frames " << r.frames << "\n";
   out << "play " << r.playFrames << " " << r.playSeconds << "\n";
   for (const auto& [n, kb] : r.rssKb) out << "rss " << n << " " << kb << "\n";
@@ -44,6 +45,7 @@ bool ReadSummary(const std::string& file, PlayResult& out) {
     std::string key = line.substr(0, sp), value = sp == std::string::npos ? "" : line.substr(sp + 1);
     if (key == "stop") out.stop = value;
     else if (key == "first") out.firstLevel = std::atoi(value.c_str());
+    else if (key == "shown") out.firstStartShown = value;
     else if (key == "frames") out.frames = std::atoi(value.c_str());
     else if (key == "play") {
       std::istringstream v(value);

@@ -30,6 +30,7 @@
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Text.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/CupItemControl.h"
 #include "game/board/core/SortArithmetic.h"
@@ -406,16 +407,17 @@ class Session {
     }
     if (auto s = Home(ui)) {
       visiting_.clear();  // back on the plain home: the visit is over
-      return Press(s, "btnStart", s->ClassName());
-    }
-    if (auto s = Open(ui, "HomeUI")) {
-      // Online, the player waits on the title for the login: a home opened
-      // before the cloud's records arrive keeps the level it showed.
+      // Online, the player taps the title at once but waits on the home for
+      // the login: the level it then names is the one the cloud's records hold.
       if (!o_.server.empty() && !(CommonGameModule::Login::LoginControl::HasInstance() &&
                                   CommonGameModule::Login::LoginControl::I()->isLoginSuc))
         return Waiting("the login");
-      return Press(s, "btnStart", "HomeUI");
+      if (r_.firstStartShown.empty())
+        if (auto* go = s->objectList().count("texLevelNum") ? s->Get("texLevelNum") : nullptr)
+          if (auto* text = go->GetComponent<engine::Text>()) r_.firstStartShown = text->text();
+      return Press(s, "btnStart", s->ClassName());
     }
+    if (auto s = Open(ui, "HomeUI")) return Press(s, "btnStart", "HomeUI");
     return Waiting(std::string("no screen (level control ") + (lc ? "there" : "missing") + ", hub's board " +
                    (lc && lc->board ? "there" : "missing") + ", board loaded " + (BoardLoaded() ? "yes" : "no") +
                    ", tube views " + std::to_string(TubeViews()) + ")");

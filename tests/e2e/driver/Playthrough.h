@@ -129,6 +129,7 @@ struct PlayResult {
   std::vector<LevelLine> lines;      // the normal line's levels
   std::vector<LevelLine> ballLines;  // ball levels, played on the way (not counted in PlayOptions::levels)
   int firstLevel = 0;  // the level the run found on the board first
+  std::string firstStartShown;  // the home's level text at the first tap on its start
   int frames = 0;
   std::string stop;    // "done", or why the run stopped early
   std::vector<std::string> errors;  // the game's error lines

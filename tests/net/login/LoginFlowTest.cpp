@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "framework/GlobalEventType.h"
+#include "framework/entry/GameStartEntry.h"
 #include "framework/MsgDispatcher.h"
 #include "game/foundation/data/EncryptedFileHelper.h"
 #include "game/foundation/data/GlobalData.h"
+#include "game/foundation/services/HomeServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "net/gamedata/GameDataVersionMgr.h"
 #include "net/login/LoginControl.h"
 #include "net/UserNetStart.h"
@@ -166,6 +170,44 @@ TEST_F(LoginFlowTest, TwoDevicesOnOneAccountEndWithTheNewerRecord) {
   // The stored user never keeps a platform password.
   ASSERT_TRUE(ZanthSDK::Util::ReadLoginUserInfo());
   EXPECT_EQ(ZanthSDK::Util::ReadLoginUserInfo()->password, "");
+}
+
+// A home that notes what the record held when it was told to read the records again.
+struct ReadingHome final : Tolvane::NoHome {
+  std::function<std::string()> record;
+  std::vector<std::string> read;
+  void ReloadOpenHome() override { read.push_back(record()); }
+};
+
+// The player left the title before the login: the home is already open when
+// the account's newer record arrives, and hears of it once the record is in.
+TEST_F(LoginFlowTest, AHomeOpenBeforeTheLoginReadsTheRecordTheLoginRestored) {
+  ZanthSDK::LoginUserData player;
+  player.userId = "player-8";
+  player.type = "1";
+  ZanthSDK::Util::SaveLoginUserInfo(player);
+  LoadRecords();
+  ASSERT_TRUE(LogIn());
+  const int uploads = CountLogged("[UpLoadPlayerData]收到服务器响应");
+  Record<0>()->text = "level 3";
+  Record<0>()->OnSave();
+  ASSERT_TRUE(RunUntil([&] { return CountLogged("[UpLoadPlayerData]收到服务器响应") > uploads; }));
+  // The same account on a device new to it.
+  flow.reset();
+  SwitchDevice("two");
+  ZanthSDK::Util::SaveLoginUserInfo(player);
+  LoadRecords();
+  Tolvane::SkinServices().Install(std::make_unique<Tolvane::NoSkins>());
+  Tolvane::RewardServices().Install(std::make_unique<Tolvane::NoRewards>());
+  auto home = std::make_unique<ReadingHome>();
+  home->record = [this] { return Record<0>()->text; };
+  auto* reading = home.get();
+  Tolvane::HomeServices().Install(std::move(home));
+  GameFramework::GameStartEntry::EnterGame = true;
+  const bool in = LogIn();
+  GameFramework::GameStartEntry::EnterGame = false;
+  ASSERT_TRUE(in);
+  EXPECT_EQ(reading->read, std::vector<std::string>{"level 3"});
 }
 
 }  // namespace

@@ -101,6 +101,28 @@ TEST_F(HomeMap, TheWaterReachesTheCurrentLevelsNodeAndTheStartButtonEntersIt) {
   EXPECT_EQ(entered, std::vector<int>{3});
 }
 
+// A login that restores the cloud's records finds the home already open.
+TEST_F(HomeMap, RecordsReadAgainUnderTheOpenHomeMoveItsMapLevelAndStartThere) {
+  auto home = OpenHub();
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  cur = max = 12;
+  home->ReloadFromRecords();
+  for (int i = 0; i < 120 && !home->levelListLoaded(); ++i) Frames(1);
+  Frames(2);
+  EXPECT_EQ(ctrl.curSelectLevelIndex, 12);
+  EXPECT_EQ(ctrl.loadMinLevelIndex, HomeMenuUICtrl::LoadMinLevelFor(12));
+  EXPECT_EQ(static_cast<int>(ctrl.homeLevelItems.size()), ctrl.needLoadHomeItemNum) << "the old map's nodes are gone";
+  auto* node = ctrl.GetHomeLevelItemCtrlByIndex(12);
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->showState(), LevelShowState::UnlockNoCom);
+  EXPECT_TRUE(node->IsSelect());
+  auto* level = home->Get<engine::Text>("texLevelNum");
+  ASSERT_NE(level, nullptr);
+  EXPECT_NE(level->text().find("12"), std::string::npos) << level->text();
+  TapOutlet(*home, "btnStart");
+  EXPECT_EQ(entered, std::vector<int>{12});
+}
+
 TEST_F(HomeMap, ALevelPickedOnTheMapIsTheOneStartedWhenLevelSelectionIsOn) {
   ProcessControl::I()->curProcessData.isOpenSelectLevel = true;
   cur = max = 4;

@@ -477,6 +477,21 @@ TEST_F(StickHome, SwitchedOnItOpensOnTheMiddleOfFivePagesWithTheBallList) {
     EXPECT_FALSE(home->Get(lock)->activeSelf()) << lock;
 }
 
+// A login that restores the cloud's records finds the ball home already open.
+TEST_F(StickHome, RecordsReadAgainUnderTheOpenHomeMoveTheBallListToTheRestoredLevel) {
+  auto home = OpenStickHome();
+  ASSERT_NE(home, nullptr);
+  select = 14;
+  stickMax = 15;
+  home->ReloadFromRecords();
+  Frames(60);
+  ASSERT_NE(AtMiddle(), nullptr);
+  EXPECT_EQ(AtMiddle()->levelIndex, 14);
+  EXPECT_EQ(TextOf(*home, "texCoinNum"), "120");
+  home->Get<engine::Button>("btnStart")->onClick.Invoke();
+  EXPECT_EQ(entered, std::vector<int>{14});
+}
+
 // The configuration sets the puzzle unlock level through the home's own
 // services; the ball home's puzzle lock tip reads it.
 TEST_F(StickHome, ThePuzzleUnlockLevelSetThroughTheHomeIsTheOneItsLockTipShows) {
