@@ -10,6 +10,7 @@
 #include "engine/assets/Texture2D.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "ui/widgets/UScrollRectHor.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
@@ -17,6 +18,10 @@
 #include "game/meta/puzzles/diamond/DiamondSpuzzleControl.h"
 #include "game/meta/puzzles/views/ChapterLayout.h"
 #include "game/meta/puzzles/views/DiamondChapterPage.h"
+#include "game/meta/puzzles/PuzzlesOwner.h"
+#include "game/screens/home/DiamondPuzzleUI.h"
+#include "tests/support/UiShot.h"
+#include "ui/core/UIScreenRegistry.h"
 
 namespace puzzles_test {
 namespace {
@@ -234,6 +239,46 @@ TEST_F(DiamondPage, AfterAPageChangeThePaidPieceIsTheNewChaptersOwn) {
   EXPECT_TRUE(list[0].spuzzleLevelDataRecords[1].isCom);
   EXPECT_EQ(list[1].comLevelNum, 1);
   EXPECT_TRUE(ShowsPicture(*page.pages[0].loader->sPBlockItems[1]));
+}
+
+// The window itself: every chapter on its strip, a flag each, and the
+// window's texts following a swipe.
+TEST_F(DiamondPage, TheWindowSwipesBetweenItsChaptersAndItsTextsFollow) {
+  Chapter(3, 2);
+  Chapter(2, 0);
+  Chapter(2, 0);
+  auto& list = DiamondSpuzzleControl::I()->Chapters();
+  list[0].acticityNameKey = "first";
+  list[1].acticityNameKey = "second";
+  list[2].isUnlock = false;
+  Tolvane::PuzzleServices().Install(std::make_unique<Tolvane::PuzzlesOwner>());
+  GameFramework::UIScreenRegistry::Register<Tolvane::UI::MainMenu::DiamondPuzzleUI>();
+  ctrl().curChapterIndex = 1;
+  auto w = std::static_pointer_cast<Tolvane::UI::MainMenu::DiamondPuzzleUI>(
+      ui->Open("Tolvane.UI.MainMenu", "DiamondPuzzleUI", {}));
+  ASSERT_NE(w, nullptr);
+  Frames(40);
+  auto* strip = w->Get("imgSPuzzle");
+  auto* flagRow = w->Get("selectContent");
+  ASSERT_TRUE(strip && flagRow);
+  EXPECT_EQ(strip->transform().childCount(), 3);
+  EXPECT_EQ(flagRow->transform().childCount(), 3);
+  EXPECT_EQ(w->Get<engine::Text>("texActivityName")->text(), "first");
+#ifdef TOLVANE_WITH_SDL
+  testsupport::ShootUi(testsupport::ShotPath("diamond-shots", "DiamondPuzzleUI.png"));
+#endif
+  view = dynamic_cast<engine::RectTransform*>(&w->Get("objPicture")->transform());
+  Swipe(-200);
+  Frames(30);
+  EXPECT_EQ(ctrl().curChapterIndex, 2);
+  EXPECT_EQ(w->Get<engine::Text>("texActivityName")->text(), "second");
+  EXPECT_TRUE(w->Get("btnPre")->activeSelf());
+#ifdef TOLVANE_WITH_SDL
+  testsupport::ShootUi(testsupport::ShotPath("diamond-shots", "DiamondPuzzleUI-2.png"));
+#endif
+  w->CloseSelf();
+  Frames(2);
+  EXPECT_EQ(strip->transform().childCount(), 0) << "closing sends the pages back";
 }
 
 }  // namespace
