@@ -87,6 +87,7 @@ class AdControlServices final : public IAdServices {
   void ReportActivityFail(int kind) override { Ad().ReportActivityFail(static_cast<ActivityLevelType>(kind)); }
   void ReportActivityUnlock(int kind) override { Ad().ReportActivityUnlock(static_cast<ActivityLevelType>(kind)); }
   void ReportActivityWarmUp(int kind) override { Ad().ReportActivityWarmUp(static_cast<ActivityLevelType>(kind)); }
+  void ReportAcitivityEnter(int kind) override { Ad().ReportAcitivityEnter(static_cast<ActivityLevelType>(kind)); }
   // A layout's video button carries its own row, cool-downs and reports; the
   // screen only hears the click and the result.
   bool ListenVideoBtn(engine::Button* button, const char*, std::function<void(bool)> onClick,

@@ -64,6 +64,7 @@ void NoAds::ReportActivityReward(int kind, int value) {
 void NoAds::ReportActivityFail(int kind) { events.push_back("activity_fail:" + std::to_string(kind)); }
 void NoAds::ReportActivityUnlock(int kind) { events.push_back("activity_unlock:" + std::to_string(kind)); }
 void NoAds::ReportActivityWarmUp(int kind) { events.push_back("activity_warmup:" + std::to_string(kind)); }
+void NoAds::ReportAcitivityEnter(int kind) { events.push_back("activity_enter:" + std::to_string(kind)); }
 
 GameFramework::Seam<IAdServices>& AdServices() {
   static GameFramework::Seam<IAdServices> s("AdServices", [] { return std::make_unique<NoAds>(); });

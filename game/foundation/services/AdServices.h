@@ -91,6 +91,8 @@ class IAdServices {
   // An activity's first announcement: unlocked, and in its warm-up phase.
   virtual void ReportActivityUnlock(int kind) = 0;
   virtual void ReportActivityWarmUp(int kind) = 0;
+  // AdControl.ReportAcitivityEnter: the player went into an activity.
+  virtual void ReportAcitivityEnter(int kind) = 0;
 };
 
 // No ad layer (a desktop without the SDK): no interstitial, banner or rating
@@ -134,6 +136,7 @@ class NoAds : public IAdServices {
   void ReportActivityFail(int kind) override;
   void ReportActivityUnlock(int kind) override;
   void ReportActivityWarmUp(int kind) override;
+  void ReportAcitivityEnter(int kind) override;
 
   std::vector<std::string> events;
   std::vector<ItemReport> items;

@@ -54,9 +54,12 @@ class IPuzzleServices {
   virtual void ShowNextChapter() = 0;
   virtual void ShowPreChapter() = 0;
   virtual void UnlockOneSPBlockItem() = 0;
-  // The current chapter's pieces (or its whole picture) drawn in the window's
-  // picture area, brought up to date on each call; dropped on closing.
-  virtual void ShowChapterPage(engine::RectTransform* area) = 0;
+  // Every chapter's pieces (or whole picture) on a strip of pages in the
+  // window's picture area, with the chapter flags in row, brought up to date
+  // and slid to the current chapter on each call; dropped on closing.
+  // onPageChanged runs when a swipe or a flag made another chapter current.
+  virtual void ShowChapterPage(engine::RectTransform* area, engine::RectTransform* row,
+                               std::function<void()> onPageChanged) = 0;
   virtual void CloseChapterPage() = 0;
   // H5GaneEntryControl, the hosted mini-game entry.
   virtual bool H5IsOpenGuide() = 0;    // the online switch of the entry
@@ -107,7 +110,7 @@ class NoPuzzles : public IPuzzleServices {
   void ShowNextChapter() override {}
   void ShowPreChapter() override {}
   void UnlockOneSPBlockItem() override {}
-  void ShowChapterPage(engine::RectTransform*) override {}
+  void ShowChapterPage(engine::RectTransform*, engine::RectTransform*, std::function<void()>) override {}
   void CloseChapterPage() override {}
   bool H5IsOpenGuide() override { return false; }
   bool H5IsUnlockEnter() override { return false; }

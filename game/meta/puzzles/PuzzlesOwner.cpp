@@ -67,9 +67,10 @@ void PuzzlesOwner::UnlockOneSPBlockItem() {
   DiamondUI().UnlockOneSPBlockItem();
   Diamond().Save();
 }
-void PuzzlesOwner::ShowChapterPage(engine::RectTransform* area) {
+void PuzzlesOwner::ShowChapterPage(engine::RectTransform* area, engine::RectTransform* row,
+                                   std::function<void()> onPageChanged) {
   if (!diamondPage_) diamondPage_ = std::make_unique<DiamondChapterPage>();
-  diamondPage_->Show(area);
+  diamondPage_->Show(area, row, std::move(onPageChanged));
 }
 void PuzzlesOwner::CloseChapterPage() {
   if (diamondPage_) diamondPage_->Close();

@@ -31,7 +31,8 @@ class PuzzlesOwner : public FreshPlayerPuzzles {
   void ShowNextChapter() override;
   void ShowPreChapter() override;
   void UnlockOneSPBlockItem() override;
-  void ShowChapterPage(engine::RectTransform* area) override;
+  void ShowChapterPage(engine::RectTransform* area, engine::RectTransform* row,
+                       std::function<void()> onPageChanged) override;
   void CloseChapterPage() override;
   bool H5IsOpenGuide() override;
   bool H5IsUnlockEnter() override;

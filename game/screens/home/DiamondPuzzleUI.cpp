@@ -109,12 +109,20 @@ void DiamondPuzzleUI::RefreshSelectFlag() {
   if (auto* o = Get("btnUnlock")) o->SetActive(unlocked && !complete);
   if (auto* o = Get("objLock")) o->SetActive(has && !unlocked && !complete);
   if (auto* o = Get("objCom")) o->SetActive(complete);
-  auto* area = Get("imgSPuzzle");
-  auto* rt = area ? dynamic_cast<engine::RectTransform*>(&area->transform()) : nullptr;
-  if (has && rt)
-    puzzles.ShowChapterPage(rt);
-  else
+  auto rectOf = [this](const char* name) {
+    auto* go = Get(name);
+    return go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr;
+  };
+  auto* rt = rectOf("imgSPuzzle");
+  if (has && rt) {
+    // A swipe or a flag tap turns the page; the texts and arrows follow.
+    std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+    puzzles.ShowChapterPage(rt, rectOf("selectContent"), [weak] {
+      if (auto self = std::static_pointer_cast<DiamondPuzzleUI>(weak.lock())) self->RefreshSelectFlag();
+    });
+  } else {
     puzzles.CloseChapterPage();
+  }
 }
 
 void DiamondPuzzleUI::OnUnlockClick() {

@@ -1,8 +1,9 @@
 #pragma once
-// The diamond picture-puzzle collection: one chapter page at a time with
-// paging, the diamonds owned, the chapter's names and price, its picture (the
-// puzzles draw its pieces in "imgSPuzzle"), and the button that spends
-// diamonds to reveal the selected piece.
+// The diamond picture-puzzle collection: the chapters' pictures on a strip
+// paged by swipes, arrows and the flag row (the puzzles draw them in
+// "imgSPuzzle" and the flags in "selectContent"), the diamonds owned, the
+// current chapter's names and price, and the button that spends diamonds to
+// reveal the selected piece.
 
 #include <memory>
 #include <vector>

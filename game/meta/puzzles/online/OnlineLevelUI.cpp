@@ -115,6 +115,7 @@ void OnlineLevelUI::OnShowAnimOver() {
 void OnlineLevelUI::OnStartClick() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
   isShowNextPopUI = false;
+  AdServices()->ReportAcitivityEnter(kActivityKind);
   if (auto* ui = UtilityHelper::UIModule()) ui->Open("Tolvane.UI.MainMenu", "OnlineLevelPuzzleUI", {});
   CloseSelf();
 }

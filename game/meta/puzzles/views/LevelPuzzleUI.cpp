@@ -66,6 +66,7 @@ void LevelPuzzleUI::Awake() {
   if (auto* const* src = _args.size() < 2 ? nullptr : std::any_cast<engine::GameObject*>(&_args[1]); src && *src)
     parentScroll_ = engine::Ref<engine::GameObject>(*src);
   ChapterFlagRow(Get("objSelectTab"));
+  BgSkinView::Gather(*this);
   // The reward cells scroll up and down; a drag across turns the home's pages.
   GameFramework::UIDragEventPass::MakeVerticalList(Get("RewardScrollView"), RectOf(Get("objContent")));
 }

@@ -22,7 +22,13 @@ struct FakePuzzles final : FreshPlayerPuzzles {
   int cur = 0, selected = 2, reveals = 0;
   bool unlockOpen = true;
   std::string pageArea;  // where the chapter page was last drawn, empty once closed
-  void ShowChapterPage(engine::RectTransform* area) override { pageArea = area ? area->gameObject().Name() : "?"; }
+  std::string flagRow;
+  std::function<void()> onPageChanged;
+  void ShowChapterPage(engine::RectTransform* area, engine::RectTransform* row, std::function<void()> changed) override {
+    pageArea = area ? area->gameObject().Name() : "?";
+    flagRow = row ? row->gameObject().Name() : "?";
+    onPageChanged = std::move(changed);
+  }
   void CloseChapterPage() override { pageArea.clear(); }
   int CurDiamondNum() override { return diamonds; }
   bool UseDiamond(int n) override {
@@ -111,6 +117,16 @@ TEST_F(DiamondScreen, ThePageShowsItsChapterAndRevealsABlockForItsPrice) {
   EXPECT_TRUE(page->Get("btnNext")->activeSelf());
   EXPECT_TRUE(page->Get("btnUnlock")->activeSelf());
   EXPECT_EQ(puzzles->pageArea, "imgSPuzzle");
+  EXPECT_EQ(puzzles->flagRow, "selectContent");
+  // A swipe to the locked chapter redraws the page's texts and arrows.
+  puzzles->cur = 1;
+  ASSERT_TRUE(puzzles->onPageChanged);
+  puzzles->onPageChanged();
+  EXPECT_EQ(TextOf(*page, "texActivityName"), "? ? ? ? ?");
+  EXPECT_TRUE(page->Get("btnPre")->activeSelf());
+  EXPECT_FALSE(page->Get("btnUnlock")->activeSelf());
+  puzzles->cur = 0;
+  puzzles->onPageChanged();
   TapOutlet(*page, "btnUnlock");
   EXPECT_EQ(puzzles->diamonds, 0);  // exactly the price
   EXPECT_EQ(puzzles->reveals, 1);

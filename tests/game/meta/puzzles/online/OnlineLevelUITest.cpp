@@ -75,6 +75,7 @@ TEST_F(OnlineStartPopUp, TheRunPhaseGuidesOnceAndItsStartOpensTheChapterScreen) 
   EXPECT_FALSE(s->isShowNextPopUI) << "the chapter screen resumes the home queue, not this pop-up";
   EXPECT_FALSE(s->guideHandTween.IsActive());
   EXPECT_EQ(ui->GetUI("OnlineLevelUI"), nullptr);
+  EXPECT_EQ(Count("activity_enter:13"), 1) << "the start reports the player going in";
 
   auto again = Open(false);
   EXPECT_FALSE(again->guideHandTween.IsActive()) << "the guide shows once";
