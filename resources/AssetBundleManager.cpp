@@ -403,6 +403,13 @@ void AssetBundleManager::UnloadAssetBundleInternal(const std::string& name) {
     if (it != s.loaded.end()) record = it->second;
   }
   if (!record) return;
+  // A release nobody loaded for (an asset served from a cache, then released per use)
+  // would drive the count below zero, and a later load would then never be counted back.
+  if (record->m_ReferencedCount <= 0) {
+    if (!record->m_overReleased) CLog::Warning("bundle " + name + " released more often than loaded; the release is ignored");
+    record->m_overReleased = true;
+    return;
+  }
   if (record->m_ReferencedCount-- == 1) {
     record->m_retrieveStartTime = static_cast<float>(AssetBundles::Utility::AssetUnloadinterval);
     s.unloadCandidates.push_back(record);

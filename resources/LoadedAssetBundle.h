@@ -26,6 +26,8 @@ class LoadedAssetBundle {
   int m_ReferencedCount = 1;
   float m_retrieveStartTime = 0;
   float m_SpawnTime = 0;
+  // Said once: a release with no load left to match.
+  bool m_overReleased = false;
 };
 
 }  // namespace GameFramework

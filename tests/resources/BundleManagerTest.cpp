@@ -86,6 +86,20 @@ TEST_F(BundleManagerTest, UnloadsSixtySecondsAfterTheLastReleaseUnlessReloaded) 
   EXPECT_FALSE(Rec("ui/dep.pak3d")) << "its dependency was released with it";
 }
 
+TEST_F(BundleManagerTest, AReleaseWithoutALoadLeavesTheCountAtZeroAndTheNextLoadIsCounted) {
+  AddChain();
+  StartPipeline();
+  Await(AssetBundleManager::LoadAssetBundleAsync("ui/main.pak3d"));
+  for (int i = 0; i < 3; ++i) AssetBundleManager::UnloadAssetBundle("ui/main.pak3d");
+  EXPECT_EQ(Rec("ui/main.pak3d")->m_ReferencedCount, 0);
+  EXPECT_EQ(Rec("ui/dep.pak3d")->m_ReferencedCount, 0);
+  // Reloaded while counting down, it is held again and outlives the countdown.
+  Await(AssetBundleManager::LoadAssetBundleAsync("ui/main.pak3d"));
+  EXPECT_EQ(Rec("ui/main.pak3d")->m_ReferencedCount, 1);
+  Frames(61 * 60);
+  EXPECT_TRUE(Rec("ui/main.pak3d"));
+}
+
 TEST_F(BundleManagerTest, EncipheredBundlesReadBehindTheHeaderAndConfigBundlesWhole) {
   AddChain(/*enciphered=*/true);
   AddBundle("data/config.pak3d", {{"LevelConfig.json", "TextAsset", Text("{\"Datas\":[]}")}}, {}, true);
