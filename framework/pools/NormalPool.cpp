@@ -8,9 +8,11 @@
 namespace GameFramework {
 
 namespace {
+// Never destroyed: pools held by other statics are destroyed at exit, after this
+// list would be.
 std::vector<NormalPool*>& LivePools() {
-  static std::vector<NormalPool*> pools;
-  return pools;
+  static auto* pools = new std::vector<NormalPool*>();
+  return *pools;
 }
 }  // namespace
 
