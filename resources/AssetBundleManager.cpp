@@ -178,6 +178,13 @@ void AssetBundleManager::UnloadAssetBundle(const std::string& name) {
   UnloadDependencies(name);
 }
 
+bool AssetBundleManager::RetainAssetBundle(const std::string& name) {
+  auto it = S().loaded.find(name);
+  if (it == S().loaded.end()) return false;
+  RetainLoadedBundle(*it->second);
+  return true;
+}
+
 void AssetBundleManager::ForceUnloadAssetBundle(const std::string& name) {
   auto it = S().loaded.find(name);
   if (it == S().loaded.end()) return;

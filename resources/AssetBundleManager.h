@@ -45,6 +45,9 @@ class AssetBundleManager : public engine::Behaviour {
   static std::shared_ptr<AssetBundleLoadOperation> LoadLevelAsync(const std::string& bundleName,
                                                                   const std::string& levelName, bool isAdditive);
   static void UnloadAssetBundle(const std::string& name);
+  // One more reference on a loaded bundle and its dependencies, given back by
+  // UnloadAssetBundle; false (nothing counted) when it is not loaded.
+  static bool RetainAssetBundle(const std::string& name);
   static void ForceUnloadAssetBundle(const std::string& name);
   // Keeps the listed bundles (and the running game's manifest bundle, which is
   // appended to the caller's list) with their dependencies; unloads the rest.

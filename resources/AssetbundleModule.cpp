@@ -176,28 +176,39 @@ engine::Task<engine::Object*> AssetbundleModule::LoadBundleAssetAsync(std::strin
 }
 
 void AssetbundleModule::SynLoadObject(const std::string& assetBundleName, const std::string& assetName,
-                                      const std::string& type, std::function<void(engine::Object*)> done) {
+                                      const std::string& type, std::function<void(engine::Object*)> done, bool held) {
   std::string bundle = BundleFileName(assetBundleName);
   std::string key = bundle + assetName;
   if (engine::Object* cached = GetCachedAsset(key)) {
-    // Of another type the caller's cast gives null.
-    if (done) done(cached);
-    return;
+    // A cached asset's bundle is loaded: its unload destroys the asset.
+    if (!held || AssetBundleManager::RetainAssetBundle(AssetBundleManager::RemapVariantName(bundle))) {
+      // Of another type the caller's cast gives null.
+      if (done) done(cached);
+      return;
+    }
   }
   auto run = [](AssetbundleModule* self, std::weak_ptr<AssetbundleModule*> alive, std::string bundle,
-                std::string assetName, std::string type, std::string key,
+                std::string assetName, std::string type, std::string key, bool held,
                 std::function<void(engine::Object*)> done) -> engine::Task<void> {
     // A request for a bundle still loading takes no reference of its own.
-    const std::string held = AssetBundleManager::RemapVariantName(bundle);
-    const bool takesReference = type == engine::SpriteAtlas::kAssetType && !AssetBundleManager::GetLoadingRequest(held);
+    const std::string name = AssetBundleManager::RemapVariantName(bundle);
+    const bool loading = AssetBundleManager::GetLoadingRequest(name) != nullptr;
+    const bool takesReference = type == engine::SpriteAtlas::kAssetType && !loading;
     engine::Object* o = co_await self->LoadBundleAssetAsync(bundle, assetName, type, false);
     if (!alive.expired()) {
       self->SetCachedAsset(key, o);
-      if (takesReference) self->NoteHold(key, held);
+      if (takesReference) self->NoteHold(key, name);
+      if (held && o && loading && !AssetBundleManager::RetainAssetBundle(name)) o = nullptr;
+      // Nothing handed over holds nothing: the load's own reference goes back.
+      if (held && !o && !loading) AssetBundleManager::UnloadAssetBundle(name);
     }
     if (done) done(o);
   };
-  engine::RoutineScheduler::Start(run(this, alive_, bundle, assetName, type, key, std::move(done)));
+  engine::RoutineScheduler::Start(run(this, alive_, bundle, assetName, type, key, held, std::move(done)));
+}
+
+void AssetbundleModule::ReleaseHeldAsset(const std::string& assetBundleName) {
+  AssetBundleManager::UnloadAssetBundle(AssetBundleManager::RemapVariantName(BundleFileName(assetBundleName)));
 }
 
 void AssetbundleModule::NoteHold(const std::string& key, const std::string& bundle) {

@@ -73,11 +73,17 @@ class AssetbundleModule : public GameFrameModule {
   template <class T>
   void SynLoadAsset(const std::string& assetBundleName, const std::string& assetName,
                     std::function<void(T*)> result) {
-    SynLoadObject(assetBundleName, assetName, std::string(engine::AssetBundle::TypeName<T>()),
-                  [result](engine::Object* o) {
-                    if (result) result(dynamic_cast<T*>(o));
-                  });
+    SynLoadTyped<T>(assetBundleName, assetName, std::move(result), false);
   }
+  // As SynLoadAsset, and an asset handed over comes with one reference on its
+  // bundle of its own, cached or not (none with null), which ReleaseHeldAsset
+  // gives back: for users that release after each use, such as a sound's play.
+  template <class T>
+  void SynLoadHeldAsset(const std::string& assetBundleName, const std::string& assetName,
+                        std::function<void(T*)> result) {
+    SynLoadTyped<T>(assetBundleName, assetName, std::move(result), true);
+  }
+  void ReleaseHeldAsset(const std::string& assetBundleName);
   // A new clone of the template; a missing template ends the task with an error.
   engine::Task<engine::GameObject*> LoadPrefab(std::string assetBundleName, std::string assetName = {});
   // Calls back with a new clone, or with null when the template is missing.
@@ -97,8 +103,17 @@ class AssetbundleModule : public GameFrameModule {
   static std::string LastPathPart(const std::string& path);
 
  private:
+  template <class T>
+  void SynLoadTyped(const std::string& assetBundleName, const std::string& assetName, std::function<void(T*)> result,
+                    bool held) {
+    SynLoadObject(assetBundleName, assetName, std::string(engine::AssetBundle::TypeName<T>()),
+                  [result](engine::Object* o) {
+                    if (result) result(dynamic_cast<T*>(o));
+                  },
+                  held);
+  }
   void SynLoadObject(const std::string& assetBundleName, const std::string& assetName, const std::string& type,
-                     std::function<void(engine::Object*)> done);
+                     std::function<void(engine::Object*)> done, bool held);
   engine::Task<engine::Object*> LoadTemplate(std::string bundle, std::string assetName);
   void NoteHold(const std::string& key, const std::string& bundle);
   engine::Task<void> LoadSceneBundle(std::string bundle, std::string levelName, bool isAdditive,

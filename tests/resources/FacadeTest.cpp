@@ -221,6 +221,42 @@ TEST_F(FacadeTest, UnusedCachedAtlasesGiveBackTheirOwnReferencesAndShownOnesStay
   EXPECT_EQ(count(), 1);
 }
 
+// A held load takes one reference of its own, cached or not and asked for
+// while the bundle still loads or after, and none when nothing is handed
+// over; each release gives one back, so the last one starts the countdown.
+TEST_F(FacadeTest, HeldLoadsTakeOneReferenceEachThatTheirReleasesGiveBack) {
+  AddBundle("audio/ping.pak3d", {{"Audio/Ping.txt", "TextAsset", Text("p")}});
+  Start();
+  auto count = [] {
+    auto it = AssetBundleManager::LoadedBundles().find("audio/ping.pak3d");
+    return it == AssetBundleManager::LoadedBundles().end() ? -100 : it->second->m_ReferencedCount;
+  };
+  std::vector<engine::TextAsset*> got;
+  auto hold = [&](const char* asset) {
+    am->SynLoadHeldAsset<engine::TextAsset>("Audio/Ping", asset, [&](engine::TextAsset* t) { got.push_back(t); });
+  };
+  hold("Ping");
+  hold("Ping");  // while the bundle loads
+  Until([&] { return got.size() == 2; });
+  EXPECT_EQ(count(), 2);
+  hold("Ping");  // from the cache, at once
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[0], got[2]);
+  EXPECT_EQ(count(), 3);
+  hold("Nothing");
+  Until([&] { return got.size() == 4; });
+  EXPECT_EQ(got[3], nullptr);
+  EXPECT_EQ(count(), 3) << "a missing asset holds nothing";
+
+  for (int left = 2; left >= 0; --left) {
+    am->ReleaseHeldAsset("Audio/Ping");
+    EXPECT_EQ(count(), left);
+  }
+  EXPECT_EQ(Count("released more often than loaded"), 0);
+  Frames(61 * 60);
+  EXPECT_EQ(count(), -100);
+}
+
 TEST_F(FacadeTest, AtlasLoaderAnswersEachRequestOnceWithItsOwnAtlas) {
   AddBundle("uiatlas/a.spriteatlas.pak3d", {{"UIAtlas/A.spriteatlas.json", "SpriteAtlas", Text(Atlas("a.png", "s"))},
                                             {"a.png", "Texture2D", Png(2, 2, 1, 1, 1)}});

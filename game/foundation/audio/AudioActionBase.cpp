@@ -26,6 +26,7 @@ AudioActionBase::~AudioActionBase() {
   if (!disposed_) {
     if (s_UpdateId) UpdateManager::RemoveHandleById(s_UpdateId);
     MsgDispatcher::RemoveEventListener(GameFramework::GlobalEventType::GlobalVolumeChange, volumeHandler_);
+    if (clipHeld_ && audioConfig) AudioHelper::UnLoadAudioClip(audioConfig->ResPath);
   }
 }
 
@@ -57,13 +58,18 @@ void AudioActionBase::Play() {
   s_Vol = row->Volume();
   s_VoiceType = row->VoiceType;
   std::weak_ptr<AudioActionBase> weak = weak_from_this();
-  AudioHelper::LoadAudioClip(row->ResPath, [weak](engine::AudioClip* clip) {
-    if (auto a = weak.lock()) a->Loaded(clip);
+  // The clip comes with a reference of this play's own, given back once.
+  AudioHelper::LoadHeldAudioClip(row->ResPath, [weak, path = row->ResPath](engine::AudioClip* clip) {
+    auto a = weak.lock();
+    if (a && !a->disposed_ && clip && !a->clipHeld_) a->clipHeld_ = true;
+    // Stopped or gone while the clip loaded: it never plays.
+    else if (clip) AudioHelper::UnLoadAudioClip(path);
+    if (a) a->Loaded(clip);
   });
 }
 
 void AudioActionBase::Loaded(engine::AudioClip* clip) {
-  if (disposed_) return;  // stopped while the clip loaded: it never plays
+  if (disposed_) return;
   if (!clip || !s_AudioRoot) {
     Abandon();
     return;
@@ -104,10 +110,9 @@ void AudioActionBase::Dispose() {
   }
   MsgDispatcher::RemoveEventListener(GameFramework::GlobalEventType::GlobalVolumeChange, volumeHandler_);
   OnDispose();
-  if (audioConfig) {
-    AudioHelper::UnLoadAudioClip(audioConfig->ResPath);
-    audioConfig.reset();
-  }
+  if (audioConfig && clipHeld_) AudioHelper::UnLoadAudioClip(audioConfig->ResPath);
+  clipHeld_ = false;
+  audioConfig.reset();
 }
 
 bool AudioActionBase::IsPlaying() const {

@@ -89,6 +89,7 @@ class AudioActionBase : public std::enable_shared_from_this<AudioActionBase> {
 
   GameFramework::MsgDispatcher::EventHandler volumeHandler_;
   bool disposed_ = false;
+  bool clipHeld_ = false;  // the loaded clip's bundle reference, given back on dispose
   Callback abandonCall_;
 };
 

@@ -10,7 +10,6 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/services/TestResets.h"
 #include "framework/settings/AppSetting.h"
-#include "resources/AssetBundleManager.h"
 #include "resources/AssetbundleModule.h"
 #include "resources/package/YOResourcesModule.h"
 
@@ -38,22 +37,20 @@ engine::Task<void> LoadFromPackage(GameFramework::YOResourcesModule* package, st
   Deliver(resPath, clip, done);
 }
 
-AudioHelper::ClipSource& Source() {
-  static AudioHelper::ClipSource source;
-  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AudioHelper", [] { source = nullptr; });
-  return source;
+struct TestClips {
+  AudioHelper::ClipSource source;
+  AudioHelper::ClipRelease release;
+};
+
+TestClips& Tests() {
+  static TestClips clips;
+  [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("AudioHelper", [] { clips = {}; });
+  return clips;
 }
 
-}  // namespace
+AudioHelper::ClipSource& Source() { return Tests().source; }
 
-void AudioHelper::SetClipSource(ClipSource source) { Source() = std::move(source); }
-
-std::string AudioHelper::AssetName(const std::string& resPath) {
-  std::string file = resPath.substr(resPath.rfind('/') + 1);
-  return file.substr(0, file.find('.'));
-}
-
-void AudioHelper::LoadAudioClip(const std::string& resPath, std::function<void(engine::AudioClip*)> done) {
+void Load(const std::string& resPath, std::function<void(engine::AudioClip*)> done, bool held) {
   using GameFramework::GameFrameEntry;
   if (Source()) {
     Source()(resPath, [resPath, done](engine::AudioClip* clip) { Deliver(resPath, clip, done); });
@@ -67,17 +64,43 @@ void AudioHelper::LoadAudioClip(const std::string& resPath, std::function<void(e
   }
   auto* bundles = GameFrameEntry::HaveModule<GameFramework::AssetbundleModule>();
   if (!bundles) return Deliver(resPath, nullptr, done);
-  bundles->SynLoadAsset<engine::AudioClip>(Lower(resPath), AssetName(resPath),
-                                           [resPath, done](engine::AudioClip* clip) { Deliver(resPath, clip, done); });
+  auto deliver = [resPath, done](engine::AudioClip* clip) { Deliver(resPath, clip, done); };
+  if (held)
+    bundles->SynLoadHeldAsset<engine::AudioClip>(Lower(resPath), AudioHelper::AssetName(resPath), deliver);
+  else
+    bundles->SynLoadAsset<engine::AudioClip>(Lower(resPath), AudioHelper::AssetName(resPath), deliver);
+}
+
+}  // namespace
+
+void AudioHelper::SetClipSource(ClipSource source, ClipRelease release) {
+  Tests() = {std::move(source), std::move(release)};
+}
+
+std::string AudioHelper::AssetName(const std::string& resPath) {
+  std::string file = resPath.substr(resPath.rfind('/') + 1);
+  return file.substr(0, file.find('.'));
+}
+
+void AudioHelper::LoadAudioClip(const std::string& resPath, std::function<void(engine::AudioClip*)> done) {
+  Load(resPath, std::move(done), false);
+}
+
+void AudioHelper::LoadHeldAudioClip(const std::string& resPath, std::function<void(engine::AudioClip*)> done) {
+  Load(resPath, std::move(done), true);
 }
 
 void AudioHelper::UnLoadAudioClip(const std::string& resPath) {
   using GameFramework::GameFrameEntry;
+  if (Source()) {
+    if (Tests().release) Tests().release(resPath);
+    return;
+  }
   if (GameFramework::AppSetting::UseNewRes()) {
     if (auto* package = GameFrameEntry::HaveModule<GameFramework::YOResourcesModule>()) package->UnloadUnusedAssets();
     return;
   }
-  GameFramework::AssetBundleManager::UnloadAssetBundle(Lower(resPath) + GameFramework::AppSetting::ExtName);
+  if (auto* bundles = GameFrameEntry::HaveModule<GameFramework::AssetbundleModule>()) bundles->ReleaseHeldAsset(Lower(resPath));
 }
 
 }  // namespace Tolvane

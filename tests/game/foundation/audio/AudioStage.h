@@ -59,9 +59,11 @@ class Audio : public roomtest::RoomFixture {
     GameFrameEntry::Initialize(GameFrameEntry::GetModule<GameFramework::TimeModule>(), nullptr);
     GameFrameEntry::Start();
     // Clips arrive when the test hands them over, each of the length set per path.
-    AudioHelper::SetClipSource([this](const std::string& path, std::function<void(engine::AudioClip*)> cb) {
-      waiting_.push_back({path, std::move(cb)});
-    });
+    AudioHelper::SetClipSource(
+        [this](const std::string& path, std::function<void(engine::AudioClip*)> cb) {
+          waiting_.push_back({path, std::move(cb)});
+        },
+        [this](const std::string& path) { released_.push_back(path); });
     for (const char* e : {"AudioPlayStart", "AudioPlayEnd"})
       MsgDispatcher::AddEventListener(e, [this, e](const GameFramework::ArgList& a) {
         events_.push_back(std::string(e) + " " + std::to_string(std::any_cast<int>(a[0])));
@@ -98,6 +100,7 @@ class Audio : public roomtest::RoomFixture {
   std::vector<std::unique_ptr<engine::AudioClip>> clips_;
   std::map<std::string, float> lengths_;
   std::vector<std::string> events_;
+  std::vector<std::string> released_;  // the clips given back, by path
 };
 
 }  // namespace audiotest

@@ -194,6 +194,40 @@ TEST_F(Audio, AnIdWithoutARowGivesAGuidThatNeverPlaysAndHoldsNothing) {
   EXPECT_EQ(waiting_.size(), 1u);
 }
 
+// Each play gives its clip back once, after it ends: however often one clip
+// plays, overlapping or not; a play stopped before its clip came gives it
+// back on arrival, and a clip that never came is not given back.
+TEST_F(Audio, EveryPlayGivesBackItsClipOnceWhenItEnds) {
+  const std::string path = "Audio/Test/s1101.wav";
+  lengths_[path] = 1.0f;
+  auto& ctrl = AudioCtrl::Instance();
+  ctrl.PlayAudio(1101);
+  Deliver();
+  Run(0.5);
+  ctrl.PlayAudio(1101);
+  Deliver();
+  EXPECT_TRUE(released_.empty()) << "a clip was given back while it played";
+  Run(0.7);
+  EXPECT_EQ(released_, std::vector<std::string>{path});
+  Run(0.5);
+  EXPECT_EQ(released_.size(), 2u);
+
+  const int stopped = ctrl.PlayAudio(1101);
+  ctrl.StopAudio(stopped);
+  EXPECT_EQ(released_.size(), 2u);
+  Deliver();
+  EXPECT_EQ(released_.size(), 3u);
+  Run(0.2);
+  EXPECT_EQ(released_.size(), 3u);
+
+  ctrl.PlayAudio(1101);
+  auto waiting = std::move(waiting_);
+  waiting_.clear();
+  for (auto& [p, cb] : waiting) cb(nullptr);
+  Run(0.2);
+  EXPECT_EQ(released_.size(), 3u);
+}
+
 TEST_F(Audio, TheSweepRemovesLoopSoundsThatAreNotInTheLoopList) {
   engine::GameObject::Create("holder")->AddComponent<AudioSpecialDeal>();
   const int music = AudioCtrl::Instance().PlayAudio(AudioDefine::bgMusic);

@@ -2,6 +2,7 @@
 // resource road from the bundle named after the table path.
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/audio/AudioTypes.h"
 #include "game/startup/standins/StandInServices.h"
+#include "resources/AssetBundleManager.h"
 #include "resources/AssetbundleModule.h"
 #include "tests/resources/ResFixture.h"
 
@@ -109,6 +111,68 @@ TEST_F(AudioClipRoad, APlayedSoundIdHasItsClip) {
   }
   ASSERT_NE(playing, nullptr) << "the sound plays with its clip";
   EXPECT_EQ(playing->clip()->samples(), 800);
+}
+
+// Plays of one clip, the later ones served from the cache, each hold its
+// bundle from the load to the end of the play and give it back once: the
+// count stays exact, no release goes unmatched, and the bundle stays loaded
+// past the unload countdown while a loop of the clip still plays.
+TEST_F(AudioClipRoad, PlaysOfOneCachedClipHoldItsBundleExactlyWhileTheyPlay) {
+  AddBundle("audio/once/ping.wav.pak3d", {{"Audio/Once/ping.wav", "AudioClip", Wav(800)}});
+  Start();
+  auto row = [](int id, AudioActionType type) {
+    AudioData r;
+    r.id = id;
+    r.VoiceType = 2;
+    r.Atype = 1;
+    r.Ptype = static_cast<int>(type);
+    r.Vol = 1;
+    r.ResPath = "Audio/Once/ping.wav";
+    return r;
+  };
+  AudioManager::Instance().InitAudioManager({row(1102, AudioActionType::Once), row(1103, AudioActionType::Loop)});
+  auto count = [] {
+    const auto& loaded = GameFramework::AssetBundleManager::LoadedBundles();
+    auto it = loaded.find("audio/once/ping.wav.pak3d");
+    return it == loaded.end() ? -100 : it->second->m_ReferencedCount;
+  };
+  auto playing = [] {
+    int n = 0;
+    for (auto* s : engine::GameObject::FindObjectsOfType<engine::AudioSource>()) n += s->clip() ? 1 : 0;
+    return n;
+  };
+  auto until = [&](const std::function<bool()>& done) {
+    for (int i = 0; i < 120 && !done(); ++i) Frame();
+    ASSERT_TRUE(done());
+  };
+
+  // One after another, then two at once: each play counts while it lasts.
+  for (int i = 0; i < 3; ++i) {
+    AudioCtrl::Instance().PlayAudio(1102);
+    until([&] { return playing() == 1; });
+    EXPECT_EQ(count(), 1) << "play " << i;
+    until([&] { return playing() == 0; });
+    EXPECT_EQ(count(), 0) << "play " << i;
+  }
+  AudioCtrl::Instance().PlayAudio(1102);
+  AudioCtrl::Instance().PlayAudio(1102);
+  until([&] { return playing() == 2; });
+  EXPECT_EQ(count(), 2);
+  until([&] { return playing() == 0; });
+  EXPECT_EQ(count(), 0);
+  EXPECT_EQ(Count("released more often than loaded"), 0);
+
+  // A loop of the clip keeps its bundle through the countdown; its stop lets it go.
+  const int loop = AudioCtrl::Instance().PlayAudio(1103);
+  until([&] { return playing() == 1; });
+  Frames(61 * 60);
+  EXPECT_EQ(count(), 1) << "the bundle of a playing clip was let go";
+  EXPECT_EQ(playing(), 1);
+  AudioCtrl::Instance().StopAudio(loop);
+  EXPECT_EQ(count(), 0);
+  Frames(61 * 60);
+  EXPECT_EQ(count(), -100) << "the bundle no play holds stayed";
+  EXPECT_EQ(Count("released more often than loaded"), 0);
 }
 
 }  // namespace
