@@ -5,9 +5,13 @@
 
 namespace GameFramework {
 
-void CloudSaves::AddGameVer(const std::string& dataKey) { GameDataVersionMgr::Instance().AddGameVer(dataKey); }
+void CloudSaves::AddGameVer(const std::string& dataKey) {
+  auto& versions = GameDataVersionMgr::Instance();
+  if (!versions.HoldSave(dataKey)) versions.AddGameVer(dataKey);
+}
 
 void CloudSaves::QueueUploadPlayerData(const std::string& dataKey, const std::string& text) {
+  if (GameDataVersionMgr::Instance().HoldSave(dataKey)) return;
   if (auto* http = HttpManager::Instance()) http->QueueUploadPlayerData(dataKey, text);
 }
 

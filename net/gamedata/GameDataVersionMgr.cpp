@@ -70,6 +70,10 @@ void GameDataVersionMgr::ReloadUserManagers() {
 
 void GameDataVersionMgr::UserLogin(std::int64_t uid, bool forceDownload, bool isNewPlayer) {
   isSynClosed = false;
+  syncUnderWay = true;
+  versionsKnown = false;
+  recordsReplaced = false;
+  heldSaves.clear();
   SynDataReport::Uid() = std::to_string(uid);
   LoginReportSend::Send<LoginJP::login_startsyndata>([&](auto& r) {
     r.login_uid = SynDataReport::Uid();
@@ -108,6 +112,7 @@ void GameDataVersionMgr::UserLogin(std::int64_t uid, bool forceDownload, bool is
   } else if (refresh) {
     engine::Debug::Log("GameData:刷新一下内存数据");
     ReloadUserManagers();
+    recordsReplaced = true;
   }
   LoadLocalVersions(uidText);
   serverVersions.clear();
@@ -116,6 +121,8 @@ void GameDataVersionMgr::UserLogin(std::int64_t uid, bool forceDownload, bool is
 
 void GameDataVersionMgr::CloseSynData() {
   isSynClosed = true;
+  syncUnderWay = false;
+  heldSaves.clear();
   isSynData = false;
   downloadKeys.clear();
   uploadKeys.clear();
@@ -167,6 +174,26 @@ void GameDataVersionMgr::AddGameVer(const std::string& key) {
   SaveVersions();
 }
 
+bool GameDataVersionMgr::HoldSave(const std::string& key) {
+  if (!syncUnderWay || uploadingForSync || isSynClosed) return false;
+  if (versionsKnown && std::find(downloadKeys.begin(), downloadKeys.end(), key) == downloadKeys.end()) return false;
+  if (std::find(heldSaves.begin(), heldSaves.end(), key) == heldSaves.end()) {
+    CLog::Log("GameData:同步中的存储暂缓上传[" + key + "]");
+    heldSaves.push_back(key);
+  }
+  return true;
+}
+
+void GameDataVersionMgr::SendHeldSaves() {
+  const auto held = std::move(heldSaves);
+  heldSaves.clear();
+  for (const auto& key : held) {
+    if (!IsUserKey(key)) continue;
+    AddGameVer(key);
+    QueueFromFile(key);
+  }
+}
+
 void GameDataVersionMgr::RequestPlayerData(const std::vector<std::string>& keys) {
   if (auto* http = HttpManager::Instance()) http->RequestPlayerData(keys);
 }
@@ -200,6 +227,7 @@ void GameDataVersionMgr::OnReceiveServerVersions(const std::map<std::string, int
 }
 
 void GameDataVersionMgr::CompareVersions() {
+  versionsKnown = true;
   downloadKeys.clear();
   uploadKeys.clear();
   auto add = [](std::vector<std::string>& list, const std::string& key) {
@@ -251,20 +279,25 @@ void GameDataVersionMgr::StartSync() {
   }
 }
 
+void GameDataVersionMgr::QueueFromFile(const std::string& key) {
+  auto* http = HttpManager::Instance();
+  DataManagerBase* m = DataManagerPool::Instance().FindByKey(key);
+  if (!m || !http) return;
+  CLog::GameModelLog("Login:需要上传数据[" + key + "]");
+  const std::string text = EncryptedFileHelper::ReadDataFile(m->DataKey(), m->autoSyn);
+  if (!text.empty()) http->QueueUploadPlayerData(key, text);
+}
+
 void GameDataVersionMgr::UploadKeys(const std::vector<std::string>& keys) {
   auto* http = HttpManager::Instance();
   auto* queue = http ? http->GetLoginTransmitter() : nullptr;
-  auto fromFile = [&](const std::string& key) {
-    DataManagerBase* m = DataManagerPool::Instance().FindByKey(key);
-    if (!m || !http) return;
-    CLog::GameModelLog("Login:需要上传数据[" + key + "]");
-    const std::string text = EncryptedFileHelper::ReadDataFile(m->DataKey(), m->autoSyn);
-    if (!text.empty()) http->QueueUploadPlayerData(key, text);
-  };
+  auto fromFile = [this](const std::string& key) { QueueFromFile(key); };
+  uploadingForSync = true;
   if (IsUseOldDataUpload)
     DataManagerPool::Instance().UploadData(keys);
   else
     for (const auto& key : keys) fromFile(key);
+  uploadingForSync = false;
   if (!queue) return;
   // A manager that saves nothing now (its feature is off) is sent from its
   // file; with no record at all there is nothing to wait for.
@@ -290,7 +323,10 @@ void GameDataVersionMgr::OnReceivePlayerData(const std::vector<GameDataRecord>& 
       continue;
     }
     DataManagerPool::Instance().ReceiveServerData(rec.dataKey, rec.JsonData);
+    recordsReplaced = true;
     if (!isSynData) continue;
+    // The cloud's copy replaced what was saved meanwhile.
+    Take(heldSaves, rec.dataKey);
     CLog::Log("收到游戏数据：,还剩" + std::to_string(downloadKeys.size()));
     if (rec.versionNumber == -1) {
       CLog::Warning("GameData:数据[" + rec.dataKey + "]版本号异常[-1]");
@@ -340,6 +376,8 @@ void GameDataVersionMgr::CheckSyncFinished() {
 void GameDataVersionMgr::SynDataComplete() {
   LoginReportSend::Send<LoginJP::login_syndata_actionsuccess>([&](auto& r) { r.login_uid = SynDataReport::Uid(); });
   isSynData = false;
+  syncUnderWay = false;
+  SendHeldSaves();
   SaveVersions();
   engine::Debug::Log("Login:同步数据完成");
   MsgDispatcher::SendMessage(GlobalEventType::LoginSynDataOver);

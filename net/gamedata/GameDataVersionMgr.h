@@ -36,6 +36,14 @@ class GameDataVersionMgr {
   void OnDataUploaded(const std::map<std::string, int>& versions);
   // Every flagged manager reads its record again from the current folder.
   static void ReloadUserManagers();
+  // A save while the login's sync has yet to say what it downloads, or of a
+  // record it is still downloading, would raise the device's version over the
+  // cloud's newer one and upload the stale record over it: it is held back,
+  // and sent at the sync's end unless the cloud's copy replaced it.
+  bool HoldSave(const std::string& key);
+  // Records in memory were read again or replaced by the cloud's since the
+  // last login began: what was opened over the old ones is stale.
+  bool RecordsReplaced() const { return recordsReplaced; }
 
   const std::map<std::string, GameDataVersion>& LocalVersions() const { return localVersions; }
   const std::map<std::string, GameDataVersion>& ServerVersions() const { return serverVersions; }
@@ -53,6 +61,8 @@ class GameDataVersionMgr {
   void CompareVersions();
   void StartSync();
   void UploadKeys(const std::vector<std::string>& keys);
+  void QueueFromFile(const std::string& key);
+  void SendHeldSaves();
   void CheckSyncFinished();
   void SynDataComplete();
   void SaveVersions();
@@ -68,6 +78,13 @@ class GameDataVersionMgr {
   std::vector<std::string> uploadKeys;
   bool isForceUpload = false;
   bool isSynClosed = false;
+  // From the login's start to the end of its sync; versionsKnown once the
+  // server's list came; uploadingForSync while the sync sends its own.
+  bool syncUnderWay = false;
+  bool versionsKnown = false;
+  bool uploadingForSync = false;
+  bool recordsReplaced = false;
+  std::vector<std::string> heldSaves;
 };
 
 }  // namespace GameFramework

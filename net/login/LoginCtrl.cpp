@@ -5,7 +5,9 @@
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
+#include "game/level/LevelControl.h"
 #include "game/startup/process/ProcessControl.h"
+#include "net/gamedata/GameDataVersionMgr.h"
 #include "net/login/LoginControl.h"
 #include "net/login/LoginStates.h"
 #include "net/servertime/ServerTimeTools.h"
@@ -25,6 +27,7 @@ void LoginCtrl::LoginComplete(bool success, const std::string& msg) {
   const int model = pc->evdayRewardModel();
   if (model == 2) Tolvane::RewardServices()->CheckOpenWheelEvDayRewardUI();
   if (model == 1) Tolvane::RewardServices()->CheckOpenEvDayRewardUI();
+  LeaveStaleLevel();
   auto& home = Tolvane::HomeServices().Get();
   // A home opened before the sync still shows the records it was opened with;
   // asking for it again below returns it unchanged.
@@ -33,6 +36,17 @@ void LoginCtrl::LoginComplete(bool success, const std::string& msg) {
     home.OpenHomeScreen(pc->homeMenuUI_NameSpace(), "HomeMenu_StickModelUI", {false, 3});
   else
     home.OpenHomeScreen(pc->homeMenuUI_NameSpace(), "HomeMenuUI", {false, 2});
+}
+
+// A level started before the sync plays the records it was started with: its
+// end would count and save that stale level over the cloud's newer line. The
+// player goes back to the home, which shows the line the records now hold.
+void LoginCtrl::LeaveStaleLevel() {
+  if (!GameFramework::GameDataVersionMgr::Instance().RecordsReplaced() || !Tolvane::LevelControl::HasInstance()) return;
+  auto* level = Tolvane::LevelControl::I();
+  if (level->CurLevelModelType() == Tolvane::LevelModelType::None) return;
+  CLog::Log(GameFramework::LogTAG::Login, "Login:同步替换了关卡中的数据，返回主页");
+  level->ExitModel(true, false, false);
 }
 
 void LoginCtrl::SuccessToConnectionServer() {

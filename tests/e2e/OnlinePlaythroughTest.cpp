@@ -7,10 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -48,9 +50,13 @@ class OnlinePlaythrough : public ::testing::Test {
     server->Start();
   }
   // A start of the game on device folder `device`, playing `levels` levels of the line.
-  e2e::ChildPlay Play(const std::string& device, int levels) {
+  e2e::ChildPlay Play(const std::string& device, int levels, bool startBeforeLogin = false) {
     fs::create_directories(dir / device / "data");
     e2e::PlayOptions o;
+    o.startBeforeLogin = startBeforeLogin;
+    // Frames of at least a few milliseconds, so that a reply held back for a
+    // second lands a bounded number of frames after its request.
+    if (startBeforeLogin) o.onFrame = [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(4)); };
     o.dataDir = (dir / device / "data").string();
     o.levels = levels;
     o.server = server->Url("/mini-data");
@@ -136,6 +142,40 @@ TEST_F(OnlinePlaythrough, AHomeOpenedBeforeTheLoginShowsAndPlaysTheRestoredLevel
   EXPECT_EQ(restored.result.firstLevel, kWon + 1) << "the home's start played the level it was opened with";
   e2e::ExpectSavesSound(dir / "fresh/data", restored.result);
   for (const auto& e : restored.result.errors) ADD_FAILURE() << "error line: " << e;
+}
+
+// A quick player on a new device taps start before the login ends: the
+// device's own first level is on the board when the cloud's newer records
+// come back. The cloud's progress must survive that level.
+TEST_F(OnlinePlaythrough, AStartTappedBeforeTheLoginNeverLosesTheCloudsProgress) {
+  constexpr int kWon = 3;
+  e2e::ChildPlay first = Play("device", kWon);
+  E2E_ASSERT_PLAYED_TO_THE_END(first);
+
+  // The cloud's records come a moment late, so the first board is up by then.
+  server->SetFaults(R"({"faults": [{"path": "*/data/private/get", "kind": "delay", "ms": 1000, "times": 1}]})");
+  e2e::ChildPlay restored = Play("fresh", 2, true);
+  E2E_ASSERT_PLAYED_TO_THE_END(restored);
+  ASSERT_EQ(restored.result.firstLevel, 1) << "the cloud's records came before the first board";
+  const std::string log = Log("fresh");
+  EXPECT_EQ(log.find("LevelComplete:1:"), std::string::npos) << "the device's stale level counted";
+  // The level of the old records is left for the home, and the cloud's next level played from it.
+  e2e::ExpectInOrder(log, {"UIModule.Open: Tolvane.UI.MainMenu.MainFunUI", "Login:同步数据完成",
+                           "UIModule.Open: Tolvane.UI.MainMenu.HomeMenuUI", "UIModule.Open: Tolvane.UI.MainMenu.MainFunUI",
+                           "LevelComplete:" + std::to_string(kWon + 1) + ":new"});
+  e2e::ExpectSavesSound(dir / "fresh/data", restored.result);
+  for (const auto& e : restored.result.errors) ADD_FAILURE() << "error line: " << e;
+
+  server->Stop();
+  tolvane_server::GameStore store((dir / "game.db").string());
+  const auto account = store.FindAccount("desktop-device-0001");
+  ASSERT_TRUE(account.has_value());
+  const auto records = store.GetPrivate(account->uid, nullptr);
+  ASSERT_TRUE(records.count("LevelManager"));
+  const std::string local = e2e::ReadRecord(dir / "fresh/data", std::to_string(account->uid) + "/LevelManager");
+  EXPECT_GE(Field(records.at("LevelManager").json, "curleveIndex"), kWon + 2) << "the cloud lost its progress";
+  for (const char* key : {"curleveIndex", "curMaxLevelIndex"})
+    EXPECT_EQ(Field(records.at("LevelManager").json, key), Field(local, key)) << key;
 }
 
 }  // namespace

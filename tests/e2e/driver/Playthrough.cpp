@@ -409,7 +409,7 @@ class Session {
       visiting_.clear();  // back on the plain home: the visit is over
       // Online, the player taps the title at once but waits on the home for
       // the login: the level it then names is the one the cloud's records hold.
-      if (!o_.server.empty() && !(CommonGameModule::Login::LoginControl::HasInstance() &&
+      if (!o_.server.empty() && !o_.startBeforeLogin && !(CommonGameModule::Login::LoginControl::HasInstance() &&
                                   CommonGameModule::Login::LoginControl::I()->isLoginSuc))
         return Waiting("the login");
       if (r_.firstStartShown.empty())

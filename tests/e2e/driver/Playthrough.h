@@ -116,6 +116,9 @@ struct PlayOptions {
   // Online: log in (as a tourist) to this game server's user-data URL and
   // keep cloud copies of the saves; empty: every save stays on the device.
   std::string server;
+  // Online: tap the home's start at once, without waiting for the login and
+  // the cloud's records (a quick player on a new device).
+  bool startBeforeLogin = false;
   // The patch host's base URL: the next patch downloads in the background and
   // is adopted from the next start. Empty: no patching.
   std::string patch;
