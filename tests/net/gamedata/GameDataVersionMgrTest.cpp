@@ -91,6 +91,39 @@ TEST_F(GameDataVersionMgrTest, RepliesActOnlyOnAskedKeysOfThisGame) {
   EXPECT_EQ(Local("B"), -1);
 }
 
+// Saves while the login's sync runs, before the server's list came or of a
+// record still to come from the cloud, neither raise the device's version nor
+// go up (they would replace the cloud's newer record); at the sync's end those
+// the cloud did not replace count and go up.
+TEST_F(GameDataVersionMgrTest, SavesDuringTheSyncWaitForItsEnd) {
+  ZanthSDK::ILoginProcedure::accountType = ZanthSDK::AccountType::Tourist;
+  M().UserLogin(7, false, false);
+  auto save = [](auto* record, const std::string& text) {
+    record->text = text;
+    record->OnSave();
+  };
+  save(Record<1>(), "stale b");
+  save(Record<2>(), "new c");
+  EXPECT_EQ(Local("B"), -1);
+  EXPECT_EQ(Local("C"), -1);
+  M().OnReceiveServerVersions({{"A", -1}, {"B", 4}, {"C", -1}, {"D", -1}});
+  ASSERT_EQ(M().DownloadKeys(), (Keys{"B"}));
+  save(Record<1>(), "staler b");
+  save(Record<0>(), "a");  // not awaited: counts at once
+  EXPECT_EQ(Local("B"), -1);
+  EXPECT_EQ(Local("A"), 0);
+  M().OnReceivePlayerData({{"B", "cloud b", 4}});
+  EXPECT_EQ(syncsOver, 1);
+  EXPECT_EQ(Record<1>()->text, "cloud b");
+  EXPECT_EQ(Local("B"), 4);
+  EXPECT_EQ(Local("C"), 0);
+  EXPECT_EQ(CountLogged("Login:需要上传数据[C]"), 1);
+  EXPECT_EQ(CountLogged("Login:需要上传数据[B]"), 0);
+  // After the sync a save counts at once.
+  save(Record<1>(), "b again");
+  EXPECT_EQ(Local("B"), 5);
+}
+
 TEST_F(GameDataVersionMgrTest, AClosedSyncRefusesLateReplies) {
   M().UserLogin(7, false, false);
   M().CloseSynData();
