@@ -188,9 +188,7 @@ void GameDataVersionMgr::SendHeldSaves() {
   const auto held = std::move(heldSaves);
   heldSaves.clear();
   for (const auto& key : held) {
-    if (!IsUserKey(key)) continue;
-    AddGameVer(key);
-    QueueFromFile(key);
+    if (IsUserKey(key) && QueueFromFile(key)) AddGameVer(key);
   }
 }
 
@@ -279,13 +277,14 @@ void GameDataVersionMgr::StartSync() {
   }
 }
 
-void GameDataVersionMgr::QueueFromFile(const std::string& key) {
+bool GameDataVersionMgr::QueueFromFile(const std::string& key) {
   auto* http = HttpManager::Instance();
   DataManagerBase* m = DataManagerPool::Instance().FindByKey(key);
-  if (!m || !http) return;
+  if (!m || !http) return false;
   CLog::GameModelLog("Login:需要上传数据[" + key + "]");
   const std::string text = EncryptedFileHelper::ReadDataFile(m->DataKey(), m->autoSyn);
   if (!text.empty()) http->QueueUploadPlayerData(key, text);
+  return !text.empty();
 }
 
 void GameDataVersionMgr::UploadKeys(const std::vector<std::string>& keys) {

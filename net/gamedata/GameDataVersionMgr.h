@@ -61,7 +61,8 @@ class GameDataVersionMgr {
   void CompareVersions();
   void StartSync();
   void UploadKeys(const std::vector<std::string>& keys);
-  void QueueFromFile(const std::string& key);
+  // False when the record has no file to send.
+  bool QueueFromFile(const std::string& key);
   void SendHeldSaves();
   void CheckSyncFinished();
   void SynDataComplete();

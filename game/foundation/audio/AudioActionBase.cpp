@@ -26,7 +26,6 @@ AudioActionBase::~AudioActionBase() {
   if (!disposed_) {
     if (s_UpdateId) UpdateManager::RemoveHandleById(s_UpdateId);
     MsgDispatcher::RemoveEventListener(GameFramework::GlobalEventType::GlobalVolumeChange, volumeHandler_);
-    if (clipHeld_ && audioConfig) AudioHelper::UnLoadAudioClip(audioConfig->ResPath);
   }
 }
 
