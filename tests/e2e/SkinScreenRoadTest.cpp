@@ -304,17 +304,6 @@ void IntoALevel() {
       if (auto s = Open(home)) TapOn(s->Get("btnStart"));
 }
 
-// A player past the festival's unlock level (25) and its first background offer (20).
-void WritePlayerForTheFestival(const fs::path& data) {
-  Tolvane::LevelData level = Tolvane::LevelData::Fresh(100);
-  level.curleveIndex = level.curMaxLevelIndex = 30;
-  level.isFirstEnterGame = false;
-  level.isAlreadyUnlockPassLv = true;
-  level.isFirstUnlockQucikPass = false;
-  level.isComQucikPassGuide = true;
-  e2e::WriteRecord(data, "LevelManager", level.ToJson());
-}
-
 // The dragon-year festival's try-out: with the festival's period moved to
 // include today, a level past the first offer's level (here the ball level
 // the home's guide leads to) starts with the background try-out, its decline
@@ -323,8 +312,8 @@ void WritePlayerForTheFestival(const fs::path& data) {
 TEST(SkinScreenRoad, ALevelStartOffersTheFestivalBackgroundAndTheVideoPutsItOn) {
   const fs::path dir = e2e::FreshDir("skin-tryout");
   const fs::path data = dir / "data";
-  WritePlayerForTheFestival(data);
-  e2e::WriteRecord(data, "ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":true,"curRatio":1})");
+  // Past the festival's unlock level (25) and its first background offer (20).
+  e2e::WritePlayerAtLevel(data, 30);
   const fs::path notes = dir / "notes.txt", shot = dir / "tryout.png";
   const int status = e2e::RunInChild([&] {
     using Tolvane::DragonYearActivityControl;
@@ -382,7 +371,9 @@ TEST(SkinScreenRoad, ALevelStartOffersTheFestivalBackgroundAndTheVideoPutsItOn) 
 TEST(SkinScreenRoad, ATryOutDueWithTheTripleSpeedAnnouncementShowsAfterIt) {
   const fs::path dir = e2e::FreshDir("tryout-after-triple-speed");
   const fs::path data = dir / "data", notes = dir / "notes.txt";
-  WritePlayerForTheFestival(data);  // the triple speed is still locked, its level (6) long passed
+  // Past the festival's levels, the triple speed still locked though its level (6) is long passed.
+  e2e::WritePlayerAtLevel(data, 30);
+  e2e::WriteRecord(data, "ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":false,"curRatio":1})");
   const int status = e2e::RunInChild([&] {
     int step = 0, at = 0;
     bool overlapNoted = false;
