@@ -1,10 +1,13 @@
 #include "app/GameLaunch.h"
 
+#include <ctime>
 #include <filesystem>
 #include <memory>
 
 #include "app/DemoScene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "framework/LocalClock.h"
 #include "framework/services/StartFailure.h"
 #include "framework/settings/AppSetting.h"
 #include "game/ads/AdsInstall.h"
@@ -27,6 +30,7 @@
 #include "game/startup/StartupRoad.h"
 #include "game/startup/standins/StandInServices.h"
 #include "net/NetInstall.h"
+#include "net/servertime/ServerTimeTools.h"
 #include "platform/DesktopPlatform.h"
 #include "sdk/install/SdkInstall.h"
 
@@ -88,6 +92,19 @@ std::string InstallGame(bool demo) {
   if (engine::SceneManager::CanLoad(boot)) return boot;
   RegisterDemoScene();
   return kDemoScene;
+}
+
+void StartClockAt(int year, int month, int day, int hour, int minute, int second) {
+  const auto start = GameFramework::LocalDateTime::FromCivil(year, month, day, hour, minute, second);
+  GameFramework::LocalClock::SetSource(
+      [start] { return start.AddSeconds(static_cast<double>(engine::Time::RealtimeSinceStartup())); });
+  std::time_t probe = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&probe, &local);
+  const std::int64_t startUtc = start.ms / 1000 - static_cast<std::int64_t>(local.tm_gmtoff);
+  CommonGameModule::ServerTimeTools::DeviceUtcSeconds = [startUtc] {
+    return startUtc + static_cast<std::int64_t>(engine::Time::RealtimeSinceStartup());
+  };
 }
 
 void LaunchGame(const std::string& platformRoot, bool demo, int flow, const std::string& titleLook,

@@ -26,6 +26,11 @@ std::string InstallGame(bool demo);
 void LaunchGame(const std::string& platformRoot, bool demo, int flow = 0, const std::string& titleLook = "",
                 const std::string& settingsLook = "");
 
+// Starts the game's clocks (the local one and the device's UTC seconds) at
+// this local time, then runs them on the game's own time (fixed frames
+// headless): a run on a chosen day, or one that crosses its midnight.
+void StartClockAt(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
+
 // Drops the game's singletons while the framework they reach is still there
 // (left to the exit, a race in progress asked a module already destroyed).
 // Call after engine::Engine::Shutdown.

@@ -30,11 +30,9 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/host/RenderLoop.h"
 #include "engine/render/Screen.h"
-#include "framework/LocalClock.h"
 #include "framework/logging/RemoteLogManager.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/random/RandomHelper.h"
-#include "net/servertime/ServerTimeTools.h"
 #include "platform/DesktopPlatform.h"
 
 #ifdef TOLVANE_APP_SDL
@@ -279,18 +277,7 @@ int main(int argc, char** argv) {
   net.patchBaseUrl = o.patch;
   net.patchForced = o.patchNow;
   // A fixed day: noon of it, then the game's own real time (fixed frames headless).
-  if (o.todayYear) {
-    const auto noon = GameFramework::LocalDateTime::FromCivil(o.todayYear, o.todayMonth, o.todayDay, 12, 0, 0);
-    GameFramework::LocalClock::SetSource(
-        [noon] { return noon.AddSeconds(static_cast<double>(engine::Time::RealtimeSinceStartup())); });
-    std::time_t probe = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&probe, &local);
-    const std::int64_t noonUtc = noon.ms / 1000 - static_cast<std::int64_t>(local.tm_gmtoff);
-    CommonGameModule::ServerTimeTools::DeviceUtcSeconds = [noonUtc] {
-      return noonUtc + static_cast<std::int64_t>(engine::Time::RealtimeSinceStartup());
-    };
-  }
+  if (o.todayYear) tolvane_app::StartClockAt(o.todayYear, o.todayMonth, o.todayDay);
   tolvane_app::LaunchGame(platformRoot, o.demo, o.flow, o.title, o.settings);
   // On request only: every log line leaves the machine.
   if (!o.logCollector.empty()) {

@@ -82,7 +82,7 @@ void MemoryGrowth(benchmark::State& state, int early, int late) {
 void BM_MemoryAfterHundredLevelsAgainstTen(benchmark::State& state) { MemoryGrowth(state, 10, 100); }
 BENCHMARK(BM_MemoryAfterHundredLevelsAgainstTen)->Arg(0)->Arg(2001)->ArgName("flow")->Iterations(1)->Unit(benchmark::kSecond);
 
-// The desktop's own flow stops at level 40 on the championship's offer: the race flow plays on.
+// On the race flow, whose activities a long run meets most often.
 void BM_MemoryAfterTwoHundredLevelsAgainstTwenty(benchmark::State& state) { MemoryGrowth(state, 20, 200); }
 BENCHMARK(BM_MemoryAfterTwoHundredLevelsAgainstTwenty)->Arg(2001)->ArgName("flow")->Iterations(1)->Unit(benchmark::kSecond);
 

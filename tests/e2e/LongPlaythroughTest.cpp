@@ -83,6 +83,9 @@ e2e::PlayOptions LongRun(const fs::path& dir) {
   o.flow = 2001;  // the flow with the race in place of the championship
   o.errorFile = (dir / "errors.txt").string();
   o.framesAfterDone = 300;
+  // One day, whenever it runs: the checks of today's challenge and calendar
+  // day stay true (a run across midnight is DayChangeRoad's).
+  o.clock = {2027, 3, 8};
   o.visits = {{20, "btnNEveryChallModel", "every-day"},
               {22, "btnTroChall", "calendar"},
               {30, "btnDiamondSpuzzle", "picture"},

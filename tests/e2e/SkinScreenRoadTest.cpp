@@ -279,6 +279,31 @@ TEST(SkinScreenRoad, TheAddCoinShortcutTurnsTheSkinScreenToThePageThatStillSells
   EXPECT_EQ(lines, std::vector<std::string>{"home page 1, skin page 3, skin screen open"}) << all;
 }
 
+// The dragon-year festival running from yesterday to five days on, as its
+// online period would set it; false until its control is there.
+bool RunFestivalFromYesterday() {
+  using Tolvane::DragonYearActivityControl;
+  auto* dragon = DragonYearActivityControl::HasInstance() ? DragonYearActivityControl::I() : nullptr;
+  if (!dragon) return false;
+  const auto today = Tolvane::DatedDays::Today();
+  const auto start = Tolvane::DatedDays::Prev(today);
+  auto end = today;
+  for (int i = 0; i < 5; ++i) end = Tolvane::DatedDays::Next(end);
+  dragon->SetDragonActivityTimeData(true, std::array<int, 3>{start.year, start.month, start.day},
+                                    std::array<int, 3>{end.year, end.month, end.day});
+  dragon->CheckActicityUnlock();
+  return true;
+}
+
+// From the title or the home into a level: the home's forced guides first, as a player follows them.
+void IntoALevel() {
+  auto* guide = Open("ForceGuideUI") ? Tolvane::ForceGuideCtrl::I().forceGuideData().targetRect.Get() : nullptr;
+  if (guide) TapOn(&guide->gameObject());
+  else
+    for (const char* home : {"HomeMenuUI", "HomeUI"})
+      if (auto s = Open(home)) TapOn(s->Get("btnStart"));
+}
+
 // The dragon-year festival's try-out: with the festival's period moved to
 // include today, a level past the first offer's level (here the ball level
 // the home's guide leads to) starts with the background try-out, its decline
@@ -286,16 +311,9 @@ TEST(SkinScreenRoad, TheAddCoinShortcutTurnsTheSkinScreenToThePageThatStillSells
 // tried, not owned, background.
 TEST(SkinScreenRoad, ALevelStartOffersTheFestivalBackgroundAndTheVideoPutsItOn) {
   const fs::path dir = e2e::FreshDir("skin-tryout");
-  Tolvane::LevelData level = Tolvane::LevelData::Fresh(100);
-  // Past the festival's unlock level (25) and its first background offer (20).
-  level.curleveIndex = level.curMaxLevelIndex = 30;
-  level.isFirstEnterGame = false;
-  level.isAlreadyUnlockPassLv = true;
-  level.isFirstUnlockQucikPass = false;
-  level.isComQucikPassGuide = true;
   const fs::path data = dir / "data";
-  e2e::WriteRecord(data, "LevelManager", level.ToJson());
-  e2e::WriteRecord(data, "ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":true,"curRatio":1})");
+  // Past the festival's unlock level (25) and its first background offer (20).
+  e2e::WritePlayerAtLevel(data, 30);
   const fs::path notes = dir / "notes.txt", shot = dir / "tryout.png";
   const int status = e2e::RunInChild([&] {
     using Tolvane::DragonYearActivityControl;
@@ -309,29 +327,14 @@ TEST(SkinScreenRoad, ALevelStartOffersTheFestivalBackgroundAndTheVideoPutsItOn) 
         return note("stop too many frames at step " + std::to_string(step) + ", open:" + open), false;
       }
       auto* dragon = DragonYearActivityControl::HasInstance() ? DragonYearActivityControl::I() : nullptr;
-      if (step == 0 && dragon) {
-        // The festival runs from yesterday to five days on, as its online period would set it.
-        const auto today = Tolvane::DatedDays::Today();
-        const auto start = Tolvane::DatedDays::Prev(today);
-        auto end = today;
-        for (int i = 0; i < 5; ++i) end = Tolvane::DatedDays::Next(end);
-        dragon->SetDragonActivityTimeData(true, std::array<int, 3>{start.year, start.month, start.day},
-                                          std::array<int, 3>{end.year, end.month, end.day});
-        dragon->CheckActicityUnlock();
-        step = 1;
-      }
+      if (step == 0 && RunFestivalFromYesterday()) step = 1;
       if (step == 1) {
         if (auto offer = Open("SkinTryOutUI")) {
           note("offered " + std::string(offer->Get("texNoGet")->activeSelf() ? "with" : "without") + " the decline");
           step = 2;
           at = frame + 150;  // past the decline button's delay
         } else if (frame % 20 == 0) {
-          // The home's forced guides first, as a player follows them.
-          auto* guide = Open("ForceGuideUI") ? Tolvane::ForceGuideCtrl::I().forceGuideData().targetRect.Get() : nullptr;
-          if (guide) TapOn(&guide->gameObject());
-          else
-            for (const char* home : {"HomeMenuUI", "HomeUI"})
-              if (auto s = Open(home)) TapOn(s->Get("btnStart"));
+          IntoALevel();
         }
         return true;
       }
@@ -360,6 +363,69 @@ TEST(SkinScreenRoad, ALevelStartOffersTheFestivalBackgroundAndTheVideoPutsItOn) 
   // The festival's background (settings dragonAct_Rewards: 204).
   const std::vector<std::string> want = {"offered without the decline", "decline shown", "wearing 204 tried, try-out running"};
   EXPECT_EQ(lines, want) << all;
+}
+
+// A level start where the triple speed unlocks and the festival's background
+// try-out is due: the announcement shows first, the try-out waits in its queue
+// and shows once the announcement is closed; never are both open at once.
+TEST(SkinScreenRoad, ATryOutDueWithTheTripleSpeedAnnouncementShowsAfterIt) {
+  const fs::path dir = e2e::FreshDir("tryout-after-triple-speed");
+  const fs::path data = dir / "data", notes = dir / "notes.txt";
+  // Past the festival's levels, the triple speed still locked though its level (6) is long passed.
+  e2e::WritePlayerAtLevel(data, 30);
+  e2e::WriteRecord(data, "ThreeRatioUIManager", R"({"curTimeCount":0,"lastTimeSpan":0,"isUnlock":false,"curRatio":1})");
+  const int status = e2e::RunInChild([&] {
+    int step = 0, at = 0;
+    bool overlapNoted = false;
+    auto note = [&](const std::string& line) { std::ofstream(notes, std::ios::app) << line << "\n"; };
+    auto ui = [] { return Tolvane::UtilityHelper::UIModule(); };
+    auto registered = [&](const char* name) { return ui() && ui()->GetUI(name) != nullptr; };
+    return e2e::RunGameInProcess(data.string(), notes.string(), [&](int frame) {
+      if (frame > 6000) return note("stop too many frames at step " + std::to_string(step)), false;
+      if (!overlapNoted && registered("ThreeRatioPopUI") && registered("SkinTryOutUI")) {
+        overlapNoted = true;
+        note("both open at step " + std::to_string(step));
+      }
+      switch (step) {
+        case 0:
+          if (RunFestivalFromYesterday()) step = 1;
+          return true;
+        case 1:
+          if (Open("ThreeRatioPopUI")) {
+            note(registered("SkinTryOutUI") ? "triple speed over the try-out" : "triple speed alone");
+            step = 2;
+            at = frame + 150;  // past the delay of its buttons
+          } else if (Open("SkinTryOutUI")) {
+            return note("stop the try-out came first"), false;
+          } else if (frame % 20 == 0) {
+            IntoALevel();
+          }
+          return true;
+        case 2:
+          if (frame < at) return true;
+          if (auto three = Open("ThreeRatioPopUI"); three && TapOn(three->Get("texNoOpen"))) step = 3;
+          return true;
+        case 3:
+          if (Open("SkinTryOutUI")) {
+            note(registered("ThreeRatioPopUI") ? "try-out with the triple speed" : "then the try-out");
+            step = 4;
+            at = frame + 150;  // past the decline button's delay
+          }
+          return true;
+        case 4:
+          if (frame < at) return true;
+          if (auto offer = Open("SkinTryOutUI"); offer && TapOn(offer->Get("texNoGet"))) step = 5;
+          return true;
+        default:
+          if (registered("SkinTryOutUI") || !(Open("MainFunUI") || Open("MainFun_StickModelUI"))) return true;
+          return note("stop playing on"), false;
+      }
+    });
+  });
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+  std::string all;
+  const std::vector<std::string> lines = NotedLines(notes, all);
+  EXPECT_EQ(lines, (std::vector<std::string>{"triple speed alone", "then the try-out", "stop playing on"})) << all;
 }
 
 // The rank list of a flow without achievements, from the home's rank tab: its

@@ -27,6 +27,7 @@ struct DiamondChapter {
   int unlockDiamondNum = 0;  // diamonds per revealed block
   std::string acticityNameKey;
   std::string puzzleNameKey;
+  std::string iconName;         // the chapter's icon (BlockShaps/Spuzzle/Icon), may be empty
   int size = 3;                 // blocks per side
   std::vector<bool> blocksCom;  // one per block, row by row
   DataInfo comDate;             // when every block was revealed
@@ -61,6 +62,8 @@ class IPuzzleServices {
   virtual void ShowChapterPage(engine::RectTransform* area, engine::RectTransform* row,
                                std::function<void()> onPageChanged) = 0;
   virtual void CloseChapterPage() = 0;
+  // A chapter's icon by its name; null when there is none.
+  virtual void LoadChapterIcon(const std::string& iconName, std::function<void(engine::Texture2D*)> done) = 0;
   // H5GaneEntryControl, the hosted mini-game entry.
   virtual bool H5IsOpenGuide() = 0;    // the online switch of the entry
   virtual bool H5IsUnlockEnter() = 0;  // IsUnlockH5Enter
@@ -112,6 +115,9 @@ class NoPuzzles : public IPuzzleServices {
   void UnlockOneSPBlockItem() override {}
   void ShowChapterPage(engine::RectTransform*, engine::RectTransform*, std::function<void()>) override {}
   void CloseChapterPage() override {}
+  void LoadChapterIcon(const std::string&, std::function<void(engine::Texture2D*)> done) override {
+    if (done) done(nullptr);
+  }
   bool H5IsOpenGuide() override { return false; }
   bool H5IsUnlockEnter() override { return false; }
   std::string H5GameName() override { return {}; }

@@ -52,6 +52,7 @@ bool PuzzlesOwner::CurChapter(DiamondChapter& out) {
   out.unlockDiamondNum = c->unlockDiamondNum;
   out.acticityNameKey = c->acticityNameKey;
   out.puzzleNameKey = c->tolvaneNameKey;
+  out.iconName = c->showActivityTexName;
   out.size = PieceGeometry::Side(c->LevelNum);
   out.blocksCom.assign(static_cast<size_t>(c->LevelNum), c->IsCom());
   for (size_t i = 0; i < c->spuzzleLevelDataRecords.size() && i < out.blocksCom.size(); ++i)
@@ -74,6 +75,13 @@ void PuzzlesOwner::ShowChapterPage(engine::RectTransform* area, engine::RectTran
 }
 void PuzzlesOwner::CloseChapterPage() {
   if (diamondPage_) diamondPage_->Close();
+}
+void PuzzlesOwner::LoadChapterIcon(const std::string& iconName, std::function<void(engine::Texture2D*)> done) {
+  if (iconName.empty()) {
+    if (done) done(nullptr);
+    return;
+  }
+  SpuzzleLevelControl::I()->LoadIcon(iconName, std::move(done));
 }
 bool PuzzlesOwner::H5IsOpenGuide() { return H5().IsOpenGuide(); }
 bool PuzzlesOwner::H5IsUnlockEnter() { return H5().IsUnlockH5Enter(); }

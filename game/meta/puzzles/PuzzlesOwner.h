@@ -34,6 +34,7 @@ class PuzzlesOwner : public FreshPlayerPuzzles {
   void ShowChapterPage(engine::RectTransform* area, engine::RectTransform* row,
                        std::function<void()> onPageChanged) override;
   void CloseChapterPage() override;
+  void LoadChapterIcon(const std::string& iconName, std::function<void(engine::Texture2D*)> done) override;
   bool H5IsOpenGuide() override;
   bool H5IsUnlockEnter() override;
   std::string H5GameName() override;

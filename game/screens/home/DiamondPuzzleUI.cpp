@@ -91,8 +91,10 @@ void DiamondPuzzleUI::RefreshSelectFlag() {
   const int count = puzzles.ChapterCount();
   const bool unlocked = has && chapter.isUnlock;
   const bool complete = has && chapter.IsCom();
-  SetAlpha(Get<engine::Graphic>("imgTopic"), unlocked ? 1 : 0);
-  SetAlpha(Get<engine::Graphic>("imgLock"), unlocked ? 0 : 1);
+  RefreshTopic(unlocked ? chapter.index : 0, chapter.iconName);
+  // The cover's lock picture is a child of it and goes with it.
+  if (auto* lock = Get("imgLock"))
+    for (auto* g : lock->GetComponentsInChildren<engine::Graphic>(true)) SetAlpha(g, unlocked ? 0 : 1);
   if (auto* b = Get("btnNext")) b->SetActive(has && chapter.index != count);
   if (auto* b = Get("btnPre")) b->SetActive(has && chapter.index != 1);
   if (unlocked) {
@@ -123,6 +125,24 @@ void DiamondPuzzleUI::RefreshSelectFlag() {
   } else {
     puzzles.CloseChapterPage();
   }
+}
+
+// The icon shows once its picture is in: a raw image with none draws a white
+// square. A picture that arrives after the page moved on is dropped.
+void DiamondPuzzleUI::RefreshTopic(int index, const std::string& iconName) {
+  auto* topic = Get<engine::RawImage>("imgTopic");
+  if (!topic) return;
+  topic->SetTexture(nullptr);
+  SetAlpha(topic, 0);
+  if (index == 0) return;
+  engine::Ref<engine::RawImage> img(topic);
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  PuzzleServices()->LoadChapterIcon(iconName, [img, weak, index](engine::Texture2D* t) {
+    DiamondChapter now;
+    if (!t || !img || weak.expired() || !PuzzleServices()->CurChapter(now) || now.index != index || !now.isUnlock) return;
+    img->SetTexture(t);
+    SetAlpha(img.Get(), 1);
+  });
 }
 
 void DiamondPuzzleUI::OnUnlockClick() {

@@ -31,6 +31,8 @@ class DiamondPuzzleUI : public GameFramework::BaseUI {
 
  private:
   void RefreshDiamondNum();
+  // index: the unlocked chapter on show, 0 for none.
+  void RefreshTopic(int index, const std::string& iconName);
   void OnUnlockClick();
   void OnBackClick();
   void OnNextChapterClick();

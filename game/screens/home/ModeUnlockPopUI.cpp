@@ -74,7 +74,7 @@ void ModeUnlockPopUI::OnCloseClick() {
 
 void ModeUnlockPopUI::CloseBefore() {
   BaseUI::CloseBefore();
-  HomeMenuUICtrl::Instance().ShowPopUI();
+  if (OpensNextOnClose()) HomeMenuUICtrl::Instance().ShowPopUI();
   AfterClose();
 }
 
@@ -109,6 +109,7 @@ void EnterH5UnlockPopUI::OnShowAnimOver() {
     });
 }
 void EndgameLevelUnlockPopUI::MarkAnnounced() { EndgameLevelContrl::I()->SetIsAreadyUnlock(true); }
+bool EndgameLevelUnlockPopUI::OpensNextOnClose() const { return EndgameLevelContrl::I()->IsComGuide(); }
 
 void EndLessUnlockPopUI::OpenLater() {
   ModeUnlockPopUI::OpenLater();

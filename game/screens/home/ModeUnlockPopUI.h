@@ -22,6 +22,8 @@ class ModeUnlockPopUI : public GameFramework::BaseUI {
   virtual void MarkAnnounced() = 0;
   // After the queue was asked for its next pop-up.
   virtual void AfterClose() {}
+  // False while a guide is about to start: the next pop-up would cover it.
+  virtual bool OpensNextOnClose() const { return true; }
   bool maskCloses_;
   bool bound_ = false;
 };
@@ -71,6 +73,8 @@ class EndgameLevelUnlockPopUI : public ModeUnlockPopUI {
  protected:
   void MarkAnnounced() override;
   void AfterClose() override;
+  // The first visit's guide runs alone; the queue goes on when it is done.
+  bool OpensNextOnClose() const override;
 };
 
 }  // namespace Tolvane::UI::MainMenu

@@ -15,6 +15,7 @@
 #include "game/level/services/LevelThreeRatioServices.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/LevelPopServices.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
@@ -164,6 +165,8 @@ void ThreeRatioPopUI::CloseBefore() {
   btnShowTime.RemoveTimeCount();
   CloseGuide();
   AdServices()->HideBanner();
+  // A skin try-out offered while this was open waits in its queue until now.
+  ActivityServices()->DragonShowTryUIInfo();
 }
 
 // ---- lipstick start ----

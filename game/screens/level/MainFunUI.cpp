@@ -294,15 +294,18 @@ void MainFunUI::OnEntryOver() {
     ctrl.itemPosTopScreenPos = engine::RectTransformUtility::WorldToScreenPoint(tip->transform().position());
   PlayScreenGuide()->CheckGuide(PlayGuideStart::Level, 1, 0, static_cast<int>(ItemType::AddCup));
   if (auto* t = texPushTip_.Get()) t->gameObject().SetActive(ctrl.IsShowPutTipText() && !ProcessControl::I()->isVideoStickModel);
-  if (firstLoad && !buttonsBound) {
+  const bool firstEntry = firstLoad && !buttonsBound;
+  if (firstEntry) {
     BindButtons();
-    ActivityServices()->DragonCheckTryoutStartSkin();
     if (LevelPlayServices()->IsLevelUpUpLevel()) PlayLevelUpUp();
   }
   RefreshLevelIndexShow(false);
   auto& play = LevelPlayServices().Get();
   if (play.curTimeLevelCount() > 0) play.StartTimeLevelCount(0);
   LevelThreeRatioServices()->CheckUnlockThreeRatioModel();
+  // After the triple-speed announcement, so a try-out due on the same start
+  // queues behind it instead of opening over it.
+  if (firstEntry) ActivityServices()->DragonCheckTryoutStartSkin();
   play.CheckIsUnlockQuickPass();
   // While the quick-pass guide is due the pointer leads to the settings.
   if (play.CheckQuickPassLvGuide()) StartQuickPassGuide();

@@ -290,6 +290,11 @@ class Session {
     }
     if (frame_ < nextAction_) return true;
 
+    // A new day's gift (after midnight, or a start on a later day), on the
+    // alert layer over whatever screen the day changed on.
+    if (auto s = Open(ui, "EvDayRewardUI")) return TakeDayGift(s);
+    if (auto s = Open(ui, "WheelRewardUI")) return PressShown(s, {"btnClose", "btnStart"}, "WheelRewardUI");
+
     // An endless run's restart prompt: spend a restart while one is left.
     if (auto s = Open(ui, "EndlessRestartPopUI")) {
       const bool left = Tolvane::EndlessLevelFactory::Instance().CurRestartTimes() > 0;
@@ -597,6 +602,20 @@ class Session {
     for (const char* b : buttons)
       if (s->IsLoadOver() && Centre(s->Get(b), at)) return Press(s, b, screen);
     return Waiting(screen);
+  }
+
+  // The day's gift cards: one card picked, the video's second pick declined, the gift taken.
+  bool TakeDayGift(const std::shared_ptr<GameFramework::BaseUI>& s) {
+    engine::Vector2 at;
+    for (const char* b : {"btnGetGift", "texNoAdd"})
+      if (s->IsLoadOver() && Centre(s->Get(b), at)) return Press(s, b, "EvDayRewardUI");
+    auto* cards = s->Get("objGifts");
+    if (!cards || cards->transform().childCount() == 0 || !Centre(&cards->transform().GetChild(0)->gameObject(), at))
+      return Waiting("EvDayRewardUI's cards");
+    if (!Waiting("EvDayRewardUI's cards")) return false;
+    engine::Input::Synthetic().Tap(at.x, at.y);
+    nextAction_ = frame_ + 30;
+    return true;
   }
 
   // The target of a running forced guide step, lifted above its mask; none without one.
@@ -1033,6 +1052,7 @@ PlayResult Playthrough::Run() {
       auto& web = engine::WebRequestManager::Instance();
       if (web.ActiveCount() > 0) web.WaitAndPoll(5);
     }, -90);
+  if (const ClockStart& c = o_.clock; c.year) tolvane_app::StartClockAt(c.year, c.month, c.day, c.hour, c.minute, c.second);
   tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, !o_.contentDir.empty()), false, o_.flow);
 
   Session session(o_, r);

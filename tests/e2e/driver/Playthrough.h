@@ -64,6 +64,11 @@ struct HomeVisit {
   int afterBallWon = 0;  // and ball-line levels won first (the ball home's own line)
 };
 
+// A local time of day the game's clocks start at (year 0: the machine's own clock).
+struct ClockStart {
+  int year = 0, month = 1, day = 1, hour = 12, minute = 0, second = 0;
+};
+
 struct PlayOptions {
   std::string dataDir;
   std::string contentDir;  // empty: the build's packed content
@@ -126,6 +131,9 @@ struct PlayOptions {
   // timing this many idle frames there (the benchmarks).
   bool stopAtHomeHub = false;
   int idleHomeFrames = 0;
+  // The game's clocks start here and run on its own time (the host's --today
+  // starts at noon); a run can then cross midnight on purpose.
+  ClockStart clock;
 };
 
 struct PlayResult {

@@ -8,7 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,32 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Time.h"
-#include "framework/LocalClock.h"
 #include "framework/random/RandomHelper.h"
-#include "net/servertime/ServerTimeTools.h"
 #include "tests/e2e/SavedRecords.h"
 #include "tests/e2e/driver/Playthrough.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
-
-namespace {
-
-// The host's clock for --today: noon of the day, then the game's own time.
-void FixDay(int y, int m, int d) {
-  const auto noon = GameFramework::LocalDateTime::FromCivil(y, m, d, 12, 0, 0);
-  GameFramework::LocalClock::SetSource(
-      [noon] { return noon.AddSeconds(static_cast<double>(engine::Time::RealtimeSinceStartup())); });
-  std::time_t probe = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&probe, &local);
-  const std::int64_t noonUtc = noon.ms / 1000 - static_cast<std::int64_t>(local.tm_gmtoff);
-  CommonGameModule::ServerTimeTools::DeviceUtcSeconds = [noonUtc] {
-    return noonUtc + static_cast<std::int64_t>(engine::Time::RealtimeSinceStartup());
-  };
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   namespace fs = std::filesystem;
@@ -71,6 +49,7 @@ int main(int argc, char** argv) {
       screens.push_back(a);
     }
   }
+  o.clock = {y, m, d};  // noon, as the host's --today
   fs::remove_all(out);
   fs::create_directories(out / "data");
   e2e::WritePlayer(out / "data", argv[1]);
@@ -92,7 +71,6 @@ int main(int argc, char** argv) {
   const int status = e2e::RunInChild([&] {
     // As the host with --seed 1: the game's own draws replay too.
     GameFramework::RandomHelper::Seed(1);
-    FixDay(y, m, d);
     const e2e::PlayResult r = e2e::Playthrough(o).Run();
     std::ofstream(out / "stop.txt") << r.stop << "\n";
     return 0;

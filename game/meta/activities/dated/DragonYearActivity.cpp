@@ -281,8 +281,9 @@ void DragonYearActivityControl::AddTryoutUIInfo(const TryoutUIInfo& info) {
 
 void DragonYearActivityControl::ShowTryUIInfo() {
   auto* ui = DatedScreens::Running();
-  // Offers wait for a screen to show them on.
-  if (!ui || ui->GetUI("SkinTryOutUI")) return;
+  // Offers wait for a screen to show them on, and behind the triple-speed
+  // announcement of the same level start, which shows the next one as it closes.
+  if (!ui || ui->GetUI("SkinTryOutUI") || ui->GetUI("ThreeRatioPopUI")) return;
   if (ui->GetUI("HomeMenuUI")) {
     LevelHomeServices()->CheckShowPopUI();
     return;

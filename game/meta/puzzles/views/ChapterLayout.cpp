@@ -1,6 +1,22 @@
 #include "game/meta/puzzles/views/ChapterLayout.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "game/meta/puzzles/views/PieceGeometry.h"
+
 namespace Tolvane {
+
+void ChapterLayout::PlacePage(engine::GameObject& go, engine::Transform& strip, int page) {
+  constexpr float inset = (pageWidth - PieceGeometry::mainTexSizeW) / 2;
+  go.transform().SetParent(&strip, false);
+  go.transform().SetLocalScale({1, 1, 1});
+  auto* rt = dynamic_cast<engine::RectTransform*>(&go.transform());
+  if (!rt) return;
+  rt->SetAnchors({0, 0}, {0, 0});
+  rt->SetPivot({0, 0});
+  rt->SetSizeDelta({PieceGeometry::mainTexSizeW, PieceGeometry::mainTexSizeH});
+  rt->SetAnchoredPosition({PageX(page) + inset, inset});
+}
 
 std::pair<int, int> ChapterLayout::FlagWindow(int c, int n) {
   if (c <= 5) return {1, c};

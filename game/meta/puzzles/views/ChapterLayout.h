@@ -6,6 +6,11 @@
 #include <utility>
 #include <vector>
 
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace Tolvane {
 
 class ChapterLayout {
@@ -15,6 +20,9 @@ class ChapterLayout {
                          flagViewWidth = 1030;
 
   static float PageX(int page) { return static_cast<float>(page) * (pageWidth + pageSpace); }
+  // Puts a chapter page (0-based) under the strip at its slot, the picture
+  // centred in its page width from the strip's lower left.
+  static void PlacePage(engine::GameObject& go, engine::Transform& strip, int page);
   // First and last chapter number the collection's flags show (c chapters, n current).
   static std::pair<int, int> FlagWindow(int c, int n);
   // The diamond flags' x positions (`current` 1-based) and the row's width.

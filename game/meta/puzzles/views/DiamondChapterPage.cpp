@@ -18,7 +18,6 @@ namespace Tolvane {
 
 namespace {
 constexpr int kClickSound = 1101;
-constexpr float kPageInset = (ChapterLayout::pageWidth - PieceGeometry::mainTexSizeW) / 2;
 DiamondPuzzleUIControl& Ctrl() { return *DiamondPuzzleUIControl::I(); }
 engine::RectTransform* RectOf(engine::GameObject* go) {
   return go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr;
@@ -130,15 +129,8 @@ void DiamondChapterPage::OnPageSpawned(engine::GameObject* go) {
   page.chapter->index = static_cast<int>(p) + 1;
   page.item = std::make_unique<TolvaneItem>();
   page.item->InstantiateNoNewItem(go);
-  go->transform().SetParent(area, false);
+  ChapterLayout::PlacePage(*go, *area, static_cast<int>(p));
   go->transform().SetAsFirstSibling();
-  go->transform().SetLocalScale({1, 1, 1});
-  if (auto* rt = RectOf(go)) {
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetSizeDelta({PieceGeometry::mainTexSizeW, PieceGeometry::mainTexSizeH});
-    rt->SetAnchoredPosition({ChapterLayout::PageX(static_cast<int>(p)) + kPageInset, kPageInset});
-  }
   go->SetActive(true);
   const bool current = page.chapter->index == Ctrl().curChapterIndex;
   if (page.chapter->AllPiecesCom()) {

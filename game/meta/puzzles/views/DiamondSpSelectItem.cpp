@@ -27,11 +27,13 @@ void DiamondSpSelectItem::SetData(const ChapterData_S& chapter) {
 
 void DiamondSpSelectItem::RefreshSelect() {
   const bool unlocked = chapterData.isUnlock;
-  if (auto* lock = Get<engine::Graphic>("imgLock")) {
-    engine::Color c = lock->color();
-    c.a = unlocked ? 0.0f : 1.0f;
-    lock->SetColor(c);
-  }
+  // The cover's lock picture is a child of it and goes with it.
+  if (auto* lock = Get("imgLock"))
+    for (auto* g : lock->GetComponentsInChildren<engine::Graphic>(true)) {
+      engine::Color c = g->color();
+      c.a = unlocked ? 0.0f : 1.0f;
+      g->SetColor(c);
+    }
   auto* icon = Get<engine::RawImage>("imgIcon");
   if (icon) icon->gameObject().SetActive(false);
   if (unlocked && icon && !chapterData.showActivityTexName.empty()) {

@@ -32,7 +32,6 @@ namespace Tolvane::UI::MainMenu {
 
 namespace {
 constexpr int kClickSound = 1101;
-constexpr float kPageInset = (ChapterLayout::pageWidth - PieceGeometry::mainTexSizeW) / 2;
 // The cells keep their full 358-wide layout, drawn smaller to fit two to a row.
 constexpr float kCellScale = 0.85f;
 constexpr float kCellW = RewardSPuzzleShow::iconWidth * kCellScale, kCellH = 456 * kCellScale, kCellGap = 20;
@@ -189,14 +188,7 @@ void LevelPuzzleUI::OnPageSpawned(engine::GameObject* go) {
   }
   auto item = std::make_unique<TolvaneItem>();
   item->InstantiateNoNewItem(go);
-  go->transform().SetParent(area, false);
-  go->transform().SetLocalScale({1, 1, 1});
-  if (auto* rt = RectOf(go)) {
-    rt->SetAnchors({0, 0}, {0, 0});
-    rt->SetPivot({0, 0});
-    rt->SetSizeDelta({PieceGeometry::mainTexSizeW, PieceGeometry::mainTexSizeH});
-    rt->SetAnchoredPosition({ChapterLayout::PageX(static_cast<int>(p)) + kPageInset, kPageInset});
-  }
+  ChapterLayout::PlacePage(*go, *area, static_cast<int>(p));
   go->SetActive(true);
   const auto chapter = ctrl.curNeedShowChapterDatas[p];
   chapter->index = static_cast<int>(p) + 1;

@@ -2,8 +2,10 @@
 // names, price, blocks and paging, and revealing a block for diamonds.
 #include "tests/game/screens/home/ModeScreenStage.h"
 
+#include "engine/assets/Texture2D.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/screens/home/DiamondPuzzleUI.h"
@@ -30,6 +32,11 @@ struct FakePuzzles final : FreshPlayerPuzzles {
     onPageChanged = std::move(changed);
   }
   void CloseChapterPage() override { pageArea.clear(); }
+  // Icon requests wait here until the test answers them.
+  std::vector<std::pair<std::string, std::function<void(engine::Texture2D*)>>> iconAsks;
+  void LoadChapterIcon(const std::string& name, std::function<void(engine::Texture2D*)> done) override {
+    iconAsks.emplace_back(name, std::move(done));
+  }
   int CurDiamondNum() override { return diamonds; }
   bool UseDiamond(int n) override {
     if (diamonds < n) return false;
@@ -141,7 +148,15 @@ TEST_F(DiamondScreen, ThePageShowsItsChapterAndRevealsABlockForItsPrice) {
 TEST_F(DiamondScreen, ALockedChapterHidesItsNamesAndTheRevealAndTheLastPageHidesNext) {
   auto page = OpenFromHub<DiamondPuzzleUI>("btnDiamondSpuzzle");
   ASSERT_NE(page, nullptr);
+  // The cover and the lock picture on it go together.
+  auto lockAlphas = [&page] {
+    std::vector<float> a;
+    for (auto* g : page->Get("imgLock")->GetComponentsInChildren<engine::Graphic>(true)) a.push_back(g->color().a);
+    return a;
+  };
+  EXPECT_EQ(lockAlphas(), std::vector<float>(2, 0.0f)) << "no lock over an unlocked chapter";
   TapOutlet(*page, "btnNext");
+  EXPECT_EQ(lockAlphas(), std::vector<float>(2, 1.0f));
   EXPECT_EQ(TextOf(*page, "texActivityName"), "? ? ? ? ?");
   EXPECT_EQ(TextOf(*page, "texPuzzleName"), "—? ? ? ? ?");
   EXPECT_EQ(TextOf(*page, "texUnlockDiamondNum"), "30");  // keeps its text
@@ -150,6 +165,38 @@ TEST_F(DiamondScreen, ALockedChapterHidesItsNamesAndTheRevealAndTheLastPageHides
   EXPECT_FALSE(page->Get("btnNext")->activeSelf());
   EXPECT_TRUE(page->Get("btnPre")->activeSelf());
   EXPECT_FLOAT_EQ(page->Get<engine::Graphic>("imgLock")->color().a, 1);
+}
+
+// A raw image without a picture draws a white square, so the icon waits for its own.
+TEST_F(DiamondScreen, TheChapterIconShowsOnlyOnceItsPictureIsIn) {
+  puzzles->chapters[0].iconName = "world_icon_1";
+  engine::Texture2D icon(8, 8, "world_icon_1");
+  auto page = OpenFromHub<DiamondPuzzleUI>("btnDiamondSpuzzle");
+  ASSERT_NE(page, nullptr);
+  auto* topic = page->Get<engine::RawImage>("imgTopic");
+  ASSERT_NE(topic, nullptr);
+  auto shown = [topic] { return topic->texture() != nullptr && topic->color().a > 0; };
+  auto blank = [topic] { return topic->texture() == nullptr && topic->color().a > 0; };
+  ASSERT_EQ(puzzles->iconAsks.size(), 1u);
+  EXPECT_EQ(puzzles->iconAsks[0].first, "world_icon_1");
+  EXPECT_FALSE(shown() || blank()) << "hidden while the picture is on its way";
+
+  // The page moves on to a locked chapter before the picture comes: it stays hidden.
+  TapOutlet(*page, "btnNext");
+  EXPECT_EQ(puzzles->iconAsks.size(), 1u) << "a locked chapter asks for no icon";
+  puzzles->iconAsks[0].second(&icon);
+  EXPECT_FALSE(shown() || blank());
+
+  // Back on the open chapter: no picture keeps it hidden, the picture shows it.
+  TapOutlet(*page, "btnPre");
+  ASSERT_EQ(puzzles->iconAsks.size(), 2u);
+  puzzles->iconAsks[1].second(nullptr);
+  EXPECT_FALSE(shown() || blank());
+  puzzles->iconAsks[1].second(&icon);
+  EXPECT_TRUE(shown());
+  EXPECT_EQ(topic->texture(), &icon);
+  TapOutlet(*page, "btnNext");
+  EXPECT_FALSE(shown() || blank()) << "a locked chapter hides the icon it had";
 }
 
 TEST_F(DiamondScreen, RevealingTheLastBlockShowsTheCompletionDate) {

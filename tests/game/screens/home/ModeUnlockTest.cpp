@@ -2,6 +2,7 @@
 #include "tests/game/screens/home/HomeStage.h"
 
 #include "game/level/modes/EndgameLevelContrl.h"
+#include "game/screens/home/EndgameSelectUI.h"
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/ModeUnlockPopUI.h"
 #include "game/screens/level/settle/DailyUnlockRecord.h"
@@ -44,6 +45,32 @@ TEST_F(ModeUnlock, ClosingTheDailyNoticeOpensTheEndgameNoticeWhoseCloseStartsThe
   EXPECT_EQ(target->gameObject().Name(), "btnEndgameLevelModel");
   EXPECT_TRUE(target->gameObject().activeInHierarchy()) << "a hidden entry under the guide's hole cannot be tapped";
   EXPECT_TRUE(ctrl.popUITypes.empty());
+}
+
+// The guide runs alone: a pop-up queued behind the endgame notice would cover
+// the entry it points at, so it waits until the guide has led to the list.
+TEST_F(ModeUnlock, APopUpQueuedBehindTheEndgameNoticeWaitsUntilTheGuideIsDone) {
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  ctrl.AddInPopUI(static_cast<int>(HomePopUI::EndgameLevelUnlockPopUI));
+  ctrl.AddInPopUI(static_cast<int>(HomePopUI::NEveryChallUnlockPopUI));
+  auto home = OpenHub();
+  Frames(3);
+  auto endgame = ui->GetUI<UI::MainMenu::EndgameLevelUnlockPopUI>();
+  ASSERT_NE(endgame, nullptr);
+  Frames(20);
+  TapOutlet(*endgame, "btnExit");
+  Frames(3);
+  ASSERT_NE(ui->GetUI("ForceGuideUI"), nullptr);
+  EXPECT_EQ(ui->GetUI("EveryChallUnlockPopUI"), nullptr) << "nothing opens over the guide";
+  EXPECT_EQ(ctrl.popUITypes.size(), 1u) << "the next pop-up stays queued";
+  TapOutlet(*home, "btnEndgameLevelModel");
+  Frames(40);
+  auto pick = ui->GetUI<UI::MainMenu::EndgameSelectUI>();
+  ASSERT_NE(pick, nullptr) << "the guide's tap opens the list";
+  EXPECT_TRUE(EndgameLevelContrl::I()->IsComGuide());
+  TapOutlet(*pick, "btnExit");
+  Frames(10);
+  EXPECT_NE(ui->GetUI("EveryChallUnlockPopUI"), nullptr) << "back home, the queue goes on";
 }
 
 TEST_F(ModeUnlock, TheMiniGameNoticeStartsTheGuideAndItsButtonOpensTheCentre) {

@@ -208,6 +208,9 @@ TEST_F(DiamondPage, PagingBySwipeArrowAndFlagStopsAtTheEnds) {
       const int k = static_cast<int>(i) + 1;
       EXPECT_EQ(page.pages[i].item->gameObject()->activeSelf(), std::abs(k - c.to) < 2);
       EXPECT_EQ(page.flags[i]->isSelect, k == c.to);
+      // The cover and its lock picture show only on the locked chapter's flag.
+      for (auto* g : page.flags[i]->Get("imgLock")->GetComponentsInChildren<engine::Graphic>(true))
+        EXPECT_FLOAT_EQ(g->color().a, k == 3 ? 1 : 0) << "flag " << k << " " << g->gameObject().Name();
     }
     std::vector<float> x;
     for (auto& f : page.flags) x.push_back(dynamic_cast<engine::RectTransform&>(f->gameObject()->transform()).anchoredPosition().x);
