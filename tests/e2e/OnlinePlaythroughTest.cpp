@@ -157,6 +157,7 @@ TEST_F(OnlinePlaythrough, AStartTappedBeforeTheLoginNeverLosesTheCloudsProgress)
   e2e::ChildPlay restored = Play("fresh", 2, true);
   E2E_ASSERT_PLAYED_TO_THE_END(restored);
   ASSERT_EQ(restored.result.firstLevel, 1) << "the cloud's records came before the first board";
+  EXPECT_EQ(restored.result.lines.front().result, "left for the home") << e2e::Describe(restored.result);
   const std::string log = Log("fresh");
   EXPECT_EQ(log.find("LevelComplete:1:"), std::string::npos) << "the device's stale level counted";
   // The level of the old records is left for the home, and the cloud's next level played from it.

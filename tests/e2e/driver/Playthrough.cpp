@@ -807,10 +807,17 @@ class Session {
     const bool moved = lineIsBall_ ? BallLevel() != line_.level
                        : normal    ? lc->CurLevelIndex() != line_.level
                                    : BoardLevel() != line_.level;
-    if (moved || Open(ui, "GameSettleUI") || Open(ui, "GameSettle_DairlyModeUI") || Open(ui, "GameSettle_LipstickUI") ||
-        Open(ui, "Endgame_GameSettleUI") || Open(ui, "NewYearLvGameSucUI") ||
-        Open(ui, "ValentineGameSucUI"))
-      Finish("won");
+    const bool settled = Open(ui, "GameSettleUI") || Open(ui, "GameSettle_DairlyModeUI") ||
+                         Open(ui, "GameSettle_LipstickUI") || Open(ui, "Endgame_GameSettleUI") ||
+                         Open(ui, "NewYearLvGameSucUI") || Open(ui, "ValentineGameSucUI");
+    // Records restored from the cloud move the line elsewhere than the next
+    // level, under a board that then goes back to the home: left, not won.
+    if (lineMode_ == Tolvane::LevelModelType::NormalModel && !lineIsBall_ && moved && !settled && lc &&
+        lc->CurLevelIndex() != line_.level + 1) {
+      Finish("left for the home");
+      return;
+    }
+    if (moved || settled) Finish("won");
   }
 
   static bool SolverPour(const Tolvane::CupDatas& d, int capacity, int& from, int& to) {
