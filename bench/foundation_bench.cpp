@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -35,6 +37,22 @@ void BM_LoadShippedTables(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LoadShippedTables)->Unit(benchmark::kMillisecond);
+
+// The main level table (the biggest shipped text) from its text to rows.
+void BM_ParseLevelTable(benchmark::State& state) {
+  std::ifstream in(kConfigDir + "/LevelConfig.json", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  bool odd = false;
+  for (auto _ : state) {
+    // Not the text of the last read, which is remembered.
+    odd = !odd;
+    const std::string copy = odd ? text + " " : text;
+    auto rows = GameFramework::ConfigRead::RowsOf<Tolvane::LevelConfig>(copy, '{', "LevelConfig");
+    benchmark::DoNotOptimize(rows);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseLevelTable)->Unit(benchmark::kMillisecond);
 
 class RecordManager : public GameFramework::DataManagerBase {
  public:

@@ -109,8 +109,7 @@ void LevelModeBase::ExitModel_BackHomePage(NPageType page, bool levelUp) {
 }
 
 void LevelModeBase::CopyDefaultLevelConfigs() {
-  dicLevel.Clear();
-  ConfigMgr::Instance().dicLevel.ForEach([this](const LevelConfig& row) { dicLevel.Add(row); });
+  dicLevel.CopyFrom(ConfigMgr::Instance().dicLevel);
 }
 
 }  // namespace Tolvane

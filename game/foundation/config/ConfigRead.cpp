@@ -1,7 +1,5 @@
 #include "game/foundation/config/ConfigRead.h"
 
-#include <sstream>
-
 #include "framework/CLog.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/settings/AppSetting.h"
@@ -52,20 +50,27 @@ void ConfigRead::CheckBundle() {
   if (!IsUseNewRes() && !S().configRes) CLog::Error("ResourcesInfo为NULL");
 }
 
-std::unique_ptr<nlohmann::json> ConfigRead::ParseFrom(const std::string& text, char form, const std::string& name) {
-  size_t start = 0;
-  if (form != 0) {
-    start = text.find(form);
-    if (start == std::string::npos) {
-      LogMalformed(name, std::string("no '") + form + "'");
-      return nullptr;
-    }
+std::optional<std::size_t> ConfigRead::FormStart(const std::string& text, char form, const std::string& name) {
+  if (form == 0) return 0;
+  const size_t start = text.find(form);
+  if (start == std::string::npos) {
+    LogMalformed(name, std::string("no '") + form + "'");
+    return std::nullopt;
   }
+  return start;
+}
+
+std::unique_ptr<nlohmann::json> ConfigRead::ParseFrom(const std::string& text, char form, const std::string& name) {
+  const auto start = FormStart(text, form, name);
+  if (!start) return nullptr;
   // The first JSON value from there; what follows it is not part of the table.
   auto json = std::make_unique<nlohmann::json>();
   try {
-    std::istringstream in(text.substr(start));
-    in >> *json;
+    // Read in place (not through a stream: the level table is half a megabyte), not strict, so the
+    // parse stops after the first value.
+    nlohmann::detail::json_sax_dom_parser<nlohmann::json> dom(*json, true);
+    nlohmann::json::sax_parse(text.data() + *start, text.data() + text.size(), &dom, nlohmann::json::input_format_t::json,
+                              false);
   } catch (const nlohmann::json::exception&) {
     LogMalformed(name, "not JSON");
     return nullptr;

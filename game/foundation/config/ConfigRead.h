@@ -16,6 +16,7 @@
 
 #include "game/foundation/config/ConfigAssetSource.h"
 #include "game/foundation/config/ConfigJson.h"
+#include "game/foundation/config/ConfigRowSax.h"
 #include "game/foundation/config/ConfigTable.h"
 #include "framework/services/TestResets.h"
 
@@ -152,32 +153,42 @@ class ConfigRead {
   template <class T>
   static std::optional<std::vector<T>> ParseRows(const std::string& text, char form, const std::string& name,
                                                  bool& clean) {
-    auto json = ParseFrom(text, form, name);
-    if (!json) return std::nullopt;
-    const nlohmann::json* list = json.get();
+    auto start = FormStart(text, form, name);
+    if (!start) return std::nullopt;
+    auto parseRow = [](const nlohmann::json& j, T& row, std::string& why) {
+      try {
+        from_json(j, row);
+        return true;
+      } catch (const ConfigFormatError& e) {
+        why = e.what();
+        return false;
+      }
+    };
+    ConfigRowSax<T, decltype(parseRow)> sax(form == '{', parseRow);
+    using Kind = typename decltype(sax)::Kind;
+    nlohmann::json::sax_parse(text.data() + *start, text.data() + text.size(), &sax,
+                              nlohmann::json::input_format_t::json, false);
+    if (sax.failed()) {
+      LogMalformed(name, "not JSON");
+      return std::nullopt;
+    }
     if (form == '{') {
-      if (!json->is_object()) {
+      if (sax.top() != Kind::Object) {
         LogMalformed(name, "not an object");
         return std::nullopt;
       }
-      auto it = json->find("Datas");
-      if (it == json->end() || it->is_null()) return std::vector<T>{};
-      list = &*it;
-    }
-    if (!list->is_array()) {
+      if (sax.datas() == Kind::None || sax.datas() == Kind::Null) return std::vector<T>{};
+      if (sax.datas() != Kind::Array) {
+        LogMalformed(name, "rows are not an array");
+        return std::nullopt;
+      }
+    } else if (sax.top() != Kind::Array) {
       LogMalformed(name, "rows are not an array");
       return std::nullopt;
     }
-    std::vector<T> rows;
-    rows.reserve(list->size());
-    int index = 0;
-    for (const auto& j : *list) {
-      T row{};
-      if (ParseRow(j, row, name, index)) rows.push_back(std::move(row));
-      ++index;
-    }
-    clean = rows.size() == list->size();
-    return rows;
+    for (const auto& [index, why] : sax.badRows()) LogBadRow(name, index, why);
+    clean = sax.badRows().empty();
+    return std::move(sax.rows());
   }
 
   template <class T>
@@ -218,6 +229,8 @@ class ConfigRead {
   // The text cut at the first form character and parsed; nullptr and a log
   // line when the character is missing or the rest is not JSON.
   static std::unique_ptr<nlohmann::json> ParseFrom(const std::string& text, char form, const std::string& name);
+  // Where that cut falls (0 for no form); nullopt and a log line without the character.
+  static std::optional<std::size_t> FormStart(const std::string& text, char form, const std::string& name);
   static void CheckBundle();
   static void LogMissing(const std::string& name);
   static void LogDuplicate(const std::string& name, const std::string& key);

@@ -26,6 +26,7 @@ struct FormCase {
   const char* text;
   std::vector<int> ids;  // rows read, in order
   bool malformedError;
+  int badRows = 0;  // rows dropped with a log line naming the row
 };
 
 TEST_F(ConfigReadTest, KeyedReadAcceptsTheWrapperFormAndRejectsMalformedTexts) {
@@ -34,11 +35,21 @@ TEST_F(ConfigReadTest, KeyedReadAcceptsTheWrapperFormAndRejectsMalformedTexts) {
       {"byte-order mark and a comment line first", "\xEF\xBB\xBF// colours\n{\"Datas\":[{\"id\":7}]}", {7}, false},
       {"wrapper without Datas", R"({"Other":1})", {}, false},
       {"empty Datas", R"({"Datas":[]})", {}, false},
-      {"a row of the wrong kind is dropped, the rest read", R"({"Datas":[{"id":"x"},{"id":3}]})", {3}, false},
+      {"a row of the wrong kind is dropped, the rest read", R"({"Datas":[{"id":"x"},{"id":3}]})", {3}, false, 1},
       {"a whole-number real reads as an integer", R"({"Datas":[{"id":4.0}]})", {4}, false},
       {"no opening brace", "[1, 2, 3]", {}, true},
       {"not JSON after the brace", "{\"Datas\":[{\"id\":1}", {}, true},
       {"Datas is not a list", R"({"Datas":{"id":1}})", {}, true},
+      {"Datas is null", R"({"Datas":null,"Other":[{"id":5}]})", {}, false},
+      {"a later Datas replaces an earlier one", R"({"Datas":[{"id":1}],"Datas":[{"id":2},{"id":3}]})", {2, 3}, false},
+      {"rows of other members are not rows", R"({"Other":[{"id":8}],"Datas":[{"id":9}],"More":{"Datas":[{"id":6}]}})",
+       {9}, false},
+      {"rows that are not objects are dropped", R"({"Datas":[1,{"id":2},[{"id":3}],null,"x",{"id":4}]})", {2, 4}, false,
+       4},
+      {"nested values in a row are read past", R"({"Datas":[{"x":{"Datas":[{"id":7}]},"id":1,"y":[[1],{}]}]})", {1},
+       false},
+      {"what follows the table is not read", R"({"Datas":[{"id":1}]} {"Datas":[{"id":2}]} not JSON)", {1}, false},
+      {"a broken text logs no row", R"({"Datas":[{"id":"x"},{"id":2},)", {}, true, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -50,6 +61,7 @@ TEST_F(ConfigReadTest, KeyedReadAcceptsTheWrapperFormAndRejectsMalformedTexts) {
     table.ForEach([&](const WaterColorConfig& r) { ids.push_back(r.id); });
     EXPECT_EQ(ids, c.ids);
     EXPECT_EQ(ErrorsWith("格式错误") > 0, c.malformedError) << AllErrors();
+    EXPECT_EQ(ErrorsWith("行数据不合法"), c.badRows) << AllErrors();
     EXPECT_EQ(ConfigRead::loadStartCount, ConfigRead::loadEndCount);
   }
 }
