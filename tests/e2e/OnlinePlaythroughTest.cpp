@@ -152,8 +152,15 @@ TEST_F(OnlinePlaythrough, AStartTappedBeforeTheLoginNeverLosesTheCloudsProgress)
   e2e::ChildPlay first = Play("device", kWon);
   E2E_ASSERT_PLAYED_TO_THE_END(first);
 
-  // The cloud's records come a moment late, so the first board is up by then.
-  server->SetFaults(R"({"faults": [{"path": "*/data/private/get", "kind": "delay", "ms": 1000, "times": 1}]})");
+  // The cloud's records come a moment late, so the first board is up by then
+  // (the sanitizers' build takes longer to reach it).
+#ifdef TOLVANE_SANITIZED
+  constexpr int kLateMs = 4000;
+#else
+  constexpr int kLateMs = 1000;
+#endif
+  server->SetFaults(R"({"faults": [{"path": "*/data/private/get", "kind": "delay", "ms": )" +
+                    std::to_string(kLateMs) + R"(, "times": 1}]})");
   e2e::ChildPlay restored = Play("fresh", 2, true);
   E2E_ASSERT_PLAYED_TO_THE_END(restored);
   ASSERT_EQ(restored.result.firstLevel, 1) << "the cloud's records came before the first board";

@@ -37,9 +37,9 @@ TEST(PatchManifestTest, ReadsHeaderAndEntries) {
     EXPECT_EQ(m.ResourceVersionData, "v");
     EXPECT_EQ(m.IsEncrypAB, c.encrypted);
     EXPECT_EQ(m.RandomSeed().has_value(), c.seed != nullptr);
-    if (c.seed) EXPECT_EQ(*m.RandomSeed(), c.seed);
+    if (c.seed) { EXPECT_EQ(*m.RandomSeed(), c.seed); }
     ASSERT_EQ(static_cast<int>(m.DicPatchInfo().size()), c.entries);
-    if (c.entries) EXPECT_EQ(m.DicPatchInfo().begin()->second.Version, c.firstVersion);
+    if (c.entries) { EXPECT_EQ(m.DicPatchInfo().begin()->second.Version, c.firstVersion); }
   }
 }
 

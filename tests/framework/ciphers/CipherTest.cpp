@@ -81,7 +81,7 @@ TEST(XXTEAHelper, RoundTripsAndLengths) {
     Bytes plain = Pattern(c.plain);
     Bytes enc = XXTEAHelper::Encrypt(plain, std::string("kestra"));
     EXPECT_EQ(enc.size(), c.cipher) << c.plain;
-    if (c.plain > 0) EXPECT_NE(enc, plain);
+    if (c.plain > 0) { EXPECT_NE(enc, plain); }
     EXPECT_EQ(XXTEAHelper::Decrypt(enc, std::string("kestra")), plain) << c.plain;
   }
 }

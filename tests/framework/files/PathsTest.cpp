@@ -127,7 +127,7 @@ TEST_F(PathsTest, ProjectSettingLoadsOnceAndValidates) {
     s.defaultLang = c.lang;
     lines.clear();
     EXPECT_EQ(s.VerifyLangValue(), c.ok) << c.lib << "/" << c.lang;
-    if (c.log) EXPECT_TRUE(Logged(c.log)) << c.log;
+    if (c.log) { EXPECT_TRUE(Logged(c.log)) << c.log; }
   }
 }
 

@@ -256,7 +256,7 @@ TEST_F(ServerProgramTest, FaultsShapeTheReplies) {
     }
     ASSERT_TRUE(r) << c.fault;
     EXPECT_EQ(r->status, c.status) << c.fault;
-    if (c.body != "*") EXPECT_EQ(r->body, c.body) << c.fault;
+    if (c.body != "*") { EXPECT_EQ(r->body, c.body) << c.fault; }
   }
   server_->ClearFaults();
   auto fine = client_->Get("/SPuzzleImgs/1.png");

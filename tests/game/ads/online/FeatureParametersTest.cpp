@@ -88,7 +88,7 @@ TEST_F(FeatureParams, HostedGameAndNewYearRecordsAreKeptWhateverTheValue) {
     EXPECT_EQ(FeatureParameters::h5Swift()->unlockLv, c.unlockLv);
     ASSERT_NE(FeatureParameters::h5GameName(), nullptr);
     EXPECT_EQ(FeatureParameters::h5GameName()->h5GameName.has_value(), c.hasName);
-    if (c.hasName) EXPECT_EQ(*FeatureParameters::h5GameName()->h5GameName, c.name);
+    if (c.hasName) { EXPECT_EQ(*FeatureParameters::h5GameName()->h5GameName, c.name); }
     ASSERT_NE(FeatureParameters::h5GameUrl(), nullptr);
     ASSERT_NE(FeatureParameters::h5GameCenterUrl(), nullptr);
   }

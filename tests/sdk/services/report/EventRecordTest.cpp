@@ -89,7 +89,7 @@ TEST(EventRecords, PropertiesAreSetByNameFromTextOnlyWhenTheTextFitsTheirKind) {
     game_start r;
     r.mode_level = 7;
     EXPECT_EQ(r.SetProperty(c.name, c.text), c.ok) << c.name << "=" << c.text;
-    if (!c.ok) EXPECT_EQ(r.mode_level, 7) << "a refused text changes nothing";
+    if (!c.ok) { EXPECT_EQ(r.mode_level, 7) << "a refused text changes nothing"; }
   }
   game_start r;
   r.mode_level = 3;

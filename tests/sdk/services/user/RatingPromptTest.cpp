@@ -92,7 +92,7 @@ TEST_F(Rating, TheBuildsCollectionNamesTheRatingLayoutOfItsDomainGroup) {
     ASSERT_NE(EvaluateUI::instance, nullptr);
     auto* shown = EvaluateUI::instance->root.Get();
     EXPECT_EQ(shown ? shown->Name() : std::string("(default)"), c.layout ? c.layout : "(default)");
-    if (c.logged) EXPECT_TRUE(Logged(c.logged));
+    if (c.logged) { EXPECT_TRUE(Logged(c.logged)); }
     EXPECT_EQ(Logged("评价采取域名"), c.collection != nullptr) << "the collection's choice is logged when there is one";
   }
 }

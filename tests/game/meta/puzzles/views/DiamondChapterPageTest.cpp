@@ -201,7 +201,7 @@ TEST_F(DiamondPage, PagingBySwipeArrowAndFlagStopsAtTheEnds) {
     Frames(30);
     EXPECT_EQ(ctrl().curChapterIndex, c.to);
     EXPECT_NEAR(area->anchoredPosition().x, -916.0f * (c.to - 1), 1) << "past an end the strip springs back";
-    if (c.act != Next && c.act != Pre) EXPECT_EQ(changed, c.to != c.from ? 1 : 0) << "the window redraws its texts";
+    if (c.act != Next && c.act != Pre) { EXPECT_EQ(changed, c.to != c.from ? 1 : 0) << "the window redraws its texts"; }
     EXPECT_FALSE(Cur().loader->sPBlockItems.empty()) << "the current page has its pieces";
     EXPECT_EQ(ctrl().curSPBlockItemIndex, c.to == 2 ? 1 : 0) << "its first covered piece is the one to uncover";
     for (size_t i = 0; i < 3; ++i) {
