@@ -7,15 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "game/board/services/BoardLevelServices.h"
 #include "tests/e2e/HostProcess.h"
 #include "tests/e2e/PatchMaking.h"
 #include "tests/e2e/PlayDirs.h"
@@ -54,9 +54,15 @@ class OnlinePlaythrough : public ::testing::Test {
     fs::create_directories(dir / device / "data");
     e2e::PlayOptions o;
     o.startBeforeLogin = startBeforeLogin;
-    // Frames of at least a few milliseconds, so that a reply held back for a
-    // second lands a bounded number of frames after its request.
-    if (startBeforeLogin) o.onFrame = [](int) { std::this_thread::sleep_for(std::chrono::milliseconds(4)); };
+    // Half a second of play on the first board is the sign the server's held
+    // reply waits for: the player is in the level when the records come.
+    if (startBeforeLogin)
+      o.onFrame = [sign = BoardSign(device)](int) {
+        static int onBoard = 0;
+        if (onBoard > 30 || !Tolvane::BoardLevelServices().IsInstalled() || !Tolvane::BoardLevelServices()->LevelLoadCom())
+          return;
+        if (++onBoard > 30) std::ofstream(sign) << "";
+      };
     o.dataDir = (dir / device / "data").string();
     o.levels = levels;
     o.server = server->Url("/mini-data");
@@ -66,6 +72,7 @@ class OnlinePlaythrough : public ::testing::Test {
     o.framesAfterDone = 300;  // the last level's saves reach the server
     return e2e::PlayInChild(o, (dir / device).string());
   }
+  fs::path BoardSign(const std::string& device) { return dir / device / "board-up"; }
   std::string Log(const std::string& device) { return e2e::Slurp(dir / device / "log.txt"); }
   fs::path dir;
   std::unique_ptr<testsupport::ServerProcess> server;
@@ -152,15 +159,9 @@ TEST_F(OnlinePlaythrough, AStartTappedBeforeTheLoginNeverLosesTheCloudsProgress)
   e2e::ChildPlay first = Play("device", kWon);
   E2E_ASSERT_PLAYED_TO_THE_END(first);
 
-  // The cloud's records come a moment late, so the first board is up by then
-  // (the sanitizers' build takes longer to reach it).
-#ifdef TOLVANE_SANITIZED
-  constexpr int kLateMs = 4000;
-#else
-  constexpr int kLateMs = 1000;
-#endif
-  server->SetFaults(R"({"faults": [{"path": "*/data/private/get", "kind": "delay", "ms": )" +
-                    std::to_string(kLateMs) + R"(, "times": 1}]})");
+  // The cloud's records wait on the server until the device's first board is up.
+  server->SetFaults(R"({"faults": [{"path": "*/data/private/get", "kind": "delay", "ms": 20000, "until": ")" +
+                    BoardSign("fresh").string() + R"(", "times": 1}]})");
   e2e::ChildPlay restored = Play("fresh", 2, true);
   E2E_ASSERT_PLAYED_TO_THE_END(restored);
   ASSERT_EQ(restored.result.firstLevel, 1) << "the cloud's records came before the first board";

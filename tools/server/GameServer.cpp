@@ -148,10 +148,13 @@ void GameServer::Stop() {
   http_->stop();
 }
 
-void GameServer::Nap(int ms) const {
+void GameServer::Nap(int ms, const std::string& until) const {
   auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (!stopping_ && (ms < 0 || std::chrono::steady_clock::now() < end))
+  std::error_code ec;
+  while (!stopping_ && (ms < 0 || std::chrono::steady_clock::now() < end)) {
+    if (!until.empty() && std::filesystem::exists(until, ec)) return;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
 }
 
 void GameServer::Routes() {
@@ -221,8 +224,8 @@ void GameServer::Routes() {
   auto before = [this](const httplib::Request& req, httplib::Response& res, const std::optional<Fault>& f) {
     if (options_.verbose) std::cerr << req.method << " " << req.path << std::endl;
     if (!f) return false;
-    if (f->kind == "delay") Nap(f->ms < 0 ? 0 : f->ms);
-    if (f->kind == "hang") Nap(f->ms);
+    if (f->kind == "delay") Nap(f->ms < 0 ? 0 : f->ms, f->until);
+    if (f->kind == "hang") Nap(f->ms, f->until);
     if (f->kind == "status") {
       res.status = f->status;
       res.set_content(Envelope(f->status, "fault").dump(), "application/json");

@@ -44,7 +44,8 @@ class GameServer {
 
  private:
   void Routes();
-  void Nap(int ms) const;
+  // ms < 0: until the server stops; a file named in until ends it early once it exists.
+  void Nap(int ms, const std::string& until = {}) const;
 
   ServerOptions options_;
   std::unique_ptr<httplib::Server> http_;

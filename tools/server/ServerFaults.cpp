@@ -60,6 +60,7 @@ std::vector<Fault> ServerFaults::Parse(std::string_view text, std::string* error
       x.bytes = f.value("bytes", -1LL);
       x.rate = f.value("rate", 0LL);
       x.body = f.value("body", std::string());
+      x.until = f.value("until", std::string());
       x.times = f.value("times", -1);
     } catch (const nlohmann::json::exception&) {
       return fail("a fault has a field of the wrong type");

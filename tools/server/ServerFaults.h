@@ -34,6 +34,9 @@ struct Fault {
   long long bytes = -1;
   long long rate = 0;
   std::string body;
+  // delay and hang: held no longer than until this file exists (a test's
+  // sign that the game reached the moment the reply is meant to meet).
+  std::string until;
   int times = -1;  // -1: for ever
 };
 

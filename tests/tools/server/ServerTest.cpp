@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <thread>
 
 #include "tests/support/ServerProcess.h"
 #include "tools/server/GameStore.h"
@@ -262,6 +265,26 @@ TEST_F(ServerProgramTest, FaultsShapeTheReplies) {
   auto fine = client_->Get("/SPuzzleImgs/1.png");
   ASSERT_TRUE(fine);
   EXPECT_EQ(fine->body, "PNGDATA");
+}
+
+// A held reply waits for the file its fault names, not for its whole cap.
+TEST_F(ServerProgramTest, AHoldNamingAFileEndsWhenTheFileAppears) {
+  const fs::path sign = dir_ / "board-up";
+  server_->SetFaults(R"({"faults": [{"path": "/SPuzzleImgs/*", "kind": "delay", "ms": 60000, "until": ")" +
+                     sign.string() + R"("}]})");
+  std::atomic<bool> done{false};
+  std::string body;
+  std::thread get([&] {
+    httplib::Client c("127.0.0.1", server_->Port());
+    c.set_read_timeout(120, 0);
+    if (auto r = c.Get("/SPuzzleImgs/1.png")) body = r->body;
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(done) << "answered before the file existed";
+  std::ofstream(sign) << "";
+  get.join();
+  EXPECT_EQ(body, "PNGDATA");
 }
 
 TEST_F(ServerProgramTest, ABindCopiesTheGuestsRecordsToTheAccount) {
