@@ -5,9 +5,12 @@
 #include <memory>
 
 #include "app/DemoScene.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/net/WebRequestManager.h"
 #include "framework/LocalClock.h"
+#include "framework/random/RandomHelper.h"
 #include "framework/services/StartFailure.h"
 #include "framework/settings/AppSetting.h"
 #include "game/ads/AdsInstall.h"
@@ -79,6 +82,15 @@ void InstallOwners() {
 }
 
 }  // namespace
+
+void WaitForTransfersEachFrame() {
+  engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Input, [] {
+    auto& web = engine::WebRequestManager::Instance();
+    if (web.ActiveCount() > 0) web.WaitAndPoll(20);
+  }, -90);
+}
+
+void SeedGameDraws(std::uint32_t seed) { GameFramework::RandomHelper::Seed(seed); }
 
 std::string InstallGame(bool demo) {
   if (demo) {

@@ -3,6 +3,7 @@
 // engine's start and its frame loop, shared with the tests that run the real
 // game in their own process.
 
+#include <cstdint>
 #include <string>
 
 namespace tolvane_app {
@@ -14,6 +15,18 @@ std::string SourceContentFolder();
 // The folder that holds platform/desktop-java.json: the content run on; the
 // build's own packed content may leave it in the source folder.
 std::string PlatformContentRoot(const std::string& content, bool given);
+
+// Seeds the game's own random draws (names, ranks, rewards) as the engine's
+// are seeded, so that a run with this seed replays: the host with --seed and
+// the code player both call it before the engine starts.
+void SeedGameDraws(std::uint32_t seed);
+
+// Headless frames run as fast as they can; a run that talks to a server gives
+// its replies a moment of real time each frame while a transfer is under way
+// (the frame goes on as soon as one moves), so the game's time-outs (in game
+// time) measure the server and not the CPU, and a loaded machine does not
+// spend a run's frames waiting. The host and the code player both call it.
+void WaitForTransfersEachFrame();
 
 // Installs the game's road and the pieces built so far, and returns the scene
 // to start with (the host's own small scene with demo, or when the game is not

@@ -1,7 +1,9 @@
-#include <cstdio>
 #include "app/Options.h"
 
+
+#include <cctype>
 #include <charconv>
+#include <string_view>
 
 namespace tolvane_app {
 
@@ -11,7 +13,53 @@ bool ParseNumber(const std::string& s, T& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return !s.empty() && r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
+
+bool Digits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// Exactly YYYY-MM-DD, digits only: no sign, space or short field.
+bool ParseDay(const std::string& v, int& y, int& m, int& d) {
+  const std::string_view s(v);
+  if (s.size() != 10 || s[4] != '-' || s[7] != '-' || !Digits(s.substr(0, 4)) || !Digits(s.substr(5, 2)) ||
+      !Digits(s.substr(8, 2)))
+    return false;
+  y = std::stoi(v.substr(0, 4)), m = std::stoi(v.substr(5, 2)), d = std::stoi(v.substr(8, 2));
+  static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return y >= 1970 && m >= 1 && m <= 12 && d >= 1 && d <= kDays[m - 1] && !(m == 2 && d == 29 && !leap);
+}
 }  // namespace
+
+bool IsHttpUrl(const std::string& url) {
+  for (unsigned char c : url)
+    if (c <= ' ' || c == 0x7f) return false;
+  size_t at = 0;
+  if (url.rfind("http://", 0) == 0)
+    at = 7;
+  else if (url.rfind("https://", 0) == 0)
+    at = 8;
+  else
+    return false;
+  const std::string authority = url.substr(at, url.find_first_of("/?#", at) - at);
+  if (authority.find('@') != std::string::npos) return false;
+  std::string host = authority;
+  if (const auto colon = authority.rfind(':'); colon != std::string::npos && authority.find(']', colon) == std::string::npos) {
+    const std::string port = authority.substr(colon + 1);
+    int n = 0;
+    if (!ParseNumber(port, n) || n < 1 || n > 65535) return false;
+    host = authority.substr(0, colon);
+  }
+  if (host.empty() || host == "[]") return false;
+  for (char c : host)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '.' || c == '_' || c == '[' || c == ']' ||
+          c == ':'))
+      return false;
+  return true;
+}
 
 const char* HelpText() {
   return "usage: tolvane [options]\n"
@@ -41,9 +89,9 @@ const char* HelpText() {
          "  --settings LOOK     the settings pop-up the title and the home open: new (default)\n"
          "                      or old (the older layout with sliding switches)\n"
          "  --online            log in to the game server (as a tourist) and sync the saves with it\n"
-         "  --server URL        the game server's user-data URL when the SDK names none\n"
+         "  --server URL        the game server's user-data URL (http:// or https://) when the SDK names none\n"
          "                      (default: the built-in one; ./play.sh --online sets the SDK's)\n"
-         "  --patch URL         keep the bundles up to date from this patch host (the next patch\n"
+         "  --patch URL         keep the bundles up to date from this patch host, http:// or https:// (the next patch\n"
          "                      downloads in the background and is used from the next start)\n"
          "  --patch-now         with --patch: download the patch first and use it in this start\n"
          "  --player FILE       start as the player FILE describes: a JSON object of saved record\n"
@@ -81,14 +129,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.demo = true;
     } else if (a == "--online") {
       o.online = true;
-    } else if (a == "--server") {
-      if (!value(o.server)) break;
-    } else if (a == "--patch") {
-      if (!value(o.patch)) break;
-    } else if (a == "--log-collector") {
-      if (!value(o.logCollector)) break;
-      if (o.logCollector.rfind("http://", 0) != 0 && o.logCollector.rfind("https://", 0) != 0) {
-        r.error = "--log-collector needs an http:// or https:// URL, not '" + o.logCollector + "'";
+    } else if (a == "--server" || a == "--patch" || a == "--log-collector") {
+      std::string& url = a == "--server" ? o.server : a == "--patch" ? o.patch : o.logCollector;
+      if (!value(url)) break;
+      if (!IsHttpUrl(url)) {
+        r.error = a + " needs an http:// or https:// URL with a host, not '" + url + "'";
         break;
       }
     } else if (a == "--patch-now") {
@@ -145,11 +190,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--today") {
       if (!value(v)) break;
       int y = 0, m = 0, d = 0;
-      char tail = 0;
-      static const int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-      if (std::sscanf(v.c_str(), "%4d-%2d-%2d%c", &y, &m, &d, &tail) != 3 || y < 1970 || y > 9999 || m < 1 ||
-          m > 12 || d < 1 || d > kDays[m - 1] ||
-          (m == 2 && d == 29 && !((y % 4 == 0 && y % 100 != 0) || y % 400 == 0))) {
+      if (!ParseDay(v, y, m, d)) {
         r.error = "--today needs a calendar date YYYY-MM-DD, not '" + v + "'";
         break;
       }
@@ -169,6 +210,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       break;
     }
   }
+  if (r.error.empty() && o.patchNow && o.patch.empty()) r.error = "--patch-now needs --patch URL";
   return r;
 }
 

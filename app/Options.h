@@ -60,6 +60,8 @@ struct ParseResult {
 };
 
 ParseResult ParseOptions(const std::vector<std::string>& args);
+// http:// or https://, a host, an optional port; no spaces or user part.
+bool IsHttpUrl(const std::string& url);
 const char* HelpText();
 
 }  // namespace tolvane_app

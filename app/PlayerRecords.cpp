@@ -1,5 +1,6 @@
 #include "app/PlayerRecords.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,23 +26,61 @@ bool PlainKey(const std::string& key) {
 }
 }  // namespace
 
-std::string WritePlayerRecords(const std::string& file, const std::string& dataDir) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return "--player: cannot read " + file;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  const auto all = nlohmann::json::parse(text, nullptr, false);
-  if (!all.is_object()) return "--player: " + file + " is not a JSON object of record key -> record";
-  std::vector<std::pair<std::string, std::string>> records;
-  for (const auto& [key, record] : all.items()) {
-    if (!PlainKey(key)) return "--player: the record key '" + key + "' is not a plain name (letters, digits, _)";
-    if (!record.is_object()) return "--player: the record '" + key + "' is not a JSON object";
-    records.emplace_back(key, record.dump());
+PlayerRecords ReadPlayerRecords(const std::string& file) {
+  PlayerRecords r;
+  std::error_code ec;
+  if (!fs::exists(file, ec)) {
+    r.error = "--player: cannot read " + file + ": no such file";
+    return r;
   }
+  if (!fs::is_regular_file(file, ec)) {
+    r.error = "--player: cannot read " + file + ": it is not a file";
+    return r;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string text;
+  try {
+    if (in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    in.setstate(std::ios::badbit);
+  }
+  if (!in) {
+    r.error = "--player: cannot read " + file;
+    return r;
+  }
+  const auto all = nlohmann::json::parse(text, nullptr, false);
+  if (!all.is_object()) {
+    r.error = "--player: " + file + " is not a JSON object of record key -> record";
+    return r;
+  }
+  for (const auto& [key, record] : all.items()) {
+    if (!PlainKey(key)) {
+      r.error = "--player: the record key '" + key + "' is not a plain name (letters, digits, _)";
+      break;
+    }
+    if (!record.is_object()) {
+      r.error = "--player: the record '" + key + "' is not a JSON object";
+      break;
+    }
+    r.records.emplace_back(key, record.dump());
+  }
+  if (!r.error.empty()) r.records.clear();
+  return r;
+}
+
+std::string CheckPlayerRecordKeys(const PlayerRecords& player, const std::vector<std::string>& gameKeys) {
+  for (const auto& [key, json] : player.records)
+    if (std::find(gameKeys.begin(), gameKeys.end(), key) == gameKeys.end())
+      return "--player: '" + key + "' is not a record the game keeps";
+  return {};
+}
+
+std::string WritePlayerRecords(const PlayerRecords& player, const std::string& dataDir) {
   const fs::path folder = fs::path(dataDir) / "LocalFile" / "Tolvane";
   std::error_code ec;
   fs::create_directories(folder, ec);
   if (ec) return "--player: cannot make " + folder.string() + ": " + ec.message();
-  for (const auto& [key, json] : records) {
+  for (const auto& [key, json] : player.records) {
     const auto bytes = GameFramework::EncryptedFileHelper::EncryptText(json);
     std::ofstream out(folder / (key + ".txt"), std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

@@ -82,4 +82,19 @@ std::string CheckDesktopJava(const std::string& path) {
   return {};
 }
 
+std::string CheckJavaAnswers(const std::string& path) {
+  std::error_code ec;
+  const std::string head = "--java-answers: " + path + ": ";
+  if (!fs::exists(path, ec)) return head + "no such file";
+  if (!fs::is_regular_file(path, ec)) return head + "it is not a file";
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return head + "cannot be read (" + std::strerror(errno) + ")";
+  std::stringstream text;
+  text << in.rdbuf();
+  const auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+  if (!parsed.is_object() || !parsed.contains("answers") || !parsed["answers"].is_object())
+    return head + "not a JSON object with an \"answers\" object";
+  return {};
+}
+
 }  // namespace tolvane_app

@@ -16,5 +16,7 @@ std::string PrepareDataFolder(const std::string& path);
 std::string CheckContentFolder(const std::string& path);
 // The desktop Java layer's settings: present and a JSON object.
 std::string CheckDesktopJava(const std::string& path);
+// --java-answers: a readable file holding a JSON object with an "answers" object.
+std::string CheckJavaAnswers(const std::string& path);
 
 }  // namespace tolvane_app

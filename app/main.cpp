@@ -32,7 +32,8 @@
 #include "engine/render/Screen.h"
 #include "framework/logging/RemoteLogManager.h"
 #include "framework/settings/FrameworkSettings.h"
-#include "framework/random/RandomHelper.h"
+#include "game/foundation/data/DataManagerPool.h"
+#include "game/foundation/data/GameConsts.h"
 #include "platform/DesktopPlatform.h"
 
 #ifdef TOLVANE_APP_SDL
@@ -176,6 +177,14 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  tolvane_app::PlayerRecords player;
+  if (!o.playerFile.empty()) player = tolvane_app::ReadPlayerRecords(o.playerFile);
+  for (const std::string& why : {player.error, o.javaAnswersFile.empty() ? std::string()
+                                                                        : tolvane_app::CheckJavaAnswers(o.javaAnswersFile)})
+    if (!why.empty()) {
+      std::fprintf(stderr, "tolvane: %s\n", why.c_str());
+      return 2;
+    }
   for (auto [file, what] : {std::pair{o.screenshotFile, "screenshot"}, std::pair{o.recordFile, "recording"},
                             std::pair{o.frameTimesFile, "frame times"}}) {
     if (file.empty()) continue;
@@ -190,7 +199,7 @@ int main(int argc, char** argv) {
   settings.headless = o.headless;
   settings.seed = o.seed ? o.seed : std::optional<std::uint32_t>(0);
   // A given seed also fixes the game's own draws (names, ranks, rewards), so a run replays.
-  if (o.seed) GameFramework::RandomHelper::Seed(*o.seed);
+  if (o.seed) tolvane_app::SeedGameDraws(*o.seed);
   if (!o.dataDir.empty()) settings.application.persistentDataPath = std::filesystem::absolute(o.dataDir).string();
   const std::string content =
       o.contentDir.empty() ? tolvane_app::DefaultContentFolder() : std::filesystem::absolute(o.contentDir).string();
@@ -203,14 +212,9 @@ int main(int argc, char** argv) {
   std::string why = tolvane_app::PrepareDataFolder(dataDir);
   if (why.empty()) why = lock.Acquire(dataDir);
   if (why.empty()) why = tolvane_app::CheckContentFolder(content);
-  if (why.empty() && !o.playerFile.empty()) why = tolvane_app::WritePlayerRecords(o.playerFile, dataDir);
-  if (why.empty() && !o.javaAnswersFile.empty()) {
-    // Read by the desktop Java layer when the game starts it.
-    if (std::ifstream(o.javaAnswersFile))
-      setenv(platform::DesktopPlatform::kAnswersVariable, std::filesystem::absolute(o.javaAnswersFile).c_str(), 1);
-    else
-      why = o.javaAnswersFile + ": cannot be read (--java-answers)";
-  }
+  // Read by the desktop Java layer when the game starts it.
+  if (!o.javaAnswersFile.empty())
+    setenv(platform::DesktopPlatform::kAnswersVariable, std::filesystem::absolute(o.javaAnswersFile).c_str(), 1);
   const std::string platformRoot = tolvane_app::PlatformContentRoot(content, !o.contentDir.empty());
   if (why.empty() && !o.demo) why = tolvane_app::CheckDesktopJava(platformRoot + "/platform/desktop-java.json");
   if (!why.empty()) return RefuseStart(why, !o.headless);
@@ -239,15 +243,8 @@ int main(int argc, char** argv) {
   engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Input, [&] {
     if (script) script->Feed(engine::Time::FrameCount());
   }, -100);
-  // Headless frames run as fast as they can; an online run gives the game
-  // server's replies a moment of real time while a transfer is under way, so
-  // its time-outs (in game time) measure the server and not the CPU. So do
-  // the log collector's posts.
-  if ((o.online || !o.logCollector.empty()) && o.headless)
-    engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Input, [] {
-      auto& web = engine::WebRequestManager::Instance();
-      if (web.ActiveCount() > 0) web.WaitAndPoll(5);
-    }, -90);
+  // The game server, the patch host and the log collector reply in real time.
+  if ((o.online || !o.patch.empty() || !o.logCollector.empty()) && o.headless) tolvane_app::WaitForTransfersEachFrame();
   AttachBackend(*backend);
 
   // A frame's wall time runs from one input phase to the next: everything the
@@ -279,6 +276,25 @@ int main(int argc, char** argv) {
   // A fixed day: noon of it, then the game's own real time (fixed frames headless).
   if (o.todayYear) tolvane_app::StartClockAt(o.todayYear, o.todayMonth, o.todayDay);
   tolvane_app::LaunchGame(platformRoot, o.demo, o.flow, o.title, o.settings);
+  // The player's records, once the game has named the records it keeps and
+  // before it reads them: a key it does not keep writes nothing.
+  if (!o.playerFile.empty()) {
+    std::string bad = tolvane_app::CheckPlayerRecordKeys(
+        player, GameFramework::DataManagerPool::TypeNames(Tolvane::GameIdentity::Name));
+    const int refusal = bad.empty() ? 3 : 2;
+    if (bad.empty()) bad = tolvane_app::WritePlayerRecords(player, dataDir);
+    if (!bad.empty()) {
+      engine::Engine::Shutdown();
+      tolvane_app::StopGame();
+      DetachBackend();
+      backend->Shutdown();
+      if (refusal == 2) {
+        std::fprintf(stderr, "tolvane: %s\n", bad.c_str());
+        return 2;
+      }
+      return RefuseStart(bad, !o.headless);
+    }
+  }
   // On request only: every log line leaves the machine.
   if (!o.logCollector.empty()) {
     std::string host = o.logCollector;

@@ -38,9 +38,17 @@ State& S() {
   return s;
 }
 
+#ifndef TOLVANE_BUILD_RESOURCES
+#define TOLVANE_BUILD_RESOURCES ""
+#endif
+
+// The variable, the folder the build names, one beside the program (or up to
+// six folders up: an installed copy), then the working folder's.
 std::string DefaultRoot() {
   if (const char* env = std::getenv("TOLVANE_RESOURCES"); env && *env) return env;
   std::error_code ec;
+  if (const fs::path built = TOLVANE_BUILD_RESOURCES; !built.empty() && fs::is_directory(built, ec))
+    return built.string();
   fs::path exe = fs::read_symlink("/proc/self/exe", ec);
   if (!ec) {
     fs::path dir = exe.parent_path();

@@ -18,9 +18,10 @@ using ResourceRequestPtr = AssetBundleRequestPtr;
 
 class Resources {
  public:
-  // The folder resources are read from. Default: $TOLVANE_RESOURCES, else a
-  // "Resources" or "content/Resources" folder beside the program or above it
-  // (a packed copy, then the source tree), else "content/Resources".
+  // The folder resources are read from. Default: $TOLVANE_RESOURCES, else the
+  // source tree's content/Resources the build names (wherever the build
+  // folder lives), else a "Resources" or "content/Resources" folder beside
+  // the program or above it, else "content/Resources".
   static void SetRoot(std::string directory);
   static std::string Root();
 

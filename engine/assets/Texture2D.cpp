@@ -4,6 +4,8 @@
 #include <atomic>
 #include <climits>
 #include <cstring>
+#include <iterator>
+#include <string>
 
 #include "engine/core/Debug.h"
 
@@ -74,15 +76,34 @@ static_assert(sizeof(Color32) == 4, "pixels are copied as RGBA8 bytes");
 
 std::atomic<std::int64_t> decodedImages{0};
 
-// The image's size from its header alone; false when the bytes are no image
-// this texture takes.
-bool ReadHeader(std::span<const std::uint8_t> bytes, int& w, int& h) {
-  if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT_MAX)) return false;
-  if (!JpegTablesSane(bytes)) return false;
-  int n = 0;
-  return stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n) && w > 0 && h > 0 &&
-         w <= kMaxSide && h <= kMaxSide;
+std::uint32_t BigEndian32(std::span<const std::uint8_t> b, std::size_t at) {
+  return (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) | (std::uint32_t(b[at + 2]) << 8) | b[at + 3];
 }
+
+// The image's size from its header alone; why the bytes are no image this
+// texture takes, or an empty text.
+std::string ReadHeader(std::span<const std::uint8_t> bytes, int& w, int& h) {
+  if (bytes.empty()) return "it holds no bytes";
+  if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return "it is too large to read";
+  if (!JpegTablesSane(bytes)) return "its JPEG tables are damaged";
+  // A PNG's size stands in its first chunk: a picture too large says so before the decoder refuses it.
+  static constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  if (bytes.size() >= 24 && std::equal(std::begin(kPng), std::end(kPng), bytes.begin())) {
+    const std::uint32_t pw = BigEndian32(bytes, 16), ph = BigEndian32(bytes, 20);
+    if (pw > kMaxSide || ph > kMaxSide)
+      return "it is " + std::to_string(pw) + "x" + std::to_string(ph) + ", larger than " + std::to_string(kMaxSide) +
+             " on a side";
+  }
+  int n = 0;
+  if (!stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &n))
+    return "it is not a PNG or JPEG picture";
+  if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide)
+    return "it is " + std::to_string(w) + "x" + std::to_string(h) + ", larger than " + std::to_string(kMaxSide) +
+           " on a side";
+  return {};
+}
+
+std::string Called(const std::string& name) { return name.empty() ? "a picture" : "the picture " + name; }
 
 // The image's pixels, or false when its body does not decode to the header's size.
 bool DecodePixels(std::span<const std::uint8_t> bytes, int w, int h, std::vector<Color32>& out) {
@@ -106,7 +127,13 @@ std::int64_t Texture2D::DecodedImageCount() { return decodedImages.load(); }
 bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
   int w = 0, h = 0;
   std::vector<Color32> pixels;
-  if (!ReadHeader(bytes, w, h) || !DecodePixels(bytes, w, h, pixels)) return false;
+  std::string why = ReadHeader(bytes, w, h);
+  if (why.empty() && !DecodePixels(bytes, w, h, pixels)) why = "its pixels are damaged";
+  if (!why.empty()) {
+    Debug::LogWarning("Texture2D: " + Called(Name()) + " of " + std::to_string(bytes.size()) +
+                      " bytes is dropped: " + why);
+    return false;
+  }
   width_ = w;
   height_ = h;
   pixels_ = std::move(pixels);
@@ -117,8 +144,8 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
 
 std::unique_ptr<Texture2D> Texture2D::Decode(std::string name, std::span<const std::uint8_t> bytes) {
   int w = 0, h = 0;
-  if (!ReadHeader(bytes, w, h)) {
-    Debug::LogError("Texture2D: cannot decode image " + name);
+  if (const std::string why = ReadHeader(bytes, w, h); !why.empty()) {
+    Debug::LogError("Texture2D: cannot decode image " + name + ": " + why);
     return nullptr;
   }
   auto tex = std::make_unique<Texture2D>(0, 0, std::move(name));

@@ -20,6 +20,8 @@
 #include "framework/services/Seam.h"
 #include "game/board/control/AdjustToolMono.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/data/DataManagerPool.h"
+#include "game/foundation/data/GameConsts.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/screens/home/HomeEntryButtons.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
@@ -115,6 +117,20 @@ TEST_F(GameLaunch, EveryOwnerIsInstalledAndNoSeamIsUsedUnset) {
   EXPECT_TRUE(late.empty()) << "listed only once used: " << Join(late);
   EXPECT_TRUE(SeamRegistry::Unset().empty()) << "still unset: " << Join(SeamRegistry::Unset());
   EXPECT_TRUE(SeamRegistry::Missed().empty()) << "used while unset: " << Join(SeamRegistry::Missed());
+}
+
+// --player checks its keys against the record types the game names when it is
+// installed, before any frame: a manager named only later would be refused there.
+TEST_F(GameLaunch, EveryRecordTheGameKeepsIsNamedWhenItIsInstalled) {
+  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content_, false), false);
+  const auto named = GameFramework::DataManagerPool::TypeNames(Tolvane::GameIdentity::Name);
+  EXPECT_NE(std::find(named.begin(), named.end(), "LevelManager"), named.end()) << Join(named);
+  for (int i = 0; i < 300 && !Logged(kInGame); ++i) engine::Engine::Step();
+  ASSERT_TRUE(Logged(kInGame)) << "the game starts";
+  for (const auto* manager : GameFramework::DataManagerPool::Instance().Managers())
+    EXPECT_NE(std::find(named.begin(), named.end(), manager->DataKey()), named.end())
+        << manager->DataKey() << " is not named when the game is installed";
+  EXPECT_EQ(GameFramework::DataManagerPool::TypeNames(Tolvane::GameIdentity::Name), named);
 }
 
 // The ad control asks the scene's tuning tool about the event system.

@@ -1,6 +1,6 @@
 // --player: a player's records written into a fresh data folder before the
 // start, enciphered as the game reads them; a file that is not a plain list
-// of records writes nothing.
+// of the game's records writes nothing.
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,10 @@ std::string Deciphered(const fs::path& file) {
 TEST(PlayerRecords, EachRecordLandsEncipheredUnderItsKey) {
   const fs::path dir = Scratch("player-good");
   std::ofstream(dir / "player.json") << R"({"LevelManager": {"curleveIndex": 40}, "EndlessLevelManager": {"isAlreadyUnlock": true}})";
-  EXPECT_EQ(tolvane_app::WritePlayerRecords((dir / "player.json").string(), (dir / "data").string()), "");
+  const auto player = tolvane_app::ReadPlayerRecords((dir / "player.json").string());
+  ASSERT_EQ(player.error, "");
+  EXPECT_EQ(tolvane_app::CheckPlayerRecordKeys(player, {"EndlessLevelManager", "LevelManager", "TaskManager"}), "");
+  EXPECT_EQ(tolvane_app::WritePlayerRecords(player, (dir / "data").string()), "");
   EXPECT_EQ(Deciphered(dir / "data/LocalFile/Tolvane/LevelManager.txt"), R"({"curleveIndex":40})");
   EXPECT_EQ(Deciphered(dir / "data/LocalFile/Tolvane/EndlessLevelManager.txt"), R"({"isAlreadyUnlock":true})");
 }
@@ -45,6 +48,7 @@ TEST(PlayerRecords, AFileThatIsNotPlainRecordsIsRefusedAndWritesNothing) {
     const char* message;
   } cases[] = {
       {"missing", nullptr, "cannot read"},
+      {"folder", "", "it is not a file"},
       {"not-json", "{\"LevelManager\": ", "is not a JSON object"},
       {"a-list", "[1, 2]", "is not a JSON object"},
       {"path-key", R"({"LevelManager": {}, "../../escape": {}})", "'../../escape' is not a plain name"},
@@ -53,12 +57,25 @@ TEST(PlayerRecords, AFileThatIsNotPlainRecordsIsRefusedAndWritesNothing) {
   };
   for (const auto& c : cases) {
     const fs::path dir = Scratch(std::string("player-") + c.name);
-    if (c.text) std::ofstream(dir / "player.json") << c.text;
-    const std::string why = tolvane_app::WritePlayerRecords((dir / "player.json").string(), (dir / "data").string());
-    EXPECT_NE(why.find(c.message), std::string::npos) << c.name << ": " << why;
+    if (c.text && !*c.text)
+      fs::create_directories(dir / "player.json");
+    else if (c.text)
+      std::ofstream(dir / "player.json") << c.text;
+    const auto player = tolvane_app::ReadPlayerRecords((dir / "player.json").string());
+    EXPECT_NE(player.error.find(c.message), std::string::npos) << c.name << ": " << player.error;
+    EXPECT_TRUE(player.records.empty()) << c.name;
     EXPECT_FALSE(fs::exists(dir / "data/LocalFile")) << c.name << ": nothing is written";
     EXPECT_FALSE(fs::exists(dir / "escape.txt")) << c.name;
   }
+}
+
+TEST(PlayerRecords, AKeyTheGameDoesNotKeepIsNamed) {
+  const fs::path dir = Scratch("player-unknown");
+  std::ofstream(dir / "player.json") << R"({"LevelManager": {}, "LevelManagr": {}})";
+  const auto player = tolvane_app::ReadPlayerRecords((dir / "player.json").string());
+  ASSERT_EQ(player.error, "");
+  EXPECT_EQ(tolvane_app::CheckPlayerRecordKeys(player, {"LevelManager"}),
+            "--player: 'LevelManagr' is not a record the game keeps");
 }
 
 }  // namespace

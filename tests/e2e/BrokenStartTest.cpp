@@ -24,14 +24,11 @@ namespace fs = std::filesystem;
 using e2e::Quote;
 using e2e::Slurp;
 
-#ifdef TOLVANE_SANITIZED
-// The sanitizer build runs the same road several times slower.
-constexpr double kSecondsAllowed = 8.0;
-#else
-// A broken start ends in well under a second; the bound leaves room for a loaded
-// machine running many tests at once, and still fails a start that sits idle.
-constexpr double kSecondsAllowed = 3.0;
-#endif
+// A broken start ends in well under a second. It is given a million frames:
+// one that sat idle instead would take minutes, so a bound far above what a
+// loaded machine (or the sanitizer build) needs still tells the two apart.
+constexpr int kIdleFrames = 1000000;
+constexpr double kSecondsAllowed = 60.0;
 
 struct Outcome {
   int rc = -1;
@@ -58,7 +55,7 @@ class BrokenStart : public ::testing::Test {
     content = dir / "content";
   }
 
-  Outcome Run(const fs::path& dataDir, const fs::path& contentDir, int frames = 600, const std::string& more = "") {
+  Outcome Run(const fs::path& dataDir, const fs::path& contentDir, int frames = kIdleFrames, const std::string& more = "") {
     const fs::path o = dir / "out.txt", e = dir / "err.txt";
     std::string cmd = Quote(TOLVANE_EXE) + " --headless --frames " + std::to_string(frames) + " --data-dir " +
                       Quote(dataDir.string()) + " --content " + Quote(contentDir.string()) + " " + more + " >" +
@@ -174,7 +171,7 @@ TEST_F(BrokenStart, ADamagedBundleStopsTheStartNamingItsFile) {
 
 TEST_F(BrokenStart, AFlowTheProcessTableLacksIsABadCommandLine) {
   const fs::path packed = fs::path(TOLVANE_BINARY_DIR) / "content";
-  Outcome r = Run(data, packed, 600, "--flow 99999");
+  Outcome r = Run(data, packed, kIdleFrames, "--flow 99999");
   EXPECT_EQ(r.rc, 2) << r.out;
   EXPECT_LT(r.seconds, kSecondsAllowed) << r.out;
   EXPECT_EQ(Occurrences(r.err, "tolvane: --flow 99999 is not a flow of the process table (ProcessDyConfig); its flows are 1001"),

@@ -102,7 +102,7 @@ TEST_F(HostRun, ARecordingReplaysToTheSameSession) {
 TEST_F(HostRun, BadCommandLinesAreRefusedWithUsage) {
   struct Case {
     std::vector<std::string> args;
-    const char* message;
+    std::string message;
   } cases[] = {
       {{"--frames", "ten"}, "--frames needs a whole number"},
       {{"--flow", "0"}, "--flow needs a flow number"},
@@ -122,11 +122,42 @@ TEST_F(HostRun, BadCommandLinesAreRefusedWithUsage) {
       {{"--headless", "--record", "/nonexistent/rec.txt"}, "the folder of the recording '/nonexistent/rec.txt' does not exist"},
       {{"--headless", "--record", "/sys/kernel/rec.txt"}, "is not writable"},
       {{"--headless", "--record", dir.string()}, "is a folder, not a file"},
+      // Addresses take http or https and a host.
+      {{"--server", "mini-data"}, "--server needs an http:// or https:// URL with a host, not 'mini-data'"},
+      {{"--server", "http:///mini-data"}, "--server needs an http:// or https:// URL with a host"},
+      {{"--patch", "ftp://host/patch"}, "--patch needs an http:// or https:// URL with a host"},
+      {{"--patch", "http://host:99999/patch"}, "--patch needs an http:// or https:// URL with a host"},
+      {{"--patch", "http://a host/"}, "--patch needs an http:// or https:// URL with a host"},
+      {{"--log-collector", "http://"}, "--log-collector needs an http:// or https:// URL with a host, not 'http://'"},
+      {{"--patch-now"}, "--patch-now needs --patch URL"},
+      // A day is YYYY-MM-DD exactly, and a real one.
+      {{"--today", "2027-1-5"}, "--today needs a calendar date YYYY-MM-DD, not '2027-1-5'"},
+      {{"--today", " 2027-01-05"}, "--today needs a calendar date YYYY-MM-DD"},
+      {{"--today", "+2027-01-05"}, "--today needs a calendar date YYYY-MM-DD"},
+      {{"--today", "2027-01-+5"}, "--today needs a calendar date YYYY-MM-DD"},
+      {{"--today", "2027-02-29"}, "--today needs a calendar date YYYY-MM-DD"},
+      {{"--today", "2027-01-05x"}, "--today needs a calendar date YYYY-MM-DD"},
+      // The answers are an object with "answers"; anything else refuses the start.
+      {{"--headless", "--java-answers", Write("noise.json", std::string("\x89\x01\xff garbage", 12))},
+       "not a JSON object with an \"answers\" object"},
+      {{"--headless", "--java-answers", Write("list.json", "[1, 2]")}, "not a JSON object with an \"answers\" object"},
+      {{"--headless", "--java-answers", Write("flat.json", R"({"*.getLocaleCountryCode": 100})")},
+       "not a JSON object with an \"answers\" object"},
+      {{"--headless", "--java-answers", dir.string()}, "--java-answers: " + dir.string() + ": it is not a file"},
+      {{"--headless", "--java-answers", "/nonexistent/answers.json"}, "/nonexistent/answers.json: no such file"},
+      // A player file that does not match the game's records writes nothing.
+      {{"--headless", "--player", dir.string()}, "--player: cannot read " + dir.string() + ": it is not a file"},
+      {{"--headless", "--player", Write("list-player.json", "[]")}, "is not a JSON object of record key -> record"},
+      {{"--headless", "--player", Write("typo.json", R"({"LevelManager": {"curleveIndex": 8}, "LevelManagr": {}})")},
+       "--player: 'LevelManagr' is not a record the game keeps"},
   };
   for (auto& c : cases) {
-    Outcome r = Start(c.args);
-    EXPECT_EQ(r.rc, 2) << c.args.back();
-    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    std::vector<std::string> args = {"--data-dir", (dir / "data").string(), "--frames", "1"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    Outcome r = Start(args);
+    EXPECT_EQ(r.rc, 2) << c.args.back() << "\n" << r.err;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << c.message << "\n" << r.err;
+    EXPECT_FALSE(fs::exists(dir / "data/LocalFile/Tolvane/LevelManager.txt")) << c.args.back() << ": a record was written";
   }
   Outcome help = Start({"--help"});
   EXPECT_EQ(help.rc, 0);

@@ -44,6 +44,13 @@ void DataManagerPool::RegisterType(std::type_index type, const std::string& clas
 
 void DataManagerPool::ClearTypes() { Types().clear(); }
 
+std::vector<std::string> DataManagerPool::TypeNames(const std::string& gameName) {
+  std::vector<std::string> names;
+  for (const auto& t : Types())
+    if (t.attribute.GameName == gameName) names.push_back(t.className);
+  return names;
+}
+
 void DataManagerPool::SetSaveDisabled(bool disabled) { SaveDisabled() = disabled; }
 bool DataManagerPool::IsSaveDisabled() { return SaveDisabled(); }
 

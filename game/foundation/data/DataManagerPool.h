@@ -28,6 +28,8 @@ class DataManagerPool {
   static void RegisterType(std::type_index type, const std::string& className, ModelRegister attribute,
                            Factory factory);
   static void ClearTypes();
+  // The record keys (class names) registered for a game, in declared order.
+  static std::vector<std::string> TypeNames(const std::string& gameName);
 
   static void SetSaveDisabled(bool disabled);
   static bool IsSaveDisabled();

@@ -206,6 +206,33 @@ TEST_F(AssetsPlain, TexturePixelBlocksStayInsideTheTexture) {
   EXPECT_EQ(t.width(), 4);
 }
 
+// A picture the texture does not take is dropped with one line saying which and why.
+TEST_F(AssetsPlain, ADroppedPictureSaysWhichAndWhyOnce) {
+  // A PNG signature and a first chunk claiming 9000 x 16 pixels.
+  std::vector<std::uint8_t> huge = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                    0, 0, 0x23, 0x28, 0, 0, 0, 16, 8, 6, 0, 0, 0};
+  struct Case {
+    std::vector<std::uint8_t> bytes;
+    const char* why;
+  } cases[] = {
+      {Bytes("GIF89a, not a png"), "is dropped: it is not a PNG or JPEG picture"},
+      {{}, "is dropped: it holds no bytes"},
+      {huge, "is dropped: it is 9000x16, larger than 8192 on a side"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> lines;
+    int id = Debug::AddListener([&](const std::string& m, const std::string&, LogType) { lines.push_back(m); });
+    Texture2D t(2, 2, "icon");
+    EXPECT_FALSE(t.LoadImage(c.bytes));
+    Debug::RemoveListener(id);
+    ASSERT_EQ(lines.size(), 1u) << c.why;
+    EXPECT_NE(lines[0].find("the picture icon of " + std::to_string(c.bytes.size()) + " bytes " + c.why),
+              std::string::npos)
+        << lines[0];
+    EXPECT_EQ(t.width(), 2) << "the texture keeps what it had";
+  }
+}
+
 TEST_F(AssetsPlain, AtlasRequestsReachListenersThatMayAnswerLater) {
   SpriteAtlasManager::Reset();
   EXPECT_FALSE(SpriteAtlasManager::RequestAtlas("Common", [](SpriteAtlas*) {})) << "nobody listens";
