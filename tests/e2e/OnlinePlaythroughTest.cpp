@@ -23,6 +23,8 @@
 #include "tests/e2e/driver/PlaySummary.h"
 #include "tests/support/ServerProcess.h"
 #include "tools/server/GameStore.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UtilityHelper.h"
 
 namespace {
 
@@ -49,19 +51,32 @@ class OnlinePlaythrough : public ::testing::Test {
         testsupport::ServerProcess::Options{served.string(), (dir / "game.db").string(), {}});
     server->Start();
   }
+  // What the server's held reply waits for (the file Sign(device) appears then).
+  enum class Hold { None, HomeOpen, HalfASecondOnBoard };
   // A start of the game on device folder `device`, playing `levels` levels of the line.
-  e2e::ChildPlay Play(const std::string& device, int levels, bool startBeforeLogin = false) {
+  e2e::ChildPlay Play(const std::string& device, int levels, bool startBeforeLogin = false, Hold hold = Hold::None) {
     fs::create_directories(dir / device / "data");
     e2e::PlayOptions o;
     o.startBeforeLogin = startBeforeLogin;
-    // Half a second of play on the first board is the sign the server's held
-    // reply waits for: the player is in the level when the records come.
-    if (startBeforeLogin)
-      o.onFrame = [sign = BoardSign(device)](int) {
+    // Half a second of play on the first board: the player is in the level when the records come.
+    if (hold == Hold::HalfASecondOnBoard)
+      o.onFrame = [sign = Sign(device)](int) {
         static int onBoard = 0;
         if (onBoard > 30 || !Tolvane::BoardLevelServices().IsInstalled() || !Tolvane::BoardLevelServices()->LevelLoadCom())
           return;
         if (++onBoard > 30) std::ofstream(sign) << "";
+      };
+    // The home on the screen: it is open when the records come.
+    if (hold == Hold::HomeOpen)
+      o.onFrame = [sign = Sign(device)](int) {
+        static bool told = false;
+        if (told) return;
+        auto* ui = Tolvane::UtilityHelper::UIModule();
+        auto home = ui ? ui->GetUI("HomeMenuUI") : nullptr;
+        if (home && home->gameObject() && home->gameObject()->activeInHierarchy()) {
+          told = true;
+          std::ofstream(sign) << "";
+        }
       };
     o.dataDir = (dir / device / "data").string();
     o.levels = levels;
@@ -72,7 +87,12 @@ class OnlinePlaythrough : public ::testing::Test {
     o.framesAfterDone = 300;  // the last level's saves reach the server
     return e2e::PlayInChild(o, (dir / device).string());
   }
-  fs::path BoardSign(const std::string& device) { return dir / device / "board-up"; }
+  fs::path Sign(const std::string& device) { return dir / device / "held-reply-goes"; }
+  // The cloud's records wait on the server (a minute at most) until Sign(device) appears.
+  void HoldTheRecordsFor(const std::string& device) {
+    server->SetFaults(R"({"faults": [{"path": "*/data/private/get", "kind": "delay", "ms": 60000, "until": ")" +
+                      Sign(device).string() + R"(", "times": 1}]})");
+  }
   std::string Log(const std::string& device) { return e2e::Slurp(dir / device / "log.txt"); }
   fs::path dir;
   std::unique_ptr<testsupport::ServerProcess> server;
@@ -140,7 +160,9 @@ TEST_F(OnlinePlaythrough, AHomeOpenedBeforeTheLoginShowsAndPlaysTheRestoredLevel
   e2e::ChildPlay first = Play("device", kWon);
   E2E_ASSERT_PLAYED_TO_THE_END(first);
 
-  e2e::ChildPlay restored = Play("fresh", 1);
+  // The cloud's records wait on the server until the home is on the screen.
+  HoldTheRecordsFor("fresh");
+  e2e::ChildPlay restored = Play("fresh", 1, false, Hold::HomeOpen);
   E2E_ASSERT_PLAYED_TO_THE_END(restored);
   e2e::ExpectInOrder(Log("fresh"), {"UIModule.Open: Tolvane.UI.MainMenu.HomeMenuUI", "Login:同步数据完成",
                                     "HomeMenuUI: the records were read again"});
@@ -160,9 +182,8 @@ TEST_F(OnlinePlaythrough, AStartTappedBeforeTheLoginNeverLosesTheCloudsProgress)
   E2E_ASSERT_PLAYED_TO_THE_END(first);
 
   // The cloud's records wait on the server until the device's first board is up.
-  server->SetFaults(R"({"faults": [{"path": "*/data/private/get", "kind": "delay", "ms": 20000, "until": ")" +
-                    BoardSign("fresh").string() + R"(", "times": 1}]})");
-  e2e::ChildPlay restored = Play("fresh", 2, true);
+  HoldTheRecordsFor("fresh");
+  e2e::ChildPlay restored = Play("fresh", 2, true, Hold::HalfASecondOnBoard);
   E2E_ASSERT_PLAYED_TO_THE_END(restored);
   ASSERT_EQ(restored.result.firstLevel, 1) << "the cloud's records came before the first board";
   EXPECT_EQ(restored.result.lines.front().result, "left for the home") << e2e::Describe(restored.result);

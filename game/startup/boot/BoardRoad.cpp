@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -34,7 +35,8 @@ using GameFramework::CLog;
 
 // Board pieces and list items come from the layouts of the resource road. A
 // layout the content does not ship (the list items of features still to come)
-// is not asked for: the caller gets nothing and a warning says why.
+// is not asked for: the caller gets nothing and a warning says why, once per
+// layout. An empty name (a skin or effect slot left empty) asks for nothing.
 struct RoadTemplates final : GameFramework::IPoolTemplateProvider {
   static bool Shipped(const std::string& name) {
     auto* rm = GameFramework::GameFrameEntry::HaveModule<GameFramework::ResourcesModule>();
@@ -44,8 +46,8 @@ struct RoadTemplates final : GameFramework::IPoolTemplateProvider {
     return rm->bundleServices->CheckHaveLocalAsset(bundle);
   }
   void LoadInstance(const std::string& name, std::function<void(engine::GameObject*)> done) override {
-    if (!Shipped(name)) {
-      CLog::Warning("对象池：内容中没有此布局：" + name);
+    if (name.empty() || !Shipped(name)) {
+      if (!name.empty() && told.insert(name).second) CLog::Warning("对象池：内容中没有此布局：" + name);
       if (done) done(nullptr);
       return;
     }
@@ -58,6 +60,7 @@ struct RoadTemplates final : GameFramework::IPoolTemplateProvider {
   }
   void Unload(const std::string& name) override { loader.UnloadLayout(name + ".prefab"); }
   GameFramework::ResourceRoadUIAssetLoader loader;
+  std::set<std::string> told;  // missing layouts already warned about
 };
 
 // The hub's pool "NormalPool", made on its first use: its holder stays

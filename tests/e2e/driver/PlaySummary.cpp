@@ -28,6 +28,7 @@ void WriteSummary(const PlayResult& r, const std::string& file) {
   for (const auto& l : r.lines) out << "line " << l.Text() << "\n";
   for (const auto& l : r.ballLines) out << "ball " << l.Text() << "\n";
   for (const auto& e : r.errors) out << "error " << OneLine(e) << "\n";
+  for (const auto& [w, n] : r.warnings) out << "warning " << n << " " << OneLine(w) << "\n";
   for (const auto& g : r.gaps) out << "gap " << OneLine(g) << "\n";
   for (const auto& g : r.guideSteps) out << "guide " << OneLine(g) << "\n";
   for (const auto& g : r.steps) out << "step " << OneLine(g) << "\n";
@@ -67,6 +68,10 @@ bool ReadSummary(const std::string& file, PlayResult& out) {
       LevelLine l;
       if (LevelLine::Parse(value, l)) out.ballLines.push_back(l);
     } else if (key == "error") out.errors.push_back(value);
+    else if (key == "warning") {
+      const auto at = value.find(' ');
+      if (at != std::string::npos) out.warnings[value.substr(at + 1)] = std::atoi(value.c_str());
+    }
     else if (key == "tail") out.tail.push_back(value);
     else if (key == "gap") out.gaps.push_back(value);
     else if (key == "guide") out.guideSteps.push_back(value);

@@ -35,6 +35,7 @@
 #include "game/board/control/CupItemControl.h"
 #include "game/board/core/SortArithmetic.h"
 #include "game/board/tube/CupItemCtrl.h"
+#include "game/board/water/WaterItemCtrl.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/board/stick/CupStickControl.h"
 #include "game/board/stick/StickItemControl.h"
@@ -264,8 +265,9 @@ class Session {
       homeSince_ = frame_;
     CheckLevelEnd(ui, lc);
     // With no levels asked for, the run is its visits.
-    if (static_cast<int>(r_.lines.size()) >= o_.levels &&
-        (o_.levels > 0 || (nextVisit_ >= o_.visits.size() && visiting_.empty() && !inLevel_))) {
+    if ((static_cast<int>(r_.lines.size()) >= o_.levels &&
+         (o_.levels > 0 || (nextVisit_ >= o_.visits.size() && visiting_.empty() && !inLevel_))) ||
+        (o_.ballLevels >= 0 && static_cast<int>(r_.ballLines.size()) >= o_.ballLevels && !inLevel_)) {
       r_.stop = "done";
       return false;
     }
@@ -648,7 +650,16 @@ class Session {
 
   // The board with its views, loaded: what the player sees and taps.
   static bool BoardLoaded() {
-    return TubeViews() > 0 && Tolvane::BoardLevelServices().IsInstalled() && Tolvane::BoardLevelServices()->LevelLoadCom();
+    return TubeViews() > 0 && Tolvane::BoardLevelServices().IsInstalled() &&
+           Tolvane::BoardLevelServices()->LevelLoadCom() && WatersLoaded();
+  }
+  // Each tube's waters are made over a few frames after the board reports
+  // itself loaded; the board is read once they are all there.
+  static bool WatersLoaded() {
+    if (Sticks()) return true;
+    for (const auto& c : CupCtrl::Instance().itemControl->cupItemCtrls)
+      if (!c || !c->waterItemCtrl || !c->waterItemCtrl->Loaded()) return false;
+    return true;
   }
   static int BoardLevel() { return Tolvane::BoardLevelServices()->CurModelLevelIndex(); }
   // The ball line's own level number (the board reports it with an offset).
@@ -856,6 +867,8 @@ class Session {
   }
 
   bool PlayBoard() {
+    // The in-level screen can open before its board's waters are there.
+    if (!BoardLoaded()) return Waiting("the board and its waters to load");
     if (!inLevel_) {
       // A won board stays until the next level loads over it.
       Tolvane::CupDatas shown;
@@ -1025,6 +1038,10 @@ PlayResult Playthrough::Run() {
       r.errors.push_back(m);
       if (!o_.errorFile.empty()) std::ofstream(o_.errorFile, std::ios::app) << m << "\n";
     }
+    // Counted without the log's time stamp "[hh:mm:ss:ms-frame]", so that a line said again is one line.
+    if (t == engine::LogType::Warning) ++r.warnings[m.size() > 1 && m[0] == '[' && m.find(']') != std::string::npos
+                                                        ? m.substr(m.find(']') + 1)
+                                                        : m];
     if (logFile) *logFile << m << "\n";
     tail.push_back(m);
     if (tail.size() > 40) tail.pop_front();
@@ -1034,6 +1051,8 @@ PlayResult Playthrough::Run() {
   engine::EngineSettings settings;
   settings.headless = true;
   settings.seed = o_.seed;
+  // As the host with --seed: the game's own draws too, so its taps replay there.
+  tolvane_app::SeedGameDraws(o_.seed);
   settings.application.persistentDataPath = fs::absolute(o_.dataDir).string();
   const std::string content =
       o_.contentDir.empty() ? tolvane_app::DefaultContentFolder() : fs::absolute(o_.contentDir).string();
@@ -1052,13 +1071,8 @@ PlayResult Playthrough::Run() {
   net.online = !o_.server.empty();
   if (net.online) net.fallbackUserDataUrl = o_.server;
   net.patchBaseUrl = o_.patch;
-  // As the host does headless: a transfer under way gets a moment of real
-  // time each frame, so the game's time-outs (in game time) measure the server.
-  if (net.online || !o_.patch.empty())
-    engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Input, [] {
-      auto& web = engine::WebRequestManager::Instance();
-      if (web.ActiveCount() > 0) web.WaitAndPoll(5);
-    }, -90);
+  // As the host does headless: the servers reply in real time.
+  if (net.online || !o_.patch.empty()) tolvane_app::WaitForTransfersEachFrame();
   if (const ClockStart& c = o_.clock; c.year) tolvane_app::StartClockAt(c.year, c.month, c.day, c.hour, c.minute, c.second);
   tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content, !o_.contentDir.empty()), false, o_.flow);
 

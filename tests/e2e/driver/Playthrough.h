@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,6 +74,9 @@ struct PlayOptions {
   std::string dataDir;
   std::string contentDir;  // empty: the build's packed content
   int levels = 30;         // levels to win before the run ends
+  // 0 or more: the run also ends once this many ball-line levels are played
+  // (the ball home's flow plays that line from its home).
+  int ballLevels = -1;
   int maxFramesPerLevel = 12000;
   std::uint32_t seed = 1;
   std::string reportFile;  // level lines appended, one per level, flushed at once (ball levels as "ball " + line)
@@ -144,6 +148,7 @@ struct PlayResult {
   int frames = 0;
   std::string stop;    // "done", or why the run stopped early
   std::vector<std::string> errors;  // the game's error lines
+  std::map<std::string, int> warnings;  // the game's warning lines, each with how often it was said
   // Steps of the flow the game does not take yet, which the player went around.
   std::vector<std::string> gaps;
   std::vector<std::string> tail;    // the last log lines

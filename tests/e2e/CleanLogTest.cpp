@@ -1,0 +1,45 @@
+// A clean run of every shipped release flow logs no error line: a fresh
+// player plays each flow's first levels, and any error (or exception) line of
+// the game fails the run, as does a warning that repeats at every pour.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/driver/PlaySummary.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kLevels = 3;
+
+class CleanLog : public ::testing::TestWithParam<int> {};
+
+TEST_P(CleanLog, AFreshPlayersFirstLevelsLogNoErrorLine) {
+  const int flow = GetParam();
+  const fs::path dir = e2e::FreshDir("clean-log-" + std::to_string(flow));
+  e2e::PlayOptions o;
+  o.dataDir = (dir / "data").string();
+  o.levels = kLevels;
+  o.ballLevels = kLevels;  // the ball home's flow plays the ball line
+  o.flow = flow;
+  o.logFile = (dir / "log.txt").string();  // for a look after a failure
+  e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
+  E2E_ASSERT_PLAYED_TO_THE_END(play);
+  for (const auto& e : play.result.errors) ADD_FAILURE() << "flow " << flow << ": error line: " << e;
+  // A warning is news once; one said at every pour is a fault of its own.
+  int pours = 0;
+  for (const auto* line : {&play.result.lines, &play.result.ballLines})
+    for (const auto& l : *line) pours += l.pours;
+  for (const auto& [line, n] : play.result.warnings)
+    EXPECT_LT(n, pours) << "flow " << flow << ": a warning said " << n << " times in " << pours << " pours: " << line;
+}
+
+// The release flows of the process table the game ships (ProcessDyConfig).
+INSTANTIATE_TEST_SUITE_P(ShippedFlows, CleanLog, ::testing::Values(1001, 1002, 1003, 2001, 3001, 4001, 4601, 1004),
+                         [](const auto& info) { return "Flow" + std::to_string(info.param); });
+
+}  // namespace
