@@ -162,11 +162,8 @@ function(tolvane_test name)
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
   endif()
-  # End-to-end tests run whole games: start them first so the longest do not
-  # trail the parallel run (CTest keeps measured costs after the first run).
-  if("e2e" IN_LIST ARG_LABELS)
-    list(APPEND props COST 1000)
-  endif()
+  # No fixed COST: CTest orders the run by each test's measured time (a
+  # fixed one would hide it), which test.sh seeds in a fresh build folder.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
 

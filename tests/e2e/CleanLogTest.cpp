@@ -1,12 +1,15 @@
 // A clean run of every shipped release flow logs no error line: a fresh
 // player plays each flow's first levels, and any error (or exception) line of
-// the game fails the run, as does a warning that repeats at every pour.
+// the game fails the run, as does a warning that repeats at every pour; the
+// home's pages, opened up to the game's end, log none either.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
+#include "tests/e2e/HostProcess.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/PlaySummary.h"
 
@@ -36,6 +39,20 @@ TEST_P(CleanLog, AFreshPlayersFirstLevelsLogNoErrorLine) {
     for (const auto& l : *line) pours += l.pours;
   for (const auto& [line, n] : play.result.warnings)
     EXPECT_LT(n, pours) << "flow " << flow << ": a warning said " << n << " times in " << pours << " pours: " << line;
+}
+
+// The home's pages, each opened as a player taps to it, to the game's end:
+// what the pages leave behind at the close logs no error line either.
+TEST(CleanLogPages, EachHomePageOpenedUpToTheGamesEndLogsNoErrorLine) {
+  for (const char* script : {"home-hub.txt", "home-rank.txt", "home-achievement.txt", "home-titles.txt", "home-skin.txt",
+                             "home-settings.txt", "home-save-port.txt"}) {
+    const fs::path dir = e2e::FreshDir(std::string("clean-log-pages/") + script);
+    std::istringstream log(e2e::RunHeadless(dir, 900, script));
+    for (std::string line; std::getline(log, line);)
+      if (line.find("] Error: ") != std::string::npos || line.find("] Exception: ") != std::string::npos ||
+          line.find("] Assert: ") != std::string::npos)
+        ADD_FAILURE() << script << ": " << line;
+  }
 }
 
 // The release flows of the process table the game ships (ProcessDyConfig).

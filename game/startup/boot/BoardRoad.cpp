@@ -64,11 +64,14 @@ struct RoadTemplates final : GameFramework::IPoolTemplateProvider {
 };
 
 // The hub's pool "NormalPool", made on its first use: its holder stays
-// inactive so that returned pieces are not drawn.
+// inactive so that returned pieces are not drawn. A holder the scene took
+// (with the pieces in it) takes its pool along; the next use makes both anew.
 struct HubPool {
   HubPool() : pool(&templates) {}
   GameFramework::NormalPool& Get() {
     if (!holder) {
+      if (made) pool.DestroyObjectPool();
+      made = true;
       auto* root = engine::GameObject::CreateWith<engine::RectTransform>("NormalPool");
       root->SetActive(false);
       holder = root;
@@ -79,6 +82,7 @@ struct HubPool {
   RoadTemplates templates;
   GameFramework::NormalPool pool;
   engine::Ref<engine::GameObject> holder;
+  bool made = false;
 };
 
 std::unique_ptr<HubPool>& Pool() {
@@ -198,7 +202,11 @@ void ConnectHubToRoad(LevelControl& hub) {
   hub.poolSpawn = [](const std::string& path, std::function<void(engine::GameObject*)> done) {
     ThePool().Get().Spawn(path, std::move(done));
   };
-  hub.poolUnSpawn = [](engine::GameObject* go) { ThePool().Get().UnSpawn(go); };
+  // A piece handed back after the scene took the pool's holder (the game
+  // closing) goes with the scene: no pool is made again to take it.
+  hub.poolUnSpawn = [](engine::GameObject* go) {
+    if (HubPool& p = ThePool(); p.holder) p.pool.UnSpawn(go);
+  };
   hub.uiRootRect = [] { return UiRoot(); };
 }
 
