@@ -6,8 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/e2e/HostProcess.h"
 #include "tests/e2e/PlayDirs.h"
@@ -56,7 +60,22 @@ TEST(CleanLogPages, EachHomePageOpenedUpToTheGamesEndLogsNoErrorLine) {
 }
 
 // The release flows of the process table the game ships (ProcessDyConfig).
-INSTANTIATE_TEST_SUITE_P(ShippedFlows, CleanLog, ::testing::Values(1001, 1002, 1003, 2001, 3001, 4001, 4601, 1004),
+std::vector<int> ShippedFlows() {
+  std::ifstream in(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/data/config/ProcessDyConfig.json");
+  const auto table = nlohmann::json::parse(in, nullptr, false);
+  std::vector<int> flows;
+  if (table.is_object())
+    for (const auto& [name, rows] : table.items())
+      if (rows.is_array())
+        for (const auto& row : rows)
+          if (row.is_object() && row.contains("ProcessID") && row["ProcessID"].is_number_integer())
+            flows.push_back(row["ProcessID"].get<int>());
+  return flows;
+}
+
+TEST(CleanLogFlows, TheProcessTableShipsFlowsToPlay) { EXPECT_GE(ShippedFlows().size(), 2u); }
+
+INSTANTIATE_TEST_SUITE_P(ShippedFlows, CleanLog, ::testing::ValuesIn(ShippedFlows()),
                          [](const auto& info) { return "Flow" + std::to_string(info.param); });
 
 }  // namespace
