@@ -1,6 +1,5 @@
 #include "app/Options.h"
 
-
 #include <cctype>
 #include <charconv>
 #include <string_view>

@@ -25,7 +25,6 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
-#include "engine/net/WebRequestManager.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/host/RenderLoop.h"
