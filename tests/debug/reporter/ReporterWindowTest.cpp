@@ -15,6 +15,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/host/Engine.h"
+#include "engine/input/Input.h"
 #include "tests/debug/DebugFixture.h"
 
 namespace {
@@ -166,6 +168,47 @@ TEST_F(Viewer, TheTabDrawsOnlyTheRowsThatFitAndAStoredOtherViewDrawsNothing) {
 }  // namespace
 
 namespace {
+
+// A press on the list that is dragged scrolls it by the drag, also when the
+// pointer lies over the overlay and is kept from the game; a press elsewhere
+// scrolls nothing.
+TEST_F(Viewer, DraggingThePressedListScrollsItByTheDrag) {
+  for (int i = 0; i < 500; ++i) Add("row " + std::to_string(i));
+  viewer.OnEnter();
+  engine::Input::SetPointerCapture([](engine::Vector2) { return true; });
+  auto listScroll = [&] {
+    gui.BeginPass();
+    GameFramework::SetGui(&gui);
+    viewer.OnDraw();
+    GameFramework::SetGui(nullptr);
+    std::vector<float> views;
+    for (const auto& c : gui.Calls())
+      if (c.kind == "ScrollView") views.push_back(c.value);
+    return views.size() > 2 ? views[2] : -1.0f;  // the base's, the toolbar's, the list's
+  };
+  gui.PlaceScrollViews({0, 200, 720, 700});  // where the list lies on the screen (y down)
+  EXPECT_EQ(listScroll(), 0);
+  engine::Input::Synthetic().Press(100, 700);  // y up: 580 down, on the list
+  engine::Engine::Step();
+  EXPECT_EQ(listScroll(), 0);
+  engine::Input::Synthetic().Move(100, 760);
+  engine::Engine::Step();
+  EXPECT_EQ(listScroll(), 60);
+  engine::Input::Synthetic().Move(100, 790);
+  engine::Engine::Step();
+  EXPECT_EQ(listScroll(), 90);
+  engine::Input::Synthetic().Release(100, 790);
+  engine::Engine::Step();
+  engine::Engine::Step();
+  EXPECT_EQ(listScroll(), 90);
+  engine::Input::Synthetic().Press(100, 1250);  // above the list
+  engine::Engine::Step();
+  listScroll();
+  engine::Input::Synthetic().Move(100, 1270);
+  engine::Engine::Step();
+  EXPECT_EQ(listScroll(), 90);
+  engine::Input::SetPointerCapture(nullptr);
+}
 
 TEST_F(Viewer, StoredSwitchesFollowTheirTableAndCollapseIsReadButNeverWritten) {
   engine::PlayerPrefs::SetInt("Reporter_collapse", 1);
