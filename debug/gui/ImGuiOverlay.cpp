@@ -47,7 +47,7 @@ struct ImGuiOverlay::Impl {
     windows.clear();
     displayH = ImGui::GetIO().DisplaySize.y;
     for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
-      if (w->WasActive && !w->Hidden && !(w->Flags & ImGuiWindowFlags_ChildWindow)) windows.push_back(w->Rect());
+      if (w->Active && !w->Hidden && !(w->Flags & ImGuiWindowFlags_ChildWindow)) windows.push_back(w->Rect());
   }
 
   void Create() {

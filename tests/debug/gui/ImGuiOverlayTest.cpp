@@ -62,6 +62,26 @@ TEST_F(ImGuiPath, AnInactiveOverlayAddsNothing) {
   Overlay().SetActiveWindow(false);
   EXPECT_TRUE(Frame().Commands().empty());
 }
+
+// What the overlay covers is where its windows were drawn: the icon, then the
+// whole full window; nothing once its object is hidden or it is inactive.
+TEST_F(ImGuiPath, ItCoversWhereItsWindowsWereDrawnAndNothingWhenHidden) {
+  auto& d = Overlay();
+  auto& overlay = GameFramework::ImGuiOverlay::Instance();
+  Frame();
+  EXPECT_TRUE(overlay.Covers({60, 1280 - 370}));  // on the icon (10, 320, 100, 100 from the top)
+  EXPECT_FALSE(overlay.Covers({360, 270})) << "the home's level button lies beside it";
+  d.SetShowFullWindow(true);
+  Frame();
+  EXPECT_TRUE(overlay.Covers({360, 270}));
+  d.gameObject().SetActive(false);
+  Frame();
+  EXPECT_FALSE(overlay.Covers({360, 270})) << "hidden, it takes nothing";
+  d.gameObject().SetActive(true);
+  d.SetActiveWindow(false);
+  Frame();
+  EXPECT_FALSE(overlay.Covers({60, 1280 - 370}));
+}
 #endif
 
 }  // namespace
