@@ -24,7 +24,7 @@ using e2e::Slurp;
 
 struct VideoPath {
   std::string name;
-  std::string args;    // host options that set the screen up (@SRC@: the source tree)
+  std::string args;    // host options that set the screen up, the day among them (@SRC@: the source tree)
   std::string script;  // the taps that open the screen, from the source tree
   std::string tap;     // the frame and the tap on its video button (720x1280, y up)
   int frames = 0;
@@ -58,7 +58,7 @@ TEST_P(VideoButtonRoad, OneTapPlaysOneVideoWithTheButtonsReports) {
     out << Slurp(Src(p.script)) << "\n" << p.tap << "\n";
   }
   const fs::path o = dir / "out.txt";
-  const std::string cmd = Quote(TOLVANE_EXE) + " --headless --seed 1 --today 2026-12-31 --window 720x1280 --frames " +
+  const std::string cmd = Quote(TOLVANE_EXE) + " --headless --seed 1 --window 720x1280 --frames " +
                           std::to_string(p.frames) + " " + Src(p.args) + " --data-dir " + Quote((dir / "data").string()) +
                           " --input " + Quote(script.string()) + " --screenshot " +
                           Quote((dir / (p.name + ".png")).string()) + " >" + Quote(o.string()) + " 2>&1 </dev/null";
@@ -79,18 +79,22 @@ TEST_P(VideoButtonRoad, OneTapPlaysOneVideoWithTheButtonsReports) {
 }
 
 const VideoPath kPaths[] = {
-    {"SpecialGift", "--player @SRC@/tests/screens/players/special-gift.json", "@SRC@/tests/e2e/input/home-hub.txt",
+    {"SpecialGift", "--today 2026-12-31 --player @SRC@/tests/screens/players/special-gift.json", "@SRC@/tests/e2e/input/home-hub.txt",
      "300 tap 360 280", 420, "special_gift"},
-    {"SavingsPot", "--flow 2001 --player @SRC@/tests/screens/players/race-running.json",
+    {"SavingsPot", "--today 2026-12-31 --flow 2001 --player @SRC@/tests/screens/players/race-running.json",
      "@SRC@/tests/e2e/input/home-save-port.txt", "440 tap 360 490", 560, "save_port_add"},
-    {"LuckyWheel", "--flow 1002 --player @SRC@/tests/screens/players/second-day.json",
+    {"LuckyWheel", "--today 2026-12-31 --flow 1002 --player @SRC@/tests/screens/players/second-day.json",
      "@SRC@/tests/e2e/input/home-hub.txt", "280 tap 360 760\n700 tap 360 490\n780 tap 360 250", 900, "wheel_spin"},
-    {"DayCards", "--player @SRC@/tests/screens/players/second-day.json", "@SRC@/tests/e2e/input/home-hub.txt",
+    {"DayCards", "--today 2026-12-31 --player @SRC@/tests/screens/players/second-day.json", "@SRC@/tests/e2e/input/home-hub.txt",
      "270 tap 360 600\n400 tap 360 150", 520, "evday_card"},
-    {"EndgameSelect", "--player @SRC@/tests/screens/players/key-and-box.json",
+    {"EndgameSelect", "--today 2026-12-31 --player @SRC@/tests/screens/players/key-and-box.json",
      "@SRC@/tests/screens/input/endgame-select.txt", "440 tap 360 255", 560, "endgame_start"},
-    {"CollectDiamond", "--player @SRC@/tests/screens/players/diamond-level.json",
+    {"CollectDiamond", "--today 2026-12-31 --player @SRC@/tests/screens/players/diamond-level.json",
      "@SRC@/tests/screens/input/collect-diamond.txt", "700 tap 500 610", 900, "collect_diamond"},
+    {"CollectGoldCoin",
+     "--today 2027-01-22 --java-answers @SRC@/tests/screens/players/china-region.json --player "
+     "@SRC@/tests/screens/players/gold-coin-level.json",
+     "@SRC@/tests/screens/input/collect-gold-coin.txt", "1120 tap 500 610", 1300, "collect_coin"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, VideoButtonRoad, ::testing::ValuesIn(kPaths),
