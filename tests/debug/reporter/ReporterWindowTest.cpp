@@ -210,6 +210,38 @@ TEST_F(Viewer, DraggingThePressedListScrollsItByTheDrag) {
   engine::Input::SetPointerCapture(nullptr);
 }
 
+// A press on the graph picks the frame under it (graphSize units a sample from
+// the graph's left edge, after its first shown frame), and the line under the
+// graph tells that frame's time.
+TEST_F(Viewer, APressOnTheGraphPicksItsFrameAndTheBottomLineTellsIt) {
+  for (int i = 0; i < 40; ++i) {
+    engine::Engine::Step(0.5);  // each sample half a second after the one before
+    Add("row " + std::to_string(i));
+  }
+  viewer.OnEnter();
+  viewer.showGraph = true;
+  engine::Input::SetPointerCapture([](engine::Vector2) { return true; });
+  auto lastLabel = [&] {
+    gui.BeginPass();
+    GameFramework::SetGui(&gui);
+    viewer.OnDraw();
+    GameFramework::SetGui(nullptr);
+    const auto labels = gui.Texts("Label");
+    return labels.empty() ? std::string() : labels.back();
+  };
+  gui.PlaceScrollViews({0, 1000, 720, 200});
+  const std::string first = lastLabel();  // frame 0 at first
+  engine::Input::Synthetic().Press(40.5f, 1280 - 1100);  // 40 units in: the eleventh sample
+  engine::Engine::Step(0);
+  const std::string picked = lastLabel();
+  EXPECT_EQ(first.rfind("0.5 ", 0), 0u) << first;
+  // A graph that shows its end starts graphSize samples in: 4 + 10 = the fifteenth, 7.5 s.
+  EXPECT_EQ(picked.rfind("7.5 ", 0), 0u) << picked;
+  engine::Input::Synthetic().Release(40.5f, 1280 - 1100);
+  engine::Engine::Step(0);
+  engine::Input::SetPointerCapture(nullptr);
+}
+
 TEST_F(Viewer, StoredSwitchesFollowTheirTableAndCollapseIsReadButNeverWritten) {
   engine::PlayerPrefs::SetInt("Reporter_collapse", 1);
   engine::PlayerPrefs::SetInt("Reporter_showLog", 0);
