@@ -1,5 +1,5 @@
-// The home's and the level's offers play their rewarded videos through their
-// video buttons in the running game: the screen is reached by taps on a
+// The home's and the level's offers and the level's skip play their rewarded
+// videos through their video buttons in the running game: the screen is reached by taps on a
 // player's data, one tap on its video button plays one video, and the report
 // log holds that button's show, click, play and success reports under its own
 // name, then the success events.
@@ -95,6 +95,8 @@ const VideoPath kPaths[] = {
      "--today 2027-01-22 --java-answers @SRC@/tests/screens/players/china-region.json --player "
      "@SRC@/tests/screens/players/gold-coin-level.json",
      "@SRC@/tests/screens/input/collect-gold-coin.txt", "1120 tap 500 610", 1300, "collect_coin"},
+    {"LevelSkip", "--today 2026-12-31 --player @SRC@/tests/screens/players/skip-level.json",
+     "@SRC@/tests/e2e/input/level-skip.txt", "360 tap 250 1135", 480, "skip_level"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Screens, VideoButtonRoad, ::testing::ValuesIn(kPaths),
