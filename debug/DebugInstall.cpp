@@ -14,6 +14,7 @@
 #include "game/foundation/services/DebugServices.h"
 #ifdef TOLVANE_DEBUG_IMGUI
 #include "debug/gui/ImGuiOverlay.h"
+#include "engine/input/Input.h"
 #endif
 
 namespace Tolvane {
@@ -33,6 +34,14 @@ class OverlayDebugServices final : public IDebugServices {
       };
     }
     DebugCostomControl::AddFunction(name, DebugFunction(std::move(fn)));
+  }
+  bool OverlayExists() override { return GameFramework::DebuggerSystem::I() != nullptr; }
+  bool OverlayShown() override {
+    auto* overlay = GameFramework::DebuggerSystem::I();
+    return overlay && overlay->gameObject().activeSelf();
+  }
+  void ShowOverlay(bool show) override {
+    if (auto* overlay = GameFramework::DebuggerSystem::I()) overlay->gameObject().SetActive(show);
   }
 };
 
@@ -56,6 +65,9 @@ void DebugInstall::Install() {
   engine::SceneManager::AddLoadHook(engine::LoadHook::AfterSceneLoad, [] { CreateOverlay(); });
 #ifdef TOLVANE_DEBUG_IMGUI
   engine::RenderLoop::AddOverlay([](engine::DrawList& list) { GameFramework::ImGuiOverlay::Instance().Frame(list); });
+  // Clicks, drags and the wheel over the overlay's windows are the overlay's.
+  engine::Input::SetPointerCapture(
+      [](engine::Vector2 p) { return GameFramework::ImGuiOverlay::Instance().Covers(p); });
 #endif
 }
 

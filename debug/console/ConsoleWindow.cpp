@@ -6,9 +6,8 @@
 
 #include "debug/core/DebuggerSystem.h"
 #include "debug/core/SecretMask.h"
-#include "engine/core/Application.h"
+#include "debug/gui/OverlayPointer.h"
 #include "engine/core/PlayerPrefs.h"
-#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "framework/CLog.h"
 #include "framework/pools/ReferencePool.h"
@@ -42,7 +41,6 @@ void Store(bool now, bool& last, const char* key) {
   engine::PlayerPrefs::SetInt(key, now ? 1 : 0);
 }
 
-bool OnPhone() { return engine::Application::isMobilePlatform(); }
 }  // namespace
 
 ConsoleWindow::~ConsoleWindow() {
@@ -152,20 +150,12 @@ std::string ConsoleWindow::LineText(const LogNode& node) const {
 }
 
 void ConsoleWindow::UpdatePress() {
-  if (OnPhone()) {
-    if (engine::Input::touchCount() == 1 && engine::Input::GetTouch(0).phase == engine::TouchPhase::Began)
-      downPos = engine::Input::GetTouch(0).position;
-  } else if (engine::Input::GetMouseButtonDown(0)) {
-    const engine::Vector3 p = engine::Input::mousePosition();
-    downPos = {p.x, p.y};
-  }
+  OverlayPointer pointer{downPos};
+  pointer.TakePress();
+  downPos = pointer.downPos;
 }
 
-float ConsoleWindow::DragOffsetY() const {
-  if (OnPhone()) return engine::Input::touchCount() == 1 ? engine::Input::GetTouch(0).position.y - downPos.y : 0;
-  if (!engine::Input::GetMouseButton(0)) return 0;
-  return engine::Input::mousePosition().y - downPos.y;
-}
+float ConsoleWindow::DragOffsetY() const { return OverlayPointer{downPos}.Drag().y; }
 
 void ConsoleWindow::OnDraw() {
   RefreshCount();

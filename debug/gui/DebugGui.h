@@ -53,6 +53,9 @@ class IDebugGui {
   virtual std::string TextField(const std::string& text, const GuiOptions& o = {}) = 0;
   virtual engine::Vector2 BeginScrollView(const engine::Vector2& position, const GuiOptions& o = {}) = 0;
   virtual void EndScrollView() = 0;
+  // Where the scroll view just ended lies on the screen, in unscaled units
+  // (y down): the area in which a press drags it.
+  virtual GuiRect LastScrollViewRect() const = 0;
   virtual void BeginHorizontal(const GuiOptions& o = {}) = 0;
   virtual void EndHorizontal() = 0;
   virtual void BeginVertical(const std::string& style = {}, const GuiOptions& o = {}) = 0;

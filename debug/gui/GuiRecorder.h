@@ -44,6 +44,8 @@ class GuiRecorder final : public IDebugGui {
   void Slide(float value) { slid_ = value; }
   // The next scroll view reports this position.
   void Scroll(engine::Vector2 position) { scrolled_ = position; }
+  // Every scroll view lies here on the screen (what a press is tested against).
+  void PlaceScrollViews(GuiRect r) { scrollRect_ = r; }
   // The next window comes back at this rectangle (a drag).
   void MoveWindow(GuiRect r) { moved_ = r; }
   const std::string& Clipboard() const { return clipboard_; }
@@ -60,6 +62,7 @@ class GuiRecorder final : public IDebugGui {
   std::string TextField(const std::string& text, const GuiOptions& o) override;
   engine::Vector2 BeginScrollView(const engine::Vector2& position, const GuiOptions& o) override;
   void EndScrollView() override;
+  GuiRect LastScrollViewRect() const override { return scrollRect_; }
   void BeginHorizontal(const GuiOptions& o) override;
   void EndHorizontal() override;
   void BeginVertical(const std::string& style, const GuiOptions& o) override;
@@ -80,6 +83,7 @@ class GuiRecorder final : public IDebugGui {
   std::optional<float> slid_;
   std::optional<engine::Vector2> scrolled_;
   std::optional<GuiRect> moved_;
+  GuiRect scrollRect_;
   std::string clipboard_;
   float scale_ = 1;
 };

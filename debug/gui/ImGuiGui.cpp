@@ -33,6 +33,7 @@ void ImGuiGui::BeginPass() {
   layout_.clear();
   scrollAsked_.clear();
   counter_ = 0;
+  rows_ = 0;
   drawn_.clear();
 }
 
@@ -94,19 +95,35 @@ void ImGuiGui::Label(const std::string& text, const GuiOptions& o) {
            (static_cast<unsigned>(o.style->b * 255) << 8) | static_cast<unsigned>(o.style->a * 255);
   const ImVec2 start = ImGui::GetCursorPos();
   ImGui::PushStyleColor(ImGuiCol_Text, Colour(rgba));
+  // A fixed width is the column's: a longer text is cut at its edge.
+  const bool clipped = o.width > 0;
+  if (clipped) {
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    ImGui::PushClipRect(at, {at.x + o.width * scale_, at.y + 1e6f}, true);
+  }
   if (o.style && o.style->wordWrap)
     ImGui::TextWrapped("%s", p.text.c_str());
   else
     ImGui::TextUnformatted(p.text.c_str());
+  if (clipped) ImGui::PopClipRect();
   ImGui::PopStyleColor();
-  // A fixed width or height keeps the room it asks for.
-  if (o.width > 0 || o.height > 0) {
-    const ImVec2 end = ImGui::GetItemRectSize();
-    if (o.width * scale_ > end.x) {
-      ImGui::SameLine(start.x + o.width * scale_);
-      ImGui::Dummy({0, 0});
-    }
+  // A fixed width keeps exactly the room it asks for, so columns line up.
+  if (clipped) {
+    ImGui::SameLine(start.x + o.width * scale_, 0);
+    ImGui::Dummy({0, 0});
   }
+}
+
+void ImGuiGui::FlexibleSpace() {
+  if (layout_.empty() || !layout_.back().horizontal) return;
+  Next();
+  Layout& row = layout_.back();
+  const auto last = lastTrailing_.find(row.row);
+  const float trailing = last == lastTrailing_.end() ? 0 : last->second;
+  const float x = std::max(ImGui::GetCursorPosX(), row.right - trailing);
+  ImGui::SetCursorPosX(x);
+  ImGui::Dummy({0, 0});
+  row.flexAt = x;
 }
 
 bool ImGuiGui::Button(const std::string& text, const GuiOptions& o) {
@@ -225,16 +242,29 @@ void ImGuiGui::EndScrollView() {
   if (!layout_.empty()) layout_.pop_back();
   if (!scrollAsked_.empty()) scrollAsked_.pop_back();
   ImGui::EndChild();
+  const ImVec2 min = ImGui::GetItemRectMin(), max = ImGui::GetItemRectMax();
+  lastScrollRect_ = {min.x / scale_, min.y / scale_, (max.x - min.x) / scale_, (max.y - min.y) / scale_};
 }
 
 void ImGuiGui::BeginHorizontal(const GuiOptions&) {
   Next();
   ImGui::BeginGroup();
-  layout_.push_back({true, true});
+  Layout row{true, true};
+  row.row = rows_++;
+  row.right = ImGui::GetCursorPosX() + ImGui::GetContentRegionAvail().x;
+  layout_.push_back(row);
 }
 
 void ImGuiGui::EndHorizontal() {
-  if (!layout_.empty()) layout_.pop_back();
+  if (!layout_.empty()) {
+    const Layout& row = layout_.back();
+    if (row.flexAt >= 0) {
+      // The end of the row's last control, in the same units as the cursor.
+      const float end = ImGui::GetItemRectMax().x - ImGui::GetWindowPos().x + ImGui::GetScrollX();
+      lastTrailing_[row.row] = std::max(0.0f, end - row.flexAt);
+    }
+    layout_.pop_back();
+  }
   ImGui::EndGroup();
 }
 

@@ -32,12 +32,15 @@ class ImGuiGui final : public IDebugGui {
   std::string TextField(const std::string& text, const GuiOptions& o) override;
   engine::Vector2 BeginScrollView(const engine::Vector2& position, const GuiOptions& o) override;
   void EndScrollView() override;
+  GuiRect LastScrollViewRect() const override { return lastScrollRect_; }
   void BeginHorizontal(const GuiOptions& o) override;
   void EndHorizontal() override;
   void BeginVertical(const std::string& style, const GuiOptions& o) override;
   void EndVertical() override;
   void Space(float pixels) override;
-  void FlexibleSpace() override {}
+  // In a row: the controls after it sit at the row's right end (by the width
+  // they took in the last pass).
+  void FlexibleSpace() override;
   void SetScale(float scale) override;
   float Scale() const override { return scale_; }
   void SetClipboard(const std::string& text) override;
@@ -48,7 +51,13 @@ class ImGuiGui final : public IDebugGui {
   struct Layout {
     bool horizontal = false;
     bool first = true;
+    int row = -1;         // a row's number in the pass
+    float right = 0;      // where the row may end (window units of ImGui)
+    float flexAt = -1;    // where its flexible space ended, -1 for none
   };
+  std::map<int, float> lastTrailing_;  // by row: the width after its flexible space
+  int rows_ = 0;
+  GuiRect lastScrollRect_;
   std::vector<Layout> layout_;
   std::vector<engine::Vector2> scrollAsked_;
   std::map<int, GuiRect> lastRect_;

@@ -39,6 +39,16 @@ struct ImGuiOverlay::Impl {
   bool missing = false;
   std::chrono::steady_clock::time_point lastRebuild{};
   std::string lastText;
+  std::vector<ImRect> windows;  // the last pass's windows, in ImGui space (y down)
+  float displayH = 0;
+
+  // Where the overlay drew its windows in this pass.
+  void NoteWindows() {
+    windows.clear();
+    displayH = ImGui::GetIO().DisplaySize.y;
+    for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
+      if (w->Active && !w->Hidden && !(w->Flags & ImGuiWindowFlags_ChildWindow)) windows.push_back(w->Rect());
+  }
 
   void Create() {
     IMGUI_CHECKVERSION();
@@ -109,17 +119,19 @@ struct ImGuiOverlay::Impl {
     const float h = static_cast<float>(std::max(1, engine::Screen::height()));
     io.DisplaySize = {w, h};
     io.DeltaTime = std::max(1e-4f, engine::Time::UnscaledDeltaTime());
-    // Engine screen space has y up; ImGui's has y down.
-    bool down = engine::Input::GetMouseButton(0);
-    engine::Vector3 p = engine::Input::mousePosition();
-    if (engine::Input::touchCount() > 0) {
-      const engine::Touch t = engine::Input::GetTouch(0);
-      p = {t.position.x, t.position.y, 0};
+    // Engine screen space has y up; ImGui's has y down. The overlay reads the
+    // pointer whole: what lies over its windows is kept from the game.
+    const engine::PointerState& pointer = engine::Input::Uncaptured();
+    bool down = pointer.held[0];
+    engine::Vector2 p = pointer.position;
+    if (!pointer.touches.empty()) {
+      const engine::Touch& t = pointer.touches.front();
+      p = t.position;
       down = t.phase != engine::TouchPhase::Ended && t.phase != engine::TouchPhase::Canceled;
     }
     io.MousePos = {p.x, h - p.y};
     io.MouseDown[0] = down;
-    const engine::Vector2 wheel = engine::Input::mouseScrollDelta();
+    const engine::Vector2 wheel = pointer.wheel;
     io.MouseWheelH = wheel.x;
     io.MouseWheel = wheel.y;
     // Typing into the overlay's fields: letters, digits, spaces and erasing,
@@ -200,6 +212,14 @@ void ImGuiOverlay::Reset() {
   impl_.reset();
 }
 
+bool ImGuiOverlay::Covers(engine::Vector2 position) const {
+  if (!impl_) return false;
+  const ImVec2 p{position.x, impl_->displayH - position.y};
+  for (const ImRect& r : impl_->windows)
+    if (r.Contains(p)) return true;
+  return false;
+}
+
 const std::string& ImGuiOverlay::LastText() const {
   static const std::string none;
   return impl_ ? impl_->lastText : none;
@@ -207,7 +227,11 @@ const std::string& ImGuiOverlay::LastText() const {
 
 void ImGuiOverlay::Frame(engine::DrawList& list) {
   DebuggerSystem* overlay = DebuggerSystem::I();
-  if (!overlay || !overlay->ActiveWindow()) return;
+  const bool shown = overlay && overlay->ActiveWindow() && overlay->isActiveAndEnabled();
+  if (!shown) {
+    if (impl_) impl_->windows.clear();
+    return;
+  }
   if (!impl_) {
     impl_ = std::make_unique<Impl>();
     impl_->Create();
@@ -222,6 +246,7 @@ void ImGuiOverlay::Frame(engine::DrawList& list) {
   overlay->OnGUI();
   SetGui(nullptr);
   ImGui::Render();
+  impl_->NoteWindows();
   impl_->lastText = impl_->gui.DrawnText();
   impl_->NoteMissingGlyphs(impl_->lastText);
   impl_->Convert(list);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Vector2.h"
+
 namespace engine {
 class DrawList;
 }
@@ -19,6 +21,9 @@ class ImGuiOverlay {
   ~ImGuiOverlay();
   // One GUI pass of the overlay, drawn into list.
   void Frame(engine::DrawList& list);
+  // A point of the screen (engine space, y up) lies on a window of the last
+  // pass: a press there belongs to the overlay, not to the game.
+  bool Covers(engine::Vector2 position) const;
   // The plain texts of the last pass.
   const std::string& LastText() const;
   // Drops the ImGui context (the next frame makes a new one).

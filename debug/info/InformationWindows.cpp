@@ -141,7 +141,11 @@ std::string ScreenInformationWindow::GetSleepTimeoutText(int seconds) {
 
 void ScreenInformationWindow::DrawWindowContent() {
   using engine::Screen;
-  const Resolution current{Screen::width(), Screen::height(), 60};
+  const Resolution current{Screen::width(), Screen::height(), Screen::refreshRate()};
+  // The display's own modes where there is a display; else the one size in use.
+  std::vector<Resolution> supported;
+  for (const engine::DisplayMode& m : Screen::displayModes()) supported.push_back({m.width, m.height, m.refreshRate});
+  if (supported.empty()) supported.push_back(current);
   BeginBox("<b>Screen Information</b>");
   Item("Current Resolution", GetResolutionText(current));
   Item("Screen Width", PixelsText(Screen::width()));
@@ -160,7 +164,7 @@ void ScreenInformationWindow::DrawWindowContent() {
   Item("Auto Portrait Upside Down", false);
   Item("Safe Area", RectText(Screen::safeArea()));
   Item("Cutouts", GetCutoutsText({}));
-  Item("Support Resolutions", GetResolutionsText({current}));
+  Item("Support Resolutions", GetResolutionsText(supported));
   EndBox();
 }
 

@@ -86,13 +86,16 @@ void RuntimeMemorySummaryWindow::DrawWindowContent() {
   gui.Label("<b>" + std::to_string(sampleCount_) + " Objects (" + FormatByteSize(sampleSize_) + ") obtained at " +
             InfoText::LocalTimeText(*sampleTime_) + ".</b>");
   gui.BeginHorizontal();
+  // The name takes what the fixed columns leave, so they line up on the right.
   gui.Label("<b>Type</b>");
+  gui.FlexibleSpace();
   gui.Label("<b>Count</b>", InfoText::Width(120));
   gui.Label("<b>Size</b>", InfoText::Width(120));
   gui.EndHorizontal();
   for (const auto& r : records_) {
     gui.BeginHorizontal();
     gui.Label(r.Name);
+    gui.FlexibleSpace();
     gui.Label(std::to_string(r.Count), InfoText::Width(120));
     gui.Label(FormatByteSize(r.Size), InfoText::Width(120));
     gui.EndHorizontal();
@@ -115,6 +118,7 @@ void ReferencePoolInformationWindow::DrawReferencePoolInfo(const ReferencePoolIn
   auto& gui = Gui();
   gui.BeginHorizontal();
   gui.Label(showFullClassName_ ? info.Type() : std::string(TypeName::Simple(info.Type())));
+  gui.FlexibleSpace();
   for (int n : {info.UnusedReferenceCount(), info.UsingReferenceCount(), info.AcquireReferenceCount(),
                 info.ReleaseReferenceCount(), info.AddReferenceCount(), info.RemoveReferenceCount()})
     gui.Label(std::to_string(n), InfoText::Width(60));
@@ -142,6 +146,7 @@ void ReferencePoolInformationWindow::DrawWindowContent() {
     InfoText::BeginBox("<b>Assembly: " + assembly + "</b>");
     gui.BeginHorizontal();
     gui.Label(showFullClassName_ ? "<b>Full Class Name</b>" : "<b>Class Name</b>");
+    gui.FlexibleSpace();
     for (const char* h : {"<b>Unused</b>", "<b>Using</b>", "<b>Acquire</b>", "<b>Release</b>", "<b>Add</b>",
                           "<b>Remove</b>"})
       gui.Label(h, InfoText::Width(60));

@@ -63,6 +63,7 @@ void RuntimeMemoryInformationWindow::DrawWindowContent() {
   if (!samples_.empty()) {
     gui.BeginHorizontal();
     gui.Label("<b>" + typeName_ + " Name</b>");
+    gui.FlexibleSpace();  // the fixed columns line up on the right
     gui.Label("<b>Type</b>", InfoText::Width(240));
     gui.Label("<b>Size</b>", InfoText::Width(80));
     gui.EndHorizontal();
@@ -72,6 +73,7 @@ void RuntimeMemoryInformationWindow::DrawWindowContent() {
     const auto& r = samples_[i];
     gui.BeginHorizontal();
     gui.Label(Yellow(r.Name, r.Highlight));
+    gui.FlexibleSpace();
     gui.Label(Yellow(r.Type, r.Highlight), InfoText::Width(240));
     gui.Label(Yellow(FormatByteSize(r.Size), r.Highlight), InfoText::Width(80));
     gui.EndHorizontal();

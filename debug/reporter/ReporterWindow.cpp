@@ -8,6 +8,7 @@
 #include <fstream>
 #include <utility>
 
+#include "debug/core/DebuggerSystem.h"
 #include "debug/core/HeapFigures.h"
 #include "debug/core/SecretMask.h"
 #include "engine/core/Application.h"
@@ -378,6 +379,7 @@ std::string ReporterWindow::CopyText() const {
 
 void ReporterWindow::OnGUIDraw() {
   if (!show) return;
+  pointer.TakePress();
   if (currentView != ReporterView::Logs) return;
   DrawToolbar();
   DrawLogs();
@@ -441,6 +443,9 @@ void ReporterWindow::DrawLogs() {
   const float sh = static_cast<float>(engine::Screen::height());
   GuiOptions area;
   area.height = 0.75f * sh - 2 * size;
+  const float drag = DragIn(logsRect).y;
+  if (drag != 0) scrollPosition.y = std::max(0.0f, scrollPosition.y + drag - oldDrag);
+  oldDrag = drag;
   scrollPosition = gui.BeginScrollView(scrollPosition, area);
   ClampScroll();
   UpdateStartIndex();
@@ -489,12 +494,24 @@ void ReporterWindow::DrawLogs() {
     gui.Label(" ", s);
   }
   gui.EndScrollView();
+  logsRect = gui.LastScrollViewRect();
+}
+
+engine::Vector2 ReporterWindow::DragIn(const GuiRect& area) const {
+  const float ws = DebuggerSystem::I() ? DebuggerSystem::I()->WindowScale() : 1.0f;
+  const engine::Vector2 press = OverlayPointer::ToGui(pointer.downPos, ws);
+  if (!area.Contains(press.x, press.y)) return {0, 0};
+  const engine::Vector2 d = pointer.Drag();
+  return {d.x / ws, d.y / ws};
 }
 
 void ReporterWindow::DrawStack() {
   IDebugGui& gui = Gui();
   GuiOptions pane;
   pane.height = 0.25f * static_cast<float>(engine::Screen::height()) - size;
+  const float drag = selectedLog ? DragIn(stackRect).y : 0;
+  if (drag != 0) scrollPosition2.y = std::max(0.0f, scrollPosition2.y + drag - oldDrag2);
+  oldDrag2 = drag;
   scrollPosition2 = gui.BeginScrollView(scrollPosition2, pane);
   if (selectedLog) {
     GuiStyle wrap;
@@ -507,6 +524,7 @@ void ReporterWindow::DrawStack() {
     gui.Space(size);
   }
   gui.EndScrollView();
+  stackRect = gui.LastScrollViewRect();
   if (!selectedLog) return;
   if (selectedLog->sampleId < 0 || selectedLog->sampleId >= static_cast<int>(samples.size())) return;
   const Sample& s = samples[static_cast<size_t>(selectedLog->sampleId)];
@@ -524,11 +542,24 @@ void ReporterWindow::DrawStack() {
 void ReporterWindow::DrawSampleGraph() {
   IDebugGui& gui = Gui();
   const float sw = static_cast<float>(engine::Screen::width());
-  graphScrollerPos = gui.BeginScrollView(graphScrollerPos);
+  // A horizontal drag that began on the graph moves it; the press picks the
+  // frame under it.
+  const float drag = DragIn(graphRect).x;
+  if (drag != 0) graphScrollerPos.x = std::max(0.0f, graphScrollerPos.x - (drag - oldDrag3));
+  oldDrag3 = drag;
+  const float ws = DebuggerSystem::I() ? DebuggerSystem::I()->WindowScale() : 1.0f;
+  const engine::Vector2 press = OverlayPointer::ToGui(pointer.downPos, ws);
+  if (graphRect.Contains(press.x, press.y))
+    currentFrame = startFrame + static_cast<int>(std::floor((press.x - graphRect.x) / graphSize));
+  GuiOptions view;
+  view.height = 0.25f * static_cast<float>(engine::Screen::height()) - 3 * size;
+  graphScrollerPos = gui.BeginScrollView(graphScrollerPos, view);
   GuiOptions wide;
   wide.width = graphSize * static_cast<float>(samples.size());
+  wide.height = view.height - 2 * size;
   gui.Label("", wide);
   gui.EndScrollView();
+  graphRect = gui.LastScrollViewRect();
   startFrame = static_cast<int>(std::floor(graphScrollerPos.x / graphSize));
   if (graphScrollerPos.x >= static_cast<float>(samples.size()) * graphSize - sw) startFrame += static_cast<int>(graphSize);
   maxFpsValue = maxMemoryValue = 0;

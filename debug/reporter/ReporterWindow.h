@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "debug/core/ScrollableDebuggerWindowBase.h"
+#include "debug/gui/OverlayPointer.h"
 #include "debug/reporter/MultiKeyDictionary.h"
 #include "debug/reporter/ReporterLog.h"
 
@@ -85,6 +86,9 @@ class ReporterWindow final : public ScrollableDebuggerWindowBase {
   void DrawLogs();
   void DrawStack();
   void DrawSampleGraph();
+  // The press began inside the area and the pointer is dragged: the drag in
+  // unscaled units (zero otherwise).
+  engine::Vector2 DragIn(const GuiRect& area) const;
   void AddFrameSample();
   const std::string* Intern(const std::string& text, float& cost);
   bool Passes(const Log& log, const std::string& lowerFilter) const;
@@ -119,6 +123,11 @@ class ReporterWindow final : public ScrollableDebuggerWindowBase {
   engine::Vector2 scrollPosition{0, 0}, scrollPosition2{0, 0}, toolbarScrollPosition{0, 0}, graphScrollerPos{0, 0};
   int startIndex = 0, startFrame = 0, currentFrame = 0;
   float maxFpsValue = 0, minFpsValue = 0, maxMemoryValue = 0, minMemoryValue = 0;
+  // Dragging: where the press began, the last offsets of list, details and
+  // graph, and where those three were drawn in the last pass.
+  OverlayPointer pointer;
+  float oldDrag = 0, oldDrag2 = 0, oldDrag3 = 0;
+  GuiRect logsRect, stackRect, graphRect;
   // The log callback reaches the viewer through this: a line logged on another
   // thread while the viewer goes finds it gone instead of freed.
   struct CaptureSink {

@@ -27,6 +27,10 @@ struct State {
   SyntheticInput synthetic;
   bool multiTouch = true;
   Multicast<int, const InputEvent&> applied;
+  std::function<bool(Vector2)> covers;
+  bool captured = false, wheelCaptured = false;
+  PointerState raw;
+  std::vector<Touch> none;
 };
 State& S() {
   static State s;
@@ -141,6 +145,33 @@ int Channel(const InputEvent& e) {
   }
 }
 
+// After the frame's events: the layer over the game takes a press that began
+// over it, and keeps it until nothing is held or released any more.
+void Capture(State& s) {
+  auto& r = s.raw;
+  r.position = s.mouse;
+  r.wheel = s.wheel;
+  r.touches = s.view;
+  bool pressed = false, busy = !s.view.empty();
+  Vector2 at = s.mouse;
+  for (int i = 0; i < kButtons; ++i) {
+    r.held[i] = s.mouseHeld[i];
+    r.down[i] = s.mouseDown[i];
+    r.up[i] = s.mouseUp[i];
+    pressed = pressed || s.mouseDown[i];
+    busy = busy || s.mouseHeld[i] || s.mouseUp[i];
+  }
+  for (const Touch& t : s.view)
+    if (t.phase == TouchPhase::Began) {
+      pressed = true;
+      at = t.position;
+      break;
+    }
+  if (s.captured && !busy) s.captured = false;
+  if (!s.captured && pressed && s.covers) s.captured = s.covers(at);
+  s.wheelCaptured = s.captured || (s.wheel.sqrMagnitude() > 0 && s.covers && s.covers(s.mouse));
+}
+
 int MouseIndex(KeyCode k) {
   int i = static_cast<int>(k) - static_cast<int>(KeyCode::Mouse0);
   return i >= 0 && i < kButtons ? i : -1;
@@ -199,18 +230,19 @@ void Input::ApplyFrame() {
     s.mouseTouch.deltaTime = dt;
     s.view.push_back(s.mouseTouch);
   }
+  Capture(s);
 }
 
 bool Input::GetKey(KeyCode key) {
-  if (int m = MouseIndex(key); m >= 0) return S().mouseHeld[m];
+  if (int m = MouseIndex(key); m >= 0) return GetMouseButton(m);
   return ValidKey(key) && S().held[static_cast<int>(key)];
 }
 bool Input::GetKeyDown(KeyCode key) {
-  if (int m = MouseIndex(key); m >= 0) return S().mouseDown[m];
+  if (int m = MouseIndex(key); m >= 0) return GetMouseButtonDown(m);
   return ValidKey(key) && S().down[static_cast<int>(key)];
 }
 bool Input::GetKeyUp(KeyCode key) {
-  if (int m = MouseIndex(key); m >= 0) return S().mouseUp[m];
+  if (int m = MouseIndex(key); m >= 0) return GetMouseButtonUp(m);
   return ValidKey(key) && S().up[static_cast<int>(key)];
 }
 bool Input::GetKey(std::string_view name) {
@@ -227,25 +259,33 @@ bool Input::GetKeyUp(std::string_view name) {
 }
 bool Input::anyKey() {
   auto& s = S();
-  return s.held.any() || s.mouseHeld[0] || s.mouseHeld[1] || s.mouseHeld[2];
+  return s.held.any() || GetMouseButton(0) || GetMouseButton(1) || GetMouseButton(2);
 }
 bool Input::anyKeyDown() {
   auto& s = S();
-  return s.down.any() || s.mouseDown[0] || s.mouseDown[1] || s.mouseDown[2];
+  return s.down.any() || GetMouseButtonDown(0) || GetMouseButtonDown(1) || GetMouseButtonDown(2);
 }
 
-bool Input::GetMouseButton(int b) { return b >= 0 && b < kButtons && S().mouseHeld[b]; }
-bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < kButtons && S().mouseDown[b]; }
-bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < kButtons && S().mouseUp[b]; }
+bool Input::GetMouseButton(int b) { return b >= 0 && b < kButtons && !S().captured && S().mouseHeld[b]; }
+bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < kButtons && !S().captured && S().mouseDown[b]; }
+bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < kButtons && !S().captured && S().mouseUp[b]; }
 Vector3 Input::mousePosition() { return {S().mouse.x, S().mouse.y, 0}; }
-Vector2 Input::mouseScrollDelta() { return S().wheel; }
+Vector2 Input::mouseScrollDelta() { return S().wheelCaptured ? Vector2{} : S().wheel; }
 
-int Input::touchCount() { return static_cast<int>(S().view.size()); }
+int Input::touchCount() { return static_cast<int>(touches().size()); }
 Touch Input::GetTouch(int index) {
-  auto& v = S().view;
+  auto& v = touches();
   return index >= 0 && index < static_cast<int>(v.size()) ? v[index] : Touch{};
 }
-const std::vector<Touch>& Input::touches() { return S().view; }
+const std::vector<Touch>& Input::touches() { return S().captured ? S().none : S().view; }
+
+void Input::SetPointerCapture(std::function<bool(Vector2)> covers) {
+  auto& s = S();
+  s.covers = std::move(covers);
+  if (!s.covers) s.captured = s.wheelCaptured = false;
+}
+const PointerState& Input::Uncaptured() { return S().raw; }
+bool Input::pointerCaptured() { return S().captured; }
 bool Input::multiTouchEnabled() { return S().multiTouch; }
 void Input::SetMultiTouchEnabled(bool on) { S().multiTouch = on; }
 

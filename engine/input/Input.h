@@ -17,6 +17,14 @@
 
 namespace engine {
 
+// The pointer as it came, whatever a layer over the game has taken.
+struct PointerState {
+  Vector2 position;
+  bool held[3] = {}, down[3] = {}, up[3] = {};
+  Vector2 wheel;
+  std::vector<Touch> touches;
+};
+
 class Input {
  public:
   static bool GetKey(KeyCode key);
@@ -48,6 +56,16 @@ class Input {
   // Called with every event as it is applied, with the frame number
   // (recording a session).
   static Multicast<int, const InputEvent&>& applied();
+
+  // A layer drawn over the game (the tester's overlay) takes the pointer: a
+  // press where `covers` answers true is the layer's, with its moves, until
+  // its release; a wheel turned over it too. The game then sees no mouse
+  // button, touch or wheel. Empty: nothing is taken.
+  static void SetPointerCapture(std::function<bool(Vector2 position)> covers);
+  // The layer's own view: the pointer before anything was taken.
+  static const PointerState& Uncaptured();
+  // The current press belongs to the layer.
+  static bool pointerCaptured();
 
   // Applies the queued events; the frame loop's input phase calls it.
   static void ApplyFrame();

@@ -1,6 +1,7 @@
 #include "engine/render/Screen.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -11,6 +12,8 @@ struct ScreenState {
   float dpi = 96;
   int sleepTimeout = SleepTimeout::SystemSetting;
   std::uint64_t stamp = 1;
+  std::vector<DisplayMode> modes;
+  int refreshRate = 60;
 };
 ScreenState& S() {
   static ScreenState s;
@@ -33,6 +36,13 @@ void Screen::SetResolution(int width, int height) {
   S().width = width;
   S().height = height;
   ++S().stamp;
+}
+
+const std::vector<DisplayMode>& Screen::displayModes() { return S().modes; }
+int Screen::refreshRate() { return S().refreshRate; }
+void Screen::SetDisplayModes(std::vector<DisplayMode> modes, int refreshRate) {
+  S().modes = std::move(modes);
+  S().refreshRate = refreshRate > 0 ? refreshRate : 60;
 }
 
 std::uint64_t Screen::ChangeStamp() { return S().stamp; }

@@ -3,6 +3,7 @@
 // it from the window; headless runs keep the configured size.
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Rect.h"
 
@@ -12,6 +13,11 @@ namespace SleepTimeout {
 inline constexpr int NeverSleep = -1;
 inline constexpr int SystemSetting = -2;
 }  // namespace SleepTimeout
+
+// One mode the display offers.
+struct DisplayMode {
+  int width = 0, height = 0, refreshRate = 0;
+};
 
 class Screen {
  public:
@@ -24,6 +30,12 @@ class Screen {
   static int sleepTimeout();
   static void SetSleepTimeout(int value);
   static void SetResolution(int width, int height);
+  // The modes of the display the window is on, as its backend lists them;
+  // empty without a display (headless).
+  static const std::vector<DisplayMode>& displayModes();
+  // The display's current refresh rate (60 without a display).
+  static int refreshRate();
+  static void SetDisplayModes(std::vector<DisplayMode> modes, int refreshRate);
   // Bumped on every size change, so canvases know when to fit again.
   static std::uint64_t ChangeStamp();
   static void Reset();

@@ -13,6 +13,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/render/FontLibrary.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -702,7 +703,22 @@ bool SdlRenderBackend::Init(const RenderSettings& settings) {
     return false;
   }
   OnWindowResized();
+  NoteDisplayModes();
   return true;
+}
+
+// The modes of the window's display, for the tester's screen page.
+void SdlRenderBackend::NoteDisplayModes() {
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(impl_->window));
+  std::vector<DisplayMode> modes;
+  const int count = SDL_GetNumDisplayModes(display);
+  for (int i = 0; i < count; ++i) {
+    SDL_DisplayMode m{};
+    if (SDL_GetDisplayMode(display, i, &m) == 0) modes.push_back({m.w, m.h, m.refresh_rate});
+  }
+  SDL_DisplayMode now{};
+  const int rate = SDL_GetCurrentDisplayMode(display, &now) == 0 ? now.refresh_rate : 0;
+  Screen::SetDisplayModes(std::move(modes), rate);
 }
 
 void SdlRenderBackend::Shutdown() {

@@ -32,6 +32,7 @@ class SdlRenderBackend : public RenderBackend {
   void OnWindowResized();
 
  private:
+  void NoteDisplayModes();
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

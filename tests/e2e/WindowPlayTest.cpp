@@ -138,6 +138,39 @@ TEST_F(WindowPlay, SixHundredFramesOfAScriptInTheWindowLookAsHeadless) {
       << diff.pixelsOff << " pixels differ; see " << (dir / "diff.png");
 }
 
+// The first frame number of the log line holding `text`, or -1.
+int FrameOf(const std::string& log, const std::string& text) {
+  const size_t at = log.find(text);
+  if (at == std::string::npos) return -1;
+  const size_t line = log.rfind('\n', at);
+  const size_t open = line == std::string::npos ? 0 : line + 1;
+  if (open >= log.size() || log[open] != '[') return -1;
+  return std::atoi(log.c_str() + open + 1);
+}
+
+// The tester's overlay over the home, opened by the test-mode setting: its
+// icon's button, its "GM" tab over the home's gear, a log row over the level
+// button, the wheel over the list and a drag of its icon all stay with it; the
+// first tap beside it is the home's and starts the level.
+TEST_F(WindowPlay, TheOverlayTakesItsClicksDragsAndWheelAndATapBesideItReachesTheGame) {
+  const std::string script = std::string(TOLVANE_SOURCE_DIR) + "/tests/e2e/input/window-overlay.txt";
+  std::string log;
+  const fs::path shot = dir / "overlay.png";
+  ASSERT_EQ(Run("TOLVANE_TEST_MODE=1 " + WindowEnv(),
+                "--window 720x1280 --frames 470 --seed 1 --fixed-step --input " + Quote(script) + " --screenshot " +
+                    Quote(shot.string()) + " --data-dir " + Quote((dir / "data").string()),
+                log),
+            0)
+      << log;
+  ASSERT_EQ(log.find("running headless"), std::string::npos) << "no window opened:\n" << log;
+  ASSERT_NE(FrameOf(log, "UIModule.Open: Tolvane.UI.MainMenu.HomeMenuUI"), -1) << log;
+  EXPECT_EQ(log.find("UIModule.Open: Tolvane.UI.MainMenu.NewSettingUI"), std::string::npos)
+      << "the GM tab's click reached the gear under it\n" << log;
+  const int entered = FrameOf(log, "NormalLevelControl.EnterModel");
+  EXPECT_GE(entered, 400) << "the level started under the overlay, or not at all\n" << log;
+  EXPECT_TRUE(fs::exists(shot));
+}
+
 TEST_F(WindowPlay, EscapeIsTheBackKeyAndClosingTheWindowSavesAsGoingToTheBackground) {
 #if !TOLVANE_E2E_X11
   GTEST_SKIP() << "built without the X11 and XTest development files (libx11-dev, libxtst-dev): no keys or close "

@@ -14,6 +14,7 @@
 #include "game/screens/home/EndgameSelectUICtrl.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "game/foundation/services/AdServices.h"
 #include "ui/core/GenericMembers.h"
 #include "ui/input/UIExtension.h"
@@ -66,7 +67,15 @@ void EndgameSelectUI::OnShowAnimOver() {
     };
   };
   UIExtension::AddClick(Get<engine::Button>("btnExit"), on(&EndgameSelectUI::OnCloseClick));
-  UIExtension::AddClick(Get<engine::Button>("btnStartAD"), on(&EndgameSelectUI::OnVideoClick));
+  ListenLevelVideoBtn(
+      Get<engine::Button>("btnStartAD"), "EndgameLevelStart",
+      [weak](bool active) {
+        auto self = std::static_pointer_cast<EndgameSelectUI>(weak.lock());
+        if (self && active) self->OnVideoClick();
+      },
+      [weak](bool success) {
+        if (auto self = std::static_pointer_cast<EndgameSelectUI>(weak.lock())) self->OnVideoResult(success);
+      });
   UIExtension::AddClick(Get<engine::Button>("btnStart"), on(&EndgameSelectUI::OnStartClick));
   loadRoutine = GameFramework::UpdateManager::StartRoutine(
       EndgameSelectUICtrl::Instance().LoadHomeLevelItems(GridOf(Get("Content"))));
@@ -112,10 +121,6 @@ void EndgameSelectUI::OnVideoClick() {
   if (videoBusy_) return;
   videoBusy_ = true;
   PlayClick();
-  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  AdServices()->PlayVideo("EndgameLevelStart", [weak](bool success) {
-    if (auto self = std::static_pointer_cast<EndgameSelectUI>(weak.lock())) self->OnVideoResult(success);
-  });
 }
 
 void EndgameSelectUI::OnVideoResult(bool success) {

@@ -135,6 +135,8 @@ void HomeLevelItem::RefreshDiffFlag(DiffType type) {
     case DiffType::MutliCups: look = {"Home_Diff04", "qyx_xg_dsgd", 112, 10}; break;
     case DiffType::FifWater: look = {"Home_Diff05", "qyx_xg_cnd", 96, 0}; break;
     case DiffType::Stick: look = {"Home_Diff06", nullptr, -1, 0}; break;
+    // A timed level wears the ball line's timed badge, in this node's atlas.
+    case DiffType::TimeLimt: look = {"Home_Diff07", "qyx_gkll_gknd5", -1, 0}; break;
     default: break;
   }
   auto* lenText = Get<engine::Text>("txt_difficultLen");

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/DebugServices.h"
 #include "game/level/LevelControl.h"
 #include "game/level/services/LevelThreeRatioServices.h"
 #include "game/screens/home/HomeScreenSize.h"
@@ -136,12 +137,17 @@ void SettingUI::OnShowAnimOver() {
     });
 }
 
-// The overlay is the tester's own and not reachable from the settings: the
-// switch only says so.
-void SettingUI::ClickGMSwift() { DrawGMText(); }
+// The switch shows and hides the tester's overlay; without one it does nothing.
+void SettingUI::ClickGMSwift() {
+  auto& debug = DebugServices().Get();
+  if (!debug.OverlayExists()) return;
+  debug.ShowOverlay(!debug.OverlayShown());
+  DrawGMText();
+}
 
 void SettingUI::DrawGMText() {
-  if (auto* t = Get<engine::Text>("texGM_S")) t->SetText("显示GM");
+  auto& debug = DebugServices().Get();
+  if (auto* t = Get<engine::Text>("texGM_S")) t->SetText(debug.OverlayExists() && debug.OverlayShown() ? "隐藏GM" : "显示GM");
 }
 
 void SettingUI::SetInHomeMenu() {

@@ -14,6 +14,7 @@
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "game/foundation/services/AdServices.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -93,7 +94,18 @@ void TrophyChall_insertUI::OpenLater() {
   UIExtension::AddClick(Get<engine::Button>("btnPre"), on(&TrophyChall_insertUI::OnPreClick));
   UIExtension::AddClick(Get<engine::Button>("btnNext"), on(&TrophyChall_insertUI::OnNextClick));
   UIExtension::AddClick(Get<engine::Button>("btnStart"), on(&TrophyChall_insertUI::OnStartClick));
-  UIExtension::AddClick(Get<engine::Button>("btnStartAD"), on(&TrophyChall_insertUI::OnVideoClick));
+  ListenLevelVideoBtn(
+      Get<engine::Button>("btnStartAD"), "TrophyDayStart",
+      [weak](bool active) {
+        auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock());
+        if (self && active) self->OnVideoClick();
+      },
+      [weak](bool success) {
+        auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock());
+        if (!self) return;
+        self->videoBusy_ = false;
+        self->OnVideoStartResult(success);
+      });
   RefreshChangeTab();
 }
 
@@ -151,13 +163,6 @@ void TrophyChall_insertUI::OnVideoClick() {
   if (videoBusy_ || started_) return;
   videoBusy_ = true;
   PlayClick();
-  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  AdServices()->PlayVideo("TrophyDayStart", [weak](bool success) {
-    auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock());
-    if (!self) return;
-    self->videoBusy_ = false;
-    self->OnVideoStartResult(success);
-  });
 }
 
 void TrophyChall_insertUI::OnVideoStartResult(bool success) {

@@ -1,6 +1,7 @@
 #pragma once
-// The level screens' rewarded-video buttons: the ads owner's video button where
-// the layout has one, otherwise a plain click that plays the video.
+// A screen's rewarded-video button (level, home and offer screens alike): the
+// ads owner's video button where the layout has one, with its readiness,
+// cool-downs and reports; otherwise a plain click that plays the video.
 
 #include <functional>
 

@@ -10,6 +10,9 @@
 #include "engine/render/DrawList.h"
 #include "tests/debug/DebugFixture.h"
 #ifdef TOLVANE_DEBUG_IMGUI
+#include <imgui.h>
+
+#include "debug/gui/ImGuiGui.h"
 #include "debug/gui/ImGuiOverlay.h"
 #endif
 
@@ -61,6 +64,75 @@ TEST_F(ImGuiPath, ACharacterTheAtlasLacksIsAddedAtTheNextFrameOnce) {
 TEST_F(ImGuiPath, AnInactiveOverlayAddsNothing) {
   Overlay().SetActiveWindow(false);
   EXPECT_TRUE(Frame().Commands().empty());
+}
+
+// A flexible space in a row puts what follows at the row's right end (from the
+// second pass on, once their width is known); fixed-width columns keep their
+// width whatever their text, so rows line up.
+TEST(ImGuiLayout, AFlexibleSpacePutsTheRestOfTheRowAtItsRightEndAndColumnsKeepTheirWidth) {
+  ImGuiContext* context = ImGui::CreateContext();
+  ImGuiIO& io = ImGui::GetIO();
+  io.IniFilename = nullptr;
+  io.DisplaySize = {720, 1280};
+  io.DeltaTime = 1.0f / 60;
+  io.Fonts->AddFontDefault();
+  unsigned char* pixels = nullptr;
+  int w = 0, h = 0;
+  io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+  GameFramework::ImGuiGui imgui;
+  GameFramework::IDebugGui& gui = imgui;
+  float closeRight = 0, rowRight = 0, sizeLeft[2] = {0, 0};
+  for (int pass = 0; pass < 2; ++pass) {
+    ImGui::NewFrame();
+    imgui.BeginPass();
+    gui.Window(0, {0, 0, 720, 1280}, "t", [&] {
+      rowRight = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+      gui.BeginHorizontal();
+      gui.FlexibleSpace();
+      GameFramework::GuiOptions o;
+      o.width = 50;
+      o.height = 50;
+      gui.Button("close", o);
+      closeRight = ImGui::GetItemRectMax().x;
+      gui.EndHorizontal();
+      int row = 0;
+      for (const char* name : {"a", "a much longer name than the other"}) {
+        gui.BeginHorizontal();
+        gui.Label(name);
+        gui.FlexibleSpace();
+        GameFramework::GuiOptions col;
+        col.width = 120;
+        gui.Label(row ? "a count far wider than its column" : "1", col);
+        gui.Label("2 KB", col);
+        sizeLeft[row++] = ImGui::GetItemRectMin().x;
+        gui.EndHorizontal();
+      }
+    });
+    ImGui::Render();
+  }
+  EXPECT_NEAR(closeRight, rowRight, 2) << "the button sits at the row's right end";
+  EXPECT_NEAR(sizeLeft[0], sizeLeft[1], 1) << "the size column lines up";
+  ImGui::DestroyContext(context);
+}
+
+// What the overlay covers is where its windows were drawn: the icon, then the
+// whole full window; nothing once its object is hidden or it is inactive.
+TEST_F(ImGuiPath, ItCoversWhereItsWindowsWereDrawnAndNothingWhenHidden) {
+  auto& d = Overlay();
+  auto& overlay = GameFramework::ImGuiOverlay::Instance();
+  Frame();
+  EXPECT_TRUE(overlay.Covers({60, 1280 - 370}));  // on the icon (10, 320, 100, 100 from the top)
+  EXPECT_FALSE(overlay.Covers({360, 270})) << "the home's level button lies beside it";
+  d.SetShowFullWindow(true);
+  Frame();
+  EXPECT_TRUE(overlay.Covers({360, 270}));
+  d.gameObject().SetActive(false);
+  Frame();
+  EXPECT_FALSE(overlay.Covers({360, 270})) << "hidden, it takes nothing";
+  d.gameObject().SetActive(true);
+  d.SetActiveWindow(false);
+  Frame();
+  EXPECT_FALSE(overlay.Covers({60, 1280 - 370}));
 }
 #endif
 

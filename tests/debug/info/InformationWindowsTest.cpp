@@ -140,6 +140,13 @@ TEST_F(InformationPages, RowsShowThisMachineAndTheEngine) {
   GameFramework::Utility::Converter::SetScreenDpi(dpi);
   EXPECT_EQ(Row("Sleep Timeout"), "Never Sleep");
   EXPECT_EQ(Row("Current Resolution"), "720 x 1280 @ 60Hz");
+  EXPECT_EQ(Row("Support Resolutions"), "720 x 1280 @ 60Hz") << "no display: the size in use";
+  // With a display, its own modes in its order, at its refresh rate.
+  engine::Screen::SetDisplayModes({{1920, 1080, 75}, {1280, 720, 60}}, 75);
+  Pass();
+  EXPECT_EQ(Row("Support Resolutions"), "1920 x 1080 @ 75Hz; 1280 x 720 @ 60Hz");
+  EXPECT_EQ(Row("Current Resolution"), "720 x 1280 @ 75Hz");
+  engine::Screen::SetDisplayModes({}, 0);
   Draw("Information/Environment");
   EXPECT_EQ(Row("资源是否加密："), "是");
   Draw("Information/System");

@@ -15,6 +15,8 @@
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/host/Engine.h"
+#include "engine/input/Input.h"
 #include "tests/debug/DebugFixture.h"
 
 namespace {
@@ -166,6 +168,79 @@ TEST_F(Viewer, TheTabDrawsOnlyTheRowsThatFitAndAStoredOtherViewDrawsNothing) {
 }  // namespace
 
 namespace {
+
+// A press on the list that is dragged scrolls it by the drag, also when the
+// pointer lies over the overlay and is kept from the game; a press elsewhere
+// scrolls nothing.
+TEST_F(Viewer, DraggingThePressedListScrollsItByTheDrag) {
+  for (int i = 0; i < 500; ++i) Add("row " + std::to_string(i));
+  viewer.OnEnter();
+  engine::Input::SetPointerCapture([](engine::Vector2) { return true; });
+  auto listScroll = [&] {
+    gui.BeginPass();
+    GameFramework::SetGui(&gui);
+    viewer.OnDraw();
+    GameFramework::SetGui(nullptr);
+    std::vector<float> views;
+    for (const auto& c : gui.Calls())
+      if (c.kind == "ScrollView") views.push_back(c.value);
+    return views.size() > 2 ? views[2] : -1.0f;  // the base's, the toolbar's, the list's
+  };
+  gui.PlaceScrollViews({0, 200, 720, 700});  // where the list lies on the screen (y down)
+  EXPECT_EQ(listScroll(), 0);
+  engine::Input::Synthetic().Press(100, 700);  // y up: 580 down, on the list
+  engine::Engine::Step();
+  EXPECT_EQ(listScroll(), 0);
+  engine::Input::Synthetic().Move(100, 760);
+  engine::Engine::Step();
+  EXPECT_EQ(listScroll(), 60);
+  engine::Input::Synthetic().Move(100, 790);
+  engine::Engine::Step();
+  EXPECT_EQ(listScroll(), 90);
+  engine::Input::Synthetic().Release(100, 790);
+  engine::Engine::Step();
+  engine::Engine::Step();
+  EXPECT_EQ(listScroll(), 90);
+  engine::Input::Synthetic().Press(100, 1250);  // above the list
+  engine::Engine::Step();
+  listScroll();
+  engine::Input::Synthetic().Move(100, 1270);
+  engine::Engine::Step();
+  EXPECT_EQ(listScroll(), 90);
+  engine::Input::SetPointerCapture(nullptr);
+}
+
+// A press on the graph picks the frame under it (graphSize units a sample from
+// the graph's left edge, after its first shown frame), and the line under the
+// graph tells that frame's time.
+TEST_F(Viewer, APressOnTheGraphPicksItsFrameAndTheBottomLineTellsIt) {
+  for (int i = 0; i < 40; ++i) {
+    engine::Engine::Step(0.5);  // each sample half a second after the one before
+    Add("row " + std::to_string(i));
+  }
+  viewer.OnEnter();
+  viewer.showGraph = true;
+  engine::Input::SetPointerCapture([](engine::Vector2) { return true; });
+  auto lastLabel = [&] {
+    gui.BeginPass();
+    GameFramework::SetGui(&gui);
+    viewer.OnDraw();
+    GameFramework::SetGui(nullptr);
+    const auto labels = gui.Texts("Label");
+    return labels.empty() ? std::string() : labels.back();
+  };
+  gui.PlaceScrollViews({0, 1000, 720, 200});
+  const std::string first = lastLabel();  // frame 0 at first
+  engine::Input::Synthetic().Press(40.5f, 1280 - 1100);  // 40 units in: the eleventh sample
+  engine::Engine::Step(0);
+  const std::string picked = lastLabel();
+  EXPECT_EQ(first.rfind("0.5 ", 0), 0u) << first;
+  // A graph that shows its end starts graphSize samples in: 4 + 10 = the fifteenth, 7.5 s.
+  EXPECT_EQ(picked.rfind("7.5 ", 0), 0u) << picked;
+  engine::Input::Synthetic().Release(40.5f, 1280 - 1100);
+  engine::Engine::Step(0);
+  engine::Input::SetPointerCapture(nullptr);
+}
 
 TEST_F(Viewer, StoredSwitchesFollowTheirTableAndCollapseIsReadButNeverWritten) {
   engine::PlayerPrefs::SetInt("Reporter_collapse", 1);

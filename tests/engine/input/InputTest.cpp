@@ -86,6 +86,54 @@ TEST_F(InputTest, RealTouchesHideTheMouseTouchAndWheelLastsOneFrame) {
   EXPECT_EQ(Input::GetTouch(-1).fingerId, 0);  // out of range: an empty touch
 }
 
+// A layer over the game takes a press that began over it, with its drag and
+// release, and the wheel turned over it; everything else reaches the game.
+TEST_F(InputTest, APressOverTheCapturingLayerIsItsUntilReleasedAndTheGameSeesNone) {
+  Input::SetPointerCapture([](engine::Vector2 p) { return p.x < 100; });
+  auto gameSeesNothing = [] {
+    return !Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0) && !Input::GetMouseButtonUp(0) &&
+           !Input::GetKey(KeyCode::Mouse0) && !Input::anyKey() && Input::touchCount() == 0 &&
+           Input::mouseScrollDelta() == engine::Vector2{0, 0};
+  };
+  Input::Synthetic().Press(50, 50);
+  Frame();
+  EXPECT_TRUE(Input::pointerCaptured());
+  EXPECT_TRUE(gameSeesNothing());
+  EXPECT_TRUE(Input::Uncaptured().down[0]) << "the layer still sees its press";
+  ASSERT_EQ(Input::Uncaptured().touches.size(), 1u);
+  // Dragged out of the layer, the press stays the layer's until its release.
+  Input::Synthetic().Move(300, 60).Wheel(0, 3);
+  Frame();
+  EXPECT_TRUE(gameSeesNothing());
+  EXPECT_EQ(Input::Uncaptured().position, (engine::Vector2{300, 60}));
+  EXPECT_EQ(Input::Uncaptured().wheel, (engine::Vector2{0, 3}));
+  Input::Synthetic().Release(300, 60);
+  Frame();
+  EXPECT_TRUE(gameSeesNothing());
+  EXPECT_TRUE(Input::Uncaptured().up[0]);
+  Frame();
+  EXPECT_FALSE(Input::pointerCaptured());
+  // Beside the layer: the game's press; the wheel over the layer is the layer's.
+  Input::Synthetic().Press(200, 50);
+  Frame();
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_EQ(Input::touchCount(), 1);
+  Input::Synthetic().Release(200, 50);
+  Frame();
+  Input::Synthetic().Move(20, 20).Wheel(0, 1);
+  Frame();
+  EXPECT_EQ(Input::mouseScrollDelta(), (engine::Vector2{0, 0}));
+  Input::Synthetic().Move(220, 20).Wheel(0, 1);
+  Frame();
+  EXPECT_EQ(Input::mouseScrollDelta(), (engine::Vector2{0, 1}));
+  // A finger that lands on the layer is its too.
+  Input::Synthetic().TouchDown(2, 10, 10);
+  Frame();
+  EXPECT_EQ(Input::touchCount(), 0);
+  Input::SetPointerCapture(nullptr);
+  EXPECT_EQ(Input::touchCount(), 1) << "no layer: nothing is taken";
+}
+
 TEST_F(InputTest, ScriptParsesShorthandsAndSkipsBadLines) {
   const char* text =
       "# demo\n"

@@ -9,6 +9,7 @@
 #include "framework/services/TestResets.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/meta/activities/dated/DatedScreens.h"
@@ -18,6 +19,7 @@
 #include "ui/core/UIModule.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/input/UIExtension.h"
 
@@ -180,35 +182,40 @@ void NewYearActivityUI::OpenLater() {
   });
   UIExtension::AddClick(Get("imgMask"), close);
   UIExtension::AddClick(Get<engine::Button>("btnClose"), close);
-  UIExtension::AddClick(Get("btnGet"), on([](NewYearActivityUI& s) { s.TakeCard(false); }));
-  UIExtension::AddClick(Get("btnGetDouAD"), on([](NewYearActivityUI& s) { s.TakeCard(true); }));
+  UIExtension::AddClick(Get("btnGet"), on([](NewYearActivityUI& s) { s.TakeCard(); }));
+  // The doubled card comes through the video button: its press plays the
+  // sound, a finished video doubles the card.
+  ListenLevelVideoBtn(
+      Get<engine::Button>("btnGetDouAD"), "FestivalCardDouble",
+      [weak](bool active) {
+        auto self = std::static_pointer_cast<NewYearActivityUI>(weak.lock());
+        if (!self || !active) return;
+        Click();
+        self->videoBusy_ = true;
+      },
+      [weak, type = Type()](bool success) {
+        auto self = std::static_pointer_cast<NewYearActivityUI>(weak.lock());
+        if (self) self->videoBusy_ = false;
+        // Only a finished video doubles the card, also when the page has closed meanwhile.
+        if (!success) return;
+        RewardServices()->AddVideoPlayTimes();
+        SkinServices()->AddVideoPlayNum();
+        if (auto* fest = Festival(type)) fest->GetCurLoadReward(true);
+        if (!self) return;
+        self->RefreshCardButtons();
+        FestivialActivityUICtrl::Instance().RefreshRewardItems();
+      });
   UIExtension::AddClick(Get("btnChallengCup"), on([](NewYearActivityUI& s) { s.Challenge(true); }));
   UIExtension::AddClick(Get("btnChallengBg"), on([](NewYearActivityUI& s) { s.Challenge(false); }));
 }
 
-void NewYearActivityUI::TakeCard(bool doubled) {
+void NewYearActivityUI::TakeCard() {
   auto* f = Festival(Type());
   if (!f || videoBusy_) return;
   Click();
-  if (!doubled) {
-    f->GetCurLoadReward(false);
-    RefreshCardButtons();
-    FestivialActivityUICtrl::Instance().RefreshRewardItems();
-    return;
-  }
-  videoBusy_ = true;
-  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  const ActivityLevelType type = Type();
-  AdServices()->PlayVideo("FestivalCardDouble", [weak, type](bool success) {
-    auto self = std::static_pointer_cast<NewYearActivityUI>(weak.lock());
-    if (self) self->videoBusy_ = false;
-    // Only a finished video doubles the card.
-    if (!success) return;
-    if (auto* fest = Festival(type)) fest->GetCurLoadReward(true);
-    if (!self) return;
-    self->RefreshCardButtons();
-    FestivialActivityUICtrl::Instance().RefreshRewardItems();
-  });
+  f->GetCurLoadReward(false);
+  RefreshCardButtons();
+  FestivialActivityUICtrl::Instance().RefreshRewardItems();
 }
 
 void NewYearActivityUI::Challenge(bool cup) {

@@ -69,7 +69,7 @@ class NewYearActivityUI : public GameFramework::BaseUI {
 
  private:
   void Challenge(bool cup);
-  void TakeCard(bool doubled);
+  void TakeCard();
   bool videoBusy_ = false;
 };
 

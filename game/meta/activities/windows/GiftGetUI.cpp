@@ -21,6 +21,7 @@
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/settle/SettleLook.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
@@ -122,12 +123,14 @@ void GiftGetUI::OpenLater() {
         self->CloseSelf();
       }
     });
-    UIExtension::AddClick(Get<engine::Button>("btnOpenAD"), [weak] {
-      AudioCtrl::Instance().PlayAudio(kClickSound);
-      AdServices()->PlayVideo("GiftGetUI", [weak](bool ok) {
-        if (auto self = std::static_pointer_cast<GiftGetUI>(weak.lock())) self->OnVideoGift(ok);
-      });
-    });
+    ListenLevelVideoBtn(
+        Get<engine::Button>("btnOpenAD"), "GiftGetUI",
+        [](bool active) {
+          if (active) AudioCtrl::Instance().PlayAudio(kClickSound);
+        },
+        [weak](bool ok) {
+          if (auto self = std::static_pointer_cast<GiftGetUI>(weak.lock())) self->OnVideoGift(ok);
+        });
   }
   Show(*this, "btnOpen", true);
 }

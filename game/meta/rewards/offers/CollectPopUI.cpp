@@ -18,6 +18,7 @@
 #include "game/screens/level/TipUI.h"
 #include "game/screens/home/DiamomdRewardGetUI.h"
 #include "game/screens/level/LevelPopIn.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
@@ -91,7 +92,15 @@ void CollectPopUIBase::OnShowAnimOver() {
     PlayClick();
     UtilityHelper::ShowTips<TipUI>(LangConfigHelper::Instance().SkinUI_LackCoinTip());
   });
-  UIExtension::AddClick(Get<engine::Button>("btnGetAD"), on(&CollectPopUIBase::OnVideoClick));
+  ListenLevelVideoBtn(
+      Get<engine::Button>("btnGetAD"), VideoLabel(),
+      [weak](bool active) {
+        auto self = std::static_pointer_cast<CollectPopUIBase>(weak.lock());
+        if (self && active) self->OnVideoClick();
+      },
+      [weak](bool ok) {
+        if (auto self = std::static_pointer_cast<CollectPopUIBase>(weak.lock())) self->OnVideoResult(ok);
+      });
   UIExtension::AddClick(Get("texNoGet"), on(&CollectPopUIBase::OnDecline));
 }
 
@@ -124,10 +133,6 @@ void CollectPopUIBase::OnVideoClick() {
   if (b && !b->interactable()) return;
   PlayClick();
   if (LocksForVideo()) SetButtonsEnabled(false);
-  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  AdServices()->PlayVideo(VideoLabel(), [weak](bool ok) {
-    if (auto self = std::static_pointer_cast<CollectPopUIBase>(weak.lock())) self->OnVideoResult(ok);
-  });
 }
 
 void CollectPopUIBase::OnVideoResult(bool watched) {

@@ -27,6 +27,7 @@
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -329,22 +330,23 @@ void EvDayRewardUI::OpenLater() {
   BaseUI::OpenLater();
   std::weak_ptr<BaseUI> weak = weak_from_this();
   auto self = [weak] { return std::static_pointer_cast<EvDayRewardUI>(weak.lock()); };
-  UIExtension::AddClick(Get<engine::Button>("btnAddGiftAD"), [self] {
-    auto s = self();
-    auto* b = s ? s->Get<engine::Button>("btnAddGiftAD") : nullptr;
-    if (!b || !b->interactable()) return;
-    PlayClick();
-    s->ShowInfo(false);
-    AdServices()->PlayVideo("EvDayRewardUI", [self](bool ok) {
-      auto s2 = self();
-      if (!ok || !s2) return;
-      RewardServices()->AddVideoPlayTimes();
-      SkinServices()->AddVideoPlayNum();
-      Show(*s2, "objAddGiftAD", false);
-      Show(*s2, "texNoAdd", false);
-      ++EvDayRewardUICtrl::Instance().curHasSelectTimes;  // one more pick
-    });
-  });
+  ListenLevelVideoBtn(
+      Get<engine::Button>("btnAddGiftAD"), "EvDayRewardUI",
+      [self](bool active) {
+        auto s = self();
+        if (!s || !active) return;
+        PlayClick();
+        s->ShowInfo(false);
+      },
+      [self](bool ok) {
+        auto s = self();
+        if (!ok || !s) return;
+        RewardServices()->AddVideoPlayTimes();
+        SkinServices()->AddVideoPlayNum();
+        Show(*s, "objAddGiftAD", false);
+        Show(*s, "texNoAdd", false);
+        ++EvDayRewardUICtrl::Instance().curHasSelectTimes;  // one more pick
+      });
   UIExtension::AddClick(Get<engine::Button>("btnGetGift"), [self] {
     PlayClick();
     if (auto s = self()) {

@@ -18,6 +18,7 @@
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/HomeScreenSize.h"
 #include "game/screens/level/LevelPopIn.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "game/screens/level/settle/SettleHome.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -100,15 +101,17 @@ void SavePortUI::OpenLater() {
       if (auto s = weak.lock()) s->CloseSelf();
     });
     const auto video = [&](const char* button, void (SavePortUI::*act)()) {
-      UIExtension::AddClick(self->Get<engine::Button>(button), [weak, button, act] {
-        PlayClick();
-        AdServices()->PlayVideo(button, [weak, act](bool ok) {
-          auto s = std::static_pointer_cast<SavePortUI>(weak.lock());
-          if (!ok || !s) return;
-          Watched();
-          ((*s).*act)();
-        });
-      });
+      ListenLevelVideoBtn(
+          self->Get<engine::Button>(button), button,
+          [](bool active) {
+            if (active) PlayClick();
+          },
+          [weak, act](bool ok) {
+            auto s = std::static_pointer_cast<SavePortUI>(weak.lock());
+            if (!ok || !s) return;
+            Watched();
+            ((*s).*act)();
+          });
     };
     video("btnBuyFillAD", &SavePortUI::GetCurSavePortCoin);
     video("btnBuyOpenAD", &SavePortUI::GetCurSavePortCoin);

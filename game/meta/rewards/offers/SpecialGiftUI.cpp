@@ -19,6 +19,7 @@
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -129,15 +130,14 @@ void SpecialGiftUI::OpenLater() {
     UIExtension::AddClick(self->Get<engine::Button>("btnCoinGet"), [weak] {
       if (auto s = std::static_pointer_cast<SpecialGiftUI>(weak.lock())) s->OnCoinGet();
     });
-    UIExtension::AddClick(self->Get<engine::Button>("btnAdGet"), [weak] {
-      auto s = std::static_pointer_cast<SpecialGiftUI>(weak.lock());
-      auto* b = s ? s->Get<engine::Button>("btnAdGet") : nullptr;
-      if (!b || !b->interactable()) return;
-      PlayClick();
-      AdServices()->PlayVideo("SpecialGiftUI", [weak](bool ok) {
-        if (auto s2 = std::static_pointer_cast<SpecialGiftUI>(weak.lock())) s2->OnVideoGift(ok);
-      });
-    });
+    ListenLevelVideoBtn(
+        self->Get<engine::Button>("btnAdGet"), "SpecialGiftUI",
+        [](bool active) {
+          if (active) PlayClick();
+        },
+        [weak](bool ok) {
+          if (auto s = std::static_pointer_cast<SpecialGiftUI>(weak.lock())) s->OnVideoGift(ok);
+        });
     UIExtension::AddClick(self->Get<engine::Button>("btnExit"), [weak] {
       PlayClick();
       RefreshHomeEntry();

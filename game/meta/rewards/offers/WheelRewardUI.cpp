@@ -18,6 +18,7 @@
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "game/screens/level/TipUI.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/startup/process/ProcessControl.h"
@@ -221,7 +222,15 @@ void WheelRewardUI::OnWheelLoaded() {
       };
     };
     UIExtension::AddClick(Get<engine::Button>("btnStart"), on(&WheelRewardUI::OnStart));
-    UIExtension::AddClick(Get<engine::Button>("btnStarAD"), on(&WheelRewardUI::OnVideoClick));
+    ListenLevelVideoBtn(
+        Get<engine::Button>("btnStarAD"), "WheelRewardUI",
+        [weak](bool active) {
+          auto self = std::static_pointer_cast<WheelRewardUI>(weak.lock());
+          if (self && active) self->OnVideoClick();
+        },
+        [weak](bool ok) {
+          if (auto self = std::static_pointer_cast<WheelRewardUI>(weak.lock())) self->OnVideoResult(ok);
+        });
     UIExtension::AddClick(Get<engine::Button>("btnStarADGray"), [] {
       PlayClick();
       UtilityHelper::ShowTips<TipUI>(LangConfigHelper::Instance().wheelTip03());
@@ -280,10 +289,6 @@ void WheelRewardUI::OnVideoClick() {
   if ((b && !b->interactable()) || WheelRewardUICtrl::Instance().isSpinning()) return;
   Lock(true);
   PlayClick();
-  std::weak_ptr<BaseUI> weak = weak_from_this();
-  AdServices()->PlayVideo("WheelRewardUI", [weak](bool ok) {
-    if (auto self = std::static_pointer_cast<WheelRewardUI>(weak.lock())) self->OnVideoResult(ok);
-  });
 }
 
 void WheelRewardUI::OnVideoResult(bool watched) {

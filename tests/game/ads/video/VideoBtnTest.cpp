@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
 #include "engine/ui/PointerEventData.h"
@@ -233,6 +237,44 @@ TEST_F(VideoBtn, TheShippedTableLoadsAndADuplicateKeepsTheFirstRow) {
   EXPECT_EQ(five->VideFlag, VideFlag::Flag3);
   EXPECT_EQ(ErrorsWith("表[视频表]中有相同键(5)"), 1);
   EXPECT_EQ(VideoBtnManager::GetVideoBtnData(6), nullptr);  // a flag out of range drops the row
+}
+
+// A layout's video button is the only button of its object, or one tap reaches
+// a plain button too and plays a second video past the cool-downs and reports;
+// and it names a row of the shipped table, or it hides itself.
+TEST_F(VideoBtn, EveryShippedVideoButtonIsItsObjectsOnlyButtonWithARow) {
+  VideoBtnManager::ResetLoadState();
+  GameFramework::ConfigRead::SetConfigRes(
+      std::make_unique<GameFramework::FolderConfigSource>(foundation_test::ContentConfigDir()));
+  namespace fs = std::filesystem;
+  int buttons = 0;
+  for (const auto& e : fs::recursive_directory_iterator(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/UI")) {
+    if (!e.path().string().ends_with(".prefab.json")) continue;
+    std::ifstream in(e.path());
+    const auto layout = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_FALSE(layout.is_discarded()) << e.path();
+    std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& node) {
+      int video = 0, plain = 0, id = 0;
+      for (const auto& c : node.value("components", nlohmann::json::array())) {
+        const std::string type = c.value("type", "");
+        if (type == "UIVideoBtn") {
+          ++video;
+          id = c.value("videoID", 0);
+        } else if (type == "Button" || type == "ZanthVideoBtn") {
+          ++plain;
+        }
+      }
+      if (video) {
+        ++buttons;
+        const std::string where = e.path().filename().string() + " " + node.value("name", "");
+        EXPECT_EQ(video + plain, 1) << where << ": one tap, one button";
+        EXPECT_NE(VideoBtnManager::GetVideoBtnData(id), nullptr) << where << ": video id " << id;
+      }
+      for (const auto& child : node.value("children", nlohmann::json::array())) walk(child);
+    };
+    walk(layout);
+  }
+  EXPECT_GT(buttons, 20) << "the layouts' video buttons were found";
 }
 
 }  // namespace

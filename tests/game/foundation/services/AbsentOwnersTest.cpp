@@ -68,6 +68,9 @@ TEST_F(AbsentOwners, TheDebugOverlayRunsNoTestFunctionAndSaysSo) {
   overlay.AddDebugFunction("cheat", [&](const std::string&) { ran = true; });
   EXPECT_FALSE(ran);
   EXPECT_TRUE(Logged("test function not listed: cheat"));
+  overlay.ShowOverlay(true);
+  EXPECT_FALSE(overlay.OverlayExists());
+  EXPECT_FALSE(overlay.OverlayShown()) << "there is nothing to show";
 }
 
 TEST_F(AbsentOwners, NoPatchingEndsAFlowAtOnceWithNothingAdopted) {

@@ -5,7 +5,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/board/control/AdjustToolMono.h"
+#include "framework/GameFrameEntry.h"
 #include "game/startup/process/ProcessControl.h"
+#include "ui/lang/LangModule.h"
 
 namespace hometest {
 namespace {
@@ -150,23 +152,28 @@ TEST_F(HomeMap, EachNodeShowsTheBadgeAndEffectOfItsLevelsDifficulty) {
   d.isOpenWaterMask = true;
   d.isMergeDiffLvFlag = false;
   cur = max = 4;
-  diffs = {{2, 1}, {3, 3}, {4, 2}, {5, 4}};
+  diffs = {{2, 1}, {3, 3}, {4, 2}, {5, 4}, {6, 8}};
   auto home = OpenHub();
   auto& ctrl = HomeMenuUICtrl::Instance();
   struct Case {
     int level;
-    const char* effect;  // nullptr: no badge at all
-  } cases[] = {{1, nullptr}, {2, "objDiffEff"}, {3, "objMaskEff"}, {4, "objSuperDiffEff"}, {5, "objMutliDiffEff"}};
+    bool badge;
+    const char* effect;  // nullptr: none
+  } cases[] = {{1, false, nullptr},          {2, true, "objDiffEff"},      {3, true, "objMaskEff"},
+               {4, true, "objSuperDiffEff"}, {5, true, "objMutliDiffEff"}, {6, true, nullptr}};
   for (const auto& c : cases) {
     auto* node = ctrl.GetHomeLevelItemCtrlByIndex(c.level);
     ASSERT_NE(node, nullptr) << c.level;
     auto* view = node->view();
-    EXPECT_EQ(view->Shown("objDifficult"), c.effect != nullptr) << "level " << c.level;
+    EXPECT_EQ(view->Shown("objDifficult"), c.badge) << "level " << c.level;
     for (const char* e : {"objDiffEff", "objSuperDiffEff", "objMaskEff", "objMutliDiffEff", "objFifWaterEff"})
       EXPECT_EQ(view->Shown(e), c.effect && std::string(e) == c.effect) << "level " << c.level << " " << e;
   }
   auto text = [&](int level) { return ctrl.GetHomeLevelItemCtrlByIndex(level)->view()->Get<engine::Text>("txt_difficult")->text(); };
   EXPECT_NE(text(2), text(4)) << "hard and very hard read apart";
+  // A timed level reads as timed on the ball line's timed badge.
+  auto* lang = GameFramework::GameFrameEntry::HaveModule<GameFramework::LangModule>();
+  EXPECT_EQ(text(6), lang ? lang->Get("Home_Diff07") : "Home_Diff07");
   d = saved;
 }
 

@@ -12,6 +12,7 @@
 #include "game/foundation/config/SwitchTables.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
+#include "game/foundation/services/DebugServices.h"
 #include "game/board/core/LevelDataRecoder.h"
 #include "game/level/ILevelBoard.h"
 #include "game/screens/home/FreshPlayerActivities.h"
@@ -41,6 +42,7 @@ class SettingsInLevel : public HubStage {
     if (!SkinServices().IsInstalled()) SkinServices().Install(std::make_unique<NoSkins>());
     LevelControl::I()->SetCurLevelIndex(2);
     LevelControl::I()->SetCurMaxLevelIndex(2);
+    if (!Tolvane::DebugServices().IsInstalled()) Tolvane::DebugServices().Install(std::make_unique<Tolvane::NoDebugOverlay>());
   }
   std::shared_ptr<GameFramework::BaseUI> OpenSettings(int placement, const char* layout = "NewSettingUI") {
     auto s = ui->Open("Tolvane.UI.MainMenu", layout, {placement});
@@ -146,6 +148,38 @@ TEST_F(SettingsInLevel, TheOlderLayoutSlidesItsSwitchesUnderTheSameRules) {
   EXPECT_TRUE(LevelControl::I()->CurIsBlindlessModel());
   EXPECT_TRUE(on("imgBlindlessModeOff"));
   LevelControl::I()->SetCurIsBlindlessModel(false);
+}
+
+// The older layout's debug switch shows and hides the overlay's object and
+// names what a press does next; without an overlay it does nothing.
+TEST_F(SettingsInLevel, TheOlderLayoutsDebugSwitchShowsAndHidesTheOverlay) {
+  struct Overlay : Tolvane::NoDebugOverlay {
+    bool exists = true, shown = true;
+    bool OverlayExists() override { return exists; }
+    bool OverlayShown() override { return shown; }
+    void ShowOverlay(bool on) override { shown = on; }
+  };
+  auto owned = std::make_unique<Overlay>();
+  Overlay* overlay = owned.get();
+  Tolvane::DebugServices().Install(std::move(owned));
+  ProcessControl::I()->isVideoStickModel = true;
+  auto s = OpenSettings(2, "SettingUI");
+  ASSERT_NE(s, nullptr);
+  ASSERT_TRUE(Shown(*s, "btnGM_swift"));
+  auto label = [&] { return s->Get<engine::Text>("texGM_S")->text(); };
+  auto press = [&] { s->Get<engine::Button>("btnGM_swift")->onClick.Invoke(); };
+  EXPECT_EQ(label(), "隐藏GM");
+  press();
+  EXPECT_FALSE(overlay->shown);
+  EXPECT_EQ(label(), "显示GM");
+  press();
+  EXPECT_TRUE(overlay->shown);
+  EXPECT_EQ(label(), "隐藏GM");
+  overlay->exists = false;
+  press();
+  EXPECT_TRUE(overlay->shown) << "no overlay: nothing to switch";
+  Tolvane::DebugServices().Install(std::make_unique<Tolvane::NoDebugOverlay>());
+  ProcessControl::I()->isVideoStickModel = false;
 }
 
 TEST_F(SettingsInLevel, TheOlderLayoutsSliderAppliesTheWholeFactor) {
