@@ -10,7 +10,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/CLog.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/services/PuzzleServices.h"
@@ -18,6 +21,7 @@
 #include "game/meta/ranks/RankList_insrtUICtrl.h"
 #include "game/meta/rewards/TaskControl.h"
 #include "game/screens/level/LevelPopIn.h"
+#include "game/screens/widgets/BgSkinView.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -68,18 +72,20 @@ class AchievementItemsKeeper final : public engine::Behaviour {
 };
 }  // namespace
 
-AchievementUI::AchievementUI() {
+AchievementUI::AchievementUI() : rankNamesTimer_(TimeType::EverySec_Engine, true) {
   UINode = GameFramework::EUINode::UIWindow;
   OpenAnim = CloseAnim = GameFramework::EUIAnim::None;
   onTaskList_ = GameFramework::MsgDispatcher::EventHandler::Bind(this, &AchievementUI::OnTaskListShow);
   onRedPoint_ = GameFramework::MsgDispatcher::EventHandler::Bind(this, &AchievementUI::OnTaskRedPoint);
   onPoints_ = GameFramework::MsgDispatcher::EventHandler::Bind(this, &AchievementUI::OnAchiPointShow);
+  pointerFrame_ = GameFramework::UpdateManager::UpdateHandle::Bind(this, &AchievementUI::OnPointerFrame);
 }
 
 AchievementUI::~AchievementUI() {
   GameFramework::MsgDispatcher::RemoveEventListener("RefreshTaskListShow", onTaskList_);
   GameFramework::MsgDispatcher::RemoveEventListener("RrfreshTaskRedPointShow", onRedPoint_);
   GameFramework::MsgDispatcher::RemoveEventListener("RefreshAchiPointShow", onPoints_);
+  GameFramework::UpdateManager::RemoveHandle(pointerFrame_);
 }
 
 void AchievementUI::Register() { GameFramework::UIScreenRegistry::Register<AchievementUI>(); }
@@ -161,6 +167,9 @@ void AchievementUI::Awake() {
           if (auto s = std::static_pointer_cast<AchievementUI>(weak.lock())) s->RefreshAchiPoint();
         });
   }
+  BgSkinView::Follow(shared_from_this(), "AchievementUI.RefreshBgSkin", [](GameFramework::BaseUI& s) {
+    if (auto* root = s.gameObject()) BgSkinView::ChangeSkins(GameFramework::BgSkinChange::Gather(*root));
+  });
   GameFramework::MsgDispatcher::AddEventListener("RefreshTaskListShow", onTaskList_);
   GameFramework::MsgDispatcher::AddEventListener("RrfreshTaskRedPointShow", onRedPoint_);
   GameFramework::MsgDispatcher::AddEventListener("RefreshAchiPointShow", onPoints_);
@@ -216,8 +225,55 @@ void AchievementUI::Refresh() {
   SetActive(Get("LableBtnsObj"), IsShowRankPage());
   OnPageChanged(static_cast<int>(Ctl().pageName));
   OnRewardPageChanged(static_cast<int>(Ctl().rewardPage));
+  if (auto* root = gameObject()) BgSkinView::ChangeSkins(GameFramework::BgSkinChange::Gather(*root));
   LoadCurPage();
   RefreshAchiPoint();
+  LayoutRankPage();
+}
+
+// The rank page's heights and, with the achievement ranks, its two list tabs
+// (the task list moves down under the taller point panel).
+void AchievementUI::LayoutRankPage() {
+  auto* pager = Get<GameFramework::NorSliderScrollRect>("ScrollAchiPage");
+  const float pageH = pager && pager->viewport() ? pager->viewport()->rect().height : 0;
+  const bool archRank = Process().isOpenArchRank;
+  if (auto* list = Get<GameFramework::VerticalLayout_M>("RankContent")) list->topGap = archRank ? 55 : 14;
+  for (const char* n : {"btnRankLabel", "btnArchiRankLabel"}) SetActive(Get(n), archRank);
+  float bgLess = 28;
+  if (archRank) {
+    if (auto* tasks = RectOf("TaskScrollView")) tasks->SetOffsetMax({tasks->offsetMax().x, tasks->offsetMax().y - 70});
+    ShowRankList(true);
+    bgLess += 50;
+  }
+  const float rankH = std::min(pageH, 1572.0f);
+  if (auto* bg = RectOf("RankScrollViewObjBg"); bg && rankH > 0) bg->SetOffsetMax({bg->offsetMax().x, -(pageH - rankH + bgLess)});
+}
+
+void AchievementUI::ShowRankList(bool level) {
+  SetActive(Get("RankContent"), level);
+  SetActive(Get("imgSelectRank"), level);
+  SetActive(Get("imgNoSelectArchiRank"), level);
+  SetActive(Get("ArchieveRankContent"), !level);
+  SetActive(Get("imgSelectArchiRank"), !level);
+  SetActive(Get("imgNoSelectRank"), !level);
+  if (auto* view = Get<engine::ScrollRect>("RankScrollView")) {
+    view->SetContent(RectOf(level ? "RankContent" : "ArchieveRankContent"));
+    view->StopMovement();
+    if (auto* list = view->content()) list->SetAnchoredPosition({list->anchoredPosition().x, 0});
+  }
+}
+
+int AchievementUI::RankPageIndex() const {
+  return (IsShowTaskPage() ? 1 : 0) + (IsShowRewardPage() ? 1 : 0) + 1;
+}
+
+// While the pointer is held, the three pages draw by their rules (a drag of
+// the pager shows its neighbours).
+void AchievementUI::OnPointerFrame() {
+  if (!engine::Input::GetMouseButton(0)) return;
+  SetActive(Get("RankScrollViewObj"), IsShowRankPage());
+  SetActive(Get("AchiScrollViewObj"), IsShowTaskPage());
+  SetActive(Get("RewardScrollViewObj"), IsShowRewardPage());
 }
 
 void AchievementUI::OpenLater() {
@@ -247,8 +303,17 @@ void AchievementUI::OpenLater() {
   }));
   UIExtension::AddClick(Get<engine::Button>("RankLableButton"), on([slide](AchievementUI& s) {
     s.LoadRankItems();
-    slide(s, (s.IsShowTaskPage() ? 1 : 0) + (s.IsShowRewardPage() ? 1 : 0) + 1);
+    slide(s, s.RankPageIndex());
   }));
+  // The achievement rank under the points opens the achievement rank list.
+  UIExtension::AddClick(Get<engine::Button>("CurAchiRankText"), on([slide](AchievementUI& s) {
+    s.LoadRankItems();
+    slide(s, s.RankPageIndex());
+    s.ShowRankList(false);
+  }));
+  UIExtension::AddClick(Get<engine::Button>("btnRankLabel"), on([](AchievementUI& s) { s.ShowRankList(true); }));
+  UIExtension::AddClick(Get<engine::Button>("btnArchiRankLabel"), on([](AchievementUI& s) { s.ShowRankList(false); }));
+  if (IsShowRankPage()) GameFramework::UpdateManager::AddHandle(pointerFrame_);
   UIExtension::AddClick(Get<engine::Button>("SpuzzleRewardButton"), on([](AchievementUI& s) {
     s.LoadRewardItems(false);
     s.OnRewardPageChanged(1);
@@ -281,6 +346,9 @@ void AchievementUI::CloseBefore() {
   GameFramework::MsgDispatcher::RemoveEventListener("RefreshTaskListShow", onTaskList_);
   GameFramework::MsgDispatcher::RemoveEventListener("RrfreshTaskRedPointShow", onRedPoint_);
   GameFramework::MsgDispatcher::RemoveEventListener("RefreshAchiPointShow", onPoints_);
+  GameFramework::UpdateManager::RemoveHandle(pointerFrame_);
+  rankNamesTimer_.RemoveTimeCount();
+  BgSkinView::Unfollow("AchievementUI.RefreshBgSkin");
 }
 
 // A screen dropped without closing (the game quitting) gives its items back too.
@@ -333,7 +401,9 @@ void AchievementUI::LoadRankItems() {
   if (rankLoaded_ || !IsShowRankPage()) return;
   rankLoaded_ = true;
   auto& ranks = RankList_insrtUICtrl::Instance();
+  GameFramework::CLog::Log("LoadRankItems:" + std::string(rankLoaded_ ? "True" : "False"));
   ranks.UpdateStaticRankAIName();
+  rankNamesTimer_.AddTimeCount(nullptr, nullptr, [] { RankList_insrtUICtrl::Instance().CheckUpdateStaticRankAIName(); });
   ranks.InitRankList(RectOf("RankContent"));
   if (Process().isOpenArchRank) {
     ranks.UpdateStaticRankAIName_Archi();
