@@ -224,7 +224,12 @@ void AchievementBoxItem::Recycle() {
 
 // ---- a year of rewards
 
-RewardYearItem::RewardYearItem(engine::GameObject* go) { InstantiateNoNewItem(go); }
+RewardYearItem::RewardYearItem(engine::GameObject* go) {
+  InstantiateNoNewItem(go);
+  // The cells' grid is set up here: the layout holds a plain rectangle.
+  if (auto* content = Get("objContent"); content && !content->GetComponent<GameFramework::GridLayout_M>())
+    content->AddComponent<GameFramework::GridLayout_M>();
+}
 
 RewardYearItem::~RewardYearItem() = default;
 

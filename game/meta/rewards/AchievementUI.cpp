@@ -475,9 +475,11 @@ void AchievementUI::OnAchiPointShow(const GameFramework::ArgList& args) {
 }
 
 void AchievementUI::OnTaskRedPoint(const GameFramework::ArgList& args) {
-  if (!IsShowTaskPage()) return;
+  // A task machine ending with the game finds the screen's objects gone.
+  const auto it = objectList().find("AchiRedReportDotObj");
+  if (!IsShowTaskPage() || IsDisposed() || it == objectList().end() || !it->second) return;
   const bool* on = args.empty() ? nullptr : std::any_cast<bool>(&args[0]);
-  if (on) SetActive(Get("AchiRedReportDotObj"), *on);
+  if (on) SetActive(it->second.Get(), *on);
 }
 
 void AchievementUI::OnTaskListShow(const GameFramework::ArgList&) { Ctl().UpdateTaskListShow(); }

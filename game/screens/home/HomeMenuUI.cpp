@@ -79,7 +79,10 @@ HomeMenuUI::~HomeMenuUI() {
 }
 
 void HomeMenuUI::ShowTaskDot(bool on) {
-  if (auto* dot = Find("AchiTaskRedReportDotObj")) dot->SetActive(on);
+  // A task machine ending with the game finds the hub's objects gone.
+  const auto it = objectList().find("AchiTaskRedReportDotObj");
+  if (IsDisposed() || it == objectList().end() || !it->second) return;
+  it->second.Get()->SetActive(on);
 }
 
 void HomeMenuUI::InitializeComponent() {

@@ -1,6 +1,7 @@
 #include "game/meta/puzzles/views/RewardSPuzzleShow.h"
 
 #include <cmath>
+#include <functional>
 
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +28,20 @@ constexpr int kClickSound = 1101;
 constexpr float kMonthW = 180, kMonthH = 222, kMonthIconH = 164, kMonthDateY = -204;
 void SetText(engine::GameObject* go, const std::string& s) {
   if (auto* t = go ? go->GetComponent<engine::Text>() : nullptr) t->SetText(s);
+}
+// A picture that arrived fills its box, hangs from the cell's top and shows.
+std::function<void(engine::Texture2D*)> ShowArrived(engine::GameObject* icon, float w, float h) {
+  return [iconRef = engine::Ref<engine::GameObject>(icon), w, h](engine::Texture2D* tex) {
+    auto* go = iconRef.Get();
+    auto* img = go ? go->GetComponent<engine::RawImage>() : nullptr;
+    if (!img || !tex) return;
+    img->SetTexture(tex);
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) {
+      rt->SetSizeDelta({w, h});
+      rt->SetAnchoredPosition({0, -h / 2});
+    }
+    go->SetActive(true);
+  };
 }
 void Place(engine::GameObject* go, float y) {
   if (auto* rt = go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr) rt->SetAnchoredPosition({0, y});
@@ -86,20 +101,9 @@ void RewardSPuzzleShow::SetData_M(std::shared_ptr<ChapterData_S> chapter) {
   }
   const auto& t = c.getTimeDateTime;
   SetText(Child("texGetTime"), "<color=\"#6D69A1\">" + UI::MainMenu::DiamondPuzzleUI::DayStrDot({t.Year(), t.Month(), t.Day()}) + "</color>");
-  engine::Ref<engine::GameObject> iconRef(icon);
   auto* ctrl = SpuzzleLevelControl::I();
   ctrl->RemoveTexCallBack(texKey_);
-  texKey_ = ctrl->LoadTex(chapterData, [iconRef](engine::Texture2D* tex) {
-    auto* go = iconRef.Get();
-    auto* img = go ? go->GetComponent<engine::RawImage>() : nullptr;
-    if (!img || !tex) return;
-    img->SetTexture(tex);
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) {
-      rt->SetSizeDelta({iconWidth, iconHeight});
-      rt->SetAnchoredPosition({0, -iconHeight / 2});
-    }
-    go->SetActive(true);
-  });
+  texKey_ = ctrl->LoadTex(chapterData, ShowArrived(icon, iconWidth, iconHeight));
   // A collected picture opens large.
   if (icon)
     GameFramework::UIExtension::AddClick(icon, [chapter = chapterData] {
@@ -118,18 +122,7 @@ void RewardSPuzzleShow::SetData(std::shared_ptr<ChapterData> chapter) {
   if (!onlineChapter) return;
   SetText(Child("texSpuzzleName"), LangSource::Get(onlineChapter->tolvaneNameKey));
   SetText(Child("texGetTime"), onlineChapter->GetDayStr_Dot(true));
-  engine::Ref<engine::GameObject> iconRef(icon);
-  onlineTexKey_ = onlineChapter->LoadTex([iconRef](engine::Texture2D* tex) {
-    auto* go = iconRef.Get();
-    auto* img = go ? go->GetComponent<engine::RawImage>() : nullptr;
-    if (!img || !tex) return;
-    img->SetTexture(tex);
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) {
-      rt->SetSizeDelta({iconWidth, iconHeight});
-      rt->SetAnchoredPosition({0, -iconHeight / 2});
-    }
-    go->SetActive(true);
-  });
+  onlineTexKey_ = onlineChapter->LoadTex(ShowArrived(icon, iconWidth, iconHeight));
   if (icon)
     GameFramework::UIExtension::AddClick(icon, [chapter = onlineChapter] {
       AudioCtrl::Instance().PlayAudio(kClickSound);
@@ -152,18 +145,7 @@ void RewardSPuzzleShow::SetData(int y, int m) {
     if (auto* plat = Child("objPlat")) plat->SetActive(std::abs(rt->anchoredPosition().x - rt->rect().width / 2) < 0.5f);
   SetText(date, LangConfigHelper::Instance().GetMonthLang(m, true));
   const bool won = RewardYearItem::TrophyMonthIsCom(y, m);
-  engine::Ref<engine::GameObject> iconRef(icon);
-  TrophyChall_insertUICtrl::Instance().LoadTrophyImg(won ? m : m + 100, [iconRef](engine::Texture2D* tex) {
-    auto* icon = iconRef.Get();
-    auto* img = icon ? icon->GetComponent<engine::RawImage>() : nullptr;
-    if (!img || !tex) return;
-    img->SetTexture(tex);
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(&icon->transform())) {
-      rt->SetSizeDelta({kMonthW, kMonthIconH});
-      rt->SetAnchoredPosition({0, -kMonthIconH / 2});
-    }
-    icon->SetActive(true);
-  });
+  TrophyChall_insertUICtrl::Instance().LoadTrophyImg(won ? m : m + 100, ShowArrived(icon, kMonthW, kMonthIconH));
   GameFramework::UIExtension::AddClick(go, [y, m] { RewardYearItem::OnTrophyMonthClick(y, m); });
 }
 
