@@ -398,10 +398,10 @@ void AchievementUI::ShowRewardPage(RewardPageName page) {
 }
 
 void AchievementUI::LoadRankItems() {
+  GameFramework::CLog::Log("LoadRankItems:" + std::string(rankLoaded_ ? "True" : "False"));
   if (rankLoaded_ || !IsShowRankPage()) return;
   rankLoaded_ = true;
   auto& ranks = RankList_insrtUICtrl::Instance();
-  GameFramework::CLog::Log("LoadRankItems:" + std::string(rankLoaded_ ? "True" : "False"));
   ranks.UpdateStaticRankAIName();
   rankNamesTimer_.AddTimeCount(nullptr, nullptr, [] { RankList_insrtUICtrl::Instance().CheckUpdateStaticRankAIName(); });
   ranks.InitRankList(RectOf("RankContent"));
