@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Texture2D.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/services/TestResets.h"
@@ -24,6 +26,9 @@
 #include "game/meta/rewards/TaskControl.h"
 #include "game/meta/rewards/TaskManager.h"
 #include "game/meta/rewards/TaskRewards.h"
+#include "game/meta/skins/NewSkinData.h"
+#include "game/meta/skins/NewSkinUIControl.h"
+#include "game/meta/skins/NewSkinUIData.h"
 #include "game/startup/process/ProcessControl.h"
 #include "tests/game/board/picture/PackedArt.h"
 #include "tests/game/screens/home/HomeStage.h"
@@ -245,6 +250,36 @@ TEST_F(AchievementScreenTest, ClosingWhileItemsLoadReturnsTheLateOnesAndStopsLoa
   EXPECT_EQ(ctl.achievementBoxItems.size(), 4u);
   again->CloseSelf();
   Frames(5);
+}
+
+// A tube skin's reward pop-up shows the skin's task icon once it is loaded.
+TEST_F(AchievementScreenTest, ATubeSkinRewardShowsTheSkinsTaskIcon) {
+  Tolvane::ProcessControl::I()->curProcessData.isOpenPlayerInfo = false;
+  Tolvane::RegisterSkinDataManagers();
+  Tolvane::RegisterSkinUIDataManagers();
+  GameFramework::DataManagerPool::Instance().OnInit();
+  // The game starts the skin holder before the tasks, which read it.
+  TaskControl::ResetInstance();
+  Tolvane::NewSkinUIControl::I()->OnInit();
+  TaskControl::I()->OnInit();
+  std::vector<std::string> asked;
+  engine::Texture2D picture(64, 64, "cup_task_test");
+  Tolvane::NewSkinUIControl::I()->pictures.loadTexture = [&](const std::string& path, std::function<void(engine::Object*)> done) {
+    asked.push_back(path);
+    done(&picture);
+  };
+  ASSERT_TRUE(GetTaskRewardUI::Open(7, 0, 2, false));
+  Frames(30);
+  auto pop = RewardPop();
+  ASSERT_NE(pop, nullptr);
+  auto* icon = pop->Get<engine::Image>("RewardIconImg");
+  ASSERT_NE(icon, nullptr);
+  EXPECT_TRUE(icon->gameObject().activeSelf()) << "the icon shows once its picture came";
+  EXPECT_NE(icon->sprite(), nullptr);
+  EXPECT_EQ(asked, std::vector<std::string>{"SkinImgs/cupTask_02.png"});
+  pop->CloseSelf();
+  Frames(5);
+  Tolvane::NewSkinUIControl::I()->OnDispose();
 }
 
 }  // namespace
