@@ -88,6 +88,22 @@ AchievementUI::~AchievementUI() {
   GameFramework::UpdateManager::RemoveHandle(pointerFrame_);
 }
 
+// A pager's shown pages side by side, in their order.
+void AchievementUI::LayPagesSideBySide(GameFramework::NorSliderScrollRect& pager) {
+  auto* content = pager.content();
+  if (!content) return;
+  int k = 0;
+  for (int i = 0; i < content->childCount(); ++i) {
+    auto* page = dynamic_cast<engine::RectTransform*>(content->GetChild(i));
+    if (!page || !page->gameObject().activeSelf()) continue;
+    page->SetAnchors({0, 0}, {0, 1});
+    page->SetPivot({0, 0.5f});
+    page->SetSizeDelta({kPageW, 0});
+    page->SetAnchoredPosition({kPageW * static_cast<float>(k++), 0});
+  }
+  if (pager.viewport()) content->SetSizeDelta({kPageW * static_cast<float>(k), pager.viewport()->rect().height});
+}
+
 void AchievementUI::Register() { GameFramework::UIScreenRegistry::Register<AchievementUI>(); }
 
 engine::RectTransform* AchievementUI::RectOf(const std::string& name) const {
@@ -138,6 +154,13 @@ void AchievementUI::Awake() {
   }
   // The pager and the tab row are set up here: the layout holds rectangles.
   if (auto* view = Get("ScrollAchiPage"); view && !view->GetComponent<GameFramework::NorSliderScrollRect>()) {
+    auto* pager = view->AddComponent<GameFramework::NorSliderScrollRect>();
+    pager->SetViewport(dynamic_cast<engine::RectTransform*>(&view->transform()));
+    if (view->transform().childCount() > 0)
+      pager->SetContent(dynamic_cast<engine::RectTransform*>(view->transform().GetChild(0)));
+    pager->perPageW = kPageW;
+  }
+  if (auto* view = Get("RewardScrollView"); view && !view->GetComponent<GameFramework::NorSliderScrollRect>()) {
     auto* pager = view->AddComponent<GameFramework::NorSliderScrollRect>();
     pager->SetViewport(dynamic_cast<engine::RectTransform*>(&view->transform()));
     if (view->transform().childCount() > 0)
@@ -197,22 +220,23 @@ void AchievementUI::Refresh() {
   SetActive(Get("objLable"), both);
   SetActive(Get("SpuzzleRewardButton"), both);
   SetActive(Get("TrophyRewardButton"), both);
-  if (!both && IsShowTrophyReward())
-    if (auto* r = RectOf("TrophyRewardContent")) r->SetAnchoredPosition({-400, r->anchoredPosition().y});
+  // The inner pager: both reward kinds side by side; one kind alone is the page shown.
+  if (auto* inner = Get<GameFramework::NorSliderScrollRect>("RewardScrollView")) {
+    // Each list's page is its viewport's parent.
+    auto pageOf = [this](const char* list) -> engine::GameObject* {
+      auto* l = RectOf(list);
+      auto* viewport = l ? l->parent() : nullptr;
+      return viewport && viewport->parent() ? &viewport->parent()->gameObject() : nullptr;
+    };
+    SetActive(pageOf("RewardContent"), IsShowSpuzzleReward() || !IsShowTrophyReward());
+    SetActive(pageOf("TrophyRewardContent"), IsShowTrophyReward());
+    LayPagesSideBySide(*inner);
+    if (!both) Ctl().rewardPage = IsShowTrophyReward() ? RewardPageName::TrophyRewardPage : RewardPageName::SpuzzleRewarsPage;
+    inner->InitData(both ? static_cast<int>(Ctl().rewardPage) : 1, both ? 2 : 1);
+  }
   if (auto* pager = Get<GameFramework::NorSliderScrollRect>("ScrollAchiPage")) {
     const int pages = IsShowRankPage() ? (IsShowRewardPage() && IsShowTaskPage() ? 3 : 2) : 1;
-    // The shown pages side by side, in their order.
-    if (auto* content = pager->content()) {
-      int k = 0;
-      for (int i = 0; i < content->childCount(); ++i) {
-        auto* page = dynamic_cast<engine::RectTransform*>(content->GetChild(i));
-        if (!page || !page->gameObject().activeSelf()) continue;
-        page->SetAnchors({0, 0}, {0, 1});
-        page->SetPivot({0, 0.5f});
-        page->SetSizeDelta({kPageW, 0});
-        page->SetAnchoredPosition({kPageW * static_cast<float>(k++), 0});
-      }
-    }
+    LayPagesSideBySide(*pager);
     if (auto* go = _args.size() > 1 ? GetArg<engine::GameObject*>(1) : nullptr) pager->SetNextEventReceiver(go);
     pager->InitData(static_cast<int>(Ctl().pageName), pages);
     // The pager anchors its content at the left middle: it takes the view's height.
@@ -314,14 +338,31 @@ void AchievementUI::OpenLater() {
   UIExtension::AddClick(Get<engine::Button>("btnRankLabel"), on([](AchievementUI& s) { s.ShowRankList(true); }));
   UIExtension::AddClick(Get<engine::Button>("btnArchiRankLabel"), on([](AchievementUI& s) { s.ShowRankList(false); }));
   if (IsShowRankPage()) GameFramework::UpdateManager::AddHandle(pointerFrame_);
-  UIExtension::AddClick(Get<engine::Button>("SpuzzleRewardButton"), on([](AchievementUI& s) {
+  auto slideReward = [](AchievementUI& s, int page) {
+    if (auto* inner = s.Get<GameFramework::NorSliderScrollRect>("RewardScrollView"); inner && inner->pageCount() > 1)
+      inner->ShowPage(page, true);
+    s.OnRewardPageChanged(page);
+  };
+  UIExtension::AddClick(Get<engine::Button>("SpuzzleRewardButton"), on([slideReward](AchievementUI& s) {
     s.LoadRewardItems(false);
-    s.OnRewardPageChanged(1);
+    slideReward(s, 1);
   }));
-  UIExtension::AddClick(Get<engine::Button>("TrophyRewardButton"), on([](AchievementUI& s) {
+  UIExtension::AddClick(Get<engine::Button>("TrophyRewardButton"), on([slideReward](AchievementUI& s) {
     s.LoadRewardItems(true);
-    s.OnRewardPageChanged(2);
+    slideReward(s, 2);
   }));
+  if (auto* inner = Get<GameFramework::NorSliderScrollRect>("RewardScrollView");
+      inner && IsShowSpuzzleReward() && IsShowTrophyReward()) {
+    inner->AddAfterSlideComCallBack([weak](int page) {
+      if (auto s = std::static_pointer_cast<AchievementUI>(weak.lock())) s->OnRewardPageChanged(page);
+    });
+    inner->AddStartSlideCallBack([weak] {
+      if (auto s = std::static_pointer_cast<AchievementUI>(weak.lock())) {
+        s->LoadRewardItems(false);
+        s->LoadRewardItems(true);
+      }
+    });
+  }
   if (auto* pager = Get<GameFramework::NorSliderScrollRect>("ScrollAchiPage")) {
     pager->AddAfterSlideComCallBack([weak](int page) {
       if (auto s = std::static_pointer_cast<AchievementUI>(weak.lock())) s->OnPageChanged(page);
@@ -394,6 +435,8 @@ void AchievementUI::ShowRewardPage(RewardPageName page) {
   if (auto* pager = Get<GameFramework::NorSliderScrollRect>("ScrollAchiPage")) pager->ShowPage(IsShowTaskPage() ? 2 : 1, false);
   OnPageChanged(IsShowTaskPage() ? 2 : 1);
   LoadRewardItems(page == RewardPageName::TrophyRewardPage);
+  if (auto* inner = Get<GameFramework::NorSliderScrollRect>("RewardScrollView"); inner && inner->pageCount() > 1)
+    inner->ShowPage(static_cast<int>(page), false);
   OnRewardPageChanged(static_cast<int>(page));
 }
 

@@ -14,6 +14,10 @@
 #include "ui/core/BaseUI.h"
 #include "ui/widgets/FlyCoinAnima.h"
 
+namespace GameFramework {
+class NorSliderScrollRect;
+}
+
 namespace Tolvane::UI::MainMenu {
 
 class AchievementUI : public GameFramework::BaseUI {
@@ -56,6 +60,7 @@ class AchievementUI : public GameFramework::BaseUI {
   void OnTaskRedPoint(const GameFramework::ArgList& args);
   void OnTaskListShow(const GameFramework::ArgList& args);
   void OnPointerFrame();
+  static void LayPagesSideBySide(GameFramework::NorSliderScrollRect& pager);
   void LayoutRankPage();
   std::string Panel(const char* plain) const;
   engine::RectTransform* RectOf(const std::string& name) const;
