@@ -152,21 +152,15 @@ void AchievementUI::Awake() {
     mid->SetOffsetMin({0, 0});
     mid->SetOffsetMax({0, -top});
   }
-  // The pager and the tab row are set up here: the layout holds rectangles.
-  if (auto* view = Get("ScrollAchiPage"); view && !view->GetComponent<GameFramework::NorSliderScrollRect>()) {
-    auto* pager = view->AddComponent<GameFramework::NorSliderScrollRect>();
-    pager->SetViewport(dynamic_cast<engine::RectTransform*>(&view->transform()));
-    if (view->transform().childCount() > 0)
-      pager->SetContent(dynamic_cast<engine::RectTransform*>(view->transform().GetChild(0)));
-    pager->perPageW = kPageW;
-  }
-  if (auto* view = Get("RewardScrollView"); view && !view->GetComponent<GameFramework::NorSliderScrollRect>()) {
-    auto* pager = view->AddComponent<GameFramework::NorSliderScrollRect>();
-    pager->SetViewport(dynamic_cast<engine::RectTransform*>(&view->transform()));
-    if (view->transform().childCount() > 0)
-      pager->SetContent(dynamic_cast<engine::RectTransform*>(view->transform().GetChild(0)));
-    pager->perPageW = kPageW;
-  }
+  // The two pagers and the tab row are set up here: the layout holds rectangles.
+  for (const char* name : {"ScrollAchiPage", "RewardScrollView"})
+    if (auto* view = Get(name); view && !view->GetComponent<GameFramework::NorSliderScrollRect>()) {
+      auto* pager = view->AddComponent<GameFramework::NorSliderScrollRect>();
+      pager->SetViewport(dynamic_cast<engine::RectTransform*>(&view->transform()));
+      if (view->transform().childCount() > 0)
+        pager->SetContent(dynamic_cast<engine::RectTransform*>(view->transform().GetChild(0)));
+      pager->perPageW = kPageW;
+    }
   if (auto* row = Get("LableBtnsObj"); row && !row->GetComponent<GameFramework::MidLayoutMono>()) {
     auto* m = row->AddComponent<GameFramework::MidLayoutMono>();
     m->IsContentFix = false;
