@@ -1,7 +1,9 @@
 // Tasks on the running game: the player wins levels by taps, which completes
-// the first stage of the level chain; the task is claimed through its owner
-// (no screen lists tasks yet) and pays coins and a hint, each shown in the
-// reward pop-up, the hint first; the claim and the counters are saved.
+// the first stage of the level chain (the skin chain's first stage is complete
+// from the start) and lights the hub's achievement badge; the player taps the
+// badge's tab, each waiting task's button and each reward pop-up's button:
+// coins and a hint per task, the hint first, then the points fly to the panel;
+// the claims and the counters are saved.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -15,7 +17,7 @@
 #include "game/foundation/data/EncryptedFileHelper.h"
 #include "game/level/LevelControl.h"
 #include "game/meta/rewards/GetTaskRewardUI.h"
-#include "game/meta/rewards/TaskBase.h"
+#include "engine/ui/Text.h"
 #include "game/meta/rewards/TaskControl.h"
 #include "tests/e2e/PlayDirs.h"
 #include "ui/core/UIModule.h"
@@ -37,38 +39,43 @@ std::string ReadRecord(const fs::path& data, const std::string& key) {
 
 constexpr int kLevelStage = 101001;  // pass three levels: 50 coins and a hint
 
-// What the running game did around the claim (read in the game's process).
+// What the running game showed around the claim (read in the game's process;
+// it only looks, the driver taps).
 struct Probe {
+  bool badgeSeen = false;  // the hub's achievement badge, before the claim
   int claimedAtLevel = 0;
   int coinsBefore = 0, coinsAfter = 0;
-  int pointsAfter = 0;
-  std::vector<std::string> popUps;  // "type:count" in the order they showed
-  int shownFrames = 0;
+  int pointsShown = -1;                // the panel's points once the flight landed
+  std::vector<std::string> popUps;     // "type:count" in the order they showed
+  std::shared_ptr<GetTaskRewardUI> last;
   void Look() {
     if (!TaskControl::HasInstance() || !Tolvane::LevelControl::HasInstance()) return;
     auto* tasks = TaskControl::I();
     auto* hub = Tolvane::LevelControl::I();
-    if (claimedAtLevel == 0) {
-      Tolvane::TaskBase* task = tasks->ActiveTask(kLevelStage);
-      if (!task || !task->CheckTaskCom() || tasks->IsClaimed(kLevelStage)) return;
-      claimedAtLevel = hub->CurLevelIndex();
+    auto* m = Tolvane::UtilityHelper::UIModule();
+    if (!m) return;
+    if (!tasks->IsClaimed(kLevelStage)) {
+      if (auto home = m->GetUI("HomeMenuUI"))
+        if (auto* dot = home->Get("AchiTaskRedReportDotObj"); dot && dot->activeInHierarchy()) badgeSeen = true;
       coinsBefore = hub->CurCoinNum();
-      task->GetReward({});
-      coinsAfter = hub->CurCoinNum();
-      pointsAfter = tasks->ArchPointV();
       return;
     }
-    auto* m = Tolvane::UtilityHelper::UIModule();
-    auto pop = m ? m->GetUI<GetTaskRewardUI>() : nullptr;
-    if (!pop || !pop->IsLoadOver()) return;
-    if (++shownFrames < 20) return;  // the player reads it first
-    shownFrames = 0;
-    popUps.push_back(std::to_string(pop->itemType) + ":" + std::to_string(pop->count));
-    pop->CloseSelf();  // the player's tap on "GetButton"
+    if (claimedAtLevel == 0) claimedAtLevel = hub->CurLevelIndex();
+    auto pop = m->GetUI<GetTaskRewardUI>();
+    if (pop && pop != last && pop->IsLoadOver()) {
+      last = pop;
+      popUps.push_back(std::to_string(pop->itemType) + ":" + std::to_string(pop->count));
+      coinsAfter = hub->CurCoinNum();
+    }
+    if (auto screen = m->GetUI("AchievementUI"))
+      if (auto* fly = screen->Get("AchiPointsObj"); fly && !fly->activeInHierarchy() && !pop)
+        if (auto* t = screen->Get<engine::Text>("CurAchiPointText"); t && !t->text().empty())
+          pointsShown = std::stoi(t->text());
   }
   void Write(const fs::path& file) const {
     std::ofstream out(file);
-    out << claimedAtLevel << " " << coinsBefore << " " << coinsAfter << " " << pointsAfter << " " << popUps.size();
+    out << badgeSeen << " " << claimedAtLevel << " " << coinsBefore << " " << coinsAfter << " " << pointsShown << " "
+        << popUps.size();
     for (const auto& p : popUps) out << " " << p;
     out << "\n";
   }
@@ -76,7 +83,7 @@ struct Probe {
     Probe p;
     std::ifstream in(file);
     size_t n = 0;
-    in >> p.claimedAtLevel >> p.coinsBefore >> p.coinsAfter >> p.pointsAfter >> n;
+    in >> p.badgeSeen >> p.claimedAtLevel >> p.coinsBefore >> p.coinsAfter >> p.pointsShown >> n;
     for (size_t i = 0; i < n; ++i) {
       std::string s;
       in >> s;
@@ -86,34 +93,34 @@ struct Probe {
   }
 };
 
-TEST(TaskRoad, WinningLevelsCompletesTheLevelTaskAndClaimingItPaysWithOnePopUpPerReward) {
+TEST(TaskRoad, TheHubBadgeLeadsToTheWaitingTasksWhoseClaimsByTapsPayWithOnePopUpPerReward) {
   const fs::path dir = e2e::FreshDir("task-road");
   e2e::PlayOptions o;
   o.dataDir = (dir / "data").string();
   o.levels = 5;
   o.errorFile = (dir / "errors.txt").string();
+  o.visits = {{3, "btnRank", "tasks"}};
   auto probe = std::make_shared<Probe>();
   const fs::path probeFile = dir / "probe.txt";
   o.onFrame = [probe, probeFile](int frame) {
-    const size_t seen = probe->popUps.size();
-    const bool claimed = probe->claimedAtLevel != 0;
     probe->Look();
-    if (frame % 10 == 0 || seen != probe->popUps.size() || claimed != (probe->claimedAtLevel != 0))
-      probe->Write(probeFile);
+    if (frame % 10 == 0) probe->Write(probeFile);
   };
   e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
   E2E_ASSERT_PLAYED_TO_THE_END(play);
 
   const Probe seen = Probe::Read(probeFile);
+  EXPECT_TRUE(seen.badgeSeen) << "the hub's badge shows the waiting task";
   EXPECT_EQ(seen.claimedAtLevel, 4) << "the stage completes once level 3 is won";
-  EXPECT_EQ(seen.coinsAfter, seen.coinsBefore + 50);
-  EXPECT_EQ(seen.pointsAfter, 10);
-  EXPECT_EQ(seen.popUps, (std::vector<std::string>{"3:1", "0:50"})) << "the hint, pushed last, shows first";
+  EXPECT_EQ(seen.popUps, (std::vector<std::string>{"3:1", "0:50", "3:1", "0:50"}))
+      << "per task the hint, pushed last, shows first";
+  EXPECT_EQ(seen.coinsAfter, seen.coinsBefore + 100);
+  EXPECT_EQ(seen.pointsShown, 20) << "the points landed on the panel";
   e2e::ExpectSavesSound(dir / "data", play.result);
 
   const std::string saved = ReadRecord(dir / "data", "TaskManager");
-  EXPECT_NE(saved.find("\"curGetTaskIds\":[101001]"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("\"archPointV\":10"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"curGetTaskIds\":[101001,108001]"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("\"archPointV\":20"), std::string::npos) << saved;
 }
 
 }  // namespace

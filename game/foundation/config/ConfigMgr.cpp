@@ -144,6 +144,22 @@ void ConfigMgr::InitAfterLoad() {
 }
 
 void ConfigMgr::ClassifyTaskConfig() {
+  // The ball-mode home (flow 4601) runs its own task table, filled in field by field.
+  constexpr int kBallHomeFlow = 4601;
+  if (GameFramework::AppSetting::ProcessFlow() == kBallHomeFlow && !dicTaskStick.Empty()) {
+    dicTask.Clear();
+    dicTaskStick.ForEach([&](const TaskStickConfig& r) {
+      TaskConfig t;
+      t.TaskID = r.TaskID;
+      t.TaskTarget = r.TaskTarget;
+      t.TaskPointV = r.TaskPointV;
+      t.taskRewardTypes = r.taskRewardTypes;
+      t.taskRewadNums = r.taskRewadNums;
+      t.rewardIconName = r.rewardIconName;
+      t.rewardIconAtlaName = r.rewardIconAtlaName;
+      dicTask.Add(std::move(t));
+    });
+  }
   taskConfigs.clear();
   dicTask.ForEach([&](const TaskConfig& t) { taskConfigs[t.TaskID / 1000].push_back(&t); });
 }

@@ -114,12 +114,13 @@ class ConfigMgr {
   std::string GetAIRandomHeadFrameName();
   void InitAINameConfig();
   void ClassifyWheelRewardConfig();
+  // The task rows by type; on the ball-mode home the task table is that home's own.
+  void ClassifyTaskConfig();
 
  private:
   ConfigMgr() = default;
   void LoadTables();
   void InitAfterLoad();
-  void ClassifyTaskConfig();
   void GetBigNumSymbols();
   void InitNameRandomList();
   void InitCountryRandomList();

@@ -6,13 +6,16 @@
 // checks.
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/services/Seam.h"
 #include "game/foundation/services/ActivityRecords.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
 class Sprite;
 class Texture2D;
@@ -32,6 +35,18 @@ struct DiamondChapter {
   std::vector<bool> blocksCom;  // one per block, row by row
   DataInfo comDate;             // when every block was revealed
   bool IsCom() const;
+};
+
+// One cell of the achievement screen's yearly rewards (RewardSPuzzleShow):
+// a collected online picture or a trophy month.
+class IRewardCell {
+ public:
+  virtual ~IRewardCell() = default;
+  // Chapter `index` of group `group` of the collected-picture record.
+  virtual void ShowChapter(int group, int index) = 0;
+  virtual void ShowMonth(int year, int month) = 0;
+  // The cell goes back to the pool.
+  virtual void Recycle() = 0;
 };
 
 class IPuzzleServices {
@@ -90,6 +105,10 @@ class IPuzzleServices {
   // The start pop-up is still due: the guide not shown, or not popped since the start.
   virtual bool OnlineStartPopDue() = 0;
   virtual void OnlineLoadIcon(std::function<void(engine::Texture2D*)> done) = 0;
+  // GetSpuzzleRecordList: each group's year and its number of chapters, in record order.
+  virtual std::vector<std::pair<int, int>> SpuzzleRecordYears() = 0;
+  // The show of a pooled reward cell; null when there is none.
+  virtual std::unique_ptr<IRewardCell> RewardCell(engine::GameObject* cell) = 0;
   // SpuzzleLevelControl
   virtual void SpuzzleComOneLevel() = 0;
   virtual int CurGetSpuzzleNum() = 0;  // collected chapters (the task system's picture-puzzle kind)
@@ -140,6 +159,8 @@ class NoPuzzles : public IPuzzleServices {
   int OnlineCurTimeDown() override { return 0; }
   bool OnlineStartPopDue() override { return false; }
   void OnlineLoadIcon(std::function<void(engine::Texture2D*)>) override {}
+  std::vector<std::pair<int, int>> SpuzzleRecordYears() override { return {}; }
+  std::unique_ptr<IRewardCell> RewardCell(engine::GameObject*) override { return nullptr; }
   void SpuzzleComOneLevel() override {}
   int CurGetSpuzzleNum() override { return 0; }
   void CheckPuzzleUnlocks() override {}

@@ -4,6 +4,9 @@
 // tasks (TaskControl), the special gift (SpecialGiftUIControl) and the online
 // reward (OnlineRewardControl).
 
+#include <string>
+#include <vector>
+
 #include "framework/services/Seam.h"
 
 namespace Tolvane {
@@ -24,12 +27,17 @@ class IRewardServices {
   virtual void AddComulCoins(int n) = 0;  // CurComulCoins += n
   // A completed task whose tip is due (0: none); not marked.
   virtual int CheckHaveNeedPopTipTask() = 0;
+  // The home's task badge: a completed task waits; every one found is marked tipped.
+  virtual bool CheckTaskBadge() = 0;
   // TaskControl.CheckHaveComTask: the active task of the kind is complete.
   virtual bool CheckHaveComTask(int taskType) = 0;
   virtual void AddHaveComTipTask(int id) = 0;
   virtual void ResetSpecialGiftReplay() = 0;  // rePlayTime = 0, isActiveLevel = false
   virtual void AddSpecialGiftReplay() = 0;    // SpecialGiftUIControl.rePlayTime += 1
   virtual void CheckOnlineRewardUnlock() = 0;
+  // The ball home's won level: each tube text ("3/7/12", food ids) unlocks the
+  // foods not yet unlocked and counts one cleared tube.
+  virtual void UnlockLevelFoods(const std::vector<std::string>& tubes) = 0;
 };
 
 // No rewards yet: no day rewards are due, the reward screen is only written
@@ -45,12 +53,14 @@ class NoRewards : public IRewardServices {
   void AddVideoPlayTimes() override { ++videos; }
   void AddComulCoins(int n) override { comulCoins += n; }
   int CheckHaveNeedPopTipTask() override { return 0; }
+  bool CheckTaskBadge() override { return false; }
   bool CheckHaveComTask(int) override { return false; }
   void AddHaveComTipTask(int) override {}
   void ResetSpecialGiftReplay() override {}
   void AddSpecialGiftReplay() override { ++specialGiftReplays; }
   void CheckOnlineRewardUnlock() override {}
-  int specialLevels = 0, timeLimitLevels = 0, maxTopRank = 0, videos = 0, comulCoins = 0, specialGiftReplays = 0;
+  void UnlockLevelFoods(const std::vector<std::string>& tubes) override { stickTubes += static_cast<int>(tubes.size()); }
+  int specialLevels = 0, timeLimitLevels = 0, maxTopRank = 0, videos = 0, comulCoins = 0, specialGiftReplays = 0, stickTubes = 0;
 };
 
 GameFramework::Seam<IRewardServices>& RewardServices();

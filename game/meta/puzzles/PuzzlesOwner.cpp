@@ -14,6 +14,7 @@
 #include "game/meta/puzzles/views/LevelPuzzleUI.h"
 #include "game/meta/puzzles/views/SpuzzleShowUI.h"
 #include "game/meta/puzzles/views/PieceGeometry.h"
+#include "game/meta/puzzles/views/RewardSPuzzleShow.h"
 
 namespace Tolvane {
 
@@ -119,6 +120,38 @@ bool PuzzlesOwner::OnlineStartPopDue() {
 void PuzzlesOwner::OnlineLoadIcon(std::function<void(engine::Texture2D*)> done) {
   OnlineALevelCtrl::I()->LoadCurActivityIcon(std::move(done));
 }
+std::vector<std::pair<int, int>> PuzzlesOwner::SpuzzleRecordYears() {
+  std::vector<std::pair<int, int>> years;
+  if (!OnlineALevelCtrl::HasInstance()) return years;
+  for (const auto& g : OnlineALevelCtrl::I()->GetSpuzzleRecordList)
+    years.emplace_back(g.year, static_cast<int>(g.chapterDatas.size()));
+  return years;
+}
+
+namespace {
+class RewardCellShow final : public IRewardCell {
+ public:
+  explicit RewardCellShow(engine::GameObject* cell) : show_(cell) {}
+  void ShowChapter(int group, int index) override {
+    if (!OnlineALevelCtrl::HasInstance()) return;
+    const auto& list = OnlineALevelCtrl::I()->GetSpuzzleRecordList;
+    if (group < 0 || group >= static_cast<int>(list.size())) return;
+    const auto& chapters = list[static_cast<std::size_t>(group)].chapterDatas;
+    if (index < 0 || index >= static_cast<int>(chapters.size())) return;
+    show_.SetData(chapters[static_cast<std::size_t>(index)]);
+  }
+  void ShowMonth(int year, int month) override { show_.SetData(year, month); }
+  void Recycle() override { show_.Recycle(); }
+
+ private:
+  RewardSPuzzleShow show_;
+};
+}  // namespace
+
+std::unique_ptr<IRewardCell> PuzzlesOwner::RewardCell(engine::GameObject* cell) {
+  return cell ? std::make_unique<RewardCellShow>(cell) : nullptr;
+}
+
 void PuzzlesOwner::OnlineUnlockDairlyModel() { OnlineALevelCtrl::I()->UnlockDairlyModel(); }
 
 void PuzzlesInstall::Install() {

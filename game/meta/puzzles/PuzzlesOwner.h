@@ -59,6 +59,8 @@ class PuzzlesOwner : public FreshPlayerPuzzles {
   int OnlineCurTimeDown() override;
   bool OnlineStartPopDue() override;
   void OnlineLoadIcon(std::function<void(engine::Texture2D*)> done) override;
+  std::vector<std::pair<int, int>> SpuzzleRecordYears() override;
+  std::unique_ptr<IRewardCell> RewardCell(engine::GameObject* cell) override;
 
  private:
   std::unique_ptr<DiamondChapterPage> diamondPage_;

@@ -29,7 +29,8 @@ int HeadAndHeadFrameUnlockNum() {
 
 int UnlockFoodNum() {
   auto* h = Holder();
-  return h ? static_cast<int>(h->recordFoodGet.size()) : 0;
+  const auto* foods = h ? h->UnlockFoods() : nullptr;
+  return foods ? static_cast<int>(foods->size()) : 0;
 }
 
 bool CheckAllCoinSkinIsUnlock(int type) {

@@ -115,8 +115,12 @@ void AchievementCtl::OnTask(engine::GameObject* go) {
 
 bool AchievementCtl::LoadRewarYearsItem(GameFramework::VerticalLayout_M* list) {
   spuzzleRewardLayout = engine::Ref<GameFramework::VerticalLayout_M>(list);
-  // The chapters' collected pictures belong to the picture puzzles, which keep no record here yet.
-  return false;
+  spuzzleYears_ = PuzzleServices()->SpuzzleRecordYears();
+  if (spuzzleYears_.empty()) return false;
+  const int groups = static_cast<int>(spuzzleYears_.size());
+  loading_.push_back(GameFramework::UpdateManager::StartRoutine(SpawnEvery(
+      alive_, RewardYearItem::kPath, groups, [this](engine::GameObject* go) { OnYear(go, false); })));
+  return true;
 }
 
 void AchievementCtl::LoadTrophyItem(GameFramework::VerticalLayout_M* list) {
@@ -126,22 +130,30 @@ void AchievementCtl::LoadTrophyItem(GameFramework::VerticalLayout_M* list) {
   const int first = ActivityServices()->TrophyMinDateTime().year;
   const int now = UtilityWays::Instance().GetCurDataTime().Year();
   const int years = first > 0 && first <= now ? now - first + 1 : 0;
-  loading_.push_back(GameFramework::UpdateManager::StartRoutine(SpawnEvery(
-      alive_, RewardYearItem::kPath, years, [this, years](engine::GameObject* go) { OnYear(go, true, years); })));
+  loading_.push_back(GameFramework::UpdateManager::StartRoutine(
+      SpawnEvery(alive_, RewardYearItem::kPath, years, [this](engine::GameObject* go) { OnYear(go, true); })));
 }
 
-void AchievementCtl::OnYear(engine::GameObject* go, bool trophy, int) {
+// The n-th year item: the trophy page runs from this year back, the picture
+// page from the record's last group back.
+void AchievementCtl::OnYear(engine::GameObject* go, bool trophy) {
   auto* list = (trophy ? trophyRewardLayout : spuzzleRewardLayout).Get();
-  if (!list) {
+  auto& items = trophy ? trophyYearItems : spuzzleYearItems;
+  const int n = static_cast<int>(items.size()) + 1;
+  const int group = static_cast<int>(spuzzleYears_.size()) - n;
+  if (!list || (!trophy && group < 0)) {
     UnSpawnHomeListItem(go);
     return;
   }
-  auto& items = trophy ? trophyYearItems : spuzzleYearItems;
   items.push_back(std::make_unique<RewardYearItem>(go));
   go->transform().SetParent(&list->transform(), false);
   go->transform().SetLocalScale({1, 1, 1});
-  const int n = static_cast<int>(items.size());
-  items.back()->SetData(UtilityWays::Instance().GetCurDataTime().Year() - n + 1);
+  if (trophy) {
+    items.back()->SetData(UtilityWays::Instance().GetCurDataTime().Year() - n + 1);
+  } else {
+    const auto& [year, count] = spuzzleYears_[static_cast<std::size_t>(group)];
+    items.back()->SetData(year, group, count);
+  }
   list->RefreshOneChildLayout(dynamic_cast<engine::RectTransform*>(&go->transform()));
 }
 

@@ -62,7 +62,9 @@ class AchievementCtl {
   static std::unique_ptr<AchievementCtl>& Slot();
   void OnBox(engine::GameObject* go);
   void OnTask(engine::GameObject* go);
-  void OnYear(engine::GameObject* go, bool trophy, int total);
+  void OnYear(engine::GameObject* go, bool trophy);
+  // The collected-picture record's groups (year, chapters) as the page loaded them.
+  std::vector<std::pair<int, int>> spuzzleYears_;
   std::vector<engine::RoutineHandle> loading_;
   std::shared_ptr<AchievementCtl*> alive_ = std::make_shared<AchievementCtl*>(this);
 };

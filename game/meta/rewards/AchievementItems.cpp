@@ -19,6 +19,7 @@
 #include "game/meta/rewards/TaskControl.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "ui/core/UIModule.h"
 #include "game/screens/level/LevelPopIn.h"
@@ -90,10 +91,7 @@ void TaskItem::RefreshRewardShow() {
   if (auto* t = Get<engine::Text>("AchiPointText")) t->SetText(std::to_string(row.TaskPointV));
   if (auto* t = Get<engine::Text>("TaskNameText"))
     t->SetText(LangSource::Get(taskTypeConfig->TaskTypeName) + std::to_string(row.TaskID % 100));
-  if (auto* t = Get<engine::Text>("TaskDescText")) {
-    const char* format = "<color=\"#FF9C00\"><b>{0}</b></color>";
-    t->SetText(Replace0(LangSource::Get(taskTypeConfig->TaskDescri), Replace0(format, std::to_string(taskBase->targetV))));
-  }
+  RefreshDescText();
   const int type = row.taskRewardTypes.front();
   const int num = row.taskRewadNums.empty() ? 0 : row.taskRewadNums.front();
   const bool coin = type == 0, skin = type == 7;
@@ -109,6 +107,15 @@ void TaskItem::RefreshRewardShow() {
   SetActive(Get("RewardSkinImg"), skin);
   SetActive(Get("RewadPopObj"), !coin && !skin);
   RefreshTaskProShow();
+}
+
+// The target stands out in orange; on the newer home a waiting task's in red.
+void TaskItem::RefreshDescText() {
+  auto* t = Get<engine::Text>("TaskDescText");
+  if (!t || !taskTypeConfig || !taskBase) return;
+  const bool red = curTaskState == TaskState::WaitGet && NHomeMenuUICtrl::isOpen();
+  const char* format = red ? "<color=\"#F86350\"><b>{0}</b></color>" : "<color=\"#FF9C00\"><b>{0}</b></color>";
+  t->SetText(Replace0(LangSource::Get(taskTypeConfig->TaskDescri), Replace0(format, std::to_string(taskBase->targetV))));
 }
 
 void TaskItem::RefreshTaskProShow() {
@@ -127,8 +134,12 @@ void TaskItem::RefreshState(TaskState s) {
   if (auto* self = gameObject() ? gameObject()->GetComponent<engine::Image>() : nullptr)
     UIExtension::SetSprite(self, waiting ? "qyx_cj_cjd2" : "qyx_cj_cjd1", "AchievementUI");
   Colour(Get<engine::Text>("AchiPointText"), waiting ? "#B97D00" : "#6D69A1");
-  Colour(Get<engine::Text>("TaskNameText"), "#32A29D");
-  Colour(Get<engine::Text>("TaskDescText"), "#6D69A1");
+  // The newer home marks a whole waiting row in gold.
+  const bool gold = waiting && NHomeMenuUICtrl::isOpen();
+  Colour(Get<engine::Text>("TaskNameText"), gold ? "#B97D00" : "#32A29D");
+  Colour(Get<engine::Text>("TaskDescText"), gold ? "#B97D00" : "#6D69A1");
+  for (const char* n : {"RewadCoinNumTxt", "RewardPopNumTxt"}) Colour(Get<engine::Text>(n), gold ? "#B97D01" : "#6D69A1");
+  RefreshDescText();
 }
 
 void TaskItem::Recycle() {
@@ -213,7 +224,12 @@ void AchievementBoxItem::Recycle() {
 
 // ---- a year of rewards
 
-RewardYearItem::RewardYearItem(engine::GameObject* go) { InstantiateNoNewItem(go); }
+RewardYearItem::RewardYearItem(engine::GameObject* go) {
+  InstantiateNoNewItem(go);
+  // The cells' grid is set up here: the layout holds a plain rectangle.
+  if (auto* content = Get("objContent"); content && !content->GetComponent<GameFramework::GridLayout_M>())
+    content->AddComponent<GameFramework::GridLayout_M>();
+}
 
 RewardYearItem::~RewardYearItem() = default;
 
@@ -228,9 +244,9 @@ std::pair<int, int> RewardYearItem::MonthsOf(int y, int firstYear, int firstMont
   return {std::max(0, count), y == curYear ? curMonth : 12};
 }
 
-void RewardYearItem::Request(int count, std::function<void(engine::GameObject*, int)> show) {
+void RewardYearItem::Request(int count, bool fitFirst, std::function<void(IRewardCell*, int)> show) {
   for (int i = 0; i < count; ++i)
-    SpawnHomeListItem(kCellPath, [alive = std::weak_ptr<RewardYearItem*>(alive_), show](engine::GameObject* go) {
+    SpawnHomeListItem(kCellPath, [alive = std::weak_ptr<RewardYearItem*>(alive_), fitFirst, show](engine::GameObject* go) {
       auto self = alive.lock();
       if (!self || (*self)->recycled_) {
         if (go) UnSpawnHomeListItem(go);
@@ -239,51 +255,50 @@ void RewardYearItem::Request(int count, std::function<void(engine::GameObject*, 
       if (!go) return;
       auto& item = **self;
       item.cells.emplace_back(go);
-      auto* grid = item.Get("objContent");
+      item.shows_.push_back(PuzzleServices()->RewardCell(go));
+      auto* grid = item.Get<GameFramework::GridLayout_M>("objContent");
       if (grid) go->transform().SetParent(&grid->transform(), false);
       go->transform().SetLocalScale({1, 1, 1});
-      show(go, static_cast<int>(item.cells.size()));
-      item.ReFit();
+      if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform()); rt && grid)
+        rt->SetSizeDelta({grid->perItemW, grid->perItemH});
+      const int n = static_cast<int>(item.cells.size());
+      if (fitFirst) item.ReFit();
+      if (auto* cell = item.shows_.back().get()) show(cell, n);
+      if (!fitFirst) item.ReFit();
     });
 }
 
-void RewardYearItem::SetData(int y, std::vector<int> list) {
+void RewardYearItem::SetData(int y, int g, int chapterCount) {
   year = y;
-  chapters = std::move(list);
-  if (auto* g = Get<GameFramework::GridLayout_M>("objContent")) {
-    g->itemRowNum = 2;
-    g->topHaveGap = g->downHaveGap = false;
-    g->perItemW = 358;
-    g->perItemH = 456;
-    g->itemGapW = 40;
-    g->itemGapH = 20;
+  group = g;
+  if (auto* grid = Get<GameFramework::GridLayout_M>("objContent")) {
+    grid->itemRowNum = 2;
+    grid->topHaveGap = grid->downHaveGap = false;
+    grid->perItemW = 358;
+    grid->perItemH = 456;
+    grid->itemGapW = 40;
+    grid->itemGapH = 20;
   }
   if (auto* t = Get<engine::Text>("texYear")) t->SetText(YearText(y));
-  // The chapter cells' look belongs to the picture puzzles; the cell is placed and sized here.
-  Request(static_cast<int>(chapters.size()), [](engine::GameObject*, int) {});
+  Request(chapterCount, false, [g, chapterCount](IRewardCell* cell, int n) { cell->ShowChapter(g, chapterCount - n); });
 }
 
 void RewardYearItem::SetData(int y) {
   year = y;
-  if (auto* g = Get<GameFramework::GridLayout_M>("objContent")) {
-    g->itemRowNum = 3;
-    g->topHaveGap = g->downHaveGap = false;
-    g->perItemW = 180;
-    g->perItemH = 222;
-    g->itemGapW = 80;
-    g->itemGapH = 100;
+  if (auto* grid = Get<GameFramework::GridLayout_M>("objContent")) {
+    grid->itemRowNum = 3;
+    grid->topHaveGap = grid->downHaveGap = false;
+    grid->perItemW = 180;
+    grid->perItemH = 222;
+    grid->itemGapW = 80;
+    grid->itemGapH = 100;
   }
   if (auto* t = Get<engine::Text>("texYear")) t->SetText(YearText(y));
   const DataInfo first = ActivityServices()->TrophyMinDateTime();
   const auto now = UtilityWays::Instance().GetCurDataTime();
   const auto [count, last] = MonthsOf(y, first.year, first.month, now.Year(), now.Month());
   lastMonth = last;
-  Request(count, [y, last = last](engine::GameObject* go, int n) {
-    const int month = last - n + 1;
-    if (go->transform().childCount() > 0)
-      if (auto* t = go->transform().GetChild(0)->gameObject().GetComponent<engine::Text>()) t->SetText(std::to_string(month));
-    UIExtension::AddClick(go, [y, month] { OnTrophyMonthClick(y, month); });
-  });
+  Request(count, true, [y, last = last](IRewardCell* cell, int n) { cell->ShowMonth(y, last - n + 1); });
 }
 
 bool RewardYearItem::TrophyMonthIsCom(int y, int month) {
@@ -323,11 +338,14 @@ void RewardYearItem::ReFit() {
 void RewardYearItem::Recycle() {
   if (recycled_) return;
   recycled_ = true;
-  for (auto& c : cells)
-    if (auto* go = c.Get()) {
-      UIExtension::AddClick(go, [] {});  // the pooled cell outlives this year
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    auto* show = i < shows_.size() ? shows_[i].get() : nullptr;
+    if (show)
+      show->Recycle();
+    else if (auto* go = cells[i].Get())
       UnSpawnHomeListItem(go);
-    }
+  }
+  shows_.clear();
   cells.clear();
   if (auto* go = gameObject()) UnSpawnHomeListItem(go);
 }

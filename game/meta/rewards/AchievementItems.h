@@ -4,11 +4,13 @@
 // moves the box window along the point rows, and one year of collected
 // rewards (RewardYearItem). Each is bound to an object of the level hub's pool.
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/meta/rewards/TaskFsm.h"
 #include "ui/core/BaseItem.h"
 
@@ -25,6 +27,7 @@ class TaskItem final : public GameFramework::BaseItem, public TaskItemBase {
   void RefreshState(TaskConst::TaskState state) override;
   void RefreshTaskProShow() override;
   void Recycle() override;
+  void RefreshDescText();
   // "shown/target": a rank counts down to its target.
   static std::string ProgressText(TaskConst::TaskType type, int cur, int target);
 
@@ -61,8 +64,9 @@ class RewardYearItem final : public GameFramework::BaseItem {
   static constexpr const char* kCellPath = "prefabs/objRewardSPuzzle";
   explicit RewardYearItem(engine::GameObject* go);
   ~RewardYearItem() override;
-  // A picture-puzzle year: one cell per collected chapter, the last first.
-  void SetData(int year, std::vector<int> chapters);
+  // A picture-puzzle year: group `group` of the collected-picture record, one
+  // cell per chapter, the last first.
+  void SetData(int year, int group, int chapterCount);
   // A trophy year: one cell per month, the latest first.
   void SetData(int year);
   void Recycle();
@@ -74,13 +78,16 @@ class RewardYearItem final : public GameFramework::BaseItem {
   static void OnTrophyMonthClick(int year, int month);
 
   int year = 0;
+  int group = -1;
   int lastMonth = 12;
-  std::vector<int> chapters;
   std::vector<engine::Ref<engine::GameObject>> cells;
 
  private:
-  void Request(int count, std::function<void(engine::GameObject*, int)> show);
+  // `fitFirst`: the grid lays the cell out before it shows (a month's base
+  // follows its place in the row).
+  void Request(int count, bool fitFirst, std::function<void(IRewardCell*, int)> show);
   void ReFit();
+  std::vector<std::unique_ptr<IRewardCell>> shows_;
   std::shared_ptr<RewardYearItem*> alive_ = std::make_shared<RewardYearItem*>(this);
   bool recycled_ = false;
 };

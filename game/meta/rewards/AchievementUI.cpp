@@ -10,7 +10,10 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
+#include "engine/input/Input.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "framework/CLog.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/services/PuzzleServices.h"
@@ -18,6 +21,7 @@
 #include "game/meta/ranks/RankList_insrtUICtrl.h"
 #include "game/meta/rewards/TaskControl.h"
 #include "game/screens/level/LevelPopIn.h"
+#include "game/screens/widgets/BgSkinView.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -68,18 +72,36 @@ class AchievementItemsKeeper final : public engine::Behaviour {
 };
 }  // namespace
 
-AchievementUI::AchievementUI() {
+AchievementUI::AchievementUI() : rankNamesTimer_(TimeType::EverySec_Engine, true) {
   UINode = GameFramework::EUINode::UIWindow;
   OpenAnim = CloseAnim = GameFramework::EUIAnim::None;
   onTaskList_ = GameFramework::MsgDispatcher::EventHandler::Bind(this, &AchievementUI::OnTaskListShow);
   onRedPoint_ = GameFramework::MsgDispatcher::EventHandler::Bind(this, &AchievementUI::OnTaskRedPoint);
   onPoints_ = GameFramework::MsgDispatcher::EventHandler::Bind(this, &AchievementUI::OnAchiPointShow);
+  pointerFrame_ = GameFramework::UpdateManager::UpdateHandle::Bind(this, &AchievementUI::OnPointerFrame);
 }
 
 AchievementUI::~AchievementUI() {
   GameFramework::MsgDispatcher::RemoveEventListener("RefreshTaskListShow", onTaskList_);
   GameFramework::MsgDispatcher::RemoveEventListener("RrfreshTaskRedPointShow", onRedPoint_);
   GameFramework::MsgDispatcher::RemoveEventListener("RefreshAchiPointShow", onPoints_);
+  GameFramework::UpdateManager::RemoveHandle(pointerFrame_);
+}
+
+// A pager's shown pages side by side, in their order.
+void AchievementUI::LayPagesSideBySide(GameFramework::NorSliderScrollRect& pager) {
+  auto* content = pager.content();
+  if (!content) return;
+  int k = 0;
+  for (int i = 0; i < content->childCount(); ++i) {
+    auto* page = dynamic_cast<engine::RectTransform*>(content->GetChild(i));
+    if (!page || !page->gameObject().activeSelf()) continue;
+    page->SetAnchors({0, 0}, {0, 1});
+    page->SetPivot({0, 0.5f});
+    page->SetSizeDelta({kPageW, 0});
+    page->SetAnchoredPosition({kPageW * static_cast<float>(k++), 0});
+  }
+  if (pager.viewport()) content->SetSizeDelta({kPageW * static_cast<float>(k), pager.viewport()->rect().height});
 }
 
 void AchievementUI::Register() { GameFramework::UIScreenRegistry::Register<AchievementUI>(); }
@@ -130,14 +152,15 @@ void AchievementUI::Awake() {
     mid->SetOffsetMin({0, 0});
     mid->SetOffsetMax({0, -top});
   }
-  // The pager and the tab row are set up here: the layout holds rectangles.
-  if (auto* view = Get("ScrollAchiPage"); view && !view->GetComponent<GameFramework::NorSliderScrollRect>()) {
-    auto* pager = view->AddComponent<GameFramework::NorSliderScrollRect>();
-    pager->SetViewport(dynamic_cast<engine::RectTransform*>(&view->transform()));
-    if (view->transform().childCount() > 0)
-      pager->SetContent(dynamic_cast<engine::RectTransform*>(view->transform().GetChild(0)));
-    pager->perPageW = kPageW;
-  }
+  // The two pagers and the tab row are set up here: the layout holds rectangles.
+  for (const char* name : {"ScrollAchiPage", "RewardScrollView"})
+    if (auto* view = Get(name); view && !view->GetComponent<GameFramework::NorSliderScrollRect>()) {
+      auto* pager = view->AddComponent<GameFramework::NorSliderScrollRect>();
+      pager->SetViewport(dynamic_cast<engine::RectTransform*>(&view->transform()));
+      if (view->transform().childCount() > 0)
+        pager->SetContent(dynamic_cast<engine::RectTransform*>(view->transform().GetChild(0)));
+      pager->perPageW = kPageW;
+    }
   if (auto* row = Get("LableBtnsObj"); row && !row->GetComponent<GameFramework::MidLayoutMono>()) {
     auto* m = row->AddComponent<GameFramework::MidLayoutMono>();
     m->IsContentFix = false;
@@ -161,6 +184,9 @@ void AchievementUI::Awake() {
           if (auto s = std::static_pointer_cast<AchievementUI>(weak.lock())) s->RefreshAchiPoint();
         });
   }
+  BgSkinView::Follow(shared_from_this(), "AchievementUI.RefreshBgSkin", [](GameFramework::BaseUI& s) {
+    if (auto* root = s.gameObject()) BgSkinView::ChangeSkins(GameFramework::BgSkinChange::Gather(*root));
+  });
   GameFramework::MsgDispatcher::AddEventListener("RefreshTaskListShow", onTaskList_);
   GameFramework::MsgDispatcher::AddEventListener("RrfreshTaskRedPointShow", onRedPoint_);
   GameFramework::MsgDispatcher::AddEventListener("RefreshAchiPointShow", onPoints_);
@@ -188,22 +214,23 @@ void AchievementUI::Refresh() {
   SetActive(Get("objLable"), both);
   SetActive(Get("SpuzzleRewardButton"), both);
   SetActive(Get("TrophyRewardButton"), both);
-  if (!both && IsShowTrophyReward())
-    if (auto* r = RectOf("TrophyRewardContent")) r->SetAnchoredPosition({-400, r->anchoredPosition().y});
+  // The inner pager: both reward kinds side by side; one kind alone is the page shown.
+  if (auto* inner = Get<GameFramework::NorSliderScrollRect>("RewardScrollView")) {
+    // Each list's page is its viewport's parent.
+    auto pageOf = [this](const char* list) -> engine::GameObject* {
+      auto* l = RectOf(list);
+      auto* viewport = l ? l->parent() : nullptr;
+      return viewport && viewport->parent() ? &viewport->parent()->gameObject() : nullptr;
+    };
+    SetActive(pageOf("RewardContent"), IsShowSpuzzleReward() || !IsShowTrophyReward());
+    SetActive(pageOf("TrophyRewardContent"), IsShowTrophyReward());
+    LayPagesSideBySide(*inner);
+    if (!both) Ctl().rewardPage = IsShowTrophyReward() ? RewardPageName::TrophyRewardPage : RewardPageName::SpuzzleRewarsPage;
+    inner->InitData(both ? static_cast<int>(Ctl().rewardPage) : 1, both ? 2 : 1);
+  }
   if (auto* pager = Get<GameFramework::NorSliderScrollRect>("ScrollAchiPage")) {
     const int pages = IsShowRankPage() ? (IsShowRewardPage() && IsShowTaskPage() ? 3 : 2) : 1;
-    // The shown pages side by side, in their order.
-    if (auto* content = pager->content()) {
-      int k = 0;
-      for (int i = 0; i < content->childCount(); ++i) {
-        auto* page = dynamic_cast<engine::RectTransform*>(content->GetChild(i));
-        if (!page || !page->gameObject().activeSelf()) continue;
-        page->SetAnchors({0, 0}, {0, 1});
-        page->SetPivot({0, 0.5f});
-        page->SetSizeDelta({kPageW, 0});
-        page->SetAnchoredPosition({kPageW * static_cast<float>(k++), 0});
-      }
-    }
+    LayPagesSideBySide(*pager);
     if (auto* go = _args.size() > 1 ? GetArg<engine::GameObject*>(1) : nullptr) pager->SetNextEventReceiver(go);
     pager->InitData(static_cast<int>(Ctl().pageName), pages);
     // The pager anchors its content at the left middle: it takes the view's height.
@@ -216,8 +243,55 @@ void AchievementUI::Refresh() {
   SetActive(Get("LableBtnsObj"), IsShowRankPage());
   OnPageChanged(static_cast<int>(Ctl().pageName));
   OnRewardPageChanged(static_cast<int>(Ctl().rewardPage));
+  if (auto* root = gameObject()) BgSkinView::ChangeSkins(GameFramework::BgSkinChange::Gather(*root));
   LoadCurPage();
   RefreshAchiPoint();
+  LayoutRankPage();
+}
+
+// The rank page's heights and, with the achievement ranks, its two list tabs
+// (the task list moves down under the taller point panel).
+void AchievementUI::LayoutRankPage() {
+  auto* pager = Get<GameFramework::NorSliderScrollRect>("ScrollAchiPage");
+  const float pageH = pager && pager->viewport() ? pager->viewport()->rect().height : 0;
+  const bool archRank = Process().isOpenArchRank;
+  if (auto* list = Get<GameFramework::VerticalLayout_M>("RankContent")) list->topGap = archRank ? 55 : 14;
+  for (const char* n : {"btnRankLabel", "btnArchiRankLabel"}) SetActive(Get(n), archRank);
+  float bgLess = 28;
+  if (archRank) {
+    if (auto* tasks = RectOf("TaskScrollView")) tasks->SetOffsetMax({tasks->offsetMax().x, tasks->offsetMax().y - 70});
+    ShowRankList(true);
+    bgLess += 50;
+  }
+  const float rankH = std::min(pageH, 1572.0f);
+  if (auto* bg = RectOf("RankScrollViewObjBg"); bg && rankH > 0) bg->SetOffsetMax({bg->offsetMax().x, -(pageH - rankH + bgLess)});
+}
+
+void AchievementUI::ShowRankList(bool level) {
+  SetActive(Get("RankContent"), level);
+  SetActive(Get("imgSelectRank"), level);
+  SetActive(Get("imgNoSelectArchiRank"), level);
+  SetActive(Get("ArchieveRankContent"), !level);
+  SetActive(Get("imgSelectArchiRank"), !level);
+  SetActive(Get("imgNoSelectRank"), !level);
+  if (auto* view = Get<engine::ScrollRect>("RankScrollView")) {
+    view->SetContent(RectOf(level ? "RankContent" : "ArchieveRankContent"));
+    view->StopMovement();
+    if (auto* list = view->content()) list->SetAnchoredPosition({list->anchoredPosition().x, 0});
+  }
+}
+
+int AchievementUI::RankPageIndex() const {
+  return (IsShowTaskPage() ? 1 : 0) + (IsShowRewardPage() ? 1 : 0) + 1;
+}
+
+// While the pointer is held, the three pages draw by their rules (a drag of
+// the pager shows its neighbours).
+void AchievementUI::OnPointerFrame() {
+  if (!engine::Input::GetMouseButton(0)) return;
+  SetActive(Get("RankScrollViewObj"), IsShowRankPage());
+  SetActive(Get("AchiScrollViewObj"), IsShowTaskPage());
+  SetActive(Get("RewardScrollViewObj"), IsShowRewardPage());
 }
 
 void AchievementUI::OpenLater() {
@@ -247,16 +321,42 @@ void AchievementUI::OpenLater() {
   }));
   UIExtension::AddClick(Get<engine::Button>("RankLableButton"), on([slide](AchievementUI& s) {
     s.LoadRankItems();
-    slide(s, (s.IsShowTaskPage() ? 1 : 0) + (s.IsShowRewardPage() ? 1 : 0) + 1);
+    slide(s, s.RankPageIndex());
   }));
-  UIExtension::AddClick(Get<engine::Button>("SpuzzleRewardButton"), on([](AchievementUI& s) {
+  // The achievement rank under the points opens the achievement rank list.
+  UIExtension::AddClick(Get<engine::Button>("CurAchiRankText"), on([slide](AchievementUI& s) {
+    s.LoadRankItems();
+    slide(s, s.RankPageIndex());
+    s.ShowRankList(false);
+  }));
+  UIExtension::AddClick(Get<engine::Button>("btnRankLabel"), on([](AchievementUI& s) { s.ShowRankList(true); }));
+  UIExtension::AddClick(Get<engine::Button>("btnArchiRankLabel"), on([](AchievementUI& s) { s.ShowRankList(false); }));
+  if (IsShowRankPage()) GameFramework::UpdateManager::AddHandle(pointerFrame_);
+  auto slideReward = [](AchievementUI& s, int page) {
+    if (auto* inner = s.Get<GameFramework::NorSliderScrollRect>("RewardScrollView"); inner && inner->pageCount() > 1)
+      inner->ShowPage(page, true);
+    s.OnRewardPageChanged(page);
+  };
+  UIExtension::AddClick(Get<engine::Button>("SpuzzleRewardButton"), on([slideReward](AchievementUI& s) {
     s.LoadRewardItems(false);
-    s.OnRewardPageChanged(1);
+    slideReward(s, 1);
   }));
-  UIExtension::AddClick(Get<engine::Button>("TrophyRewardButton"), on([](AchievementUI& s) {
+  UIExtension::AddClick(Get<engine::Button>("TrophyRewardButton"), on([slideReward](AchievementUI& s) {
     s.LoadRewardItems(true);
-    s.OnRewardPageChanged(2);
+    slideReward(s, 2);
   }));
+  if (auto* inner = Get<GameFramework::NorSliderScrollRect>("RewardScrollView");
+      inner && IsShowSpuzzleReward() && IsShowTrophyReward()) {
+    inner->AddAfterSlideComCallBack([weak](int page) {
+      if (auto s = std::static_pointer_cast<AchievementUI>(weak.lock())) s->OnRewardPageChanged(page);
+    });
+    inner->AddStartSlideCallBack([weak] {
+      if (auto s = std::static_pointer_cast<AchievementUI>(weak.lock())) {
+        s->LoadRewardItems(false);
+        s->LoadRewardItems(true);
+      }
+    });
+  }
   if (auto* pager = Get<GameFramework::NorSliderScrollRect>("ScrollAchiPage")) {
     pager->AddAfterSlideComCallBack([weak](int page) {
       if (auto s = std::static_pointer_cast<AchievementUI>(weak.lock())) s->OnPageChanged(page);
@@ -281,6 +381,9 @@ void AchievementUI::CloseBefore() {
   GameFramework::MsgDispatcher::RemoveEventListener("RefreshTaskListShow", onTaskList_);
   GameFramework::MsgDispatcher::RemoveEventListener("RrfreshTaskRedPointShow", onRedPoint_);
   GameFramework::MsgDispatcher::RemoveEventListener("RefreshAchiPointShow", onPoints_);
+  GameFramework::UpdateManager::RemoveHandle(pointerFrame_);
+  rankNamesTimer_.RemoveTimeCount();
+  BgSkinView::Unfollow("AchievementUI.RefreshBgSkin");
 }
 
 // A screen dropped without closing (the game quitting) gives its items back too.
@@ -326,14 +429,18 @@ void AchievementUI::ShowRewardPage(RewardPageName page) {
   if (auto* pager = Get<GameFramework::NorSliderScrollRect>("ScrollAchiPage")) pager->ShowPage(IsShowTaskPage() ? 2 : 1, false);
   OnPageChanged(IsShowTaskPage() ? 2 : 1);
   LoadRewardItems(page == RewardPageName::TrophyRewardPage);
+  if (auto* inner = Get<GameFramework::NorSliderScrollRect>("RewardScrollView"); inner && inner->pageCount() > 1)
+    inner->ShowPage(static_cast<int>(page), false);
   OnRewardPageChanged(static_cast<int>(page));
 }
 
 void AchievementUI::LoadRankItems() {
+  GameFramework::CLog::Log("LoadRankItems:" + std::string(rankLoaded_ ? "True" : "False"));
   if (rankLoaded_ || !IsShowRankPage()) return;
   rankLoaded_ = true;
   auto& ranks = RankList_insrtUICtrl::Instance();
   ranks.UpdateStaticRankAIName();
+  rankNamesTimer_.AddTimeCount(nullptr, nullptr, [] { RankList_insrtUICtrl::Instance().CheckUpdateStaticRankAIName(); });
   ranks.InitRankList(RectOf("RankContent"));
   if (Process().isOpenArchRank) {
     ranks.UpdateStaticRankAIName_Archi();
@@ -405,9 +512,11 @@ void AchievementUI::OnAchiPointShow(const GameFramework::ArgList& args) {
 }
 
 void AchievementUI::OnTaskRedPoint(const GameFramework::ArgList& args) {
-  if (!IsShowTaskPage()) return;
+  // A task machine ending with the game finds the screen's objects gone.
+  const auto it = objectList().find("AchiRedReportDotObj");
+  if (!IsShowTaskPage() || IsDisposed() || it == objectList().end() || !it->second) return;
   const bool* on = args.empty() ? nullptr : std::any_cast<bool>(&args[0]);
-  if (on) SetActive(Get("AchiRedReportDotObj"), *on);
+  if (on) SetActive(it->second.Get(), *on);
 }
 
 void AchievementUI::OnTaskListShow(const GameFramework::ArgList&) { Ctl().UpdateTaskListShow(); }

@@ -8,9 +8,15 @@
 #include <string>
 
 #include "framework/MsgDispatcher.h"
+#include "framework/UpdateManager.h"
+#include "game/foundation/util/NormalTimeHelper.h"
 #include "game/meta/rewards/AchievementCtl.h"
 #include "ui/core/BaseUI.h"
 #include "ui/widgets/FlyCoinAnima.h"
+
+namespace GameFramework {
+class NorSliderScrollRect;
+}
 
 namespace Tolvane::UI::MainMenu {
 
@@ -38,6 +44,10 @@ class AchievementUI : public GameFramework::BaseUI {
   void ShowRewardPage(RewardPageName page);
   void OnPageChanged(int index);
   void OnRewardPageChanged(int index);
+  // The rank page's list: the level ranks (true) or the achievement ranks.
+  void ShowRankList(bool level);
+  // The pager index of the rank page (the last shown page).
+  int RankPageIndex() const;
 
   bool isEmbedded = false;
 
@@ -49,12 +59,17 @@ class AchievementUI : public GameFramework::BaseUI {
   void OnAchiPointShow(const GameFramework::ArgList& args);
   void OnTaskRedPoint(const GameFramework::ArgList& args);
   void OnTaskListShow(const GameFramework::ArgList& args);
+  void OnPointerFrame();
+  static void LayPagesSideBySide(GameFramework::NorSliderScrollRect& pager);
+  void LayoutRankPage();
   std::string Panel(const char* plain) const;
   engine::RectTransform* RectOf(const std::string& name) const;
 
   bool taskLoaded_ = false, rankLoaded_ = false, spuzzleLoaded_ = false, trophyLoaded_ = false, haveSpuzzleReward_ = false;
   std::unique_ptr<GameFramework::FlyCoinAnima> pointFly_;
   GameFramework::MsgDispatcher::EventHandler onTaskList_, onRedPoint_, onPoints_;
+  GameFramework::UpdateManager::UpdateHandle pointerFrame_;
+  NormalTimeHelper rankNamesTimer_;
 };
 
 }  // namespace Tolvane::UI::MainMenu

@@ -12,6 +12,8 @@
 #include "framework/MsgDispatcher.h"
 #include "game/foundation/rewards/ComRewardData.h"
 #include "game/foundation/services/SkinServices.h"
+#include "game/meta/skins/NewSkinUIControl.h"
+#include "game/meta/skins/SkinKinds.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/startup/process/ProcessControl.h"
@@ -59,8 +61,14 @@ GetTaskRewardUI::Look GetTaskRewardUI::LookOf(int itemType, int param01, int par
       l.skin = true;
       l.x = 0;
       switch (param01) {
-        case 0: l.size = 313; break;  // the tube skin's task icon comes from its skin control
-        case 1: l.size = 344; break;
+        case 0:
+          l.size = 313;
+          l.taskIcon = true;
+          break;
+        case 1:
+          l.size = 344;
+          l.taskIcon = true;
+          break;
         case 2:
           l.size = 313;
           l.icon = true;
@@ -117,7 +125,23 @@ void GetTaskRewardUI::Awake() {
       if (look.size > 0) rt->SetSizeDelta({look.size, look.size});
     }
     if (look.icon) UIExtension::SetSprite(icon, look.sprite, look.atlas);
+    if (look.taskIcon) LoadSkinTaskIcon(icon);
   }
+}
+
+// The skin control loads the task icon; a missing picture leaves the icon hidden.
+void GetTaskRewardUI::LoadSkinTaskIcon(engine::Image* icon) {
+  if (!NewSkinUIControl::HasInstance()) return;
+  auto* skins = NewSkinUIControl::I();
+  engine::Ref<engine::Image> ref(icon);
+  auto shown = [ref](engine::Sprite* sprite) {
+    auto* img = ref.Get();
+    if (!img || !sprite) return;
+    img->SetSprite(sprite);
+    img->gameObject().SetActive(true);
+  };
+  if (skinType == 0 && skins->cupSkinControl) skins->cupSkinControl->LoadTaskIconSprite(skinResIndex, shown);
+  if (skinType == 1 && skins->bgSkinControl) skins->bgSkinControl->LoadTaskIconSprite(skinResIndex, shown);
 }
 
 void GetTaskRewardUI::OpenLater() {

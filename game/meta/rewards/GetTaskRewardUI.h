@@ -7,6 +7,10 @@
 
 #include "ui/core/BaseUI.h"
 
+namespace engine {
+class Image;
+}
+
 namespace Tolvane::UI::MainMenu {
 
 class GetTaskRewardUI : public GameFramework::BaseUI {
@@ -26,6 +30,7 @@ class GetTaskRewardUI : public GameFramework::BaseUI {
     bool coin = false, prop = false, skin = false;
     bool icon = false;       // the icon shows
     bool skinBg = true;      // the skin's background picture is enabled
+    bool taskIcon = false;   // the tube or background skin's task icon is loaded, the icon shown when it comes
     std::string sprite, atlas;
     float size = 0;
     float x = -6;
@@ -37,6 +42,9 @@ class GetTaskRewardUI : public GameFramework::BaseUI {
   int skinResIndex = 0;
   int count = 0;
   bool isNeedFlyAnim = false;
+
+ private:
+  void LoadSkinTaskIcon(engine::Image* icon);
 };
 
 }  // namespace Tolvane::UI::MainMenu

@@ -5,6 +5,8 @@
 #include "game/foundation/config/ConfigHelper.h"
 #include "game/foundation/rewards/ComRewardData.h"
 #include "game/foundation/services/SkinServices.h"
+#include "game/meta/skins/NewSkinUIControl.h"
+#include "game/meta/skins/SkinKinds.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/input/UIExtension.h"
@@ -37,6 +39,18 @@ engine::RectTransform* RewardShower::RectTrans() {
   return rect_.Get();
 }
 
+// The background and effect icons come from their skin controls, when they arrive.
+void RewardShower::LoadKindIcon(int skinType, int resIndex) {
+  if (!NewSkinUIControl::HasInstance()) return;
+  auto* skins = NewSkinUIControl::I();
+  engine::Ref<engine::Image> icon = imgIcon;
+  auto set = [icon](engine::Sprite* sprite) {
+    if (auto* img = icon.Get(); img && sprite) img->SetSprite(sprite);
+  };
+  if (skinType == 1 && skins->bgSkinControl) skins->bgSkinControl->LoadIconSprite(resIndex, set);
+  if (skinType == 4 && skins->comEffectSkinControl) skins->comEffectSkinControl->LoadIconSprite(resIndex, set);
+}
+
 void RewardShower::SetSkinIcon(int skinConfigId, float& w, float& h) {
   const NewSkinConfig* row = ConfigHelper::Instance().GetNewSkinConfig(skinConfigId);
   if (!row) return;
@@ -49,7 +63,9 @@ void RewardShower::SetSkinIcon(int skinConfigId, float& w, float& h) {
     case 3:
       UIExtension::SetSprite(imgIcon.Get(), SkinServices()->GetHeadFrameSkinName(row->resIndex), "CountryFlag");
       break;
-    default: break;  // background and effect icons come from their skin controls
+    case 1:
+    case 4: LoadKindIcon(row->skinType, row->resIndex); break;
+    default: break;
   }
 }
 

@@ -26,6 +26,7 @@ class RewardShower : public engine::Behaviour {
  private:
   void FindParts();
   void SetSkinIcon(int skinConfigId, float& w, float& h);
+  void LoadKindIcon(int skinType, int resIndex);
   engine::Ref<engine::RectTransform> rect_;
 };
 

@@ -7,6 +7,7 @@
 #include "game/foundation/rewards/ComRewardData.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/meta/ranks/SkinReads.h"
+#include "game/meta/ranks/RankList_insrtUICtrl.h"
 #include "game/meta/rewards/TaskControl.h"
 #include "game/startup/process/ProcessControl.h"
 
@@ -64,6 +65,7 @@ void TaskBase::GetReward(const engine::Vector3& flyFrom) {
     if (ProcessControl::I()->curProcessData.isOpenArchRank && taskConfig->TaskPointV > 9) {
       int ratio = 0, scale = 0;
       tasks->UpdateCurArChieveRank(ratio, scale);
+      RankList_insrtUICtrl::Instance().UpdateStaticRank_Archi(ratio, scale);
     }
     tasks->curArchiPointFlyStartPos = flyFrom;
   }

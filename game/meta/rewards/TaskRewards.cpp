@@ -1,8 +1,11 @@
 #include "game/meta/rewards/TaskRewards.h"
 
 #include <algorithm>
+#include <any>
+#include <charconv>
 #include <memory>
 
+#include "framework/MsgDispatcher.h"
 #include "game/meta/rewards/AchievementUI.h"
 #include "game/meta/rewards/GetFoodShowUI.h"
 #include "game/meta/rewards/GetTaskRewardUI.h"
@@ -13,6 +16,7 @@
 #include "game/meta/rewards/offers/OnlineRewardControl.h"
 #include "game/meta/rewards/offers/SpecialGiftUIControl.h"
 #include "game/meta/rewards/offers/WheelEvDayRewardControl.h"
+#include "game/meta/skins/NewSkinUIControl.h"
 #include "game/startup/LogicControlList.h"
 
 namespace Tolvane {
@@ -51,6 +55,11 @@ int TaskRewards::CheckHaveNeedPopTipTask() {
   return id;
 }
 
+bool TaskRewards::CheckTaskBadge() {
+  int id = 0;
+  return Tasks().CheckHaveNeedPopTipTask(id, true);
+}
+
 bool TaskRewards::CheckHaveComTask(int taskType) {
   return Tasks().CheckHaveComTask(static_cast<TaskConst::TaskType>(taskType));
 }
@@ -66,6 +75,27 @@ void TaskRewards::AddSpecialGiftReplay() {
 }
 void TaskRewards::CheckOnlineRewardUnlock() {
   if (OnlineRewardControl::HasInstance()) OnlineRewardControl::I()->CheckIsUnlock();
+}
+
+void TaskRewards::UnlockLevelFoods(const std::vector<std::string>& tubes) {
+  auto* skins = NewSkinUIControl::HasInstance() ? NewSkinUIControl::I() : nullptr;
+  auto* foods = skins ? skins->UnlockFoods() : nullptr;
+  for (const auto& tube : tubes) {
+    std::size_t at = 0;
+    while (foods && at <= tube.size()) {
+      const std::size_t cut = std::min(tube.find('/', at), tube.size());
+      int id = 0;
+      const auto [end, err] = std::from_chars(tube.data() + at, tube.data() + cut, id);
+      if (err == std::errc() && end == tube.data() + cut && std::find(foods->begin(), foods->end(), id) == foods->end()) {
+        foods->push_back(id);
+        skins->RecordFoodGet(id);
+        if (Tasks().CheckHaveComTask(TaskConst::TaskType::ComStickTask))
+          GameFramework::MsgDispatcher::SendMessage("RrfreshTaskRedPointShow", {std::any(true)});
+      }
+      at = cut + 1;
+    }
+    Tasks().SetComStickNum(Tasks().ComStickNum() + 1);
+  }
 }
 
 void RewardsInstall::Install() {

@@ -18,6 +18,8 @@ class TaskRewards : public NoRewards {
   void AddVideoPlayTimes() override;
   void AddComulCoins(int n) override;
   int CheckHaveNeedPopTipTask() override;
+  bool CheckTaskBadge() override;
+  void UnlockLevelFoods(const std::vector<std::string>& tubes) override;
   bool CheckHaveComTask(int taskType) override;
   void AddHaveComTipTask(int id) override;
   void ResetSpecialGiftReplay() override;

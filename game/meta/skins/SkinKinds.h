@@ -29,6 +29,7 @@ class CupSkinControl final : public NewSkinControl<CupSkinData> {
   int GetCupComEffID();
   std::string GetReceiveWaveEffABPath();
   void LoadIconSprite(int resIndex, std::function<void(engine::Sprite*)> done);
+  void LoadTaskIconSprite(int resIndex, std::function<void(engine::Sprite*)> done);
 
  protected:
   void InitSkinControl() override;
@@ -46,6 +47,7 @@ class BgSkinControl final : public NewSkinControl<BgSkinData> {
   std::string GetTipGuideBg(engine::Color& color);
   std::string GetTipGuideArrow();
   void LoadIconSprite(int resIndex, std::function<void(engine::Sprite*)> done);
+  void LoadTaskIconSprite(int resIndex, std::function<void(engine::Sprite*)> done);
 
  protected:
   void InitSkinControl() override;

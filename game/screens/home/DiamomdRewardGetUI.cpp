@@ -37,7 +37,7 @@ void DiamomdRewardGetUI::Awake() {
     }
   if (auto* root = Get("objFlyCoins")) {
     std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-    flyAnim_ = std::make_unique<GameFramework::FlyCoinAnima>(root, MainFunUICtrl::Instance().coinFlyPos(), nullptr,
+    flyAnim_ = std::make_unique<GameFramework::FlyCoinAnima>(root, MainFunUICtrl::Instance().diamondFlyPos(), nullptr,
                                                              [weak] {
                                                                if (auto self = weak.lock()) self->CloseSelf();
                                                              });

@@ -22,6 +22,7 @@
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeEntryButtons.h"
 #include "game/foundation/services/PuzzleServices.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/StickLineServices.h"
 #include "game/screens/home/HomeIdleAttractions.h"
 #include "game/screens/home/HomeLevelItem.h"
@@ -65,11 +66,24 @@ HomeMenuUI::HomeMenuUI() {
   UINode = GameFramework::EUINode::UIWindow;
   OpenAnim = CloseAnim = GameFramework::EUIAnim::None;
   coinHandler_ = MsgDispatcher::EventHandler::Bind(this, &HomeMenuUI::OnRefreshCoin);
+  taskDotHandler_ = MsgDispatcher::EventHandler([this](const GameFramework::ArgList& a) {
+    ShowTaskDot(!a.empty() && a[0].type() == typeid(bool) && std::any_cast<bool>(a[0]));
+  });
   pager_ = std::make_unique<HomeMenuPager>(*this);
   idle_ = std::make_unique<HomeIdleAttractions>(*this);
 }
 
-HomeMenuUI::~HomeMenuUI() { MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_); }
+HomeMenuUI::~HomeMenuUI() {
+  MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
+  MsgDispatcher::RemoveEventListener("RrfreshTaskRedPointShow", taskDotHandler_);
+}
+
+void HomeMenuUI::ShowTaskDot(bool on) {
+  // A task machine ending with the game finds the hub's objects gone.
+  const auto it = objectList().find("AchiTaskRedReportDotObj");
+  if (IsDisposed() || it == objectList().end() || !it->second) return;
+  it->second.Get()->SetActive(on);
+}
 
 void HomeMenuUI::InitializeComponent() {
   // Panels, the map's tube and its water stretch by their borders.
@@ -398,6 +412,11 @@ void HomeMenuUI::BindButtons() {
     if (auto* b = Find(e.outlet) ? Get<engine::Button>(e.outlet) : nullptr)
       UIExtension::AddClick(b, [&e] { HomeEntryButtons::Click(e); });
   MsgDispatcher::AddEventListener("RefreshCoinShow", coinHandler_);
+  // A finished task waiting to be tipped shows on the achievement tab.
+  if (ProcessControl::I()->curProcessData.isOpenArchieve) {
+    ShowTaskDot(RewardServices()->CheckTaskBadge());
+    MsgDispatcher::AddEventListener("RrfreshTaskRedPointShow", taskDotHandler_);
+  }
 }
 
 void HomeMenuUI::EnterEndless() {
@@ -765,6 +784,7 @@ void HomeMenuUI::CloseBefore() {
   idle_->Kill();
   PuzzleServices()->SetH5Guiding(false);
   MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
+  MsgDispatcher::RemoveEventListener("RrfreshTaskRedPointShow", taskDotHandler_);
   BgSkinView::Unfollow("HomeMenuUI.RefreshBgSkin");
   listRoutine_.Stop();
   HomeMenuUICtrl::Instance().CloseUIBefore();

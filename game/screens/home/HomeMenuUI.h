@@ -118,6 +118,7 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void PlayLevelUpSequence();
   void FlyOnceFlag();
   void TryOpenTryOut();
+  void ShowTaskDot(bool on);
   void StartCircleGuide(const std::string& outlet, const std::string& text, engine::Vector2 hand, bool stickTip);
 
   engine::Ref<engine::Text> coinText_;
@@ -130,6 +131,7 @@ class HomeMenuUI : public GameFramework::BaseUI {
   engine::Tween stickTipTween_;
   engine::RoutineHandle listRoutine_;
   GameFramework::MsgDispatcher::EventHandler coinHandler_;
+  GameFramework::MsgDispatcher::EventHandler taskDotHandler_;
   std::unique_ptr<HomeMenuPager> pager_;
   std::unique_ptr<HomeIdleAttractions> idle_;
 };

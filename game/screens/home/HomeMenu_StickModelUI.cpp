@@ -1,5 +1,7 @@
 #include "game/screens/home/HomeMenu_StickModelUI.h"
 
+#include "game/foundation/services/RewardServices.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,7 @@
 #include "game/foundation/services/StickLineServices.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeScreenSize.h"
+#include "game/screens/level/settle/SettleHome.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/StickLevelItem.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
@@ -390,6 +393,7 @@ void HomeMenu_StickModelUI::BindButtons() {
   bind("btnAddCoin", [](HomeMenu_StickModelUI& s) { s.OnAddCoin(); });
   BgSkinView::Follow(shared_from_this(), "HomeMenu_StickModelUI.RefreshBgSkin",
                      [](GameFramework::BaseUI& s) { static_cast<HomeMenu_StickModelUI&>(s).RefreshBgSkin(); });
+  if (ProcessControl::I()->curProcessData.isOpenArchieve) taskDotHandler_({std::any(RewardServices()->CheckTaskBadge())});
   MsgDispatcher::AddEventListener("RrfreshTaskRedPointShow", taskDotHandler_);
   MsgDispatcher::AddEventListener("RrfreshSkinRedPointShow", skinDotHandler_);
   MsgDispatcher::AddEventListener("RefreshCoinShow", coinHandler_);
@@ -509,8 +513,22 @@ void HomeMenu_StickModelUI::RefreshCoinShow(const GameFramework::ArgList& args) 
 }
 
 void HomeMenu_StickModelUI::RefreshSavePortCoinShow() {
-  // The savings pot is not in the game: its button stays hidden.
-  if (auto* pot = Get("btnSavePort")) pot->SetActive(false);
+  auto& level = HomeLevelServices().Get();
+  auto* pot = Get("btnSavePort");
+  if (!pot || !level.IsUnlockSavePort()) return;
+  pot->SetActive(true);
+  const bool full = level.SavePortIsFill();
+  if (auto* coin = Get<engine::Text>("texSavePortCoin")) {
+    coin->SetText(std::to_string(level.SavePortCoin()));
+    coin->gameObject().SetActive(!full);
+  }
+  if (auto* icon = Get<engine::Image>("imgSavePortIcon")) {
+    const std::string path = SettleHome::SavePortSprite(full ? 2 : 1);
+    const auto cut = path.find('/');
+    GameFramework::UIExtension::SetSprite(icon, path.substr(cut + 1), path.substr(0, cut), false);
+  }
+  if (auto* fill = Get("texFill")) fill->SetActive(full);
+  if (auto* column = Get<GameFramework::MidLayoutMono>("objLeft")) column->ResetLayOut();
 }
 
 void HomeMenu_StickModelUI::RefreshBgSkin() { BgSkinView::Refresh(shared_from_this()); }

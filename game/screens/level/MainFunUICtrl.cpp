@@ -46,6 +46,12 @@ engine::Vector3 MainFunUICtrl::coinFlyPos() const {
   return {0.0f, 600.0f, 0.0f};
 }
 
+engine::Vector3 MainFunUICtrl::diamondFlyPos() const {
+  if (auto ui = mainFunUI())
+    if (auto* go = ui->Get("btnRestart")) return go->transform().position();
+  return coinFlyPos();
+}
+
 namespace {
 bool IsOpen(const std::string& name) {
   auto* m = UtilityHelper::UIModule();

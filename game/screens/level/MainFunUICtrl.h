@@ -49,6 +49,8 @@ class MainFunUICtrl : public SingleClass<MainFunUICtrl> {
   // Where the coins of an in-level reward fly: the settings button of the open
   // play screen, else the top of the screen.
   engine::Vector3 coinFlyPos() const;
+  // Where diamonds and activity coins fly to: the restart button.
+  engine::Vector3 diamondFlyPos() const;
 
   void CheckCurLevelIsHaveWay();
   void OnHaveWayResult(const PlayStep* step);

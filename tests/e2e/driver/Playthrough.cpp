@@ -46,6 +46,8 @@
 #include "game/level/modes/EndlessLevelFactory.h"
 #include "game/level/modes/StickLevelControl.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
+#include "game/meta/rewards/AchievementCtl.h"
+#include "game/meta/rewards/TaskControl.h"
 #include "game/screens/level/PlayBoard.h"
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/GuideControl.h"
@@ -475,7 +477,28 @@ class Session {
 
   // The screens a visit opens that the player goes through on the way to its reward.
   std::optional<bool> VisitScreens(GameFramework::UIModule* ui) {
+    // A granted reward's pop-up: its button takes it (the next one then opens).
+    if (auto pop = Open(ui, "GetTaskRewardUI")) return Press(pop, "GetButton", "GetTaskRewardUI");
     if (visiting_.empty()) return std::nullopt;
+    // The task page behind the hub's achievement tab: each waiting task claimed
+    // by its button once the list has loaded, then back to the home page.
+    if (auto s = Open(ui, "AchievementUI"); s && visiting_ == "tasks") {
+      if (!s->IsLoadOver() || !Tolvane::AchievementCtl::HasInstance()) return Waiting("AchievementUI");
+      auto& ctl = Tolvane::AchievementCtl::Instance();
+      const size_t listed = Tolvane::TaskControl::HasInstance() ? Tolvane::TaskControl::I()->showItemList.size() : 0;
+      if (ctl.taskItems.size() < listed) return Waiting("the task list");
+      engine::Vector2 at;
+      for (auto& item : ctl.taskItems)
+        if (item && Centre(item->Get("GetButton"), at)) {
+          engine::Input::Synthetic().Tap(at.x, at.y);
+          nextAction_ = frame_ + 30;
+          return true;
+        }
+      if (auto* fly = s->Get("AchiPointsObj"); fly && fly->activeInHierarchy()) return Waiting("the points' flight");
+      visiting_.clear();
+      if (auto home = Open(ui, "HomeMenuUI")) return Press(home, "btnHome", "HomeMenuUI");
+      return Waiting("the hub under AchievementUI");
+    }
     // The trophy calendar on the home: today's day, free or for a video.
     if (auto home = Open(ui, "HomeMenuUI"); home && Open(ui, "TrophyChall_insertUI") && !Open(ui, "TrophyChaIntroUI")) {
       auto cal = Open(ui, "TrophyChall_insertUI");
@@ -547,7 +570,7 @@ class Session {
   // Open screens other than the ones the player knows how to go through.
   std::string Popup(GameFramework::UIModule* ui) {
     static const std::set<std::string> kKnown = {"MainFunUI", "MainFun_StickModelUI", "HomeUI", "HomeMenuUI",
-                                                 "HomeMenu_StickModelUI",
+                                                 "HomeMenu_StickModelUI", "AchievementUI",
                                                  "GameSettleUI", "FirstPassLevelUI", "TipUI", "GuideUI",
                                                  "ForceGuideUI", "StickModelLevelUI", "GameEndPopUI"};
     for (const auto& full : GameFramework::UIScreenRegistry::Names()) {

@@ -20,6 +20,8 @@
 #include "game/meta/activities/windows/WindowSupport.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/HomeMenu_StickModelUI.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/level/LevelVideoBtn.h"
 #include "game/startup/process/ProcessControl.h"
@@ -225,6 +227,7 @@ void GiftGetUI::OnOpenClick() {
                             0.0f, Ctrl().keyFlyT)
              .OnComplete([weak] {
                if (auto self = std::static_pointer_cast<GiftGetUI>(weak.lock())) self->AfterOpen();
+               if (auto home = NHomeMenuUICtrl::Instance().homeMenuUI()) home->RefreshTreasureModel(false);
              });
 }
 
@@ -300,7 +303,14 @@ void GiftGetUI::OnVideoGift(bool watched) {
 
 void GiftGetUI::OnNoAgainClick() {
   AudioCtrl::Instance().PlayAudio(kClickSound);
-  if (auto* m = UtilityHelper::UIModule(); m && !m->GetUI("HomeMenuUI")) m->Open("Tolvane.UI.MainMenu", "HomeMenuUI", {false, 2});
+  auto* m = UtilityHelper::UIModule();
+  if (NHomeMenuUICtrl::isOpen()) {
+    // Back to the ball home's home page.
+    if (m && !m->GetUI("HomeMenu_StickModelUI"))
+      m->Open(ProcessControl::I()->homeMenuUI_NameSpace(), "HomeMenu_StickModelUI", {false, 3});
+  } else if (m && !m->GetUI("HomeMenuUI")) {
+    m->Open("Tolvane.UI.MainMenu", "HomeMenuUI", {false, 2});
+  }
   CloseSelf();
 }
 

@@ -7,6 +7,8 @@
 #include "game/meta/activities/windows/ActivityLevelFactory.h"
 #include "game/meta/ranks/TitleControl.h"
 #include "game/meta/rewards/TaskControl.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
+#include "game/screens/home/StickModelLevelUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
 
 namespace Tolvane {
@@ -108,12 +110,18 @@ bool GiftGetUICtrl::OpenBox() {
     tasks.SetGetKeyNum(tasks.GetKeyNum() + 1);
     if (auto* box = f.OpenTreasure()) {
       box->OpenBox();
+      // The ball home's level map drops the box from the activity's levels.
+      if (NHomeMenuUICtrl::isOpen()) {
+        StickModelLevelUICtrl::Instance().UpdateLevelItemShow(box->startLevelIndex());
+        StickModelLevelUICtrl::Instance().UpdateLevelItemShow(box->endLevelIndex());
+      }
     } else if (auto* keys = f.OpenNTreasure()) {
       keys->ReportActivityReward();
       keys->OpenTreasureBox();
     }
   } else {
     f.giftLevelCtrl->CollectGift();
+    if (NHomeMenuUICtrl::isOpen()) StickModelLevelUICtrl::Instance().UpdateLevelItemShow(f.giftLevelCtrl->startLevelIndex());
   }
   return true;
 }

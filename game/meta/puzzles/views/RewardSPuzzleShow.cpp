@@ -1,5 +1,8 @@
 #include "game/meta/puzzles/views/RewardSPuzzleShow.h"
 
+#include <cmath>
+#include <functional>
+
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -8,7 +11,10 @@
 #include "framework/base/GameFrameworkException.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/util/LangSource.h"
+#include "game/foundation/config/LangConfigHelper.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
+#include "game/meta/rewards/AchievementItems.h"
+#include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/screens/home/DiamondPuzzleUI.h"
 #include "game/screens/home/HomeListPool.h"
 #include "ui/core/UIModule.h"
@@ -19,9 +25,23 @@ namespace Tolvane {
 
 namespace {
 constexpr int kClickSound = 1101;
-constexpr float kMonthW = 180, kMonthH = 222;
+constexpr float kMonthW = 180, kMonthH = 222, kMonthIconH = 164, kMonthDateY = -204;
 void SetText(engine::GameObject* go, const std::string& s) {
   if (auto* t = go ? go->GetComponent<engine::Text>() : nullptr) t->SetText(s);
+}
+// A picture that arrived fills its box, hangs from the cell's top and shows.
+std::function<void(engine::Texture2D*)> ShowArrived(engine::GameObject* icon, float w, float h) {
+  return [iconRef = engine::Ref<engine::GameObject>(icon), w, h](engine::Texture2D* tex) {
+    auto* go = iconRef.Get();
+    auto* img = go ? go->GetComponent<engine::RawImage>() : nullptr;
+    if (!img || !tex) return;
+    img->SetTexture(tex);
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) {
+      rt->SetSizeDelta({w, h});
+      rt->SetAnchoredPosition({0, -h / 2});
+    }
+    go->SetActive(true);
+  };
 }
 void Place(engine::GameObject* go, float y) {
   if (auto* rt = go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr) rt->SetAnchoredPosition({0, y});
@@ -30,8 +50,13 @@ void Place(engine::GameObject* go, float y) {
 
 RewardSPuzzleShow::RewardSPuzzleShow(engine::GameObject* cell) : cell_(cell) {}
 
-RewardSPuzzleShow::~RewardSPuzzleShow() {
+RewardSPuzzleShow::~RewardSPuzzleShow() { DropTexCallBacks(); }
+
+void RewardSPuzzleShow::DropTexCallBacks() {
   if (SpuzzleLevelControl::HasInstance()) SpuzzleLevelControl::I()->RemoveTexCallBack(texKey_);
+  texKey_ = 0;
+  if (onlineChapter) onlineChapter->RemoveLoadTexCallBack(onlineTexKey_);
+  onlineTexKey_ = 0;
 }
 
 engine::GameObject* RewardSPuzzleShow::Child(const char* name) const {
@@ -41,7 +66,6 @@ engine::GameObject* RewardSPuzzleShow::Child(const char* name) const {
 }
 
 void RewardSPuzzleShow::ShowPictureForm(bool on) {
-  if (auto* month = Child("texMonth")) month->SetActive(!on);
   for (const char* name : {"texSpuzzleName", "texGetTime"})
     if (auto* go = Child(name)) go->SetActive(on);
   for (const char* name : {"objPlat", "imgSpuzzleIcon", "objLock"})
@@ -77,20 +101,9 @@ void RewardSPuzzleShow::SetData_M(std::shared_ptr<ChapterData_S> chapter) {
   }
   const auto& t = c.getTimeDateTime;
   SetText(Child("texGetTime"), "<color=\"#6D69A1\">" + UI::MainMenu::DiamondPuzzleUI::DayStrDot({t.Year(), t.Month(), t.Day()}) + "</color>");
-  engine::Ref<engine::GameObject> iconRef(icon);
   auto* ctrl = SpuzzleLevelControl::I();
   ctrl->RemoveTexCallBack(texKey_);
-  texKey_ = ctrl->LoadTex(chapterData, [iconRef](engine::Texture2D* tex) {
-    auto* go = iconRef.Get();
-    auto* img = go ? go->GetComponent<engine::RawImage>() : nullptr;
-    if (!img || !tex) return;
-    img->SetTexture(tex);
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) {
-      rt->SetSizeDelta({iconWidth, iconHeight});
-      rt->SetAnchoredPosition({0, -iconHeight / 2});
-    }
-    go->SetActive(true);
-  });
+  texKey_ = ctrl->LoadTex(chapterData, ShowArrived(icon, iconWidth, iconHeight));
   // A collected picture opens large.
   if (icon)
     GameFramework::UIExtension::AddClick(icon, [chapter = chapterData] {
@@ -99,12 +112,50 @@ void RewardSPuzzleShow::SetData_M(std::shared_ptr<ChapterData_S> chapter) {
     });
 }
 
+void RewardSPuzzleShow::SetData(std::shared_ptr<ChapterData> chapter) {
+  DropTexCallBacks();
+  onlineChapter = std::move(chapter);
+  ShowPictureForm(true);
+  auto* icon = Child("imgSpuzzleIcon");
+  Place(Child("texGetTime"), kDateY);
+  if (icon) GameFramework::UIExtension::AddClick(icon, [] {});
+  if (!onlineChapter) return;
+  SetText(Child("texSpuzzleName"), LangSource::Get(onlineChapter->tolvaneNameKey));
+  SetText(Child("texGetTime"), onlineChapter->GetDayStr_Dot(true));
+  onlineTexKey_ = onlineChapter->LoadTex(ShowArrived(icon, iconWidth, iconHeight));
+  if (icon)
+    GameFramework::UIExtension::AddClick(icon, [chapter = onlineChapter] {
+      AudioCtrl::Instance().PlayAudio(kClickSound);
+      if (auto* ui = UtilityHelper::UIModule()) ui->Open("Tolvane.UI.MainMenu", "SpuzzleShowUI", {chapter});
+    });
+}
+
+void RewardSPuzzleShow::SetData(int y, int m) {
+  DropTexCallBacks();
+  year = y;
+  month = m;
+  auto* go = cell_.Get();
+  if (!go) return;
+  ShowPictureForm(false);
+  auto* icon = Child("imgSpuzzleIcon");
+  auto* date = Child("texGetTime");
+  if (date) date->SetActive(true);
+  Place(date, kMonthDateY);
+  if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform()))
+    if (auto* plat = Child("objPlat")) plat->SetActive(std::abs(rt->anchoredPosition().x - rt->rect().width / 2) < 0.5f);
+  SetText(date, LangConfigHelper::Instance().GetMonthLang(m, true));
+  const bool won = RewardYearItem::TrophyMonthIsCom(y, m);
+  TrophyChall_insertUICtrl::Instance().LoadTrophyImg(won ? m : m + 100, ShowArrived(icon, kMonthW, kMonthIconH));
+  GameFramework::UIExtension::AddClick(go, [y, m] { RewardYearItem::OnTrophyMonthClick(y, m); });
+}
+
 void RewardSPuzzleShow::Recycle() {
-  if (SpuzzleLevelControl::HasInstance()) SpuzzleLevelControl::I()->RemoveTexCallBack(texKey_);
-  texKey_ = 0;
+  DropTexCallBacks();
+  onlineChapter.reset();
   auto* go = cell_.Get();
   if (!go) return;
   if (auto* icon = Child("imgSpuzzleIcon")) GameFramework::UIExtension::AddClick(icon, [] {});
+  GameFramework::UIExtension::AddClick(go, [] {});  // the pooled cell outlives its year
   ShowPictureForm(false);
   go->transform().SetLocalScale({1, 1, 1});
   if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) rt->SetSizeDelta({kMonthW, kMonthH});

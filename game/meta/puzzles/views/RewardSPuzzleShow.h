@@ -8,6 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/meta/puzzles/collection/ChapterData_S.h"
+#include "game/meta/puzzles/online/ChapterData.h"
 
 namespace engine {
 class GameObject;
@@ -23,18 +24,27 @@ class RewardSPuzzleShow {
   ~RewardSPuzzleShow();
   // The collection's form: collected, still to finish, or the placeholder.
   void SetData_M(std::shared_ptr<ChapterData_S> chapter);
+  // A collected picture of the online chapters.
+  void SetData(std::shared_ptr<ChapterData> chapter);
+  // A trophy month: its trophy (won or still to win), the month's name, and the
+  // base under the first cell of its row.
+  void SetData(int year, int month);
   // Back to the pool in the trophy-month form.
   void Recycle();
 
   engine::GameObject* gameObject() const { return cell_.Get(); }
   std::shared_ptr<ChapterData_S> chapterData;
+  std::shared_ptr<ChapterData> onlineChapter;
+  int year = 0, month = 0;
   bool isEmpty = false;
 
  private:
   engine::GameObject* Child(const char* name) const;
   void ShowPictureForm(bool on);
+  void DropTexCallBacks();
   engine::Ref<engine::GameObject> cell_;
   int texKey_ = 0;
+  int onlineTexKey_ = 0;
 };
 
 }  // namespace Tolvane

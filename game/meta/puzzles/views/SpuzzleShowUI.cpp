@@ -33,10 +33,30 @@ void SpuzzleShowUI::Awake() {
   UtilityHelper::ChangeFont(gameObject());
   if (const auto* c = _args.empty() ? nullptr : std::any_cast<std::shared_ptr<ChapterData_S>>(&_args[0]); c && *c)
     chapter = *c;
+  if (const auto* c = _args.empty() ? nullptr : std::any_cast<std::shared_ptr<ChapterData>>(&_args[0]); c && *c)
+    onlineChapter = *c;
   AdServices()->ShowBanner();
 }
 
+void SpuzzleShowUI::RefreshOnline() {
+  const auto& c = *onlineChapter;
+  Say(Get<engine::Text>("texActivityName"), LangSource::Get(c.acticityNameKey));
+  Say(Get<engine::Text>("texSpuzzleName"), "—" + LangSource::Get(c.tolvaneNameKey));
+  std::string label = LangSource::Get("SpuzzleGetTimeS");
+  if (auto at = label.find("{0}"); at != std::string::npos) label.erase(at, 3);
+  Say(Get<engine::Text>("texGetTiem"), "<color=\"#32A29D\">" + label + "</color>" + c.GetDayStr_Dot(true));
+  engine::Ref<engine::RawImage> img(Get<engine::RawImage>("imgTolvane"));
+  onlineChapter->RemoveLoadTexCallBack(onlineTexKey_);
+  onlineTexKey_ = onlineChapter->LoadTex([img](engine::Texture2D* tex) {
+    if (img && tex) img->SetTexture(tex);
+  });
+}
+
 void SpuzzleShowUI::Refresh() {
+  if (onlineChapter) {
+    RefreshOnline();
+    return;
+  }
   if (!chapter) {
     CloseSelf();
     return;
@@ -84,6 +104,8 @@ void SpuzzleShowUI::OnShowAnimOver() {
 void SpuzzleShowUI::CloseBefore() {
   if (SpuzzleLevelControl::HasInstance()) SpuzzleLevelControl::I()->RemoveTexCallBack(texKey_);
   texKey_ = 0;
+  if (onlineChapter) onlineChapter->RemoveLoadTexCallBack(onlineTexKey_);
+  onlineTexKey_ = 0;
   AdServices()->HideBanner();
   BaseUI::CloseBefore();
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/meta/puzzles/collection/ChapterData_S.h"
+#include "game/meta/puzzles/online/ChapterData.h"
 #include "ui/core/BaseUI.h"
 
 namespace Tolvane::UI::MainMenu {
@@ -18,9 +19,13 @@ class SpuzzleShowUI : public GameFramework::BaseUI {
   void CloseBefore() override;
   void OnShowAnimOver();
   std::shared_ptr<ChapterData_S> chapter;
+  // A collected picture of the online chapters (the achievement screen's reward page).
+  std::shared_ptr<ChapterData> onlineChapter;
 
  private:
+  void RefreshOnline();
   int texKey_ = 0;
+  int onlineTexKey_ = 0;
   bool bound_ = false;
 };
 

@@ -53,7 +53,7 @@ void CollectPopUIBase::Awake() {
   resumeOnClose = true;
   if (auto* root = Get("objCoinFly")) {
     std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-    flyAnim_ = std::make_unique<GameFramework::FlyCoinAnima>(root, MainFunUICtrl::Instance().coinFlyPos(), nullptr,
+    flyAnim_ = std::make_unique<GameFramework::FlyCoinAnima>(root, MainFunUICtrl::Instance().diamondFlyPos(), nullptr,
                                                              [weak] {
                                                                if (auto self = weak.lock()) self->CloseSelf();
                                                              });

@@ -30,14 +30,14 @@ void EvDayRewardMgr::UpdateDataCallBack(const std::string& text) {
   if (!text.empty()) read = EvDayRewardData::FromJson(text);
   if (!text.empty() && !read) {
     CLog::Error("EvDayRewardData数据解析出错：" + text);
-    canSave = false;
     MarkLocalDataDamaged();
-  } else {
-    canSave = true;
   }
-  // No cards on the first day.
+  canSave = true;
+  // No cards on a new player's first day; a damaged record (kept aside) starts
+  // fresh with today's cards still to take.
+  const bool damaged = !text.empty() && !read;
   rewardData = read ? *read : EvDayRewardData{};
-  if (!read || rewardData->Unset()) rewardData->SetToday();
+  if (!damaged && rewardData->Unset()) rewardData->SetToday();
 }
 
 void EvDayRewardMgr::OnSave() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/SortingLayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -10,13 +11,16 @@
 #include "framework/base/GameFrameworkException.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/LangConfigHelper.h"
+#include "game/foundation/effects/EffectCtrl.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/level/LevelControl.h"
 #include "game/meta/ranks/TitleControl.h"
 #include "game/meta/rewards/TaskControl.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/HomeScreenSize.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/LevelVideoBtn.h"
 #include "game/screens/level/settle/SettleHome.h"
@@ -61,9 +65,14 @@ void KeepClearOfBanner(GameFramework::UIObject& ui) {
   const float screen = HomeScreenSize::UIScreenHeight(), banner = Level().bannerH;
   if (banner + h / 2 - y > screen / 2) body->SetAnchoredPosition({body->anchoredPosition().x, banner + h / 2 - screen / 2});
 }
+constexpr int kFillEffect = 1005, kUnlockEffect = 1006;
+
+// Both homes show the pot's new state and their next queued pop-up.
 void RefreshHomes() {
   if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->RefreshSavePortCoinShow();
+  if (auto home = NHomeMenuUICtrl::Instance().homeMenuUI()) home->RefreshSavePortCoinShow();
   HomeMenuUICtrl::Instance().ShowPopUI();
+  NHomeMenuUICtrl::Instance().ShowPopUI();
 }
 
 }  // namespace
@@ -122,6 +131,14 @@ void SavePortUI::OpenLater() {
 void SavePortUI::Refresh() {
   SetText(*this, "texAddCoinNum", "+" + std::to_string(AddByVideo()));
   RefreshFillShow();
+  auto* coins = Get("objFlyCoins");
+  auto* target = Get("imgCoin");
+  if (!coins || !target) return;
+  if (coinFly_) coinFly_->KillAnimaSqe();
+  std::weak_ptr<BaseUI> weak = weak_from_this();
+  coinFly_ = std::make_unique<GameFramework::FlyCoinAnima>(coins, &target->transform(), nullptr, [weak] {
+    if (auto s = std::static_pointer_cast<SavePortUI>(weak.lock())) s->RefreshFillShow();
+  });
 }
 
 void SavePortUI::RefreshFillShow() {
@@ -142,12 +159,19 @@ void SavePortUI::RefreshFillShow() {
   Show(*this, "btnNoBuyOpenAD", level.CurSavePortCoinNum() == 0);
   GameFramework::MsgDispatcher::SendMessage("RefreshCoinShow");
   SetText(*this, "texCoinNum", std::to_string(level.CurCoinNum()));
+  if (full && fillEffectId == -1) {
+    fillEffectId = EffectCtrl::Instance().ShowEffect(kFillEffect, {0, 0, 0}, {0, 0, 0}, Get("imgPig"));
+  } else if (!full && fillEffectId != -1) {
+    EffectCtrl::Instance().CloseEffect(fillEffectId);
+    fillEffectId = -1;
+  }
 }
 
 void SavePortUI::GetCurSavePortCoin() {
   GameFramework::CLog::Log("获取当前存钱罐金币");
   auto& level = Level();
   level.AddCoin(level.CurSavePortCoinNum());
+  if (coinFly_) coinFly_->StartFlyCoin();
   level.SetCurSavePortCoinNum(0);
   RefreshFillShow();
 }
@@ -160,6 +184,9 @@ void SavePortUI::AddCoinByVideo() {
 void SavePortUI::CloseBefore() {
   BaseUI::CloseBefore();
   popIn_.Kill();
+  if (fillEffectId != -1) EffectCtrl::Instance().CloseEffect(fillEffectId);
+  fillEffectId = -1;
+  if (coinFly_) coinFly_->KillAnimaSqe();
   AdServices()->HideBanner();
   RefreshHomes();
 }
@@ -183,6 +210,9 @@ void SavePortUnlockPopUI::Awake() {
 void SavePortUnlockPopUI::OpenLater() {
   BaseUI::OpenLater();
   std::weak_ptr<BaseUI> weak = weak_from_this();
+  if (effectId == -1)
+    effectId = EffectCtrl::Instance().ShowEffect(kUnlockEffect, {0, 0, 0}, gameObject(),
+                                                 engine::SortingLayer::NameToID("UITip"), 15);
   popIn_ = LevelPopIn(Get("obj"), false, [weak] {
     auto self = std::static_pointer_cast<SavePortUnlockPopUI>(weak.lock());
     if (!self || self->bound_) return;
@@ -206,6 +236,8 @@ void SavePortUnlockPopUI::Refresh() {
 void SavePortUnlockPopUI::CloseBefore() {
   BaseUI::CloseBefore();
   popIn_.Kill();
+  if (effectId != -1) EffectCtrl::Instance().CloseEffect(effectId);
+  effectId = -1;
   AdServices()->HideBanner();
   RefreshHomes();
 }

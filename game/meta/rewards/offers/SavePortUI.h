@@ -2,8 +2,11 @@
 // The savings pot's screen (its coins, a video that empties it into the
 // balance, a video that adds a fixed amount) and its unlock pop-up.
 
+#include <memory>
+
 #include "engine/tween/Tween.h"
 #include "ui/core/BaseUI.h"
+#include "ui/widgets/FlyCoinAnima.h"
 
 namespace Tolvane::UI::MainMenu {
 
@@ -24,9 +27,13 @@ class SavePortUI : public GameFramework::BaseUI {
   // Keeps the body clear of the banner.
   void CheckBanner();
 
+  // The full-pot effect running on the pot, -1 when none.
+  int fillEffectId = -1;
+
  private:
   engine::Tween popIn_;
   bool bound_ = false;
+  std::unique_ptr<GameFramework::FlyCoinAnima> coinFly_;
 };
 
 class SavePortUnlockPopUI : public GameFramework::BaseUI {
@@ -36,6 +43,9 @@ class SavePortUnlockPopUI : public GameFramework::BaseUI {
   void OpenLater() override;
   void Refresh() override;
   void CloseBefore() override;
+
+  // The glow over the pop-up, -1 when none.
+  int effectId = -1;
 
  private:
   engine::Tween popIn_;

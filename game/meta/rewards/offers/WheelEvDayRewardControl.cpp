@@ -46,15 +46,14 @@ void WheelEvDayRewardManager::UpdateDataCallBack(const std::string& text) {
   if (!text.empty()) read = WheelEvDayRewardData::FromJson(text);
   if (!text.empty() && !read) {
     CLog::Error("WheelEvDayRewardData数据解析出错：" + text);
-    canSave = false;
     MarkLocalDataDamaged();
-  } else {
-    canSave = true;
   }
-  // A new player gets no wheel on the first day.
-  const bool fresh = !read;
+  canSave = true;
+  // A new player gets no wheel on the first day; a damaged record (kept aside)
+  // starts fresh with today's wheel still to spin.
+  const bool damaged = !text.empty() && !read;
   data = read ? *read : WheelEvDayRewardData{};
-  if (fresh || data->Unset()) data->SetToday();
+  if (!damaged && data->Unset()) data->SetToday();
   // The time spent away counts down the entry.
   data->TakeAwayTime(ModeTime::Now());
 }

@@ -25,6 +25,7 @@
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
+#include "ui/widgets/SmallWidgets.h"
 
 namespace Tolvane {
 
@@ -91,6 +92,13 @@ WheelRewardUICtrl::WheelRewardUICtrl() {
     speedSteps_ = ParseWheelSteps(s->wheelAddSpeValue);
     cruiseSpeed_ = static_cast<float>(s->wheelTempSped);
     cruiseTime_ = static_cast<float>(s->wheelTempSpedT) / 1000.0f;
+  }
+  // A tuning tool in the scene replaces the table's spin (its times in seconds).
+  if (const auto* tool = GameFramework::WheelConfigTool::I; tool && tool->isUseConfig) {
+    speedSteps_.clear();
+    for (const auto& step : tool->wheelAddSpeValue) speedSteps_.push_back({step.t, step.rotValue});
+    cruiseSpeed_ = static_cast<float>(tool->wheelTempSped);
+    cruiseTime_ = static_cast<float>(tool->wheelTempSpedT);
   }
 }
 

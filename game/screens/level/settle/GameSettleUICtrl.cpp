@@ -13,7 +13,10 @@
 #include "game/foundation/config/ConfigHelper.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/config/LangConfigHelper.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/board/control/LevelLoader.h"
 #include "game/foundation/services/RewardServices.h"
+#include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/level/LevelControl.h"
@@ -133,6 +136,15 @@ void GameSettleUICtrl::GameSettleInit() {
     rewards.AddComSpecialLvNum();
   }
   if (newHome) UnlockLevelFoods();
+}
+
+void GameSettleUICtrl::UnlockLevelFoods() {
+  if (!CupCtrl::HasInstance() || !CupCtrl::Instance().levelLoader) return;
+  const std::string special = ExtesionMethod::signEnumToStr(SignT::specialSign);
+  std::vector<std::string> tubes;
+  for (const auto& w : CupCtrl::Instance().levelLoader->waters)
+    if (w != special) tubes.push_back(w);
+  RewardServices()->UnlockLevelFoods(tubes);
 }
 
 void GameSettleUICtrl::CheckDailyModeUnlock() {

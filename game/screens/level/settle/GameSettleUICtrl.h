@@ -55,7 +55,8 @@ class GameSettleUICtrl : public SingleClass<GameSettleUICtrl> {
   void UpdateRatioByPointer();
   void CheckDailyModeUnlock();
   void CheckOnlineLevelUnlock();
-  void UnlockLevelFoods() {}
+  // The ball home: each ball tube of the won level counts, and its foods unlock.
+  void UnlockLevelFoods();
 
   // Read from the tables when created.
   float sliderMaxT = 0, perSliderT = 0, moveDownOneT = 0, playerItemScaleT = 0, playerItemScaleV = 1, upInfoHideT = 0;

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
+#include "framework/settings/AppSetting.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/meta/skins/NewSkinData.h"
+#include "game/meta/skins/NewSkinUIControl.h"
+#include "game/meta/skins/NewSkinUIData.h"
 #include "game/meta/rewards/TaskBase.h"
 #include "tests/game/meta/rewards/MetaOwnersTest.h"
 #include "tests/game/meta/rewards/RewardPops.h"
@@ -182,6 +187,62 @@ TEST_F(TaskControlTest, TheSettleStepsReachTheCountersThroughTheRewardsFace) {
   EXPECT_EQ(RewardServices()->CheckHaveNeedPopTipTask(), 101001);
   RewardServices()->AddHaveComTipTask(101001);
   EXPECT_NE(RewardServices()->CheckHaveNeedPopTipTask(), 101001) << "a tipped task is tipped once";
+}
+
+TEST_F(TaskControlTest, TheHomeBadgeShowsAWaitingTaskAndTipsItOnce) {
+  EXPECT_FALSE(RewardServices()->CheckTaskBadge());
+  tasks().SetVideoPlayTimes(3);
+  EXPECT_TRUE(RewardServices()->CheckTaskBadge());
+  EXPECT_EQ(RewardServices()->CheckHaveNeedPopTipTask(), 0) << "the badge marked it tipped";
+  EXPECT_TRUE(RewardServices()->CheckTaskBadge()) << "the badge stays while the task waits";
+}
+
+// The ball home (flow 4601) lists its own task table; a won level's tubes
+// count cleared tubes and unlock their foods, which advance their chains.
+TEST_F(TaskControlTest, TheBallHomeRunsItsOwnTableWhereClearedTubesAndTheirFoodsCount) {
+  GameFramework::AppSetting::SetProcessFlow(4601);
+  auto& cfg = ConfigMgr::Instance();
+  cfg.ClassifyTaskConfig();
+  ASSERT_EQ(cfg.dicTask.Count(), cfg.dicTaskStick.Count());
+  ASSERT_NE(cfg.dicTask.Find(110001), nullptr);
+  RegisterSkinDataManagers();
+  RegisterSkinUIDataManagers();
+  // The game starts the skin holder before the titles, which read it.
+  ProcessControl::I()->curProcessData.isOpenPlayerInfo = false;
+  RestartOwners();
+  NewSkinUIControl::I()->OnInit();
+  const auto& page = tasks().showItemList;
+  for (int id : {110001, 111001}) EXPECT_NE(std::find(page.begin(), page.end(), id), page.end()) << id;
+  for (int id : page) EXPECT_NE(id / 1000, 106) << "no treasure chain on the ball home";
+
+  const int stick = cfg.dicTask.Find(110001)->TaskTarget;
+  const int food = cfg.dicTask.Find(111001)->TaskTarget;
+  ASSERT_LE(food, 4);
+  rewards->UnlockLevelFoods({"3/7", "7/9", "12"});
+  EXPECT_EQ(tasks().ComStickNum(), 3);
+  EXPECT_EQ(*NewSkinUIControl::I()->UnlockFoods(), (std::vector<int>{3, 7, 9, 12}));
+  EXPECT_TRUE(tasks().ActiveTask(111001)->CheckTaskCom()) << "four foods reach the first food stage";
+  EXPECT_EQ(tasks().ActiveTask(110001)->CheckTaskCom(), stick <= 3);
+  rewards->UnlockLevelFoods(std::vector<std::string>(static_cast<size_t>(stick), "3"));
+  EXPECT_TRUE(tasks().ActiveTask(110001)->CheckTaskCom());
+  EXPECT_EQ(NewSkinUIControl::I()->UnlockFoods()->size(), 4u) << "a food is unlocked once";
+  NewSkinUIControl::I()->OnDispose();
+}
+
+TEST_F(TaskControlTest, AClaimWorthTenPointsDropsTheAchievementRankAndANineNever) {
+  ProcessControl::I()->curProcessData.isOpenArchRank = true;
+  tasks().SetCurArchievePlayerRank(150);
+  auto* row = ConfigMgr::Instance().dicTask.FindMutable(103001);
+  ASSERT_NE(row, nullptr);
+  row->TaskPointV = 9;
+  tasks().SetVideoPlayTimes(3);
+  tasks().ActiveTask(103001)->GetReward({});
+  EXPECT_EQ(tasks().CurArchievePlayerRank(), 150);
+  row = ConfigMgr::Instance().dicTask.FindMutable(101001);
+  row->TaskPointV = 10;
+  hub().SetCurLevelIndex(4);
+  tasks().ActiveTask(101001)->GetReward({});
+  EXPECT_LT(tasks().CurArchievePlayerRank(), 150);
 }
 
 TEST_F(TaskControlTest, ThePointBarAndTheAchievementRankDropFollowTheirTables) {

@@ -266,7 +266,7 @@ TEST_F(PuzzleScreen, ACollectedPictureOpensLargeWithItsDay) {
   ASSERT_NE(cell, nullptr);
   auto* icon = &cell->transform().Find("imgSpuzzleIcon")->gameObject();
   EXPECT_TRUE(icon->activeSelf()) << "the collected picture shows";
-  EXPECT_FALSE(cell->transform().Find("texMonth")->gameObject().activeSelf());
+  EXPECT_TRUE(cell->transform().Find("texGetTime")->gameObject().activeSelf()) << "with its day";
   engine::PointerEventData e;
   for (auto* h : icon->GetComponents<engine::Component>())
     if (auto* click = dynamic_cast<engine::IPointerClickHandler*>(h)) click->OnPointerClick(e);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <numeric>
 
 #include "framework/services/TestResets.h"
@@ -172,18 +174,43 @@ TEST_F(EvDayRewardsTest, TheFreeSpinStartsTheEntryCountdownWhichRunsInTheBackgro
   EXPECT_EQ(Wheel().EntrySeconds(), 0);
 }
 
-TEST_F(EvDayRewardsTest, AnUnreadableSaveIsKeptAndTheWheelStartsFresh) {
-  StartControls();
-  GameFramework::DataManagerPool::Instance().SaveData();
-  Wheel().OnDispose();
-  WriteSaved("WheelEvDayRewardManager", "{not json");
-  nowMs += kDay * 1000LL;
-  Restart();
-  Wheel().OnInit();
-  ASSERT_NE(Wheel().Data(), nullptr);
-  EXPECT_FALSE(Wheel().CheckOpenWheelEvDayRewardUI()) << "a fresh record starts with today used";
-  GameFramework::DataManagerPool::Instance().SaveData();
-  EXPECT_EQ(ReadSaved("WheelEvDayRewardManager"), "{not json") << "the damaged save is not written over";
+// A damaged record is kept aside, starts fresh with today's reward still to
+// take, and is saved from then on (the day taken is remembered).
+TEST_F(EvDayRewardsTest, AnUnreadableSaveIsKeptAndTheRewardStartsFreshWithTodayToTake) {
+  struct Case {
+    const char* key;
+    std::function<bool()> open;
+    std::function<void()> take;  // takes today's reward, when the case checks that the day sticks
+  };
+  const Case cases[] = {
+      {"WheelEvDayRewardManager", [this] { return Wheel().CheckOpenWheelEvDayRewardUI(); },
+       nullptr},
+      {"EvDayRewardMgr", [this] { return Cards().CheckOpenEvDayRewardUI(); },
+       [this] { Cards().GetCurGifts({}); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    StartControls();
+    GameFramework::DataManagerPool::Instance().SaveData();
+    Wheel().OnDispose();
+    Cards().OnDispose();
+    WriteSaved(c.key, "{not json");
+    nowMs += kDay * 1000LL;
+    Restart();
+    StartControls();
+    EXPECT_TRUE(c.open()) << "today's reward is still to take";
+    if (c.take) c.take();
+    GameFramework::DataManagerPool::Instance().SaveData();
+    EXPECT_NE(ReadSaved(c.key), "{not json") << "the fresh record is saved";
+    EXPECT_TRUE(std::filesystem::exists(SaveFile(c.key) + ".damaged")) << "the damaged text is kept first";
+    if (c.take) {
+      RestartGame(60);
+      EXPECT_FALSE(c.open()) << "the day taken survives a restart";
+    }
+    if (WheelEvDayRewardControl::HasInstance()) Wheel().OnDispose();
+    if (EvDayRewardCtrl::HasInstance()) Cards().OnDispose();
+    HomeMenuUICtrl::Instance().popUITypes.clear();
+  }
 }
 
 }  // namespace

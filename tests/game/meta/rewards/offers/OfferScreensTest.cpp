@@ -106,6 +106,55 @@ TEST_F(OfferScreensTest, ACoinPackPaysTheCoinsItShowsBesideItsBoosters) {
   Frames(5);
 }
 
+// The pot screen over the hub: the full pot glows, emptying it pays the
+// balance with a coin flight and ends the glow, and closing it redraws the
+// hub's pot entry; the unlock pop-up shines on the tip layer.
+TEST_F(OfferScreensTest, EmptyingTheFullPotPaysWithAFlightAndClosingRedrawsTheHubEntry) {
+  potUnlocked = potFull = true;
+  potCoins = 900;
+  auto home = OpenHub();
+  ASSERT_TRUE(home->Get("texFill")->activeSelf());
+  auto& hub = *LevelControl::I();
+  hub.SetCurCoinNum(100);
+  hub.SetCurSavePortCoinNum(hub.savePortFillCoin());
+  const int pot = hub.CurSavePortCoinNum();
+  ASSERT_TRUE(hub.savePortIsFill());
+  auto screen = std::dynamic_pointer_cast<UI::MainMenu::SavePortUI>(ui->Open("Tolvane.UI.MainMenu", "SavePortUI"));
+  ASSERT_NE(screen, nullptr);
+  Frames(30);
+  EXPECT_NE(screen->fillEffectId, -1) << "a full pot glows";
+  EXPECT_EQ(effects->shown.back(), 1005);
+  EXPECT_TRUE(screen->Get("objFillFlag")->activeSelf());
+  EXPECT_FALSE(screen->Get("btnNoBuyOpenAD")->activeSelf());
+
+  screen->GetCurSavePortCoin();
+  EXPECT_EQ(hub.CurCoinNum(), 100 + pot);
+  EXPECT_EQ(hub.CurSavePortCoinNum(), 0);
+  EXPECT_EQ(screen->fillEffectId, -1) << "the glow ends with the full pot";
+  EXPECT_TRUE(screen->Get("btnNoBuyOpenAD")->activeSelf());
+  EXPECT_TRUE(screen->Get("objFlyCoins")->activeSelf()) << "the coins fly to the balance";
+  Look("SavePortUI-emptied");
+  Frames(120);
+  EXPECT_EQ(screen->Get<engine::Text>("texCoinNum")->text(), std::to_string(100 + pot));
+
+  potCoins = 0;
+  potFull = false;
+  screen->CloseSelf();
+  Frames(5);
+  EXPECT_FALSE(home->Get("texFill")->activeSelf()) << "the hub's entry shows the emptied pot";
+  EXPECT_EQ(home->Get<engine::Text>("texSavePortCoin")->text(), "0");
+
+  const size_t before = effects->shown.size();
+  auto unlock = ui->Open("Tolvane.UI.MainMenu", "SavePortUnlockPopUI");
+  Frames(30);
+  ASSERT_GT(effects->shown.size(), before);
+  EXPECT_EQ(effects->shown.back(), 1006);
+  EXPECT_EQ(effects->layers.back(), "UITip");
+  EXPECT_TRUE(hub.IsUnlockSavePort());
+  unlock->CloseSelf();
+  Frames(5);
+}
+
 TEST_F(OfferScreensTest, TheOnlineRewardStripShowsTheNextStageInItsWindow) {
   ProcessControl::I()->curProcessData.isOpenOnlineReward = true;
   ConfigMgr::Instance().settingConfig->onlineRewardTL = {5, 10, 20, 30, 60};
@@ -134,6 +183,45 @@ TEST_F(OfferScreensTest, TheOnlineRewardStripShowsTheNextStageInItsWindow) {
     screen->CloseSelf();
     Frames(5);
   }
+}
+
+// The online reward's control: it unlocks past its level, a day outside the
+// record's window starts the count again, and a claim pays every stage reached
+// once.
+TEST_F(OfferScreensTest, TheOnlineRewardUnlocksPastItsLevelPaysEachReachedStageOnceAndStartsAgainEachDay) {
+  ProcessControl::I()->curProcessData.isOpenOnlineReward = true;
+  auto& s = *ConfigMgr::Instance().settingConfig;
+  s.onlineRewardTL = {1, 2, 5};
+  s.onlineRewards = {"0_30", "0_40", "0_50"};
+  Restart([] { RegisterOnlineRewardDataManager(); });
+  auto& hub = *LevelControl::I();
+  hub.SetCurLevelIndex(s.onlineRewardUnlockLv);
+  hub.SetCurMaxLevelIndex(s.onlineRewardUnlockLv);
+  auto* reward = OnlineRewardControl::I();
+  reward->OnInit();
+  ASSERT_NE(reward->Data(), nullptr);
+  EXPECT_FALSE(reward->isAreadyUnlock()) << "not before passing its level";
+  hub.SetCurMaxLevelIndex(s.onlineRewardUnlockLv + 1);
+  reward->CheckIsUnlock();
+  ASSERT_TRUE(reward->isAreadyUnlock());
+
+  const int coins = levelHub->coins;
+  reward->AddTimeCount(150);  // two stages reached
+  EXPECT_TRUE(reward->CheckHaveRewardGet());
+  reward->GetCurGift();
+  EXPECT_EQ(levelHub->coins, coins + 30 + 40);
+  EXPECT_EQ(reward->Data()->curAlreadGetStage, (std::vector<int>{0, 1}));
+  EXPECT_FALSE(reward->CheckHaveRewardGet());
+  reward->GetCurGift();
+  EXPECT_EQ(levelHub->coins, coins + 70) << "a stage pays once";
+
+  // The record's day lies behind: the next second starts the day afresh.
+  reward->Data()->getDayLimitTimeSpam_Max = reward->Data()->getDayLimitTimeSpam_Min - 1;
+  Frames(90);
+  EXPECT_LE(reward->Data()->curDayOnlienTime, 2);
+  EXPECT_TRUE(reward->Data()->curAlreadGetStage.empty());
+  EXPECT_GE(reward->Data()->getDayLimitTimeSpam_Max, reward->Data()->getDayLimitTimeSpam_Min);
+  reward->OnDispose();
 }
 
 }  // namespace
