@@ -21,6 +21,8 @@
 #include "game/meta/skins/NewSkinItem.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/HomeMenu_StickModelUI.h"
+#include "game/screens/widgets/BgSkinView.h"
 #include "game/screens/level/GameReliveUI.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/settle/SettleLook.h"
@@ -135,6 +137,7 @@ int NewSkinUI::PageIndexOf(const std::map<int, SkinUIPageType>& map, SkinUIPageT
 void NewSkinUI::Awake() {
   SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
+  BgSkinView::Gather(*this);
   // The pager and the grids are set up here: the layout holds plain rectangles.
   if (auto* content = Get("skinContent")) {
     auto* pager = content->GetComponent<GameFramework::NorSliderHorMono>();
@@ -522,9 +525,12 @@ void NewSkinUI::RefreshOperaBtns(Page page) {
   SetActive(Get("btnRandomUnlock"), !allUnlocked);
   if (auto* t = Get<engine::Text>("texNeedCoinNum")) t->SetText(std::to_string(allUnlocked ? 0 : price));
   RefreshTimeCountShow();
-  if (auto* ui = UtilityHelper::UIModule())
-    if (auto home = std::dynamic_pointer_cast<HomeMenuUI>(ui->GetUI("HomeMenuUI")))
-      home->RefreshCoinBtn(allUnlocked && !c.isUnlockAllCoinSkin());
+  const bool shortcut = allUnlocked && !c.isUnlockAllCoinSkin();
+  if (auto* ui = UtilityHelper::UIModule()) {
+    if (auto home = std::dynamic_pointer_cast<HomeMenuUI>(ui->GetUI("HomeMenuUI"))) home->RefreshCoinBtn(shortcut);
+    if (auto ball = std::dynamic_pointer_cast<HomeMenu_StickModelUI>(ui->GetUI("HomeMenu_StickModelUI")))
+      ball->RefreshCoinBtn(shortcut);
+  }
 }
 
 void NewSkinUI::RefreshTimeCountShow() {
@@ -555,10 +561,12 @@ void NewSkinUI::RefreshBgSkin() {
       if (!s || !tex) return;
       if (auto* img = s->Get<engine::RawImage>("imgBg")) {
         img->SetTexture(tex);
+        BgSkinView::Restyle(*s);
         img->gameObject().SetActive(true);
       }
     });
   }
+  BgSkinView::Restyle(*this);
 }
 
 }  // namespace Tolvane::UI::MainMenu

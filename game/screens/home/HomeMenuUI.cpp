@@ -65,11 +65,18 @@ HomeMenuUI::HomeMenuUI() {
   UINode = GameFramework::EUINode::UIWindow;
   OpenAnim = CloseAnim = GameFramework::EUIAnim::None;
   coinHandler_ = MsgDispatcher::EventHandler::Bind(this, &HomeMenuUI::OnRefreshCoin);
+  skinDotHandler_ = MsgDispatcher::EventHandler([this](const GameFramework::ArgList& a) {
+    const bool on = !a.empty() && a[0].type() == typeid(bool) && std::any_cast<bool>(a[0]);
+    if (auto* dot = Find("objSkinRedEff")) dot->SetActive(on);
+  });
   pager_ = std::make_unique<HomeMenuPager>(*this);
   idle_ = std::make_unique<HomeIdleAttractions>(*this);
 }
 
-HomeMenuUI::~HomeMenuUI() { MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_); }
+HomeMenuUI::~HomeMenuUI() {
+  MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
+  MsgDispatcher::RemoveEventListener("RrfreshSkinRedPointShow", skinDotHandler_);
+}
 
 void HomeMenuUI::InitializeComponent() {
   // Panels, the map's tube and its water stretch by their borders.
@@ -154,20 +161,25 @@ void HomeMenuUI::RefreshCoinShow() {
   if (coinText_) coinText_->SetText(std::to_string(HomeLevelServices()->CoinNum()));
 }
 
+void HomeMenuUI::RefreshEntry(const HomeEntry& e) {
+  auto* go = Find(e.outlet);
+  if (!go) return;
+  const HomeEntryLook look = HomeEntryButtons::Look(e, ProcessControl::I()->curProcessData);
+  go->SetActive(look.shown);
+  if (!look.shown) return;
+  if (!e.textOutlet.empty())
+    if (auto* t = Find(e.textOutlet))
+      if (auto* text = t->GetComponent<engine::Text>()) text->SetText(look.text);
+  if (!e.dotOutlet.empty())
+    if (auto* dot = Find(e.dotOutlet)) dot->SetActive(look.dot);
+}
+
+void HomeMenuUI::RefreshEntry(const std::string& outlet) {
+  if (const HomeEntry* e = HomeEntryButtons::Find(outlet)) RefreshEntry(*e);
+}
+
 void HomeMenuUI::RefreshEntries() {
-  const CurProcessData& d = ProcessControl::I()->curProcessData;
-  for (const HomeEntry& e : HomeEntryButtons::Entries()) {
-    auto* go = Find(e.outlet);
-    if (!go) continue;
-    const HomeEntryLook look = HomeEntryButtons::Look(e, d);
-    go->SetActive(look.shown);
-    if (!look.shown) continue;
-    if (!e.textOutlet.empty())
-      if (auto* t = Find(e.textOutlet))
-        if (auto* text = t->GetComponent<engine::Text>()) text->SetText(look.text);
-    if (!e.dotOutlet.empty())
-      if (auto* dot = Find(e.dotOutlet)) dot->SetActive(look.dot);
-  }
+  for (const HomeEntry& e : HomeEntryButtons::Entries()) RefreshEntry(e);
   // The key flies from its level node to the treasure entry.
   if (auto* box = Find("btnTreasureBox")) HomeMenuUICtrl::Instance().treasureIconPos = box->transform().position();
 }
@@ -398,6 +410,8 @@ void HomeMenuUI::BindButtons() {
     if (auto* b = Find(e.outlet) ? Get<engine::Button>(e.outlet) : nullptr)
       UIExtension::AddClick(b, [&e] { HomeEntryButtons::Click(e); });
   MsgDispatcher::AddEventListener("RefreshCoinShow", coinHandler_);
+  MsgDispatcher::AddEventListener("RrfreshSkinRedPointShow", skinDotHandler_);
+  SkinServices()->CheckSkinUnlockRedPoint();
 }
 
 void HomeMenuUI::EnterEndless() {
@@ -765,6 +779,7 @@ void HomeMenuUI::CloseBefore() {
   idle_->Kill();
   PuzzleServices()->SetH5Guiding(false);
   MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
+  MsgDispatcher::RemoveEventListener("RrfreshSkinRedPointShow", skinDotHandler_);
   BgSkinView::Unfollow("HomeMenuUI.RefreshBgSkin");
   listRoutine_.Stop();
   HomeMenuUICtrl::Instance().CloseUIBefore();
