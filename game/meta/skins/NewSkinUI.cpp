@@ -137,7 +137,6 @@ int NewSkinUI::PageIndexOf(const std::map<int, SkinUIPageType>& map, SkinUIPageT
 void NewSkinUI::Awake() {
   SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
-  BgSkinView::Gather(*this);
   // The pager and the grids are set up here: the layout holds plain rectangles.
   if (auto* content = Get("skinContent")) {
     auto* pager = content->GetComponent<GameFramework::NorSliderHorMono>();
@@ -182,6 +181,8 @@ void NewSkinUI::Awake() {
   if (embedded_) {
     host_ = engine::Ref<engine::RectTransform>(*host);
     SetActive(Get("imgBg"), false);
+    // Inside the home its background shows through, as the restyled parts expect.
+    if (auto* fill = gameObject()->transform().Find("bgFill")) fill->gameObject().SetActive(false);
     engine::Transform& t = gameObject()->transform();
     t.SetParent(*host, false);
     t.SetLocalPosition({0, 0, 0});
@@ -220,6 +221,8 @@ void NewSkinUI::Awake() {
 }
 
 void NewSkinUI::InitializeSkin() {
+  // The skin step runs before Awake: the restyling adapters are gathered here.
+  BgSkinView::Gather(*this);
   isShowBg = GetArg<bool>(2);
   RefreshBgSkin();
 }

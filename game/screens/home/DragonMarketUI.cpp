@@ -163,8 +163,15 @@ void DragonMarketUI::Refresh() {
   if (auto* t = Get<engine::Text>("texData"))
     t->SetText(LangSource::Get("DragonMarket_Desc2") + DateLine(s.year, s.month, s.day, e.month, e.day));
   rewardItems.clear();
-  if (auto* mid = RectOf(Get("objMid")))
-    mid->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, RowWidth(rewardCount, itemWidth, itemGap));
+  if (auto* mid = RectOf(Get("objMid"))) {
+    const float row = RowWidth(rewardCount, itemWidth, itemGap);
+    mid->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, row);
+    // A longer row than the panel holds is shown smaller, never cut off.
+    auto* panel = dynamic_cast<engine::RectTransform*>(mid->parent());
+    const float room = panel ? panel->rect().width - 2 * itemGap : row;
+    const float k = row > room && row > 0 ? room / row : 1.0f;
+    mid->SetLocalScale({k, k, 1});
+  }
   loadStarted_ = true;
   loadRoutine = GameFramework::UpdateManager::StartRoutine(LoadRewardItems());
   FitBanner();

@@ -358,6 +358,8 @@ void DragonYearActivityControl::RecordAfterTrySkinID(Kind kind, int skinId) {
 }
 
 void DragonYearActivityControl::CheckTryoutSkinOver() {
+  // Outside the festival's window there is no try-out to extend: its end puts the skins back.
+  if (!IsInAct()) return;
   const int64_t now = ModeTime::Now();
   auto& d = Data();
   for (Kind kind : {Kind::Cup, Kind::Bg}) {
