@@ -107,6 +107,10 @@ void CupSkinControl::LoadIconSprite(int resIndex, std::function<void(engine::Spr
   LoadIcon(Pictures(), NewSkinConst::GetCupIconPath(resIndex), std::move(done));
 }
 
+void CupSkinControl::LoadTaskIconSprite(int resIndex, std::function<void(engine::Sprite*)> done) {
+  LoadIcon(Pictures(), NewSkinConst::GetCupTaskIconPath(resIndex), std::move(done));
+}
+
 // ---- backgrounds
 
 BgSkinControl::BgSkinControl() : NewSkinControl(Manager<BgSkinManager>()) {
@@ -160,6 +164,10 @@ std::string BgSkinControl::GetTipGuideArrow() {
 
 void BgSkinControl::LoadIconSprite(int resIndex, std::function<void(engine::Sprite*)> done) {
   LoadIcon(Pictures(), NewSkinConst::GetBgIconPath(resIndex), std::move(done));
+}
+
+void BgSkinControl::LoadTaskIconSprite(int resIndex, std::function<void(engine::Sprite*)> done) {
+  LoadIcon(Pictures(), NewSkinConst::GetBgTaskIconPath(resIndex), std::move(done));
 }
 
 // ---- heads, head frames, completion effects

@@ -248,3 +248,20 @@ TEST_F(FestivalSkinTest, APickDuringATryOutIsRememberedAndBuyingTheTriedSkinEnds
 
 }  // namespace
 }  // namespace skins_test
+
+namespace skins_test {
+namespace {
+
+TEST_F(NewSkinControlTest, TaskRewardIconsOfTubesAndBackgroundsHaveTheirOwnPictures) {
+  std::vector<std::string> asked;
+  Skins().pictures.loadTexture = [&](const std::string& path, std::function<void(engine::Object*)> done) {
+    asked.push_back(path);
+    done(nullptr);
+  };
+  Cup().LoadTaskIconSprite(4, nullptr);
+  Skins().bgSkinControl->LoadTaskIconSprite(7, nullptr);
+  EXPECT_EQ(asked, (std::vector<std::string>{"SkinImgs/cupTask_04.png", "SkinImgs/bgTask_07.png"}));
+}
+
+}  // namespace
+}  // namespace skins_test
