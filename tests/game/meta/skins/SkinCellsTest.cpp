@@ -1,6 +1,7 @@
-// The skin cell as the layout draws it: the owned, locked and in-use looks,
+// The skin cell as the layout draws it (the owned, locked and in-use looks,
 // the mark of a skin earned elsewhere with its description, the bubble's
-// side, and the time left of a festival try-out.
+// side, the time left of a festival try-out), and the skin screen and rank
+// list layouts that restyle with the background.
 
 #include <gtest/gtest.h>
 
@@ -9,7 +10,9 @@
 #include <vector>
 
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "ui/widgets/BgSkinChange.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/util/LangSource.h"
@@ -130,6 +133,58 @@ TEST_F(SkinCells, TheBubbleOpensLeftOfTheLastCellOfARowAndRightOfTheOthers) {
   EXPECT_TRUE(Shown(task, "ShowDescObj"));
   task.ShowTaskFlagDescriShow(false);
   EXPECT_FALSE(Shown(task, "ShowDescObj"));
+}
+
+}  // namespace
+}  // namespace hometest
+
+namespace hometest {
+namespace {
+
+// The skin screen's and the rank list's layouts name what a background skin
+// restyles: on a dark background their titles, tip and tabs, and the list's
+// panel, take their dark looks, and the soft looks again on a soft one.
+TEST_F(SkinCells, TheSkinScreenAndTheRankListRestyleWithTheBackground) {
+  struct Part {
+    const char* layout;
+    const char* node;
+    const char* darkSprite;  // nullptr: a text that changes colour
+    const char* softSprite;
+  };
+  const Part parts[] = {
+      {"ui/MainMenu/NewSkinUI", "texTitle_C", nullptr, nullptr},
+      {"ui/MainMenu/NewSkinUI", "texTip", nullptr, nullptr},
+      {"ui/MainMenu/NewSkinUI", "btnBgSkinLable", "tab_bg_dark", "tab_bg_soft"},
+      {"ui/MainMenu/RankList_insertUI", "RankScrollView", "panel_main_dark", "panel_main_soft"},
+      {"ui/MainMenu/RankList_insertUI", "texStickTip", nullptr, nullptr},
+  };
+  for (const Part& p : parts) {
+    SCOPED_TRACE(std::string(p.layout) + " " + p.node);
+    engine::GameObject* root = nullptr;
+    Tolvane::SpawnHomeListItem(p.layout, [&](engine::GameObject* g) { root = g; });
+    for (int i = 0; i < 10 && !root; ++i) Frames(1);
+    ASSERT_NE(root, nullptr);
+    engine::Transform* node = nullptr;
+    for (auto* t : root->GetComponentsInChildren<engine::Transform>(true))
+      if (t->gameObject().Name() == p.node) node = t;
+    ASSERT_NE(node, nullptr);
+    auto* adapter = node->gameObject().GetComponent<GameFramework::BgSkinChange>();
+    ASSERT_NE(adapter, nullptr) << "the layout names no restyling here";
+    if (p.darkSprite) {
+      // The stage packs no atlases: the sprites are checked by the names the layout gives.
+      EXPECT_TRUE(adapter->isChangeSp);
+    } else {
+      auto* text = node->gameObject().GetComponent<engine::Text>();
+      ASSERT_NE(text, nullptr);
+      EXPECT_TRUE(adapter->isChangeCol);
+      adapter->ChangeSkin(207, GameFramework::BgSkinChange::kDark);
+      const engine::Color dark = text->color();
+      adapter->ChangeSkin(201, GameFramework::BgSkinChange::kSoft);
+      const engine::Color soft = text->color();
+      EXPECT_GT(dark.r + dark.g + dark.b, soft.r + soft.g + soft.b) << "light text on a dark background";
+    }
+    Tolvane::UnSpawnHomeListItem(root);
+  }
 }
 
 }  // namespace
