@@ -195,6 +195,7 @@ void GMWindow::DrawContent() {
 
   DrawOnlineReward();
   DrawStickTip();
+  DrawDragonPeriod();
 
   gui.BeginHorizontal();
   if (gui.Button("一键Unlock All Skin", Size(0, 50))) UnlockAllSkins();
@@ -306,6 +307,22 @@ void GMWindow::DrawStickTip() {
     CupCtrl::Switches().stickModelOpenTip = process->stickModelOpenTip;  // the board reads its own copy
   }
   Gui().EndHorizontal();
+}
+
+void GMWindow::DrawDragonPeriod() {
+  if (!DragonYearActivityControl::HasInstance()) return;
+  auto* dragon = DragonYearActivityControl::I();
+  if (dragonPeriodText.empty()) {
+    auto day = [](const std::array<int, 3>& d) {
+      return std::to_string(d[0]) + "/" + std::to_string(d[1]) + "/" + std::to_string(d[2]);
+    };
+    dragonPeriodText = day(dragon->StartDate) + "_" + day(dragon->EndDate);
+  }
+  auto& gui = Gui();
+  gui.BeginHorizontal();
+  dragonPeriodText = gui.TextField(dragonPeriodText, Size(0, 50));
+  if (gui.Button("设置龙年活动时间", Size(0, 50))) dragon->SetDragonActivityTimeDataValue_GM(dragonPeriodText);
+  gui.EndHorizontal();
 }
 
 void GMWindow::UnlockAllSkins() {

@@ -31,6 +31,8 @@ class GMWindow : public engine::Behaviour, public GameFramework::IOverlayGui {
   std::string chapterIdsText;
   std::string onlineStageText;
   std::string onlineSecondsText = "0";
+  // The dragon-year period as the online parameter writes it: "2027/1/28_2027/2/20".
+  std::string dragonPeriodText;
 
   // "年-月-日-时-分-秒": six integers forming a calendar date and a time of
   // day; anything else leaves the activity's date as it is.
@@ -46,6 +48,7 @@ class GMWindow : public engine::Behaviour, public GameFramework::IOverlayGui {
  private:
   void DrawContent();
   void DrawStickTip();
+  void DrawDragonPeriod();
   static void UnlockAllSkins();
   void DrawBoosters();
   void DrawOnlineReward();

@@ -360,8 +360,8 @@ TEST(SkinScreenRoad, ALevelStartOffersTheFestivalBackgroundAndTheVideoPutsItOn) 
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
   std::string all;
   const std::vector<std::string> lines = NotedLines(notes, all);
-  // The festival's background (settings dragonAct_Rewards: 204).
-  const std::vector<std::string> want = {"offered without the decline", "decline shown", "wearing 204 tried, try-out running"};
+  // The festival's background (settings dragonAct_Rewards: 207).
+  const std::vector<std::string> want = {"offered without the decline", "decline shown", "wearing 207 tried, try-out running"};
   EXPECT_EQ(lines, want) << all;
 }
 

@@ -87,6 +87,19 @@ class IActivityServices {
   // try-out opens; false when none waits.
   virtual bool DragonOpenNextTryOut() = 0;
   virtual void DragonYearAfterNewLevel() = 0;  // RefreshTryOutLevelGap, CheckActicityUnlock
+  // The festival's try-outs as the skin kinds follow them (kind 0 tube, 1
+  // background): the switch is on (ActivityIsOpen), the kind's try-out skin,
+  // whether its try-out runs, the seconds it has left, the skin to give back
+  // after it; ending it, and the player's own pick while it runs.
+  virtual bool DragonIsOpen() = 0;
+  virtual int DragonTryoutSkinId(int kind) = 0;
+  virtual bool DragonSkinIsTryout(int kind) = 0;
+  virtual bool DragonSkinIsTryoutId(int skinId) = 0;
+  virtual int DragonTryoutSeconds(int kind) = 0;
+  virtual int DragonAfterTryoutSkinId(int kind) = 0;
+  virtual void DragonTryoutOver(int kind) = 0;
+  virtual void DragonRecordAfterTrySkinID(int kind, int skinId) = 0;
+  virtual void DragonCheckTryoutSkinOver() = 0;
   virtual int ShowGoldLevelGap() = 0;          // levels between gold-coin levels
   // ActivityLevelFactory.StartActivityLevel, on entering the normal mode.
   virtual void StartActivityLevel() = 0;
@@ -195,6 +208,15 @@ class NoActivities : public IActivityServices {
   void DragonCheckTryoutStartSkin() override {}
   bool DragonOpenNextTryOut() override { return false; }
   void DragonYearAfterNewLevel() override {}
+  bool DragonIsOpen() override { return false; }
+  int DragonTryoutSkinId(int) override { return 0; }
+  bool DragonSkinIsTryout(int) override { return false; }
+  bool DragonSkinIsTryoutId(int) override { return false; }
+  int DragonTryoutSeconds(int) override { return 0; }
+  int DragonAfterTryoutSkinId(int) override { return 0; }
+  void DragonTryoutOver(int) override {}
+  void DragonRecordAfterTrySkinID(int, int) override {}
+  void DragonCheckTryoutSkinOver() override {}
   int ShowGoldLevelGap() override { return 0; }
   void StartActivityLevel() override {}
   void TakeOverOldHomeLevelData() override {}

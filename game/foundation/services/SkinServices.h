@@ -47,6 +47,9 @@ class ISkinServices {
   // HeadSkinControl.GetSkinName / HeadFrameSkinControl.GetSkinName: picture names by resource index.
   virtual std::string GetHeadSkinName(int resIndex) = 0;
   virtual std::string GetHeadFrameSkinName(int resIndex) = 0;
+  // The skin page icon of a tube, background or effect skin (kind, resource
+  // index), handed over once loaded; nullptr when there is none.
+  virtual void LoadSkinIconSprite(int kind, int resIndex, std::function<void(engine::Sprite*)> done) = 0;
 
   // The tube skin in use. Its glass frame and inside are loose pictures,
   // handed over once loaded; a picture that cannot be had is never handed over.
@@ -113,6 +116,10 @@ class NoSkins : public ISkinServices {
   void CheckSkinUnlockRedPoint() override {}
   std::string GetHeadSkinName(int resIndex) override { return "head_" + std::to_string(resIndex); }
   std::string GetHeadFrameSkinName(int resIndex) override { return "head_frame_" + std::to_string(resIndex); }
+  // No pictures to load.
+  void LoadSkinIconSprite(int, int, std::function<void(engine::Sprite*)> done) override {
+    if (done) done(nullptr);
+  }
 
   int CurUseSkinId() override { return 1; }
   // No tube pictures to hand over.

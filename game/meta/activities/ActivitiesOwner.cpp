@@ -1,6 +1,8 @@
 #include "game/meta/activities/ActivitiesOwner.h"
 
 #include "game/foundation/services/ActivityServices.h"
+#include "game/meta/activities/dated/DatedScreens.h"
+#include "ui/core/UIModule.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/meta/activities/dated/DatedInstall.h"
 #include "game/meta/activities/dated/DragonYearActivity.h"
@@ -59,7 +61,13 @@ DataInfo ActivitiesOwner::DragonEndDate() { return Day(Dragon().EndDate); }
 bool ActivitiesOwner::DragonHaveCanUnlockSkinReward() { return Dragon().HaveCanUnlockSkinReward(); }
 int ActivitiesOwner::DragonRewardPrice(int rewardId) { return ProcessControl::I()->GetSkinUnlockParam(rewardId); }
 bool ActivitiesOwner::DragonRewardOwned(int rewardId) { return Dragon().RewardOwned(rewardId); }
-bool ActivitiesOwner::DragonExchange(int rewardId) { return Dragon().Exchange(rewardId); }
+bool ActivitiesOwner::DragonExchange(int rewardId) {
+  // The skin bought is celebrated on its unlock pop-up.
+  return Dragon().Exchange(rewardId, [](NewSkinConst::SkinType kind, int resIndex) {
+    if (auto* ui = DatedScreens::Running())
+      ui->Open("Tolvane.UI.MainMenu", "UnlockUI", {std::any(static_cast<int>(kind)), std::any(resIndex)});
+  });
+}
 void ActivitiesOwner::DragonStartTryOutSkin(int kind) {
   Dragon().StartTryOutSkin(kind == 0 ? DragonYearActivityControl::Kind::Cup : DragonYearActivityControl::Kind::Bg);
 }
@@ -73,6 +81,28 @@ void ActivitiesOwner::DragonYearAfterNewLevel() {
   Dragon().RefreshTryOutLevelGap();
   Dragon().CheckActicityUnlock();
 }
+namespace {
+DragonYearActivityControl::Kind TryKind(int kind) {
+  return kind == 0 ? DragonYearActivityControl::Kind::Cup : DragonYearActivityControl::Kind::Bg;
+}
+}  // namespace
+bool ActivitiesOwner::DragonIsOpen() { return Dragon().ActivityIsOpen; }
+int ActivitiesOwner::DragonTryoutSkinId(int kind) {
+  return kind == 0 ? Dragon().tryOutCupSkinID : kind == 1 ? Dragon().tryOutBgSkinID : 0;
+}
+bool ActivitiesOwner::DragonSkinIsTryout(int kind) { return (kind == 0 || kind == 1) && Dragon().CheckSkinIsTryout(TryKind(kind)); }
+bool ActivitiesOwner::DragonSkinIsTryoutId(int skinId) { return Dragon().CheckSkinIsTryoutId(skinId); }
+int ActivitiesOwner::DragonTryoutSeconds(int kind) {
+  return kind == 0 ? Dragon().tryCupSkinTimeCount : kind == 1 ? Dragon().tryBgSkinTimeCount : 0;
+}
+int ActivitiesOwner::DragonAfterTryoutSkinId(int kind) { return Dragon().AfterTryoutSkinId(TryKind(kind)); }
+void ActivitiesOwner::DragonTryoutOver(int kind) {
+  if (kind == 0 || kind == 1) Dragon().TryoutOver(TryKind(kind));
+}
+void ActivitiesOwner::DragonRecordAfterTrySkinID(int kind, int skinId) {
+  if (kind == 0 || kind == 1) Dragon().RecordAfterTrySkinID(TryKind(kind), skinId);
+}
+void ActivitiesOwner::DragonCheckTryoutSkinOver() { Dragon().CheckTryoutSkinOver(); }
 int ActivitiesOwner::ShowGoldLevelGap() { return Dragon().showGoldLevelGap; }
 
 

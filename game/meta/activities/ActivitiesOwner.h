@@ -56,6 +56,15 @@ class ActivitiesOwner : public FreshPlayerActivities {
   void DragonCheckTryoutStartSkin() override;
   bool DragonOpenNextTryOut() override;
   void DragonYearAfterNewLevel() override;
+  bool DragonIsOpen() override;
+  int DragonTryoutSkinId(int kind) override;
+  bool DragonSkinIsTryout(int kind) override;
+  bool DragonSkinIsTryoutId(int skinId) override;
+  int DragonTryoutSeconds(int kind) override;
+  int DragonAfterTryoutSkinId(int kind) override;
+  void DragonTryoutOver(int kind) override;
+  void DragonRecordAfterTrySkinID(int kind, int skinId) override;
+  void DragonCheckTryoutSkinOver() override;
   int ShowGoldLevelGap() override;
 
   // --- Level windows and treasures: dispatch, gift pack, timed treasure,

@@ -1,5 +1,7 @@
 #include "game/meta/ranks/RankList_insertUI.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
@@ -11,12 +13,13 @@
 #include "framework/text/BigNumExtension.h"
 #include "game/foundation/config/LangConfigHelper.h"
 #include "game/foundation/services/SkinServices.h"
+#include "game/foundation/services/StickLineServices.h"
+#include "game/screens/widgets/BgSkinView.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/meta/ranks/RankControl.h"
 #include "game/meta/ranks/RankList_insrtUICtrl.h"
 #include "game/meta/ranks/TitleControl.h"
-#include "game/meta/rewards/TaskControl.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/startup/process/ProcessControl.h"
@@ -51,6 +54,7 @@ void PlaceY(engine::GameObject* go, float y) {
 bool PlayerInfoOn() { return ProcessControl::I()->curProcessData.isOpenPlayerInfo; }
 constexpr int kHeadKind = 2, kHeadFrameKind = 3;  // NewSkinConst::SkinType
 constexpr const char* kFollowKey = "RankList_insertUI.PlayerPanel";
+constexpr const char* kBgSkinKey = "RankList_insertUI.RefreshBgSkin";
 constexpr float kRowsTop = 16;
 }  // namespace
 
@@ -67,6 +71,10 @@ void RankList_insertUI::Awake() {
   Ctrl().openScreen = std::static_pointer_cast<RankList_insertUI>(shared_from_this());
   SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
+  BgSkinView::Gather(*this);
+  BgSkinView::Follow(shared_from_this(), kBgSkinKey,
+                     [](GameFramework::BaseUI& s) { static_cast<RankList_insertUI&>(s).RefreshBgSkin(); });
+  RefreshBgSkin();
   if (auto* const* host = _args.empty() ? nullptr : std::any_cast<engine::RectTransform*>(&_args[0]); host && *host)
     host_ = engine::Ref<engine::RectTransform>(*host);
   if (auto* const* scroll = _args.size() < 2 ? nullptr : std::any_cast<engine::GameObject*>(&_args[1]); scroll && *scroll)
@@ -116,7 +124,7 @@ void RankList_insertUI::Refresh() {
   if (LevelHomeServices()->IsNewHomeOpen()) {
     ShowHeader();
     const std::string tip = GameFramework::FormatMessage(LangSource::Get("rankUI_Tip"),
-                                                         std::to_string(TaskControl::I()->ComStickNum()),
+                                                         std::to_string(std::max(0, StickLineServices()->CurMaxLevelIndex() - 1)),
                                                          std::to_string(RankControl::I()->CurPlayerRank()));
     Say(Get<engine::Text>("texStickTip"), tip);
     PlaceY(Get("objTipShow"), -HeaderHeight());
@@ -234,8 +242,11 @@ void RankList_insertUI::OpenLater() {
   Ctrl().InitRankList(Get<engine::RectTransform>(CompactForm() ? "Content_S" : "Content"));
 }
 
+void RankList_insertUI::RefreshBgSkin() { BgSkinView::Restyle(*this); }
+
 void RankList_insertUI::CloseBefore() {
   BaseUI::CloseBefore();
+  BgSkinView::Unfollow(kBgSkinKey);
   everySecond.RemoveTimeCount();
   for (int kind : {kHeadKind, kHeadFrameKind}) SkinServices()->RemoveRefreshSkinAction(kind, kFollowKey);
   Ctrl().CloseUIBefore();

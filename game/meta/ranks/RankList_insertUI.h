@@ -24,6 +24,8 @@ class RankList_insertUI : public GameFramework::BaseUI {
   void Refresh() override;
   void OpenLater() override;
   void CloseBefore() override;
+  // Every restyling adapter of the list takes the look of the background in use.
+  void RefreshBgSkin();
 
   void RefrehTitleShow();
   void RefreshChangTitleRedPoint();

@@ -42,6 +42,9 @@ int RankedSkins::BgColorAdjustType() { return skins_->BgColorAdjustType(); }
 void RankedSkins::CheckSkinUnlockRedPoint() { skins_->CheckSkinUnlockRedPoint(); }
 std::string RankedSkins::GetHeadSkinName(int resIndex) { return skins_->GetHeadSkinName(resIndex); }
 std::string RankedSkins::GetHeadFrameSkinName(int resIndex) { return skins_->GetHeadFrameSkinName(resIndex); }
+void RankedSkins::LoadSkinIconSprite(int kind, int resIndex, std::function<void(engine::Sprite*)> done) {
+  skins_->LoadSkinIconSprite(kind, resIndex, std::move(done));
+}
 int RankedSkins::CurUseSkinId() { return skins_->CurUseSkinId(); }
 void RankedSkins::SetCurCupFrameSprite(std::function<void(engine::Sprite*)> done) {
   skins_->SetCurCupFrameSprite(std::move(done));

@@ -29,6 +29,7 @@ class RankedSkins : public ISkinServices {
   void CheckSkinUnlockRedPoint() override;
   std::string GetHeadSkinName(int resIndex) override;
   std::string GetHeadFrameSkinName(int resIndex) override;
+  void LoadSkinIconSprite(int kind, int resIndex, std::function<void(engine::Sprite*)> done) override;
   int CurUseSkinId() override;
   void SetCurCupFrameSprite(std::function<void(engine::Sprite*)> done) override;
   void SetCurCupInsideSprite(std::function<void(engine::Sprite*)> done) override;

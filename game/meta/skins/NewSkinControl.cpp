@@ -12,6 +12,7 @@
 #include "game/foundation/config/LangConfigHelper.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/LegacyDataManagers.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
@@ -24,6 +25,7 @@
 #include "game/startup/process/ProcessControl.h"
 #include "game/screens/level/TipUI.h"
 #include "ui/core/UtilityHelper.h"
+#include "ui/widgets/AutoLayouts.h"
 
 namespace Tolvane {
 
@@ -36,8 +38,9 @@ bool Contains(const std::vector<int>& v, int id) { return std::find(v.begin(), v
 const CurProcessData& Process() { return ProcessControl::I()->curProcessData; }
 // The ball-mode home is never in use here.
 constexpr bool kBallModeHome = false;
-// No dragon-year activity runs yet: no try-outs.
-constexpr bool kDragonYearRunning = false;
+// The festival and its try-outs: only the tube and background kinds are tried out.
+bool DragonRunning() { return ActivityServices()->DragonIsInAct(); }
+bool TriedKind(NewSkinConst::SkinType t) { return t == NewSkinConst::SkinType::cupSkin || t == NewSkinConst::SkinType::bgSkin; }
 // The task kind and title kinds a new skin counts for (TaskConst, TitleType).
 constexpr int kGetSkinTask = 108;
 constexpr int kGetSkinTitle = 107;
@@ -109,13 +112,21 @@ void NewSkinControlBase::InitSkinControl() {
   AddUnlockSkinId(def);
   UpdateOldData();
   InitSkinIdRaw();
-  // A locked skin in use is only a try-out, and none runs without the activity.
-  if (CheckIsUnlock(CurUseSkinId())) return;
-  auto it = skinConfigs.find(CurUseSkinId());
-  if (Contains(skinIdRaw, CurUseSkinId()) || it == skinConfigs.end()) return;
-  if (TypeOf(*it->second) == UT::DragonAct && !kDragonYearRunning &&
-      (skinType == SkinType::bgSkin || skinType == SkinType::cupSkin))
-    UseSkin(def);
+  // A locked skin in use is a try-out: it stays while the festival says so,
+  // else the player's own skin from before it comes back.
+  const int inUse = CurUseSkinId();
+  if (CheckIsUnlock(inUse)) return;
+  auto it = skinConfigs.find(inUse);
+  const bool dragon = it != skinConfigs.end() && TypeOf(*it->second) == UT::DragonAct;
+  auto& acts = ActivityServices().Get();
+  if (Contains(skinIdRaw, inUse)) {
+    if (dragon && TriedKind(skinType) && !acts.DragonSkinIsTryoutId(inUse))
+      acts.DragonTryoutOver(static_cast<int>(skinType));
+    return;
+  }
+  if (!dragon || acts.DragonIsInAct() || !TriedKind(skinType)) return;
+  const int before = acts.DragonAfterTryoutSkinId(static_cast<int>(skinType));
+  UseSkin(CheckIsUnlock(before) ? before : def);
 }
 
 void NewSkinControlBase::InitSkinIdRaw() {
@@ -131,7 +142,7 @@ void NewSkinControlBase::InitSkinIdRaw() {
     const UT type = TypeOf(*row);
     if (!unlocked && ((type == UT::Task && !Process().isOpenArchieve) ||
                       (type == UT::EveryChall && !Process().isOpenNEveryChall) ||
-                      (type == UT::DragonAct && !kDragonYearRunning)))
+                      (type == UT::DragonAct && !DragonRunning())))
       continue;
     const int raw = process->GetSkinRawIndex(id);
     if (raw == 1) AddUnlockSkinId(id);
@@ -166,6 +177,8 @@ void NewSkinControlBase::InitSkinIdRaw() {
 }
 
 void NewSkinControlBase::UseSkin(int id) {
+  // The player's pick during a try-out is the skin given back after it.
+  if (TriedKind(skinType)) ActivityServices()->DragonRecordAfterTrySkinID(static_cast<int>(skinType), id);
   SetCurUseSkinId(id);
   ReportItemUse(id);
   // A listener may subscribe or leave while they run: walk a copy.
@@ -186,6 +199,13 @@ void NewSkinControlBase::UnlockSkin(int id, const UnlockDone& done) {
   UseSkin(id);
   auto it = skinConfigs.find(id);
   if (done && it != skinConfigs.end()) done(skinType, it->second->resIndex);
+  // Bought or won while tried out: the try-out ends and the skin stays on.
+  auto& acts = ActivityServices().Get();
+  if (TriedKind(skinType) && acts.DragonIsInAct() && acts.DragonSkinIsTryout(static_cast<int>(skinType)) &&
+      acts.DragonTryoutSkinId(static_cast<int>(skinType)) == id) {
+    acts.DragonTryoutOver(static_cast<int>(skinType));
+    RefreshItemState(id);
+  }
 }
 
 void NewSkinControlBase::RandomUnlockOneSkin(const UnlockDone& done) {
@@ -195,6 +215,7 @@ void NewSkinControlBase::RandomUnlockOneSkin(const UnlockDone& done) {
   const int id = lockedCoinSkins[static_cast<std::size_t>(index)];
   lockedCoinSkins.erase(lockedCoinSkins.begin() + index);
   UnlockSkin(id, done);
+  if (NewSkinUIControl::HasInstance()) NewSkinUIControl::I()->CheckSkinUnlockRedPoint(nullptr);
 }
 
 bool NewSkinControlBase::CheckRandomIsCanUnlockByCoin(const UnlockDone& done) {
@@ -241,13 +262,48 @@ void NewSkinControlBase::RemoveRefreshSkinAction(const std::string& key) {
 
 void NewSkinControlBase::ResetSkinIdRaw(bool force) {
   if (force || isItemsLoaded) InitSkinIdRaw();
+  if (isItemsLoaded) RefreshSkinIdRaw();
 }
 
 void NewSkinControlBase::SetSkinIdRawFirst(int id, bool force) {
   if (!force && !isItemsLoaded) return;
   auto it = std::find(skinIdRaw.begin(), skinIdRaw.end(), id);
-  if (it == skinIdRaw.end()) return;
-  std::rotate(skinIdRaw.begin(), it, it + 1);
+  if (it != skinIdRaw.end()) std::rotate(skinIdRaw.begin(), it, it + 1);
+  if (isItemsLoaded) RefreshSkinIdRaw();
+}
+
+void NewSkinControlBase::RefreshSkinIdRaw() {
+  auto* container = container_.Get();
+  if (!container) return;
+  for (int id : skinIdRaw) {
+    if (id == 0) continue;
+    for (auto& cell : items_)
+      if (cell && cell->skinID() == id)
+        if (auto* rt = cell->RectTrans()) rt->SetAsLastSibling();
+  }
+  if (auto* grid = container->gameObject().GetComponent<GameFramework::AutoLayout_M>()) grid->RefreshChildsLayout();
+}
+
+void NewSkinControlBase::RefreshItemState(int id) {
+  for (auto& cell : items_)
+    if (cell && cell->skinID() == id) cell->RefreshState();
+}
+
+void NewSkinControlBase::RecycleDragonActSkinItem() {
+  if (!isItemsLoaded) return;
+  bool removed = false;
+  for (auto i = items_.size(); i-- > 0;) {
+    auto& cell = items_[i];
+    if (!cell || cell->skinID() < 0 || cell->unlockType() != UT::DragonAct || CheckIsUnlock(cell->skinID())) continue;
+    cell->Recycle();
+    items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+    removed = true;
+  }
+  // The ended festival asks every frame: the page is laid out again only when it changed.
+  if (!removed) return;
+  if (auto* container = container_.Get(); container && !items_.empty())
+    if (auto* grid = container->gameObject().GetComponent<GameFramework::AutoLayout_M>()) grid->RefreshChildsLayout();
+  if (loadOver_) loadOver_();
 }
 
 int NewSkinControlBase::GetRawSkinId(int n) const {
@@ -352,8 +408,29 @@ void NewSkinControlBase::OnSkinItemLoaded(engine::GameObject* go) {
   items_.push_back(std::make_unique<SkinItemCtrl>(std::make_unique<NewSkinItem>(go), skinType, GetRawSkinId(k)));
   if (itemLoaded_) itemLoaded_(dynamic_cast<engine::RectTransform*>(&go->transform()));
   if (static_cast<int>(items_.size()) < canShowItemNum) return;
-  isItemsLoaded = true;
   if (loadOver_) loadOver_();
+  isItemsLoaded = true;
+  PlaceTryoutSkins();
+}
+
+void NewSkinControlBase::PlaceTryoutSkins() {
+  auto& acts = ActivityServices().Get();
+  if (!acts.DragonIsOpen()) return;
+  if (!acts.DragonIsInAct()) {
+    RecycleDragonActSkinItem();
+    return;
+  }
+  if (!TriedKind(skinType)) return;
+  const int kind = static_cast<int>(skinType);
+  const int id = acts.DragonTryoutSkinId(kind);
+  const int raw = ProcessControl::I()->GetSkinRawIndex(id);
+  if (raw < 1 || raw > static_cast<int>(skinIdRaw.size())) return;
+  const bool trying = acts.DragonSkinIsTryout(kind);
+  if (skinIdRaw[static_cast<std::size_t>(raw - 1)] == id) {
+    if (trying) SetSkinIdRawFirst(id, false);
+  } else if (!trying) {
+    ResetSkinIdRaw(false);
+  }
 }
 
 void NewSkinControlBase::RecycleItems() {

@@ -46,14 +46,23 @@ class NewSkinControlBase {
   void UnlockAllSkin();
   void AddRefreshSkinAction(const std::string& key, std::function<void()> action);
   void RemoveRefreshSkinAction(const std::string& key);
+  // Rebuilds the display order; a loaded page's cells follow it.
   void ResetSkinIdRaw(bool force);
   void SetSkinIdRawFirst(int id, bool force);
+  // The loaded cells moved into display order, and the page laid out again.
+  void RefreshSkinIdRaw();
+  // The cells of that skin redraw the state the data gives.
+  void RefreshItemState(int id);
+  // The festival's locked skins leave the loaded page.
+  void RecycleDragonActSkinItem();
   int GetRawSkinId(int n) const;
   void ReportItemGet(int id) const;
   void ReportItemUse(int id) const;
   float itemSpaceW() const { return itemW + itemGapW; }
   float itemSpaceH() const { return itemH + itemGapH; }
   const NewSkinConfig* GetCurSkinConfig();
+  // The table's first skin at place 1 (0 with a log line when it has none).
+  int DefaultId() const;
   const std::vector<int>& lockedCoinSkinIds() const { return lockedCoinSkins; }
   const std::vector<int>& displayOrder() const { return skinIdRaw; }
 
@@ -89,11 +98,12 @@ class NewSkinControlBase {
   const struct SkinData* GetOldSkinData() const;
   NewSkinData& Record() const;
   void SaveRecord() const;
-  int DefaultId() const;
   LoadSpriteCtrl& Pictures();
 
  private:
   void InitSkinIdRaw();
+  // Once the page is loaded: the tried skin first, the festival's locked ones gone after it.
+  void PlaceTryoutSkins();
   const std::vector<int>& UnlockIds() const { return Record().curUnlockSkinIds; }
 
   NewSkinManagerBase* manager_;

@@ -8,6 +8,7 @@
 #include "framework/CLog.h"
 #include "framework/LogText.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/level/LevelPopIn.h"
@@ -30,7 +31,7 @@ engine::RectTransform* RectOf(engine::GameObject* go) {
 }
 }  // namespace
 
-NewSkinItem::NewSkinItem(engine::GameObject* go) {
+NewSkinItem::NewSkinItem(engine::GameObject* go) : tryoutTimer_(TimeType::EverySec_Engine, false) {
   InstantiateNoNewItem(go);
   UtilityHelper::ChangeFont(go);
   // The pooled object keeps its last binding: each new view replaces it.
@@ -45,6 +46,10 @@ NewSkinItem::NewSkinItem(engine::GameObject* go) {
 void NewSkinItem::Show(const char* name, bool on) const {
   if (auto* go = Get(name)) go->SetActive(on);
 }
+
+NewSkinItem::~NewSkinItem() { tryoutTimer_.RemoveTimeCount(); }
+
+engine::RectTransform* NewSkinItem::RectTrans() const { return recycled_ ? nullptr : rectTransform(); }
 
 void NewSkinItem::SetSize(float width, float height) {
   if (auto* rt = rectTransform()) rt->SetSizeDelta({width, height});
@@ -125,9 +130,44 @@ void NewSkinItem::SetIconSprite(const std::string& name, const std::string& atla
   img->gameObject().SetActive(true);
 }
 
+std::pair<const char*, int> NewSkinItem::TryoutTime(int seconds) {
+  seconds = std::max(0, seconds);
+  if (seconds > 59) return {"SkinUI_DragonSkinTMinF", seconds / 60};
+  return {"SkinUI_DragonSkinTSecF", seconds};
+}
+
+std::string NewSkinItem::TryoutTimeText(int seconds) {
+  const auto [key, n] = TryoutTime(seconds);
+  return LangFormat(key, std::to_string(n));
+}
+
+void NewSkinItem::RefreshTryoutTime() {
+  const int kind = skinType == SkinType::cupSkin ? 0 : skinType == SkinType::bgSkin ? 1 : -1;
+  const std::string text = TryoutTimeText(kind < 0 ? 0 : ActivityServices()->DragonTryoutSeconds(kind));
+  auto* t = Get<engine::Text>("TaskDescText");
+  if (t && t->text() != text) t->SetText(text);
+}
+
+bool NewSkinItem::ShowTryout() {
+  auto& acts = ActivityServices().Get();
+  const bool trying = config && acts.DragonIsInAct() && acts.DragonSkinIsTryoutId(skinId);
+  if (trying) {
+    RefreshTryoutTime();
+    tryoutTimer_.AddTimeCount(nullptr, nullptr, [this] {
+      if (!recycled_) RefreshTryoutTime();
+    });
+    return true;
+  }
+  tryoutTimer_.RemoveTimeCount();
+  if (config && static_cast<NewSkinConst::UnlockType>(config->unlockType) == NewSkinConst::UnlockType::DragonAct)
+    if (auto* t = Get<engine::Text>("TaskDescText")) t->SetText(LangSource::Get("SkinUI_DragonSkinF"));
+  return false;
+}
+
 void NewSkinItem::RefreshStateShow(State state) {
   if (!gameObject() || !Get("imgUnlocktBg")) return;
-  Show("imgUnlocktBg", state == State::Unlock || state == State::Select || state == State::Tryout);
+  const bool trying = ShowTryout();
+  Show("imgUnlocktBg", state == State::Unlock || state == State::Select || trying);
   Show("imgUseFlag", state == State::Select);
   Show("imgSelectBg", state == State::Select);
   Show("imgLockBg", state == State::Lock);
@@ -164,6 +204,7 @@ void NewSkinItem::OnPointerDownItem() {
 void NewSkinItem::Recycle() {
   if (recycled_) return;
   recycled_ = true;
+  tryoutTimer_.RemoveTimeCount();
   onClick = nullptr;
   if (NewSkinUIControl::HasInstance() && NewSkinUIControl::I()->lastClickItem == this)
     NewSkinUIControl::I()->lastClickItem = nullptr;

@@ -21,6 +21,8 @@
 #include "game/meta/skins/NewSkinItem.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/HomeMenu_StickModelUI.h"
+#include "game/screens/widgets/BgSkinView.h"
 #include "game/screens/level/GameReliveUI.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/settle/SettleLook.h"
@@ -179,6 +181,8 @@ void NewSkinUI::Awake() {
   if (embedded_) {
     host_ = engine::Ref<engine::RectTransform>(*host);
     SetActive(Get("imgBg"), false);
+    // Inside the home its background shows through, as the restyled parts expect.
+    if (auto* fill = gameObject()->transform().Find("bgFill")) fill->gameObject().SetActive(false);
     engine::Transform& t = gameObject()->transform();
     t.SetParent(*host, false);
     t.SetLocalPosition({0, 0, 0});
@@ -217,6 +221,8 @@ void NewSkinUI::Awake() {
 }
 
 void NewSkinUI::InitializeSkin() {
+  // The skin step runs before Awake: the restyling adapters are gathered here.
+  BgSkinView::Gather(*this);
   isShowBg = GetArg<bool>(2);
   RefreshBgSkin();
 }
@@ -522,9 +528,12 @@ void NewSkinUI::RefreshOperaBtns(Page page) {
   SetActive(Get("btnRandomUnlock"), !allUnlocked);
   if (auto* t = Get<engine::Text>("texNeedCoinNum")) t->SetText(std::to_string(allUnlocked ? 0 : price));
   RefreshTimeCountShow();
-  if (auto* ui = UtilityHelper::UIModule())
-    if (auto home = std::dynamic_pointer_cast<HomeMenuUI>(ui->GetUI("HomeMenuUI")))
-      home->RefreshCoinBtn(allUnlocked && !c.isUnlockAllCoinSkin());
+  const bool shortcut = allUnlocked && !c.isUnlockAllCoinSkin();
+  if (auto* ui = UtilityHelper::UIModule()) {
+    if (auto home = std::dynamic_pointer_cast<HomeMenuUI>(ui->GetUI("HomeMenuUI"))) home->RefreshCoinBtn(shortcut);
+    if (auto ball = std::dynamic_pointer_cast<HomeMenu_StickModelUI>(ui->GetUI("HomeMenu_StickModelUI")))
+      ball->RefreshCoinBtn(shortcut);
+  }
 }
 
 void NewSkinUI::RefreshTimeCountShow() {
@@ -555,10 +564,12 @@ void NewSkinUI::RefreshBgSkin() {
       if (!s || !tex) return;
       if (auto* img = s->Get<engine::RawImage>("imgBg")) {
         img->SetTexture(tex);
+        BgSkinView::Restyle(*s);
         img->gameObject().SetActive(true);
       }
     });
   }
+  BgSkinView::Restyle(*this);
 }
 
 }  // namespace Tolvane::UI::MainMenu

@@ -11,6 +11,7 @@
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/LegacyDataManagers.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/events/GlobalEventType.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/level/LevelControl.h"
@@ -92,6 +93,7 @@ void NewSkinUIControl::OnInit() {
     };
   }
   RestoreCooldown();
+  ActivityServices()->DragonCheckTryoutSkinOver();
 }
 
 void NewSkinUIControl::OnDispose() {
@@ -103,8 +105,10 @@ void NewSkinUIControl::OnDispose() {
 }
 
 bool NewSkinUIControl::isNeedShowHeadSkinPage() const {
-  // Player pictures are never country flags here.
-  return !ProcessControl::I()->curProcessData.isOpenPlayerInfo;
+  // The rank lists show avatars (not country flags) where rankImgFlag is not 0.
+  auto* process = ProcessControl::I();
+  const bool countryFlags = process->CurRankFlg() == 0;
+  return !countryFlags && !process->curProcessData.isOpenPlayerInfo;
 }
 bool NewSkinUIControl::isNeedShowComEffSkinPage() const { return ProcessControl::I()->comEffSetRule() == 3; }
 
@@ -254,8 +258,13 @@ void NewSkinUIControl::LoadSkinItem(SkinType type, engine::RectTransform* contai
     case SkinType::comEffectSkin: flag = &isStartLoadComEffSkinItem; break;
   }
   if (!kind || !flag || *flag) return;
-  // No dragon-year try-out runs, so no try-out skin moves to the front.
   if (type != SkinType::comEffectSkin) kind->ResetSkinIdRaw(true);
+  // The skin being tried out shows first on its page.
+  if (type == SkinType::cupSkin || type == SkinType::bgSkin) {
+    auto& acts = ActivityServices().Get();
+    if (acts.DragonSkinIsTryout(static_cast<int>(type)))
+      kind->SetSkinIdRawFirst(acts.DragonTryoutSkinId(static_cast<int>(type)), true);
+  }
   *flag = true;
   if (onStart) onStart();
   kind->LoadSkinItems(container, std::move(loadOver), std::move(itemLoaded));
@@ -415,6 +424,8 @@ void NewSkinUIControl::OpenUI_init() {
       isStartLoadComEffSkinItem = isStartLoadFoodItem = false;
   isScreenOpen = true;
   RestoreCooldown();
+  // The pages show the try-outs as they stand now.
+  ActivityServices()->DragonCheckTryoutSkinOver();
 }
 
 void NewSkinUIControl::CloseNewSkinUI() {

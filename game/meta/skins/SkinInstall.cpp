@@ -72,6 +72,16 @@ class NewSkinAnswers final : public NoSkins {
   }
   std::string GetHeadSkinName(int resIndex) override { return HeadSkinControl::GetSkinName(resIndex); }
   std::string GetHeadFrameSkinName(int resIndex) override { return HeadFrameSkinControl::GetSkinName(resIndex); }
+  void LoadSkinIconSprite(int kind, int resIndex, std::function<void(engine::Sprite*)> done) override {
+    auto* h = Holder();
+    if (!h) return NoSkins::LoadSkinIconSprite(kind, resIndex, std::move(done));
+    switch (static_cast<SkinType>(kind)) {
+      case SkinType::cupSkin: return h->cupSkinControl->LoadIconSprite(resIndex, std::move(done));
+      case SkinType::bgSkin: return h->bgSkinControl->LoadIconSprite(resIndex, std::move(done));
+      case SkinType::comEffectSkin: return h->comEffectSkinControl->LoadIconSprite(resIndex, std::move(done));
+      default: return NoSkins::LoadSkinIconSprite(kind, resIndex, std::move(done));  // avatars name their pictures
+    }
+  }
   int CurUseSkinId() override {
     auto* h = Holder();
     return h ? h->cupSkinControl->CurUseSkinId() : NoSkins::CurUseSkinId();
@@ -104,10 +114,33 @@ class NewSkinAnswers final : public NoSkins {
   std::string RankPlayerName() override { return LangSource::Get("PlayerName"); }
   int ComEffectSkinResId() override {
     auto* h = Holder();
-    return h ? h->comEffectSkinControl->curResId() : NoSkins::ComEffectSkinResId();
+    if (!h) return NoSkins::ComEffectSkinResId();
+    auto& effects = *h->comEffectSkinControl;
+    if (preview_ != 0)
+      if (auto it = effects.skinConfigs.find(preview_); it != effects.skinConfigs.end()) return it->second->resIndex;
+    return effects.curResId();
+  }
+  int BgSkinResId() override {
+    auto* h = Holder();
+    return h ? h->bgSkinControl->curResId() : NoSkins::BgSkinResId();
+  }
+  void CheckSkinUnlockRedPoint() override {
+    if (auto* h = Holder()) h->CheckSkinUnlockRedPoint(nullptr);
+  }
+  int CurComEffectSkinId() override {
+    auto* h = Holder();
+    if (!h) return NoSkins::CurComEffectSkinId();
+    return preview_ != 0 ? preview_ : h->comEffectSkinControl->CurUseSkinId();
+  }
+  // A preview only changes what the effect answers; the saved choice stays.
+  void PreviewComEffectSkin(int id) override {
+    auto* h = Holder();
+    if (!h) return NoSkins::PreviewComEffectSkin(id);
+    preview_ = id == h->comEffectSkinControl->CurUseSkinId() ? 0 : id;
   }
 
  private:
+  int preview_ = 0;
   static NewSkinControlBase* KindOf(int kind) {
     auto* h = Holder();
     return h ? h->Kind(static_cast<SkinType>(kind)) : nullptr;

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "engine/core/RectTransform.h"
 #include "framework/Fsm.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/meta/skins/NewSkinUIControl.h"
 
 namespace Tolvane {
@@ -12,8 +14,11 @@ namespace {
 using State = NewSkinConst::SkinItemState;
 using Fsm = GameFramework::IFsm<SkinItemCtrl>;
 
-// No dragon-year activity runs yet: no skin is being tried out.
-bool BeingTriedOut(const SkinItemCtrl&) { return false; }
+// The festival runs and wears this skin on trial.
+bool BeingTriedOut(const SkinItemCtrl& cell) {
+  auto& acts = ActivityServices().Get();
+  return cell.skinID() >= 0 && acts.DragonIsInAct() && acts.DragonSkinIsTryoutId(cell.skinID());
+}
 
 class SkinItemLockState;
 class SkinItemUnlockState;
@@ -67,12 +72,16 @@ void SkinItemUnlockState::OnUpdate(Fsm* fsm, float, float) {
 
 void SkinItemSelectState::OnEnter(Fsm* fsm) {
   SkinItemStateBase::OnEnter(fsm);
-  if (!itemCtrl->CheckIsUnlock() && itemCtrl->unlockType() != NewSkinConst::UnlockType::DragonAct) itemCtrl->UnlockSkin();
+  // Worn on trial is not owned, whatever the skin's row says.
+  if (!itemCtrl->CheckIsUnlock() && itemCtrl->unlockType() != NewSkinConst::UnlockType::DragonAct &&
+      !BeingTriedOut(*itemCtrl))
+    itemCtrl->UnlockSkin();
   itemCtrl->skinItem()->onClick = nullptr;
 }
 void SkinItemSelectState::OnUpdate(Fsm* fsm, float, float) {
   if (itemCtrl->IsCurSelectSkinId()) return;
-  if (itemCtrl->CheckIsUnlock() || itemCtrl->unlockType() != NewSkinConst::UnlockType::DragonAct)
+  if (itemCtrl->CheckIsUnlock() ||
+      (itemCtrl->unlockType() != NewSkinConst::UnlockType::DragonAct && !BeingTriedOut(*itemCtrl)))
     ChangeState<SkinItemUnlockState>(fsm);
   else
     ChangeState<SkinItemTryoutState>(fsm);
@@ -146,6 +155,8 @@ SkinItemCtrl::SkinItemCtrl(std::unique_ptr<INewSkinItemView> view, NewSkinConst:
     StartState<SkinItemSelectState>();
   else if (CheckIsUnlock())
     StartState<SkinItemUnlockState>();
+  else if (BeingTriedOut(*this))
+    StartState<SkinItemTryoutState>();
   else
     StartState<SkinItemLockState>();
 }
@@ -173,6 +184,8 @@ void SkinItemCtrl::UnlockSkin() {
 void SkinItemCtrl::UseSkin() {
   if (auto* kind = Kind(); kind && config_) kind->UseSkin(config_->id);
 }
+
+engine::RectTransform* SkinItemCtrl::RectTrans() const { return view_ ? view_->RectTrans() : nullptr; }
 
 void SkinItemCtrl::RefreshState() {
   if (!view_) return;

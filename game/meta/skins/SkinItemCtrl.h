@@ -13,6 +13,7 @@
 #include "game/meta/skins/NewSkinConst.h"
 
 namespace engine {
+class RectTransform;
 class Sprite;
 }  // namespace engine
 
@@ -31,6 +32,8 @@ class INewSkinItemView {
   virtual void SetIconSprite(const std::string& name, const std::string& atlas) = 0;
   virtual void RefreshStateShow(NewSkinConst::SkinItemState state) = 0;
   virtual void Recycle() = 0;
+  // The cell's rectangle on its page (none once recycled).
+  virtual engine::RectTransform* RectTrans() const = 0;
   // Tapped with its skin id; empty: taps do nothing.
   std::function<void(int)> onClick;
 };
@@ -68,6 +71,7 @@ class SkinItemCtrl : public ComFsmManager<SkinItemCtrl> {
   // The state the data gives, shown at once; the machine stays where it is.
   void RefreshState();
   void Recycle();
+  engine::RectTransform* RectTrans() const;
   // The view's tap: puts the skin in use.
   void UseSkin();
   NewSkinConst::SkinItemState CurState();

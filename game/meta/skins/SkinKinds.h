@@ -29,6 +29,7 @@ class CupSkinControl final : public NewSkinControl<CupSkinData> {
   int GetCupComEffID();
   std::string GetReceiveWaveEffABPath();
   void LoadIconSprite(int resIndex, std::function<void(engine::Sprite*)> done);
+  // The icon of a tube skin given as a task reward.
   void LoadTaskIconSprite(int resIndex, std::function<void(engine::Sprite*)> done);
 
  protected:
@@ -47,6 +48,7 @@ class BgSkinControl final : public NewSkinControl<BgSkinData> {
   std::string GetTipGuideBg(engine::Color& color);
   std::string GetTipGuideArrow();
   void LoadIconSprite(int resIndex, std::function<void(engine::Sprite*)> done);
+  // The icon of a background skin given as a task reward.
   void LoadTaskIconSprite(int resIndex, std::function<void(engine::Sprite*)> done);
 
  protected:

@@ -16,6 +16,7 @@
 #include "game/foundation/config/ConfigHelper.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/ActivityServices.h"
+#include "game/ads/video/UIVideoBtn.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/level/LevelControl.h"
@@ -59,6 +60,9 @@ using GameFramework::UIExtension;
 using SkinType = NewSkinConst::SkinType;
 
 namespace {
+// The video rows of the try-out offers.
+constexpr int kBgTryoutVideo = 1030;
+constexpr int kCupTryoutVideo = 1031;
 NewSkinUIControl* Holder() {
   return NewSkinUIControl::HasInstance() && NewSkinUIControl::I()->cupSkinControl ? NewSkinUIControl::I() : nullptr;
 }
@@ -127,9 +131,9 @@ void SkinTryOutUI::Refresh() {
   if (auto* flag = Get("imgAddFlg")) flag->SetActive(!info.isFirst && offer.addMark);
   if (auto* t = Get<engine::Text>("texAddTime")) t->SetText("+" + std::to_string(s ? s->continueAddTryTime : 5));
   if (auto* t = Get<engine::Text>("texTime")) t->SetText(LangFormat("TryoutSkinUI_DescMinT", std::to_string(offer.ms / 60000)));
-  if (auto* b = Get("btnGetAD")) {
-    (void)b;  // the layout's video button carries its row (1030 backgrounds, 1031 tubes)
-  }
+  // The layout's button carries one row; the offer's kind picks its own.
+  if (auto* b = dynamic_cast<UIVideoBtn*>(Get<engine::Button>("btnGetAD")))
+    b->ResetVideoBtnData(kind == SkinType::bgSkin ? kBgTryoutVideo : kCupTryoutVideo);
   if (auto* o = Get("objGetAD")) o->SetActive(true);
   if (auto* no = Get("texNoGet")) no->SetActive(false);
 }

@@ -9,7 +9,11 @@
 #include "game/foundation/util/LangSource.h"
 #include "game/screens/home/HomeScreenSize.h"
 #include "game/screens/level/settle/SettleLook.h"
+#include "engine/ui/Image.h"
+#include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/SkinServices.h"
+#include "game/screens/level/TipUI.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
@@ -32,35 +36,77 @@ engine::RectTransform* RectOf(engine::GameObject* go) {
 
 // --- reward cell ---
 
+std::string DragonRewardItem::NameKey(int skinType) {
+  switch (skinType) {
+    case 0: return "DragonMarket_RewardCup";
+    case 1: return "DragonMarket_RewardBg";
+    case 2: return "DragonMarket_RewardHF";
+    case 3: return "DragonMarket_RewardH";
+    default: return {};
+  }
+}
+
+std::string DragonRewardItem::CoinText(int balance, int price) {
+  const char* colour = balance < price ? "#FE6D4B" : "#5AB775";
+  return "<color=\"" + std::string(colour) + "\">" + std::to_string(balance) + "</color>/" + std::to_string(price);
+}
+
 void DragonRewardItem::SetData(int id) {
   rewardId = id;
-  if (auto* t = Get<engine::Text>("texPrice")) t->SetText(std::to_string(ActivityServices()->DragonRewardPrice(id)));
-  // Cells are pooled: a listener of an earlier cell would call into a freed one.
-  auto* buy = Get<engine::Button>("btnBuy");
-  if (buy) buy->onClick.RemoveAllListeners();
-  UIExtension::AddClick(buy, [this] { OnBuyClick(); });
+  const NewSkinConfig* row = ConfigMgr::Instance().dicNewSkin.Find(id);
+  skinType = row ? row->skinType : -1;
+  price = ActivityServices()->DragonRewardPrice(id);
+  auto* icon = Get<engine::Image>("imgIcon");
+  if (row && icon) {
+    if (skinType == 0 || skinType == 1) {
+      // The page icons are twice the cell's size.
+      engine::Ref<engine::Image> ref(icon);
+      SkinServices()->LoadSkinIconSprite(skinType, row->resIndex, [ref](engine::Sprite* s) {
+        auto* img = ref.Get();
+        if (!s || !img) return;
+        img->SetSprite(s);
+        img->SetNativeSize();
+        img->transform().SetLocalScale({0.5f, 0.5f, 1});
+      });
+    } else if (skinType == 2 || skinType == 3) {
+      const std::string name = skinType == 2 ? SkinServices()->GetHeadSkinName(row->resIndex)
+                                             : SkinServices()->GetHeadFrameSkinName(row->resIndex);
+      UIExtension::SetSprite(icon, name, "CountryFlag");
+      icon->transform().SetLocalScale({1, 1, 1});
+    }
+  }
+  if (auto* t = Get<engine::Text>("texName")) t->SetText(LangSource::Get(NameKey(skinType)));
   RefreshState();
 }
 
 void DragonRewardItem::RefreshState() {
-  auto& dragon = ActivityServices().Get();
-  const bool owned = dragon.DragonRewardOwned(rewardId);
-  if (auto* o = Get("objOwned")) o->SetActive(owned);
-  if (auto* b = Get<engine::Button>("btnBuy")) {
-    b->gameObject().SetActive(!owned);
-    b->SetInteractable(dragon.DragonGoldCoinNum() >= dragon.DragonRewardPrice(rewardId));
+  if (!gameObject()) return;
+  const bool owned = ActivityServices()->DragonRewardOwned(rewardId);
+  if (auto* buy = Get<engine::Button>("btnGet"); buy && !owned) {
+    // Cells are pooled: a listener of an earlier cell would call into a freed one.
+    buy->onClick.RemoveAllListeners();
+    UIExtension::AddClick(buy, [this] { OnBuyClick(); });
   }
+  if (auto* t = Get<engine::Text>("texUnlockGCoin")) {
+    t->SetText(CoinText(ActivityServices()->DragonGoldCoinNum(), price));
+    t->gameObject().SetActive(!owned);
+  }
+  if (auto* b = Get("btnGet")) b->SetActive(!owned);
+  if (auto* o = Get("objAlreadyGet")) o->SetActive(owned);
 }
 
 void DragonRewardItem::OnBuyClick() {
   PlayClick();
-  if (!ActivityServices()->DragonExchange(rewardId)) return;
+  if (!ActivityServices()->DragonExchange(rewardId)) {
+    UtilityHelper::ShowTips<UI::MainMenu::TipUI>(LangSource::Get("DragonMarket_RewardTip"));
+    return;
+  }
   if (auto* m = UtilityHelper::UIModule())
     if (auto market = m->GetUI<UI::MainMenu::DragonMarketUI>()) market->RefreshItemState();
 }
 
 void DragonRewardItem::Recycle() {
-  if (auto* buy = Get<engine::Button>("btnBuy")) buy->onClick.RemoveAllListeners();
+  if (auto* buy = Get<engine::Button>("btnGet")) buy->onClick.RemoveAllListeners();
   UnSpawnHomeListItem(gameObject());
 }
 
@@ -117,8 +163,15 @@ void DragonMarketUI::Refresh() {
   if (auto* t = Get<engine::Text>("texData"))
     t->SetText(LangSource::Get("DragonMarket_Desc2") + DateLine(s.year, s.month, s.day, e.month, e.day));
   rewardItems.clear();
-  if (auto* mid = RectOf(Get("objMid")))
-    mid->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, RowWidth(rewardCount, itemWidth, itemGap));
+  if (auto* mid = RectOf(Get("objMid"))) {
+    const float row = RowWidth(rewardCount, itemWidth, itemGap);
+    mid->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, row);
+    // A longer row than the panel holds is shown smaller, never cut off.
+    auto* panel = dynamic_cast<engine::RectTransform*>(mid->parent());
+    const float room = panel ? panel->rect().width - 2 * itemGap : row;
+    const float k = row > room && row > 0 ? room / row : 1.0f;
+    mid->SetLocalScale({k, k, 1});
+  }
   loadStarted_ = true;
   loadRoutine = GameFramework::UpdateManager::StartRoutine(LoadRewardItems());
   FitBanner();

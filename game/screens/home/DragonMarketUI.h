@@ -3,6 +3,7 @@
 // dates and one reward cell per reward in a row, each bought with coins.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/routine/RoutineHandle.h"
@@ -12,13 +13,20 @@
 
 namespace Tolvane {
 
-// One reward of the market: its price, and bought or not.
+// One reward of the market: its picture and name, the gold coins owned over
+// its price, and bought or not.
 class DragonRewardItem : public GameFramework::BaseItem {
  public:
   void SetData(int rewardId);
   void RefreshState();
   void Recycle();
+  // The language key of a reward's name by skin kind; the balance (red when
+  // short, green when enough) over the price.
+  static std::string NameKey(int skinType);
+  static std::string CoinText(int balance, int price);
   int rewardId = 0;
+  int skinType = -1;
+  int price = 0;
 
  private:
   void OnBuyClick();

@@ -69,6 +69,10 @@ HomeMenuUI::HomeMenuUI() {
   taskDotHandler_ = MsgDispatcher::EventHandler([this](const GameFramework::ArgList& a) {
     ShowTaskDot(!a.empty() && a[0].type() == typeid(bool) && std::any_cast<bool>(a[0]));
   });
+  skinDotHandler_ = MsgDispatcher::EventHandler([this](const GameFramework::ArgList& a) {
+    const bool on = !a.empty() && a[0].type() == typeid(bool) && std::any_cast<bool>(a[0]);
+    if (auto* dot = Find("objSkinRedEff")) dot->SetActive(on);
+  });
   pager_ = std::make_unique<HomeMenuPager>(*this);
   idle_ = std::make_unique<HomeIdleAttractions>(*this);
 }
@@ -76,6 +80,7 @@ HomeMenuUI::HomeMenuUI() {
 HomeMenuUI::~HomeMenuUI() {
   MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
   MsgDispatcher::RemoveEventListener("RrfreshTaskRedPointShow", taskDotHandler_);
+  MsgDispatcher::RemoveEventListener("RrfreshSkinRedPointShow", skinDotHandler_);
 }
 
 void HomeMenuUI::ShowTaskDot(bool on) {
@@ -168,20 +173,25 @@ void HomeMenuUI::RefreshCoinShow() {
   if (coinText_) coinText_->SetText(std::to_string(HomeLevelServices()->CoinNum()));
 }
 
+void HomeMenuUI::RefreshEntry(const HomeEntry& e) {
+  auto* go = Find(e.outlet);
+  if (!go) return;
+  const HomeEntryLook look = HomeEntryButtons::Look(e, ProcessControl::I()->curProcessData);
+  go->SetActive(look.shown);
+  if (!look.shown) return;
+  if (!e.textOutlet.empty())
+    if (auto* t = Find(e.textOutlet))
+      if (auto* text = t->GetComponent<engine::Text>()) text->SetText(look.text);
+  if (!e.dotOutlet.empty())
+    if (auto* dot = Find(e.dotOutlet)) dot->SetActive(look.dot);
+}
+
+void HomeMenuUI::RefreshEntry(const std::string& outlet) {
+  if (const HomeEntry* e = HomeEntryButtons::Find(outlet)) RefreshEntry(*e);
+}
+
 void HomeMenuUI::RefreshEntries() {
-  const CurProcessData& d = ProcessControl::I()->curProcessData;
-  for (const HomeEntry& e : HomeEntryButtons::Entries()) {
-    auto* go = Find(e.outlet);
-    if (!go) continue;
-    const HomeEntryLook look = HomeEntryButtons::Look(e, d);
-    go->SetActive(look.shown);
-    if (!look.shown) continue;
-    if (!e.textOutlet.empty())
-      if (auto* t = Find(e.textOutlet))
-        if (auto* text = t->GetComponent<engine::Text>()) text->SetText(look.text);
-    if (!e.dotOutlet.empty())
-      if (auto* dot = Find(e.dotOutlet)) dot->SetActive(look.dot);
-  }
+  for (const HomeEntry& e : HomeEntryButtons::Entries()) RefreshEntry(e);
   // The key flies from its level node to the treasure entry.
   if (auto* box = Find("btnTreasureBox")) HomeMenuUICtrl::Instance().treasureIconPos = box->transform().position();
 }
@@ -417,6 +427,8 @@ void HomeMenuUI::BindButtons() {
     ShowTaskDot(RewardServices()->CheckTaskBadge());
     MsgDispatcher::AddEventListener("RrfreshTaskRedPointShow", taskDotHandler_);
   }
+  MsgDispatcher::AddEventListener("RrfreshSkinRedPointShow", skinDotHandler_);
+  SkinServices()->CheckSkinUnlockRedPoint();
 }
 
 void HomeMenuUI::EnterEndless() {
@@ -785,6 +797,7 @@ void HomeMenuUI::CloseBefore() {
   PuzzleServices()->SetH5Guiding(false);
   MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
   MsgDispatcher::RemoveEventListener("RrfreshTaskRedPointShow", taskDotHandler_);
+  MsgDispatcher::RemoveEventListener("RrfreshSkinRedPointShow", skinDotHandler_);
   BgSkinView::Unfollow("HomeMenuUI.RefreshBgSkin");
   listRoutine_.Stop();
   HomeMenuUICtrl::Instance().CloseUIBefore();

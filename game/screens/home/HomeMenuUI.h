@@ -23,6 +23,10 @@ namespace GameFramework {
 class NorSliderHorMono;
 }
 
+namespace Tolvane {
+struct HomeEntry;
+}
+
 namespace Tolvane::UI::MainMenu {
 
 class HomeIdleAttractions;
@@ -48,6 +52,8 @@ class HomeMenuUI : public GameFramework::BaseUI {
   // The start button's level number: the level it enters.
   void RefreshLevelNumShow();
   void RefreshEntries();
+  // One entry of the table (HomeEntryButtons), by its outlet.
+  void RefreshEntry(const std::string& outlet);
   bool isLeaving = false;
   // An outlet of this layout, or none when the layout has no such part.
   engine::GameObject* Find(const std::string& name) const;
@@ -119,6 +125,7 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void FlyOnceFlag();
   void TryOpenTryOut();
   void ShowTaskDot(bool on);
+  void RefreshEntry(const HomeEntry& e);
   void StartCircleGuide(const std::string& outlet, const std::string& text, engine::Vector2 hand, bool stickTip);
 
   engine::Ref<engine::Text> coinText_;
@@ -132,6 +139,7 @@ class HomeMenuUI : public GameFramework::BaseUI {
   engine::RoutineHandle listRoutine_;
   GameFramework::MsgDispatcher::EventHandler coinHandler_;
   GameFramework::MsgDispatcher::EventHandler taskDotHandler_;
+  GameFramework::MsgDispatcher::EventHandler skinDotHandler_;
   std::unique_ptr<HomeMenuPager> pager_;
   std::unique_ptr<HomeIdleAttractions> idle_;
 };

@@ -44,6 +44,8 @@ void BgSkinView::Gather(GameFramework::BaseUI& screen) {
   held->list = GameFramework::BgSkinChange::Gather(*root);
 }
 
+void BgSkinView::Restyle(GameFramework::BaseUI& screen) { ChangeScreenSkins(screen); }
+
 void BgSkinView::Refresh(const std::shared_ptr<GameFramework::BaseUI>& screen,
                          std::function<void(GameFramework::BaseUI&)> after) {
   if (!screen) return;

@@ -28,6 +28,8 @@ struct BgSkinView {
   // Gathers every restyling adapter (BgSkinChange) under the screen, inactive
   // ones included; a screen calls it once its outlets are bound.
   static void Gather(GameFramework::BaseUI& screen);
+  // Restyles the adapters the screen gathered, with no picture to wait for.
+  static void Restyle(GameFramework::BaseUI& screen);
   // Asks the skins for the background picture and sets it on the screen's raw
   // image "imgBg" when both are still there; then the gathered adapters restyle
   // and after(screen) runs. A picture that does not arrive leaves the

@@ -292,6 +292,12 @@ struct FakeSkins final : NoSkins {
     following[{kind, key}] = std::move(action);
   }
   void RemoveRefreshSkinAction(int kind, const std::string& key) override { following.erase({kind, key}); }
+  // The skin page icons asked for, by kind and resource index.
+  std::vector<std::pair<int, int>> iconAsks;
+  void LoadSkinIconSprite(int kind, int resIndex, std::function<void(engine::Sprite*)> done) override {
+    iconAsks.emplace_back(kind, resIndex);
+    NoSkins::LoadSkinIconSprite(kind, resIndex, std::move(done));
+  }
 
  private:
   void Hand(const std::string& path, const std::function<void(engine::Sprite*)>& done) {

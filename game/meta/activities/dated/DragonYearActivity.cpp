@@ -19,6 +19,7 @@
 #include "game/meta/activities/dated/DatedDays.h"
 #include "game/meta/activities/dated/DatedText.h"
 #include "game/meta/skins/NewSkinUIControl.h"
+#include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/meta/activities/dated/DatedScreens.h"
@@ -134,6 +135,15 @@ void DragonYearActivityControl::EndDragonActivity() {
   for (const char* s : {"DiagonActivityUnlockUI", "DragonMarketUI", "CollectGoldCoinUI", "DragonActRewardGetUI", "SkinTryOutUI"})
     DatedScreens::CloseIfOpen(s);
   isInWindow = false;
+  RefreshHomeMarketEntry();
+  for (auto t : {SkinType::cupSkin, SkinType::bgSkin, SkinType::headSkin, SkinType::headFramSkin})
+    if (auto* k = SkinKind(t)) k->RecycleDragonActSkinItem();
+}
+
+void DragonYearActivityControl::RefreshHomeMarketEntry() {
+  auto* ui = DatedScreens::Running();
+  if (auto home = ui ? std::dynamic_pointer_cast<UI::MainMenu::HomeMenuUI>(ui->GetUI("HomeMenuUI")) : nullptr)
+    home->RefreshEntry("btnDragonMarket");
 }
 
 void DragonYearActivityControl::SetHavePopOpenUI(bool v) {
@@ -155,6 +165,7 @@ bool DragonYearActivityControl::UseGoldCoin(int n) {
   AdServices()->ReportItemCost(kGoldCoin, n, GoldCoinNum(), LevelControl::I()->CurLevelIndex());
   Data().goldCoinNum -= n;
   Save();
+  RefreshHomeMarketEntry();
   return true;
 }
 
@@ -183,12 +194,12 @@ bool DragonYearActivityControl::HaveCanUnlockSkinReward() {
   return false;
 }
 
-bool DragonYearActivityControl::Exchange(int skinId) {
+bool DragonYearActivityControl::Exchange(int skinId, const std::function<void(NewSkinConst::SkinType, int)>& done) {
   const NewSkinConfig* skin = ConfigMgr::Instance().dicNewSkin.Find(skinId);
   if (!skin || RewardOwned(skinId)) return false;
   if (!UseGoldCoin(ProcessControl::I()->GetSkinUnlockParam(skinId))) return false;
   CLog::Log(std::to_string(skin->skinType) + ":" + std::to_string(skinId));
-  if (auto* k = SkinKind(static_cast<SkinType>(skin->skinType))) k->UnlockSkin(skinId, nullptr);
+  if (auto* k = SkinKind(static_cast<SkinType>(skin->skinType))) k->UnlockSkin(skinId, done);
   return true;
 }
 
@@ -328,8 +339,15 @@ void DragonYearActivityControl::ContinueTryOutSkin(Kind kind, int64_t ms) {
   (kind == Kind::Cup ? d.cupSkinStartTryTimespan : d.bgSkinStartTryTimespan) = now;
   (kind == Kind::Cup ? d.cupSkinEndTryTimespan : d.bgSkinEndTryTimespan) = now + std::max<int64_t>(0, ms);
   const int id = kind == Kind::Cup ? tryOutCupSkinID : tryOutBgSkinID;
-  if (InUse(kind) != id) UseSkin(kind, id);
+  if (InUse(kind) != id)
+    UseSkin(kind, id);
+  else if (auto* k = SkinKind(kind == Kind::Cup ? SkinType::cupSkin : SkinType::bgSkin))
+    k->RefreshItemState(id);
   Save();
+}
+
+int DragonYearActivityControl::AfterTryoutSkinId(Kind kind) {
+  return kind == Kind::Cup ? Data().afterTryoutCupSkinID : Data().afterTryoutBgSkinID;
 }
 
 void DragonYearActivityControl::RecordAfterTrySkinID(Kind kind, int skinId) {
@@ -340,6 +358,8 @@ void DragonYearActivityControl::RecordAfterTrySkinID(Kind kind, int skinId) {
 }
 
 void DragonYearActivityControl::CheckTryoutSkinOver() {
+  // Outside the festival's window there is no try-out to extend: its end puts the skins back.
+  if (!IsInAct()) return;
   const int64_t now = ModeTime::Now();
   auto& d = Data();
   for (Kind kind : {Kind::Cup, Kind::Bg}) {
@@ -372,12 +392,13 @@ void DragonYearActivityControl::TryoutOver(Kind kind) {
   if ((cup ? d.cupSkinStartTryTimespan : d.bgSkinStartTryTimespan) == 0 &&
       (cup ? d.cupSkinEndTryTimespan : d.bgSkinEndTryTimespan) == 0)
     return;
-  if (SkinKind(cup ? SkinType::cupSkin : SkinType::bgSkin) && !Owned(kind) && InUse(kind) == tried) {
+  auto* skins = SkinKind(cup ? SkinType::cupSkin : SkinType::bgSkin);
+  if (skins && !Owned(kind) && InUse(kind) == tried) {
     if (!cup) CLog::Log("背景皮肤试用结束：替换试用皮肤" + std::to_string(back));
-    UseSkin(kind, back);
+    // A record from before the remembered skin was kept names none the player owns.
+    UseSkin(kind, skins->CheckIsUnlock(back) ? back : skins->DefaultId());
   }
-  if (!cup)
-    if (auto* k = SkinKind(SkinType::bgSkin)) k->ResetSkinIdRaw(true);
+  if (!cup && skins) skins->ResetSkinIdRaw(true);
   (cup ? d.cupSkinStartTryTimespan : d.bgSkinStartTryTimespan) = 0;
   (cup ? d.cupSkinEndTryTimespan : d.bgSkinEndTryTimespan) = 0;
   (cup ? tryCupSkinTimeCount : tryBgSkinTimeCount) = 0;
@@ -437,6 +458,7 @@ void DragonYearActivityControl::Updata(float, float realElapse) {
     EndDragonActivity();
     return;
   }
+  RefreshHomeMarketEntry();
   secondTimer += realElapse;
   if (secondTimer <= 1.0f) return;
   CheckActicityUnlock();

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ class DragonYearActivityControl : public GameFramework::ControlBase<DragonYearAc
   void CheckActicityUnlock();
   void CheckInAct();
   void EndDragonActivity();
+  // The home's market entry shows, or hides, with the festival's window.
+  void RefreshHomeMarketEntry();
 
   int GoldCoinNum() { return Data().goldCoinNum; }
   bool HavePopOpenUI() { return Data().havePopOpenUI; }
@@ -79,7 +82,8 @@ class DragonYearActivityControl : public GameFramework::ControlBase<DragonYearAc
   bool HaveCanUnlockSkinReward();
   bool RewardOwned(int skinId);
   // Buys a reward skin with gold coins; false when too few coins or already owned.
-  bool Exchange(int skinId);
+  // The skin is unlocked and put in use through its kind, which then calls `done`.
+  bool Exchange(int skinId, const std::function<void(NewSkinConst::SkinType, int)>& done = nullptr);
 
   void CheckTryoutStartSkin();
   void RefreshTryOutLevelGap();
@@ -91,6 +95,7 @@ class DragonYearActivityControl : public GameFramework::ControlBase<DragonYearAc
   void StartTryOutSkin(Kind kind);
   void ContinueTryOutSkin(Kind kind, int64_t ms);
   void RecordAfterTrySkinID(Kind kind, int skinId);
+  int AfterTryoutSkinId(Kind kind);
   bool CheckSkinIsTryout(Kind kind);
   bool CheckSkinIsTryoutId(int skinId);
   int GetSkinTryoutTime(int skinId);

@@ -172,3 +172,96 @@ TEST_F(NewSkinControlTest, ASpecialActivitySkinIsShownOnlyOnceOwned) {
 
 }  // namespace
 }  // namespace skins_test
+
+namespace skins_test {
+namespace {
+
+// The dragon-year festival's skins: shown while it runs, the player's own
+// choice kept through a try-out and given back after it.
+class FestivalSkinTest : public SkinTest {
+ protected:
+  BgSkinControl& Bg() { return *Skins().bgSkinControl; }
+  static bool Shown(const NewSkinControlBase& kind, int id) {
+    const auto& order = kind.displayOrder();
+    return std::find(order.begin(), order.end(), id) != order.end();
+  }
+};
+
+TEST_F(FestivalSkinTest, TheFestivalsSkinsShowOnlyWhileItRuns) {
+  EXPECT_FALSE(Shown(Bg(), 207));
+  EXPECT_FALSE(Shown(*Skins().headSkinControl, 313));
+  dragon->inAct = true;
+  for (auto* kind : {Skins().Kind(SkinType::bgSkin), Skins().Kind(SkinType::headSkin)}) kind->ResetSkinIdRaw(true);
+  EXPECT_TRUE(Shown(Bg(), 207));
+  EXPECT_TRUE(Shown(*Skins().headSkinControl, 313));
+  EXPECT_FALSE(Bg().CheckIsUnlock(207)) << "shown is not owned";
+}
+
+// A try-out skin still worn when the game starts again.
+TEST_F(FestivalSkinTest, AtStartAFinishedTryOutGivesBackTheSkinFromBeforeIt) {
+  struct Case {
+    const char* name;
+    bool festivalRuns, stillTried;
+    int before;  // the after-try-out skin the festival remembers
+    bool beforeOwned;
+    int worn;  // the background worn after the start
+    std::vector<int> overs;
+  };
+  const Case cases[] = {
+      {"festival over, earlier skin owned", false, false, 202, true, 202, {}},
+      {"festival over, earlier skin not owned", false, false, 203, false, 201, {}},
+      {"festival over, nothing remembered", false, false, 0, false, 201, {}},
+      {"festival on, try-out still running", true, true, 202, true, 207, {}},
+      {"festival on, try-out over", true, false, 202, true, 207, {1}},  // the festival puts the skin back
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.beforeOwned) Bg().AddUnlockSkinId(c.before);
+    Bg().SetCurUseSkinId(207);
+    dragon->inAct = dragon->open = c.festivalRuns;
+    dragon->tryoutId[1] = 207;
+    dragon->trying[1] = c.stillTried;
+    dragon->after[1] = c.before;
+    dragon->overs.clear();
+    RestartGame();
+    EXPECT_EQ(Bg().CurUseSkinId(), c.worn);
+    EXPECT_EQ(dragon->overs, c.overs);
+    EXPECT_FALSE(Bg().CheckIsUnlock(207));
+  }
+}
+
+TEST_F(FestivalSkinTest, APickDuringATryOutIsRememberedAndBuyingTheTriedSkinEndsIt) {
+  dragon->Trying(1, 207);
+  Bg().UseSkin(207);
+  Bg().AddUnlockSkinId(202);
+  Bg().UseSkin(202);
+  EXPECT_EQ(dragon->after[1], 202) << "the player's own pick comes back after the try-out";
+  Bg().UseSkin(207);
+  Bg().UnlockSkin(207, nullptr);  // bought in the market
+  EXPECT_EQ(dragon->overs, std::vector<int>{1});
+  EXPECT_EQ(Bg().CurUseSkinId(), 207);
+  EXPECT_TRUE(Bg().CheckIsUnlock(207));
+  // Other kinds are never tried out.
+  Skins().headSkinControl->UnlockSkin(302, nullptr);
+  EXPECT_EQ(dragon->overs, std::vector<int>{1});
+}
+
+}  // namespace
+}  // namespace skins_test
+
+namespace skins_test {
+namespace {
+
+TEST_F(NewSkinControlTest, TaskRewardIconsOfTubesAndBackgroundsHaveTheirOwnPictures) {
+  std::vector<std::string> asked;
+  Skins().pictures.loadTexture = [&](const std::string& path, std::function<void(engine::Object*)> done) {
+    asked.push_back(path);
+    done(nullptr);
+  };
+  Cup().LoadTaskIconSprite(4, nullptr);
+  Skins().bgSkinControl->LoadTaskIconSprite(7, nullptr);
+  EXPECT_EQ(asked, (std::vector<std::string>{"SkinImgs/cupTask_04.png", "SkinImgs/bgTask_07.png"}));
+}
+
+}  // namespace
+}  // namespace skins_test

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/MsgDispatcher.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/meta/skins/SkinInstall.h"
 #include "game/meta/skins/SkinTime.h"
@@ -105,6 +106,48 @@ TEST_F(NewSkinUIControlTest, TheGameAsksTheSkinInUseThroughTheSkinFace) {
   EXPECT_EQ(skins.bgSkinControl->CurUseSkinId(), 202);
   // Ranks keep their absent answers for now.
   EXPECT_EQ(SkinServices()->CurPlayerRank(), 1000);
+}
+
+// The background's picture number, the completion effect (a preview never
+// saved) and the skin badge come from the owner, not from a fresh player's answers.
+TEST_F(NewSkinUIControlTest, TheSkinFaceAnswersTheBackgroundTheEffectAndTheBadgeFromTheOwner) {
+  auto& skins = Skins();
+  SkinInstall::InstallAnswers();
+  skins.bgSkinControl->UnlockSkin(203, nullptr);
+  EXPECT_EQ(SkinServices()->BgSkinResId(), 3);
+  skins.comEffectSkinControl->UnlockSkin(502, nullptr);
+  EXPECT_EQ(SkinServices()->CurComEffectSkinId(), 502);
+  SkinServices()->PreviewComEffectSkin(504);
+  EXPECT_EQ(SkinServices()->CurComEffectSkinId(), 504);
+  EXPECT_EQ(SkinServices()->ComEffectSkinResId(), 4);
+  EXPECT_EQ(skins.comEffectSkinControl->CurUseSkinId(), 502) << "a preview is not the player's choice";
+  SkinServices()->PreviewComEffectSkin(502);
+  EXPECT_EQ(SkinServices()->ComEffectSkinResId(), 2);
+
+  std::vector<bool> badge;
+  GameFramework::MsgDispatcher::AddEventListener("RrfreshSkinRedPointShow", [&](const GameFramework::ArgList& a) {
+    badge.push_back(std::any_cast<bool>(a[0]));
+  });
+  hub().SetCurCoinNum(0);
+  hub().SetCurCoinNum(1000000);  // each change of the balance asks again
+  EXPECT_EQ(badge, (std::vector<bool>{false, true}));
+}
+
+// The avatar page is offered where the rank lists show avatars and the player
+// panel is off.
+TEST_F(NewSkinUIControlTest, TheAvatarPageFollowsTheCountryFlagModeAndThePlayerPanel) {
+  struct Case {
+    int rankImgFlag;
+    bool playerInfo, page;
+  };
+  auto* row = ConfigMgr::Instance().dicProcessDy.FindMutable(1001);
+  const int flag = row->rankImgFlag;
+  for (const Case c : {Case{1, false, true}, Case{0, false, false}, Case{1, true, false}, Case{2, false, true}}) {
+    row->rankImgFlag = c.rankImgFlag;
+    ProcessControl::I()->curProcessData.isOpenPlayerInfo = c.playerInfo;
+    EXPECT_EQ(Skins().isNeedShowHeadSkinPage(), c.page) << c.rankImgFlag << " " << c.playerInfo;
+  }
+  row->rankImgFlag = flag;
 }
 
 TEST(SkinTime, ElapsedSecondsStayIn64BitsAndNeverGoNegative) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "framework/FsmManager.h"
 #include "game/meta/skins/SkinItemCtrl.h"
 #include "tests/game/meta/skins/SkinTestSupport.h"
@@ -25,6 +27,7 @@ struct FakeItemView final : INewSkinItemView {
   void SetIconSprite(const std::string& name, const std::string&) override { iconName = name; }
   void RefreshStateShow(State s) override { shown.push_back(s); }
   void Recycle() override {}
+  engine::RectTransform* RectTrans() const override { return nullptr; }
   void Tap(int id) {
     if (auto tap = onClick) tap(id);
   }
@@ -52,6 +55,10 @@ class SkinItemCtrlTest : public SkinTest {
     return raw;
   }
   void Frame() { fsm.Update(0.016f, 0.016f); }
+  // The unlocked skins as saved.
+  std::vector<int> Owned(const std::string& record) const {
+    return nlohmann::json::parse(ReadSaved(record)).at("curUnlockSkinIds").get<std::vector<int>>();
+  }
   GameFramework::FsmManager fsm;
   std::vector<std::unique_ptr<SkinItemCtrl>> cells;
   std::vector<std::string> loaded;
@@ -97,6 +104,77 @@ TEST_F(SkinItemCtrlTest, AnEmptyCellHasNoStatesAndHeadsNameTheirPictures) {
   EXPECT_FALSE(empty->onClick);
   FakeItemView* head = Cell(SkinType::headSkin, 305);
   EXPECT_EQ(head->iconName, "head_05");
+}
+
+// Worn on trial, a skin is not owned: neither its cell showing it in use nor
+// taps on it or on the other cells of its page hand it over.
+TEST_F(SkinItemCtrlTest, ASkinWornOnTrialIsNeverOwnedThroughItsCell) {
+  struct Case {
+    const char* name;
+    SkinType kind;
+    int id;
+  };
+  // The festival's own tube and background rewards, and a coin background
+  // tried out (a festival listing a row of another kind).
+  std::vector<Case> cases;
+  for (int id : ConfigMgr::Instance().settingConfig->dragonAct_Rewards) {
+    const auto* row = ConfigMgr::Instance().dicNewSkin.Find(id);
+    if (row && (row->skinType == 0 || row->skinType == 1))
+      cases.push_back({"festival reward", static_cast<SkinType>(row->skinType), id});
+  }
+  ASSERT_EQ(cases.size(), 2u) << "the festival offers a tube and a background";
+  cases.push_back({"coin background", SkinType::bgSkin, 204});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.id));
+    const char* record = c.kind == SkinType::cupSkin ? "CupSkinManager" : "BgSkinManager";
+    auto* kind = Skins().Kind(c.kind);
+    const int own = kind->CurUseSkinId();
+    dragon->Trying(static_cast<int>(c.kind), c.id);
+    kind->ResetSkinIdRaw(true);
+    kind->UseSkin(c.id);  // the try-out starts
+    const auto before = Owned(record);
+    FakeItemView* tried = Cell(c.kind, c.id);
+    FakeItemView* other = Cell(c.kind, own);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(tried->shown.back(), State::Select);
+    tried->Tap(c.id);
+    other->Tap(own);
+    Frame();
+    EXPECT_EQ(tried->shown.back(), State::Tryout) << "the player wears another skin, the try-out goes on";
+    tried->Tap(c.id);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_FALSE(kind->CheckIsUnlock(c.id));
+    EXPECT_EQ(Owned(record), before) << ReadSaved(record);
+    dragon->trying[static_cast<int>(c.kind)] = false;
+    kind->UseSkin(own);
+    cells.clear();
+  }
+}
+
+TEST_F(SkinItemCtrlTest, AFestivalSkinIsTriedThenLockedAgainWhenItsTryOutEnds) {
+  dragon->Trying(1, 207);
+  Skins().bgSkinControl->ResetSkinIdRaw(true);
+  FakeItemView* cell = Cell(SkinType::bgSkin, 207);
+  EXPECT_EQ(cell->shown.back(), State::Tryout) << "tried but not worn";
+  ASSERT_TRUE(cell->onClick);
+  cell->Tap(207);
+  EXPECT_EQ(Skins().bgSkinControl->CurUseSkinId(), 207);
+  EXPECT_EQ(cell->shown.back(), State::Select);
+  Skins().bgSkinControl->UseSkin(201);
+  Frame();
+  EXPECT_EQ(cell->shown.back(), State::Tryout);
+  dragon->trying[1] = false;
+  Frame();
+  EXPECT_EQ(cell->shown.back(), State::Lock);
+  EXPECT_FALSE(cell->onClick);
+  dragon->Trying(1, 207);
+  Frame();
+  EXPECT_EQ(cell->shown.back(), State::Tryout) << "offered again and accepted";
+  Skins().bgSkinControl->UnlockSkin(207, nullptr);  // bought
+  Frame();
+  Frame();
+  EXPECT_EQ(cell->shown.back(), State::Select);
+  EXPECT_TRUE(Skins().bgSkinControl->CheckIsUnlock(207));
 }
 
 }  // namespace

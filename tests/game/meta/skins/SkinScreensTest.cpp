@@ -13,8 +13,10 @@
 #include "game/level/LevelControlHubServices.h"
 #include "game/meta/skins/HeadPageItem.h"
 #include "game/meta/skins/HeadSkinUI.h"
+#include "game/meta/skins/NewSkinItem.h"
 #include "game/meta/skins/NewSkinUI.h"
 #include "game/meta/skins/SkinPopUps.h"
+#include "game/screens/level/LevelPopIn.h"
 #include "tests/game/meta/skins/SkinTestSupport.h"
 
 namespace skins_test {
@@ -145,6 +147,21 @@ TEST_F(SkinScreensTest, TheRestAfterACoinVideoCountsFromItsUtcStampAcrossARestar
   Skins().OpenUI_init();
   EXPECT_EQ(Skins().CurTimeCount(), rest - 100);
   Skins().CloseNewSkinUI();
+}
+
+// A try-out's time left on its cell: whole minutes from a minute up, then seconds.
+TEST(SkinTryOut, ATryOutsTimeLeftShowsWholeMinutesThenSeconds) {
+  struct Case {
+    int seconds;
+    std::string key;
+    int shown;
+  };
+  for (const Case& c : {Case{125, "SkinUI_DragonSkinTMinF", 2}, Case{60, "SkinUI_DragonSkinTMinF", 1},
+                        Case{59, "SkinUI_DragonSkinTSecF", 59}, Case{-5, "SkinUI_DragonSkinTSecF", 0}}) {
+    const auto [key, n] = NewSkinItem::TryoutTime(c.seconds);
+    EXPECT_EQ(key, c.key) << c.seconds;
+    EXPECT_EQ(n, c.shown) << c.seconds;
+  }
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "framework/LocalClock.h"
 #include "framework/TimeModule.h"
 #include "game/foundation/util/NormalTimeHelper.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/meta/skins/HeadSkinUIControl.h"
@@ -33,6 +36,45 @@ struct SkinTaskRewards final : NoRewards {
   bool CheckHaveComTask(int type) override { return type == 108 && skinTaskDone; }
 };
 
+// The dragon-year festival as the skin kinds see it: whether it runs, its
+// try-out skin, running try-out and seconds left per kind (0 tube, 1
+// background), the skin to give back; the kinds' calls are recorded.
+struct FestivalTryouts final : NoActivities {
+  bool open = false, inAct = false;
+  int tryoutId[2] = {0, 0};
+  bool trying[2] = {false, false};
+  int seconds[2] = {0, 0};
+  int after[2] = {0, 0};
+  std::vector<int> overs;
+  std::vector<std::pair<int, int>> picks;
+  int checks = 0;
+  // The festival wears `id` of `kind` on trial, as a started try-out does.
+  void Trying(int kind, int id, int left = 600) {
+    open = inAct = true;
+    tryoutId[kind] = id;
+    trying[kind] = true;
+    seconds[kind] = left;
+  }
+  bool DragonIsOpen() override { return open; }
+  bool DragonIsInAct() override { return inAct; }
+  int DragonTryoutSkinId(int kind) override { return kind == 0 || kind == 1 ? tryoutId[kind] : 0; }
+  bool DragonSkinIsTryout(int kind) override { return (kind == 0 || kind == 1) && trying[kind]; }
+  bool DragonSkinIsTryoutId(int id) override {
+    return (trying[0] && tryoutId[0] == id) || (trying[1] && tryoutId[1] == id);
+  }
+  int DragonTryoutSeconds(int kind) override { return kind == 0 || kind == 1 ? seconds[kind] : 0; }
+  int DragonAfterTryoutSkinId(int kind) override { return kind == 0 || kind == 1 ? after[kind] : 0; }
+  void DragonTryoutOver(int kind) override {
+    overs.push_back(kind);
+    if (kind == 0 || kind == 1) trying[kind] = false;
+  }
+  void DragonRecordAfterTrySkinID(int kind, int id) override {
+    picks.emplace_back(kind, id);
+    if ((kind == 0 || kind == 1) && trying[kind] && id != tryoutId[kind]) after[kind] = id;
+  }
+  void DragonCheckTryoutSkinOver() override { ++checks; }
+};
+
 class SkinTest : public level_test::LevelTest {
  protected:
   void SetUp() override {
@@ -46,6 +88,9 @@ class SkinTest : public level_test::LevelTest {
     auto rewards = std::make_unique<SkinTaskRewards>();
     taskRewards = rewards.get();
     RewardServices().Install(std::move(rewards));
+    auto festival = std::make_unique<FestivalTryouts>();
+    dragon = festival.get();
+    ActivityServices().Install(std::move(festival));
     SkinServices().Install(std::make_unique<NoSkins>());
     RegisterSkinDataManagers();
     RegisterSkinUIDataManagers();
@@ -88,6 +133,7 @@ class SkinTest : public level_test::LevelTest {
   GameFramework::TimeModule time;
   GameFramework::UIModule uiModule;
   SkinTaskRewards* taskRewards = nullptr;
+  FestivalTryouts* dragon = nullptr;
 };
 
 }  // namespace skins_test

@@ -75,7 +75,7 @@ const Row kRows[] = {
     {"btnChampionship", "ChampionshipProShowUI", "btnExit", "closes"},
     {"btnDragonMarket", "DragonMarketUI", "btnExit", "closes"},
     {"btnDragonMarket", "DragonMarketUI", "btnGotoGet", "closes"},
-    {"btnDragonMarket", "DragonMarketUI", "btnBuy", "shows objOwned"},
+    {"btnDragonMarket", "DragonMarketUI", "btnGet", "shows objAlreadyGet"},
     {"btnNThropyChallModel", "TrophyChallUI", "btnExit", "closes"},
     {"btnNThropyChallModel", "TrophyChallUI", "btnPre", "shows btnNext"},
     {"btnNThropyChallModel", "TrophyChallUI", "btnStart", "enters"},

@@ -12,6 +12,8 @@
 #include "game/screens/home/ChampionshipProShowUI.h"
 #include "game/screens/home/DairlyChallLevelUI.h"
 #include "game/screens/home/DragonMarketUI.h"
+#include "game/foundation/util/LangSource.h"
+#include "game/screens/level/TipUI.h"
 #include "game/screens/home/EndgameSelectUI.h"
 #include "game/screens/home/EndgameSelectUICtrl.h"
 #include "game/screens/home/EveryChallLevelUI.h"
@@ -464,16 +466,40 @@ TEST_F(ModeScreens, DragonMarketLinesUpItsRewardsAndExchangesCoins) {
     EXPECT_FLOAT_EQ(RectOf(market->rewardItems[i]->gameObject())->anchoredPosition().x, xs[i]);
     EXPECT_EQ(market->rewardItems[i]->rewardId, act->rewards[i]);
   }
-  EXPECT_TRUE(market->rewardItems[1]->Get("objOwned")->activeSelf());
-  EXPECT_FALSE(market->rewardItems[0]->Get("objOwned")->activeSelf());
-  market->rewardItems[0]->Get<engine::Button>("btnBuy")->onClick.Invoke();
+  EXPECT_TRUE(market->rewardItems[1]->Get("objAlreadyGet")->activeSelf());
+  EXPECT_FALSE(market->rewardItems[1]->Get("btnGet")->activeSelf());
+  EXPECT_FALSE(market->rewardItems[0]->Get("objAlreadyGet")->activeSelf());
+  EXPECT_EQ(market->rewardItems[0]->Get<engine::Text>("texUnlockGCoin")->text(), "<color=\"#5AB775\">150</color>/100");
+  market->rewardItems[0]->Get<engine::Button>("btnGet")->onClick.Invoke();
   EXPECT_EQ(TextOf(*market, "texCoinNum"), "50");
-  EXPECT_TRUE(market->rewardItems[0]->Get("objOwned")->activeSelf());
-  EXPECT_FALSE(market->rewardItems[2]->Get<engine::Button>("btnBuy")->interactable());
+  EXPECT_TRUE(market->rewardItems[0]->Get("objAlreadyGet")->activeSelf());
+  // Too few coins: the balance in red, and a tap only says so.
+  EXPECT_EQ(market->rewardItems[2]->Get<engine::Text>("texUnlockGCoin")->text(), "<color=\"#FE6D4B\">50</color>/100");
+  EXPECT_EQ(ui->GetUI<UI::MainMenu::TipUI>(), nullptr);
+  market->rewardItems[2]->Get<engine::Button>("btnGet")->onClick.Invoke();
+  Frames(2);
+  EXPECT_NE(ui->GetUI<UI::MainMenu::TipUI>(), nullptr);
+  EXPECT_FALSE(market->rewardItems[2]->Get("objAlreadyGet")->activeSelf());
   TapOutlet(*market, "btnGotoGet");
   Frames(5);
   EXPECT_EQ(ui->GetUI<DragonMarketUI>(), nullptr);
   EXPECT_TRUE(market->rewardItems.empty());
+}
+
+// Each reward shows its own skin: tubes and backgrounds by their page icon,
+// avatars and frames by their picture name, each with the name of its kind.
+TEST_F(ModeScreens, DragonMarketCellsShowTheirSkinsPictureAndName) {
+  act->dragonInAct = true;
+  cur = max = 3;
+  act->rewards = {207, 107, 313, 409};
+  auto market = OpenFromHub<DragonMarketUI>("btnDragonMarket");
+  ASSERT_NE(market, nullptr);
+  Frames(10);
+  ASSERT_EQ(market->rewardItems.size(), 4u);
+  EXPECT_EQ(skins->iconAsks, (std::vector<std::pair<int, int>>{{1, 7}, {0, 7}}));
+  const char* names[] = {"DragonMarket_RewardBg", "DragonMarket_RewardCup", "DragonMarket_RewardHF", "DragonMarket_RewardH"};
+  for (size_t i = 0; i < 4; ++i)
+    EXPECT_EQ(market->rewardItems[i]->Get<engine::Text>("texName")->text(), LangSource::Get(names[i])) << i;
 }
 
 TEST_F(ModeScreens, TheDragonEntryStaysHiddenOutsideTheActivity) {
