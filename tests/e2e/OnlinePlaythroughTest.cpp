@@ -73,6 +73,17 @@ class OnlinePlaythrough : public ::testing::Test {
     return e2e::PlayInChild(o, (dir / device).string());
   }
   fs::path BoardSign(const std::string& device) { return dir / device / "board-up"; }
+  // Each install draws its own device id; a new folder of the same device carries it over.
+  fs::path DeviceIdFile(const std::string& device) { return dir / device / "data" / "desktop-java-device-id.txt"; }
+  std::string DeviceId(const std::string& device) {
+    std::string id = e2e::Slurp(DeviceIdFile(device));
+    if (!id.empty() && id.back() == '\n') id.pop_back();
+    return id;
+  }
+  void SameDevice(const std::string& from, const std::string& to) {
+    fs::create_directories(DeviceIdFile(to).parent_path());
+    fs::copy_file(DeviceIdFile(from), DeviceIdFile(to), fs::copy_options::overwrite_existing);
+  }
   std::string Log(const std::string& device) { return e2e::Slurp(dir / device / "log.txt"); }
   fs::path dir;
   std::unique_ptr<testsupport::ServerProcess> server;
@@ -97,6 +108,7 @@ TEST_F(OnlinePlaythrough, LoginCloudSaveAndAPatchOnTheWayLeaveTheServerWithTheDe
   e2e::ExpectSavesSound(dir / "device/data", second.result);
 
   // A fresh folder of the same device: the cloud copy comes back and the line goes on.
+  SameDevice("device", "fresh");
   e2e::ChildPlay restored = Play("fresh", 1);
   E2E_ASSERT_PLAYED_TO_THE_END(restored);
   EXPECT_EQ(restored.result.firstLevel, 2 * kStretch + 1) << "the fresh folder did not get the cloud saves";
@@ -107,7 +119,7 @@ TEST_F(OnlinePlaythrough, LoginCloudSaveAndAPatchOnTheWayLeaveTheServerWithTheDe
   // The server holds the line as the last device left it.
   server->Stop();
   tolvane_server::GameStore store((dir / "game.db").string());
-  const auto account = store.FindAccount("desktop-device-0001");
+  const auto account = store.FindAccount(DeviceId("device"));
   ASSERT_TRUE(account.has_value()) << "no account for the tourist";
   EXPECT_TRUE(account->isDataUploaded);
   const auto records = store.GetPrivate(account->uid, nullptr);
@@ -140,6 +152,7 @@ TEST_F(OnlinePlaythrough, AHomeOpenedBeforeTheLoginShowsAndPlaysTheRestoredLevel
   e2e::ChildPlay first = Play("device", kWon);
   E2E_ASSERT_PLAYED_TO_THE_END(first);
 
+  SameDevice("device", "fresh");
   e2e::ChildPlay restored = Play("fresh", 1);
   E2E_ASSERT_PLAYED_TO_THE_END(restored);
   e2e::ExpectInOrder(Log("fresh"), {"UIModule.Open: Tolvane.UI.MainMenu.HomeMenuUI", "Login:同步数据完成",
@@ -162,6 +175,7 @@ TEST_F(OnlinePlaythrough, AStartTappedBeforeTheLoginNeverLosesTheCloudsProgress)
   // The cloud's records wait on the server until the device's first board is up.
   server->SetFaults(R"({"faults": [{"path": "*/data/private/get", "kind": "delay", "ms": 20000, "until": ")" +
                     BoardSign("fresh").string() + R"(", "times": 1}]})");
+  SameDevice("device", "fresh");
   e2e::ChildPlay restored = Play("fresh", 2, true);
   E2E_ASSERT_PLAYED_TO_THE_END(restored);
   ASSERT_EQ(restored.result.firstLevel, 1) << "the cloud's records came before the first board";
@@ -177,7 +191,7 @@ TEST_F(OnlinePlaythrough, AStartTappedBeforeTheLoginNeverLosesTheCloudsProgress)
 
   server->Stop();
   tolvane_server::GameStore store((dir / "game.db").string());
-  const auto account = store.FindAccount("desktop-device-0001");
+  const auto account = store.FindAccount(DeviceId("device"));
   ASSERT_TRUE(account.has_value());
   const auto records = store.GetPrivate(account->uid, nullptr);
   ASSERT_TRUE(records.count("LevelManager"));

@@ -339,7 +339,8 @@ void AppUserManager::serverLoginResultCallBack(const std::string& data) {
   if (!user) return;
   if (noAccounts) CLog::Error("Login:登录异常，SDK返回的accountInfo账号信息为空");
   if (user->type == "0") CLog::SDKLog("Login:当前账号是游客，设备ID作为userid");
-  CLog::SDKLog("Login:登录用户信息 type[" + user->type + "]  userId[" + user->userId + "]  deviceId[" + user->deviceId + "]");
+  CLog::SDKLog(SecretMask::Blank("Login:登录用户信息 type[" + user->type + "]  userId=" + user->userId + ",  deviceId=" +
+                                 user->deviceId));
   if (LoginProcedure) LoginProcedure->loginCallback3p0(1, *user);
 }
 
