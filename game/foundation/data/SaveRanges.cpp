@@ -23,10 +23,19 @@ bool BringNumber(nlohmann::json& v, const SaveFieldRange& r) {
   else v = static_cast<std::int64_t>(in);
   return true;
 }
+
+// A booster record: how many the player holds, the levels it was used on.
+const std::vector<SaveFieldRange> kBooster = {
+    {"curHaveNum", 0, kIntMax}, {"useAddCupLevels", 0, kIntMax}, {"showGuideTime", 0, kIntMax}};
 }  // namespace
 
 const std::map<std::string, std::vector<SaveFieldRange>>& SaveRanges::Table() {
   static const std::map<std::string, std::vector<SaveFieldRange>> table = {
+      {"RevoItemManager", kBooster},
+      {"TapItemManager", kBooster},
+      {"TipItemManager", kBooster},
+      {"AddCupManager", kBooster},
+      {"RearrItemManager", kBooster},
       {"LevelManager",
        {{"curleveIndex", 0, kIntMax},
         {"curMaxLevelIndex", 0, kIntMax},
