@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonDepth.h"
 #include "framework/CLog.h"
 #include "framework/files/GamePath.h"
 #include "framework/services/TestResets.h"
@@ -59,7 +60,7 @@ std::string TextMember(const nlohmann::json& j, const char* key) {
 }
 
 nlohmann::json ObjectOrEmpty(const std::string& data) {
-  auto j = nlohmann::json::parse(data, nullptr, false);
+  auto j = engine::JsonDepth::Parse(data, "sdk login callback");
   return j.is_object() ? j : nlohmann::json::object();
 }
 
@@ -277,7 +278,7 @@ std::optional<int> AppUserManager::ReadServerLoginType(const std::string& data) 
 
 std::optional<LoginUserData> AppUserManager::ReadServerLoginUser(const std::string& text, bool& noAccounts) {
   noAccounts = false;
-  const auto info = nlohmann::json::parse(text, nullptr, false);
+  const auto info = engine::JsonDepth::Parse(text, "sdk server login");
   if (!info.is_object() || !info.contains("userInfo") || !info["userInfo"].is_object()) return std::nullopt;
   LoginUserData user;
   const auto accounts = info.value("accountInfo", nlohmann::json::array());
