@@ -126,7 +126,12 @@ void LaunchGame(const std::string& platformRoot, bool demo, int flow, const std:
   Tolvane::HomeScreens::SetTitleLook(titleLook);
   Tolvane::HomeScreens::SetSettingsLook(settingsLook);
   // The desktop Java layer sends the start-game message naming the game.
-  if (!demo) platform::DesktopPlatform::Start(platformRoot);
+  if (!demo) {
+    auto& layer = platform::DesktopPlatform::Start(platformRoot);
+    // As a phone's debug package: only a tester's run is a test build.
+    if (Tolvane::DebugInstall::TestModeRequested())
+      layer.MergeAnswers({{"*.isDebugVersion", true}}, std::string(Tolvane::DebugInstall::kTestModeVariable) + "=1");
+  }
   engine::SceneManager::LoadScene(startScene);
 }
 

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonDepth.h"
+
 namespace tolvane_app {
 
 namespace fs = std::filesystem;
@@ -76,7 +78,7 @@ std::string CheckDesktopJava(const std::string& path) {
   if (!in) return path + ": the desktop Java layer's settings cannot be read (" + std::strerror(errno) + ")";
   std::stringstream text;
   text << in.rdbuf();
-  auto parsed = nlohmann::json::parse(text.str(), nullptr, false);
+  auto parsed = engine::JsonDepth::Parse(text.str(), path);
   if (parsed.is_discarded() || !parsed.is_object())
     return path + ": the desktop Java layer's settings are damaged (not a JSON object)";
   return {};

@@ -55,12 +55,15 @@ void DebugInstall::CreateOverlay() {
   DebugCostomControl::AddFunction(LevelCheats::kQuickPassName, DebugFunction(&QuickPass));
 }
 
-void DebugInstall::Install() {
-  // The desktop counts as a test build, yet its pictures and players see the
-  // game alone: the overlay waits for the hidden gesture, unless the local
-  // test-mode setting opens it at once.
+bool DebugInstall::TestModeRequested() {
   const char* testMode = std::getenv(kTestModeVariable);
-  GameFramework::DebuggerSystem::SetTestBuildOpensAtStart(testMode && std::string(testMode) == "1");
+  return testMode && std::string(testMode) == "1";
+}
+
+void DebugInstall::Install() {
+  // A test build opened by a test-mode answers file still starts with the
+  // game alone, so that its pictures show no overlay.
+  GameFramework::DebuggerSystem::SetTestBuildOpensAtStart(TestModeRequested());
   DebugServices().Install(std::make_unique<OverlayDebugServices>());
   engine::SceneManager::AddLoadHook(engine::LoadHook::AfterSceneLoad, [] { CreateOverlay(); });
 #ifdef TOLVANE_DEBUG_IMGUI

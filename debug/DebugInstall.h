@@ -8,8 +8,11 @@ namespace Tolvane {
 
 class DebugInstall {
  public:
-  // "1" in this variable opens the overlay at the start of a test build.
+  // "1" in this variable makes the desktop a test build (a tester's run): the
+  // overlay opens at start and its cheats work. Without it the desktop is a
+  // release build, where the hidden gesture asks the local test-mode setting.
   static constexpr const char* kTestModeVariable = "TOLVANE_TEST_MODE";
+  static bool TestModeRequested();
   static void Install();
   // The overlay object on its own (tests): made now, unless it exists.
   static void CreateOverlay();

@@ -8,9 +8,11 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/Application.h"
+#include "engine/core/JsonDepth.h"
 #include "platform/AssetPacks.h"
 #include "platform/DesktopLocale.h"
 #include "platform/FirstRun.h"
+#include "platform/InstallId.h"
 #include "platform/ReportLog.h"
 #include "platform/UrlOpener.h"
 
@@ -137,6 +139,10 @@ std::string DesktopJavaLayer::FirstRunFile() const {
   return engine::Application::persistentDataPath() + "/desktop-java-first-run.txt";
 }
 
+std::string DesktopJavaLayer::InstallIdFile() const {
+  return engine::Application::persistentDataPath() + "/desktop-java-device-id.txt";
+}
+
 std::string DesktopJavaLayer::ReportLogFile() const {
   if (!reportLogFile_.empty()) return reportLogFile_;
   return engine::Application::persistentDataPath() + "/" + settings_.value("reportLog", std::string("desktop-reports.jsonl"));
@@ -191,7 +197,7 @@ bool DesktopJavaLayer::LoadText(const std::string& text, const std::string& orig
   settings_ = json::object();
   classes_.reset();
   warned_.clear();
-  json parsed = json::parse(text, nullptr, false);
+  json parsed = engine::JsonDepth::Parse(text, origin);
   if (parsed.is_discarded() || !parsed.is_object()) {
     engine::Debug::LogError(origin + ": not a JSON object; every call answers with its default");
     return false;
@@ -219,16 +225,21 @@ bool DesktopJavaLayer::MergeAnswersFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream text;
   text << in.rdbuf();
-  json overlay = json::parse(text.str(), nullptr, false);
+  json overlay = engine::JsonDepth::Parse(text.str(), path);
   if (!in || overlay.is_discarded() || !overlay.is_object() || !overlay.contains("answers") ||
       !overlay["answers"].is_object()) {
     engine::Debug::LogError(path + ": no \"answers\" object to lay over the desktop answers; ignored");
     return false;
   }
-  if (!settings_.contains("answers")) settings_["answers"] = json::object();
-  for (auto& [key, value] : overlay["answers"].items()) settings_["answers"][key] = value;
-  engine::Debug::Log("desktop-java: answers of " + path + " laid over " + origin_);
+  MergeAnswers(overlay["answers"], "answers of " + path);
   return true;
+}
+
+void DesktopJavaLayer::MergeAnswers(const json& answers, const std::string& what) {
+  if (!answers.is_object()) return;
+  if (!settings_.contains("answers")) settings_["answers"] = json::object();
+  for (auto& [key, value] : answers.items()) settings_["answers"][key] = value;
+  engine::Debug::Log("desktop-java: " + what + " laid over " + origin_);
 }
 
 void DesktopJavaLayer::Start() {
@@ -304,6 +315,8 @@ JavaValue DesktopJavaLayer::Builtin(const json& v, const std::vector<JavaValue>&
     return JavaValue::Long(packs.TotalSize(pack));  // a pack that is there is fully downloaded
   if (name == "daysSinceFirstRun" && result == JavaType::Int) return JavaValue::Int(FirstRun::DaysSince(FirstRunFile()));
   if (name == "firstArgument" && result == JavaType::String) return JavaValue::String(FirstArgument(args));
+  if (name == "installDeviceId" && result == JavaType::String) return JavaValue::String(InstallId::DeviceId(InstallIdFile()));
+  if (name == "installUuid" && result == JavaType::String) return JavaValue::String(InstallId::Uuid(InstallIdFile()));
   if (name == "localeLanguageCode" && result == JavaType::Int)
     return JavaValue::Int(DesktopLocale::LanguageCode(DesktopLocale::MessagesLocale()));
   if (name == "systemLanguage" && result == JavaType::Int)

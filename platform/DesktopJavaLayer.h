@@ -21,7 +21,9 @@
 // argument: {"builtin": "assetPackPath" | "assetPackTotalSize" |
 // "assetPackDownloadSize"}; a message may carry "when": "assetPackAvailable" or
 // "assetPackMissing". {"builtin": "daysSinceFirstRun"} counts whole days since
-// the first run stored in the data folder; {"builtin": "localeLanguageCode"}
+// the first run stored in the data folder; {"builtin": "installDeviceId"} and
+// {"builtin": "installUuid"} answer the install's own id (InstallId), drawn
+// once and kept in the data folder; {"builtin": "localeLanguageCode"}
 // and {"builtin": "systemLanguage"} answer the desktop's locale
 // (platform::DesktopLocale); {"builtin": "firstArgument"} hands the first
 // argument back (a text filter with nothing to filter); {"builtin": "openUrl"} hands an
@@ -56,6 +58,8 @@ class DesktopJavaLayer : public JavaBridge {
   // at a server answers its domains so); false, changing nothing, when the
   // file cannot be read or has no "answers" object.
   bool MergeAnswersFile(const std::string& path);
+  // Lays answers over the loaded ones; what names them in the log line.
+  void MergeAnswers(const nlohmann::json& answers, const std::string& what);
 
   // Posts the start messages (e.g. the start-game message) to the queue.
   void Start();
@@ -70,6 +74,9 @@ class DesktopJavaLayer : public JavaBridge {
   // Where the first-run date is kept (default: the persistent data folder).
   void SetFirstRunFile(std::string path) { firstRunFile_ = std::move(path); }
   std::string FirstRunFile() const;
+
+  // Where the install's own device id is kept (the persistent data folder).
+  std::string InstallIdFile() const;
 
   // Where the reports are written, one JSON line each (default: the data folder).
   void SetReportLogFile(std::string path) { reportLogFile_ = std::move(path); }

@@ -8,6 +8,7 @@
 
 #include "engine/core/DamagedCopy.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StoredFile.h"
 
 namespace platform {
 
@@ -34,20 +35,16 @@ int FirstRun::DaysSince(const std::string& file) {
     std::istringstream ss(text);
     long long day = 0;
     std::string rest;
-    if (in.gcount() < 64 && ss >> day && !(ss >> rest) && day > 0 && day <= today) return static_cast<int>(today - day);
+    // Written with its line end: a file cut short of it is damaged, whatever digits are left.
+    const bool whole = !text.empty() && text.back() == '\n';
+    if (whole && in.gcount() < 64 && ss >> day && !(ss >> rest) && day > 0 && day <= today)
+      return static_cast<int>(today - day);
     engine::Debug::LogWarning("desktop-java: the first-run date in " + file + " is damaged; today counts as the first day");
     // The player's own first day is in it: without its copy the file stays.
     if (engine::DamagedCopy::Keep(file) == engine::DamagedCopy::Result::Failed) return 0;
   }
-  fs::create_directories(fs::path(file).parent_path(), ec);
-  // Written beside and moved over, so a kill mid-write leaves the old file or the new one.
-  const std::string tmp = file + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::trunc | std::ios::binary);
-    out << today << "\n";
-    if (!out) return 0;
-  }
-  fs::rename(tmp, file, ec);
+  // Flushed beside and moved over, so a kill or power cut leaves the old file or the new one.
+  engine::StoredFile::Replace(file, std::to_string(today) + "\n");
   return 0;
 }
 

@@ -117,6 +117,7 @@ void DebuggerSystem::SetOverlayActive(bool on) {
   if (m_Manager) m_Manager->SetActiveWindow(on);
   m_FpsCounter = FpsCounter(0.5f);
   if (!ActiveWindow()) return;
+  engine::Debug::Log("DebuggerSystem: overlay open");
   MsgDispatcher::SendMessage(GlobalEventType::GMWindowShow);
   RegisterBuiltInWindows();
 }
@@ -140,7 +141,11 @@ engine::Routine DebuggerSystem::RequestOverlayByTestMode() {
   } catch (const std::exception&) {
     co_return;  // the request ends; the overlay stays as it is
   }
-  if (granted && !ActiveWindow()) SetOverlayActive(true);
+  if (!granted) {
+    engine::Debug::Log("DebuggerSystem: test mode refused; the overlay stays closed");
+    co_return;
+  }
+  if (!ActiveWindow()) SetOverlayActive(true);
 }
 
 void DebuggerSystem::RegisterDebuggerWindow(const std::string& path, std::shared_ptr<IDebuggerWindow> window,

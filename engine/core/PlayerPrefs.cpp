@@ -1,6 +1,9 @@
 #include "engine/core/PlayerPrefs.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
+#include <type_traits>
 #include <fstream>
 #include <sstream>
 #include <system_error>
@@ -10,6 +13,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/DamagedCopy.h"
 #include "engine/core/Debug.h"
+#include "engine/core/StoredFile.h"
 
 namespace engine {
 
@@ -64,6 +68,34 @@ void Set(const std::string& key, nlohmann::json v) {
   S().values[key] = std::move(v);
   S().dirty = true;
 }
+
+// A stored value of another kind than the one read is damage: named in a
+// line, the file kept as a copy at the next save, and the default stored.
+template <class T>
+T Read(const std::string& key, const T& defaultValue, bool (nlohmann::json::*fits)() const noexcept,
+       const char* kind) {
+  Load();
+  auto& s = S();
+  auto it = s.values.find(key);
+  if (it == s.values.end()) return defaultValue;
+  if (((*it).*fits)()) {
+    if constexpr (std::is_same_v<T, int>) {
+      constexpr auto kMax = static_cast<std::uint64_t>(std::numeric_limits<int>::max());
+      const bool fitsInt = it->is_number_unsigned() ? it->template get<std::uint64_t>() <= kMax
+                                                    : it->template get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                                          it->template get<std::int64_t>() <= std::numeric_limits<int>::max();
+      if (fitsInt) return static_cast<int>(it->template get<std::int64_t>());
+    } else {
+      return it->template get<T>();
+    }
+  }
+  Debug::LogWarning("PlayerPrefs: " + s.path + " is damaged: key '" + key + "' holds " + it->dump() + ", not " +
+                    kind + "; its default is stored");
+  s.unreadable = true;
+  *it = defaultValue;
+  s.dirty = true;
+  return defaultValue;
+}
 }  // namespace
 
 void PlayerPrefs::SetInt(const std::string& key, int value) { Set(key, value); }
@@ -71,24 +103,15 @@ void PlayerPrefs::SetFloat(const std::string& key, float value) { Set(key, stati
 void PlayerPrefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
-  Load();
-  auto it = S().values.find(key);
-  if (it == S().values.end() || !it->is_number_integer()) return defaultValue;
-  return it->get<int>();
+  return Read<int>(key, defaultValue, &nlohmann::json::is_number_integer, "a whole number");
 }
 
 float PlayerPrefs::GetFloat(const std::string& key, float defaultValue) {
-  Load();
-  auto it = S().values.find(key);
-  if (it == S().values.end() || !it->is_number_float()) return defaultValue;
-  return it->get<float>();
+  return Read<float>(key, defaultValue, &nlohmann::json::is_number, "a number");
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
-  Load();
-  auto it = S().values.find(key);
-  if (it == S().values.end() || !it->is_string()) return defaultValue;
-  return it->get<std::string>();
+  return Read<std::string>(key, defaultValue, &nlohmann::json::is_string, "a text");
 }
 
 bool PlayerPrefs::HasKey(const std::string& key) {
@@ -117,18 +140,8 @@ bool PlayerPrefs::Save() {
     if (DamagedCopy::Keep(s.path) == DamagedCopy::Result::Failed) return false;
     s.unreadable = false;
   }
-  const std::string tmp = s.path + ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    out << s.values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (!out) {
-      Debug::LogError("PlayerPrefs: could not write " + tmp);
-      return false;
-    }
-  }
-  fs::rename(tmp, s.path, ec);
-  if (ec) {
-    Debug::LogError("PlayerPrefs: could not replace " + s.path + ": " + ec.message());
+  if (!StoredFile::Replace(s.path, s.values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace))) {
+    Debug::LogError("PlayerPrefs: could not replace " + s.path);
     return false;
   }
   s.dirty = false;

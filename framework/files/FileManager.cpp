@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/StoredFile.h"
 #include "engine/core/Time.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/files/FilePathHelper.h"
@@ -84,7 +85,17 @@ FileManager& FileManager::Instance() {
 void FileManager::Reset() { Holder().reset(); }
 
 FileManager::FileManager()
-    : clock_([] { return engine::Time::GameTime(); }), encrypted_(std::make_unique<DefaultEncryptedFiles>()) {}
+    : clock_([] { return engine::Time::GameTime(); }), encrypted_(std::make_unique<DefaultEncryptedFiles>()) {
+  // The engine's own stored files (preferences, the first-run date) are saved here too.
+  engine::StoredFile::SetWriter([](const std::string& path, std::string_view bytes) {
+    try {
+      return Instance().SaveFileBytesSafe(path, Bytes(bytes.begin(), bytes.end()));
+    } catch (const std::exception& e) {
+      UtilLog::Error(std::string("存储数据发生异常：") + e.what());
+      return false;
+    }
+  });
+}
 
 void FileManager::SetGameClock(std::function<float()> clock) { clock_ = std::move(clock); }
 void FileManager::SetEncryptedFiles(std::unique_ptr<IEncryptedFiles> files) {
@@ -280,6 +291,20 @@ bool FileManager::SaveFileBytesSafe(const std::string& path, const Bytes& bytes)
     if (fs::is_regular_file(temp, ec)) fs::remove(temp, ec);
     return false;
   }
+}
+
+bool FileManager::MoveIntoPlace(const std::string& written, const std::string& path) {
+  const int fd = ::open(written.c_str(), O_RDONLY | O_CLOEXEC);
+  bool ok = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0 && ::close(fd) != 0) ok = false;
+  if (ok) ok = ::rename(written.c_str(), path.c_str()) == 0;
+  if (!ok) {
+    UtilLog::Error("cannot move " + written + " to " + path + ": " + std::strerror(errno));
+    return false;
+  }
+  std::lock_guard<std::mutex> lock(writtenMutex_);
+  written_.erase(path);
+  return true;
 }
 
 void FileManager::CopyFile(const std::string& source, const std::string& target) {

@@ -41,6 +41,10 @@ class FileManager {
   void SaveFileBytes(const std::string& path, const Bytes& bytes);
   // Never throws for the write itself; false when the old file was kept.
   bool SaveFileBytesSafe(const std::string& path, const Bytes& bytes);
+  // A file written elsewhere (a download) is flushed to disk and renamed over
+  // path, so a power cut leaves the old file or the new one; false, with a
+  // log line, when it could not be.
+  bool MoveIntoPlace(const std::string& written, const std::string& path);
   void CheckFileSavePath(const std::string& path, bool removeFileInTheWay);
   void CheckDirection(const std::string& folder);
 

@@ -4,11 +4,13 @@
 
 #include <cstdio>
 #include <random>
+#include <stdexcept>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
+#include "engine/core/JsonDepth.h"
 #include "engine/net/WebRequest.h"
 #include "framework/CLog.h"
 #include "framework/LocalClock.h"
@@ -201,6 +203,7 @@ void RemoteLogManager::OnPostDone(engine::WebRequest& req, const std::string& te
   if (req.Result() == engine::WebRequestResult::Success) {
     std::string body = req.DownloadText();
     try {
+      if (engine::JsonDepth::TooDeep(body)) throw std::runtime_error("reply nested too deep");
       auto j = nlohmann::json::parse(body);
       code = j.contains("code") && j["code"].is_string() ? j["code"].get<std::string>()
              : j.contains("code")                       ? j["code"].dump()

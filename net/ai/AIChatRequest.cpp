@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/Debug.h"
 
 namespace GameFramework::AI {
 
 std::string FirstChoiceContent(const std::string& reply) {
+  if (engine::JsonDepth::TooDeep(reply)) throw std::runtime_error("reply nested too deep");
   const auto j = nlohmann::json::parse(reply);
   const auto& choices = j.at("choices");
   if (!choices.is_array() || choices.empty()) throw std::out_of_range("choices is empty");

@@ -7,6 +7,7 @@
 
 #include "framework/CLog.h"
 #include "framework/base/GameFrameworkException.h"
+#include "framework/files/FileManager.h"
 
 namespace GameFramework {
 
@@ -114,12 +115,10 @@ void DownloadAgent::OnComplete(DownloadAgentHelperCompleteEventArgs& e) {
   if (auto* h = Helper()) h->Reset();
   CloseFile();
   DownloadTask* task = task_;
-  std::error_code ec;
   const std::string temp = TempPath(task->DownloadPath);
-  fs::rename(temp, task->DownloadPath, ec);
-  if (ec) {
-    CLog::DownloadLog("exception=" + ec.message());
-    Fail(true, ec.message());
+  if (!Tools::FileManager::Instance().MoveIntoPlace(temp, task->DownloadPath)) {
+    CLog::DownloadLog("exception=cannot move the download into place");
+    Fail(true, "cannot move the download into place");
     return;
   }
   task->Status = DownloadTaskStatus::Done;

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonDepth.h"
 #include "framework/CLog.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
@@ -17,6 +18,7 @@
 #include "game/foundation/data/EncryptedFileHelper.h"
 #include "game/foundation/data/GlobalData.h"
 #include "net/base/LoginReportSend.h"
+#include "net/base/NetLogMask.h"
 #include "net/http/HttpManager.h"
 
 namespace GameFramework {
@@ -80,7 +82,7 @@ void GameDataVersionMgr::UserLogin(std::int64_t uid, bool forceDownload, bool is
     r.login_isfocusupdate = forceDownload ? 1 : 0;
     r.login_isnewplayer = isNewPlayer ? 1 : 0;
   });
-  engine::Debug::Log("GameData:开始数据同步：Uid=" + std::to_string(uid) + " IsNewPlayer=" + Flag(isNewPlayer) +
+  engine::Debug::Log("GameData:开始数据同步：Uid=" + NetLogMask::MaskValue(std::to_string(uid)) + " IsNewPlayer=" + Flag(isNewPlayer) +
                      " IsFocusUpdate=" + Flag(forceDownload));
   isForceDownload = forceDownload;
   const std::string uidText = std::to_string(uid);
@@ -135,7 +137,7 @@ void GameDataVersionMgr::LoadLocalVersions(const std::string& uid) {
   const std::string text = EncryptedFileHelper::ReadDataFile(kVersionFile, true);
   localVersions.clear();
   if (!text.empty()) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    nlohmann::json j = engine::JsonDepth::Parse(text, "GameData: version file");
     if (j.is_array()) {
       for (const auto& e : j) {
         if (!e.is_object() || !e.contains("dataKey") || !e["dataKey"].is_string()) continue;
@@ -149,7 +151,7 @@ void GameDataVersionMgr::LoadLocalVersions(const std::string& uid) {
       CLog::Error("GameData:版本文件无法解析，按空表处理");
     }
   } else {
-    CLog::Log(LogTAG::Login, "Login:用户[" + uid + "] 本地为拥有版本文件");
+    CLog::Log(LogTAG::Login, "Login:用户[" + NetLogMask::MaskValue(uid) + "] 本地为拥有版本文件");
   }
   FillMissingVersions();
 }
@@ -321,7 +323,13 @@ void GameDataVersionMgr::OnReceivePlayerData(const std::vector<GameDataRecord>& 
       CLog::Warning("GameData:收到未请求的数据，忽略：" + rec.dataKey);
       continue;
     }
-    DataManagerPool::Instance().ReceiveServerData(rec.dataKey, rec.JsonData);
+    if (!DataManagerPool::Instance().ReceiveServerData(rec.dataKey, rec.JsonData)) {
+      // The local record goes up at the next sync, over the unreadable one.
+      auto& local = localVersions.try_emplace(rec.dataKey, GameDataVersion{rec.dataKey, -1}).first->second;
+      local.versionNumber = std::max(local.versionNumber, rec.versionNumber) + 1;
+      SaveVersions();
+      continue;
+    }
     recordsReplaced = true;
     if (!isSynData) continue;
     // The cloud's copy replaced what was saved meanwhile.

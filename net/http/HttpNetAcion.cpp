@@ -36,6 +36,23 @@ Reply Read(const std::string& text) {
   return r;
 }
 
+// A login whose fields have the wrong types is no answer: a uid that is not a
+// positive number would log the player into an empty account.
+bool LoginFieldsReadable(const nlohmann::json& d) {
+  auto uid = d.find("uid");
+  if (uid == d.end() || !uid->is_number_integer() || HttpJson::Int64(d, "uid") <= 0) return false;
+  auto fits = [&d](const char* key, auto&& test) {
+    auto it = d.find(key);
+    return it == d.end() || it->is_null() || test(*it);
+  };
+  for (const char* key : {"shortId", "userId", "attachment", "token", "userExt", "openId", "lobbyHost", "param"})
+    if (!fits(key, [](const nlohmann::json& v) { return v.is_string(); })) return false;
+  for (const char* key : {"isNewPlayer", "isDataUploaded", "isNewDevice"})
+    if (!fits(key, [](const nlohmann::json& v) { return v.is_boolean(); })) return false;
+  return fits("lobby", [](const nlohmann::json& v) { return v.is_number_integer(); }) &&
+         fits("haroute", [](const nlohmann::json& v) { return v.is_array(); });
+}
+
 void InstallToken(const std::string& token) {
   if (auto* web = WebRequestManager::Instance()) web->SetRequestHeader("token", token);
 }
@@ -111,6 +128,8 @@ bool HttpNetAcion::HasReadableData(int protocolId, const std::string& replyText)
     auto it = data->find("nowTime");
     return it != data->end() && it->is_number_integer();
   }
+  if (protocolId == static_cast<int>(P::Login) || protocolId == static_cast<int>(P::CutoverLogin))
+    return LoginFieldsReadable(*data);
   return true;
 }
 

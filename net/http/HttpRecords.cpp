@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/core/JsonDepth.h"
+
 namespace GameFramework {
 
 namespace {
@@ -71,7 +73,7 @@ nlohmann::ordered_json UploadUserExtData::ToJson() const {
 namespace HttpJson {
 
 std::optional<nlohmann::json> ParseObject(const std::string& text) {
-  nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json j = engine::JsonDepth::Parse(text, "Http: server reply");
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   return j;
 }

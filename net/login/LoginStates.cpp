@@ -7,6 +7,7 @@
 #include "framework/files/GamePath.h"
 #include "framework/settings/AppSetting.h"
 #include "game/foundation/data/GlobalData.h"
+#include "net/base/NetLogMask.h"
 #include "net/gamedata/GameDataVersionMgr.h"
 #include "net/http/HttpManager.h"
 #include "net/http/HttpProtocolType.h"
@@ -146,7 +147,7 @@ void LoginSDK::OnEnter(Fsm* fsm) {
     return;
   }
   if (auto stored = ZanthSDK::Util::ReadLoginUserInfo()) {
-    CLog::Log("Login:本地保存了用户信息，跳过SDK登陆 UserID=" + stored->userId);
+    CLog::Log("Login:本地保存了用户信息，跳过SDK登陆 UserID=" + GameFramework::NetLogMask::MaskValue(stored->userId));
     TakeUser(*stored);
     return;
   }
@@ -247,7 +248,7 @@ void LoginServer::OnEnter(Fsm* fsm) {
   if (!ext.channel.empty()) CLog::Log(LogTAG::Login, "channel: " + ext.channel);
   if (!ext.country.empty()) CLog::Log(LogTAG::Login, "country: " + ext.country);
   const std::string env = ext.ToJson();
-  CLog::Log(LogTAG::Login, "loginExtStr: " + env);
+  CLog::Log(LogTAG::Login, "loginExtStr: " + GameFramework::NetLogMask::MaskText(env));
   GameFramework::RequestLogin request;
   const auto& user = owner.useInfo.sdkUserData;
   request.userId = user ? user->userId : std::string();
@@ -257,7 +258,7 @@ void LoginServer::OnEnter(Fsm* fsm) {
   request.deviceID = LoginHelper::GetDeviceID();
   request.packId = LoginHelper::GetAppChannel();
   request.os = "Android";
-  CLog::Log("Login:发送登陆请求：" + request.userId);
+  CLog::Log("Login:发送登陆请求：" + GameFramework::NetLogMask::MaskValue(request.userId));
   owner.SendProgress(User_LoginProgress::E_LoginServer_Begin);
   Report::ReportLoginStartServer(request.userId);
   if (auto* http = GameFramework::HttpManager::Instance())

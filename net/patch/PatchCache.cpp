@@ -2,8 +2,10 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <system_error>
 
+#include "engine/core/JsonDepth.h"
 #include "framework/CLog.h"
 #include "framework/files/FileManager.h"
 #include "net/patch/PatchDefine.h"
@@ -51,6 +53,7 @@ std::shared_ptr<PatchCache> PatchCache::LoadCache(const std::string& path) {
   const std::string text = FileManager::Instance().ReadFilByEncrypt(path);
   if (text.empty()) return cache;
   try {
+    if (engine::JsonDepth::TooDeep(text)) throw std::runtime_error("nested too deep");
     const auto arr = nlohmann::json::parse(text);
     if (!arr.is_array()) throw std::runtime_error("not a JSON array");
     for (const auto& j : arr) {

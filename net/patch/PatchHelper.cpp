@@ -1,8 +1,10 @@
 #include "net/patch/PatchHelper.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "engine/core/Debug.h"
+#include "engine/core/JsonDepth.h"
 #include "framework/CLog.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/services/SdkServices.h"
@@ -30,6 +32,7 @@ const char* ErrorCodeName(ErrorCode code) {
 }
 
 AppVersionInfo AppVersionInfo::Parse(const std::string& text) {
+  if (engine::JsonDepth::TooDeep(text)) throw std::runtime_error("AppVersionInfo nested too deep");
   const auto j = nlohmann::json::parse(text);
   if (!j.is_object()) throw std::runtime_error("AppVersionInfo is not a JSON object");
   AppVersionInfo v;

@@ -18,6 +18,7 @@
 #include "net/patch/PatchHelper.h"
 #include "net/web/WebRequestEventArgs.h"
 #include "net/web/WebRequestManager.h"
+#include "resources/ShippedBundleCheck.h"
 
 namespace CommonGameModule::Patch {
 
@@ -271,7 +272,38 @@ void PatchManager::CoverPatchInfo() {
   const bool core = CoverCorePatch();
   const bool common = CoverCommonPatch();
   if (core || common) RemoveUnusedCacheFiles();
+  CheckPatchedCopies();
   ChangeCover(F_EnterGame);
+}
+
+void PatchManager::CheckPatchedCopies() {
+  if (!PatchCacheInForce || PatchCacheInForce->DicPatchInfo().empty()) return;
+  const std::string folder = PatchDefine::PrePatchAseetsPath();
+  bool coreDropped = false;
+  for (;;) {
+    std::map<std::string, PatchElement> copies;
+    for (const auto& [md5, e] : PatchCacheInForce->DicPatchInfo())
+      copies.emplace(copies.count(e.EName) ? e.EName + " " + md5 : e.EName, e);
+    GameFramework::PatchManifest list;
+    list.SetDicPatchInfo(std::move(copies));
+    const auto problem = GameFramework::ShippedBundleCheck::CheckFiles(list, folder);
+    if (!problem) break;
+    const PatchElement* bad = nullptr;
+    for (const auto& [name, e] : list.DicPatchInfo())
+      if (folder + e.ObfuscatorName == problem->file) bad = &e;
+    if (!bad) break;
+    // Named and dropped; the shipped bundle serves meanwhile, and the next
+    // download fetches the copy again.
+    CLog::Warning("PatchSystem: the patched copy " + problem->file + " is dropped (" + problem->cause +
+                  "); the shipped bundle is used until it is fetched again");
+    if (CorePatchManifest && CorePatchManifest->ContainsByMD5(*bad)) coreDropped = true;
+    PatchCacheInForce->RemoveCashPatchFiles({*bad});
+  }
+  if (!coreDropped) return;
+  // A core list with a copy missing is no list: every bundle is the shipped one
+  // until the next download brings the list and its missing copies back.
+  FileManager::Instance().DelFile(PatchDefine::Path_CoreMainfestFile());
+  CorePatchManifest = nullptr;
 }
 
 bool PatchManager::CoverCorePatch() {
@@ -364,10 +396,20 @@ void PatchManager::ClearTmpData() {
 
 // ---- download flow ----------------------------------------------------------
 
+namespace {
+// Nobody stands between the game and a host on this machine.
+bool IsLoopbackUrl(const std::string& url) {
+  for (const char* host : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/",
+                           "http://[::1]:", "http://[::1]/"})
+    if (url.rfind(host, 0) == 0) return true;
+  return false;
+}
+}  // namespace
+
 void PatchManager::RequestRemoteVersion() {
   const std::string url = PatchHelper::WebServerBaseUrl + PatchDefine::AppVersionInfo;
   CLog::Log(LogTAG::Patch, "AppVersionInfoURL:" + url);
-  if (url.rfind("http://", 0) == 0 && !SdkAppServices()->IsDebugVer()) {
+  if (url.rfind("http://", 0) == 0 && !SdkAppServices()->IsDebugVer() && !IsLoopbackUrl(url)) {
     // Patches are code-free data, but a plain-text channel still lets anyone on the way swap them.
     CLog::Error("PatchSystem:补丁地址不是https，不进行更新：" + url);
     return FinishPatch(ErrorCode::HttpError);

@@ -101,6 +101,8 @@ class PatchManager : public GameFramework::IBundleServices, public std::enable_s
   void ReadLocalFiles();
   void OnLocalReadFailed(ErrorCode code);
   void CoverPatchInfo();
+  // The patched copies in force are checked as the shipped bundles are.
+  void CheckPatchedCopies();
   bool CoverCorePatch();
   bool CoverCommonPatch();
   void RemoveUnusedCacheFiles();

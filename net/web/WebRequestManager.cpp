@@ -131,7 +131,7 @@ void WebRequestManager::RemoveAllWebRequests() {
 std::vector<TaskInfo> WebRequestManager::GetAllWebRequestInfos() const { return pool_->GetAllTaskInfos(); }
 
 void WebRequestManager::SetRequestHeader(const std::string& name, const std::string& value) {
-  CLog::NetLog("设置Header[" + name + "]：" + (NetLogMask::IsSecretName(name) ? NetLogMask::MaskValue(value) : value));
+  CLog::NetLog("设置Header[" + name + "]：" + (NetLogMask::IsSecretName(name) || NetLogMask::IsIdName(name) ? NetLogMask::MaskValue(value) : value));
   if (!headers_) headers_.emplace();
   (*headers_)[name] = value;
 }

@@ -196,4 +196,39 @@ TEST_F(HostRun, WithoutADisplayAWindowRunPlaysHeadlessAndSaysSo) {
   EXPECT_NE(r.out.find("[5] demo scene says goodbye"), std::string::npos) << r.out;
 }
 
+// The desktop as shipped is a release build: the hidden gesture (five quick
+// taps in the top band) asks the local test-mode setting and opens nothing.
+// A tester's run opens the overlay: TOLVANE_TEST_MODE=1, or a test-mode
+// answers file.
+TEST_F(HostRun, OnlyATestersRunOpensTheOverlay) {
+  std::string taps;
+  for (int i = 0; i < 6; ++i) taps += std::to_string(200 + 6 * i) + " tap 20 1270\n";
+  const std::string script = Write("taps.txt", taps);
+  const std::string answers = Write("test-mode.json", R"({"answers": {"*.isDebugVersion": true}})");
+  struct Case {
+    const char* name;
+    std::string env;
+    std::vector<std::string> more;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"player", "", {}, false},
+      {"tester", "TOLVANE_TEST_MODE=1 ", {}, true},
+      {"answers", "", {"--java-answers", answers}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> args = {"--headless", "--frames", "320",    "--input", script,
+                                     "--seed",     "1",        "--data-dir", (dir / c.name).string()};
+    args.insert(args.end(), c.more.begin(), c.more.end());
+    const Outcome r = Start(args, c.env);
+    ASSERT_EQ(r.rc, 0) << r.err;
+    EXPECT_EQ(r.out.find("DebuggerSystem: overlay open") != std::string::npos, c.opens) << r.out;
+    if (!c.opens) {
+      EXPECT_NE(r.out.find("触发测试模式"), std::string::npos) << "the gesture was not made";
+      EXPECT_NE(r.out.find("DebuggerSystem: test mode refused"), std::string::npos);
+    }
+  }
+}
+
 }  // namespace

@@ -93,6 +93,17 @@ class OnlinePlaythrough : public ::testing::Test {
     server->SetFaults(R"({"faults": [{"path": "*/data/private/get", "kind": "delay", "ms": 60000, "until": ")" +
                       Sign(device).string() + R"(", "times": 1}]})");
   }
+  // Each install draws its own device id; a new folder of the same device carries it over.
+  fs::path DeviceIdFile(const std::string& device) { return dir / device / "data" / "desktop-java-device-id.txt"; }
+  std::string DeviceId(const std::string& device) {
+    std::string id = e2e::Slurp(DeviceIdFile(device));
+    if (!id.empty() && id.back() == '\n') id.pop_back();
+    return id;
+  }
+  void SameDevice(const std::string& from, const std::string& to) {
+    fs::create_directories(DeviceIdFile(to).parent_path());
+    fs::copy_file(DeviceIdFile(from), DeviceIdFile(to), fs::copy_options::overwrite_existing);
+  }
   std::string Log(const std::string& device) { return e2e::Slurp(dir / device / "log.txt"); }
   fs::path dir;
   std::unique_ptr<testsupport::ServerProcess> server;
@@ -117,6 +128,7 @@ TEST_F(OnlinePlaythrough, LoginCloudSaveAndAPatchOnTheWayLeaveTheServerWithTheDe
   e2e::ExpectSavesSound(dir / "device/data", second.result);
 
   // A fresh folder of the same device: the cloud copy comes back and the line goes on.
+  SameDevice("device", "fresh");
   e2e::ChildPlay restored = Play("fresh", 1);
   E2E_ASSERT_PLAYED_TO_THE_END(restored);
   EXPECT_EQ(restored.result.firstLevel, 2 * kStretch + 1) << "the fresh folder did not get the cloud saves";
@@ -127,7 +139,7 @@ TEST_F(OnlinePlaythrough, LoginCloudSaveAndAPatchOnTheWayLeaveTheServerWithTheDe
   // The server holds the line as the last device left it.
   server->Stop();
   tolvane_server::GameStore store((dir / "game.db").string());
-  const auto account = store.FindAccount("desktop-device-0001");
+  const auto account = store.FindAccount(DeviceId("device"));
   ASSERT_TRUE(account.has_value()) << "no account for the tourist";
   EXPECT_TRUE(account->isDataUploaded);
   const auto records = store.GetPrivate(account->uid, nullptr);
@@ -162,6 +174,7 @@ TEST_F(OnlinePlaythrough, AHomeOpenedBeforeTheLoginShowsAndPlaysTheRestoredLevel
 
   // The cloud's records wait on the server until the home is on the screen.
   HoldTheRecordsFor("fresh");
+  SameDevice("device", "fresh");
   e2e::ChildPlay restored = Play("fresh", 1, false, Hold::HomeOpen);
   E2E_ASSERT_PLAYED_TO_THE_END(restored);
   e2e::ExpectInOrder(Log("fresh"), {"UIModule.Open: Tolvane.UI.MainMenu.HomeMenuUI", "Login:同步数据完成",
@@ -183,6 +196,7 @@ TEST_F(OnlinePlaythrough, AStartTappedBeforeTheLoginNeverLosesTheCloudsProgress)
 
   // The cloud's records wait on the server until the device's first board is up.
   HoldTheRecordsFor("fresh");
+  SameDevice("device", "fresh");
   e2e::ChildPlay restored = Play("fresh", 2, true, Hold::HalfASecondOnBoard);
   E2E_ASSERT_PLAYED_TO_THE_END(restored);
   ASSERT_EQ(restored.result.firstLevel, 1) << "the cloud's records came before the first board";
@@ -198,7 +212,7 @@ TEST_F(OnlinePlaythrough, AStartTappedBeforeTheLoginNeverLosesTheCloudsProgress)
 
   server->Stop();
   tolvane_server::GameStore store((dir / "game.db").string());
-  const auto account = store.FindAccount("desktop-device-0001");
+  const auto account = store.FindAccount(DeviceId("device"));
   ASSERT_TRUE(account.has_value());
   const auto records = store.GetPrivate(account->uid, nullptr);
   ASSERT_TRUE(records.count("LevelManager"));

@@ -2,12 +2,14 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
 #include <thread>
+#include <vector>
 
 namespace tolvane_server {
 
@@ -452,15 +454,24 @@ void GameServer::Routes() {
                 res.set_content(reply.dump(), "application/json");
               });
 
-  // Everything else is a file of the content folder (CDN and patch host).
+  // Everything else is a file of the folders given (CDN and patch host):
+  // none without --content, and never the server's own database or faults.
   std::error_code ec;
-  const fs::path root = fs::weakly_canonical(options_.content.empty() ? fs::path(".") : fs::path(options_.content), ec);
+  const fs::path root = options_.content.empty() ? fs::path() : fs::weakly_canonical(options_.content, ec);
   const fs::path pictures = options_.pictures.empty() ? fs::path() : fs::weakly_canonical(options_.pictures, ec);
-  auto files = [this, deliver, before, root, pictures](const httplib::Request& req, httplib::Response& res) {
+  std::vector<fs::path> own;
+  for (const std::string& f : {options_.database, options_.faults}) {
+    if (f.empty()) continue;
+    const fs::path p = fs::weakly_canonical(f, ec);
+    for (const char* tail : {"", "-journal", "-wal", "-shm"}) own.push_back(p.string() + tail);
+  }
+  auto files = [this, deliver, before, root, pictures, own](const httplib::Request& req, httplib::Response& res) {
     auto f = faults_.Take(req.method, req.path);
     if (before(req, res, f)) return;
-    auto file = ContentFile(root, req.path);
+    std::optional<fs::path> file;
+    if (!root.empty()) file = ContentFile(root, req.path);
     if (!file && !pictures.empty()) file = ContentFile(pictures, LastTwoParts(req.path));
+    if (file && std::find(own.begin(), own.end(), *file) != own.end()) file.reset();
     if (!file) {
       res.status = 404;
       res.set_content("not found", "text/plain");

@@ -26,6 +26,9 @@ class DataManagerBase {
   // The text read could not be used: the record starts fresh and is saved
   // from then on, and the file is kept aside before it is first written over.
   void MarkLocalDataDamaged(const std::string& why = "its text is not the record");
+  // The text with each number its field's range allows (SaveRanges); a file's
+  // out-of-range fields are named and the file kept as a copy.
+  std::string BringIntoRange(const std::string& text, bool fromFile);
 
   bool saveToLocal = true;
   bool autoSyn = true;
@@ -37,6 +40,8 @@ class DataManagerBase {
  private:
   friend class DataManagerPool;
   std::string dataKey_;
+  bool readingCloud_ = false;
+  bool cloudRefused_ = false;
 };
 
 }  // namespace GameFramework

@@ -1,5 +1,6 @@
 #include "game/foundation/data/DataManagerPool.h"
 
+#include "engine/core/JsonDepth.h"
 #include "framework/CLog.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/services/TestResets.h"
@@ -104,12 +105,34 @@ DataManagerBase* DataManagerPool::FindByKey(const std::string& dataKey) {
   return nullptr;
 }
 
-void DataManagerPool::ReceiveServerData(const std::string& dataKey, const std::string& text) {
+bool DataManagerPool::ReceiveServerData(const std::string& dataKey, const std::string& text) {
   DataManagerBase* m = FindByKey(dataKey);
-  if (!m) return;
+  if (!m) return false;
   CLog::Log("收到服务器数据[" + dataKey + "]");
-  m->UpdateDataCallBack(text);
-  if (m->saveToLocal) m->WriteLocalFile(text);
+  bool refused = engine::JsonDepth::TooDeep(text) || (text.empty() && !m->emptyTextIsRecord);
+  const std::string inRange = refused ? text : m->BringIntoRange(text, false);
+  if (!refused) {
+    // A damaged mark while the cloud's text is read is the cloud's, and
+    // nothing is saved until it is known to be a record.
+    m->readingCloud_ = true;
+    m->cloudRefused_ = false;
+    try {
+      m->UpdateDataCallBack(inRange);
+    } catch (const std::exception& e) {
+      CLog::Warning("cloud record [" + dataKey + "]: " + e.what());
+      m->cloudRefused_ = true;
+    }
+    m->readingCloud_ = false;
+    refused = m->cloudRefused_;
+  }
+  if (refused) {
+    CLog::Warning("cloud record [" + dataKey +
+                  "] cannot be read: refused; the local record stays in use and is uploaded at the next sync");
+    m->UpdataData(false);
+    return false;
+  }
+  if (m->saveToLocal) m->WriteLocalFile(inRange);
+  return true;
 }
 
 void DataManagerPool::UploadData(const std::vector<std::string>& dataKeys) {

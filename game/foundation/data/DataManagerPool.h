@@ -48,8 +48,10 @@ class DataManagerPool {
     return static_cast<T*>(Find(std::type_index(typeid(T)), typeid(T).name()));
   }
   DataManagerBase* FindByKey(const std::string& dataKey);
-  // A server answer for one record: the manager takes it and keeps it in its file.
-  void ReceiveServerData(const std::string& dataKey, const std::string& text);
+  // A server answer for one record: the manager takes it and keeps it in its
+  // file. A record the manager cannot read is refused (false): the local
+  // record stays in use, untouched, and nothing is written.
+  bool ReceiveServerData(const std::string& dataKey, const std::string& text);
   // Each named manager saves its record for the upload queue only (no local write).
   void UploadData(const std::vector<std::string>& dataKeys);
   size_t Count() const { return managers_.size(); }

@@ -1,8 +1,11 @@
 #include "game/foundation/data/GlobalData.h"
 
 #include <any>
+#include <filesystem>
 
+#include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
+#include "framework/files/GamePath.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/files/SafeName.h"
@@ -69,8 +72,46 @@ void GlobalData::SetIDFAReceiveAward(int v) { P::SetInt(K::IDFAReceiveAward, v);
 
 bool GlobalData::IsSafePathName(const std::string& name) { return name != "." && SafeName::IsSafe(name); }
 
+namespace {
+bool& AccountLookedFor() {
+  static bool looked = false;
+  [[maybe_unused]] static const bool reset = TestResets::Add("GlobalData.account", [] { AccountLookedFor() = false; });
+  return looked;
+}
+
+// The account whose records were saved last: the account folder whose
+// version file (written with every save of a logged-in account) is newest.
+std::string LastAccountOnDisk() {
+  namespace fs = std::filesystem;
+  const auto game = GamePath::Instance().GameDataFolder("");
+  if (!game) return {};
+  std::error_code ec;
+  std::string best;
+  fs::file_time_type newest{};
+  for (fs::directory_iterator it(*game, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const fs::path versions = it->path() / "GameDataVer.txt";
+    std::error_code e;
+    if (!it->is_directory(e) || !GlobalData::IsSafePathName(name) || !fs::is_regular_file(versions, e)) continue;
+    const auto when = fs::last_write_time(versions, e);
+    if (!e && (best.empty() || when > newest)) best = name, newest = when;
+  }
+  return best;
+}
+}  // namespace
+
 std::string GlobalData::LoginUserID() {
   std::string id = P::GetString(K::LoginUserID, "");
+  // A damaged settings file must not forget the account: the start goes on
+  // with the last account's records, never the device's older ones.
+  if (id.empty() && P::FileWasUnreadable() && !AccountLookedFor()) {
+    AccountLookedFor() = true;
+    id = LastAccountOnDisk();
+    if (!id.empty()) {
+      CLog::Warning("UserData.txt was damaged: the start goes on with the last account's records");
+      P::SetString(K::LoginUserID, id);
+    }
+  }
   return id.empty() || IsSafePathName(id) ? id : std::string();
 }
 

@@ -25,6 +25,7 @@ struct PrefsState {
   std::optional<std::vector<UserVariable>> table;
   std::string lastSavedMd5;
   bool fileUnreadable = false;  // keep a copy before the first write over it
+  bool lostAtStart = false;     // the file was there but gave no record
 };
 PrefsState& S() {
   static PrefsState s;
@@ -113,6 +114,8 @@ std::optional<UserData> UserDataPrefs::ParseUserData(const std::string& text, st
   return data;
 }
 
+bool UserDataPrefs::FileWasUnreadable() { return S().lostAtStart; }
+
 void UserDataPrefs::OnInit() {
   if (S().initialised) {
     CLog::FrameworkLog("UserDataPrefs已经初始化");
@@ -133,6 +136,7 @@ void UserDataPrefs::OnInit() {
     SdkAppServices()->Reportclient_error(1001, "数据解析失败");
     CLog::Error("UserData.txt无法解析，使用默认设置");
     S().fileUnreadable = true;
+    S().lostAtStart = true;
     return;
   }
   // What the file holds beyond the record is logged and kept in a copy

@@ -33,6 +33,9 @@ class UserDataPrefs {
 
   static void OnInit();
   static bool IsInit();
+  // True when the file was there at start but gave no record (it is kept as
+  // a copy before it is written over).
+  static bool FileWasUnreadable();
 
   static int GetInt(const std::string& key, int defaultValue = 0);
   static float GetFloat(const std::string& key, float defaultValue = 0);

@@ -11,7 +11,10 @@ std::string JavaCall::LogLine(const char* method, const std::vector<JavaArg>& ar
                               const platform::JavaValue* result) {
   std::string line = std::string("调用安卓") + method + (result ? ":: " : ": ");
   for (const auto& a : args) line += std::string(a.name) + "[" + a.value.ToText() + "]";
-  if (result) line += " 返回值为：[" + result->ToText() + "]";
+  // The phone's own ids stay out of the log, as its secrets do.
+  const std::string m = method;
+  const bool id = m == "getDeviceId" || m == "getUUID" || m == "getAndroidId" || m == "getIMEI";
+  if (result) line += " 返回值为：[" + (id && !result->ToText().empty() ? std::string("***") : result->ToText()) + "]";
   return line;
 }
 

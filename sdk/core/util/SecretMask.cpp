@@ -25,7 +25,10 @@ std::string KeyBefore(const std::string& text, std::size_t end) {
 
 bool SecretMask::IsSecretKey(const std::string& key) {
   const std::string k = Lower(key);
-  return k == "password" || k == "token";
+  // The ids of the device and the account are masked as the secrets are.
+  return k == "password" || k == "token" || k == "deviceid" || k == "userid" || k == "uid" || k == "openid" ||
+         k == "shortid" || k == "login_uid" || k == "login_usreid" || k == "device" || k == "androidid" ||
+         k == "uuid";
 }
 
 std::string SecretMask::Blank(const std::string& text) {

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/DamagedCopy.h"
 #include "engine/core/Debug.h"
+#include "engine/core/JsonDepth.h"
 #include "framework/CLog.h"
 #include "framework/services/TestResets.h"
 #include "framework/files/FileManager.h"
@@ -52,7 +54,7 @@ void from_json(const json& j, LoginUserData& d) {
 
 std::optional<CallbackData> Util::DataParse(const std::string& data) {
   engine::Debug::Log("get callback data: " + SecretMask::Blank(data));
-  json j = json::parse(data, nullptr, false);
+  json j = engine::JsonDepth::Parse(data, "sdk callback");
   if (j.is_discarded() || !j.is_object()) return std::nullopt;
   return CallbackData(j);
 }
@@ -64,7 +66,7 @@ CallbackData Util::DataParseOrEmpty(const std::string& data) {
 
 std::optional<std::vector<CallbackData>> Util::DataParses(const std::string& data) {
   engine::Debug::Log("DataParses:get callback data: " + SecretMask::Blank(data));
-  json j = json::parse(data, nullptr, false);
+  json j = engine::JsonDepth::Parse(data, "sdk callback");
   if (j.is_discarded() || !j.is_array()) return std::nullopt;
   std::vector<CallbackData> out;
   for (auto& e : j) out.emplace_back(e);
@@ -111,19 +113,21 @@ std::optional<LoginUserData> Util::ReadLoginUserInfo() {
   if (!files.IsFileExists(path)) return std::nullopt;
   auto bytes = files.ReadFileBytes(path);
   if (!bytes) return std::nullopt;
+  // A damaged file is kept beside before the next login writes a fresh one.
+  auto damaged = [&path](const std::string& why) {
+    GameFramework::CLog::Warning("LoginUserInfo.txt: " + why + "; ignored");
+    engine::DamagedCopy::Keep(path);
+    return std::nullopt;
+  };
   try {
     auto plain = GameFramework::Tools::XXTEAHelper::Decrypt(*bytes, LoginFileKey());
     std::string text(plain.begin(), plain.end());
-    if (text.empty()) return std::nullopt;
+    if (text.empty()) return damaged("holds no login record");
     json j = json::parse(text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-      GameFramework::CLog::Warning("LoginUserInfo.txt: not a login record; ignored");
-      return std::nullopt;
-    }
+    if (j.is_discarded() || !j.is_object()) return damaged("not a login record");
     return j.get<LoginUserData>();
   } catch (const std::exception& e) {
-    GameFramework::CLog::Warning(std::string("LoginUserInfo.txt: cannot be read; ignored: ") + e.what());
-    return std::nullopt;
+    return damaged(std::string("cannot be read: ") + e.what());
   }
 }
 

@@ -11,6 +11,7 @@
 #include "sdk/core/cache/CashDataUtility.h"
 #include "sdk/core/root/SdkRoute.h"
 #include "sdk/core/tools/SDKToolManager.h"
+#include "sdk/core/util/SecretMask.h"
 #include "sdk/services/ads/AdsManager.h"
 
 namespace ZanthSDK {
@@ -130,7 +131,8 @@ void ReportManager::SendRecord(NewReportJsonPropertiesBase& record, bool onlyOnc
   const std::string key = record.GetEventKey();
   const std::string text = record.ToJson();
   const char* what = onlyOnce ? "上报：OnNewEventOnlyOnce:key[<b>" : "上报：OnNewEvent:key[<b>";
-  CLog::ReportLog(what + key + "</b>]--JsonProperties[" + text + "]");
+  // The report keeps its ids; its log line does not.
+  CLog::ReportLog(what + key + "</b>]--JsonProperties[" + SecretMask::Blank(text) + "]");
   if (onlyOnce)
     OnNewEventOnlyOnce(key, text);
   else
@@ -363,7 +365,7 @@ void ReportManager::ReportAttEvent(AFReportBaseData& record) {
     CLog::Warning("AF归因上报[" + key + "],att属性设置错误");
   }
   const std::string text = record.ToJson();
-  CLog::ReportLog("AF归因上报：key[" + key + "]--JsonProperties[" + text + "]");
+  CLog::ReportLog("AF归因上报：key[" + key + "]--JsonProperties[" + SecretMask::Blank(text) + "]");
   OnNewEvent(key, text);
 }
 

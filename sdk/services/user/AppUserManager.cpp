@@ -6,6 +6,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonDepth.h"
 #include "framework/CLog.h"
 #include "framework/files/GamePath.h"
 #include "framework/services/TestResets.h"
@@ -59,7 +60,7 @@ std::string TextMember(const nlohmann::json& j, const char* key) {
 }
 
 nlohmann::json ObjectOrEmpty(const std::string& data) {
-  auto j = nlohmann::json::parse(data, nullptr, false);
+  auto j = engine::JsonDepth::Parse(data, "sdk login callback");
   return j.is_object() ? j : nlohmann::json::object();
 }
 
@@ -277,7 +278,7 @@ std::optional<int> AppUserManager::ReadServerLoginType(const std::string& data) 
 
 std::optional<LoginUserData> AppUserManager::ReadServerLoginUser(const std::string& text, bool& noAccounts) {
   noAccounts = false;
-  const auto info = nlohmann::json::parse(text, nullptr, false);
+  const auto info = engine::JsonDepth::Parse(text, "sdk server login");
   if (!info.is_object() || !info.contains("userInfo") || !info["userInfo"].is_object()) return std::nullopt;
   LoginUserData user;
   const auto accounts = info.value("accountInfo", nlohmann::json::array());
@@ -339,7 +340,8 @@ void AppUserManager::serverLoginResultCallBack(const std::string& data) {
   if (!user) return;
   if (noAccounts) CLog::Error("Login:登录异常，SDK返回的accountInfo账号信息为空");
   if (user->type == "0") CLog::SDKLog("Login:当前账号是游客，设备ID作为userid");
-  CLog::SDKLog("Login:登录用户信息 type[" + user->type + "]  userId[" + user->userId + "]  deviceId[" + user->deviceId + "]");
+  CLog::SDKLog(SecretMask::Blank("Login:登录用户信息 type[" + user->type + "]  userId=" + user->userId + ",  deviceId=" +
+                                 user->deviceId));
   if (LoginProcedure) LoginProcedure->loginCallback3p0(1, *user);
 }
 

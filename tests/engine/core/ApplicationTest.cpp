@@ -2,11 +2,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string_view>
+#include <vector>
 
 #include "engine/core/Application.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/PlayerPrefs.h"
+#include "engine/core/StoredFile.h"
 #include "engine/core/Random.h"
 #include "tests/engine/core/EngineFixture.h"
 
@@ -139,6 +142,46 @@ TEST_F(PlayerPrefsTest, DamagedFileIsKeptAsideBeforeItIsReplaced) {
   std::ifstream first(file + ".damaged"), second(file + ".damaged.1");
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(first)), {}), "{\"a\": 1,,,");
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(second)), {}), "[]");
+}
+
+// A stored value of the wrong kind is damage: a line, a copy kept, and the
+// default stored in its place; the other values stay.
+TEST_F(PlayerPrefsTest, AValueOfTheWrongKindIsReplacedByItsDefaultAndTheFileKept) {
+  const std::string file = dir + "/PlayerPrefs.json";
+  const std::string text = R"({"GF_FirstStart": "yes", "huge": 99999999999, "volume": 0.5, "name": 3})";
+  std::ofstream(file) << text;
+  EXPECT_EQ(PlayerPrefs::GetInt("GF_FirstStart", 0), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("huge", 4), 4);
+  EXPECT_EQ(PlayerPrefs::GetString("name", "n"), "n");
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume", 1.0f), 0.5f);
+  EXPECT_TRUE(Logged("W: PlayerPrefs: " + file + " is damaged: key 'GF_FirstStart'"));
+  ASSERT_TRUE(PlayerPrefs::Save());
+  std::ifstream kept(file + ".damaged");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), text);
+  PlayerPrefs::Reset();
+  EXPECT_EQ(PlayerPrefs::GetInt("GF_FirstStart", 9), 0);
+  EXPECT_EQ(PlayerPrefs::GetInt("huge", 9), 4);
+  EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("volume", 1.0f), 0.5f);
+  EXPECT_FALSE(std::filesystem::exists(file + ".damaged.1"));
+}
+
+// Preferences are replaced through the one writer of stored files (flushed
+// before the rename), and its own form leaves no temporary file behind.
+TEST_F(PlayerPrefsTest, SavesGoThroughTheStoredFileWriter) {
+  std::vector<std::string> written;
+  engine::StoredFile::SetWriter([&](const std::string& path, std::string_view) {
+    written.push_back(path);
+    return true;
+  });
+  PlayerPrefs::SetInt("a", 1);
+  EXPECT_TRUE(PlayerPrefs::Save());
+  engine::StoredFile::SetWriter({});
+  EXPECT_EQ(written, std::vector<std::string>{dir + "/PlayerPrefs.json"});
+  PlayerPrefs::SetInt("a", 2);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  PlayerPrefs::Reset();
+  EXPECT_EQ(PlayerPrefs::GetInt("a"), 2);
+  EXPECT_FALSE(std::filesystem::exists(dir + "/PlayerPrefs.json.tmp"));
 }
 
 TEST_F(PlayerPrefsTest, ShutdownQuitsDestroysEverythingThenWritesPreferences) {

@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "engine/core/JsonDepth.h"
 #include "engine/core/JsonUtility.h"
 #include "tests/engine/core/EngineFixture.h"
 
@@ -32,6 +33,36 @@ TEST_F(JsonUtilityTest, RoundTripsAndRefusesGarbage) {
   EXPECT_TRUE(engine::JsonUtility::FromJsonOverwrite(R"({"level":9})", r));
   EXPECT_EQ(r.level, 9);
   EXPECT_EQ(r.name, "keep");
+}
+
+// Outside JSON nested past the limit is refused before it is parsed, so no
+// copy or print of it can run out of stack; brackets inside texts do not count.
+TEST_F(JsonUtilityTest, DeepOutsideJsonIsRefusedWithALine) {
+  const int max = engine::JsonDepth::kMax;
+  auto nested = [](int depth, char open, char close) { return std::string(depth, open) + std::string(depth, close); };
+  struct Case {
+    std::string text;
+    bool tooDeep;
+  };
+  const Case cases[] = {
+      {nested(max, '[', ']'), false},
+      {nested(max + 1, '[', ']'), true},
+      {nested(100000, '[', ']'), true},
+      {"{\"a\":" + nested(max, '[', ']') + "}", true},
+      {"[\"" + std::string(1000, '[') + "\"]", false},
+      {"[\"\\\"" + std::string(1000, '{') + "\"]", false},
+      {std::string(100000, '['), true},
+      {"]]]]" + nested(3, '{', '}'), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 40));
+    EXPECT_EQ(engine::JsonDepth::TooDeep(c.text), c.tooDeep);
+  }
+  lines.clear();
+  EXPECT_TRUE(engine::JsonDepth::Parse(nested(100000, '[', ']'), "server reply").is_discarded());
+  EXPECT_TRUE(Logged("server reply: refused, JSON nested deeper than"));
+  EXPECT_EQ(engine::JsonDepth::Parse(R"({"a":[1,{"b":2}]})", "x")["a"][1]["b"], 2);
+  EXPECT_TRUE(engine::JsonDepth::Parse("{", "x").is_discarded());
 }
 
 }  // namespace

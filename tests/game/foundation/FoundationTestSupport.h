@@ -103,6 +103,11 @@ class FoundationTest : public ::testing::Test {
     for (const auto& e : errors_) n += e.find(text) != std::string::npos;
     return n;
   }
+  int WarningsWith(const std::string& text) const {
+    int n = 0;
+    for (const auto& w : warnings_) n += w.find(text) != std::string::npos;
+    return n;
+  }
   std::string AllErrors() const {
     std::string s;
     for (const auto& e : errors_) s += e + "\n";

@@ -95,6 +95,25 @@ TEST_F(GameDataVersionMgrTest, RepliesActOnlyOnAskedKeysOfThisGame) {
 // record still to come from the cloud, neither raise the device's version nor
 // go up (they would replace the cloud's newer record); at the sync's end those
 // the cloud did not replace count and go up.
+// An unreadable cloud record never replaces the local one: the sync ends, and
+// the local record outranks the cloud's so the next sync uploads it.
+TEST_F(GameDataVersionMgrTest, AnUnreadableCloudRecordIsUploadedOverAtTheNextSync) {
+  M().UserLogin(7, false, false);
+  Record<1>()->text = "mine";
+  Record<1>()->OnSave();
+  Save({{"A", 1}, {"C", 1}, {"D", 1}});
+  M().OnReceiveServerVersions({{"A", 0}, {"B", 5}, {"C", 0}, {"D", 0}});
+  ASSERT_EQ(M().DownloadKeys(), (Keys{"B"}));
+  M().OnReceivePlayerData({{"B", std::string(5000, '{'), 5}});
+  EXPECT_EQ(Record<1>()->text, "mine");
+  EXPECT_EQ(syncsOver, 1);
+  EXPECT_GT(Local("B"), 5);
+  M().UserLogin(7, false, false);
+  M().OnReceiveServerVersions({{"A", 0}, {"B", 5}, {"C", 0}, {"D", 0}});
+  EXPECT_TRUE(M().DownloadKeys().empty());
+  EXPECT_EQ(M().UploadKeys(), (Keys{"B"}));
+}
+
 TEST_F(GameDataVersionMgrTest, SavesDuringTheSyncWaitForItsEnd) {
   ZanthSDK::ILoginProcedure::accountType = ZanthSDK::AccountType::Tourist;
   M().UserLogin(7, false, false);

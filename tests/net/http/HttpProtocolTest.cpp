@@ -104,6 +104,33 @@ TEST_F(HttpProtocolTest, AReplyThatCannotBeReadIsATransportFailure) {
   }
 }
 
+// A login reply of the wrong types, or nested past any record, is a failed
+// login, never a switch to another (empty) account.
+TEST_F(HttpProtocolTest, ALoginReplyOfTheWrongTypesIsAFailedLogin) {
+  const std::string deep = R"({"code":0,"data":{"uid":7,"x":)" + std::string(100000, '[') +
+                           std::string(100000, ']') + "}}";
+  const std::vector<std::string> bodies = {R"({"code":0,"data":{"uid":"7","token":"t"}})",
+                                           R"({"code":0,"data":{"uid":0,"token":"t"}})",
+                                           R"({"code":0,"data":{"token":"t"}})",
+                                           R"({"code":0,"data":{"uid":7,"token":12}})",
+                                           R"({"code":0,"data":{"uid":7,"isNewPlayer":"yes"}})",
+                                           R"({"code":0,"data":{"uid":7.5}})", deep};
+  for (const auto& body : bodies) {
+    SCOPED_TRACE(body.substr(0, 60));
+    nlohmann::json faults = {{"faults", {{{"path", "*/auth/login"}, {"kind", "body"}, {"body", body}}}}};
+    Server().SetFaults(faults.dump());
+    Heard failed(GlobalEventType::HttpWebRequestError);
+    Heard login(GlobalEventType::ReceiveLogin);
+    RequestLogin r;
+    r.userId = "typed-player";
+    r.deviceID = "device-one";
+    Http().Send(static_cast<int>(HttpProtocolType::Login), &r);
+    ASSERT_TRUE(RunUntil([&] { return failed.count > 0; }));
+    EXPECT_EQ(login.count, 0);
+  }
+  EXPECT_TRUE(Logged("nested deeper than"));
+}
+
 TEST_F(HttpProtocolTest, TheTokenReachesLaterRequestsButNoLogLine) {
   LogIn("token-player");
   const auto& headers = WebRequestManager::Instance()->RequestHeaders();

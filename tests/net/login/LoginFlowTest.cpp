@@ -66,7 +66,9 @@ TEST_F(LoginFlowTest, ATouristLogsInAndSyncs) {
   Record<0>()->text = "offline-A";
   Record<0>()->OnSave();
   ASSERT_TRUE(LogIn());
-  EXPECT_TRUE(Logged(R"("userId":"ATouristLogsInAndSyncs-one")"));
+  // The request is logged with the device's id masked, as a token is.
+  EXPECT_TRUE(Logged(R"("userId":"***")"));
+  for (const auto& l : lines) EXPECT_EQ(l.find("ATouristLogsInAndSyncs-one"), std::string::npos) << l;
   EXPECT_TRUE(Logged(R"("channel":"0")"));
   EXPECT_EQ(ZanthSDK::ILoginProcedure::accountType, ZanthSDK::AccountType::Tourist);
   EXPECT_EQ(GlobalData::LoginUserID(), std::to_string(flow->Uid()));

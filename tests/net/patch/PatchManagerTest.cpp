@@ -312,6 +312,33 @@ TEST_F(PatchHostTest, ATruncatedFileIsFetchedAgainInTheNextRound) {
   EXPECT_EQ(DigestOf(Sandbox("cfg2")), Digest(big.bytes));
 }
 
+// A patched copy damaged on disk is checked at start like a shipped bundle:
+// named, dropped, the shipped bundle used meanwhile, and fetched again.
+TEST_F(PatchHostTest, ADamagedPatchedCopyIsDroppedAtStartAndFetchedAgain) {
+  for (const std::string damage : {"tables v9", "tab"}) {
+    SCOPED_TRACE(damage);
+    fs::remove_all(dir / "persist");
+    Bundle table{"data/config.pak3d", "cfg1", "tables v1"}, pic{"textures/bg.png.pak3d", "bg1", "picture v1"};
+    ShipApp({table, pic});
+    Bundle table2{"data/config.pak3d", "cfg2", "tables v2", 2}, pic2{"textures/bg.png.pak3d", "bg2", "picture v2", 2};
+    Publish(2, {table2, pic2});
+    EXPECT_EQ(RunToEnd(PatchManager::Create(cdn, oss, PatchProcess::V2), true), 1);
+    Write(Sandbox("cfg2"), damage);
+    auto start = PatchManager::Create(cdn, oss, PatchProcess::V1);
+    RunToEnd(start, true);
+    EXPECT_GE(CountLines("the patched copy " + Sandbox("cfg2") + " is dropped"), 1);
+    for (const auto& b : {table, pic}) {
+      const auto info = start->GetAssetBundleInfo(b.name);
+      EXPECT_TRUE(info.IsInAPP()) << b.name;
+      EXPECT_EQ(DigestOf(info.LocalPath()), Digest(b.bytes)) << b.name;
+    }
+    auto next = PatchManager::Create(cdn, oss, PatchProcess::V1);
+    RunToEnd(next, false);
+    for (const auto& b : {table2, pic2})
+      EXPECT_EQ(DigestOf(next->GetAssetBundleInfo(b.name).LocalPath()), Digest(b.bytes)) << b.name;
+  }
+}
+
 TEST_F(PatchHostTest, AListNamingAFileOutsideThePatchFolderIsNeverUsed) {
   ShipApp({Bundle{"data/config.pak3d", "cfg1", "tables v1"}});
   const fs::path userData = fs::path(PatchDefine::PrePatchAseetsPath()).parent_path().parent_path() / "UserData.txt";

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "platform/DesktopJavaLayer.h"
 #include "platform/FirstRun.h"
+#include "platform/InstallId.h"
 #include "platform/JavaMessageQueue.h"
 #include "platform/RecordingBridge.h"
 #include "platform/UrlOpener.h"
@@ -50,6 +52,51 @@ TEST(DesktopAnswers, DaysCountFromTheStoredFirstRun) {
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(first)), {}), "garbage");
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(last)), {}), "99999999999999999999");
   EXPECT_EQ(layer.CallStatic("c", "getDaysByFirstLaunch", {}, JavaType::Int).AsInt(), 0);
+  // A date cut short of its line end is damaged too, even where its digits still read.
+  layer.SetFirstRunFile((d / "cut.txt").string());
+  std::ofstream(d / "cut.txt", std::ios::trunc) << platform::FirstRun::Today() - 3;
+  EXPECT_EQ(layer.CallStatic("c", "getDaysByFirstLaunch", {}, JavaType::Int).AsInt(), 0);
+  EXPECT_TRUE(fs::exists(d / "cut.txt.damaged"));
+  EXPECT_EQ(layer.CallStatic("c", "getDaysByFirstLaunch", {}, JavaType::Int).AsInt(), 0);
+}
+
+// Each install draws its own device id once and keeps it; a damaged id file
+// is kept as a copy and a new id drawn.
+TEST(DesktopAnswers, EachInstallKeepsADeviceIdOfItsOwn) {
+  const fs::path d = Scratch("install-id");
+  const std::string a = (d / "a.txt").string(), b = (d / "b.txt").string();
+  platform::InstallId::Forget();
+  const std::string first = platform::InstallId::DeviceId(a);
+  EXPECT_EQ(first.rfind("desktop-", 0), 0u);
+  EXPECT_EQ(first.size(), 8u + 32u);
+  EXPECT_NE(platform::InstallId::DeviceId(b), first);
+  platform::InstallId::Forget();  // a new run of the same install
+  EXPECT_EQ(platform::InstallId::DeviceId(a), first);
+  const std::string uuid = platform::InstallId::Uuid(a);
+  EXPECT_EQ(uuid.size(), 36u);
+  EXPECT_EQ(uuid[14], '4');
+  std::ofstream(a, std::ios::trunc) << "desktop-0001";
+  platform::InstallId::Forget();
+  const std::string redrawn = platform::InstallId::DeviceId(a);
+  EXPECT_NE(redrawn, first);
+  std::ifstream kept(a + ".damaged");
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "desktop-0001");
+  platform::InstallId::Forget();
+  EXPECT_EQ(platform::InstallId::DeviceId(a), redrawn);
+  // The shipped answers: two data folders are two devices.
+  platform::DesktopJavaLayer layer;
+  ASSERT_TRUE(layer.LoadFile(platform::DesktopJavaLayer::DefaultPath(TOLVANE_SOURCE_DIR "/content")));
+  std::vector<std::string> ids;
+  for (const char* folder : {"one", "two", "one"}) {
+    engine::ApplicationSettings s;
+    s.persistentDataPath = (d / folder).string();
+    engine::Application::Configure(s);
+    platform::InstallId::Forget();
+    ids.push_back(layer.CallStatic("c", "getDeviceId", {}, JavaType::String).AsString());
+  }
+  engine::Application::Configure({});
+  EXPECT_NE(ids[0], ids[1]);
+  EXPECT_EQ(ids[0], ids[2]);
 }
 
 TEST(DesktopAnswers, OnlyWebAddressesAreHandedToTheOpener) {

@@ -44,7 +44,10 @@ TEST(RecordedStartup, TheJavaCallsOfAStartAndOneLevelMatchTheExpectation) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path record = dir / "java-calls.txt";
-  const std::string cmd = "TOLVANE_JAVA_RECORD=" + Quote(record.string()) + " " + Quote(TOLVANE_EXE) +
+  // A test build's start (a tester's answers), whose test-build toast is in the expectation.
+  const std::string cmd = "TOLVANE_JAVA_RECORD=" + Quote(record.string()) + " TOLVANE_JAVA_ANSWERS=" +
+                          Quote(std::string(TOLVANE_SOURCE_DIR) + "/tests/support/test-mode-answers.json") + " " +
+                          Quote(TOLVANE_EXE) +
                           " --headless --seed 1 --frames 760 --data-dir " + Quote((dir / "data").string()) + " --input " +
                           Quote(std::string(TOLVANE_SOURCE_DIR) + "/tests/e2e/input/level-one-played.txt") + " >" +
                           Quote((dir / "out.txt").string()) + " 2>&1 </dev/null";

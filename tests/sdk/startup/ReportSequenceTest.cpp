@@ -51,7 +51,10 @@ std::vector<std::string> RunAndReadReports(const std::string& name, const std::s
   const fs::path dir = fs::path(base ? base : "/tmp/tolvane-sdk-startup") / name;
   fs::remove_all(dir);
   fs::create_directories(dir / "data");
-  const std::string cmd = Quote(TOLVANE_EXE) + " --headless --seed 1 --frames " + std::to_string(frames) +
+  // The sequence is a test build's (a tester's answers): a release build adds
+  // its own warnings about logging.
+  const std::string cmd = "TOLVANE_JAVA_ANSWERS=" + Quote(std::string(TOLVANE_SOURCE_DIR) + "/tests/support/test-mode-answers.json") +
+                          " " + Quote(TOLVANE_EXE) + " --headless --seed 1 --frames " + std::to_string(frames) +
                           " --data-dir " + Quote((dir / "data").string()) + " --input " + Quote(input) + " >" +
                           Quote((dir / "out.txt").string()) + " 2>&1 </dev/null";
   const int status = std::system(cmd.c_str());

@@ -204,6 +204,40 @@ TEST_F(ServerProgramTest, ContentFilesAreServedAndNothingOutsideTheFolder) {
   }
 }
 
+// Only the folders given are served: never the server's working folder, its
+// database or its faults, wherever they lie.
+TEST_F(ServerProgramTest, OnlyTheGivenFoldersAreServedNeverTheDatabase) {
+  server_->Stop();
+  std::ofstream(dir_ / "content" / "faults.json") << R"({"faults": []})";
+  struct Run {
+    std::string content;
+    std::vector<std::pair<std::string, int>> gets;
+  };
+  const std::string content = (dir_ / "content").string();
+  const Run runs[] = {
+      {"", {{"/game.db", 404}, {"/secret.txt", 404}, {"/content/SPuzzleImgs/1.png", 404}}},
+      {content, {{"/game.db", 404}, {"/faults.json", 404}, {"/SPuzzleImgs/1.png", 200}}},
+  };
+  const fs::path was = fs::current_path();
+  for (const auto& run : runs) {
+    SCOPED_TRACE(run.content);
+    fs::current_path(run.content.empty() ? dir_ : dir_ / "content");
+    server_ = std::make_unique<testsupport::ServerProcess>(
+        testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
+        testsupport::ServerProcess::Options{run.content, "game.db", "faults.json"});
+    server_->Start();
+    fs::current_path(was);
+    client_ = std::make_unique<httplib::Client>("127.0.0.1", server_->Port());
+    ASSERT_EQ(Post("/auth/login", {{"userId", "db"}})["code"], 0);  // the database is there
+    for (const auto& [path, status] : run.gets) {
+      auto r = client_->Get(path);
+      ASSERT_TRUE(r) << path;
+      EXPECT_EQ(r->status, status) << path;
+    }
+    server_->Stop();
+  }
+}
+
 TEST_F(ServerProgramTest, ThePicturesFolderAnswersByTheLastTwoPartsWhateverThePrefix) {
   fs::create_directories(dir_ / "pictures" / "ActivityIcons");
   std::ofstream(dir_ / "pictures" / "ActivityIcons" / "1_icon.png", std::ios::binary) << "ICON";

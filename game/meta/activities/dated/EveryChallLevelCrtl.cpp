@@ -210,7 +210,10 @@ void EveryChallLevelCrtl::RefreshCirMixParam() {
 
 void EveryChallLevelCrtl::CheckCurBoxIsGet_GameSettle() {
   const int p = GetCurShowLevelPro();
-  if (GetRewardStageIndex(p) >= 0 && !Has(WaitGetRewardLevels(), p)) WaitGetRewardLevels().push_back(p);
+  if (GetRewardStageIndex(p) >= 0 && !Has(WaitGetRewardLevels(), p)) {
+    WaitGetRewardLevels().push_back(p);
+    if (manager) manager->OnSave();
+  }
 }
 
 void EveryChallLevelCrtl::LevelCom() {
@@ -218,6 +221,9 @@ void EveryChallLevelCrtl::LevelCom() {
   CLog::Log("LevelCom:" + std::to_string(CurComLevelIndex()));
   EveryChallManager::UpdateTimeRecord(Data());
   secondTimer = 0;
+  // A won day is saved at once, as other records save on change: a kill
+  // before the next focus loss must not lose it.
+  if (manager) manager->OnSave();
 }
 
 bool EveryChallLevelCrtl::TakeStageBox(int point) {

@@ -104,6 +104,8 @@ void TrophyLevelCtrl::ComOneLevel() {
   alreadyUnlock->Days().erase(curSelectData);
   SaveDataInfos();
   ComLevelUpdateSelectData();
+  // A won day is saved at once: a kill before the next focus loss must not lose it.
+  if (manager) manager->OnSave();
 }
 
 void TrophyLevelCtrl::CheckUnlock() {

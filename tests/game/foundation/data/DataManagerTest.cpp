@@ -21,7 +21,8 @@ using GameFramework::GlobalData;
 using GameFramework::ModelRegister;
 using GameFramework::UserDataPrefs;
 
-// A manager with a text record; it can be told to throw while saving.
+// A manager with a text record; it can be told to throw while saving. A text
+// starting with '!' is not its record: it starts fresh and saves at once.
 class NoteManager : public DataManagerBase {
  public:
   void OnInit() override { UpdataData(true); }
@@ -30,7 +31,14 @@ class NoteManager : public DataManagerBase {
     saved = SaveLocalData(note);
   }
   void OnRelease() override {}
-  void UpdateDataCallBack(const std::string& text) override { note = text; }
+  void UpdateDataCallBack(const std::string& text) override {
+    note = text;
+    if (text.starts_with("!")) {
+      MarkLocalDataDamaged();
+      note = "fresh";
+      SaveLocalData(note);
+    }
+  }
   std::string note;
   bool throwOnSave = false;
   bool saved = false;
@@ -83,6 +91,25 @@ TEST_F(DataManagerTest, ManagersOfTheRunningGameAreCreatedAndSavedToTheirOwnFile
                                                           GameFramework::FrameworkSettings::Instance().cipherKey6);
   EXPECT_EQ(std::string(plain.begin(), plain.end()), "{\"level\":12}");
   EXPECT_EQ(Restart().GetModel<NoteManager>()->note, "{\"level\":12}");
+}
+
+// A damaged settings file forgets no account: the start plays on the last
+// account's records, never the device's older ones, and the file is kept.
+TEST_F(DataManagerTest, ADamagedSettingsFileKeepsTheLastAccount) {
+  Restart().GetModel<NoteManager>()->SaveLocalData("device level 61");
+  GlobalData::SetLoginUserID("u66");
+  Restart().GetModel<NoteManager>()->SaveLocalData("account level 66");
+  EncryptedFileHelper::SaveDataFile("GameDataVer", "[]", true);
+  ASSERT_TRUE(UserDataPrefs::OnSave());
+  const std::string settings = UserDataPrefs::FilePath();
+  WriteFile(settings, "{\"UserDataList\":[{\"Key\":\"GF_Login");  // cut short
+  GameFramework::TestResets::Run("UserDataPrefs");
+  GameFramework::TestResets::Run("GlobalData.account");
+  UserDataPrefs::OnInit();
+  EXPECT_EQ(GlobalData::LoginUserID(), "u66");
+  EXPECT_EQ(Restart().GetModel<NoteManager>()->note, "account level 66");
+  ASSERT_TRUE(UserDataPrefs::OnSave());
+  EXPECT_EQ(ReadFile(settings + ".damaged"), "{\"UserDataList\":[{\"Key\":\"GF_Login");
 }
 
 TEST_F(DataManagerTest, RecordsSaveIntoTheFrameworksGameFolders) {
@@ -254,6 +281,32 @@ TEST_F(DataManagerTest, ServerUseQueuesTheRecordAndRaisesItsVersion) {
   EXPECT_EQ(saves_.cloud->calls, (std::vector<std::string>{"ask:NoteManager", "ver:NoteManager", "up:NoteManager=r"}));
   pool.ReceiveServerData("NoteManager", "from server");
   EXPECT_EQ(pool.GetModel<NoteManager>()->note, "from server");
+}
+
+// A cloud record the manager cannot read is the cloud's fault: refused and
+// named as the cloud's, the good local record stays in use and on disk.
+TEST_F(DataManagerTest, AnUnreadableCloudRecordIsRefusedAndTheLocalOneKept) {
+  const std::string path = GameDir() + "NoteManager.txt";
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  for (const std::string& cloud : {std::string("!wrong shape"), std::string(), deep}) {
+    SCOPED_TRACE(cloud.substr(0, 12));
+    saves_.login->accountType = 12;
+    Restart().GetModel<NoteManager>()->SaveLocalData("good");
+    auto& pool = Restart();
+    warnings_.clear();
+    EXPECT_FALSE(pool.ReceiveServerData("NoteManager", cloud));
+    EXPECT_EQ(pool.GetModel<NoteManager>()->note, "good");
+    EXPECT_FALSE(fs::exists(path + ".damaged"));
+    EXPECT_EQ(std::count_if(warnings_.begin(), warnings_.end(),
+                            [](const std::string& w) { return w.find("cloud record [NoteManager]") != std::string::npos; }),
+              1);
+    EXPECT_EQ(std::count_if(warnings_.begin(), warnings_.end(),
+                            [](const std::string& w) { return w.find("damaged save") != std::string::npos; }),
+              0);
+    EXPECT_EQ(Restart().GetModel<NoteManager>()->note, "good");
+  }
+  EXPECT_TRUE(Restart().ReceiveServerData("NoteManager", "from cloud"));
+  EXPECT_EQ(Restart().GetModel<NoteManager>()->note, "from cloud");
 }
 
 // Without cloud saves a record of a server session still loads, from its file.

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "tests/game/level/LevelTestSupport.h"
 
 namespace level_test {
@@ -62,6 +64,41 @@ TEST_F(LevelTest, LoadingNormalisesCoinsAndTheHighestLevel) {
     EXPECT_EQ(hub().CurLevelIndex(), c.level) << c.text;
     EXPECT_EQ(hub().CurMaxLevelIndex(), c.maxLevel) << c.text;
     EXPECT_EQ(hub().CurCoinNum(), c.coins) << c.text;
+  }
+}
+
+// A number out of its field's range is brought in alone: the level stays,
+// the file is kept as a copy, and a line names the file and the field.
+TEST_F(LevelTest, OutOfRangeNumbersAreBroughtInFieldByField) {
+  struct Case {
+    const char* text;
+    const char* field;
+    int maxLevel, coins;
+    std::vector<int> oncePassLvs;
+  };
+  const int init = ConfigMgr::Instance().settingConfig->initCoinNum;
+  const int top = std::numeric_limits<int>::max();
+  const Case cases[] = {
+      {R"({"curleveIndex":66,"curMaxLevelIndex":66,"coinNum":99999999999})", "coinNum", 66, top, {}},
+      {R"({"curleveIndex":66,"curMaxLevelIndex":66,"coinNum":1e300})", "coinNum", 66, top, {}},
+      {R"({"curleveIndex":66,"curMaxLevelIndex":66,"coinNum":-40})", "coinNum", 66, init, {}},
+      {R"({"curleveIndex":66,"curMaxLevelIndex":-3,"coinNum":40})", "curMaxLevelIndex", 66, 40, {}},
+      {R"({"curleveIndex":66,"curMaxLevelIndex":66,"coinNum":40,"oncePassLvs":[3,-9,4294967296]})",
+       "oncePassLvs", 66, 40, {3, 0, top}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::filesystem::remove(SaveFile("LevelManager") + ".damaged");
+    WriteSaved("LevelManager", c.text);
+    const std::string before = foundation_test::ReadFile(SaveFile("LevelManager"));
+    warnings_.clear();
+    Restart();
+    EXPECT_EQ(hub().CurLevelIndex(), 66);
+    EXPECT_EQ(hub().CurMaxLevelIndex(), c.maxLevel);
+    EXPECT_EQ(hub().CurCoinNum(), c.coins);
+    EXPECT_EQ(hub().Data().oncePassLvs, c.oncePassLvs);
+    EXPECT_EQ(WarningsWith(SaveFile("LevelManager") + ": " + c.field), 1);
+    EXPECT_EQ(foundation_test::ReadFile(SaveFile("LevelManager") + ".damaged"), before);
   }
 }
 

@@ -87,7 +87,8 @@ TEST_F(SdkUtil, PasswordsAndTokensAreBlankInLogLinesOnly) {
       {"{\"password\":\"abc\",\"a\":1}", "{\"password\":\"\",\"a\":1}"},
       {"{\"token\" : \"t\\\"q\", \"x\":\"y\"}", "{\"token\" : \"\", \"x\":\"y\"}"},
       {"{\"Token\":12345}", "{\"Token\":\"\"}"},
-      {"{userId=1, password=secret,token=tt}", "{userId=1, password=,token=}"},
+      {"{userId=1, password=secret,token=tt}", "{userId=, password=,token=}"},
+      {"{\"deviceId\":\"desktop-4f\",\"uid\":7,\"type\":\"0\"}", "{\"deviceId\":\"\",\"uid\":\"\",\"type\":\"0\"}"},
       {"tokens=1&passwordless=2", "tokens=1&passwordless=2"},
   };
   for (auto& c : cases) EXPECT_EQ(SecretMask::Blank(c.in), c.out) << c.in;
@@ -114,11 +115,16 @@ TEST_F(SdkUtil, TheLoginFileRoundTripsEnciphered) {
   std::ifstream in(Util::LoginFilePath(), std::ios::binary);
   std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(raw.find("42"), std::string::npos);
-  // A file written with another key reads as no record.
+  // A file written with another key reads as no record, and is kept as a
+  // copy that outlives the next login's file.
   Util::SetLoginFileKey("OtherKey");
   EXPECT_FALSE(Util::ReadLoginUserInfo());
+  const std::string copy = Util::LoginFilePath() + ".damaged";
+  std::ifstream kept(copy, std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), raw);
   Util::DeleteSDKCashInfo();
   EXPECT_FALSE(std::filesystem::exists(Util::LoginFilePath()));
+  EXPECT_TRUE(std::filesystem::exists(copy));
 }
 
 }  // namespace

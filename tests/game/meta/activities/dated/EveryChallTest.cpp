@@ -69,6 +69,19 @@ TEST_F(EveryChallTest, ACycleMakesItsBoxesClaimableAndANewCycleDropsTheUnclaimed
   EXPECT_EQ(every().GetCurShowLevelPro(), 1);
 }
 
+// A won day and its box survive a kill right after the win.
+TEST_F(EveryChallTest, AWonDayIsSavedAtOnce) {
+  for (int day = 1; day <= 3; ++day) {
+    if (day > 1) NewDay();
+    PlayToday();
+  }
+  Restart();  // killed: no focus loss, no exit
+  Start();
+  EXPECT_TRUE(every().CurLevelIsCom());
+  EXPECT_EQ(every().GetCurShowLevelPro(), 3);
+  EXPECT_EQ(every().WaitGetRewardLevels(), (std::vector<int>{3}));
+}
+
 TEST_F(EveryChallTest, TheDateCheckAdvancesOneDayHoweverLongThePlayerWasAway) {
   PlayToday();
   every().CheckUpdateCurLevel();

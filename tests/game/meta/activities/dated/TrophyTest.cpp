@@ -48,6 +48,16 @@ TEST_F(TrophyTest, EveryDayBackToTheFirstCalendarDayWonKeepsTheSelectionOnToday)
   EXPECT_FALSE(trophy().IsComData(2026, 3));
 }
 
+// A won calendar day survives a kill right after the win.
+TEST_F(TrophyTest, AWonDayIsSavedAtOnce) {
+  Win({2026, 3, 10});
+  Win({2026, 3, 9});
+  Restart();  // killed: no focus loss, no exit
+  Start();
+  trophy().UpdateCurSelectData();
+  EXPECT_EQ(trophy().curSelectData, (DataInfo{2026, 3, 8}));
+}
+
 TEST_F(TrophyTest, AMonthIsCompleteWithEachOfItsDays) {
   At(2024, 3, 10);
   for (int day = 1; day <= 28; ++day) Win({2024, 2, day});
