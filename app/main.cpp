@@ -242,8 +242,8 @@ int main(int argc, char** argv) {
   // Headless frames run as fast as they can; an online run gives the game
   // server's replies a moment of real time while a transfer is under way, so
   // its time-outs (in game time) measure the server and not the CPU. So do
-  // the log collector's posts.
-  if ((o.online || !o.logCollector.empty()) && o.headless)
+  // the log collector's posts and the patch host's files.
+  if ((o.online || !o.logCollector.empty() || !o.patch.empty()) && o.headless)
     engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Input, [] {
       auto& web = engine::WebRequestManager::Instance();
       if (web.ActiveCount() > 0) web.WaitAndPoll(5);
