@@ -461,6 +461,9 @@ void GameServer::Routes() {
     if (before(req, res, f)) return;
     auto file = ContentFile(root, req.path);
     if (!file && !pictures.empty()) file = ContentFile(pictures, LastTwoParts(req.path));
+    // The mini-game entry's two pictures lie directly in the pictures' folder.
+    if (!file && !pictures.empty() && req.path.rfind('/') != std::string::npos)
+      file = ContentFile(pictures, req.path.substr(req.path.rfind('/')));
     if (!file) {
       res.status = 404;
       res.set_content("not found", "text/plain");
