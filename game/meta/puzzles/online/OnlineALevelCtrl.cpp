@@ -424,8 +424,8 @@ void OnlineALevelCtrl::BuildImgUrlBase() {
   cdnDomain = SDKToolManager::Instance ? SDKToolManager::Instance->GetGameNewCDNDomainByTeam(ZanthSDK::TeamType::Team3)
                                        : std::string();
   const bool hadHost = pictureHost_;
-  pictureHost_ = SDKToolManager::Instance &&
-                 !SDKToolManager::Instance->GetGameCDNDomainStatic_Override(ZanthSDK::CdnType::New).empty();
+  // The team folder stands after the domain: an unset domain leaves the path starting with "/".
+  pictureHost_ = !cdnDomain.empty() && cdnDomain.front() != '/';
   if (!pictureHost_ && (hadHost || !noHostTold_)) {
     noHostTold_ = true;
     CLog::Log("OnlineLevel: no picture host is set; the online chapter activity's entry stays closed");
