@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/RectTransform.h"
+#include "engine/render/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -65,6 +66,11 @@ engine::GameObject* FindDeep(engine::Transform& t, const std::string& name) {
 }
 }  // namespace
 
+bool LoginOutUI::Portrait() {
+  // A game whose canvas never said its design shape is read by its screen.
+  return GameFramework::AppSetting::IsPortrait || engine::Screen::height() > engine::Screen::width();
+}
+
 LoginOutUI* LoginOutUI::Create(engine::GameObject* fromTemplate) {
   engine::Transform* parent = nullptr;
   try {
@@ -72,7 +78,7 @@ LoginOutUI* LoginOutUI::Create(engine::GameObject* fromTemplate) {
   } catch (const std::exception&) {
     // No UI module in this run: the screen stands at the scene root.
   }
-  const bool portrait = GameFramework::AppSetting::IsPortrait;
+  const bool portrait = Portrait();
   engine::GameObject* root = fromTemplate;
   if (!root) {
     root = Node(BuiltInName(portrait), parent, {0, 0}, {1, 1});

@@ -28,6 +28,8 @@ class LoginOutUI : public engine::Behaviour {
   // Puts the screen under the UI's message layer (or the scene root): over the
   // given object (an instantiated template), else over the built-in layout.
   static LoginOutUI* Create(engine::GameObject* fromTemplate = nullptr);
+  // Whether the screen stands upright (the portrait layout and template).
+  static bool Portrait();
   // The built-in layout's name for the screen's orientation.
   static const char* BuiltInName(bool portrait) { return portrait ? "LogoutUIV" : "LogoutUIH"; }
 

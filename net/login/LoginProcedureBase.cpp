@@ -250,7 +250,7 @@ void LoginProcedureBase::LogOut(const GameFramework::ResourceCollection* resourc
     }
     engine::GameObject* made = nullptr;
     if (resources && resources->domainGroup != GameFramework::DomainGroup::None) {
-      const std::string& name = GameFramework::AppSetting::IsPortrait ? resources->LoginoutUIV : resources->LoginoutUIH;
+      const std::string& name = LoginOutUI::Portrait() ? resources->LoginoutUIV : resources->LoginoutUIH;
       if (!name.empty())
         if (auto* tpl = engine::Resources::Load<engine::ObjectTemplate>(name)) {
           made = tpl->Instantiate();

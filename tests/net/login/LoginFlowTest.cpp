@@ -13,6 +13,7 @@
 #include "net/UserNetStart.h"
 #include "net/base/NetSettings.h"
 #include "net/login/LoginCtrl.h"
+#include "engine/render/Screen.h"
 #include "net/login/LoginOutUI.h"
 #include "ui/lang/LangModule.h"
 #include "sdk/core/root/ZanthSDKManager.h"
@@ -272,7 +273,9 @@ TEST_F(LoginFlowTest, TheLogOffScreenSpeaksThePlayersLanguageInEitherLayoutAndOf
   const ELangType wasLang = GameFramework::LangModule::LangTypeStatic;
   for (const auto& c : cases) {
     GameFramework::LangModule::LangTypeStatic = c.lang;
-    GameFramework::AppSetting::IsPortrait = c.portrait;
+    // The design shape unsaid, the screen's own decides.
+    GameFramework::AppSetting::IsPortrait = false;
+    engine::Screen::SetResolution(c.portrait ? 720 : 1280, c.portrait ? 1280 : 720);
     LoginOutUI* screen = LoginOutUI::Create();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->gameObject().Name(), c.layout);
@@ -297,6 +300,7 @@ TEST_F(LoginFlowTest, TheLogOffScreenSpeaksThePlayersLanguageInEitherLayoutAndOf
     EXPECT_FALSE(Logged("the layout has no")) << c.layout;
   }
   GameFramework::AppSetting::IsPortrait = wasPortrait;
+  engine::Screen::Reset();
   GameFramework::LangModule::LangTypeStatic = wasLang;
 }
 
