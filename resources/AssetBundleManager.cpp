@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <filesystem>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
@@ -325,6 +326,25 @@ void AssetBundleManager::LoadAssetBundle(const std::string& name, bool isLoading
   if (!done && !isLoadingAssetBundleManifest) LoadDependencies(name);
 }
 
+std::shared_ptr<BundleLoadRequest> AssetBundleManager::LocalRequest(const std::string& name, const BundleAssetInfo& info) {
+  const std::uint64_t offset = info.IsEncrypAB() ? AppSetting::BundleOffset : 0;
+  if (info.IsEncrypAB() && name.rfind("data/", 0) == 0) {
+    std::string url;
+    if (info.IsInAPP()) {
+      bool pack = dynamic_cast<AssetPackBundleServices*>(GameFrameEntry::GetModule<ResourcesModule>()->bundleServices.get());
+      url = pack ? info.LocalPath() : AppSetting::StreamingAssetsURL() + info.ObfuscatorName();
+      url = AsFileUrl(url);
+    } else {
+      url = AsFileUrl(info.LocalPath());
+    }
+    CLog::Log(LogTAG::AssetBundlesDetailed, "配置表资源加载路径：" + url);
+    return std::make_shared<ConfigBundleLoadRequest>(url, info.RandomSeed());
+  }
+  CLog::Log(LogTAG::AssetBundlesDetailed, "资源加载路径：" + info.LocalPath());
+  if (AppSetting::IsDYResMode_Web()) return std::make_shared<WebBundleLoadRequest>(info.LocalPath());
+  return std::make_shared<FileBundleLoadRequest>(info.LocalPath(), 0, offset);
+}
+
 bool AssetBundleManager::LoadAssetBundleInternal(const std::string& name, bool, bool isDirectRequest) {
   State& s = S();
   if (auto it = s.loaded.find(name); it != s.loaded.end()) {
@@ -343,23 +363,16 @@ bool AssetBundleManager::LoadAssetBundleInternal(const std::string& name, bool, 
     return false;
   }
   std::shared_ptr<BundleLoadRequest> request;
-  if (info->IsEncrypAB() && name.rfind("data/", 0) == 0) {
-    std::string url;
-    if (info->IsInAPP()) {
-      bool pack = dynamic_cast<AssetPackBundleServices*>(GameFrameEntry::GetModule<ResourcesModule>()->bundleServices.get());
-      url = pack ? info->LocalPath() : AppSetting::StreamingAssetsURL() + info->ObfuscatorName();
-      url = AsFileUrl(url);
-    } else {
-      url = AsFileUrl(info->LocalPath());
-    }
-    CLog::Log(LogTAG::AssetBundlesDetailed, "配置表资源加载路径：" + url);
-    request = std::make_shared<ConfigBundleLoadRequest>(url, info->RandomSeed());
+  std::error_code ec;
+  if (!info->RemoteURL().empty() && !std::filesystem::exists(info->LocalPath(), ec)) {
+    // Only the patch host has it: once downloaded and checked, it is read as the services then answer it.
+    CLog::Log(LogTAG::AssetBundlesDetailed, "资源下载地址：" + info->RemoteURL());
+    request = std::make_shared<RemoteBundleLoadRequest>(name, [name]() -> std::shared_ptr<BundleLoadRequest> {
+      auto checked = GetBundleAssetInfo(name);
+      return checked ? LocalRequest(name, *checked) : nullptr;
+    });
   } else {
-    CLog::Log(LogTAG::AssetBundlesDetailed, "资源加载路径：" + info->LocalPath());
-    if (AppSetting::IsDYResMode_Web())
-      request = std::make_shared<WebBundleLoadRequest>(info->LocalPath());
-    else
-      request = std::make_shared<FileBundleLoadRequest>(info->LocalPath(), 0, s.bundleOffset);
+    request = LocalRequest(name, *info);
   }
   s.loading[name] = std::move(request);
   return false;

@@ -96,6 +96,8 @@ class AssetBundleManager : public engine::Behaviour {
   static void UnloadDependencies(const std::string& name);
   static void RetainLoadedBundle(LoadedAssetBundle& record);
   static std::optional<BundleAssetInfo> GetBundleAssetInfo(const std::string& name);
+  // The read of a bundle file on the device, as its answer says to read it.
+  static std::shared_ptr<BundleLoadRequest> LocalRequest(const std::string& name, const BundleAssetInfo& info);
   static void DropRecord(const std::string& name);
   void UpdateAutoUnload();
 

@@ -2,6 +2,8 @@
 
 #include "engine/net/WebRequest.h"
 #include "framework/CLog.h"
+#include "framework/GameFrameEntry.h"
+#include "resources/ResourcesModule.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/ciphers/XXTEAHelper.h"
 
@@ -66,5 +68,42 @@ bool WebBundleLoadRequest::IsDone() {
 
 bool WebBundleLoadRequest::IsError() { return web_->IsDone() && Failed(*web_); }
 float WebBundleLoadRequest::Progress() { return web_->DownloadProgress(); }
+
+RemoteBundleLoadRequest::RemoteBundleLoadRequest(std::string bundleName,
+                                                 std::function<std::shared_ptr<BundleLoadRequest>()> read)
+    : bundleName_(std::move(bundleName)), read_(std::move(read)) {
+  auto* rm = GameFrameEntry::HaveModule<ResourcesModule>();
+  taskId_ = rm ? rm->DownloadAsset(bundleName_, 0) : -1;
+  if (taskId_ < 0) {
+    CLog::Error("[" + bundleName_ + "]远程资源无法下载");
+    failed_ = true;
+  }
+}
+
+bool RemoteBundleLoadRequest::IsDone() {
+  if (failed_) return true;
+  if (file_) {
+    if (!file_->IsDone()) return false;
+    m_AssetBundle = file_->assetBundle();
+    failed_ = !m_AssetBundle;
+    return true;
+  }
+  if (ResourcesModule::DownloadRunning(taskId_)) return false;
+  // The download ended: only a file that passes the bundle services' check is read.
+  auto* rm = GameFrameEntry::HaveModule<ResourcesModule>();
+  if (!rm || !rm->bundleServices || !rm->bundleServices->CheckContentIntegrity(bundleName_)) {
+    CLog::Error("[" + bundleName_ + "]远程资源下载失败或校验失败");
+    failed_ = true;
+    return true;
+  }
+  file_ = read_ ? read_() : nullptr;
+  if (!file_) {
+    failed_ = true;
+    return true;
+  }
+  return false;
+}
+
+float RemoteBundleLoadRequest::Progress() { return file_ ? 0.5f + file_->Progress() / 2 : 0; }
 
 }  // namespace GameFramework

@@ -4,6 +4,7 @@
 // frame by the bundle manager; IsDone() takes the bundle when it is there.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,6 +70,26 @@ class WebBundleLoadRequest : public BundleLoadRequest {
  private:
   std::unique_ptr<engine::WebRequest> web_;
   bool done_ = false;
+};
+
+// A bundle that only the patch host has: downloaded through the resources
+// module to its local path, checked by the bundle services, then read from
+// the file. A refused or failed download, or a file that fails its check,
+// ends with no bundle.
+class RemoteBundleLoadRequest : public BundleLoadRequest {
+ public:
+  // read: the request that reads the checked file (null when it cannot be read).
+  RemoteBundleLoadRequest(std::string bundleName, std::function<std::shared_ptr<BundleLoadRequest>()> read);
+  bool IsDone() override;
+  bool IsError() override { return failed_; }
+  float Progress() override;
+
+ private:
+  std::string bundleName_;
+  std::function<std::shared_ptr<BundleLoadRequest>()> read_;
+  int taskId_ = -1;
+  bool failed_ = false;
+  std::shared_ptr<BundleLoadRequest> file_;
 };
 
 }  // namespace GameFramework

@@ -40,6 +40,8 @@ ResourcesModule::~ResourcesModule() {
 
 void ResourcesModule::SetDownloads(IResourceDownloads* downloads) { Downloads() = downloads; }
 
+bool ResourcesModule::DownloadRunning(int taskId) { return Downloads() && Downloads()->HaveDownTask(taskId); }
+
 ResourcesModule::LoaderPtr ResourcesModule::CreateLoader(int kind) {
   if (kind == 0) return std::make_shared<SceneLoader>();
   return std::make_shared<AssetResLoader>();

@@ -64,6 +64,8 @@ class ResourcesModule : public GameFrameModule {
   bool CheckLocalAssetHave(const std::string& bundleName);
   int DownloadAsset(const std::string& bundleName, int priority);
   void ChangeDownloadPriority(int taskId, int priority);
+  // Whether a download that DownloadAsset started is still queued or running.
+  static bool DownloadRunning(int taskId);
   static void SetDownloads(IResourceDownloads* downloads);
 
   // Called by the loaders.

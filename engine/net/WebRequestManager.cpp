@@ -1,6 +1,7 @@
 #include "engine/net/WebRequestManager.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -162,7 +163,11 @@ void WebRequestManager::Start(const std::shared_ptr<WebTransfer>& t) {
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   if (t->timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, t->timeoutMs);
-  t->budget = &budget_;
+  // A file:// read cannot be paused (curl ends it with a write error), so the
+  // poll's byte budget holds back only web transfers.
+  const bool localFile = url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "file://",
+                                                       [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
+  t->budget = localFile ? nullptr : &budget_;
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);

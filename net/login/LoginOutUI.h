@@ -2,7 +2,10 @@
 // The account log-off screen: the log-off terms with a 15-second countdown,
 // then (with the toggle on) the log-off button, two confirmations, the wait
 // for the server, and the result. Built once under the message layer and
-// reused by every later log-off.
+// reused by every later log-off. Its layout is the build's own template for
+// its domain group when the resource collection names one, else the built-in
+// portrait ("LogoutUIV") or landscape ("LogoutUIH") layout; its texts come
+// from the framework's language table.
 
 #include <functional>
 #include <string>
@@ -22,8 +25,13 @@ namespace CommonGameModule::Login {
 class LoginOutUI : public engine::Behaviour {
  public:
   static constexpr float kCountdownSeconds = 15;
-  // Makes the screen's object tree under the UI's message layer (or the scene root).
-  static LoginOutUI* Create();
+  // Puts the screen under the UI's message layer (or the scene root): over the
+  // given object (an instantiated template), else over the built-in layout.
+  static LoginOutUI* Create(engine::GameObject* fromTemplate = nullptr);
+  // Whether the screen stands upright (the portrait layout and template).
+  static bool Portrait();
+  // The built-in layout's name for the screen's orientation.
+  static const char* BuiltInName(bool portrait) { return portrait ? "LogoutUIV" : "LogoutUIH"; }
 
   void Show(std::function<void()> confirm);
   void LoginOutComplete(bool success);
@@ -32,6 +40,7 @@ class LoginOutUI : public engine::Behaviour {
   // The countdown step with the frame's scaled time.
   void Step(float deltaTime);
   void Update() override;
+  void Start() override;
 
   int ShownPanel() const;
   bool LogoutButtonShown() const;
@@ -45,11 +54,13 @@ class LoginOutUI : public engine::Behaviour {
   void SetToggle(bool on);
 
  private:
-  void Build();
+  static void BuildLayout(engine::GameObject* root, bool portrait);
+  void Bind(bool landscape);
+  engine::GameObject* Outlet(const std::string& name) const;
   engine::GameObject* Panel(int index) const;
 
   std::vector<engine::Ref<engine::GameObject>> panels_;
-  engine::Ref<engine::GameObject> logoutTimer_, btnLogout_, loading_;
+  engine::Ref<engine::GameObject> logoutTimer_, btnLogout_, loading_, tipsGroup_;
   engine::Ref<engine::Text> timerText_;
   engine::Ref<engine::Toggle> toggle_;
   bool running_ = false;

@@ -1,11 +1,15 @@
 #include "net/login/LoginProcedureBase.h"
 
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "framework/CLog.h"
 #include "framework/FsmManager.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/GlobalEventType.h"
 #include "framework/files/GamePath.h"
+#include "framework/settings/AppSetting.h"
+#include "framework/settings/ResourceCollection.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
@@ -237,8 +241,26 @@ void LoginProcedureBase::OnReceiveUserAttachment(const ArgList& args) {
   if (args.empty()) CLog::Error("Login:ReceiveUserAttachment参数错误");
 }
 
-void LoginProcedureBase::LogOut() {
-  if (!logOutUI_) logOutUI_ = LoginOutUI::Create();
+void LoginProcedureBase::LogOut(const GameFramework::ResourceCollection* resources) {
+  if (!logOutUI_) {
+    std::optional<GameFramework::ResourceCollection> loaded;
+    if (!resources) {
+      loaded = GameFramework::ResourceCollection::Load();
+      resources = loaded ? &*loaded : nullptr;
+    }
+    engine::GameObject* made = nullptr;
+    if (resources && resources->domainGroup != GameFramework::DomainGroup::None) {
+      const std::string& name = LoginOutUI::Portrait() ? resources->LoginoutUIV : resources->LoginoutUIH;
+      if (!name.empty())
+        if (auto* tpl = engine::Resources::Load<engine::ObjectTemplate>(name)) {
+          made = tpl->Instantiate();
+          CLog::Log(GameFramework::LogTAG::Login, "注销登录采取域名[" +
+                                                     GameFramework::ResourceCollection::GroupName(resources->domainGroup) +
+                                                     "]的资源[" + name + "]");
+        }
+    }
+    logOutUI_ = LoginOutUI::Create(made);
+  }
   if (!logOutUI_) return;
   logOutUI_->gameObject().SetActive(true);
   logOutUI_->Show([this] { LogOutConfirmed(); });

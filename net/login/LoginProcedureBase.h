@@ -14,6 +14,7 @@
 
 #include "framework/IFsm.h"
 #include "framework/MsgDispatcher.h"
+#include "framework/settings/ResourceCollection.h"
 #include "net/login/LoginTypes.h"
 #include "sdk/services/user/ILoginProcedure.h"
 
@@ -40,7 +41,9 @@ class LoginProcedureBase : public ZanthSDK::ILoginProcedure {
   void Login();
   void CutoverLogin();
   // Opens the account log-off screen (made on the first call, then reused).
-  void LogOut();
+  // Opens the log-off screen, made the first time from the build's template for
+  // its domain group when the collection (the build's own when none is given) names one.
+  void LogOut(const GameFramework::ResourceCollection* resources = nullptr);
   void GetOtherPlayerData(std::int64_t uid, const std::vector<std::string>& keys);
   void UploadUserExt(const std::string& ext);
 

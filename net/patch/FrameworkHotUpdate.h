@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "resources/package/PackageTypes.h"
 
@@ -45,13 +46,36 @@ class IPackageUpdater {
                                     std::function<void()> done) = 0;
 };
 
+// The package pipeline's package as the update's package manager.
+class AssetPackageUpdater : public IPackageUpdater {
+ public:
+  explicit AssetPackageUpdater(IAssetPackage* package) : package_(package) {}
+  void RequestPackageVersion(bool appendTimeTicks, int timeoutSeconds,
+                             std::function<void(bool ok, const std::string& versionOrError)> done) override;
+  std::string GetPackageVersion() const override;
+  void PreDownloadContent(const std::string& version, int timeoutSeconds,
+                          std::function<void(bool ok, const std::string& error)> done) override;
+  std::unique_ptr<IPackageDownloader> CreateDownloader(int downloadingMaxNum, int failedTryAgain,
+                                                       int timeoutSeconds) override;
+  void UpdatePackageVersion(const std::string& version, bool savePackageVersion, int timeoutSeconds,
+                            std::function<void()> done) override;
+
+ private:
+  IAssetPackage* package_;
+};
+
 class PatchManager {
  public:
   static constexpr int DownloadingMaxNum = 10;
   static constexpr int FailedTryAgain = 3;
   static constexpr int PackageTimeout = 60;
 
+  // The package and the play mode of the package pipeline's module, as they are now.
+  explicit PatchManager(PatchProcess process);
   PatchManager(PatchProcess process, EPlayMode playMode, std::shared_ptr<IPackageUpdater> package);
+  ~PatchManager();
+  PatchManager(const PatchManager&) = delete;
+  PatchManager& operator=(const PatchManager&) = delete;
 
   // Runs the update; callback (may be empty) is called exactly once at its end.
   void StartPatch(std::function<void()> callback);
@@ -65,9 +89,11 @@ class PatchManager {
  private:
   struct Run;
   PatchProcess patchProcess_;
-  EPlayMode playMode_;
+  EPlayMode playMode_ = EPlayMode::None;
   std::shared_ptr<IPackageUpdater> package_;
-  std::shared_ptr<Run> run_;  // the update in progress, or the last one
+  // The updates still running: each holds itself here until its callback was called.
+  using Runs = std::vector<std::shared_ptr<Run>>;
+  std::shared_ptr<Runs> runs_ = std::make_shared<Runs>();
 };
 
 }  // namespace GameFramework

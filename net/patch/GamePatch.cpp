@@ -5,6 +5,7 @@
 #include "framework/UpdateManager.h"
 #include "framework/settings/AppSetting.h"
 #include "net/base/NetSettings.h"
+#include "net/patch/BundleDownloads.h"
 #include "resources/AssetBundleManager.h"
 #include "resources/ResourcesModule.h"
 
@@ -41,6 +42,8 @@ void GamePatch::StartPatch(std::function<void(PatchEnd)> done) {
   const auto& s = NetSettings::Instance();
   const auto process = s.patchForced ? PatchProcess::V2 : PatchProcess::V1;
   manager_ = PatchManager::Create(s.patchBaseUrl, s.patchBaseUrl, process);
+  // Bundles of the common patch come one by one, when first wanted.
+  BundleDownloads::Install();
   manager_->InstallBundleServices = [this](std::shared_ptr<GameFramework::IBundleServices> services) {
     inForce_ = services;
     if (auto* rm = GameFramework::GameFrameEntry::HaveModule<GameFramework::ResourcesModule>())

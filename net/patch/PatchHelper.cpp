@@ -9,6 +9,7 @@
 #include "framework/MsgDispatcher.h"
 #include "framework/services/SdkServices.h"
 #include "framework/services/TestResets.h"
+#include "sdk/core/tools/SDKToolManager.h"
 #include "sdk/services/report/ReportManager.h"
 
 namespace CommonGameModule::Patch {
@@ -46,6 +47,25 @@ AppVersionInfo AppVersionInfo::Parse(const std::string& text) {
   v.CommonResURL = j.value("CommonResURL", "");
   v.AppDownloadURL = j.value("AppDownloadURL", "");
   return v;
+}
+
+std::string PatchHelper::TeamCdnBase(int team) {
+  auto* sdk = ZanthSDK::SDKToolManager::Instance;
+  return sdk ? sdk->GetGameNewCDNDomainByTeam(static_cast<ZanthSDK::TeamType>(team)) : std::string();
+}
+
+void PatchHelper::InitPatchHelper(const std::string& cdnBase) {
+  if (cdnBase.empty()) {
+    CLog::Error("补丁系统云存储资源CDN地址错误");
+    return;
+  }
+  const std::string oss = ZanthSDK::SDKToolManager::Instance
+                              ? ZanthSDK::SDKToolManager::Instance->GetGameCDNDomainStatic_Override(ZanthSDK::CdnType::New)
+                              : std::string();
+  // Without the content domain the lists have no home: only the version file's base is known.
+  if (oss.empty()) CLog::Error("PatchSystem:补丁资源的CDN域名为空");
+  InitPatchHelper(cdnBase, oss.empty() ? std::string() : oss);
+  if (oss.empty()) OssBaseUrl.clear();
 }
 
 void PatchHelper::InitPatchHelper(const std::string& cdnBase, const std::string& ossBase) {
@@ -100,6 +120,16 @@ void SendRes(const std::string& bundleName) {
 
 }  // namespace
 
+void PatchHelper::ReportCoverPatchEnter() { SendActivity<JP::activity_enter>("CoverPatch", "", ""); }
+void PatchHelper::ReportCoverPatch(bool isCore) {
+  SendActivity<JP::activity_start>("CoverPatch", isCore ? "CoreRes" : "CommonRes", "");
+}
+void PatchHelper::ReportCoverPatchFail(bool isCore, const std::string& msg) {
+  SendActivity<JP::activity_fail>("CoverPatch", isCore ? "CoreRes" : "CommonRes", msg);
+}
+void PatchHelper::ReporEnterDownPatchFsm(const std::string& mode) {
+  SendActivity<JP::activity_enter>("DownPatch", mode, "");
+}
 void PatchHelper::ReportCoverPatchSuccess(bool isCore) {
   engine::Debug::Log("1111111");
   SendActivity<JP::activity_success>("CoverPatch", isCore ? "CoreRes" : "CommonRes", "");

@@ -22,9 +22,19 @@ class PatchHelper {
   // Hears every report after it is sent (tools and tests).
   static inline std::function<void(const PatchReport&)> Observer;
 
-  // cdnBase: the version file's base; ossBase: the lists' and files' base.
-  // An empty base leaves the URLs as they were.
+  // cdnBase: the version file's base; the lists and files come from the
+  // SDK's content domain. An empty base leaves the URLs as they were.
+  static void InitPatchHelper(const std::string& cdnBase);
+  // The same with the lists' and files' base given (the desktop's --patch).
   static void InitPatchHelper(const std::string& cdnBase, const std::string& ossBase);
+
+  // The SDK's content folder of a team (ZanthSDK::TeamType), or empty without the SDK.
+  static std::string TeamCdnBase(int team);
+
+  static void ReportCoverPatchEnter();
+  static void ReportCoverPatch(bool isCore);
+  static void ReportCoverPatchFail(bool isCore, const std::string& msg);
+  static void ReporEnterDownPatchFsm(const std::string& mode);
 
   static void ReportCoverPatchSuccess(bool isCore);
   static void ReporDownPatchFsmSuccess(const std::string& mode, const std::string& param);

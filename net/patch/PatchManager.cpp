@@ -79,7 +79,42 @@ std::shared_ptr<PatchManager> PatchManager::Create(const std::string& cdnBase, c
   return m;
 }
 
+std::shared_ptr<PatchManager> PatchManager::Create(ZanthSDK::TeamType team, PatchProcess process) {
+  return Create(PatchHelper::TeamCdnBase(static_cast<int>(team)), process);
+}
+
+std::shared_ptr<PatchManager> PatchManager::Create(const std::string& cdnBase, PatchProcess process) {
+  std::shared_ptr<PatchManager> m(new PatchManager(process));
+  PatchHelper::InitPatchHelper(cdnBase);
+  return m;
+}
+
 PatchManager::PatchManager(PatchProcess process) : process_(process) {}
+
+void PatchManager::ExecuteUpdateStartEvent() {
+  if (!PatchUpdateStartEventHandler) return;
+  auto args = PatchUpdateStartEventArgs::Create();
+  PatchUpdateStartEventHandler(*this, *args);
+  args->Clear();
+}
+
+void PatchManager::DestroyAllFsm() {
+  if (downState_ == F_DownPatchRes && subscription_)
+    if (auto* d = DownloadManager::Existing()) {
+      d->DownloadStart.RemoveLast(subscription_->start);
+      d->DownloadSuccess.RemoveLast(subscription_->success);
+      d->DownloadFailure.RemoveLast(subscription_->failure);
+    }
+  subscription_.reset();
+  if (auto* d = DownloadManager::Existing())
+    for (const auto& [id, e] : elementsBySerial_) d->RemoveDownload(id);
+  elementsBySerial_.clear();
+  verifying_ = 0;
+  coverState_ = downState_ = Idle;
+  // A destroyed machine is gone: its flow cannot be started again, and replies still on the way change nothing.
+  coverUsed_ = downUsed_ = true;
+  destroyed_ = true;
+}
 
 PatchManager::~PatchManager() {
   if (subscription_)
@@ -107,6 +142,7 @@ const char* PatchManager::StateName(State s) {
 }
 
 void PatchManager::ChangeCover(State s) {
+  if (destroyed_) return;
   if (coverState_ != Idle)
     CLog::LogByColor(LogTAG::Fsm, "4688BC", std::string("Leave 'CommonGameModule.Patch.") + StateName(State(coverState_)) + "' procedure.");
   coverState_ = s;
@@ -114,6 +150,7 @@ void PatchManager::ChangeCover(State s) {
 }
 
 void PatchManager::ChangeDown(State s) {
+  if (destroyed_) return;
   if (downState_ != Idle) {
     if (downState_ == F_DownPatchRes && subscription_) {
       if (auto* d = DownloadManager::Existing()) {
@@ -379,6 +416,7 @@ void PatchManager::EnterGame() {
 }
 
 void PatchManager::ExecuteUpdateOver(int code) {
+  if (destroyed_) return;
   auto self = shared_from_this();
   coverState_ = Idle;
   if (PatchUpdateOverEventHandler) PatchUpdateOverEventHandler(code);
@@ -728,6 +766,11 @@ BundleAssetInfo PatchManager::GetAssetBundleInfo(const std::string& bundleName) 
       return BundleAssetInfo(name, local, "", k->Version, k->IsEncrypAB, k->ObfuscatorName, AnswerSeed(), false);
     }
     CLog::Log(LogTAG::Patch, "remote" + local + "IsEncrypAB:False");
+    // Before this run has read the version file the common folder is unknown: no address to fetch from yet.
+    if (RemoteVersion.CommonResURL.empty()) {
+      CLog::Warning("PatchSystem:公共补丁目录未知，暂不下载：" + name);
+      return BundleAssetInfo(name, local, "", m->Version, false, m->ObfuscatorName, AnswerSeed(), false);
+    }
     return BundleAssetInfo(name, local, PatchHelper::OssBaseUrl + RemoteVersion.CommonResURL + m->ObfuscatorName,
                            m->Version, false, m->ObfuscatorName, AnswerSeed(), false);
   }
@@ -783,10 +826,15 @@ bool PatchManager::CheckContentIntegrity(const std::string& bundleName) {
 
 void PatchManager::CacheDownloadPatchFile(const std::string& bundleName) {
   PatchElement e;
+  auto flag = [](bool b) { return b ? "True" : "False"; };
   if (CorePatchManifest && CorePatchManifest->TryGetValue(bundleName, e)) {
     e.IsEncrypAB = CorePatchManifest->IsEncrypAB;
+    CLog::Log("PatchSystem：CorePatch Cache download file : " + e.EName + " : " + std::to_string(e.Version) + " " +
+              flag(e.IsEncrypAB));
   } else if (CommonMainfest && CommonMainfest->TryGetValue(bundleName, e)) {
     e.IsEncrypAB = CommonMainfest->IsEncrypAB;
+    CLog::Log("PatchSystem：CommonPatch Cache download file : " + e.EName + " : " + std::to_string(e.Version) + " :" +
+              flag(e.IsEncrypAB));
   } else {
     CLog::Warning("PatchSystem：Not found cache content file in local patch manifest : " + bundleName);
     return;

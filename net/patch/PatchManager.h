@@ -23,6 +23,10 @@
 #include "resources/IBundleServices.h"
 #include "resources/PatchManifest.h"
 
+namespace ZanthSDK {
+enum class TeamType;
+}
+
 namespace CommonGameModule::Patch {
 
 using GameFramework::PatchManifest;
@@ -34,6 +38,10 @@ std::shared_ptr<PatchManifest> ReadPatchList(const std::string& text);
 
 class PatchManager : public GameFramework::IBundleServices, public std::enable_shared_from_this<PatchManager> {
  public:
+  // The version file under the SDK's content folder of the team; the lists and
+  // files under the SDK's content domain.
+  static std::shared_ptr<PatchManager> Create(ZanthSDK::TeamType team, PatchProcess process);
+  static std::shared_ptr<PatchManager> Create(const std::string& cdnBase, PatchProcess process);
   // cdnBase: base of the version file; ossBase: base of the lists and files.
   static std::shared_ptr<PatchManager> Create(const std::string& cdnBase, const std::string& ossBase,
                                               PatchProcess process);
@@ -46,6 +54,11 @@ class PatchManager : public GameFramework::IBundleServices, public std::enable_s
 
   // The end of the module's work: 1 a patch list is in force, 0 nothing adopted.
   std::function<void(int code)> PatchUpdateOverEventHandler;
+  // Raised by ExecuteUpdateStartEvent, for callers that announce an update.
+  std::function<void(PatchManager& sender, const PatchUpdateStartEventArgs& args)> PatchUpdateStartEventHandler;
+  void ExecuteUpdateStartEvent();
+  // Ends both flows where they stand; neither can run again on this manager.
+  void DestroyAllFsm();
   // Set in the hand-over while a patch is in force (the resources module's bundle services).
   std::function<void(std::shared_ptr<GameFramework::IBundleServices>)> InstallBundleServices;
   // Reloads the game's bundle manifest over the new answers; done(false) when it could not.
@@ -130,6 +143,7 @@ class PatchManager : public GameFramework::IBundleServices, public std::enable_s
   PatchProcess process_;
   int coverState_ = Idle, downState_ = Idle;
   bool coverUsed_ = false, downUsed_ = false;
+  bool destroyed_ = false;
   std::map<int, PatchElement> elementsBySerial_;
   std::vector<PatchElement> failedElements_;
   int verifying_ = 0;  // downloads whose digest is being taken

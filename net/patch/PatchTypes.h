@@ -1,7 +1,10 @@
 #pragma once
 // Records and codes of the game patch flows.
 
+#include <memory>
 #include <string>
+
+#include "framework/GameFrameworkEventArgs.h"
 
 namespace CommonGameModule::Patch {
 
@@ -50,6 +53,68 @@ struct DownPatchInfo {
   int DownCount = 0;
   float TotalSize = 0;
   float DownSize = 0;
+};
+
+// A bundle's place, for callers of the module.
+struct PatchAssetInfo {
+  PatchAssetInfo(std::string bundleName, std::string localPath)
+      : BundleName(std::move(bundleName)), LocalPath(std::move(localPath)) {}
+  PatchAssetInfo(std::string bundleName, std::string localPath, std::string remoteUrl, int version)
+      : BundleName(std::move(bundleName)), LocalPath(std::move(localPath)), RemoteURL(std::move(remoteUrl)),
+        Version(version) {}
+  std::string BundleName, ObfuscatorName, LocalPath, RemoteURL;
+  int Version = 0;
+};
+
+// The module's event arguments: a new one per event, cleared once its handlers returned.
+class CoverPatchOverEventArgs final : public GameFramework::GameFrameworkEventArgs {
+ public:
+  static std::unique_ptr<CoverPatchOverEventArgs> Create(int code) {
+    auto e = std::make_unique<CoverPatchOverEventArgs>();
+    e->Code = code;
+    return e;
+  }
+  void Clear() override { Code = 0; }
+  int Code = 0;
+};
+
+class PatchUpdateStartEventArgs final : public GameFramework::GameFrameworkEventArgs {
+ public:
+  static std::unique_ptr<PatchUpdateStartEventArgs> Create() { return std::make_unique<PatchUpdateStartEventArgs>(); }
+  void Clear() override {}
+};
+
+class PatchUpdateSuccessEventArgs final : public GameFramework::GameFrameworkEventArgs {
+ public:
+  static std::unique_ptr<PatchUpdateSuccessEventArgs> Create() { return std::make_unique<PatchUpdateSuccessEventArgs>(); }
+  void Clear() override {}
+};
+
+class PatchUpdateFailureEventArgs final : public GameFramework::GameFrameworkEventArgs {
+ public:
+  static std::unique_ptr<PatchUpdateFailureEventArgs> Create(std::string errorMessage) {
+    auto e = std::make_unique<PatchUpdateFailureEventArgs>();
+    e->ErrorMessage = std::move(errorMessage);
+    return e;
+  }
+  void Clear() override { ErrorMessage.clear(); }
+  std::string ErrorMessage;
+};
+
+class PatchUpdateDoingEventArgs final : public GameFramework::GameFrameworkEventArgs {
+ public:
+  static std::unique_ptr<PatchUpdateDoingEventArgs> Create(PatchDownStatus status, std::shared_ptr<DownPatchInfo> info) {
+    auto e = std::make_unique<PatchUpdateDoingEventArgs>();
+    e->patchDownStatus = status;
+    e->downPatchInfo = std::move(info);
+    return e;
+  }
+  void Clear() override {
+    patchDownStatus = PatchDownStatus::Start;
+    downPatchInfo.reset();
+  }
+  PatchDownStatus patchDownStatus = PatchDownStatus::Start;
+  std::shared_ptr<DownPatchInfo> downPatchInfo;
 };
 
 inline constexpr const char* PatchEvent_SendDownSumCount = "PatchEvent_SendDownSumCount";

@@ -1,12 +1,15 @@
 #include "resources/package/LocalFolderPackage.h"
 
 #include <cctype>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/core/SceneManager.h"
+#include "engine/net/WebRequest.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/Wait.h"
 #include "framework/CLog.h"
@@ -25,6 +28,45 @@ using GameFramework::Text::Lower;
 std::string LocalFromUrl(const std::string& url) {
   if (url.rfind("file://", 0) == 0) return url.substr(7);
   return url;
+}
+
+// One file of the server, over http(s) or from a folder; done is called in a later frame.
+using FetchDone = std::function<void(bool ok, std::string body, std::string error)>;
+engine::Routine Fetch(std::string url, int timeout, FetchDone done) {
+  if (url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) {
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(url);
+    request->SetTimeout(timeout);
+    co_await engine::Await(request->SendWebRequest());
+    if (request->Result() != engine::WebRequestResult::Success) {
+      done(false, {}, "request failed: " + url + " " + request->Error());
+      co_return;
+    }
+    done(true, request->DownloadText(), {});
+    co_return;
+  }
+  co_await engine::NextFrame();
+  std::ifstream in(LocalFromUrl(url), std::ios::binary);
+  if (!in) {
+    done(false, {}, "missing " + url);
+    co_return;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  done(true, text.str(), {});
+}
+
+// Writes a file through a side file, so a stop mid-write keeps the old one.
+bool WriteWhole(const fs::path& file, const std::string& body) {
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  const fs::path side = file.string() + ".download";
+  {
+    std::ofstream out(side, std::ios::binary | std::ios::trunc);
+    out << body;
+    if (!out.flush()) return false;
+  }
+  fs::rename(side, file, ec);
+  return !ec;
 }
 
 // Raises the completion in a later frame, never inside the call that asked.
@@ -95,13 +137,24 @@ void PackageRegistry::Reset() { R() = Registry{}; }
 bool LocalFolderPackage::ReadIndex(std::string& error) {
   entries_.clear();
   fs::path index = fs::path(params_.BuildinRootDirectory) / "PackageManifest.json";
-  std::ifstream in(index);
+  std::ifstream in(index, std::ios::binary);
   if (!in) {
     error = "missing " + index.string();
     return false;
   }
+  std::stringstream text;
+  text << in.rdbuf();
+  if (!ParseIndex(text.str(), entries_, error)) {
+    error = index.string() + ": " + error;
+    return false;
+  }
+  return true;
+}
+
+bool LocalFolderPackage::ParseIndex(const std::string& text, std::vector<Entry>& entries, std::string& error) {
+  entries.clear();
   try {
-    auto j = nlohmann::json::parse(in);
+    auto j = nlohmann::json::parse(text);
     for (const auto& b : j.at("bundles")) {
       Entry e;
       e.name = b.at("name").get<std::string>();
@@ -118,11 +171,11 @@ bool LocalFolderPackage::ReadIndex(std::string& error) {
       for (auto& [k, v] : assets.items()) e.assets[Lower(k)] = v.get<std::string>();
       for (auto& [k, v] : scenes.items()) e.scenes[Lower(k)] = v.get<std::string>();
       e.tags = b.value("tags", std::vector<std::string>{});
-      entries_.push_back(std::move(e));
+      entries.push_back(std::move(e));
     }
   } catch (const std::exception& e) {
-    error = index.string() + ": " + e.what();
-    entries_.clear();
+    error = e.what();
+    entries.clear();
     return false;
   }
   return true;
@@ -309,6 +362,170 @@ std::unique_ptr<ResourceDownloader> LocalFolderPackage::CreateResourceDownloader
     if (tagged && !IsBuildinFile(e.file)) missing.push_back(e);
   }
   return std::make_unique<FolderDownloader>(this, std::move(missing));
+}
+
+// --- versions (host play mode) ---
+
+std::shared_ptr<PackageVersionOperation> IAssetPackage::RequestPackageVersionAsync(bool, int) {
+  auto op = std::make_shared<PackageVersionOperation>();
+  op->Finish(false, "the package has no server");
+  return op;
+}
+std::shared_ptr<PackageOperation> IAssetPackage::PreDownloadContentAsync(const std::string&, int) {
+  auto op = std::make_shared<PackageOperation>();
+  op->Finish(false, "the package has no server");
+  return op;
+}
+std::unique_ptr<ResourceDownloader> IAssetPackage::CreatePreDownloader(int, int, int) { return nullptr; }
+std::shared_ptr<PackageOperation> IAssetPackage::UpdatePackageManifestAsync(const std::string&, bool, int) {
+  auto op = std::make_shared<PackageOperation>();
+  op->Finish(false, "the package has no server");
+  return op;
+}
+
+std::string LocalFolderPackage::RemoteUrl(const std::string& fileName) const {
+  return params_.RemoteServices ? params_.RemoteServices->GetRemoteMainURL(fileName) : std::string();
+}
+
+namespace {
+std::string Trimmed(std::string s) {
+  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+  std::size_t b = 0;
+  while (b < s.size() && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+  return s.substr(b);
+}
+// A version names a file: digits and letters only.
+bool PlainVersion(const std::string& v) {
+  if (v.empty() || v.size() > 32) return false;
+  for (unsigned char c : v)
+    if (!std::isalnum(c)) return false;
+  return true;
+}
+}  // namespace
+
+std::shared_ptr<PackageVersionOperation> LocalFolderPackage::RequestPackageVersionAsync(bool appendTimeTicks,
+                                                                                       int timeout) {
+  auto op = std::make_shared<PackageVersionOperation>();
+  std::string url = RemoteUrl(kVersionFile);
+  if (url.empty()) {
+    engine::RoutineScheduler::Start(FinishLater(op, false, "the package has no server"));
+    return op;
+  }
+  if (appendTimeTicks) url += "?t=" + std::to_string(std::chrono::system_clock::now().time_since_epoch().count());
+  engine::RoutineScheduler::Start(Fetch(url, timeout, [op](bool ok, std::string body, std::string error) {
+    const std::string version = Trimmed(body);
+    if (ok && !PlainVersion(version)) ok = false, error = "the server's package version is not a version: " + version;
+    if (ok) op->PackageVersion = version;
+    op->Finish(ok, error);
+  }));
+  return op;
+}
+
+std::string LocalFolderPackage::GetPackageVersion() const {
+  std::ifstream in(fs::path(params_.BuildinRootDirectory) / kVersionFile, std::ios::binary);
+  std::string v;
+  std::getline(in, v);
+  v = Trimmed(v);
+  // A folder that never switched runs the version it shipped with.
+  return v.empty() ? "0" : v;
+}
+
+std::shared_ptr<PackageOperation> LocalFolderPackage::PreDownloadContentAsync(const std::string& version, int timeout) {
+  auto op = std::make_shared<PackageOperation>();
+  if (!PlainVersion(version) || RemoteUrl(kVersionFile).empty()) {
+    engine::RoutineScheduler::Start(FinishLater(op, false, "cannot pre-download version " + version));
+    return op;
+  }
+  const std::string file = "PackageManifest_" + version + ".json";
+  engine::RoutineScheduler::Start(Fetch(RemoteUrl(file), timeout, [this, op, version](bool ok, std::string body,
+                                                                                         std::string error) {
+    std::vector<Entry> entries;
+    if (ok && !ParseIndex(body, entries, error)) ok = false, error = "PackageManifest_" + version + ".json: " + error;
+    if (ok) {
+      preVersion_ = version;
+      preManifest_ = body;
+      preEntries_ = std::move(entries);
+    }
+    op->Finish(ok, error);
+  }));
+  return op;
+}
+
+// Fetches the files of a pre-downloaded version that the folder lacks, one
+// after the other, each tried up to `retry` more times.
+class PreDownloader : public ResourceDownloader {
+ public:
+  PreDownloader(LocalFolderPackage* package, std::vector<std::pair<std::string, std::string>> files, int retry,
+                int timeout, std::string folder)
+      : package_(package), files_(std::move(files)), retry_(retry), timeout_(timeout), folder_(std::move(folder)) {}
+  int TotalDownloadCount() const override { return static_cast<int>(files_.size()); }
+  void BeginDownload() override { Next(0, 0); }
+
+ private:
+  void Next(std::size_t at, int tries) {
+    if (at == files_.size()) {
+      if (OnDownloadOverCallback) OnDownloadOverCallback(true);
+      return;
+    }
+    const auto& [file, url] = files_[at];
+    if (tries == 0 && OnStartDownloadFileCallback) OnStartDownloadFileCallback(file, 0);
+    engine::RoutineScheduler::Start(Fetch(url, timeout_, [this, at, tries, alive = alive_](bool ok, std::string body,
+                                                                                         std::string error) {
+      if (!*alive) return;
+      const auto& name = files_[at].first;
+      if (ok && !WriteWhole(fs::path(folder_) / name, body)) ok = false, error = "cannot write " + name;
+      if (!ok && tries < retry_) return Next(at, tries + 1);
+      if (!ok) {
+        CLog::Error("资源下载失败：" + error);
+        if (OnDownloadOverCallback) OnDownloadOverCallback(false);
+        return;
+      }
+      if (OnDownloadProgressCallback)
+        OnDownloadProgressCallback(TotalDownloadCount(), static_cast<int>(at) + 1, 0, 0);
+      Next(at + 1, 0);
+    }));
+  }
+
+ public:
+  ~PreDownloader() override { *alive_ = false; }
+
+ private:
+  LocalFolderPackage* package_;
+  std::vector<std::pair<std::string, std::string>> files_;
+  int retry_, timeout_;
+  std::string folder_;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+std::unique_ptr<ResourceDownloader> LocalFolderPackage::CreatePreDownloader(int, int retry, int timeout) {
+  if (preVersion_.empty()) return nullptr;
+  std::vector<std::pair<std::string, std::string>> missing;
+  for (const auto& e : preEntries_)
+    if (!IsBuildinFile(e.file)) missing.emplace_back(e.file, RemoteUrl(e.file));
+  return std::make_unique<PreDownloader>(this, std::move(missing), retry, timeout, params_.BuildinRootDirectory);
+}
+
+std::shared_ptr<PackageOperation> LocalFolderPackage::UpdatePackageManifestAsync(const std::string& version, bool save,
+                                                                                int) {
+  auto op = std::make_shared<PackageOperation>();
+  std::string error;
+  bool ok = version == preVersion_;
+  if (!ok) error = "version " + version + " was not pre-downloaded";
+  for (const auto& e : preEntries_)
+    if (ok && !IsBuildinFile(e.file)) ok = false, error = "version " + version + " lacks " + e.file;
+  if (ok) {
+    const fs::path dir(params_.BuildinRootDirectory);
+    // The manifest first: a stop before the version file is written runs the new files under the old number.
+    ok = WriteWhole(dir / "PackageManifest.json", preManifest_) && (!save || WriteWhole(dir / kVersionFile, version));
+    if (!ok) error = "cannot write the manifest of version " + version;
+  }
+  if (ok) {
+    UnloadUnusedAssets();
+    entries_ = preEntries_;
+    CLog::Log("资源包切换到版本：" + version);
+  }
+  engine::RoutineScheduler::Start(FinishLater(op, ok, error));
+  return op;
 }
 
 }  // namespace GameFramework

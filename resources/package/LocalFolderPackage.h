@@ -34,6 +34,17 @@ class LocalFolderPackage : public IAssetPackage {
                                                                int maxConcurrent, int retry, int timeout) override;
   bool IsBuildinFile(const std::string& fileName) const override;
 
+  // Host play mode: the server holds "PackageVersion.txt" (the newest
+  // version's number) and "PackageManifest_<version>.json" with its files;
+  // the folder keeps the version in use in "PackageVersion.txt".
+  static constexpr const char* kVersionFile = "PackageVersion.txt";
+  std::shared_ptr<PackageVersionOperation> RequestPackageVersionAsync(bool appendTimeTicks, int timeout) override;
+  std::string GetPackageVersion() const override;
+  std::shared_ptr<PackageOperation> PreDownloadContentAsync(const std::string& version, int timeout) override;
+  std::unique_ptr<ResourceDownloader> CreatePreDownloader(int maxConcurrent, int retry, int timeout) override;
+  std::shared_ptr<PackageOperation> UpdatePackageManifestAsync(const std::string& version, bool save,
+                                                              int timeout) override;
+
   // What the last loads asked for (tools and tests).
   const std::vector<std::string>& RequestedLocations() const { return requested_; }
 
@@ -47,6 +58,8 @@ class LocalFolderPackage : public IAssetPackage {
  private:
   friend class FolderDownloader;
   bool ReadIndex(std::string& error);
+  static bool ParseIndex(const std::string& text, std::vector<Entry>& entries, std::string& error);
+  std::string RemoteUrl(const std::string& fileName) const;
   const Entry* FindByAddress(const std::string& location, std::string* item, bool scene) const;
   engine::AssetBundle* OpenBundle(const Entry& entry);
 
@@ -55,6 +68,9 @@ class LocalFolderPackage : public IAssetPackage {
   std::vector<Entry> entries_;
   std::map<std::string, engine::Ref<engine::AssetBundle>> open_;
   std::vector<std::string> requested_;
+  // The content of the last pre-download: its version, manifest text and files.
+  std::string preVersion_, preManifest_;
+  std::vector<Entry> preEntries_;
 };
 
 // The process's packages by name (the package manager's registry).

@@ -140,6 +140,11 @@ class ResourceDownloader {
   Over OnDownloadOverCallback;
 };
 
+class PackageVersionOperation : public PackageOperation {
+ public:
+  std::string PackageVersion;
+};
+
 class IAssetPackage {
  public:
   virtual ~IAssetPackage() = default;
@@ -157,6 +162,17 @@ class IAssetPackage {
                                                                        int maxConcurrent, int retry, int timeout) = 0;
   // Whether the stored file of a bundle was shipped in the built-in folder.
   virtual bool IsBuildinFile(const std::string& fileName) const = 0;
+
+  // The versions of host play mode (the hot update). The newest version on
+  // the server; the version in use; the content of a version made ready to
+  // download; a downloader of what that content lacks here; and the switch
+  // to a version whose files are here. Packages without a server fail them.
+  virtual std::shared_ptr<PackageVersionOperation> RequestPackageVersionAsync(bool appendTimeTicks, int timeout);
+  virtual std::string GetPackageVersion() const { return {}; }
+  virtual std::shared_ptr<PackageOperation> PreDownloadContentAsync(const std::string& version, int timeout);
+  virtual std::unique_ptr<ResourceDownloader> CreatePreDownloader(int maxConcurrent, int retry, int timeout);
+  virtual std::shared_ptr<PackageOperation> UpdatePackageManifestAsync(const std::string& version, bool save,
+                                                                      int timeout);
 };
 
 }  // namespace GameFramework

@@ -123,4 +123,24 @@ TEST_F(OnlineChaptersRoadTest, AChapterLevelPlaysToItsSettleAndTheChapterAdvance
   e2e::ExpectSavesSound(dir / "data", play.result);
 }
 
+TEST_F(OnlineChaptersRoadTest, WithoutAPictureHostTheEntryStaysClosedAndSaysSoOnce) {
+  // A player past the unlock who was told of the activity, on a day while it runs.
+  e2e::WritePlayerAtLevel(dir / "data", 25);
+  const char* record = R"({"isAlreadyUnlock":true,"haveFirstPopStartUI":true,"haveShowGuide":true})";
+  const std::string closed = "OnlineLevel: no picture host is set; the online chapter activity's entry stays closed";
+  struct Case {
+    bool host;
+    const char* what;
+  };
+  for (const Case c : {Case{true, "the loopback server"}, Case{false, "the desktop's empty picture host"}}) {
+    SCOPED_TRACE(c.what);
+    if (!c.host) unsetenv("TOLVANE_JAVA_ANSWERS");
+    e2e::WriteRecord(dir / "data", "OnlineALevelManager", record);
+    const std::string log = e2e::RunHeadless(dir, 600, "", "--today 2027-01-15" + (c.host ? " " + Online() : ""));
+    std::size_t told = 0;
+    for (auto at = log.find(closed); at != std::string::npos; at = log.find(closed, at + 1)) ++told;
+    EXPECT_EQ(told, c.host ? 0u : 1u) << log;
+  }
+}
+
 }  // namespace

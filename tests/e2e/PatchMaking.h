@@ -22,8 +22,10 @@ inline void Shell(const std::string& cmd) {
 
 // Writes the patch to dir/served (the folder the loopback server serves) and
 // returns it; file is relative to the content folder, before must be in it.
+// patchpackArgs go to the patch packer (--common BUNDLE puts a bundle into the common patch).
 inline std::filesystem::path MakePatch(const std::filesystem::path& dir, const std::string& file,
-                                       const std::string& before, const std::string& after) {
+                                       const std::string& before, const std::string& after,
+                                       const std::string& patchpackArgs = "") {
   namespace fs = std::filesystem;
   const std::string bin = TOLVANE_BINARY_DIR;
   fs::remove_all(dir / "next-src");
@@ -38,7 +40,8 @@ inline std::filesystem::path MakePatch(const std::filesystem::path& dir, const s
         Quote(bin + "/content-cache") + " >" + Quote((dir / "pack.txt").string()) + " 2>&1");
   Shell(Quote(bin + "/tools/packer/tolvane_patchpack") + " --shipped " + Quote(bin + "/content/Android/tolvane") +
         " --next " + Quote((dir / "next/Android/tolvane").string()) + " --out " + Quote((dir / "served").string()) +
-        " --package com.tolvane.desktop --version-name 1.0.0 >" + Quote((dir / "patchpack.txt").string()) + " 2>&1");
+        " --package com.tolvane.desktop --version-name 1.0.0 " + patchpackArgs + " >" +
+        Quote((dir / "patchpack.txt").string()) + " 2>&1");
   return dir / "served";
 }
 

@@ -1,6 +1,8 @@
 // A patched content version made by the packers and served by the loopback
 // patch host: a first start downloads it in the background, the next start
-// adopts it and reads its tables (a fresh player gets the patched coins).
+// adopts it and reads its tables (a fresh player gets the patched coins); a
+// forced start downloads it first and starts on it; a bundle that only the
+// patch host has (the common patch) is fetched when the game first needs it.
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,61 @@ TEST(PatchRoadTest, TheStartAfterTheDownloadReadsThePatchedTables) {
   log = e2e::RunHeadless(dir, 600, "", patch);
   e2e::ExpectInOrder(log, {"patch flow ended: code 1", "ConfigLoadOver", "开始游戏"});
   EXPECT_EQ(SavedCoins(dir / "data"), 777) << log;
+}
+
+TEST(PatchRoadTest, AForcedStartOnAFreshDataFolderDownloadsThePatchAndStartsOnIt) {
+  const fs::path dir = e2e::FreshDir("patch-now");
+  const fs::path served = e2e::MakePatch(dir, "Tolvane/data/config/SettingConfig.json", "\"initCoinNum\": 200",
+                                         "\"initCoinNum\": 777");
+  testsupport::ServerProcess server(testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
+                                    testsupport::ServerProcess::Options{served.string(),
+                                                                        (dir / "game.db").string(), {}});
+  server.Start();
+  // Headless frames run fast: enough of them for the transfers to end in real time.
+  const std::string log = e2e::RunHeadless(dir, 6000, "", "--patch " + e2e::Quote(server.Url("/patch")) + " --patch-now");
+  e2e::ExpectInOrder(log, {"PatchSystem:DownPatch下载成完成", "PatchSystem：资源流程采取V2，强制更新资源",
+                           "patch flow ended: code 1", "ConfigLoadOver", "开始游戏"});
+  EXPECT_EQ(SavedCoins(dir / "data"), 777) << log;
+  // The next forced start finds the patch in force and downloads nothing.
+  const std::string again = e2e::RunHeadless(dir, 6000, "", "--patch " + e2e::Quote(server.Url("/patch")) + " --patch-now");
+  e2e::ExpectInOrder(again, {"patch flow ended: code 1", "开始游戏"});
+  EXPECT_EQ(again.find("PatchSystem:DownPatch下载开始"), std::string::npos) << again;
+}
+
+TEST(PatchRoadTest, ABundleOnlyThePatchHostHasIsDownloadedCheckedAndPlayed) {
+  const fs::path dir = e2e::FreshDir("patch-common");
+  const std::string bin = TOLVANE_BINARY_DIR;
+  const std::string bundle = "textures/skinimgs/bg_01.jpg.pak3d";
+  // An app that ships without the first background; the next version, the
+  // build's own content, has it in the common patch.
+  fs::copy(fs::path(TOLVANE_SOURCE_DIR) / "content", dir / "app-src", fs::copy_options::recursive);
+  ASSERT_TRUE(fs::remove(dir / "app-src/Tolvane/Art/Textures/SkinImgs/bg_01.jpg.svg"));
+  e2e::Shell(e2e::Quote(bin + "/tools/packer/tolvane_packer") + " --content " + e2e::Quote((dir / "app-src").string()) +
+             " --out " + e2e::Quote((dir / "app").string()) + (TOLVANE_RELEASE_AB ? " --release" : "") + " --cache " +
+             e2e::Quote(bin + "/content-cache") + " >" + e2e::Quote((dir / "pack.txt").string()) + " 2>&1");
+  e2e::Shell(e2e::Quote(bin + "/tools/packer/tolvane_patchpack") + " --shipped " +
+             e2e::Quote((dir / "app/Android/tolvane").string()) + " --next " + e2e::Quote(bin + "/content/Android/tolvane") +
+             " --out " + e2e::Quote((dir / "served").string()) +
+             " --package com.tolvane.desktop --version-name 1.0.0 --common " + bundle + " >" +
+             e2e::Quote((dir / "patchpack.txt").string()) + " 2>&1");
+  ASSERT_NE(e2e::Slurp(dir / "patchpack.txt").find("common " + bundle), std::string::npos)
+      << e2e::Slurp(dir / "patchpack.txt");
+  testsupport::ServerProcess server(testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
+                                    testsupport::ServerProcess::Options{(dir / "served").string(),
+                                                                        (dir / "game.db").string(), {}});
+  server.Start();
+  const std::string args = "--content " + e2e::Quote((dir / "app").string()) + " --patch " +
+                           e2e::Quote(server.Url("/patch"));
+  // A forced start reads the version file and the lists first, then the background it wants comes from the host.
+  std::string log = e2e::RunHeadless(dir, 6000, "", args + " --patch-now");
+  e2e::ExpectInOrder(log, {"PatchSystem:使用Temp目录的补丁清单", "patch flow ended: code 1", "开始游戏"});
+  e2e::ExpectInOrder(log, {"remote", "FileName:[", "PatchSystem：CommonPatch Cache download file : " + bundle,
+                           "PatchCacheBundleName:" + bundle});
+  EXPECT_EQ(log.find("is not a valid asset bundle"), std::string::npos) << log;
+  // Once checked it is kept: the next start, in the background road, reads it from the device.
+  log = e2e::RunHeadless(dir, 3000, "", args);
+  EXPECT_NE(log.find("PatchCacheBundleName:" + bundle), std::string::npos) << log;
+  EXPECT_EQ(log.find("FileName:["), std::string::npos) << "nothing is downloaded again\n" << log;
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the online chapters' pictures and activity icons, the files the
 content-delivery host serves (content/Cdn/SPuzzleImgs/<n>.png and
-content/Cdn/ActivityIcons/<n>_icon.png). Each is a calm landscape of the
+content/Cdn/ActivityIcons/<n>_icon.png), and the mini-game entry's icon and
+unlock picture (content/Cdn/h5GameIcon.png, content/Cdn/h5GameUnlockImg.png). Each is a calm landscape of the
 game's water colours drawn from fixed numbers, so a run is repeatable:
 
     python3 tools/art/make_chapter_pictures.py
@@ -68,6 +69,36 @@ def icon(n, size):
     return png(size, size, pixel)
 
 
+def game_icon(size):
+    # A joystick pad on a round tile: the mini-game centre's mark.
+    def pixel(x, y):
+        u, v = x / size - 0.5, y / size - 0.5
+        d = math.hypot(u, v)
+        if d > 0.48:
+            return (255, 255, 255)
+        if d > 0.44:
+            return (70, 110, 200)
+        if abs(u) < 0.08 and abs(v) < 0.26 or abs(v) < 0.08 and abs(u) < 0.26:
+            return (255, 255, 255)
+        return mix((120, 190, 250), (70, 110, 200), d * 2)
+    return png(size, size, pixel)
+
+
+def unlock_picture(w, h):
+    # The unlock pop-up's banner: a sunrise over the water, with the icon's tile in the middle.
+    sky, far, near, water, sun = SCENES[3]
+    def pixel(x, y):
+        u, v = x / w, y / h
+        if math.hypot(x - w / 2, y - h * 0.45) < h * 0.22:
+            return (255, 255, 255) if abs(x - w / 2) < h * 0.04 or abs(y - h * 0.45) < h * 0.04 else (90, 140, 230)
+        if v > 0.75:
+            return mix(water, (255, 255, 255), 0.15 * (1 + math.sin(u * 30 + v * 50)) / 2)
+        if v > 0.6 + 0.05 * math.sin(u * 9):
+            return near
+        return mix(sun, sky, v)
+    return png(w, h, pixel)
+
+
 def main():
     os.makedirs(os.path.join(ROOT, "SPuzzleImgs"), exist_ok=True)
     os.makedirs(os.path.join(ROOT, "ActivityIcons"), exist_ok=True)
@@ -77,6 +108,10 @@ def main():
     for n in (1, 2):
         with open(os.path.join(ROOT, "ActivityIcons", "%d_icon.png" % n), "wb") as f:
             f.write(icon(n, 120))
+    with open(os.path.join(ROOT, "h5GameIcon.png"), "wb") as f:
+        f.write(game_icon(120))
+    with open(os.path.join(ROOT, "h5GameUnlockImg.png"), "wb") as f:
+        f.write(unlock_picture(480, 240))
 
 
 if __name__ == "__main__":

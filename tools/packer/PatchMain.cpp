@@ -21,6 +21,18 @@ int main(int argc, char** argv) {
     else if (a == "--base") ok = next(o.base);
     else if (a == "--package") ok = next(o.package);
     else if (a == "--version-name") ok = next(o.versionName);
+    else if (a == "--common") {
+      std::string name;
+      ok = next(name);
+      if (ok) o.common.push_back(name);
+    } else if (a == "--common-version") {
+      ok = next(version);
+      try {
+        o.commonVersion = ok ? std::stoi(version) : 0;
+      } catch (const std::exception&) {
+        ok = false;
+      }
+    }
     else if (a == "--core-version") {
       ok = next(version);
       try {
@@ -31,12 +43,14 @@ int main(int argc, char** argv) {
     } else ok = false;
     if (!ok) {
       std::cerr << "usage: tolvane_patchpack --shipped DIR --next DIR --out DIR --package NAME --version-name V\n"
-                   "                         [--core-version N (2)] [--base patch]\n";
+                   "                         [--core-version N (2)] [--base patch]\n"
+                   "                         [--common BUNDLE]... [--common-version N (1)]\n";
       return 2;
     }
   }
   const auto r = packer::MakePatch(o);
   for (const auto& e : r.errors) std::cerr << e << "\n";
   for (const auto& c : r.changed) std::cout << "patched " << c << "\n";
+  for (const auto& c : r.common) std::cout << "common " << c << "\n";
   return r.ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "tools/packer/PatchPacker.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <map>
@@ -81,8 +82,8 @@ bool Write(const fs::path& file, const std::string& text, std::vector<std::strin
 
 PatchPackResult MakePatch(const PatchPackOptions& o) {
   PatchPackResult r;
-  if (o.package.empty() || o.versionName.empty() || o.coreVersion < 1) {
-    r.errors.push_back("the package name, the version name and a core version of 1 or more are needed");
+  if (o.package.empty() || o.versionName.empty() || o.coreVersion < 1 || o.commonVersion < 1) {
+    r.errors.push_back("the package name, the version name and core and common versions of 1 or more are needed");
     return r;
   }
   std::string oldHeader, newHeader;
@@ -98,8 +99,21 @@ PatchPackResult MakePatch(const PatchPackOptions& o) {
   for (const auto& l : shipped) byName[l.name] = &l;
 
   const fs::path core = o.out / o.base / "core" / std::to_string(o.coreVersion);
+  const fs::path commonDir = o.out / o.base / "common";
   std::string list = std::to_string(o.coreVersion) + "|patch" + std::to_string(o.coreVersion) + keyFields;
+  std::string commonList = std::to_string(o.commonVersion) + "|common" + std::to_string(o.commonVersion) + keyFields;
+  std::vector<std::string> commonLeft = o.common;
   for (const auto& l : next) {
+    if (auto c = std::find(commonLeft.begin(), commonLeft.end(), l.name); c != commonLeft.end()) {
+      commonLeft.erase(c);
+      std::error_code ec;
+      fs::create_directories(commonDir, ec);
+      fs::copy_file(o.next / l.stored, commonDir / l.md5, fs::copy_options::overwrite_existing, ec);
+      if (ec) r.errors.push_back((o.next / l.stored).string() + ": " + ec.message());
+      r.common.push_back(l.name);
+      commonList += "\n" + l.name + "|" + l.md5 + "|" + l.md5 + "|" + l.size + "|" + std::to_string(o.commonVersion);
+      continue;
+    }
     auto it = byName.find(l.name);
     int version = o.coreVersion;
     if (it != byName.end() && it->second->md5 == l.md5) {
@@ -115,6 +129,7 @@ PatchPackResult MakePatch(const PatchPackOptions& o) {
     }
     list += "\n" + l.name + "|" + l.md5 + "|" + l.md5 + "|" + l.size + "|" + std::to_string(version);
   }
+  for (const auto& missing : commonLeft) r.errors.push_back(missing + ": no such bundle in the newer content");
   list += "\n";
   if (enciphered) {
     const Bytes sealed = GameFramework::Tools::XXTEAHelper::Encrypt(
@@ -122,14 +137,16 @@ PatchPackResult MakePatch(const PatchPackOptions& o) {
     list.assign(sealed.begin(), sealed.end());
   }
   Write(core / "ABFiles.txt", list, r.errors);
+  // The game reads the common list as it comes: plain text.
+  if (!o.common.empty()) Write(commonDir / "ABFiles.txt", commonList + "\n", r.errors);
   const nlohmann::json info = {{"Platform", "Android"},
                                {"AppVersion", o.versionName},
                                {"ClientVersion", o.versionName},
                                {"IsForcedUpdate", false},
                                {"CoreResVersion", o.coreVersion},
                                {"CoreResURL", "core/"},
-                               {"CommonResVersion", 0},
-                               {"CommonResURL", ""},
+                               {"CommonResVersion", o.common.empty() ? 0 : o.commonVersion},
+                               {"CommonResURL", o.common.empty() ? "" : "common/"},
                                {"AppDownloadURL", ""}};
   Write(o.out / o.base / o.package / o.versionName / "AppVersionInfo.txt", info.dump(2), r.errors);
   r.ok = r.errors.empty();

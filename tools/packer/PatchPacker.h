@@ -8,6 +8,9 @@
 // "<host>/<base>":
 //   <base>/<package>/<versionName>/AppVersionInfo.txt
 //   <base>/core/<coreVersion>/ABFiles.txt and the changed bundles' files
+//   <base>/common/ABFiles.txt and its bundles' files, when bundles are named
+//   for the common patch: those the game fetches one by one when it first
+//   needs them (the core list leaves them out).
 
 #include <filesystem>
 #include <string>
@@ -22,11 +25,14 @@ struct PatchPackOptions {
   std::string base = "patch";
   std::string package, versionName;
   int coreVersion = 2;
+  std::vector<std::string> common;  // bundle names that go into the common patch
+  int commonVersion = 1;
 };
 
 struct PatchPackResult {
   bool ok = false;
   std::vector<std::string> changed;  // bundle names that go into the patch
+  std::vector<std::string> common;   // bundle names that go into the common patch
   std::vector<std::string> errors;
 };
 

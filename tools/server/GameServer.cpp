@@ -471,6 +471,9 @@ void GameServer::Routes() {
     std::optional<fs::path> file;
     if (!root.empty()) file = ContentFile(root, req.path);
     if (!file && !pictures.empty()) file = ContentFile(pictures, LastTwoParts(req.path));
+    // The mini-game entry's two pictures lie directly in the pictures' folder.
+    if (!file && !pictures.empty() && req.path.rfind('/') != std::string::npos)
+      file = ContentFile(pictures, req.path.substr(req.path.rfind('/')));
     if (file && std::find(own.begin(), own.end(), *file) != own.end()) file.reset();
     if (!file) {
       res.status = 404;

@@ -108,7 +108,7 @@ bool PuzzlesOwner::OnlineIsOpenModel() { return OnlineALevelCtrl::I()->IsOpenMod
 bool PuzzlesOwner::OnlineIsUnlocked() { return OnlineALevelCtrl::I()->IsAlreadyUnlock(); }
 int PuzzlesOwner::OnlineEntryPhase() {
   auto* act = OnlineALevelCtrl::I();
-  if (!act->IsOpenModel() || !act->IsAlreadyUnlock()) return 0;
+  if (!act->IsOpenModel() || !act->IsAlreadyUnlock() || !act->HasPictureHost()) return 0;
   if (act->curDairlyState() == DairlyState::Pre) return 1;
   return act->curDairlyState() == DairlyState::Run && act->CurTimeDown() > 0 ? 2 : 0;
 }

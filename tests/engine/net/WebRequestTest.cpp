@@ -384,4 +384,23 @@ TEST_F(WebRequestBudgetTest, APollTakesInNoMoreThanItsBudgetAndTheBodiesStayWhol
   EXPECT_LE(most, kBudget + CURL_MAX_WRITE_SIZE);
 }
 
+TEST_F(WebRequestBudgetTest, ALocalFileLargerThanTheBudgetStillReadsWhole) {
+  // A file:// read cannot wait for the next poll: it is never held back.
+  WebRequestManager::Instance().SetPollByteBudget(32 * 1024);
+  fs::path dir = Scratch("budget file");
+  const std::string bytes(600 * 1024, 'f');
+  std::ofstream(dir / "big.bin", std::ios::binary) << bytes;
+  auto web = WebRequest::Get(server_.Url("/big"));
+  auto local = WebRequest::Get("file://" + (dir / "big.bin").string());
+  web->SendWebRequest();
+  local->SendWebRequest();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!(web->IsDone() && local->IsDone()) && std::chrono::steady_clock::now() < end)
+    WebRequestManager::Instance().WaitAndPoll(5);
+  ASSERT_TRUE(local->IsDone());
+  EXPECT_EQ(local->Result(), WebRequestResult::Success) << local->Error();
+  EXPECT_EQ(local->DownloadData().size(), bytes.size());
+  EXPECT_EQ(web->Result(), WebRequestResult::Success);
+}
+
 }  // namespace

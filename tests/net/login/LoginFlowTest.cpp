@@ -13,7 +13,13 @@
 #include "net/UserNetStart.h"
 #include "net/base/NetSettings.h"
 #include "net/login/LoginCtrl.h"
+#include "engine/render/Screen.h"
 #include "net/login/LoginOutUI.h"
+#include "ui/lang/LangModule.h"
+#include "sdk/core/root/ZanthSDKManager.h"
+#include "framework/settings/AppSetting.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Button.h"
 #include "net/login/LoginStates.h"
 #include "sdk/core/util/Util.h"
 #include "tests/net/AccountFixture.h"
@@ -252,6 +258,53 @@ TEST_F(LoginFlowTest, TheLogOffScreenCountsDownThenLogsTheAccountOff) {
 }  // namespace
 
 namespace {
+
+TEST_F(LoginFlowTest, TheLogOffScreenSpeaksThePlayersLanguageInEitherLayoutAndOffersThePrivacyPolicy) {
+  using GameFramework::ELangType;
+  struct Case {
+    ELangType lang;
+    bool portrait;
+    const char* layout;
+    std::string tips, quit;
+  };
+  const Case cases[] = {
+      {ELangType::EN, true, "LogoutUIV", "Logging off removes every game record of this account for good.", "Quit the game"},
+      {ELangType::ZH_CN, false, "LogoutUIH", "注销账号后，该账号的所有游戏数据将被删除且无法恢复。", "退出游戏"},
+  };
+  const bool wasPortrait = GameFramework::AppSetting::IsPortrait;
+  const ELangType wasLang = GameFramework::LangModule::LangTypeStatic;
+  for (const auto& c : cases) {
+    GameFramework::LangModule::LangTypeStatic = c.lang;
+    // The design shape unsaid, the screen's own decides.
+    GameFramework::AppSetting::IsPortrait = false;
+    engine::Screen::SetResolution(c.portrait ? 720 : 1280, c.portrait ? 1280 : 720);
+    LoginOutUI* screen = LoginOutUI::Create();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->gameObject().Name(), c.layout);
+    auto text = [&](const char* path) {
+      auto* t = screen->gameObject().transform().Find(path);
+      auto* label = t ? t->gameObject().GetComponent<engine::Text>() : nullptr;
+      return label ? label->text() : std::string("(none)");
+    };
+    EXPECT_EQ(text("LoginUIRoot/LogoutProtocolPanel/Tips"), c.tips);
+    EXPECT_EQ(text("LoginUIRoot/LogoutSuc/BtnQuitGame/Text"), c.quit);
+    EXPECT_EQ(screen->gameObject().transform().Find("LoginUIRoot/LogoutProtocolPanel/TipsgGroup") != nullptr,
+              !c.portrait);
+    auto* policy = screen->gameObject().transform().Find("LoginUIRoot/LogoutProtocolPanel/Btnyszc");
+    ASSERT_NE(policy, nullptr);
+    // The SDK shows the button exactly while its policy function is open.
+    auto& sdk = ZanthSDK::ZanthSDKManager::Instance();
+    for (bool open : {false, true}) {
+      sdk.SetSDKFunctionState(ZanthSDK::SDKOpenFunction::ShowPolicy, open);
+      sdk.ReshsdkFunctionBtnState(ZanthSDK::SDKOpenFunction::ShowPolicy);
+      EXPECT_EQ(policy->gameObject().activeSelf(), open);
+    }
+    EXPECT_FALSE(Logged("the layout has no")) << c.layout;
+  }
+  GameFramework::AppSetting::IsPortrait = wasPortrait;
+  engine::Screen::Reset();
+  GameFramework::LangModule::LangTypeStatic = wasLang;
+}
 
 TEST_F(LoginFlowTest, ATouristSwitchingToANewAccountIsNotBoundAndAnEmptyUserFailsTheSwitch) {
   ASSERT_TRUE(LogIn());

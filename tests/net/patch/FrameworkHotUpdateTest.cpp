@@ -131,4 +131,23 @@ TEST(FrameworkHotUpdateTest, OutsideHostModeOrOnAFailedStepTheCallbackComesOnceA
   noCallback.StartPatch(nullptr);
 }
 
+TEST(FrameworkHotUpdateTest, ASecondStartLeavesTheFirstRunToEndWithItsOwnCallback) {
+  auto pkg = std::make_shared<FakePackage>();
+  pkg->holdDownload = true;
+  PatchManager m(PatchProcess::V2, EPlayMode::HostPlayMode, pkg);
+  int first = 0, second = 0;
+  m.StartPatch([&] { ++first; });
+  auto firstDone = pkg->heldDone;
+  m.StartPatch([&] { ++second; });
+  auto secondDone = pkg->heldDone;
+  ASSERT_TRUE(firstDone && secondDone);
+  firstDone(true, "");
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  secondDone(true, "");
+  firstDone(true, "");  // a package that reports twice
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 1);
+}
+
 }  // namespace

@@ -286,6 +286,30 @@ TEST_F(PatchHostTest, APatchedVersionDownloadsVerifiesAndIsUsedAfterTheSwitch) {
   EXPECT_FALSE(Reported("下载完成"));
 }
 
+TEST_F(PatchHostTest, TheStartEventReachesItsListenersAndDestroyedMachinesEndTheFlowsQuietly) {
+  Bundle table{"data/config.pak3d", "cfg1", "tables v1"};
+  ShipApp({table});
+  Publish(2, {Bundle{"data/config.pak3d", "cfg2", "tables v2", 2}});
+  auto m = PatchManager::Create(cdn, oss, PatchProcess::V2);
+  int started = 0;
+  m->PatchUpdateStartEventHandler = [&](PatchManager& sender, const PatchUpdateStartEventArgs&) {
+    started += &sender == m.get();
+  };
+  m->ExecuteUpdateStartEvent();
+  EXPECT_EQ(started, 1);
+  int code = -1;
+  m->PatchUpdateOverEventHandler = [&](int c) { code = c; };
+  m->StartBackDownPatch();
+  ASSERT_TRUE(m->DownRunning());
+  m->DestroyAllFsm();
+  for (int i = 0; i < 120; ++i) Frame();
+  EXPECT_EQ(code, -1) << "a destroyed flow raises no end";
+  EXPECT_FALSE(fs::exists(PatchDefine::Path_TempCoreMainfestFile()));
+  m->StartBackDownPatch();
+  m->CoverPatch();
+  EXPECT_FALSE(m->DownRunning() || m->CoverRunning());
+}
+
 TEST_F(PatchHostTest, AFileOfTheWrongDigestIsRetriedThenTheListIsNotAdopted) {
   Bundle table{"data/config.pak3d", "cfg1", "tables v1"};
   ShipApp({table});

@@ -82,6 +82,37 @@ TEST(PatchPackerTest, OnlyChangedAndNewBundlesGoIntoThePatchUnderPlainNames) {
   }
 }
 
+TEST(PatchPackerTest, BundlesNamedForTheCommonPatchLeaveTheCoreListForAPlainCommonOne) {
+  const char* tmp = std::getenv("TOLVANE_TEST_TMP");
+  const fs::path root = fs::path(tmp ? tmp : "/tmp/tolvane-tools") / "patchpack" / "common";
+  fs::remove_all(root);
+  Pack(root / "old", {{{"data/config.pak3d", "data/config.pak3d", "tables v1"}}}, true);
+  Pack(root / "new", {{{"data/config.pak3d", "data/config.pak3d", "tables v2"}},
+                      {{"textures/far.png.pak3d", "textures/far.png.pak3d", "far away"}}}, true);
+  packer::PatchPackOptions o{root / "old", root / "new", root / "out", "patch", "com.tolvane", "1.0", 2};
+  o.common = {"textures/far.png.pak3d"};
+  o.commonVersion = 4;
+  const auto r = packer::MakePatch(o);
+  ASSERT_TRUE(r.ok) << (r.errors.empty() ? "" : r.errors[0]);
+  EXPECT_EQ(r.changed, (std::vector<std::string>{"data/config.pak3d"}));
+  EXPECT_EQ(r.common, (std::vector<std::string>{"textures/far.png.pak3d"}));
+  const auto info = nlohmann::json::parse(Read(root / "out/patch/com.tolvane/1.0/AppVersionInfo.txt"));
+  EXPECT_EQ(info["CommonResVersion"], 4);
+  EXPECT_EQ(info["CommonResURL"], "common/");
+  const std::string common = Read(root / "out/patch/common/ABFiles.txt");
+  EXPECT_EQ(common.substr(0, common.find('\n')), "4|common4|0|seed") << "plain, with the core list's key";
+  EXPECT_NE(common.find("textures/far.png.pak3d|" + Md5("far away") + "|" + Md5("far away") + "|8|4\n"),
+            std::string::npos);
+  EXPECT_EQ(Read(root / "out/patch/common" / Md5("far away")), "far away");
+  auto core = Read(root / "out/patch/core/2/ABFiles.txt");
+  auto plain = GameFramework::Tools::XXTEAHelper::Decrypt(std::vector<std::uint8_t>(core.begin(), core.end()),
+                                                         GameFramework::FrameworkSettings::Instance().cipherKey8);
+  EXPECT_EQ(std::string(plain.begin(), plain.end()).find("far.png"), std::string::npos);
+  // A name the newer content lacks is a mistake worth stopping for.
+  o.common = {"textures/none.pak3d"};
+  EXPECT_FALSE(packer::MakePatch(o).ok);
+}
+
 TEST(PatchPackerTest, AnEncipheredListIsReadWhateverBytesItsFirstLineHolds) {
   const char* tmp = std::getenv("TOLVANE_TEST_TMP");
   const fs::path root = fs::path(tmp ? tmp : "/tmp/tolvane-tools") / "patchpack" / "bar";

@@ -241,6 +241,7 @@ TEST_F(ServerProgramTest, OnlyTheGivenFoldersAreServedNeverTheDatabase) {
 TEST_F(ServerProgramTest, ThePicturesFolderAnswersByTheLastTwoPartsWhateverThePrefix) {
   fs::create_directories(dir_ / "pictures" / "ActivityIcons");
   std::ofstream(dir_ / "pictures" / "ActivityIcons" / "1_icon.png", std::ios::binary) << "ICON";
+  std::ofstream(dir_ / "pictures" / "h5GameIcon.png", std::ios::binary) << "H5ICON";
   server_->Stop();
   server_ = std::make_unique<testsupport::ServerProcess>(
       testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
@@ -257,6 +258,9 @@ TEST_F(ServerProgramTest, ThePicturesFolderAnswersByTheLastTwoPartsWhateverThePr
                         Case{"/ActivityIcons/1_icon.png", 200, "ICON"},
                         Case{"/SPuzzleImgs/1.png", 200, "PNGDATA"},  // the content folder comes first
                         Case{"/a/ActivityIcons/2_icon.png", 404, nullptr},
+                        // The mini-game entry's pictures lie in the folder itself.
+                        Case{"/app-3/Test/Tolvane/Android/com.x/1.0/h5GameIcon.png", 200, "H5ICON"},
+                        Case{"/app-3/Test/Tolvane/Android/com.x/1.0/h5GameUnlockImg.png", 404, nullptr},
                         Case{"/a/../secret.txt", 404, nullptr},
                         Case{"/pictures/../secret.txt", 404, nullptr}}) {
     auto r = client_->Get(c.path);

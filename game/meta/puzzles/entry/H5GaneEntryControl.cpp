@@ -14,6 +14,8 @@
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/level/LevelControl.h"
+#include "game/meta/activities/windows/ActivityLevelFactory.h"
+#include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/startup/LogicControlList.h"
 #include "sdk/core/appinfo/AppInfoManager.h"
@@ -122,6 +124,7 @@ void H5GaneEntryControl::OnInit() {
         auto* t = self->h5GameIconTex.get();
         self->sp_h5GameIcon = engine::Sprite::Create(t, {0, 0, float(t->width()), float(t->height())}, {0.5f, 0.5f});
         CLog::Log("sp_h5GameIcon成功加载完成！！!");
+        if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->RefreshH5IconShow();
       } else {
         CLog::LogByColor(engine::Color::red(), "sp_h5GameIcon加载失败！！!");
       }
@@ -146,6 +149,9 @@ void H5GaneEntryControl::OnDispose() {
   if (iconRequest_) iconRequest_->Abort();
   if (unlockImgRequest_) unlockImgRequest_->Abort();
   ResetInstance();
+  // The game-wide reset at exit runs here, in the logic module's disposal order.
+  if (ActivityLevelFactory::HasInstance()) ActivityLevelFactory::Instance().SingleClassToNull();
+  LevelControl::AllSingleClassToNull();
 }
 
 bool H5GaneEntryControl::IsOpenGuide() const { return params().isOpen; }

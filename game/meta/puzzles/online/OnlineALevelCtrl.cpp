@@ -271,8 +271,12 @@ void OnlineALevelCtrl::ResetAcitivity() {
 }
 
 void OnlineALevelCtrl::StartActivity() {
+  if (!pictureHost_) return;
   // Away from the home the entry shows the run when the home opens.
-  if (!LevelUiServices()->IsOpen("HomeMenuUI")) return;
+  auto home = OnlineLevelPuzzleUICtrl::OpenHome();
+  if (!home) return;
+  // A home held under another screen only has its entry refreshed; its pop-ups wait.
+  if (home->gameObject() && !home->gameObject()->activeInHierarchy()) return home->RefreshOnlineLevelShow(true);
   LevelHomeServices()->AddInPopUI(static_cast<PopUIType>(kStartPopUI));
   LevelHomeServices()->CheckShowPopUI();
 }
@@ -419,6 +423,13 @@ void OnlineALevelCtrl::BuildImgUrlBase() {
   using ZanthSDK::SDKToolManager;
   cdnDomain = SDKToolManager::Instance ? SDKToolManager::Instance->GetGameNewCDNDomainByTeam(ZanthSDK::TeamType::Team3)
                                        : std::string();
+  const bool hadHost = pictureHost_;
+  // The team folder stands after the domain: an unset domain leaves the path starting with "/".
+  pictureHost_ = !cdnDomain.empty() && cdnDomain.front() != '/';
+  if (!pictureHost_ && (hadHost || !noHostTold_)) {
+    noHostTold_ = true;
+    CLog::Log("OnlineLevel: no picture host is set; the online chapter activity's entry stays closed");
+  }
   const std::string package = AppInfoManager::Instance ? AppInfoManager::Instance->GetPackageName() : std::string();
   const std::string version = AppInfoManager::Instance ? AppInfoManager::Instance->GetVersionName() : std::string();
   imgUrlbase = cdnDomain + "/" + package + "/" + version + "/";

@@ -97,6 +97,9 @@ class OnlineALevelCtrl : public LimTimeALevelCtrlBase<OnlineALevelCtrl> {
   bool isHavePopActivityUI = false;
   std::string cdnDomain;
   std::string imgUrlbase;
+  // The content-delivery host answered a domain: without one no picture can come,
+  // and the activity's entry stays closed.
+  bool HasPictureHost() const { return pictureHost_; }
   std::shared_ptr<engine::Texture2D> activityIconTex;
   std::vector<TexCallBack> loadActivityIconCallBack;
 
@@ -108,6 +111,8 @@ class OnlineALevelCtrl : public LimTimeALevelCtrlBase<OnlineALevelCtrl> {
  private:
   friend class GameFramework::ControlBase<OnlineALevelCtrl>;
   OnlineALevelCtrl() = default;
+  bool pictureHost_ = false;
+  bool noHostTold_ = false;
   OnlineALevelData& Data();
   void InitConfig();
   void BuildImgUrlBase();

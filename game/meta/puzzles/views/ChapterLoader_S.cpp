@@ -1,5 +1,8 @@
 #include "game/meta/puzzles/views/ChapterLoader_S.h"
 
+#include "engine/assets/Material.h"
+#include "game/meta/puzzles/views/PuzzleClips.h"
+
 #include <cstdio>
 
 #include "engine/core/GameObject.h"
@@ -35,10 +38,15 @@ ChapterLoader_S::ChapterLoader_S(engine::Transform* page, std::shared_ptr<Chapte
     : chapterData(std::move(chapter)) {
   Index = chapterData ? chapterData->index : 0;
   MakeContainer(page, TwoDigits(Index));
-  MakePicture();
+  auto* img = MakePicture();
+  // The finished picture draws through the screens' clip masks.
+  pictureMat_ = std::make_unique<engine::Material>("Custom/DefaultUI_MaskM");
+  img->SetMaterial(pictureMat_.get());
   isHaveStartLoadSpblockItems = true;
   texKey_ = SpuzzleLevelControl::I()->LoadTex(chapterData, [img = spuzzleImg](engine::Texture2D* t) {
-    if (img && t) img->SetTexture(t);
+    if (!img || !t) return;
+    img->SetTexture(t);
+    PuzzleClips::Refresh(img->material());
   });
 }
 
@@ -58,7 +66,7 @@ void ChapterLoader_S::OnBlockSpawned(engine::GameObject* go) {
   const int shape = static_cast<size_t>(n - 1) < curUseblockType.size() ? curUseblockType[static_cast<size_t>(n - 1)] : 1;
   if (const TextureType* t = blockTexture->Shape(shape))
     block->SetData((n - 1) / side, (n - 1) % side, side, *t, chapterData);
-  if (onSelect) block->RefreshSelect(selected_);
+  if (onSelect) block->RefreshSelect(Selectable(selected_));
   if (NHomeMenuUICtrl::isOpen() || (chapterData && chapterData->isUnlock))
     block->onClick = Guarded(&ChapterLoader::ClickBlockImg);
   if (n == side * side && AfterLoadOver) AfterLoadOver();
@@ -68,7 +76,7 @@ void ChapterLoader_S::ClickBlockImg(int levelIndex) {
   if (onSelect) {
     // Pieces still to arrive take the selection when they come.
     selected_ = levelIndex;
-    for (auto& b : sPBlockItems) b->RefreshSelect(levelIndex);
+    for (auto& b : sPBlockItems) b->RefreshSelect(Selectable(levelIndex));
     onSelect(levelIndex);
     return;
   }

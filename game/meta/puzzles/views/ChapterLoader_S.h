@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/assets/Material.h"
 #include "game/meta/puzzles/collection/ChapterData_S.h"
 #include "game/meta/puzzles/views/ChapterLoader.h"
 
@@ -32,7 +33,10 @@ class ChapterLoader_S : public ChapterLoader {
   void ReleasePicture() override;
 
  private:
+  // The world-travel puzzle's pages (those with onSelect) show no selection on a locked chapter.
+  int Selectable(int index) const { return onSelect && chapterData && !chapterData->isUnlock ? -1 : index; }
   int selected_ = -1;
+  std::unique_ptr<engine::Material> pictureMat_;
 };
 
 }  // namespace Tolvane

@@ -11,6 +11,7 @@
 #include "game/meta/puzzles/diamond/DiamondPuzzleUIControl.h"
 #include "game/meta/puzzles/views/ChapterLayout.h"
 #include "game/meta/puzzles/views/LevelPuzzleUI.h"
+#include "game/meta/puzzles/views/PuzzleClips.h"
 #include "game/screens/home/HomeListPool.h"
 #include "ui/widgets/UScrollRectHor.h"
 
@@ -39,6 +40,7 @@ GameFramework::UScrollRectHor* DiamondChapterPage::Pager() {
   auto* area = area_.Get();
   auto* view = area ? area->parent() : nullptr;
   if (!view) return nullptr;
+  PuzzleClips::Attach(PuzzleClips::Diamond, &view->gameObject());
   auto* s = view->gameObject().GetComponent<GameFramework::UScrollRectHor>();
   if (s) return s;
   s = view->gameObject().AddComponent<GameFramework::UScrollRectHor>();

@@ -18,6 +18,7 @@
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/views/ChapterLayout.h"
 #include "game/meta/puzzles/views/LevelPuzzleUICtrl.h"
+#include "game/meta/puzzles/views/PuzzleClips.h"
 #include "game/screens/home/DiamondPuzzleUI.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/widgets/BgSkinView.h"
@@ -137,6 +138,7 @@ void LevelPuzzleUI::OpenLater() {
 GameFramework::UScrollRectHor* LevelPuzzleUI::Pager() {
   auto* view = Get("objPicture");
   if (!view) return nullptr;
+  PuzzleClips::Attach(PuzzleClips::Collection, view);
   auto* s = view->GetComponent<GameFramework::UScrollRectHor>();
   if (!s) {
     s = view->AddComponent<GameFramework::UScrollRectHor>();

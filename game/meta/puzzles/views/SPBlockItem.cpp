@@ -10,6 +10,7 @@
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/online/OnlineALevelCtrl.h"
 #include "game/meta/puzzles/views/LevelPuzzleUICtrl.h"
+#include "game/meta/puzzles/views/PuzzleClips.h"
 #include "game/meta/puzzles/views/TolvaneItem.h"
 #include "game/screens/home/HomeListPool.h"
 #include "ui/input/UIExtension.h"
@@ -166,6 +167,7 @@ void SPBlockItem::ApplyBlockMaterial(engine::Texture2D* picture) {
   mat->SetFloat("_EndU", win.endU);
   mat->SetFloat("_EndV", win.endV);
   block->SetMaterial(mat.get());
+  PuzzleClips::Refresh(mat.get());
   // The shader's two looks: the plain colour, or the picture window.
   block->SetTexture(pur ? nullptr : picture);
   block->SetColor(pur ? engine::Color(kPurR, kPurG, kPurB, 1) : engine::Color::white());

@@ -1,9 +1,11 @@
 #include "game/meta/puzzles/views/TolvaneItem.h"
 
+#include "engine/assets/Material.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
+#include "game/meta/puzzles/views/PuzzleClips.h"
 #include "game/screens/home/HomeListPool.h"
 
 namespace Tolvane {
@@ -17,8 +19,14 @@ void TolvaneItem::SetData(std::shared_ptr<ChapterData_S> chapter) {
   auto* ctrl = SpuzzleLevelControl::I();
   ctrl->RemoveTexCallBack(texKey_);
   engine::Ref<engine::RawImage> img(Get<engine::RawImage>("imgSpuzzle"));
+  if (img && !pictureMat_) {
+    pictureMat_ = std::make_unique<engine::Material>("Custom/DefaultUI_MaskM");
+    img->SetMaterial(pictureMat_.get());
+  }
   texKey_ = ctrl->LoadTex(chapter, [img](engine::Texture2D* t) {
-    if (img && t) img->SetTexture(t);
+    if (!img || !t) return;
+    img->SetTexture(t);
+    PuzzleClips::Refresh(img->material());
   });
   SetimgSpuzzleShow(false);
 }

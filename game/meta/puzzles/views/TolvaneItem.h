@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/assets/Material.h"
 #include "game/meta/puzzles/collection/ChapterData_S.h"
 #include "ui/core/BaseItem.h"
 
@@ -21,6 +22,7 @@ class TolvaneItem : public GameFramework::BaseItem {
  private:
   std::weak_ptr<ChapterData_S> chapter_;
   int texKey_ = 0;
+  std::unique_ptr<engine::Material> pictureMat_;
 };
 
 }  // namespace Tolvane

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Texture2D.h"
+#include "game/foundation/util/SingleClass.h"
 #include "tests/game/meta/puzzles/PuzzleTestSupport.h"
 
 namespace puzzles_test {
@@ -62,6 +63,15 @@ TEST_F(H5EntryTest, WithTheSwitchOffNothingIsDueOrSaved) {
   EXPECT_TRUE(h5().isGuiding) << "left as it was";
   h5().EnterH5GameEntry();
   EXPECT_FALSE(h5().IsUnlockH5Enter());
+}
+
+TEST_F(H5EntryTest, DisposalRunsTheGameWideResetAtExit) {
+  int resets = 0;
+  SingleClassExit::Add([&] { ++resets; });
+  h5().OnDispose();
+  EXPECT_EQ(resets, 1) << "the registered exit resets ran";
+  EXPECT_EQ(SingleClassExit::Count(), 0u);
+  EXPECT_FALSE(H5GaneEntryControl::HasInstance());
 }
 
 TEST(H5Picture, PicturesOverTheSideLimitOrNotPngAreRefused) {
