@@ -6,6 +6,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
@@ -15,6 +16,12 @@
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/foundation/services/AdServices.h"
+#include "framework/CLog.h"
+#include "framework/text/Utility.h"
+#include "game/foundation/config/LangConfigHelper.h"
+#include "game/foundation/util/LangSource.h"
+#include "game/screens/home/HomeMenuUI.h"
+#include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -37,8 +44,20 @@ TrophyChall_insertUI::TrophyChall_insertUI() {
 
 TrophyChallUI::TrophyChallUI() { UINode = GameFramework::EUINode::UITip; }
 
-std::string TrophyChall_insertUI::MonthText(int year, int month) {
+std::string TrophyChall_insertUI::NumericMonthText(int year, int month) {
   return std::to_string(year) + "." + ExtesionMethod::IntToString(month, true);
+}
+
+// The calendar's title format filled with the year and the month's own name.
+std::string TrophyChall_insertUI::MonthText(int year, int month) {
+  const std::string format = LangSource::Get("TrophyCad_T");
+  if (format.find("{0}") == std::string::npos) return NumericMonthText(year, month);
+  try {
+    return GameFramework::Utility::Text::Format(format, year, LangConfigHelper::Instance().GetMonthLang(month, false));
+  } catch (const std::exception& e) {
+    GameFramework::CLog::Error("TrophyCad_T: " + std::string(e.what()));
+    return NumericMonthText(year, month);
+  }
 }
 
 // The calendar takes the page area's place and size; the page's own
@@ -94,6 +113,10 @@ void TrophyChall_insertUI::OpenLater() {
   UIExtension::AddClick(Get<engine::Button>("btnNext"), on(&TrophyChall_insertUI::OnNextClick));
   UIExtension::AddClick(Get<engine::Button>("btnStart"), on(&TrophyChall_insertUI::OnStartClick));
   UIExtension::AddClick(Get<engine::Button>("btnStartAD"), on(&TrophyChall_insertUI::OnVideoClick));
+  if (objectList_.count("btnIntro"))
+    UIExtension::AddClick(Get<engine::Button>("btnIntro"), on(&TrophyChall_insertUI::OnIntroClick));
+  if (objectList_.count("btnTrophy"))
+    UIExtension::AddClick(Get<engine::Button>("btnTrophy"), on(&TrophyChall_insertUI::OnTrophyClick));
   RefreshChangeTab();
 }
 
@@ -117,15 +140,30 @@ void TrophyChall_insertUI::RefreshStartBtn() {
 void TrophyChall_insertUI::RefreshChangeTab() {
   auto& ctrl = TrophyChall_insertUICtrl::Instance();
   const DataInfo shown = ctrl.curShowDataInfo;
-  if (auto* t = Get<engine::Text>("texMonth")) t->SetText(MonthText(shown.year, shown.month));
+  if (auto* t = Get<engine::Text>("texData")) t->SetText(MonthText(shown.year, shown.month));
   if (auto* b = Get("btnNext")) b->SetActive(!ctrl.IsMaxMonth());
   if (auto* b = Get("btnPre")) b->SetActive(!ctrl.IsMinMonth());
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
   ctrl.LoadTrophyImg(shown.month, [weak](engine::Texture2D* tex) {
     auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock());
     if (!self || !tex) return;
-    if (auto* img = self->Get<engine::RawImage>("imgTrophy")) img->SetTexture(tex);
+    if (auto* img = self->Get<engine::RawImage>("imgTrophy")) {
+      img->SetTexture(tex);
+      engine::Color c = img->color();
+      c.a = 1;
+      img->SetColor(c);
+    }
   });
+}
+
+void TrophyChall_insertUI::OnIntroClick() {
+  PlayClick();
+  HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "TrophyChaIntroUI", {});
+}
+
+void TrophyChall_insertUI::OnTrophyClick() {
+  PlayClick();
+  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->GotoTrophyReward();
 }
 
 void TrophyChall_insertUI::OnPreClick() {
@@ -212,6 +250,12 @@ void TrophyChallUI::OnVideoStartResult(bool success) {
   started_ = true;
   CloseSelf();
   TrophyChall_insertUICtrl::Instance().StartGame();
+}
+
+void TrophyChallUI::OnTrophyClick() {
+  PlayClick();
+  CloseSelf();
+  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->GotoTrophyReward();
 }
 
 void TrophyChallUI::CloseBefore() {

@@ -28,7 +28,11 @@ class LoadSpriteCtrl;
 class CalendarDayItem : public GameFramework::BaseItem {
  public:
   void SetData(GameFramework::LocalDateTime date);
+  void Show();
   void RefreshSelect();
+  void OnClick();
+  bool InShownMonth() const;
+  bool IsAfterToday() const;
   void Recycle();
   DataInfo date;
   std::function<void()> onClick;

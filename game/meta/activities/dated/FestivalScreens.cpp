@@ -9,6 +9,7 @@
 #include "framework/services/TestResets.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/meta/activities/dated/DatedScreens.h"
@@ -168,6 +169,7 @@ void NewYearActivityUI::Awake() {
 
 void NewYearActivityUI::OpenLater() {
   BaseUI::OpenLater();
+  AdServices()->ReportAcitivityEnter(static_cast<int>(Type()));
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
   auto on = [weak](std::function<void(NewYearActivityUI&)> act) {
     return [weak, act] {
@@ -204,6 +206,8 @@ void NewYearActivityUI::TakeCard(bool doubled) {
     if (self) self->videoBusy_ = false;
     // Only a finished video doubles the card.
     if (!success) return;
+    RewardServices()->AddVideoPlayTimes();
+    SkinServices()->AddVideoPlayNum();
     if (auto* fest = Festival(type)) fest->GetCurLoadReward(true);
     if (!self) return;
     self->RefreshCardButtons();
@@ -266,6 +270,7 @@ void NewYearLvGameSucUI::Refresh() {
   auto* f = Festival(Type());
   if (!f || granted_) return;
   granted_ = true;
+  AdServices()->ReportActivitySuc(static_cast<int>(Type()));
   AdServices()->ReportActivityReward(static_cast<int>(Type()), -1);
   AdServices()->ShowBanner();
   const bool cup = f->GetIsCupLevel();
@@ -320,6 +325,7 @@ void NewYearNoticeUI::Awake() {
 
 void NewYearNoticeUI::OpenLater() {
   BaseUI::OpenLater();
+  AdServices()->ReportActivityWarmUp(static_cast<int>(Type()));
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
   auto close = [weak] {
     if (auto self = weak.lock()) {

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <any>
 
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/HomeServices.h"
 #include "game/foundation/util/UtilityWays.h"
+#include "game/screens/home/StickModelLevelUICtrl.h"
 #include "game/level/LevelControl.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
@@ -37,6 +40,14 @@ bool ScreenOpen(const std::string& className) {
 int HighestLevel() {
   auto* hub = LevelControl::I();
   return std::max(hub->CurLevelIndex(), hub->CurMaxLevelIndex());
+}
+
+bool AltHomeOpen() { return HomeServices()->NHomeMenuIsOpen(); }
+
+const std::vector<int>& AltHomeUnlockLevels() { return ConfigMgr::Instance().unlockSpuzzleList; }
+
+void RefreshAltHomeItem(int level) {
+  if (AltHomeOpen()) StickModelLevelUICtrl::Instance().UpdateLevelItemShow(level);
 }
 
 bool PausedArg(const std::vector<std::any>& args) {

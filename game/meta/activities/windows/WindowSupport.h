@@ -26,6 +26,12 @@ bool Queued(HomePopUI type);
 void ShowNext();
 bool ScreenOpen(const std::string& className);
 int HighestLevel();
+// The ball line's home is the one shown.
+bool AltHomeOpen();
+// The picture-puzzle unlock levels of the ball line (its home only).
+const std::vector<int>& AltHomeUnlockLevels();
+// A window moved: the ball list redraws the item of that level (its home only).
+void RefreshAltHomeItem(int level);
 // The pause flag of "GamePause" (true when there is no argument).
 bool PausedArg(const std::vector<std::any>& args);
 
