@@ -32,6 +32,9 @@ struct Probe {
   int results = 0;         // result screens opened
   int paid = -1;
   bool coolDownCut = false;
+  int offersOnThatHome = 0;  // offers made while the home of the cool-down's end stayed open
+  std::weak_ptr<GameFramework::BaseUI> coolDownHome;
+  int coolDownLevel = 0;
   bool wasOffer = false, wasResult = false;
   void Look() {
     if (!ActivityLevelFactory::HasInstance() || !Tolvane::LevelControl::HasInstance()) return;
@@ -45,7 +48,12 @@ struct Probe {
       unlocked = true;
     }
     const bool offer = ui->GetUI("RaceStartUI") != nullptr;
-    if (offer && !wasOffer) ++offers;
+    if (offer && !wasOffer) {
+      ++offers;
+      auto home = coolDownHome.lock();
+      if (home && home == ui->GetUI("HomeMenuUI") && Tolvane::LevelControl::I()->CurMaxLevelIndex() == coolDownLevel)
+        ++offersOnThatHome;
+    }
     wasOffer = offer;
     started = started || c.IsInActivity();
     if (c.IsInActivity() && c.playerData) score = std::max(score, c.PlayerGetNum());
@@ -69,15 +77,18 @@ struct Probe {
       c.SetLastEndTimeStamp(1);
       c.SetCulComLevelAfterCD(1000);
       coolDownCut = true;
+      coolDownHome = ui->GetUI("HomeMenuUI");
+      coolDownLevel = Tolvane::LevelControl::I()->CurMaxLevelIndex();
+      c.OnSecondTick();  // the clock's next second, while the player is still on this home
     }
   }
   void Write(const fs::path& file) const {
     std::ofstream(file) << offers << " " << started << " " << score << " " << results << " " << paid << " "
-                        << coolDownCut << "\n";
+                        << coolDownCut << " " << offersOnThatHome << "\n";
   }
   static Probe Read(const fs::path& file) {
     Probe p;
-    std::ifstream(file) >> p.offers >> p.started >> p.score >> p.results >> p.paid >> p.coolDownCut;
+    std::ifstream(file) >> p.offers >> p.started >> p.score >> p.results >> p.paid >> p.coolDownCut >> p.offersOnThatHome;
     return p;
   }
 };
@@ -103,7 +114,8 @@ TEST(ChampionshipRoad, AContestFromItsOfferToItsPaidResultAndTheNextOfferOnTheHo
   EXPECT_EQ(seen.results, 1) << "one result screen";
   EXPECT_GT(seen.paid, 0) << "the podium place was paid";
   EXPECT_TRUE(seen.coolDownCut);
-  EXPECT_EQ(seen.offers, 2) << "the first offer, and the next one on the home once the cool-down ended";
+  EXPECT_EQ(seen.offers, 2) << "the first offer, and the next one once the cool-down ended";
+  EXPECT_EQ(seen.offersOnThatHome, 1) << "the next contest was offered on the home the player stayed on";
   e2e::ExpectSavesSound(dir / "data", play.result);
 }
 
