@@ -72,10 +72,12 @@ void TrophyChall_insertUI::InsertIntoHost() {
   t.SetLocalPosition({0, 0, 0});
   t.SetLocalRotation(engine::Quaternion::identity());
   t.SetLocalScale({1, 1, 1});
+  // Stretched over the host, it keeps the host's size when the pager moves
+  // the page from its strip (three screens wide) into its one-screen slot.
   if (auto* rt = dynamic_cast<engine::RectTransform*>(&t)) {
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetAnchors({0, 0}, {1, 1});
     rt->SetAnchoredPosition({0, 0});
-    rt->SetSizeDelta({(*host)->rect().width, (*host)->rect().height});
+    rt->SetSizeDelta({0, 0});
   }
   for (int i = 0; i < (*host)->childCount(); ++i)
     if (auto& child = (*host)->GetChild(i)->gameObject(); child.Name() == "objSoon") child.SetActive(false);
