@@ -110,12 +110,18 @@ void LevelProItem::RefreshRankShow() {
   const int r = data.rank;
   if (auto* badge = Get<engine::Image>("Img_rank")) UIExtension::SetSprite(badge, PlayerRaceItem::RankSprite(r), kFlagAtlas);
   if (auto* first = Get("imgFirstFlag")) first->SetActive(r == 1);
+  ShowPlaceCoins("imgTar", "texCoinNum");
+}
+
+// Places 1 to 3 show their coins and the coin picture of the place; the others neither.
+void LevelProItem::ShowPlaceCoins(const char* iconOutlet, const char* coinsOutlet) {
+  const int r = data.rank;
   const bool paid = r >= 1 && r <= 3;
-  if (auto* icon = Get<engine::Image>("imgTar")) {
+  if (auto* icon = Get<engine::Image>(iconOutlet)) {
     if (paid) UIExtension::SetSprite(icon, rewardIconPrefix + TwoDigits(r), "RacePopUI");
     icon->gameObject().SetActive(paid);
   }
-  if (auto* t = Get<engine::Text>("texCoinNum")) {
+  if (auto* t = Get<engine::Text>(coinsOutlet)) {
     const int c = paid && r <= static_cast<int>(coins.size()) ? coins[static_cast<std::size_t>(r - 1)] : 0;
     t->SetText(std::to_string(c));
     t->gameObject().SetActive(paid);
@@ -192,16 +198,7 @@ void ChampionshipShowItem::RefreshHead() {
 void ChampionshipShowItem::RefreshRankShow() {
   const int r = data.rank;
   if (auto* pic = Get<engine::Image>("imgRank")) UIExtension::SetSprite(pic, rankSpritePrefix + std::to_string(r), kFlagAtlas);
-  const bool paid = r >= 1 && r <= 3;
-  if (auto* icon = Get<engine::Image>("imgReward")) {
-    if (paid) UIExtension::SetSprite(icon, rewardIconPrefix + TwoDigits(r), "RacePopUI");
-    icon->gameObject().SetActive(paid);
-  }
-  if (auto* t = Get<engine::Text>("texCoinValue")) {
-    const int c = paid && r <= static_cast<int>(coins.size()) ? coins[static_cast<std::size_t>(r - 1)] : 0;
-    t->SetText(std::to_string(c));
-    t->gameObject().SetActive(paid);
-  }
+  ShowPlaceCoins("imgReward", "texCoinValue");
 }
 
 void ChampionshipShowItem::RefreshPro(float value, int rank) {

@@ -53,6 +53,7 @@ class LevelProItem : public GameFramework::BaseItem {
  protected:
   // The player's row follows the head and frame skins in use until recycled.
   void FollowSkins(bool head, bool frame);
+  void ShowPlaceCoins(const char* iconOutlet, const char* coinsOutlet);
   std::string followKey_;
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

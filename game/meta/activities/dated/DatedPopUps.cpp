@@ -50,7 +50,13 @@ void TrophyChaIntroUI::MarkAnnounced() {
   TrophyChall_insertUICtrl::Instance().LoadTrophyImg(today.Month(), [weak](engine::Texture2D* tex) {
     auto self = weak.lock();
     if (!self || !tex) return;
-    if (auto* img = self->Get<engine::RawImage>("imgTrophy")) img->SetTexture(tex);
+    // The month's own trophy covers the rules' plain cup once it has come.
+    if (auto* img = self->Get<engine::RawImage>("imgTrophy")) {
+      img->SetTexture(tex);
+      engine::Color c = img->color();
+      c.a = 1;
+      img->SetColor(c);
+    }
   });
 }
 

@@ -158,7 +158,7 @@ void ChanpionshipTCtrl::StartActivity() {
 void ChanpionshipTCtrl::EndActivity(bool) {
   if (!isOpenAcitivityFunc || !playerData) return;
   Windows::Queue(playerData->raceRank <= 3 ? HomePopUI::ChampionshipSucUI : HomePopUI::ChampionshipFailUI);
-  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->CheckShowPopUI(false);
+  if (auto home = Windows::OpenHome()) home->CheckShowPopUI(false);
 }
 
 void ChanpionshipTCtrl::CheckEndActivityLevel() {
@@ -328,7 +328,7 @@ void ChanpionshipTCtrl::OnSecondTick() {
     SetCurShowTimeCount(activityTime);
     MsgDispatcher::SendMessage("RefreshChampionTShow", {});
     // A player waiting on the home is offered the new contest at once.
-    if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) {
+    if (auto home = Windows::OpenHome()) {
       home->RefreshEntries();
       home->CheckShowPopUI(false);
     }

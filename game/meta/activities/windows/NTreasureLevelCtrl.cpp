@@ -212,7 +212,7 @@ void NTreasureLevelCtrl::OpenTreasureBox() {
   d->curBoxStates[static_cast<std::size_t>(box)] = 1;
   Save();
   CLog::Log("OpenTreasureBox:" + std::to_string(box));
-  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->RefreshTreasureAnim();
+  if (auto home = Windows::OpenHome()) home->RefreshTreasureAnim();
 }
 
 void NTreasureLevelCtrl::AddShowTimeCount() {

@@ -6,6 +6,7 @@
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/util/UtilityWays.h"
+#include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
 #include "game/level/LevelControl.h"
 #include "ui/core/UIModule.h"
@@ -35,6 +36,11 @@ void ShowNext() { HomeMenuUICtrl::Instance().ShowPopUI(); }
 bool ScreenOpen(const std::string& className) {
   auto* ui = UtilityHelper::UIModule();
   return ui && ui->GetUI(className) != nullptr;
+}
+
+std::shared_ptr<UI::MainMenu::HomeMenuUI> OpenHome() {
+  auto* ui = UtilityHelper::UIModule();
+  return ui ? std::dynamic_pointer_cast<UI::MainMenu::HomeMenuUI>(ui->GetUI("HomeMenuUI")) : nullptr;
 }
 
 int HighestLevel() {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ bool Queued(HomePopUI type);
 // The home shows its next queued pop-up (when it is open).
 void ShowNext();
 bool ScreenOpen(const std::string& className);
+// The main home, when it is open.
+std::shared_ptr<UI::MainMenu::HomeMenuUI> OpenHome();
 int HighestLevel();
 // The ball line's home is the one shown.
 bool AltHomeOpen();
