@@ -21,6 +21,9 @@
 #include "game/foundation/config/LangConfigHelper.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/screens/home/HomeMenuUI.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "game/foundation/util/UtilityWays.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -108,9 +111,6 @@ void TrophyChall_insertUI::OpenLater() {
       if (auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock())) (self.get()->*act)();
     };
   };
-  // The calendar inserted in the hub's page has no close button of its own.
-  if (objectList_.count("btnExit"))
-    UIExtension::AddClick(Get<engine::Button>("btnExit"), on(&TrophyChall_insertUI::OnCloseClick));
   UIExtension::AddClick(Get<engine::Button>("btnPre"), on(&TrophyChall_insertUI::OnPreClick));
   UIExtension::AddClick(Get<engine::Button>("btnNext"), on(&TrophyChall_insertUI::OnNextClick));
   UIExtension::AddClick(Get<engine::Button>("btnStart"), on(&TrophyChall_insertUI::OnStartClick));
@@ -207,11 +207,6 @@ void TrophyChall_insertUI::OnVideoStartResult(bool success) {
   TrophyChall_insertUICtrl::Instance().StartGame();
 }
 
-void TrophyChall_insertUI::OnCloseClick() {
-  PlayClick();
-  CloseSelf();
-}
-
 void TrophyChall_insertUI::StartGuide() {
   auto* hand = objectList_.count("imgGuideHand") ? Get("imgGuideHand") : nullptr;
   if (!hand) return;
@@ -231,12 +226,48 @@ void TrophyChall_insertUI::CloseBefore() {
 
 // --- the full-screen calendar ---
 
+void TrophyChallUI::Awake() {
+  TrophyChall_insertUI::Awake();
+  if (auto* body = objectList_.count("obj") ? Get("obj") : nullptr) body->SetActive(false);
+}
+
+// The body scales in whatever the game's speed; its close button, the guide's
+// hand and the light behind the trophy start once it stands.
 void TrophyChallUI::OpenLater() {
   TrophyChall_insertUI::OpenLater();
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  auto over = [weak] {
+    if (auto self = std::static_pointer_cast<TrophyChallUI>(weak.lock())) self->OnShowAnimOver();
+  };
+  if (auto* body = objectList_.count("obj") ? Get("obj") : nullptr)
+    UtilityWays::Instance().UI_scaleShow(&body->transform(), over, true);
+  else
+    over();
+}
+
+void TrophyChallUI::OnShowAnimOver() {
+  if (shown_) return;
+  shown_ = true;
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  if (objectList_.count("btnExit"))
+    UIExtension::AddClick(Get<engine::Button>("btnExit"), [weak] {
+      auto self = std::static_pointer_cast<TrophyChallUI>(weak.lock());
+      if (!self) return;
+      PlayClick();
+      self->CloseSelf();
+    });
   auto& ctrl = TrophyChall_insertUICtrl::Instance();
-  if (!ctrl.isOpenBtnGuide) return;
-  ctrl.isOpenBtnGuide = false;
-  StartGuide();
+  if (ctrl.isOpenBtnGuide) {
+    ctrl.isOpenBtnGuide = false;
+    StartGuide();
+  }
+  if (auto* lig = objectList_.count("imgLig") ? Get("imgLig") : nullptr) {
+    lig->transform().SetLocalEulerAngles({0, 0, 0});
+    lightTween_ = engine::TweenLocalRotate(&lig->transform(), {0, 0, 360}, 10.0f)
+                      .SetEase(engine::Ease::Linear)
+                      .SetRelative(true)
+                      .SetLoops(-1, engine::LoopType::Incremental);
+  }
 }
 
 void TrophyChallUI::OnStartClick() {
@@ -261,6 +292,7 @@ void TrophyChallUI::OnTrophyClick() {
 }
 
 void TrophyChallUI::CloseBefore() {
+  lightTween_.Kill();
   TrophyChall_insertUI::CloseBefore();
   HomeMenuUICtrl::Instance().ShowPopUI();
 }

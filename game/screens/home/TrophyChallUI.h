@@ -35,7 +35,6 @@ class TrophyChall_insertUI : public GameFramework::BaseUI {
   void OnPreClick();
   void OnNextClick();
   void OnVideoClick();
-  void OnCloseClick();
   void OnIntroClick();
   void InsertIntoHost();
 
@@ -52,13 +51,20 @@ class TrophyChall_insertUI : public GameFramework::BaseUI {
 class TrophyChallUI : public TrophyChall_insertUI {
  public:
   TrophyChallUI();
+  void Awake() override;
   void OpenLater() override;
   void CloseBefore() override;
+  void OnShowAnimOver();
+  bool lightTurning() const { return lightTween_.IsActive(); }
 
  protected:
   void OnStartClick() override;
   void OnVideoStartResult(bool success) override;
   void OnTrophyClick() override;
+
+ private:
+  bool shown_ = false;
+  engine::Tween lightTween_;
 };
 
 }  // namespace Tolvane::UI::MainMenu

@@ -147,6 +147,8 @@ TEST_F(TrophyScreens, TheCalendarsRulesAndTrophyButtonsOpenTheRulesAndTheTrophyP
   auto cal = ui->GetUI<TrophyChallUI>();
   ASSERT_NE(cal, nullptr);
   EXPECT_EQ(TextOf(*cal, "texData"), "2026年12月");
+  EXPECT_TRUE(cal->Get("obj")->activeSelf()) << "the body has scaled in";
+  EXPECT_TRUE(cal->lightTurning()) << "the light behind the trophy turns once the body stands";
   Look("trophy-calendar");
   TapOutlet(*cal, "btnIntro");
   Frames(30);
