@@ -24,9 +24,12 @@
 
 namespace Tolvane::UI::MainMenu {
 
-void TrophyChallUnlockPopUI::MarkAnnounced() {
+void TrophyChallUnlockPopUI::MarkAnnounced() { AdServices()->ShowBanner(); }
+
+// Announced once the player has seen the notice stand.
+void TrophyChallUnlockPopUI::OnShowAnimOver() {
   TrophyLevelCtrl::I()->SetHavePopUnlockPopUI(true);
-  AdServices()->ShowBanner();
+  ModeUnlockPopUI::OnShowAnimOver();
 }
 
 // The first visit's guide runs alone: the queue goes on once it is done.

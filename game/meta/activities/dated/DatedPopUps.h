@@ -13,6 +13,7 @@ namespace Tolvane::UI::MainMenu {
 class TrophyChallUnlockPopUI : public ModeUnlockPopUI {
  public:
   TrophyChallUnlockPopUI() : ModeUnlockPopUI(false) {}
+  void OnShowAnimOver() override;
 
  protected:
   void MarkAnnounced() override;

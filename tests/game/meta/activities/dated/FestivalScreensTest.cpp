@@ -97,8 +97,11 @@ TEST_F(FestivalScreens, ThePageReportsTheVisitAndDoublesTheCardOnlyForAFinishedV
 TEST_F(FestivalScreens, TheNoticeReportsTheWarmUpAndTheSuccessScreenTheWinBeforeItsReward) {
   ui->Open("Tolvane.UI.MainMenu", "NewYearNoticeUI");
   Frames(30);
-  ASSERT_NE(ui->GetUI("NewYearNoticeUI"), nullptr);
+  auto notice = std::dynamic_pointer_cast<UI::MainMenu::NewYearNoticeUI>(ui->GetUI("NewYearNoticeUI"));
+  ASSERT_NE(notice, nullptr);
   EXPECT_TRUE(Reported(Event("activity_warmup")));
+  EXPECT_TRUE(notice->buttonsBound()) << "its buttons answer once the body has scaled in";
+  EXPECT_TRUE(notice->Get("obj")->activeSelf());
   ui->CloseForName("NewYearNoticeUI");
   Frames(5);
   NewYearLevelControl::I()->SetIsCupLevel(true);
