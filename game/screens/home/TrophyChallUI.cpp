@@ -145,17 +145,7 @@ void TrophyChall_insertUI::RefreshChangeTab() {
   if (auto* t = Get<engine::Text>("texData")) t->SetText(MonthText(shown.year, shown.month));
   if (auto* b = Get("btnNext")) b->SetActive(!ctrl.IsMaxMonth());
   if (auto* b = Get("btnPre")) b->SetActive(!ctrl.IsMinMonth());
-  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  ctrl.LoadTrophyImg(shown.month, [weak](engine::Texture2D* tex) {
-    auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock());
-    if (!self || !tex) return;
-    if (auto* img = self->Get<engine::RawImage>("imgTrophy")) {
-      img->SetTexture(tex);
-      engine::Color c = img->color();
-      c.a = 1;
-      img->SetColor(c);
-    }
-  });
+  ctrl.LoadTrophyInto(shown.month, weak_from_this());
 }
 
 void TrophyChall_insertUI::OnIntroClick() {

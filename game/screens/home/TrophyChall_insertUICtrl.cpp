@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
 #include "framework/services/TestResets.h"
@@ -285,6 +286,19 @@ void TrophyChall_insertUICtrl::StartGame() {
 
 void TrophyChall_insertUICtrl::LoadTrophyImg(int id, std::function<void(engine::Texture2D*)> onLoaded) {
   sprites_->SetTexture(TrophyImgPath(id), std::move(onLoaded));
+}
+
+void TrophyChall_insertUICtrl::LoadTrophyInto(int month, std::weak_ptr<GameFramework::BaseUI> screen) {
+  LoadTrophyImg(month, [screen](engine::Texture2D* tex) {
+    auto self = screen.lock();
+    if (!self || !tex) return;
+    if (auto* img = self->Get<engine::RawImage>("imgTrophy")) {
+      img->SetTexture(tex);
+      engine::Color c = img->color();
+      c.a = 1;
+      img->SetColor(c);
+    }
+  });
 }
 
 void TrophyChall_insertUICtrl::RefreshDaySelect() {

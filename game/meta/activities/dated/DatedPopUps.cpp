@@ -49,18 +49,8 @@ void TrophyChallUnlockPopUI::AfterClose() {
 
 void TrophyChaIntroUI::MarkAnnounced() {
   const auto today = UtilityWays::Instance().GetCurDataTime();
-  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  TrophyChall_insertUICtrl::Instance().LoadTrophyImg(today.Month(), [weak](engine::Texture2D* tex) {
-    auto self = weak.lock();
-    if (!self || !tex) return;
-    // The month's own trophy covers the rules' plain cup once it has come.
-    if (auto* img = self->Get<engine::RawImage>("imgTrophy")) {
-      img->SetTexture(tex);
-      engine::Color c = img->color();
-      c.a = 1;
-      img->SetColor(c);
-    }
-  });
+  // The month's own trophy covers the rules' plain cup once it has come.
+  TrophyChall_insertUICtrl::Instance().LoadTrophyInto(today.Month(), weak_from_this());
 }
 
 // Rules that ended the guide lead on to the calendar, not to the queue.
