@@ -9,6 +9,7 @@
 #include <fstream>
 #include <memory>
 
+#include "game/foundation/config/ConfigMgr.h"
 #include "game/level/LevelControl.h"
 #include "game/meta/activities/race/RaceScreens.h"
 #include "game/meta/activities/windows/ActivityLevelFactory.h"
@@ -31,6 +32,7 @@ struct Probe {
   bool clockCut = false;
   int results = 0;         // result screens opened
   int paid = -1;
+  int due = -2;  // the championship's coins of the place shown
   bool coolDownCut = false;
   int offersOnThatHome = 0;  // offers made while the home of the cool-down's end stayed open
   std::weak_ptr<GameFramework::BaseUI> coolDownHome;
@@ -71,7 +73,11 @@ struct Probe {
     const bool result = suc || ui->GetUI("RaceCompleFailUI");
     if (result && !wasResult) ++results;
     wasResult = result;
-    if (suc) paid = std::max(paid, suc->paid);
+    if (suc) {
+      paid = std::max(paid, suc->paid);
+      const auto& coins = Tolvane::ConfigMgr::Instance().settingConfig->ChampionshipReward;
+      due = suc->place >= 1 && suc->place <= static_cast<int>(coins.size()) ? coins[suc->place - 1] : -3;
+    }
     // Back on the home after the result: the cool-down's hours and levels are behind the player.
     if (!coolDownCut && results == 1 && !result && !c.IsInActivity() && ui->GetUI("HomeMenuUI") && !offer) {
       c.SetLastEndTimeStamp(1);
@@ -84,11 +90,11 @@ struct Probe {
   }
   void Write(const fs::path& file) const {
     std::ofstream(file) << offers << " " << started << " " << score << " " << results << " " << paid << " "
-                        << coolDownCut << " " << offersOnThatHome << "\n";
+                        << coolDownCut << " " << offersOnThatHome << " " << due << "\n";
   }
   static Probe Read(const fs::path& file) {
     Probe p;
-    std::ifstream(file) >> p.offers >> p.started >> p.score >> p.results >> p.paid >> p.coolDownCut >> p.offersOnThatHome;
+    std::ifstream(file) >> p.offers >> p.started >> p.score >> p.results >> p.paid >> p.coolDownCut >> p.offersOnThatHome >> p.due;
     return p;
   }
 };
@@ -113,6 +119,7 @@ TEST(ChampionshipRoad, AContestFromItsOfferToItsPaidResultAndTheNextOfferOnTheHo
   EXPECT_GT(seen.score, 0) << "levels passed while it ran scored";
   EXPECT_EQ(seen.results, 1) << "one result screen";
   EXPECT_GT(seen.paid, 0) << "the podium place was paid";
+  EXPECT_EQ(seen.paid, seen.due) << "the coins of the championship's place";
   EXPECT_TRUE(seen.coolDownCut);
   EXPECT_EQ(seen.offers, 2) << "the first offer, and the next one once the cool-down ended";
   EXPECT_EQ(seen.offersOnThatHome, 1) << "the next contest was offered on the home the player stayed on";

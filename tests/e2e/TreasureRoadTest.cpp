@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/LevelControl.h"
 #include "game/meta/activities/windows/ActivityLevelFactory.h"
+#include "game/meta/activities/windows/TreasureScreens.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/Playthrough.h"
 #include "ui/core/UIModule.h"
@@ -34,6 +35,8 @@ struct Probe {
   bool moved = false;      // the next window lies past the key level
   bool opened = false;     // the box was opened after the key was found
   bool wasRunning = false;
+  std::string faces;  // the tip's faces in the order they opened: B box found, K key found, L key lost
+  bool wasTip = false;
   std::set<std::string> texts;
   void Look() {
     if (!ActivityLevelFactory::HasInstance() || !Tolvane::LevelControl::HasInstance()) return;
@@ -46,7 +49,15 @@ struct Probe {
       box.SetEndLevelIndex(3);
       placed = true;
     }
-    announced = announced || ui->GetUI("TreasureTipUI") != nullptr;
+    auto tip = std::dynamic_pointer_cast<Tolvane::UI::MainMenu::TreasureTipUI>(ui->GetUI("TreasureTipUI"));
+    announced = announced || tip != nullptr;
+    if (tip) {
+      // The face is read from the opening arguments a little after the screen appears.
+      const char f = tip->face == Tolvane::BoxTip::BoxFind ? 'B' : tip->face == Tolvane::BoxTip::FindKey ? 'K' : 'L';
+      if (!wasTip) faces += f;
+      faces.back() = f;
+    }
+    wasTip = tip != nullptr;
     const bool running = box.IsInActivity();
     counted = counted || (running && box.CurTimeCount() > 0 && box.CurTimeCount() < box.initTimeCount);
     if (running)
@@ -58,11 +69,12 @@ struct Probe {
     wasRunning = running;
   }
   void Write(const fs::path& file) const {
-    std::ofstream(file) << announced << " " << counted << " " << homeTimes << " " << moved << " " << opened << "\n";
+    std::ofstream(file) << announced << " " << counted << " " << homeTimes << " " << moved << " " << opened << " "
+                        << (faces.empty() ? "-" : faces) << "\n";
   }
   static Probe Read(const fs::path& file) {
     Probe p;
-    std::ifstream(file) >> p.announced >> p.counted >> p.homeTimes >> p.moved >> p.opened;
+    std::ifstream(file) >> p.announced >> p.counted >> p.homeTimes >> p.moved >> p.opened >> p.faces;
     return p;
   }
 };
@@ -89,6 +101,7 @@ TEST(TreasureRoad, TheTimedBoxIsAnnouncedCountedDownFoundAndOpened) {
   EXPECT_GE(seen.homeTimes, 1) << "the home showed the box's countdown";
   EXPECT_TRUE(seen.moved) << "the next box and key were placed past the key level";
   EXPECT_TRUE(seen.opened) << "the found key opened the box";
+  EXPECT_EQ(seen.faces, "BK") << "the tip showed the box found, then the key found";
   e2e::ExpectSavesSound(dir / "data", play.result);
 }
 
