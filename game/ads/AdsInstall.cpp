@@ -85,6 +85,7 @@ class AdControlServices final : public IAdServices {
     Ad().ReportActivityReward(static_cast<ActivityLevelType>(kind), value);
   }
   void ReportActivityFail(int kind) override { Ad().ReportActivityFail(static_cast<ActivityLevelType>(kind)); }
+  void ReportActivitySuc(int kind) override { Ad().ReportActivitySuc(static_cast<ActivityLevelType>(kind)); }
   void ReportActivityUnlock(int kind) override { Ad().ReportActivityUnlock(static_cast<ActivityLevelType>(kind)); }
   void ReportActivityWarmUp(int kind) override { Ad().ReportActivityWarmUp(static_cast<ActivityLevelType>(kind)); }
   void ReportAcitivityEnter(int kind) override { Ad().ReportAcitivityEnter(static_cast<ActivityLevelType>(kind)); }

@@ -88,6 +88,8 @@ class IAdServices {
   virtual void ReportActivityReward(int kind, int value) = 0;
   // AdControl.ReportActivityFail: an activity's level was lost.
   virtual void ReportActivityFail(int kind) = 0;
+  // AdControl.ReportActivitySuc: an activity's level was won.
+  virtual void ReportActivitySuc(int kind) = 0;
   // An activity's first announcement: unlocked, and in its warm-up phase.
   virtual void ReportActivityUnlock(int kind) = 0;
   virtual void ReportActivityWarmUp(int kind) = 0;
@@ -134,6 +136,7 @@ class NoAds : public IAdServices {
   void ReportActivityCom(int kind) override;
   void ReportActivityReward(int kind, int value) override;
   void ReportActivityFail(int kind) override;
+  void ReportActivitySuc(int kind) override;
   void ReportActivityUnlock(int kind) override;
   void ReportActivityWarmUp(int kind) override;
   void ReportAcitivityEnter(int kind) override;

@@ -4,7 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "framework/UpdateManager.h"
+#include "framework/base/GameFrameworkException.h"
 #include "game/foundation/util/ExtesionMethod.h"
+#include "game/foundation/util/LangSource.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
@@ -37,7 +39,16 @@ void RaceProShowUI::Awake() {
   RaceProShowUICtrl::Instance().activityLevelType = ActivityLevelType::RaceLevel;
 }
 
+// The race's tip names the level to be first past.
+void RaceProShowUI::RefreshTip() {
+  auto* t = objectList_.count("texTip") ? Get<engine::Text>("texTip") : nullptr;
+  if (!t) return;
+  const int end = ActivityServices()->Race().endLevelIndex;
+  t->SetText(GameFramework::FormatMessage(LangSource::Get("RacePro_Tip"), std::to_string(end)));
+}
+
 void RaceProShowUI::Refresh() {
+  if (RaceProShowUICtrl::Instance().activityLevelType == ActivityLevelType::RaceLevel) RefreshTip();
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
   auto* holder = Get("objPro");
   GameFramework::UpdateManager::StartRoutine(RaceProShowUICtrl::Instance().LoadLevelProItems(

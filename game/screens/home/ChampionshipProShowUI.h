@@ -19,6 +19,7 @@ class RaceProShowUI : public GameFramework::BaseUI {
 
  protected:
   void OnCloseClick();
+  void RefreshTip();
   bool bound_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "framework/GameFrameEntry.h"
 #include "framework/UpdateManager.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/events/GlobalEventType.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/level/modes/EndgameLevelContrl.h"
@@ -73,6 +74,9 @@ HomeMenuUI::HomeMenuUI() {
     const bool on = !a.empty() && a[0].type() == typeid(bool) && std::any_cast<bool>(a[0]);
     if (auto* dot = Find("objSkinRedEff")) dot->SetActive(on);
   });
+  boxTimeHandler_ = MsgDispatcher::EventHandler::Bind(this, &HomeMenuUI::OnRefreshBoxTime);
+  champTimeHandler_ = MsgDispatcher::EventHandler::Bind(this, &HomeMenuUI::OnRefreshChampionTime);
+  endlessTimeHandler_ = MsgDispatcher::EventHandler::Bind(this, &HomeMenuUI::OnRefreshEndlessTime);
   pager_ = std::make_unique<HomeMenuPager>(*this);
   idle_ = std::make_unique<HomeIdleAttractions>(*this);
 }
@@ -81,6 +85,7 @@ HomeMenuUI::~HomeMenuUI() {
   MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
   MsgDispatcher::RemoveEventListener("RrfreshTaskRedPointShow", taskDotHandler_);
   MsgDispatcher::RemoveEventListener("RrfreshSkinRedPointShow", skinDotHandler_);
+  StopCountDowns();
 }
 
 void HomeMenuUI::ShowTaskDot(bool on) {
@@ -429,6 +434,41 @@ void HomeMenuUI::BindButtons() {
   }
   MsgDispatcher::AddEventListener("RrfreshSkinRedPointShow", skinDotHandler_);
   SkinServices()->CheckSkinUnlockRedPoint();
+  StartCountDowns();
+}
+
+// The activities tick their own count-downs and tell the open home; the daily
+// activity has no event of its own, so the home reads it once a second.
+void HomeMenuUI::StartCountDowns() {
+  constexpr int kEndlessTimeLimit = 1;
+  MsgDispatcher::AddEventListener(GlobalEventType::RefreshBoxTimeShow, boxTimeHandler_);
+  MsgDispatcher::AddEventListener(GlobalEventType::RefreshChampionTShow, champTimeHandler_);
+  if (ProcessControl::I()->endlessType() == kEndlessTimeLimit)
+    MsgDispatcher::AddEventListener(GlobalEventType::RefreshEndlessShowT, endlessTimeHandler_);
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  dailyTimer_.AddTimeCount(nullptr, nullptr, [weak] {
+    if (auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock())) self->RefreshEntryText("btnDairlyModel");
+  });
+}
+
+void HomeMenuUI::StopCountDowns() {
+  MsgDispatcher::RemoveEventListener(GlobalEventType::RefreshBoxTimeShow, boxTimeHandler_);
+  MsgDispatcher::RemoveEventListener(GlobalEventType::RefreshChampionTShow, champTimeHandler_);
+  MsgDispatcher::RemoveEventListener(GlobalEventType::RefreshEndlessShowT, endlessTimeHandler_);
+  dailyTimer_.RemoveTimeCount();
+}
+
+void HomeMenuUI::OnRefreshBoxTime(const GameFramework::ArgList&) { RefreshEntryText("btnTreasureBox"); }
+void HomeMenuUI::OnRefreshChampionTime(const GameFramework::ArgList&) { RefreshEntryText("btnChampionship"); }
+void HomeMenuUI::OnRefreshEndlessTime(const GameFramework::ArgList&) { RefreshEntryText("btnEndLessLevelModel"); }
+
+void HomeMenuUI::RefreshEntryText(const std::string& outlet) {
+  const HomeEntry* e = HomeEntryButtons::Find(outlet);
+  if (!e || e->textOutlet.empty() || !e->text) return;
+  auto* entry = Find(outlet);
+  if (!entry || !entry->activeSelf()) return;
+  if (auto* t = Find(e->textOutlet))
+    if (auto* text = t->GetComponent<engine::Text>()) text->SetText(e->text());
 }
 
 void HomeMenuUI::EnterEndless() {
@@ -798,6 +838,7 @@ void HomeMenuUI::CloseBefore() {
   MsgDispatcher::RemoveEventListener("RefreshCoinShow", coinHandler_);
   MsgDispatcher::RemoveEventListener("RrfreshTaskRedPointShow", taskDotHandler_);
   MsgDispatcher::RemoveEventListener("RrfreshSkinRedPointShow", skinDotHandler_);
+  StopCountDowns();
   BgSkinView::Unfollow("HomeMenuUI.RefreshBgSkin");
   listRoutine_.Stop();
   HomeMenuUICtrl::Instance().CloseUIBefore();

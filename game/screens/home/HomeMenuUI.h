@@ -15,6 +15,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgDispatcher.h"
+#include "game/foundation/util/NormalTimeHelper.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "ui/core/BaseUI.h"
 #include "ui/widgets/UScrollRect.h"
@@ -126,6 +127,13 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void TryOpenTryOut();
   void ShowTaskDot(bool on);
   void RefreshEntry(const HomeEntry& e);
+  void StartCountDowns();
+  void StopCountDowns();
+  void OnRefreshBoxTime(const GameFramework::ArgList& args);
+  void OnRefreshChampionTime(const GameFramework::ArgList& args);
+  void OnRefreshEndlessTime(const GameFramework::ArgList& args);
+  // An entry's count-down text anew, when the entry shows.
+  void RefreshEntryText(const std::string& outlet);
   void StartCircleGuide(const std::string& outlet, const std::string& text, engine::Vector2 hand, bool stickTip);
 
   engine::Ref<engine::Text> coinText_;
@@ -140,6 +148,10 @@ class HomeMenuUI : public GameFramework::BaseUI {
   GameFramework::MsgDispatcher::EventHandler coinHandler_;
   GameFramework::MsgDispatcher::EventHandler taskDotHandler_;
   GameFramework::MsgDispatcher::EventHandler skinDotHandler_;
+  GameFramework::MsgDispatcher::EventHandler boxTimeHandler_;
+  GameFramework::MsgDispatcher::EventHandler champTimeHandler_;
+  GameFramework::MsgDispatcher::EventHandler endlessTimeHandler_;
+  NormalTimeHelper dailyTimer_{TimeType::EverySec_Engine, false};
   std::unique_ptr<HomeMenuPager> pager_;
   std::unique_ptr<HomeIdleAttractions> idle_;
 };

@@ -16,6 +16,7 @@ using GameFramework::UIExtension;
 
 namespace {
 constexpr const char* kFlagAtlas = "CountryFlag";
+constexpr int kHeadKind = 2, kHeadFrameKind = 3;  // NewSkinConst::SkinType
 }  // namespace
 
 std::string PlayerRaceItem::RankSprite(int r) {
@@ -51,19 +52,42 @@ void PlayerRaceItem::SetData(const ChampionJoint& entry, bool player, bool shown
 }
 
 void PlayerRaceItem::RefreshInfo(const ChampionJoint& entry) {
+  if (!Get<engine::Image>("Img_country")) return;
+  DropSkinListeners();
+  isPlayer = entry.isPlayer;
+  ShowPictures(entry);
+  if (isPlayer) {
+    static int next = 0;
+    if (followKey_.empty()) followKey_ = "PlayerRaceItem." + std::to_string(++next);
+    std::weak_ptr<int> alive = alive_;
+    auto again = [this, alive] {
+      if (!alive.expired() && isPlayer) ShowPictures(info);
+    };
+    SkinServices()->AddRefreshSkinAction(kHeadKind, followKey_, again);
+    SkinServices()->AddRefreshSkinAction(kHeadFrameKind, followKey_, again);
+  }
+  if (auto* pic = Get<engine::Image>("Img_country")) pic->SetEnabled(true);
+  name = NamePart(entry.nameEntry);
+}
+
+// The player's picture and frame are the head and frame skins in use.
+void PlayerRaceItem::ShowPictures(const ChampionJoint& entry) {
   auto* pic = Get<engine::Image>("Img_country");
   if (!pic) return;
-  isPlayer = entry.isPlayer;
-  // The player's picture follows the head or flag in use.
   UIExtension::SetSprite(pic, isPlayer ? SkinServices()->RankPlayerImgName() : ImagePart(entry.nameEntry), kFlagAtlas,
                          pictureAtNativeSize);
   const bool frames = ProcessControl::I()->raceModelNeedFrame;
   if (auto* frame = Get<engine::Image>("imgFrame")) {
-    const std::string f = frames && !entry.frameName.empty() ? entry.frameName : "qyx_gkll_txksmall";
+    std::string f = frames && !entry.frameName.empty() ? entry.frameName : "qyx_gkll_txksmall";
+    if (isPlayer && frames) f = SkinServices()->RankPlayerFrameName();
     UIExtension::SetSprite(frame, f, kFlagAtlas);
   }
-  pic->SetEnabled(true);
-  name = NamePart(entry.nameEntry);
+}
+
+void PlayerRaceItem::DropSkinListeners() {
+  if (followKey_.empty()) return;
+  SkinServices()->RemoveRefreshSkinAction(kHeadKind, followKey_);
+  SkinServices()->RemoveRefreshSkinAction(kHeadFrameKind, followKey_);
 }
 
 void PlayerRaceItem::RefreshRank(int r) {
@@ -77,6 +101,9 @@ void PlayerRaceItem::RefreshRank(int r) {
   }
 }
 
-void PlayerRaceItem::Recycle() { UnSpawnHomeListItem(gameObject()); }
+void PlayerRaceItem::Recycle() {
+  DropSkinListeners();
+  UnSpawnHomeListItem(gameObject());
+}
 
 }  // namespace Tolvane

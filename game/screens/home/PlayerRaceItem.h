@@ -3,6 +3,7 @@
 // place badge. The home's race track holds one per participant; the race
 // offer's large rows are built on it.
 
+#include <memory>
 #include <string>
 
 #include "game/foundation/services/ActivityRecords.h"
@@ -27,6 +28,8 @@ class PlayerRaceItem : public GameFramework::BaseItem {
   virtual void SetData(const ChampionJoint& entry, bool isPlayer, bool showRank, int rollCount);
   virtual void RefreshInfo(const ChampionJoint& entry);
   void RefreshRank(int r);
+  // Stops following the head and frame skins.
+  virtual void DropSkinListeners();
   // Gives the object back to the pool.
   virtual void Recycle();
 
@@ -40,6 +43,11 @@ class PlayerRaceItem : public GameFramework::BaseItem {
   // The plain row shows its picture at the sprite's own size; a row whose
   // pictures fill a clipping window keeps their layout size and anchors.
   bool pictureAtNativeSize = true;
+
+ private:
+  void ShowPictures(const ChampionJoint& entry);
+  std::string followKey_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace Tolvane

@@ -22,7 +22,9 @@ namespace Tolvane {
 using GameFramework::UIExtension;
 
 namespace {
-constexpr const char* kRowPath = "ui/MainMenu/items/LevelProItem";
+constexpr const char* kRowPath = "ui/mainmenu/items/LevelProItem";
+constexpr const char* kChampionRowPath = "ui/mainmenu/items/ChampionshipShowItem";
+constexpr int kHeadKind = 2, kHeadFrameKind = 3;  // NewSkinConst::SkinType
 constexpr const char* kFlagAtlas = "CountryFlag";
 
 RaceProShowUICtrl*& Slot() {
@@ -51,11 +53,28 @@ void LevelProItem::SetData(const LevelProItemData& d, bool player) {
   data = d;
   isPlayer = player;
   ShowData();
+  if (!isPlayer) return;
+  RefreshHead();
+  RefreshFrame();
+  FollowSkins(true, true);
+}
+
+void LevelProItem::FollowSkins(bool head, bool frame) {
+  static int next = 0;
+  if (followKey_.empty()) followKey_ = "LevelProItem." + std::to_string(++next);
+  std::weak_ptr<int> alive = alive_;
+  if (head)
+    SkinServices()->AddRefreshSkinAction(kHeadKind, followKey_, [this, alive] {
+      if (!alive.expired()) RefreshHead();
+    });
+  if (frame)
+    SkinServices()->AddRefreshSkinAction(kHeadFrameKind, followKey_, [this, alive] {
+      if (!alive.expired()) RefreshFrame();
+    });
 }
 
 void LevelProItem::ShowData() {
-  if (auto* pic = Get<engine::Image>("Img_country"))
-    UIExtension::SetSprite(pic, isPlayer ? SkinServices()->RankPlayerImgName() : data.nameKey, kFlagAtlas, true);
+  if (auto* pic = Get<engine::Image>("Img_country")) UIExtension::SetSprite(pic, data.nameKey, kFlagAtlas, true);
   if (auto* t = Get<engine::Text>("texName")) t->SetText(data.name.empty() ? LangSource::Get(data.nameKey) : data.name);
   if (auto* me = Get("imgNameFlag")) me->SetActive(isPlayer);
   if (auto* me = Get("imgPlayer")) me->SetActive(isPlayer);
@@ -71,16 +90,38 @@ void LevelProItem::ShowData() {
   RefreshPro(data.proRatio, data.rank);
 }
 
+void LevelProItem::RefreshHead() {
+  if (auto* pic = Get<engine::Image>("Img_country"))
+    UIExtension::SetSprite(pic, SkinServices()->RankPlayerImgName(), kFlagAtlas, true);
+}
+
+void LevelProItem::RefreshFrame() {
+  if (!isPlayer || !ProcessControl::I()->raceModelNeedFrame) return;
+  if (auto* frame = Get<engine::Image>("imgFrame")) {
+    UIExtension::SetSprite(frame, SkinServices()->RankPlayerFrameName(), kFlagAtlas);
+    if (auto* rt = RectOf(&frame->gameObject())) {
+      rt->SetSizeDelta({100, 100});
+      rt->SetAnchoredPosition({-6, 0});
+    }
+  }
+}
+
 void LevelProItem::RefreshRankShow() {
   const int r = data.rank;
   if (auto* badge = Get<engine::Image>("Img_rank")) UIExtension::SetSprite(badge, PlayerRaceItem::RankSprite(r), kFlagAtlas);
   if (auto* first = Get("imgFirstFlag")) first->SetActive(r == 1);
+  ShowPlaceCoins("imgTar", "texCoinNum");
+}
+
+// Places 1 to 3 show their coins and the coin picture of the place; the others neither.
+void LevelProItem::ShowPlaceCoins(const char* iconOutlet, const char* coinsOutlet) {
+  const int r = data.rank;
   const bool paid = r >= 1 && r <= 3;
-  if (auto* icon = Get<engine::Image>("imgTar")) {
+  if (auto* icon = Get<engine::Image>(iconOutlet)) {
     if (paid) UIExtension::SetSprite(icon, rewardIconPrefix + TwoDigits(r), "RacePopUI");
     icon->gameObject().SetActive(paid);
   }
-  if (auto* t = Get<engine::Text>("texCoinNum")) {
+  if (auto* t = Get<engine::Text>(coinsOutlet)) {
     const int c = paid && r <= static_cast<int>(coins.size()) ? coins[static_cast<std::size_t>(r - 1)] : 0;
     t->SetText(std::to_string(c));
     t->gameObject().SetActive(paid);
@@ -114,7 +155,58 @@ void LevelProItem::RefreshPro(float value, int rank) {
   }
 }
 
-void LevelProItem::Recycle() { UnSpawnHomeListItem(gameObject()); }
+void LevelProItem::Recycle() {
+  if (!followKey_.empty()) {
+    SkinServices()->RemoveRefreshSkinAction(kHeadKind, followKey_);
+    SkinServices()->RemoveRefreshSkinAction(kHeadFrameKind, followKey_);
+    followKey_.clear();
+  }
+  UnSpawnHomeListItem(gameObject());
+}
+
+// --- championship row
+
+void ChampionshipShowItem::InitializeComponent() { UtilityHelper::ChangeFont(gameObject()); }
+
+void ChampionshipShowItem::SetData(const LevelProItemData& d, bool player) {
+  LevelProItem::SetData(d, player);
+  if (!player) SetFrame(ConfigMgr::Instance().GetAIRandomHeadFrameName());
+}
+
+// The championship shows every player's frame; the player's follows its skin.
+void ChampionshipShowItem::RefreshFrame() {
+  if (isPlayer) SetFrame(SkinServices()->RankPlayerFrameName());
+}
+
+void ChampionshipShowItem::SetFrame(const std::string& name) {
+  if (auto* frame = Get<engine::Image>("imgFrame"); frame && !name.empty())
+    UIExtension::SetSprite(frame, name, kFlagAtlas);
+}
+
+void ChampionshipShowItem::ShowData() {
+  if (auto* head = Get<engine::Image>("imgHead")) UIExtension::SetSprite(head, data.nameKey, kFlagAtlas);
+  if (auto* t = Get<engine::Text>("texName")) t->SetText(data.name.empty() ? LangSource::Get(data.nameKey) : data.name);
+  if (auto* bg = Get<engine::Image>("imgBg")) UIExtension::SetSprite(bg, isPlayer ? bgPlayer : bgOther, kFlagAtlas);
+  RefreshPro(data.proRatio, data.rank);
+}
+
+void ChampionshipShowItem::RefreshHead() {
+  if (auto* head = Get<engine::Image>("imgHead"))
+    UIExtension::SetSprite(head, SkinServices()->RankPlayerImgName(), kFlagAtlas);
+}
+
+void ChampionshipShowItem::RefreshRankShow() {
+  const int r = data.rank;
+  if (auto* pic = Get<engine::Image>("imgRank")) UIExtension::SetSprite(pic, rankSpritePrefix + std::to_string(r), kFlagAtlas);
+  ShowPlaceCoins("imgReward", "texCoinValue");
+}
+
+void ChampionshipShowItem::RefreshPro(float value, int rank) {
+  data.rank = rank;
+  RefreshRankShow();
+  data.proRatio = value;
+  if (auto* t = Get<engine::Text>("texValue")) t->SetText(std::to_string(static_cast<int>(value)));
+}
 
 // --- controller
 
@@ -172,7 +264,7 @@ engine::Routine RaceProShowUICtrl::LoadLevelProItems(engine::RectTransform* pare
   const int want = static_cast<int>(records.size());
   answered_ = 0;
   for (const auto& r : records) {
-    SpawnHomeListItem(kRowPath, [r](engine::GameObject* go) { Instance().OnRowSpawned(go, r); });
+    SpawnHomeListItem(Race() ? kRowPath : kChampionRowPath, [r](engine::GameObject* go) { Instance().OnRowSpawned(go, r); });
     co_await engine::NextFrame();
     if (!parent_) co_return;
   }
@@ -190,8 +282,8 @@ void RaceProShowUICtrl::OnRowSpawned(engine::GameObject* go, LevelProItemData da
   }
   go->transform().SetParent(parent_.Get(), false);
   go->transform().SetLocalScale({1, 1, 1});
-  auto row = std::make_unique<LevelProItem>();
-  row->championship = !Race();
+  std::unique_ptr<LevelProItem> row =
+      Race() ? std::make_unique<LevelProItem>() : std::make_unique<ChampionshipShowItem>();
   row->scoreMax = scoreMax_;
   if (const SettingConfig* s = ConfigMgr::Instance().settingConfig.get())
     row->coins = Race() ? s->raceReward : s->ChampionshipReward;

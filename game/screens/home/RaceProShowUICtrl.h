@@ -34,10 +34,12 @@ class LevelProItem : public GameFramework::BaseItem {
   static constexpr const char* rewardIconPrefix = "qyx_gkjs_jingb";
 
   void InitializeComponent() override;
-  void SetData(const LevelProItemData& data, bool isPlayer);
-  void ShowData();
-  void RefreshRankShow();
-  void RefreshPro(float value, int rank);
+  virtual void RefreshFrame();
+  virtual void ShowData();
+  virtual void SetData(const LevelProItemData& data, bool isPlayer);
+  virtual void RefreshHead();
+  virtual void RefreshRankShow();
+  virtual void RefreshPro(float value, int rank);
   void Recycle();
 
   LevelProItemData data;
@@ -47,6 +49,33 @@ class LevelProItem : public GameFramework::BaseItem {
   bool championship = false;
   float scoreMax = 1;
   std::vector<int> coins;  // the coins of places 1 to 3
+
+ protected:
+  // The player's row follows the head and frame skins in use until recycled.
+  void FollowSkins(bool head, bool frame);
+  void ShowPlaceCoins(const char* iconOutlet, const char* coinsOutlet);
+  std::string followKey_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+};
+
+// A championship row: its own background for the player, the place picture,
+// head and frame, the score and the coins of places 1 to 3.
+class ChampionshipShowItem : public LevelProItem {
+ public:
+  static constexpr const char* bgOther = "qyx_phb_nd1";
+  static constexpr const char* bgPlayer = "qyx_phb_nd2";
+  static constexpr const char* rankSpritePrefix = "qyx_jbs_tx";
+
+  void InitializeComponent() override;
+  void RefreshFrame() override;
+  void ShowData() override;
+  void SetData(const LevelProItemData& data, bool isPlayer) override;
+  void RefreshHead() override;
+  void RefreshRankShow() override;
+  void RefreshPro(float value, int rank) override;
+
+ private:
+  void SetFrame(const std::string& name);
 };
 
 class RaceProShowUICtrl {

@@ -6,6 +6,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
@@ -16,6 +17,15 @@
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/level/LevelVideoBtn.h"
 #include "game/foundation/services/AdServices.h"
+#include "framework/CLog.h"
+#include "framework/text/Utility.h"
+#include "game/foundation/config/LangConfigHelper.h"
+#include "game/foundation/util/LangSource.h"
+#include "game/screens/home/HomeMenuUI.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "game/foundation/util/UtilityWays.h"
+#include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
 
@@ -38,8 +48,20 @@ TrophyChall_insertUI::TrophyChall_insertUI() {
 
 TrophyChallUI::TrophyChallUI() { UINode = GameFramework::EUINode::UITip; }
 
-std::string TrophyChall_insertUI::MonthText(int year, int month) {
+std::string TrophyChall_insertUI::NumericMonthText(int year, int month) {
   return std::to_string(year) + "." + ExtesionMethod::IntToString(month, true);
+}
+
+// The calendar's title format filled with the year and the month's own name.
+std::string TrophyChall_insertUI::MonthText(int year, int month) {
+  const std::string format = LangSource::Get("TrophyCad_T");
+  if (format.find("{0}") == std::string::npos) return NumericMonthText(year, month);
+  try {
+    return GameFramework::Utility::Text::Format(format, year, LangConfigHelper::Instance().GetMonthLang(month, false));
+  } catch (const std::exception& e) {
+    GameFramework::CLog::Error("TrophyCad_T: " + std::string(e.what()));
+    return NumericMonthText(year, month);
+  }
 }
 
 // The calendar takes the page area's place and size; the page's own
@@ -54,10 +76,12 @@ void TrophyChall_insertUI::InsertIntoHost() {
   t.SetLocalPosition({0, 0, 0});
   t.SetLocalRotation(engine::Quaternion::identity());
   t.SetLocalScale({1, 1, 1});
+  // Stretched over the host, it keeps the host's size when the pager moves
+  // the page from its strip (three screens wide) into its one-screen slot.
   if (auto* rt = dynamic_cast<engine::RectTransform*>(&t)) {
-    rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    rt->SetAnchors({0, 0}, {1, 1});
     rt->SetAnchoredPosition({0, 0});
-    rt->SetSizeDelta({(*host)->rect().width, (*host)->rect().height});
+    rt->SetSizeDelta({0, 0});
   }
   for (int i = 0; i < (*host)->childCount(); ++i)
     if (auto& child = (*host)->GetChild(i)->gameObject(); child.Name() == "objSoon") child.SetActive(false);
@@ -88,9 +112,6 @@ void TrophyChall_insertUI::OpenLater() {
       if (auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock())) (self.get()->*act)();
     };
   };
-  // The calendar inserted in the hub's page has no close button of its own.
-  if (objectList_.count("btnExit"))
-    UIExtension::AddClick(Get<engine::Button>("btnExit"), on(&TrophyChall_insertUI::OnCloseClick));
   UIExtension::AddClick(Get<engine::Button>("btnPre"), on(&TrophyChall_insertUI::OnPreClick));
   UIExtension::AddClick(Get<engine::Button>("btnNext"), on(&TrophyChall_insertUI::OnNextClick));
   UIExtension::AddClick(Get<engine::Button>("btnStart"), on(&TrophyChall_insertUI::OnStartClick));
@@ -106,6 +127,10 @@ void TrophyChall_insertUI::OpenLater() {
         self->videoBusy_ = false;
         self->OnVideoStartResult(success);
       });
+  if (objectList_.count("btnIntro"))
+    UIExtension::AddClick(Get<engine::Button>("btnIntro"), on(&TrophyChall_insertUI::OnIntroClick));
+  if (objectList_.count("btnTrophy"))
+    UIExtension::AddClick(Get<engine::Button>("btnTrophy"), on(&TrophyChall_insertUI::OnTrophyClick));
   RefreshChangeTab();
 }
 
@@ -129,15 +154,20 @@ void TrophyChall_insertUI::RefreshStartBtn() {
 void TrophyChall_insertUI::RefreshChangeTab() {
   auto& ctrl = TrophyChall_insertUICtrl::Instance();
   const DataInfo shown = ctrl.curShowDataInfo;
-  if (auto* t = Get<engine::Text>("texMonth")) t->SetText(MonthText(shown.year, shown.month));
+  if (auto* t = Get<engine::Text>("texData")) t->SetText(MonthText(shown.year, shown.month));
   if (auto* b = Get("btnNext")) b->SetActive(!ctrl.IsMaxMonth());
   if (auto* b = Get("btnPre")) b->SetActive(!ctrl.IsMinMonth());
-  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  ctrl.LoadTrophyImg(shown.month, [weak](engine::Texture2D* tex) {
-    auto self = std::static_pointer_cast<TrophyChall_insertUI>(weak.lock());
-    if (!self || !tex) return;
-    if (auto* img = self->Get<engine::RawImage>("imgTrophy")) img->SetTexture(tex);
-  });
+  ctrl.LoadTrophyInto(shown.month, weak_from_this());
+}
+
+void TrophyChall_insertUI::OnIntroClick() {
+  PlayClick();
+  HomeServices()->OpenHomeScreen("Tolvane.UI.MainMenu", "TrophyChaIntroUI", {});
+}
+
+void TrophyChall_insertUI::OnTrophyClick() {
+  PlayClick();
+  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->GotoTrophyReward();
 }
 
 void TrophyChall_insertUI::OnPreClick() {
@@ -172,11 +202,6 @@ void TrophyChall_insertUI::OnVideoStartResult(bool success) {
   TrophyChall_insertUICtrl::Instance().StartGame();
 }
 
-void TrophyChall_insertUI::OnCloseClick() {
-  PlayClick();
-  CloseSelf();
-}
-
 void TrophyChall_insertUI::StartGuide() {
   auto* hand = objectList_.count("imgGuideHand") ? Get("imgGuideHand") : nullptr;
   if (!hand) return;
@@ -196,12 +221,48 @@ void TrophyChall_insertUI::CloseBefore() {
 
 // --- the full-screen calendar ---
 
+void TrophyChallUI::Awake() {
+  TrophyChall_insertUI::Awake();
+  if (auto* body = objectList_.count("obj") ? Get("obj") : nullptr) body->SetActive(false);
+}
+
+// The body scales in whatever the game's speed; its close button, the guide's
+// hand and the light behind the trophy start once it stands.
 void TrophyChallUI::OpenLater() {
   TrophyChall_insertUI::OpenLater();
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  auto over = [weak] {
+    if (auto self = std::static_pointer_cast<TrophyChallUI>(weak.lock())) self->OnShowAnimOver();
+  };
+  if (auto* body = objectList_.count("obj") ? Get("obj") : nullptr)
+    UtilityWays::Instance().UI_scaleShow(&body->transform(), over, true);
+  else
+    over();
+}
+
+void TrophyChallUI::OnShowAnimOver() {
+  if (shown_) return;
+  shown_ = true;
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  if (objectList_.count("btnExit"))
+    UIExtension::AddClick(Get<engine::Button>("btnExit"), [weak] {
+      auto self = std::static_pointer_cast<TrophyChallUI>(weak.lock());
+      if (!self) return;
+      PlayClick();
+      self->CloseSelf();
+    });
   auto& ctrl = TrophyChall_insertUICtrl::Instance();
-  if (!ctrl.isOpenBtnGuide) return;
-  ctrl.isOpenBtnGuide = false;
-  StartGuide();
+  if (ctrl.isOpenBtnGuide) {
+    ctrl.isOpenBtnGuide = false;
+    StartGuide();
+  }
+  if (auto* lig = objectList_.count("imgLig") ? Get("imgLig") : nullptr) {
+    lig->transform().SetLocalEulerAngles({0, 0, 0});
+    lightTween_ = engine::TweenLocalRotate(&lig->transform(), {0, 0, 360}, 10.0f)
+                      .SetEase(engine::Ease::Linear)
+                      .SetRelative(true)
+                      .SetLoops(-1, engine::LoopType::Incremental);
+  }
 }
 
 void TrophyChallUI::OnStartClick() {
@@ -219,7 +280,14 @@ void TrophyChallUI::OnVideoStartResult(bool success) {
   TrophyChall_insertUICtrl::Instance().StartGame();
 }
 
+void TrophyChallUI::OnTrophyClick() {
+  PlayClick();
+  CloseSelf();
+  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->GotoTrophyReward();
+}
+
 void TrophyChallUI::CloseBefore() {
+  lightTween_.Kill();
   TrophyChall_insertUI::CloseBefore();
   HomeMenuUICtrl::Instance().ShowPopUI();
 }

@@ -26,18 +26,22 @@ class TrophyChall_insertUI : public GameFramework::BaseUI {
   // The first-time guide's last step: the hand pulses on the start button.
   void StartGuide();
   bool guideShown() const { return handTween_.IsActive(); }
+  // The month title: the localised calendar format with the year and the month's name.
   static std::string MonthText(int year, int month);
+  // "2026.11": the title when the language table gives no format.
+  static std::string NumericMonthText(int year, int month);
 
  private:
   void OnPreClick();
   void OnNextClick();
   void OnVideoClick();
-  void OnCloseClick();
+  void OnIntroClick();
   void InsertIntoHost();
 
  protected:
   virtual void OnStartClick();
   virtual void OnVideoStartResult(bool success);
+  virtual void OnTrophyClick();
   bool videoBusy_ = false;
   bool started_ = false;
   engine::Tween handTween_;
@@ -47,12 +51,20 @@ class TrophyChall_insertUI : public GameFramework::BaseUI {
 class TrophyChallUI : public TrophyChall_insertUI {
  public:
   TrophyChallUI();
+  void Awake() override;
   void OpenLater() override;
   void CloseBefore() override;
+  void OnShowAnimOver();
+  bool lightTurning() const { return lightTween_.IsActive(); }
 
  protected:
   void OnStartClick() override;
   void OnVideoStartResult(bool success) override;
+  void OnTrophyClick() override;
+
+ private:
+  bool shown_ = false;
+  engine::Tween lightTween_;
 };
 
 }  // namespace Tolvane::UI::MainMenu

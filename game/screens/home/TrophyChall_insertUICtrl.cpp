@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
 #include "framework/services/TestResets.h"
@@ -44,30 +45,83 @@ int DaysIn(int year, int month) {
 
 // --- day cell ---
 
+namespace {
+void SetFlag(CalendarDayItem& cell, const char* name, bool on) {
+  if (auto* g = cell.Get<engine::Graphic>(name)) {
+    engine::Color c = g->color();
+    c.a = on ? 1.0f : 0.0f;
+    g->SetColor(c);
+    g->gameObject().SetActive(on);
+  }
+}
+
+void SetTextAlpha(engine::Text* t, float a) {
+  engine::Color c = t->color();
+  c.a = a;
+  t->SetColor(c);
+}
+}  // namespace
+
+bool CalendarDayItem::InShownMonth() const {
+  const auto& shown = TrophyChall_insertUICtrl::Instance().curShowDataInfo;
+  return date.year == shown.year && date.month == shown.month;
+}
+
+bool CalendarDayItem::IsAfterToday() const { return Key(date) > Key(Today()); }
+
 void CalendarDayItem::SetData(LocalDateTime d) {
   date = InfoOf(d);
-  if (auto* t = Get<engine::Text>("texDay")) t->SetText(std::to_string(date.day));
-  UIExtension::AddClick(gameObject(), [this] {
-    // A day to come cannot be picked.
-    if (Key(date) > Key(Today())) return;
-    auto& ctrl = TrophyChall_insertUICtrl::Instance();
-    ctrl.curSelectDataInfo = date;
-    ActivityServices()->TrophySetCurSelectData(date);
-    if (onClick) onClick();
-  });
+  UIExtension::AddClick(gameObject(), [this] { OnClick(); });
+  Show();
+}
+
+// Days of the neighbouring months fill the grid unseen; days to come are
+// greyed; only the shown month up to today carries flags.
+void CalendarDayItem::Show() {
+  auto* t = Get<engine::Text>("texDay");
+  if (t) t->SetText(std::to_string(date.day));
+  if (!InShownMonth() || IsAfterToday()) {
+    if (t) {
+      if (InShownMonth())
+        t->SetColor(TrophyChall_insertUICtrl::otherMonthCol);
+      else
+        SetTextAlpha(t, 0);
+    }
+    for (const char* flag : {"imgSelectFlg", "imgCurDataFlg", "imgComFlg"}) SetFlag(*this, flag, false);
+    return;
+  }
+  if (t) SetTextAlpha(t, 1);
   RefreshSelect();
 }
 
+void CalendarDayItem::OnClick() {
+  const bool inMonth = InShownMonth();
+  const bool upToToday = !IsAfterToday();
+  GameFramework::CLog::Log("self_Click:" + std::string(inMonth ? "True" : "False") + ":" +
+                           (upToToday ? "True" : "False"));
+  if (!inMonth || !upToToday) return;
+  auto& ctrl = TrophyChall_insertUICtrl::Instance();
+  ctrl.curSelectDataInfo = date;
+  ActivityServices()->TrophySetCurSelectData(date);
+  if (onClick) onClick();
+}
+
 void CalendarDayItem::RefreshSelect() {
+  if (!InShownMonth() || IsAfterToday()) return;
   const auto& ctrl = TrophyChall_insertUICtrl::Instance();
   const bool picked = date == ctrl.curSelectDataInfo;
-  const bool inMonth = date.year == ctrl.curShowDataInfo.year && date.month == ctrl.curShowDataInfo.month;
-  if (auto* t = Get<engine::Text>("texDay"))
-    t->SetColor(picked    ? TrophyChall_insertUICtrl::selectCol
-                : inMonth ? TrophyChall_insertUICtrl::curMonthCol
-                          : TrophyChall_insertUICtrl::otherMonthCol);
-  if (auto* sel = Get("imgSelect")) sel->SetActive(picked);
-  if (auto* com = Get("imgCom")) com->SetActive(inMonth && ActivityServices()->TrophyIsComData(date));
+  SetFlag(*this, "imgCurDataFlg", date == Today());
+  SetFlag(*this, "imgSelectFlg", picked);
+  SetFlag(*this, "imgComFlg", ActivityServices()->TrophyIsComData(date));
+  auto* t = Get<engine::Text>("texDay");
+  if (t) t->SetColor(picked ? TrophyChall_insertUICtrl::selectCol : TrophyChall_insertUICtrl::curMonthCol);
+  // The picked disc lies under its number; a won day's tick lies on top.
+  if (picked) {
+    if (auto* sel = Get("imgSelectFlg")) sel->transform().SetAsLastSibling();
+    if (t) t->gameObject().transform().SetAsLastSibling();
+  } else if (auto* com = Get("imgComFlg")) {
+    com->transform().SetAsLastSibling();
+  }
 }
 
 void CalendarDayItem::Recycle() {
@@ -232,6 +286,19 @@ void TrophyChall_insertUICtrl::StartGame() {
 
 void TrophyChall_insertUICtrl::LoadTrophyImg(int id, std::function<void(engine::Texture2D*)> onLoaded) {
   sprites_->SetTexture(TrophyImgPath(id), std::move(onLoaded));
+}
+
+void TrophyChall_insertUICtrl::LoadTrophyInto(int month, std::weak_ptr<GameFramework::BaseUI> screen) {
+  LoadTrophyImg(month, [screen](engine::Texture2D* tex) {
+    auto self = screen.lock();
+    if (!self || !tex) return;
+    if (auto* img = self->Get<engine::RawImage>("imgTrophy")) {
+      img->SetTexture(tex);
+      engine::Color c = img->color();
+      c.a = 1;
+      img->SetColor(c);
+    }
+  });
 }
 
 void TrophyChall_insertUICtrl::RefreshDaySelect() {

@@ -14,6 +14,7 @@
 #include "framework/LocalClock.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "ui/core/BaseItem.h"
+#include "ui/core/BaseUI.h"
 #include "ui/widgets/AutoLayouts.h"
 
 namespace engine {
@@ -28,7 +29,11 @@ class LoadSpriteCtrl;
 class CalendarDayItem : public GameFramework::BaseItem {
  public:
   void SetData(GameFramework::LocalDateTime date);
+  void Show();
   void RefreshSelect();
+  void OnClick();
+  bool InShownMonth() const;
+  bool IsAfterToday() const;
   void Recycle();
   DataInfo date;
   std::function<void()> onClick;
@@ -55,6 +60,8 @@ class TrophyChall_insertUICtrl {
   bool CurSelIsUnlockLevel() const;
   void StartGame();
   void LoadTrophyImg(int id, std::function<void(engine::Texture2D*)> onLoaded);
+  // A month's trophy into the screen's "imgTrophy", shown (alpha 1) once it has come.
+  void LoadTrophyInto(int month, std::weak_ptr<GameFramework::BaseUI> screen);
   void CloseBefore();
   void RefreshDaySelect();
   std::shared_ptr<UI::MainMenu::TrophyChall_insertUI> trophyChall_InsertUI() const;

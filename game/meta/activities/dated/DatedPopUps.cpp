@@ -10,6 +10,8 @@
 #include "game/meta/activities/dated/DragonYearActivity.h"
 #include "game/meta/activities/dated/TrophyLevelCtrl.h"
 #include "game/meta/activities/dated/DatedScreens.h"
+#include "game/foundation/util/UtilityWays.h"
+#include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/TrophyChallUI.h"
@@ -22,9 +24,19 @@
 
 namespace Tolvane::UI::MainMenu {
 
-void TrophyChallUnlockPopUI::MarkAnnounced() { TrophyLevelCtrl::I()->SetHavePopUnlockPopUI(true); }
+void TrophyChallUnlockPopUI::MarkAnnounced() { AdServices()->ShowBanner(); }
+
+// Announced once the player has seen the notice stand.
+void TrophyChallUnlockPopUI::OnShowAnimOver() {
+  TrophyLevelCtrl::I()->SetHavePopUnlockPopUI(true);
+  ModeUnlockPopUI::OnShowAnimOver();
+}
+
+// The first visit's guide runs alone: the queue goes on once it is done.
+bool TrophyChallUnlockPopUI::OpensNextOnClose() const { return TrophyLevelCtrl::I()->HaveComGuide(); }
 
 void TrophyChallUnlockPopUI::AfterClose() {
+  AdServices()->HideBanner();
   auto* trophy = TrophyLevelCtrl::I();
   if (trophy->HaveComGuide()) return;
   trophy->isInGuiding = true;
@@ -35,21 +47,47 @@ void TrophyChallUnlockPopUI::AfterClose() {
   }
 }
 
+void TrophyChaIntroUI::MarkAnnounced() {
+  const auto today = UtilityWays::Instance().GetCurDataTime();
+  // The month's own trophy covers the rules' plain cup once it has come.
+  TrophyChall_insertUICtrl::Instance().LoadTrophyInto(today.Month(), weak_from_this());
+}
+
+// Rules that ended the guide lead on to the calendar, not to the queue.
+bool TrophyChaIntroUI::OpensNextOnClose() const { return !ranGuide_ && !TrophyLevelCtrl::I()->isInGuiding; }
+
 void TrophyChaIntroUI::OnShowAnimOver() {
+  const bool first = !buttonsBound();
   ModeUnlockPopUI::OnShowAnimOver();
+  if (!first) return;
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  if (auto* back = objectList_.count("btnBack") ? Get<engine::Button>("btnBack") : nullptr)
+  auto* back = objectList_.count("btnBack") ? Get<engine::Button>("btnBack") : nullptr;
+  if (back)
     GameFramework::UIExtension::AddClick(back, [weak] {
       if (auto self = std::static_pointer_cast<TrophyChaIntroUI>(weak.lock())) self->OnCloseClick();
     });
+  if (!TrophyLevelCtrl::I()->isInGuiding) {
+    AdServices()->ShowBanner();
+    return;
+  }
+  ranGuide_ = true;
   // During the guide the way on is the back button only.
-  if (TrophyLevelCtrl::I()->isInGuiding && objectList_.count("btnExit"))
+  if (objectList_.count("btnExit"))
     if (auto* exit = Get("btnExit")) exit->SetActive(false);
+  auto* rect = back ? dynamic_cast<engine::RectTransform*>(&back->gameObject().transform()) : nullptr;
+  if (!rect) return;
+  ForceGuideCtrl::I().ShowGuiRectView(
+      rect,
+      [weak] {
+        if (auto self = std::static_pointer_cast<TrophyChaIntroUI>(weak.lock())) self->GuideEnd();
+      },
+      RectMask{rect->rect().width, rect->rect().height, 0.0f});
 }
 
-void TrophyChaIntroUI::AfterClose() {
+void TrophyChaIntroUI::GuideEnd() {
   auto* trophy = TrophyLevelCtrl::I();
   if (!trophy->isInGuiding) return;
+  ForceGuideCtrl::I().CloseForceGuideUI();
   trophy->SetHaveComGuide(true);
   trophy->isInGuiding = false;
   const auto& p = ProcessControl::I()->curProcessData;
@@ -65,6 +103,14 @@ void TrophyChaIntroUI::AfterClose() {
       HomeMenuUICtrl::Instance().OpenTrophyChallUI(nullptr, -1, -1, false);
     }
   }
+  // The tap on the back button ends the rules too.
+  CloseSelf();
+}
+
+void TrophyChaIntroUI::AfterClose() {
+  AdServices()->HideBanner();
+  // Closed another way while the guide ran: the guide still ends here.
+  GuideEnd();
 }
 
 TrophyIntroUI::TrophyIntroUI() {
@@ -75,12 +121,12 @@ TrophyIntroUI::TrophyIntroUI() {
 std::string TrophyIntroUI::GetTimeText(int year, int month) {
   const std::string format = LangSource::Get("TrophyCad_T");
   // A format without places for the date reads as the calendar's own month line.
-  if (format.find("{0}") == std::string::npos) return TrophyChall_insertUI::MonthText(year, month);
+  if (format.find("{0}") == std::string::npos) return TrophyChall_insertUI::NumericMonthText(year, month);
   try {
     return GameFramework::Utility::Text::Format(format, year, month);
   } catch (const std::exception& e) {
     GameFramework::CLog::Error("TrophyCad_T: " + std::string(e.what()));
-    return TrophyChall_insertUI::MonthText(year, month);
+    return TrophyChall_insertUI::NumericMonthText(year, month);
   }
 }
 

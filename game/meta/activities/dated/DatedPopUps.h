@@ -13,11 +13,13 @@ namespace Tolvane::UI::MainMenu {
 class TrophyChallUnlockPopUI : public ModeUnlockPopUI {
  public:
   TrophyChallUnlockPopUI() : ModeUnlockPopUI(false) {}
+  void OnShowAnimOver() override;
 
  protected:
   void MarkAnnounced() override;
   // Without the guide done, the home's guide to the trophy entry starts.
   void AfterClose() override;
+  bool OpensNextOnClose() const override;
 };
 
 // The rules; while the guide runs, closing it ends the guide and leads on to the calendar.
@@ -25,10 +27,17 @@ class TrophyChaIntroUI : public ModeUnlockPopUI {
  public:
   TrophyChaIntroUI() : ModeUnlockPopUI(false) {}
   void OnShowAnimOver() override;
+  // The forced guide over the back button was tapped through.
+  void GuideEnd();
 
  protected:
-  void MarkAnnounced() override {}
+  // Shows today's month's trophy.
+  void MarkAnnounced() override;
   void AfterClose() override;
+  bool OpensNextOnClose() const override;
+
+ private:
+  bool ranGuide_ = false;
 };
 
 // One month's trophy, opened with (year, month) for a month whose every day is won.

@@ -12,6 +12,7 @@
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
+#include "game/foundation/util/UtilityWays.h"
 #include "game/meta/activities/dated/DatedScreens.h"
 #include "game/meta/activities/dated/FestivalLevels.h"
 #include "game/meta/rewards/GetTaskRewardUI.h"
@@ -170,6 +171,7 @@ void NewYearActivityUI::Awake() {
 
 void NewYearActivityUI::OpenLater() {
   BaseUI::OpenLater();
+  AdServices()->ReportAcitivityEnter(static_cast<int>(Type()));
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
   auto on = [weak](std::function<void(NewYearActivityUI&)> act) {
     return [weak, act] {
@@ -273,6 +275,7 @@ void NewYearLvGameSucUI::Refresh() {
   auto* f = Festival(Type());
   if (!f || granted_) return;
   granted_ = true;
+  AdServices()->ReportActivitySuc(static_cast<int>(Type()));
   AdServices()->ReportActivityReward(static_cast<int>(Type()), -1);
   AdServices()->ShowBanner();
   const bool cup = f->GetIsCupLevel();
@@ -322,20 +325,37 @@ NewYearNoticeUI::NewYearNoticeUI() {
 
 void NewYearNoticeUI::Awake() {
   BaseUI::Awake();
+  if (auto* body = Get("obj")) body->SetActive(false);
   AdServices()->ShowBanner();
 }
 
+// The body scales in; its buttons answer and the countdown shows once it stands.
 void NewYearNoticeUI::OpenLater() {
   BaseUI::OpenLater();
+  AdServices()->ReportActivityWarmUp(static_cast<int>(Type()));
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  auto close = [weak] {
+  auto over = [weak] {
+    if (auto self = std::static_pointer_cast<NewYearNoticeUI>(weak.lock())) self->OnShowAnimOver();
+  };
+  if (auto* body = Get("obj"))
+    UtilityWays::Instance().UI_scaleShow(&body->transform(), over, true);
+  else
+    over();
+}
+
+void NewYearNoticeUI::OnShowAnimOver() {
+  if (bound_) return;
+  bound_ = true;
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  UIExtension::AddClick(Get("btnGood"), [weak] {
     if (auto self = weak.lock()) {
       Click();
       self->CloseSelf();
     }
-  };
-  UIExtension::AddClick(Get("btnGood"), close);
-  UIExtension::AddClick(Get("imgMask"), close);
+  });
+  UIExtension::AddClick(Get("imgMask"), [weak] {
+    if (auto self = weak.lock()) self->CloseSelf();
+  });
   RefreshTimeShow();
 }
 

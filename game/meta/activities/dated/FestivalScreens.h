@@ -104,9 +104,14 @@ class NewYearNoticeUI : public GameFramework::BaseUI {
   void OpenLater() override;
   void CloseBefore() override;
   void RefreshTimeShow();
+  void OnShowAnimOver();
+  bool buttonsBound() const { return bound_; }
 
  protected:
   virtual ActivityLevelType Type() const { return ActivityLevelType::NewYearActivity; }
+
+ private:
+  bool bound_ = false;
 };
 
 class ValentineNoticeUI : public NewYearNoticeUI {

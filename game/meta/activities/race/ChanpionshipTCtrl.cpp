@@ -11,6 +11,8 @@
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/events/GlobalEventType.h"
 #include "game/meta/activities/windows/WindowSupport.h"
+#include "game/screens/home/HomeMenuUI.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/RaceProShowUICtrl.h"
 #include "game/screens/widgets/ranks/RankInfoData_Name.h"
 #include "game/startup/process/ProcessControl.h"
@@ -156,7 +158,7 @@ void ChanpionshipTCtrl::StartActivity() {
 void ChanpionshipTCtrl::EndActivity(bool) {
   if (!isOpenAcitivityFunc || !playerData) return;
   Windows::Queue(playerData->raceRank <= 3 ? HomePopUI::ChampionshipSucUI : HomePopUI::ChampionshipFailUI);
-  Windows::ShowNext();
+  if (auto home = Windows::OpenHome()) home->CheckShowPopUI(false);
 }
 
 void ChanpionshipTCtrl::CheckEndActivityLevel() {
@@ -325,6 +327,11 @@ void ChanpionshipTCtrl::OnSecondTick() {
   } else if (CurShowTimeCount() <= 0 && IsAlreadyUnlock() && IsCoolDownOver() && !IsInActivity()) {
     SetCurShowTimeCount(activityTime);
     MsgDispatcher::SendMessage("RefreshChampionTShow", {});
+    // A player waiting on the home is offered the new contest at once.
+    if (auto home = Windows::OpenHome()) {
+      home->RefreshEntries();
+      home->CheckShowPopUI(false);
+    }
   }
 }
 

@@ -439,6 +439,8 @@ void RaceCompleSucUI::Awake() {
     auto& c = *F().chanpionshipTCtrl;
     served_ = c.IsInActivity();
     c.SetIsInActivity(false);
+    // The home's championship entry shows the contest over.
+    if (auto home = Windows::OpenHome()) home->RefreshEntries();
     SetText(*this, "texGetNum", "X" + ExtesionMethod::GetMulSignCoinStr(c.PlayerGetNum()));
     SetText(*this, "texTitle", LangSource::Get("Championship_T"));
   }

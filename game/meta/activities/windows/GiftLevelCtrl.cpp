@@ -27,7 +27,9 @@ void GiftLevelCtrl::OnStartActivityLevel() { AdServices()->StartGameModelByName(
 void GiftLevelCtrl::EndActivity(bool placeNext) {
   if (!isOpenAcitivityFunc) return;
   Windows::Queue(HomePopUI::GetGiftUI);
-  if (placeNext) UpdateActivityLevelIndex();
+  if (!placeNext) return;
+  UpdateActivityLevelIndex();
+  Windows::RefreshAltHomeItem(startLevelIndex());
 }
 
 void GiftLevelCtrl::UpdateActivityLevelIndex() {
@@ -36,11 +38,18 @@ void GiftLevelCtrl::UpdateActivityLevelIndex() {
                                                      std::to_string(endLevelIndex()));
   auto* s = ConfigMgr::Instance().settingConfig.get();
   int start = endLevelIndex() + (s ? s->GiftPerLevel : 0);
+  SetStartLevelIndex(start);
   tempList.clear();
   if (auto* box = owner_.OpenTreasure()) {
     AddOccupyLevel(box->startLevelIndex() - 1);
     AddOccupyLevel(box->endLevelIndex());
   }
+  if (auto* race = owner_.raceLevelCtrl.get(); race && race->isOpenAcitivityFunc) {
+    AddOccupyLevel(race->startLevelIndex() - 1);
+    AddOccupyLevel(race->endLevelIndex());
+  }
+  if (Windows::AltHomeOpen())
+    for (int level : Windows::AltHomeUnlockLevels()) AddOccupyLevel(level);
   if (ProcessControl::I()->curProcessData.isOpenWorldTraActivity)
     for (const auto& [level, row] : ConfigMgr::Instance().diamondSpuzzleUnlockDic) AddOccupyLevel(level);
   SkipOccupyLevels(start);
@@ -63,6 +72,7 @@ void GiftLevelCtrl::CollectGift() {
   if (!isOpenAcitivityFunc) return;
   ReportActivityReward();
   SetIsInActivity(false);
+  Windows::RefreshAltHomeItem(startLevelIndex());
 }
 
 }  // namespace Tolvane

@@ -10,6 +10,8 @@
 #include "game/foundation/events/GlobalEventType.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/meta/activities/windows/WindowSupport.h"
+#include "game/screens/home/HomeMenuUI.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
 
 namespace Tolvane {
@@ -210,6 +212,7 @@ void NTreasureLevelCtrl::OpenTreasureBox() {
   d->curBoxStates[static_cast<std::size_t>(box)] = 1;
   Save();
   CLog::Log("OpenTreasureBox:" + std::to_string(box));
+  if (auto home = Windows::OpenHome()) home->RefreshTreasureAnim();
 }
 
 void NTreasureLevelCtrl::AddShowTimeCount() {

@@ -148,7 +148,11 @@ void TreasureLevelCtrl::FinishTreasureLevel(bool keyFound, bool placeNext) {
   SetStartTimeSpan(0);
   timer_.RemoveTimeCount();
   if (keyFound) {
-    if (placeNext) UpdateActivityLevelIndex();
+    if (placeNext) {
+      UpdateActivityLevelIndex();
+      Windows::RefreshAltHomeItem(startLevelIndex());
+      Windows::RefreshAltHomeItem(endLevelIndex());
+    }
     CLog::Log("完成宝箱关卡！！！");
     Windows::Queue(HomePopUI::GetTreaseKeyUI);
   } else {
@@ -161,6 +165,12 @@ void TreasureLevelCtrl::FinishTreasureLevel(bool keyFound, bool placeNext) {
 void TreasureLevelCtrl::OccupyForKey() {
   tempList.clear();
   if (auto* gift = owner_.giftLevelCtrl.get()) AddOccupyLevel(gift->startLevelIndex());
+  if (auto* race = owner_.raceLevelCtrl.get(); race && race->isOpenAcitivityFunc) {
+    AddOccupyLevel(race->startLevelIndex() - 1);
+    AddOccupyLevel(race->endLevelIndex());
+  }
+  if (Windows::AltHomeOpen())
+    for (int level : Windows::AltHomeUnlockLevels()) AddOccupyLevel(level);
   if (ProcessControl::I()->curProcessData.isOpenWorldTraActivity)
     for (const auto& [level, row] : ConfigMgr::Instance().diamondSpuzzleUnlockDic) AddOccupyLevel(level);
 }
@@ -174,6 +184,15 @@ void TreasureLevelCtrl::UpdateActivityLevelIndex() {
   int start = endLevelIndex() + (s ? s->CompleteNextBox : 0);
   tempList.clear();
   if (gift) AddOccupyLevel(gift->startLevelIndex() + 1);
+  if (auto* race = owner_.raceLevelCtrl.get(); race && race->isOpenAcitivityFunc) {
+    AddOccupyLevel(race->startLevelIndex());
+    AddOccupyLevel(race->endLevelIndex() + 1);
+  }
+  if (Windows::AltHomeOpen())
+    for (int level : Windows::AltHomeUnlockLevels()) {
+      AddOccupyLevel(level + 1);
+      AddOccupyLevel(level);
+    }
   if (ProcessControl::I()->curProcessData.isOpenWorldTraActivity)
     for (const auto& [level, row] : ConfigMgr::Instance().diamondSpuzzleUnlockDic) AddOccupyLevel(level + 1);
   SkipOccupyLevels(start);
@@ -207,6 +226,8 @@ void TreasureLevelCtrl::UpdateOldData() {
   if (!o.IsInFindKey && Windows::HighestLevel() >= o.CurKeyLevel) {
     UpdateActivityLevelIndex();
     SetIsInActivity(true);
+    Windows::RefreshAltHomeItem(startLevelIndex());
+    Windows::RefreshAltHomeItem(endLevelIndex());
   }
 }
 

@@ -66,10 +66,17 @@ void HomeCheckWindows() {
   F().giftLevelCtrl->CheckStartActivityLevel();
 }
 
+// A new cycle would open its pop-up over the gift level or the race's
+// own screens: it waits on those levels.
 void HoldKeyAndBoxFor(int levelIndex) {
   auto* n = F().OpenNTreasure();
+  if (!n) return;
   auto& gift = *F().giftLevelCtrl;
-  if (n && gift.isOpenAcitivityFunc && levelIndex == gift.startLevelIndex()) n->isStopTimeCount = true;
+  auto& race = *F().raceLevelCtrl;
+  if (gift.isOpenAcitivityFunc && levelIndex == gift.startLevelIndex())
+    n->isStopTimeCount = true;
+  else if (race.isOpenAcitivityFunc && (levelIndex + 1 == race.startLevelIndex() || levelIndex == race.endLevelIndex()))
+    n->isStopTimeCount = true;
 }
 
 }  // namespace Tolvane::WindowAnswers

@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <any>
 
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/HomeServices.h"
 #include "game/foundation/util/UtilityWays.h"
+#include "game/screens/home/HomeMenuUI.h"
+#include "game/screens/home/StickModelLevelUICtrl.h"
 #include "game/level/LevelControl.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
@@ -34,9 +38,22 @@ bool ScreenOpen(const std::string& className) {
   return ui && ui->GetUI(className) != nullptr;
 }
 
+std::shared_ptr<UI::MainMenu::HomeMenuUI> OpenHome() {
+  auto* ui = UtilityHelper::UIModule();
+  return ui ? std::dynamic_pointer_cast<UI::MainMenu::HomeMenuUI>(ui->GetUI("HomeMenuUI")) : nullptr;
+}
+
 int HighestLevel() {
   auto* hub = LevelControl::I();
   return std::max(hub->CurLevelIndex(), hub->CurMaxLevelIndex());
+}
+
+bool AltHomeOpen() { return HomeServices()->NHomeMenuIsOpen(); }
+
+const std::vector<int>& AltHomeUnlockLevels() { return ConfigMgr::Instance().unlockSpuzzleList; }
+
+void RefreshAltHomeItem(int level) {
+  if (AltHomeOpen()) StickModelLevelUICtrl::Instance().UpdateLevelItemShow(level);
 }
 
 bool PausedArg(const std::vector<std::any>& args) {

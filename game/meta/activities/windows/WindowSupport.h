@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <any>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,15 @@ bool Queued(HomePopUI type);
 // The home shows its next queued pop-up (when it is open).
 void ShowNext();
 bool ScreenOpen(const std::string& className);
+// The main home, when it is open.
+std::shared_ptr<UI::MainMenu::HomeMenuUI> OpenHome();
 int HighestLevel();
+// The ball line's home is the one shown.
+bool AltHomeOpen();
+// The picture-puzzle unlock levels of the ball line (its home only).
+const std::vector<int>& AltHomeUnlockLevels();
+// A window moved: the ball list redraws the item of that level (its home only).
+void RefreshAltHomeItem(int level);
 // The pause flag of "GamePause" (true when there is no argument).
 bool PausedArg(const std::vector<std::any>& args);
 

@@ -5,7 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/Texture2D.h"
+#include "ui/core/UIAssetLoader.h"
 #include "engine/ui/Image.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/SkinServices.h"
+#include "game/startup/process/ProcessControl.h"
 #include "engine/ui/Text.h"
 #include "game/screens/home/ChampionshipProShowUI.h"
 #include "game/screens/home/PlayerRaceItem.h"
@@ -167,6 +177,159 @@ TEST_F(HomeRaceTrack, TheStandingsPayPlacesOneToThreeCrownTheFirstAndFollowARank
 
 namespace hometest {
 namespace {
+
+// The championship's own participants and its standings rows.
+struct ChampionActivities final : StageActivities {
+  std::vector<ChampionJoint> joints;
+  std::vector<ChampionJoint> ChampJoints() override { return joints; }
+  bool ChampIsOpenAcitivityFunc() override { return true; }
+  int ChampCurShowTimeCount() override { return 3600; }
+};
+
+// The head and frame skins in use, and who follows them.
+struct FollowedSkins final : NoSkins {
+  std::string head = "head_02", frame = "head_frame_02";
+  std::map<std::string, std::function<void()>> followers;
+  std::string RankPlayerImgName() override { return head; }
+  std::string RankPlayerFrameName() override { return frame; }
+  void AddRefreshSkinAction(int kind, const std::string& key, std::function<void()> action) override {
+    followers[std::to_string(kind) + key] = std::move(action);
+  }
+  void RemoveRefreshSkinAction(int kind, const std::string& key) override { followers.erase(std::to_string(kind) + key); }
+  void Change() {
+    auto all = followers;
+    for (auto& [key, act] : all) act();
+  }
+};
+
+// Every row picture by name, from one atlas whatever the atlas asked for.
+class NamedPictures : public GameFramework::ResourcesUIAssetLoader {
+ public:
+  NamedPictures() : atlas_("Rows") {
+    atlas_.SetTexture(std::make_unique<engine::Texture2D>(128, 128));
+    std::vector<std::string> names = {"qyx_phb_nd1", "qyx_phb_nd2", "qyx_gkll_txksmall", "country_com", "head_frame_5"};
+    for (int i = 1; i <= 9; ++i) {
+      names.push_back("head_0" + std::to_string(i));
+      names.push_back("head_frame_0" + std::to_string(i));
+      names.push_back("qyx_jbs_tx" + std::to_string(i));
+      names.push_back("qyx_gkjs_jingb0" + std::to_string(i));
+      names.push_back("rankFlag_0" + std::to_string(i));
+    }
+    for (const auto& n : names) atlas_.AddSprite(n, {0, 0, 64, 64});
+  }
+  void LoadAtlas(const std::string&, bool, std::function<void(engine::SpriteAtlas*)> done) override { done(&atlas_); }
+
+ private:
+  engine::SpriteAtlas atlas_;
+};
+
+class ChampionshipStandings : public HomeRaceTrack {
+ protected:
+  void SetUp() override {
+    HomeRaceTrack::SetUp();
+    auto a = std::make_unique<ChampionActivities>();
+    champ = a.get();
+    champ->joints = {{"head_03;Mia", 40, 1, "", false},
+                     {"head_01;", 25, 2, "", true},
+                     {"head_04;Leo", 12, 3, "", false},
+                     {"head_05;Aki", 3, 4, "", false}};
+    champ->race = activities->race;
+    champ->raceJoints = activities->raceJoints;
+    ActivityServices().Install(std::move(a));
+    auto s = std::make_unique<FollowedSkins>();
+    skins = s.get();
+    SkinServices().Install(std::move(s));
+    ProcessControl::I()->curProcessData.isOpenChampionship = true;
+    ProcessControl::I()->raceModelNeedFrame = true;
+    ConfigMgr::Instance().settingConfig->ChampionshipReward = {500, 300, 150};
+    GameFramework::UIAssets::Install(std::make_unique<NamedPictures>());
+    // The opponents' frames are drawn from the free ones.
+    ConfigMgr::Instance().aiRandomHeadFrameResIdList = {5};
+  }
+  static std::string SpriteOf(GameFramework::BaseItem& row, const char* outlet) {
+    auto* img = row.Get<engine::Image>(outlet);
+    return img && img->sprite() ? img->sprite()->Name() : std::string();
+  }
+  ChampionActivities* champ = nullptr;
+  FollowedSkins* skins = nullptr;
+};
+
+TEST_F(ChampionshipStandings, RowsShowPlacePicturesScoresCoinsAndThePlayersOwnBackground) {
+  auto home = OpenHub();
+  ASSERT_NE(home, nullptr);
+  Frames(40);
+  ui->Open("Tolvane.UI.MainMenu", "ChampionshipProShowUI");
+  Frames(30);
+  auto& rows = RaceProShowUICtrl::Instance().rows;
+  ASSERT_EQ(rows.size(), 4u);
+  Look("championship-standings");
+  for (const auto& r : rows) {
+    SCOPED_TRACE(r->data.rank);
+    ASSERT_NE(dynamic_cast<ChampionshipShowItem*>(r.get()), nullptr) << "a championship row";
+    const int rank = r->data.rank;
+    EXPECT_FLOAT_EQ(r->rectTransform()->anchoredPosition().y, -(rank - 1) * RaceProShowUICtrl::kRowGap);
+    EXPECT_EQ(SpriteOf(*r, "imgRank"), "qyx_jbs_tx" + std::to_string(rank));
+    EXPECT_EQ(SpriteOf(*r, "imgBg"), r->isPlayer ? "qyx_phb_nd2" : "qyx_phb_nd1");
+    EXPECT_EQ(r->Get<engine::Text>("texValue")->text(), std::to_string(static_cast<int>(r->data.proRatio)));
+    EXPECT_EQ(r->Get("imgReward")->activeSelf(), rank <= 3);
+    if (rank <= 3) {
+      EXPECT_EQ(SpriteOf(*r, "imgReward"), "qyx_gkjs_jingb0" + std::to_string(rank));
+      EXPECT_EQ(r->Get<engine::Text>("texCoinValue")->text(), std::to_string(std::vector<int>{500, 300, 150}[rank - 1]));
+    }
+    if (!r->isPlayer) EXPECT_EQ(SpriteOf(*r, "imgFrame"), "head_frame_5");
+  }
+  ChampionshipShowItem& me = dynamic_cast<ChampionshipShowItem&>(*rows[1]);
+  EXPECT_EQ(SpriteOf(me, "imgHead"), "head_02") << "the player's head skin, not the saved picture";
+  EXPECT_EQ(SpriteOf(me, "imgFrame"), "head_frame_02");
+  // The player changes its head and frame while the standings show.
+  skins->head = "head_06";
+  skins->frame = "head_frame_03";
+  skins->Change();
+  EXPECT_EQ(SpriteOf(me, "imgHead"), "head_06");
+  EXPECT_EQ(SpriteOf(me, "imgFrame"), "head_frame_03");
+  // A ranking moves the player past Mia.
+  champ->joints = {{"head_01;", 45, 1, "", true},
+                   {"head_03;Mia", 40, 2, "", false},
+                   {"head_04;Leo", 12, 3, "", false},
+                   {"head_05;Aki", 3, 4, "", false}};
+  RaceProShowUICtrl::Instance().RefreshRankInfo();
+  EXPECT_EQ(me.Get<engine::Text>("texValue")->text(), "45");
+  EXPECT_EQ(SpriteOf(me, "imgRank"), "qyx_jbs_tx1");
+  EXPECT_FLOAT_EQ(me.rectTransform()->anchoredPosition().y, 0);
+  ui->CloseForName("ChampionshipProShowUI");
+  Frames(5);
+  for (const auto& [key, act] : skins->followers)
+    EXPECT_EQ(key.find("LevelProItem"), std::string::npos) << "a recycled row follows no skin: " << key;
+}
+
+TEST_F(ChampionshipStandings, ThePlayersRowOnTheHomesRaceTrackFollowsItsSkins) {
+  ProcessControl::I()->curProcessData.isOpenChampionship = false;
+  auto home = OpenHub();
+  ASSERT_NE(home, nullptr);
+  Frames(40);
+  auto& track = HomeMenuUICtrl::Instance().raceTrack.rows;
+  ASSERT_EQ(track.size(), 4u);
+  PlayerRaceItem* me = nullptr;
+  for (auto& r : track)
+    if (r->isPlayer) me = r.get();
+  ASSERT_NE(me, nullptr);
+  EXPECT_EQ(SpriteOf(*me, "Img_country"), "head_02");
+  skins->head = "head_07";
+  skins->frame = "head_frame_04";
+  skins->Change();
+  EXPECT_EQ(SpriteOf(*me, "Img_country"), "head_07");
+  EXPECT_EQ(SpriteOf(*me, "imgFrame"), "head_frame_04");
+  // The race standings' tip names the level to be first past.
+  TapOutlet(*home, "objCompetition");
+  Frames(20);
+  auto panel = ui->GetUI<UI::MainMenu::RaceProShowUI>();
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(TextOf(*panel, "texTip"), "率先通过第24关赢大奖");
+  home->CloseSelf();
+  Frames(5);
+  for (const auto& [key, act] : skins->followers)
+    EXPECT_EQ(key.find("PlayerRaceItem"), std::string::npos) << "a recycled row follows no skin: " << key;
+}
 
 class HomeTreasureKey : public HomeStage {};
 

@@ -64,7 +64,7 @@ struct Row {
   const char* entry;   // the hub's button that opens the screen
   const char* screen;  // the screen it opens
   const char* button;
-  const char* does;    // "closes", "enters", "shows <object>"
+  const char* does;    // "closes", "enters", "shows <object>", "opens <screen>"
 };
 
 const Row kRows[] = {
@@ -79,6 +79,8 @@ const Row kRows[] = {
     {"btnNThropyChallModel", "TrophyChallUI", "btnExit", "closes"},
     {"btnNThropyChallModel", "TrophyChallUI", "btnPre", "shows btnNext"},
     {"btnNThropyChallModel", "TrophyChallUI", "btnStart", "enters"},
+    {"btnNThropyChallModel", "TrophyChallUI", "btnTrophy", "closes"},
+    {"btnNThropyChallModel", "TrophyChallUI", "btnIntro", "opens TrophyChaIntroUI"},
 };
 
 TEST_F(ModeButtons, EveryShownButtonOfTheModeScreensDoesSomethingVisible) {
@@ -105,6 +107,10 @@ TEST_F(ModeButtons, EveryShownButtonOfTheModeScreensDoesSomethingVisible) {
     const std::string does = r.does;
     if (does == "closes") {
       EXPECT_EQ(ui->GetUI(r.screen), nullptr);
+    } else if (does.rfind("opens ", 0) == 0) {
+      // The rules belong to the dated modes: the home asks for them by name.
+      ASSERT_FALSE(homeServices->opened.empty());
+      EXPECT_EQ(homeServices->opened.back(), does.substr(6));
     } else if (does == "enters") {
       EXPECT_EQ(act->everyEntered + act->trophyEntered, entered + 1);
     } else {

@@ -342,22 +342,30 @@ TEST_F(TrophyScreen, TheMonthGridStartsOnASundayMarksWonDaysAndStartsThePickedDa
   ASSERT_EQ(ctrl.dayItems.size(), 42u);
   EXPECT_EQ(CellDate(0), DataInfo({2027, 2, 28}));
   EXPECT_EQ(CellDate(41), DataInfo({2027, 4, 10}));
-  EXPECT_EQ(TextOf(*cal, "texMonth"), "2027.03");
+  EXPECT_EQ(TextOf(*cal, "texData"), "2027年03月");
   ASSERT_FALSE(pictures.empty());
   EXPECT_EQ(pictures.back(), "Trophy/3.png");
   EXPECT_FALSE(cal->Get("btnNext")->activeSelf());  // the current month
   EXPECT_TRUE(cal->Get("btnPre")->activeSelf());
+  // Today is 5 March; the grid's first cell is a February day, seen by no one.
   struct Day {
     int cell;
-    bool won, picked;
-  } days[] = {{0, false, false}, {1, true, false}, {2, true, false}, {5, false, true}, {6, false, false}};
+    bool won, picked, today;
+    float alpha;
+  } days[] = {{0, false, false, false, 0}, {1, true, false, false, 1}, {2, true, false, false, 1},
+              {5, false, true, true, 1},   {6, false, false, false, 1}, {34, false, false, false, 0}};
   for (const auto& d : days) {
+    SCOPED_TRACE(d.cell);
     auto* item = ctrl.dayItems[static_cast<size_t>(d.cell)].get();
-    EXPECT_EQ(item->Get("imgCom")->activeSelf(), d.won) << d.cell;
-    EXPECT_EQ(item->Get("imgSelect")->activeSelf(), d.picked) << d.cell;
+    EXPECT_EQ(item->Get("imgComFlg")->activeSelf(), d.won);
+    EXPECT_EQ(item->Get("imgSelectFlg")->activeSelf(), d.picked);
+    EXPECT_EQ(item->Get("imgCurDataFlg")->activeSelf(), d.today);
+    EXPECT_FLOAT_EQ(item->Get<engine::Text>("texDay")->color().a, d.alpha);
   }
-  EXPECT_EQ(ctrl.dayItems[0]->Get<engine::Text>("texDay")->color(), TrophyChall_insertUICtrl::otherMonthCol);
-  EXPECT_EQ(ctrl.dayItems[6]->Get<engine::Text>("texDay")->color(), TrophyChall_insertUICtrl::curMonthCol);
+  EXPECT_EQ(ctrl.dayItems[4]->Get<engine::Text>("texDay")->color(), TrophyChall_insertUICtrl::curMonthCol);
+  EXPECT_EQ(ctrl.dayItems[5]->Get<engine::Text>("texDay")->color(), TrophyChall_insertUICtrl::selectCol);
+  EXPECT_EQ(ctrl.dayItems[6]->Get<engine::Text>("texDay")->color(), TrophyChall_insertUICtrl::otherMonthCol)
+      << "a day to come has its own colour";
   EXPECT_TRUE(cal->Get("btnStart")->activeSelf());
   // A won day hides the start; a day to come cannot be picked.
   TapAt(CenterOf(ctrl.dayItems[2]->gameObject()));
@@ -366,6 +374,8 @@ TEST_F(TrophyScreen, TheMonthGridStartsOnASundayMarksWonDaysAndStartsThePickedDa
   EXPECT_TRUE(cal->Get("objCom")->activeSelf());
   TapAt(CenterOf(ctrl.dayItems[20]->gameObject()));
   EXPECT_EQ(ctrl.curSelectDataInfo, DataInfo({2027, 3, 2}));
+  TapAt(CenterOf(ctrl.dayItems[0]->gameObject()));
+  EXPECT_EQ(ctrl.curSelectDataInfo, DataInfo({2027, 3, 2})) << "a day of the month before is not played from here";
   TapAt(CenterOf(ctrl.dayItems[4]->gameObject()));
   TapOutlet(*cal, "btnStart");
   Frames(5);
@@ -399,14 +409,14 @@ TEST_F(TrophyScreen, PagingBackShowsTheOlderMonthAndItsDaysNeedAVideo) {
   ASSERT_NE(cal, nullptr);
   TapOutlet(*cal, "btnPre");
   auto& ctrl = TrophyChall_insertUICtrl::Instance();
-  EXPECT_EQ(TextOf(*cal, "texMonth"), "2027.02");
+  EXPECT_EQ(TextOf(*cal, "texData"), "2027年02月");
   EXPECT_EQ(CellDate(0), DataInfo({2027, 1, 31}));
   EXPECT_EQ(ctrl.curSelectDataInfo, DataInfo({2027, 2, 1}));
   EXPECT_TRUE(cal->Get("btnNext")->activeSelf());
   EXPECT_FALSE(cal->Get("btnStart")->activeSelf());
   EXPECT_TRUE(cal->Get("btnStartAD")->activeSelf());
   for (int i = 0; i < 3; ++i) TapOutlet(*cal, "btnPre");
-  EXPECT_EQ(TextOf(*cal, "texMonth"), "2026.11");
+  EXPECT_EQ(TextOf(*cal, "texData"), "2026年11月");
   EXPECT_TRUE(ctrl.IsMinMonth());
   EXPECT_FALSE(cal->Get("btnPre")->activeSelf());
   TapOutlet(*cal, "btnStartAD");

@@ -88,8 +88,14 @@ TEST_F(TrophyPage, TheTabSlidesToTheCalendarInsertedInItsPageWhoseStartEntersThe
   auto& ctrl = TrophyChall_insertUICtrl::Instance();
   ASSERT_EQ(ctrl.dayItems.size(), 42u);
   EXPECT_EQ(ctrl.dayItems[0]->date, DataInfo({2027, 2, 28}));
-  EXPECT_EQ(TextOf(*cal, "texMonth"), "2027.03");
+  EXPECT_EQ(TextOf(*cal, "texData"), "2027年03月");
   EXPECT_FALSE(cal->Get("btnNext")->activeSelf());
+  // The page's corners are the screen's: the rules button sits at its left, not off the strip of pages.
+  for (const char* corner : {"btnIntro", "btnPre"}) {
+    auto* rt = dynamic_cast<engine::RectTransform*>(&cal->Get(corner)->transform());
+    EXPECT_GT(rt->position().x, 0) << corner;
+    EXPECT_LT(rt->position().x, 360) << corner;
+  }
   // A tap on the 4th picks it; the start enters that day, the calendar stays.
   TapAt(CenterOf(ctrl.dayItems[4]->gameObject()));
   EXPECT_EQ(ctrl.curSelectDataInfo, DataInfo({2027, 3, 4}));
@@ -99,6 +105,10 @@ TEST_F(TrophyPage, TheTabSlidesToTheCalendarInsertedInItsPageWhoseStartEntersThe
   EXPECT_EQ(act->trophyEntered, 1);
   EXPECT_EQ(act->enteredDay, DataInfo({2027, 3, 4}));
   EXPECT_EQ(ui->GetUI<TrophyChall_insertUI>(), cal);
+  // The trophy button leads to the won trophies on the rank page.
+  TapOutlet(*cal, "btnTrophy");
+  Frames(60);
+  EXPECT_EQ(home->curPageType, PageType::RankPage);
   // Back on the home page the calendar returns to the default day.
   TapOutlet(*home, "btnHome");
   Frames(30);

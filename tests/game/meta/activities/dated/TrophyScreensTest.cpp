@@ -10,6 +10,10 @@
 #include "game/meta/activities/dated/DatedPopUps.h"
 #include "game/meta/activities/dated/TrophyLevelCtrl.h"
 #include "game/meta/rewards/AchievementItems.h"
+#include "engine/core/RectTransform.h"
+#include "game/screens/home/ForceGuideCtrl.h"
+#include "game/screens/home/HomeMenuUI.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/TrophyChallUI.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
@@ -77,7 +81,7 @@ TEST_F(TrophyScreens, AWonMonthsCellOpensItsTrophyWhichShowsTheMonthAndCloses) {
   ASSERT_NE(intro, nullptr);
   EXPECT_EQ(intro->year, 2026);
   EXPECT_EQ(intro->month, 11);
-  EXPECT_EQ(TextOf(*intro, "texGetTime"), "2026.11");
+  EXPECT_EQ(TextOf(*intro, "texGetTime"), "2026年11月");
   ASSERT_FALSE(pictures.empty());
   EXPECT_EQ(pictures.back(), "Trophy/11.png");
   EXPECT_EQ(ui->GetUI<TrophyChallUI>(), nullptr);
@@ -119,14 +123,79 @@ TEST_F(TrophyScreens, TheRulesEndTheFirstGuideAndTheCalendarOpensWithItsHand) {
   auto rules = ui->GetUI("TrophyChaIntroUI");
   ASSERT_NE(rules, nullptr);
   EXPECT_FALSE(rules->Get("btnExit")->activeSelf()) << "during the guide the way on is the back button";
-  TapOutlet(*rules, "btnBack");
+  auto guide = ui->GetUI("ForceGuideUI");
+  ASSERT_NE(guide, nullptr) << "a forced guide lies over the back button";
+  const auto& hole = ForceGuideCtrl::I().forceGuideData();
+  EXPECT_EQ(hole.targetRect.Get(), rules->Get("btnBack")->GetComponent<engine::RectTransform>());
+  EXPECT_FLOAT_EQ(hole.maskAphaValue, 0.0f);
+  TapOutlet(*guide, "Finger");
   Frames(30);
+  EXPECT_EQ(ui->GetUI("ForceGuideUI"), nullptr);
+  EXPECT_EQ(ui->GetUI("TrophyChaIntroUI"), nullptr) << "tapping through the hole ends the rules too";
   EXPECT_TRUE(trophy->HaveComGuide());
   EXPECT_FALSE(trophy->isInGuiding);
   auto cal = ui->GetUI<TrophyChallUI>();
   ASSERT_NE(cal, nullptr);
   EXPECT_TRUE(cal->Get("imgGuideHand")->activeSelf());
   EXPECT_TRUE(cal->guideShown());
+}
+
+TEST_F(TrophyScreens, TheCalendarsRulesAndTrophyButtonsOpenTheRulesAndTheTrophyPage) {
+  OpenHub();
+  HomeMenuUICtrl::Instance().OpenTrophyChallUI(nullptr, -1, -1, false);
+  Frames(60);
+  auto cal = ui->GetUI<TrophyChallUI>();
+  ASSERT_NE(cal, nullptr);
+  EXPECT_EQ(TextOf(*cal, "texData"), "2026年12月");
+  EXPECT_TRUE(cal->Get("obj")->activeSelf()) << "the body has scaled in";
+  EXPECT_TRUE(cal->lightTurning()) << "the light behind the trophy turns once the body stands";
+  Look("trophy-calendar");
+  TapOutlet(*cal, "btnIntro");
+  Frames(30);
+  auto rules = ui->GetUI("TrophyChaIntroUI");
+  ASSERT_NE(rules, nullptr);
+  EXPECT_EQ(ui->GetUI("ForceGuideUI"), nullptr) << "no guide outside the first visit";
+  EXPECT_TRUE(rules->Get("btnExit")->activeSelf());
+  TapOutlet(*rules, "btnExit");
+  Frames(30);
+  EXPECT_EQ(ui->GetUI("TrophyChaIntroUI"), nullptr);
+  ASSERT_NE(ui->GetUI<TrophyChallUI>(), nullptr) << "the rules close back onto the calendar";
+  TapOutlet(*cal, "btnTrophy");
+  Frames(60);
+  EXPECT_EQ(ui->GetUI<TrophyChallUI>(), nullptr) << "the full-screen calendar gives way to the trophy page";
+  EXPECT_EQ(HomeMenuUICtrl::Instance().homeMenuUI()->curPageType, PageType::RankPage);
+}
+
+// The unlock notice of a first visit starts the guide to the trophy entry: a
+// pop-up queued behind it would cover the guide, so it waits until then.
+TEST_F(TrophyScreens, TheUnlockNoticeHoldsTheQueueWhileItsGuideStarts) {
+  OpenHub();
+  Frames(30);
+  auto* trophy = TrophyLevelCtrl::I();
+  struct Case {
+    bool guideDone;
+    bool nextOpens;
+  } cases[] = {{false, false}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.guideDone);
+    trophy->SetHaveComGuide(c.guideDone);
+    trophy->isInGuiding = false;
+    auto& ctrl = HomeMenuUICtrl::Instance();
+    ctrl.AddInPopUI(static_cast<int>(HomePopUI::DragonActivityUnlockUI));
+    ui->Open("Tolvane.UI.MainMenu", "TrophyChallUnlockPopUI");
+    Frames(30);
+    auto pop = ui->GetUI("TrophyChallUnlockPopUI");
+    ASSERT_NE(pop, nullptr);
+    TapOutlet(*pop, "btnOK");
+    Frames(30);
+    EXPECT_EQ(ui->GetUI("TrophyChallUnlockPopUI"), nullptr);
+    EXPECT_EQ(ui->GetUI("DiagonActivityUnlockUI") != nullptr, c.nextOpens);
+    EXPECT_EQ(trophy->isInGuiding, !c.guideDone);
+    ForceGuideCtrl::I().CloseForceGuideUI();
+    ui->CloseForName("DiagonActivityUnlockUI");
+    ctrl.popUITypes.clear();
+    Frames(10);
+  }
 }
 
 }  // namespace

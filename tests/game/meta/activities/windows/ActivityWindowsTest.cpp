@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/foundation/services/HomeServices.h"
 #include "game/meta/activities/windows/ActivityManager.h"
 #include "tests/game/meta/activities/windows/WindowsTestSupport.h"
 
@@ -107,6 +108,52 @@ TEST_F(ActivityWindowsTest, TheNextGiftLevelStepsOverTheLevelsTheTreasureHolds) 
     Gift().UpdateActivityLevelIndex();
     EXPECT_EQ(Gift().startLevelIndex(), c.next);
     EXPECT_EQ(Gift().endLevelIndex(), c.next);
+  }
+}
+
+// The ball line's home is shown, with its picture-puzzle unlock levels.
+struct BallHome final : NoHome {
+  bool NHomeMenuIsOpen() override { return true; }
+};
+
+TEST_F(ActivityWindowsTest, GiftAndBoxLevelsStepOverTheRaceWindowAndTheBallHomesUnlockLevels) {
+  auto& race = *F().raceLevelCtrl;
+  ASSERT_TRUE(race.isOpenAcitivityFunc);
+  race.SetStartLevelIndex(30);
+  race.SetEndLevelIndex(32);
+  ConfigMgr::Instance().unlockSpuzzleList = {39};
+  // The box at 20, its key at 25; gifts every 5; the race 30 to 32.
+  struct GiftCase {
+    int giftEnd;
+    bool ballHome;
+    int next;
+  };
+  for (const GiftCase c : {GiftCase{24, false, 30}, GiftCase{27, false, 33}, GiftCase{34, false, 39},
+                           GiftCase{34, true, 40}}) {
+    SCOPED_TRACE(c.giftEnd);
+    if (c.ballHome) HomeServices().Install(std::make_unique<BallHome>());
+    Gift().SetEndLevelIndex(c.giftEnd);
+    Gift().UpdateActivityLevelIndex();
+    EXPECT_EQ(Gift().startLevelIndex(), c.next);
+    HomeServices().Install(std::make_unique<NoHome>());
+  }
+  // Next boxes CompleteNextBox past the key, keys BoxStartToKey past the box; the gift far away.
+  Gift().SetStartLevelIndex(100);
+  Gift().SetEndLevelIndex(100);
+  struct BoxCase {
+    int keyEnd;
+    bool ballHome;
+    int start, end;
+  };
+  for (const BoxCase c : {BoxCase{25, false, 34, 39}, BoxCase{19, false, 27, 33}, BoxCase{25, true, 34, 40},
+                          BoxCase{31, true, 41, 46}}) {
+    SCOPED_TRACE(c.keyEnd);
+    if (c.ballHome) HomeServices().Install(std::make_unique<BallHome>());
+    Box().SetEndLevelIndex(c.keyEnd);
+    Box().UpdateActivityLevelIndex();
+    EXPECT_EQ(Box().startLevelIndex(), c.start);
+    EXPECT_EQ(Box().endLevelIndex(), c.end);
+    HomeServices().Install(std::make_unique<NoHome>());
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/meta/activities/windows/WindowAnswers.h"
 #include "tests/game/meta/activities/windows/WindowsTestSupport.h"
 
 namespace windows_test {
@@ -183,6 +184,25 @@ TEST_F(NTreasureLevelCtrlTest, TheSavedBoxListIsReadAsExactlyThreeBoxes) {
     const bool logged = std::any_of(warnings_.begin(), warnings_.end(),
                                     [](const std::string& w) { return w.find("curBoxStates") != std::string::npos; });
     EXPECT_EQ(logged, c.logged);
+  }
+}
+
+TEST_F(NTreasureLevelCtrlTest, ANewCycleIsHeldBackOnTheGiftLevelAndAroundTheRace) {
+  auto& race = *F().raceLevelCtrl;
+  ASSERT_TRUE(race.isOpenAcitivityFunc);
+  race.SetStartLevelIndex(30);
+  race.SetEndLevelIndex(32);
+  Gift().SetStartLevelIndex(15);
+  struct Case {
+    int level;
+    bool held;
+  } cases[] = {{15, true}, {29, true}, {32, true}, {30, false}, {31, false}, {28, false}, {33, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    WindowAnswers::HomeCheckWindows();
+    ASSERT_FALSE(Keys().isStopTimeCount) << "the home clears the hold when it is built";
+    WindowAnswers::HoldKeyAndBoxFor(c.level);
+    EXPECT_EQ(Keys().isStopTimeCount, c.held);
   }
 }
 

@@ -18,6 +18,7 @@
 #include "game/meta/activities/windows/WindowRecords.h"
 #include "game/meta/activities/windows/WindowSupport.h"
 #include "game/level/LevelControlHubServices.h"
+#include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
@@ -43,6 +44,7 @@ class WindowsTest : public level_test::LevelTest {
     HomeLevelServices().Install(std::make_unique<HubHomeLevelServices>());
     LevelHubServices().Install(std::make_unique<LevelControlHubServices>());
     HomeMenuUICtrl::Instance().homeIsOpen = [] { return false; };
+    HomeServices().Install(std::make_unique<NoHome>());
     RegisterWindowDataManagers();
     KeyAndBox(false);
   }

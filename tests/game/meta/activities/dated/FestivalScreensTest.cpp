@@ -1,0 +1,120 @@
+// The New Year festival's screens on the real UI module: the page reports the
+// visit and doubles today's card only for a finished video, which counts for
+// the tasks and the titles; the notice reports the warm-up and the success
+// screen the won level before its reward.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "framework/LocalClock.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
+#include "game/meta/activities/dated/DatedInstall.h"
+#include "game/meta/activities/dated/FestivalLevels.h"
+#include "game/meta/activities/dated/FestivalScreens.h"
+#include "game/startup/process/ProcessControl.h"
+#include "tests/game/screens/home/HomeStage.h"
+
+namespace hometest {
+namespace {
+
+// Reports kept in order; a video finishes or not as the test says.
+struct FestivalAds final : NoAds {
+  bool videoResult = true;
+  void ShowBanner() override {}
+  void HideBanner() override {}
+  void PlayVideo(const char*, std::function<void(bool)> onResult) override { onResult(videoResult); }
+};
+
+class FestivalScreens : public HomeStage {
+ protected:
+  void SetUp() override {
+    HomeStage::SetUp();
+    GameFramework::LocalClock::SetSource([] { return GameFramework::LocalDateTime::FromCivil(2026, 3, 10, 12, 0, 0); });
+    auto& s = *ConfigMgr::Instance().settingConfig;
+    s.NewYearNoticeShowT = {2026, 3, 1};
+    s.NewYearStartT = {2026, 3, 5};
+    s.NewYearEndT = {2026, 3, 20};
+    s.NewYearLoadRewards = {100, 2005, 3001};
+    ProcessControl::I()->curProcessData.isOpenNewYearActivity = true;
+    DatedInstall::RegisterDataManagers();
+    UI::MainMenu::RegisterFestivalScreens();
+    auto a = std::make_unique<FestivalAds>();
+    reports = a.get();
+    AdServices().Install(std::move(a));
+    auto r = std::make_unique<NoRewards>();
+    rewards = r.get();
+    RewardServices().Install(std::move(r));
+    auto k = std::make_unique<NoSkins>();
+    skins = k.get();
+    SkinServices().Install(std::move(k));
+    NewYearLevelControl::ResetInstance();
+    NewYearLevelControl::I()->OnInit();
+    NewYearLevelControl::I()->CheckInAct();
+  }
+  void TearDown() override {
+    GameFramework::LocalClock::SetSource(nullptr);
+    HomeStage::TearDown();
+  }
+  bool Reported(const std::string& event) const {
+    return std::find(reports->events.begin(), reports->events.end(), event) != reports->events.end();
+  }
+  static std::string Event(const char* name) {
+    return std::string(name) + ":" + std::to_string(static_cast<int>(ActivityLevelType::NewYearActivity));
+  }
+  FestivalAds* reports = nullptr;
+  NoRewards* rewards = nullptr;
+  NoSkins* skins = nullptr;
+};
+
+TEST_F(FestivalScreens, ThePageReportsTheVisitAndDoublesTheCardOnlyForAFinishedVideo) {
+  ui->Open("Tolvane.UI.MainMenu", "NewYearActivityUI");
+  Frames(30);
+  auto page = ui->GetUI("NewYearActivityUI");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(Reported(Event("activity_enter")));
+  auto* festival = NewYearLevelControl::I();
+  struct Case {
+    bool finished;
+    int cards, videos;
+  } cases[] = {{false, 0, 0}, {true, 1, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.finished);
+    reports->videoResult = c.finished;
+    TapOutlet(*page, "btnGetDouAD");
+    Frames(5);
+    EXPECT_EQ(festival->LoadGetRewardNum(), c.cards);
+    EXPECT_EQ(rewards->videos, c.videos) << "the task counter of videos";
+    EXPECT_EQ(skins->videos, c.videos) << "the title counter of videos";
+  }
+  EXPECT_TRUE(page->Get("objAlreadyGet")->activeSelf()) << "today's card is taken";
+}
+
+TEST_F(FestivalScreens, TheNoticeReportsTheWarmUpAndTheSuccessScreenTheWinBeforeItsReward) {
+  ui->Open("Tolvane.UI.MainMenu", "NewYearNoticeUI");
+  Frames(30);
+  auto notice = std::dynamic_pointer_cast<UI::MainMenu::NewYearNoticeUI>(ui->GetUI("NewYearNoticeUI"));
+  ASSERT_NE(notice, nullptr);
+  EXPECT_TRUE(Reported(Event("activity_warmup")));
+  EXPECT_TRUE(notice->buttonsBound()) << "its buttons answer once the body has scaled in";
+  EXPECT_TRUE(notice->Get("obj")->activeSelf());
+  ui->CloseForName("NewYearNoticeUI");
+  Frames(5);
+  NewYearLevelControl::I()->SetIsCupLevel(true);
+  ui->Open("Tolvane.UI.MainMenu", "NewYearLvGameSucUI");
+  Frames(30);
+  ASSERT_NE(ui->GetUI("NewYearLvGameSucUI"), nullptr);
+  const auto success = std::find(reports->events.begin(), reports->events.end(), Event("activity_success"));
+  const auto reward = std::find(reports->events.begin(), reports->events.end(), Event("activity_reward") + ":-1");
+  ASSERT_NE(success, reports->events.end());
+  ASSERT_NE(reward, reports->events.end());
+  EXPECT_LT(success, reward);
+  EXPECT_TRUE(NewYearLevelControl::I()->IsComCupLevel());
+}
+
+}  // namespace
+}  // namespace hometest
