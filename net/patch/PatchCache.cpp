@@ -122,6 +122,8 @@ void PatchCache::ClearCache() {
 }
 
 void PatchCache::ClearCashFile() {
+  // A save still on its way would put the file back after the delete.
+  FileManager::Instance().Flush(cachePath);
   if (!std::filesystem::exists(cachePath)) return;
   DeleteQuietly(cachePath);
   CLog::Log(LogTAG::Patch, "PatchSystem：DelFile" + cachePath);

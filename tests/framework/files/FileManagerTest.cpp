@@ -5,11 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "TestDir.h"
+#include "engine/host/Engine.h"
 #include "framework/files/FileManager.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/ciphers/XXTEAHelper.h"
@@ -63,10 +67,12 @@ TEST_F(FileManagerTest, SafeSaveCreatesFolderReplacesAndLeavesNoTemp) {
   auto& fm = FileManager::Instance();
   std::string path = P("new/deep/save.dat");
   EXPECT_TRUE(fm.SaveFileBytesSafe(path, {1, 2, 3}));
+  fm.Flush(path);
   EXPECT_EQ(Read(path), std::string("\x01\x02\x03", 3));
   EXPECT_TRUE(fm.SaveFileBytesSafe(path, {9}));
+  fm.Flush();
   EXPECT_EQ(Read(path), "\x09");
-  EXPECT_FALSE(fs::exists(path + ".temp"));
+  for (const auto& e : fs::directory_iterator(P("new/deep"))) EXPECT_EQ(e.path().filename(), "save.dat");
 }
 
 // A record saved again unchanged is not written again (no new file, no flush),
@@ -80,8 +86,10 @@ TEST_F(FileManagerTest, SavingTheSameBytesAgainWritesOnlyWhenTheFileDiffers) {
     return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
   };
   ASSERT_TRUE(fm.SaveFileBytesSafe(path, record));
+  fm.Flush();
   const auto first = inode();
   ASSERT_TRUE(fm.SaveFileBytesSafe(path, record));
+  fm.Flush();
   EXPECT_EQ(inode(), first) << "the same bytes again leave the file as it is";
 
   struct Case {
@@ -97,10 +105,12 @@ TEST_F(FileManagerTest, SavingTheSameBytesAgainWritesOnlyWhenTheFileDiffers) {
     SCOPED_TRACE(c.what);
     c.meddle();
     ASSERT_TRUE(fm.SaveFileBytesSafe(path, record));
+    fm.Flush();
     EXPECT_EQ(Read(path), "abcd");
   }
   const std::vector<std::uint8_t> changed = {'a', 'b', 'c', 'e'};
   ASSERT_TRUE(fm.SaveFileBytesSafe(path, changed));
+  fm.Flush();
   EXPECT_EQ(Read(path), "abce");
   EXPECT_FALSE(fs::exists(path + ".temp"));
 }
@@ -111,6 +121,7 @@ TEST_F(FileManagerTest, FailedSafeSaveKeepsOldFileReportsAndCleansUp) {
   ASSERT_TRUE(fm.SaveFileBytesSafe(path, {'o', 'l', 'd'}));
   BlockTemp(path);
   EXPECT_FALSE(fm.SaveFileBytesSafe(path, {'n', 'e', 'w'}));
+  fm.Flush();
   EXPECT_EQ(Read(path), "old");
   ASSERT_EQ(reports().size(), 1u);
   EXPECT_EQ(reports()[0].first, 1005);
@@ -141,6 +152,7 @@ TEST_F(FileManagerTest, KilledDuringSaveLeavesOldOrNewNeverCut) {
   std::string path = P("big.sav");
   const std::string a(300000, 'a'), b(300000, 'b');
   FileManager::Instance().SaveFile(path, a);
+  FileManager::Instance().Flush();
   for (int round = 0; round < 4; ++round) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
@@ -235,4 +247,116 @@ TEST_F(FileManagerTest, EncipheredFilesUseSettingsKeysAndDamageReadsEmpty) {
   fm.SaveFileBytes(P("damaged"), {0xFF, 0xFF, 0xFF, 0xFF});
   EXPECT_EQ(fm.ReadGameData(P("damaged")), "");
   EXPECT_EQ(fm.ReadGameData(P("missing")), "");
+}
+
+// Reads through the helper see the newest save at once, in the order saved,
+// and the file on disk catches up; the end of the game waits for it.
+TEST_F(FileManagerTest, ReadsSeeTheNewestSaveAndTheEndDrainsTheWriter) {
+  auto& fm = FileManager::Instance();
+  const std::string path = P("burst/coins.txt");
+  for (int i = 0; i < 200; ++i) {
+    const std::string text = "{\"coins\":" + std::to_string(i) + "}";
+    fm.SaveFile(path, text);
+    ASSERT_TRUE(fm.IsFileExists(path));
+    ASSERT_EQ(fm.ReadFileText(path), text);
+    ASSERT_EQ(fm.GetFileSize(path), static_cast<int64_t>(text.size()));
+  }
+  fm.SaveFile(P("burst/other.txt"), "last");
+  engine::Engine::Shutdown();
+  EXPECT_EQ(Read(path), "{\"coins\":199}");
+  EXPECT_EQ(Read(P("burst/other.txt")), "last");
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(P("burst"))) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"coins.txt", "other.txt"}));
+}
+
+// A kill -9 at any moment after a save returned loses nothing: the next
+// reader finds that save (or a later one), whole, for every file of a burst.
+TEST_F(FileManagerTest, KilledDuringABurstOfSavesLosesNoSaveThatReturned) {
+  const std::string files[] = {P("k/LevelManager.txt"), P("k/CoinManager.txt")};
+  auto text = [](int i) { return "{\"n\":" + std::to_string(i) + ",\"pad\":\"" + std::string(4000 + i % 97, 'p') + "\"}"; };
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      for (int i = 1;; ++i) {
+        FileManager::Instance().SaveFile(files[i % 2], text(i));
+        if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+      }
+    }
+    close(fds[1]);
+    int last = 0, got = 0;
+    const int killAfter = 20 + round * 37;
+    while (got < killAfter && read(fds[0], &last, sizeof last) == sizeof last) ++got;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    for (int i; read(fds[0], &i, sizeof i) == sizeof i;) last = i;
+    close(fds[0]);
+    ASSERT_GE(last, 2);
+    FileManager::Reset();
+    auto& fm = FileManager::Instance();
+    for (int f = 0; f < 2; ++f) {
+      // The newest save of this file that returned, or the one after it.
+      const int want = (last % 2 == f) ? last : last - 1;
+      const auto saved = nlohmann::json::parse(fm.ReadFileText(files[f]), nullptr, false);
+      ASSERT_TRUE(saved.is_object()) << files[f];
+      const int n = saved.value("n", -1);
+      EXPECT_TRUE(n == want || n == want + 2) << files[f] << ": " << n << ", last returned " << last;
+      EXPECT_EQ(Read(files[f]), text(n)) << "the file on disk is finished by the read";
+      EXPECT_FALSE(fs::exists(files[f] + ".pending.temp"));
+    }
+  }
+}
+
+// A pending copy a power cut left cut or torn is dropped and the old file
+// kept; a whole one, left by a kill, is finished. A save the writer thread
+// could not put in place is logged and kept for the next start.
+TEST_F(FileManagerTest, PendingCopiesLeftByACrashAreFinishedOrDropped) {
+  const std::string path = P("crash/UserData.txt");
+  const std::string pending = path + ".pending.temp";
+  auto& fm = FileManager::Instance();
+  fm.SaveFile(path, "old");
+  fm.Flush();
+  fs::create_directories(path + ".flush.temp/x");  // the thread cannot write
+  fm.SaveFile(path, "new whole save");
+  fm.Flush();
+  EXPECT_EQ(Read(path), "old");
+  ASSERT_TRUE(fs::exists(pending));
+  EXPECT_EQ(toasts(), (std::vector<std::string>{"text:GF.SaveDataError"}));
+  const std::string whole = Read(pending);
+  FileManager::Reset();
+  fs::remove_all(path + ".flush.temp");
+
+  struct Case {
+    const char* what;
+    std::function<std::string(std::string)> damage;
+    const char* after;
+  };
+  const Case cases[] = {
+      {"empty", [](std::string) { return std::string(); }, "old"},
+      {"cut short", [](std::string s) { return s.substr(0, s.size() - 5); }, "old"},
+      {"torn data", [](std::string s) { s[2] ^= 0x20; return s; }, "old"},
+      {"no trailer", [](std::string) { return std::string("new whole save"); }, "old"},
+      {"whole", [](std::string s) { return s; }, "new whole save"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << "old";
+    std::ofstream(pending, std::ios::binary | std::ios::trunc) << c.damage(whole);
+    FileManager::Reset();
+    EXPECT_EQ(FileManager::Instance().ReadFileText(path), c.after);
+    EXPECT_EQ(Read(path), c.after);
+    EXPECT_FALSE(fs::exists(pending));
+  }
+  // A file that only ever had a pending copy exists once read.
+  const std::string fresh = P("crash/New.txt");
+  std::ofstream(fresh + ".pending.temp", std::ios::binary) << whole;
+  FileManager::Reset();
+  EXPECT_TRUE(FileManager::Instance().IsFileExists(fresh));
+  EXPECT_EQ(Read(fresh), "new whole save");
 }

@@ -1,0 +1,219 @@
+#include "framework/files/SaveWriter.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+namespace fs = std::filesystem;
+
+namespace GameFramework::Tools {
+namespace {
+
+constexpr char kMagic[8] = {'\0', 'T', 'L', 'V', 'S', 'A', 'V', 'E'};
+constexpr size_t kTrailer = 24;  // magic, size, checksum
+
+[[noreturn]] void ThrowErrno(const std::string& what, const std::string& path) {
+  throw fs::filesystem_error(what, fs::path(path), std::error_code(errno, std::generic_category()));
+}
+
+// Catches a cut or torn copy, not a forged one.
+uint64_t Checksum(const uint8_t* p, size_t n) {
+  uint64_t h = 0x9E3779B97F4A7C15ull ^ n;
+  size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+    h ^= h >> 32;
+  }
+  for (; i < n; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+  h ^= h >> 29;
+  return h;
+}
+
+void PutU64(uint8_t* out, uint64_t v) {
+  for (int i = 0; i < 8; ++i) out[i] = static_cast<uint8_t>(v >> (8 * i));
+}
+uint64_t GetU64(const uint8_t* in) {
+  uint64_t v = 0;
+  for (int i = 0; i < 8; ++i) v |= static_cast<uint64_t>(in[i]) << (8 * i);
+  return v;
+}
+
+void WriteAll(int fd, const void* data, size_t size, const std::string& path) {
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    ssize_t n = ::write(fd, p, size);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      int err = errno;
+      ::close(fd);
+      errno = err;
+      ThrowErrno("write failed", path);
+    }
+    p += n;
+    size -= static_cast<size_t>(n);
+  }
+}
+
+bool ReadAll(const std::string& path, std::vector<uint8_t>& out) {
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  out.resize(ok ? static_cast<size_t>(st.st_size) : 0);
+  for (size_t got = 0; ok && got < out.size();) {
+    ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  return ok;
+}
+
+}  // namespace
+
+SaveWriter::SaveWriter() : thread_([this] { Run(); }) {}
+
+SaveWriter::~SaveWriter() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stop_ = true;
+  }
+  wake_.notify_all();
+  if (thread_.joinable()) thread_.join();
+}
+
+void SaveWriter::WriteThrough(const std::string& path, const void* data, size_t size) {
+  const std::string temp = path + ".flush.temp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) ThrowErrno("cannot write", temp);
+  try {
+    WriteAll(fd, data, size, temp);
+    if (::fsync(fd) != 0) {
+      int err = errno;
+      ::close(fd);
+      errno = err;
+      ThrowErrno("flush failed", temp);
+    }
+    if (::close(fd) != 0) ThrowErrno("flush failed", temp);
+    if (::rename(temp.c_str(), path.c_str()) != 0) ThrowErrno("replace failed", path);
+  } catch (...) {
+    ::unlink(temp.c_str());
+    throw;
+  }
+}
+
+void SaveWriter::Put(const std::string& path, const void* data, size_t size) {
+  auto bytes = std::make_shared<Bytes>(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
+  uint8_t trailer[kTrailer];
+  std::memcpy(trailer, kMagic, 8);
+  PutU64(trailer + 8, size);
+  PutU64(trailer + 16, Checksum(bytes->data(), size));
+  const std::string temp = path + ".temp";
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) ThrowErrno("cannot write", temp);
+  WriteAll(fd, data, size, temp);
+  WriteAll(fd, trailer, kTrailer, temp);
+  if (::close(fd) != 0) ThrowErrno("write failed", temp);
+  {
+    // Renamed under the lock so that the thread never drops a newer pending copy.
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (::rename(temp.c_str(), PendingName(path).c_str()) != 0) ThrowErrno("replace failed", path);
+    Job& job = jobs_[path];
+    job.bytes = std::move(bytes);
+    job.gen = nextGen_++;
+    if (!job.queued) {
+      job.queued = true;
+      order_.push_back(path);
+    }
+  }
+  wake_.notify_one();
+}
+
+std::optional<std::shared_ptr<const SaveWriter::Bytes>> SaveWriter::Queued(const std::string& path) const {
+  std::lock_guard<std::mutex> lock(mutex_);
+  auto it = jobs_.find(path);
+  if (it == jobs_.end()) return std::nullopt;
+  return it->second.bytes;
+}
+
+void SaveWriter::Flush(const std::string& path) {
+  std::unique_lock<std::mutex> lock(mutex_);
+  idle_.wait(lock, [&] { return !jobs_.count(path); });
+}
+
+void SaveWriter::Flush() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  idle_.wait(lock, [&] { return jobs_.empty(); });
+}
+
+std::vector<std::string> SaveWriter::TakeFailures() {
+  std::lock_guard<std::mutex> lock(mutex_);
+  return std::exchange(failures_, {});
+}
+
+void SaveWriter::Settle(const std::string& path) {
+  const std::string pending = PendingName(path);
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (jobs_.count(path)) return;
+  }
+  if (::access(pending.c_str(), F_OK) != 0) return;
+  Bytes all;
+  const bool read = ReadAll(pending, all);
+  const bool whole = read && all.size() >= kTrailer &&
+                     std::memcmp(all.data() + all.size() - kTrailer, kMagic, 8) == 0 &&
+                     GetU64(all.data() + all.size() - 16) == all.size() - kTrailer &&
+                     GetU64(all.data() + all.size() - 8) == Checksum(all.data(), all.size() - kTrailer);
+  if (whole) {
+    try {
+      WriteThrough(path, all.data(), all.size() - kTrailer);
+    } catch (const fs::filesystem_error& e) {
+      std::lock_guard<std::mutex> lock(mutex_);
+      failures_.push_back(path + ": " + e.what());
+      return;  // kept for the next try
+    }
+  }
+  ::unlink(pending.c_str());
+}
+
+void SaveWriter::Run() {
+  std::unique_lock<std::mutex> lock(mutex_);
+  for (;;) {
+    wake_.wait(lock, [&] { return stop_ || !order_.empty(); });
+    if (order_.empty()) break;
+    const std::string path = std::move(order_.front());
+    order_.pop_front();
+    Job& job = jobs_[path];
+    job.queued = false;
+    const auto bytes = job.bytes;
+    const uint64_t gen = job.gen;
+    lock.unlock();
+    std::string failure;
+    try {
+      WriteThrough(path, bytes->data(), bytes->size());
+    } catch (const fs::filesystem_error& e) {
+      failure = path + ": " + e.what();
+    }
+    lock.lock();
+    const bool failed = !failure.empty();
+    if (failed) failures_.push_back(std::move(failure));
+    auto it = jobs_.find(path);
+    if (it != jobs_.end() && it->second.gen == gen) {
+      // A failed save keeps its pending copy: the next start tries it again.
+      if (!failed) ::unlink(PendingName(path).c_str());
+      jobs_.erase(it);
+    }
+    idle_.notify_all();
+  }
+}
+
+}  // namespace GameFramework::Tools
