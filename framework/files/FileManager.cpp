@@ -345,6 +345,7 @@ void FileManager::MoveFolder(const std::string& source, const std::string& targe
 void FileManager::DelFile(const std::string& path) {
   Flush(path);
   if (IsFileExists(path)) fs::remove(path);
+  ::unlink(SaveWriter::PendingName(path).c_str());  // one a failed save kept would bring it back
 }
 
 void FileManager::DelFolder(const std::string& folder) {

@@ -117,6 +117,12 @@ void SaveWriter::Put(const std::string& path, const void* data, size_t size) {
   std::memcpy(trailer, kMagic, 8);
   PutU64(trailer + 8, size);
   PutU64(trailer + 16, Checksum(bytes->data(), size));
+  // What would stop the rename in place fails the save now, not later on the thread.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+    errno = EISDIR;
+    ThrowErrno("replace failed", path);
+  }
   const std::string temp = path + ".temp";
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) ThrowErrno("cannot write", temp);
@@ -164,7 +170,7 @@ void SaveWriter::Settle(const std::string& path) {
   const std::string pending = PendingName(path);
   {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (jobs_.count(path)) return;
+    if (jobs_.count(path) || settleFailed_.count(path)) return;
   }
   if (::access(pending.c_str(), F_OK) != 0) return;
   Bytes all;
@@ -179,7 +185,8 @@ void SaveWriter::Settle(const std::string& path) {
     } catch (const fs::filesystem_error& e) {
       std::lock_guard<std::mutex> lock(mutex_);
       failures_.push_back(path + ": " + e.what());
-      return;  // kept for the next try
+      settleFailed_.insert(path);
+      return;  // kept for the next start
     }
   }
   ::unlink(pending.c_str());
@@ -201,7 +208,9 @@ void SaveWriter::Run() {
     try {
       WriteThrough(path, bytes->data(), bytes->size());
     } catch (const fs::filesystem_error& e) {
-      failure = path + ": " + e.what();
+      // A folder removed since the save came (our temp file gone with it) is no
+      // failure: the save went with it, as it would have had it landed before.
+      if (e.code() != std::errc::no_such_file_or_directory) failure = path + ": " + e.what();
     }
     lock.lock();
     const bool failed = !failure.empty();

@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace GameFramework::Tools {
@@ -64,6 +65,7 @@ class SaveWriter {
   std::unordered_map<std::string, Job> jobs_;  // files with a save not yet on them
   std::deque<std::string> order_;
   std::vector<std::string> failures_;
+  std::unordered_set<std::string> settleFailed_;  // tried once this run; kept for the next start
   uint64_t nextGen_ = 1;
   bool stop_ = false;
   std::thread thread_;
