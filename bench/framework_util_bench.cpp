@@ -82,11 +82,13 @@ void BM_SafeSave100KB(benchmark::State& state) {
 BENCHMARK(BM_SafeSave100KB)->Unit(benchmark::kMicrosecond);
 
 // The frame that ends a level: about 17 record saves, each a changed record.
-// Arg 1 keeps the disk busy with another writer flushing 8 MB at a time.
+// Arg 1 keeps the disk busy with another writer flushing 8 MB at a time; Arg 2
+// is the reference: each save waits until it is flushed in place (as saves did
+// in the frame before the writer thread).
 // Manual time is the main thread's wall time in the frame; frames are 1/60 s
 // apart, as in play. Goal: 2 ms idle, 4 ms busy (ratio_to_goal below 1).
 void BM_LevelEndSaveFrame(benchmark::State& state) {
-  const bool busy = state.range(0) != 0;
+  const bool busy = state.range(0) == 1, waits = state.range(0) == 2;
   auto dir = std::filesystem::temp_directory_path() / ("tolvane-bench-frame-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::atomic<bool> stop{false};
@@ -115,8 +117,11 @@ void BM_LevelEndSaveFrame(benchmark::State& state) {
       records.push_back(XXTEAHelper::Encrypt(std::vector<uint8_t>(text.begin(), text.end()), key));
     }
     const auto t0 = std::chrono::steady_clock::now();
-    for (int r = 0; r < 17; ++r)
-      benchmark::DoNotOptimize(FileManager::Instance().SaveFileBytesSafe((dir / ("Record" + std::to_string(r))).string(), records[r]));
+    for (int r = 0; r < 17; ++r) {
+      const std::string file = (dir / ("Record" + std::to_string(r))).string();
+      benchmark::DoNotOptimize(FileManager::Instance().SaveFileBytesSafe(file, records[r]));
+      if (waits) FileManager::Instance().Flush(file);
+    }
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     worst = std::max(worst, s * 1e3);
     state.SetIterationTime(s);
@@ -128,9 +133,10 @@ void BM_LevelEndSaveFrame(benchmark::State& state) {
   if (disk.joinable()) disk.join();
   state.counters["worst_frame_ms"] = worst;
   state.counters["goal_ms"] = busy ? 4 : 2;
+  state.counters["worst_ratio_to_goal"] = worst / (busy ? 4 : 2);
   std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_LevelEndSaveFrame)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
+BENCHMARK(BM_LevelEndSaveFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
 
 void BM_JsonRead1MB(benchmark::State& state) {
   std::string text = PrefsText(1 << 20);

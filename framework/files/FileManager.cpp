@@ -345,7 +345,9 @@ void FileManager::MoveFolder(const std::string& source, const std::string& targe
 void FileManager::DelFile(const std::string& path) {
   Flush(path);
   if (IsFileExists(path)) fs::remove(path);
-  ::unlink(SaveWriter::PendingName(path).c_str());  // one a failed save kept would bring it back
+  // A pending copy a failed save kept would bring it back.
+  ::unlink(SaveWriter::PendingName(path).c_str());
+  ::unlink((path + ".pending.temp").c_str());
 }
 
 void FileManager::DelFolder(const std::string& folder) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -16,7 +17,7 @@ namespace GameFramework::Tools {
 namespace {
 
 constexpr char kMagic[8] = {'\0', 'T', 'L', 'V', 'S', 'A', 'V', 'E'};
-constexpr size_t kTrailer = 24;  // magic, size, checksum
+constexpr size_t kTrailer = 40;  // magic, data size, path size, data checksum, path checksum
 
 [[noreturn]] void ThrowErrno(const std::string& what, const std::string& path) {
   throw fs::filesystem_error(what, fs::path(path), std::error_code(errno, std::generic_category()));
@@ -111,28 +112,83 @@ void SaveWriter::WriteThrough(const std::string& path, const void* data, size_t 
   }
 }
 
+const std::string& SaveWriter::ShmFolder() {
+  // Memory-backed: a kill leaves it, and no write there waits for the disk's journal.
+  static const std::string folder = [] {
+    const std::string dir = "/dev/shm/tolvane-saves-" + std::to_string(::getuid());
+    ::mkdir(dir.c_str(), 0700);
+    struct stat st {};
+    const bool ours = ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
+                      (st.st_mode & 077) == 0 && ::access(dir.c_str(), W_OK) == 0;
+    return ours ? dir + "/" : std::string();
+  }();
+  return folder;
+}
+
+std::string SaveWriter::PendingName(const std::string& path) {
+  const std::string& shm = ShmFolder();
+  if (shm.empty()) return path + ".pending.temp";
+  char name[32];
+  std::snprintf(name, sizeof name, "%016llx.pending",
+                static_cast<unsigned long long>(Checksum(reinterpret_cast<const uint8_t*>(path.data()), path.size())));
+  return shm + name;
+}
+
+SaveWriter::Bytes SaveWriter::PendingRecord(const std::string& path, const void* data, size_t size) {
+  Bytes out(size + path.size() + kTrailer);
+  if (size) std::memcpy(out.data(), data, size);
+  std::memcpy(out.data() + size, path.data(), path.size());
+  uint8_t* t = out.data() + size + path.size();
+  std::memcpy(t, kMagic, 8);
+  PutU64(t + 8, size);
+  PutU64(t + 16, path.size());
+  PutU64(t + 24, Checksum(out.data(), size));
+  PutU64(t + 32, Checksum(reinterpret_cast<const uint8_t*>(path.data()), path.size()));
+  return out;
+}
+
+namespace {
+// The bytes of a whole pending copy of path, or nothing.
+std::optional<std::vector<uint8_t>> FromRecord(const std::string& path, std::vector<uint8_t> all) {
+  if (all.size() < kTrailer) return std::nullopt;
+  const uint8_t* t = all.data() + all.size() - kTrailer;
+  const uint64_t size = GetU64(t + 8), pathSize = GetU64(t + 16);
+  if (std::memcmp(t, kMagic, 8) != 0 || pathSize != path.size() || pathSize > all.size() - kTrailer ||
+      size != all.size() - kTrailer - pathSize ||
+      std::memcmp(all.data() + size, path.data(), path.size()) != 0 || GetU64(t + 24) != Checksum(all.data(), size) ||
+      GetU64(t + 32) != Checksum(reinterpret_cast<const uint8_t*>(path.data()), path.size()))
+    return std::nullopt;
+  all.resize(size);
+  return all;
+}
+}  // namespace
+
 void SaveWriter::Put(const std::string& path, const void* data, size_t size) {
   auto bytes = std::make_shared<Bytes>(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
-  uint8_t trailer[kTrailer];
-  std::memcpy(trailer, kMagic, 8);
-  PutU64(trailer + 8, size);
-  PutU64(trailer + 16, Checksum(bytes->data(), size));
-  // What would stop the rename in place fails the save now, not later on the thread.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-    errno = EISDIR;
-    ThrowErrno("replace failed", path);
+  // What would stop the thread putting it in place fails the save now.
+  for (const std::string& inTheWay : {path, path + ".temp"}) {
+    struct stat st {};
+    if (::stat(inTheWay.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+      errno = EISDIR;
+      ThrowErrno("cannot write", inTheWay);
+    }
   }
-  const std::string temp = path + ".temp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) ThrowErrno("cannot write", temp);
-  WriteAll(fd, data, size, temp);
-  WriteAll(fd, trailer, kTrailer, temp);
-  if (::close(fd) != 0) ThrowErrno("write failed", temp);
+  const Bytes record = PendingRecord(path, data, size);
+  const std::string pending = PendingName(path);
+  const std::string staged = pending + ".new";
+  int fd = ::open(staged.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) ThrowErrno("cannot write", staged);
+  WriteAll(fd, record.data(), record.size(), staged);
+  if (::close(fd) != 0) ThrowErrno("write failed", staged);
   {
     // Renamed under the lock so that the thread never drops a newer pending copy.
     std::lock_guard<std::mutex> lock(mutex_);
-    if (::rename(temp.c_str(), PendingName(path).c_str()) != 0) ThrowErrno("replace failed", path);
+    if (::rename(staged.c_str(), pending.c_str()) != 0) {
+      int err = errno;
+      ::unlink(staged.c_str());
+      errno = err;
+      ThrowErrno("replace failed", pending);
+    }
     Job& job = jobs_[path];
     job.bytes = std::move(bytes);
     job.gen = nextGen_++;
@@ -167,29 +223,27 @@ std::vector<std::string> SaveWriter::TakeFailures() {
 }
 
 void SaveWriter::Settle(const std::string& path) {
-  const std::string pending = PendingName(path);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (jobs_.count(path) || settleFailed_.count(path)) return;
   }
-  if (::access(pending.c_str(), F_OK) != 0) return;
-  Bytes all;
-  const bool read = ReadAll(pending, all);
-  const bool whole = read && all.size() >= kTrailer &&
-                     std::memcmp(all.data() + all.size() - kTrailer, kMagic, 8) == 0 &&
-                     GetU64(all.data() + all.size() - 16) == all.size() - kTrailer &&
-                     GetU64(all.data() + all.size() - 8) == Checksum(all.data(), all.size() - kTrailer);
-  if (whole) {
-    try {
-      WriteThrough(path, all.data(), all.size() - kTrailer);
-    } catch (const fs::filesystem_error& e) {
-      std::lock_guard<std::mutex> lock(mutex_);
-      failures_.push_back(path + ": " + e.what());
-      settleFailed_.insert(path);
-      return;  // kept for the next start
+  // Where this run keeps them, and beside the file where a run without the memory folder did.
+  for (const std::string& pending : {PendingName(path), path + ".pending.temp"}) {
+    if (::access(pending.c_str(), F_OK) != 0) continue;
+    Bytes all;
+    const auto bytes = ReadAll(pending, all) ? FromRecord(path, std::move(all)) : std::nullopt;
+    if (bytes) {
+      try {
+        WriteThrough(path, bytes->data(), bytes->size());
+      } catch (const fs::filesystem_error& e) {
+        std::lock_guard<std::mutex> lock(mutex_);
+        failures_.push_back(path + ": " + e.what());
+        settleFailed_.insert(path);
+        return;  // kept for the next start
+      }
     }
+    ::unlink(pending.c_str());
   }
-  ::unlink(pending.c_str());
 }
 
 void SaveWriter::Run() {

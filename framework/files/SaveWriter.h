@@ -1,10 +1,10 @@
 #pragma once
 // Replaces files off the main thread without weakening what a save promises.
 //
-// Put() writes the new bytes, with a length and checksum trailer, to
-// "<path>.temp" and renames that to "<path>.pending.temp" before it returns:
-// only page-cache work, so a kill -9 after it returns finds the whole new
-// bytes there. A writer thread then writes "<path>.flush.temp", flushes it and
+// Put() writes the new bytes, with their path and a checked trailer, as a
+// pending copy (in a memory-backed folder, so that no step waits for the
+// disk's journal, or else beside the file) before it returns, so a kill -9
+// after it returns finds the whole new bytes there. A writer thread then writes "<path>.flush.temp", flushes it and
 // renames it over the file, so a power cut leaves the old or the new file, and
 // drops the pending copy. A pending copy left by a killed process is finished
 // by Settle() on the next read; one cut by a power failure fails its checksum
@@ -47,7 +47,11 @@ class SaveWriter {
   // Failures the thread met since the last call: "path: what".
   std::vector<std::string> TakeFailures();
 
-  static std::string PendingName(const std::string& path) { return path + ".pending.temp"; }
+  // Where the pending copy of path lies: a memory-backed folder of this user
+  // when there is one, else "<path>.pending.temp".
+  static std::string PendingName(const std::string& path);
+  // A pending copy's bytes: the data, the path it belongs to, a checked trailer.
+  static Bytes PendingRecord(const std::string& path, const void* data, size_t size);
   // Writes bytes to path through "<path>.flush.temp", flushed, then renamed.
   static void WriteThrough(const std::string& path, const void* data, size_t size);
 
@@ -57,6 +61,7 @@ class SaveWriter {
     uint64_t gen = 0;
     bool queued = false;  // in order_, not yet taken by the thread
   };
+  static const std::string& ShmFolder();
   void Run();
   void Done(const std::string& path, uint64_t gen);
 

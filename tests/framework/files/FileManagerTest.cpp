@@ -308,54 +308,53 @@ TEST_F(FileManagerTest, KilledDuringABurstOfSavesLosesNoSaveThatReturned) {
       const int n = saved.value("n", -1);
       EXPECT_TRUE(n == want || n == want + 2) << files[f] << ": " << n << ", last returned " << last;
       EXPECT_EQ(Read(files[f]), text(n)) << "the file on disk is finished by the read";
-      EXPECT_FALSE(fs::exists(files[f] + ".pending.temp"));
+      EXPECT_FALSE(fs::exists(SaveWriter::PendingName(files[f])));
     }
   }
 }
 
-// A pending copy a power cut left cut or torn is dropped and the old file
-// kept; a whole one, left by a kill, is finished. A save the writer thread
-// could not put in place is logged and kept for the next start.
+// A pending copy a power cut left cut or torn, or one of another file, is
+// dropped and the old file kept; a whole one, left by a kill, is finished,
+// where this run keeps them or beside the file.
 TEST_F(FileManagerTest, PendingCopiesLeftByACrashAreFinishedOrDropped) {
   const std::string path = P("crash/UserData.txt");
-  const std::string pending = path + ".pending.temp";
   auto& fm = FileManager::Instance();
   fm.SaveFile(path, "old");
   fm.Flush();
-  fs::create_directories(path + ".flush.temp/x");  // the thread cannot write
-  fm.SaveFile(path, "new whole save");
-  fm.Flush();
-  EXPECT_EQ(Read(path), "old");
-  ASSERT_TRUE(fs::exists(pending));
-  EXPECT_EQ(toasts(), (std::vector<std::string>{"text:GF.SaveDataError"}));
-  const std::string whole = Read(pending);
-  FileManager::Reset();
-  fs::remove_all(path + ".flush.temp");
+  const std::string news = "new whole save";
+  const auto record = SaveWriter::PendingRecord(path, news.data(), news.size());
+  const std::string whole(record.begin(), record.end());
+  const auto other = SaveWriter::PendingRecord(P("crash/Other.txt"), news.data(), news.size());
 
   struct Case {
     const char* what;
-    std::function<std::string(std::string)> damage;
+    std::string pending;
     const char* after;
   };
+  std::string torn = whole;
+  torn[2] ^= 0x20;
   const Case cases[] = {
-      {"empty", [](std::string) { return std::string(); }, "old"},
-      {"cut short", [](std::string s) { return s.substr(0, s.size() - 5); }, "old"},
-      {"torn data", [](std::string s) { s[2] ^= 0x20; return s; }, "old"},
-      {"no trailer", [](std::string) { return std::string("new whole save"); }, "old"},
-      {"whole", [](std::string s) { return s; }, "new whole save"},
+      {"empty", "", "old"},
+      {"cut short", whole.substr(0, whole.size() - 5), "old"},
+      {"torn data", torn, "old"},
+      {"no trailer", news, "old"},
+      {"another file's", std::string(other.begin(), other.end()), "old"},
+      {"whole", whole, "new whole save"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << "old";
-    std::ofstream(pending, std::ios::binary | std::ios::trunc) << c.damage(whole);
-    FileManager::Reset();
-    EXPECT_EQ(FileManager::Instance().ReadFileText(path), c.after);
-    EXPECT_EQ(Read(path), c.after);
-    EXPECT_FALSE(fs::exists(pending));
-  }
-  // A file that only ever had a pending copy exists once read.
+  for (const std::string& where : {SaveWriter::PendingName(path), path + ".pending.temp"})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " at " + where);
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << "old";
+      std::ofstream(where, std::ios::binary | std::ios::trunc) << c.pending;
+      FileManager::Reset();
+      EXPECT_EQ(FileManager::Instance().ReadFileText(path), c.after);
+      EXPECT_EQ(Read(path), c.after);
+      EXPECT_FALSE(fs::exists(where));
+    }
+  // A file that only ever had a pending copy exists once looked for.
   const std::string fresh = P("crash/New.txt");
-  std::ofstream(fresh + ".pending.temp", std::ios::binary) << whole;
+  const auto freshRecord = SaveWriter::PendingRecord(fresh, news.data(), news.size());
+  std::ofstream(SaveWriter::PendingName(fresh), std::ios::binary) << std::string(freshRecord.begin(), freshRecord.end());
   FileManager::Reset();
   EXPECT_TRUE(FileManager::Instance().IsFileExists(fresh));
   EXPECT_EQ(Read(fresh), "new whole save");
