@@ -52,6 +52,23 @@ class FileManagerTest : public ::testing::Test {
   static void BlockTemp(const std::string& path) {
     fs::create_directories(path + ".temp/x");
   }
+  // A child process that saves save(1), save(2), ... and writes each number
+  // to the pipe once that save returned; the parent reads them at *readEnd.
+  static pid_t SavingChild(int* readEnd, const std::function<void(int)>& save) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      for (int i = 1;; ++i) {
+        save(i);
+        if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+      }
+    }
+    close(fds[1]);
+    *readEnd = fds[0];
+    return pid;
+  }
 
   std::string dir;
   float now = 10;
@@ -154,23 +171,14 @@ TEST_F(FileManagerTest, KilledDuringSaveLeavesOldOrNewNeverCut) {
   FileManager::Instance().SaveFile(path, a);
   FileManager::Instance().Flush();
   for (int round = 0; round < 4; ++round) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t pid = fork();
+    int fd = -1;
+    pid_t pid = SavingChild(&fd, [&](int i) { FileManager::Instance().SaveFile(path, (i % 2) ? b : a); });
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(fds[0]);
-      for (int i = 0;; ++i) {
-        FileManager::Instance().SaveFile(path, (i % 2) ? a : b);
-        if (i == 0) (void)!write(fds[1], "x", 1);
-      }
-    }
-    close(fds[1]);
-    char c;
-    ASSERT_EQ(read(fds[0], &c, 1), 1);
+    int first = 0;
+    ASSERT_EQ(read(fd, &first, sizeof first), static_cast<ssize_t>(sizeof first));
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    close(fds[0]);
+    close(fd);
     std::string now = Read(path);
     EXPECT_TRUE(now == a || now == b) << "size " << now.size();
   }
@@ -278,25 +286,16 @@ TEST_F(FileManagerTest, KilledDuringABurstOfSavesLosesNoSaveThatReturned) {
   auto text = [](int i) { return "{\"n\":" + std::to_string(i) + ",\"pad\":\"" + std::string(4000 + i % 97, 'p') + "\"}"; };
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE(round);
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t pid = fork();
+    int fd = -1;
+    pid_t pid = SavingChild(&fd, [&](int i) { FileManager::Instance().SaveFile(files[i % 2], text(i)); });
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(fds[0]);
-      for (int i = 1;; ++i) {
-        FileManager::Instance().SaveFile(files[i % 2], text(i));
-        if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
-      }
-    }
-    close(fds[1]);
     int last = 0, got = 0;
     const int killAfter = 20 + round * 37;
-    while (got < killAfter && read(fds[0], &last, sizeof last) == sizeof last) ++got;
+    while (got < killAfter && read(fd, &last, sizeof last) == sizeof last) ++got;
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    for (int i; read(fds[0], &i, sizeof i) == sizeof i;) last = i;
-    close(fds[0]);
+    for (int i; read(fd, &i, sizeof i) == sizeof i;) last = i;
+    close(fd);
     ASSERT_GE(last, 2);
     FileManager::Reset();
     auto& fm = FileManager::Instance();
