@@ -16,6 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/board/services/BoardLevelServices.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UtilityHelper.h"
 #include "tests/e2e/HostProcess.h"
 #include "tests/e2e/PatchMaking.h"
 #include "tests/e2e/PlayDirs.h"
@@ -50,10 +52,20 @@ class OnlinePlaythrough : public ::testing::Test {
     server->Start();
   }
   // A start of the game on device folder `device`, playing `levels` levels of the line.
-  e2e::ChildPlay Play(const std::string& device, int levels, bool startBeforeLogin = false) {
+  e2e::ChildPlay Play(const std::string& device, int levels, bool startBeforeLogin = false, bool signHome = false) {
     fs::create_directories(dir / device / "data");
     e2e::PlayOptions o;
     o.startBeforeLogin = startBeforeLogin;
+    // The home on screen is the sign a held reply waits for.
+    if (signHome)
+      o.onFrame = [sign = HomeSign(device)](int) {
+        static bool done = false;
+        auto* ui = Tolvane::UtilityHelper::UIModule();
+        auto home = ui ? ui->GetUI("HomeMenuUI") : nullptr;
+        if (done || !home || !home->gameObject() || !home->gameObject()->activeInHierarchy()) return;
+        std::ofstream(sign) << "";
+        done = true;
+      };
     // Half a second of play on the first board is the sign the server's held
     // reply waits for: the player is in the level when the records come.
     if (startBeforeLogin)
@@ -73,6 +85,7 @@ class OnlinePlaythrough : public ::testing::Test {
     return e2e::PlayInChild(o, (dir / device).string());
   }
   fs::path BoardSign(const std::string& device) { return dir / device / "board-up"; }
+  fs::path HomeSign(const std::string& device) { return dir / device / "home-up"; }
   std::string Log(const std::string& device) { return e2e::Slurp(dir / device / "log.txt"); }
   fs::path dir;
   std::unique_ptr<testsupport::ServerProcess> server;
@@ -140,7 +153,10 @@ TEST_F(OnlinePlaythrough, AHomeOpenedBeforeTheLoginShowsAndPlaysTheRestoredLevel
   e2e::ChildPlay first = Play("device", kWon);
   E2E_ASSERT_PLAYED_TO_THE_END(first);
 
-  e2e::ChildPlay restored = Play("fresh", 1);
+  // The cloud's records wait on the server until the home is up, however fast the start.
+  server->SetFaults(R"({"faults": [{"path": "*/data/private/get", "kind": "delay", "ms": 20000, "until": ")" +
+                    HomeSign("fresh").string() + R"(", "times": 1}]})");
+  e2e::ChildPlay restored = Play("fresh", 1, false, true);
   E2E_ASSERT_PLAYED_TO_THE_END(restored);
   e2e::ExpectInOrder(Log("fresh"), {"UIModule.Open: Tolvane.UI.MainMenu.HomeMenuUI", "Login:同步数据完成",
                                     "HomeMenuUI: the records were read again"});
