@@ -196,13 +196,16 @@ void BM_FramesToAnswerAtShippedLevelStart(benchmark::State& state) {
     }
   }
   state.counters["worst_frames"] = worst;
+  state.counters["ratio_to_goal"] = worst / 30.0;
   state.counters["worst_level"] = worstLevel;
 }
 BENCHMARK(BM_FramesToAnswerAtShippedLevelStart)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The solver's share of one frame on the largest boards without a way, from a
 // fresh solver (its dead-end record is laid out on the first request): the
-// worst frame, the first one included. Goal: at most 2 ms.
+// worst frame, the first one included, framed as the game runs it: the asking
+// frame runs the first slice only, each later frame's end one resume.
+// Goal: at most 2 ms.
 double ThreadCpuMs() {
   timespec t{};
   clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -235,6 +238,7 @@ void BM_WorstSolverFrame(benchmark::State& state) {
     }
   }
   state.counters["worst_frame_ms"] = worst;
+  state.counters["cpu_ratio_to_goal"] = worstCpu / 2.0;
   // The thread's own time in its worst frame: on a loaded machine the wall time also counts waits for a core.
   state.counters["worst_frame_cpu_ms"] = worstCpu;
   state.counters["first_frame_ms"] = first;

@@ -35,9 +35,9 @@ double Median(std::vector<double> v) {
 
 // The game's singletons live for the whole process: each run is a child,
 // which hands its numbers back through a pipe.
-HomeRun RunToHome(int idleFrames) {
+HomeRun RunToHome(int idleFrames, bool freshBefore = true, bool removeAfter = true) {
   const fs::path dir = fs::temp_directory_path() / ("tolvane-homebench-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  if (freshBefore) fs::remove_all(dir);
   fs::create_directories(dir / "data");
   int fds[2];
   HomeRun out;
@@ -65,7 +65,7 @@ HomeRun RunToHome(int idleFrames) {
   ::close(fds[0]);
   int status = 0;
   if (pid > 0) ::waitpid(pid, &status, 0);
-  fs::remove_all(dir);
+  if (removeAfter) fs::remove_all(dir);
   int ok = 0;
   char stop[256] = {0};
   if (std::sscanf(text.c_str(), "%d %lf %lf %255[^\n]", &ok, &out.toHome, &out.idleMedian, stop) >= 3) {
@@ -77,17 +77,24 @@ HomeRun RunToHome(int idleFrames) {
   return out;
 }
 
+// Arg 1: a later start, on the data folder an earlier start left (as every
+// start after the first on a phone). Goal: 60 ms on an idle machine.
 void BM_StartToHomeHubFirstFrame(benchmark::State& state) {
+  const bool later = state.range(0) != 0;
   for (auto _ : state) {
-    HomeRun r = RunToHome(0);
+    if (later) RunToHome(0, true, false);
+    HomeRun r = RunToHome(0, !later, true);
     if (!r.ok) {
       state.SkipWithError(("the hub was not reached: " + r.stop).c_str());
       return;
     }
     state.SetIterationTime(r.toHome);
+    state.counters["ratio_to_goal"] = r.toHome / 0.060;
   }
 }
 BENCHMARK(BM_StartToHomeHubFirstFrame)
+    ->Arg(0)
+    ->Arg(1)
     ->UseManualTime()
     ->Iterations(1)
     ->Repetitions(5)

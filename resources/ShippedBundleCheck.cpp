@@ -4,15 +4,69 @@
 
 #include <algorithm>
 #include <atomic>
+#include <ctime>
+#include <map>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/core/DamagedCopy.h"
+#include "framework/CLog.h"
 #include "framework/ciphers/MD5Utils.h"
+#include "framework/files/FileManager.h"
 
 namespace GameFramework {
 
 namespace {
+
+// What a file looked like when its digest last matched the list.
+struct Stamp {
+  std::uintmax_t size = 0;
+  long long mtimeNs = 0, ctimeNs = 0;
+  unsigned long long inode = 0;
+  std::string md5;
+  bool operator==(const Stamp&) const = default;
+};
+
+Stamp StampOf(const struct stat& st, std::string md5) {
+  return {static_cast<std::uintmax_t>(st.st_size),
+          static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec,
+          static_cast<long long>(st.st_ctim.tv_sec) * 1000000000LL + st.st_ctim.tv_nsec,
+          static_cast<unsigned long long>(st.st_ino), std::move(md5)};
+}
+
+// {"<file>": [size, mtime ns, ctime ns, inode, "md5"], ...}. Anything
+// unreadable is simply not trusted: that file is read again.
+std::map<std::string, Stamp> ReadRecord(const std::string& recordFile, bool& damaged) {
+  std::map<std::string, Stamp> out;
+  damaged = false;
+  auto& files = Tools::FileManager::Instance();
+  if (recordFile.empty() || !files.IsFileExists(recordFile)) return out;
+  const auto j = nlohmann::json::parse(files.ReadFileText(recordFile), nullptr, false);
+  damaged = !j.is_object();
+  if (j.is_object())
+    for (const auto& [file, v] : j.items()) {
+      if (!v.is_array() || v.size() != 5 || !v[0].is_number_unsigned() || !v[1].is_number_integer() ||
+          !v[2].is_number_integer() || !v[3].is_number_unsigned() || !v[4].is_string()) {
+        damaged = true;
+        continue;
+      }
+      out[file] = {v[0].get<std::uintmax_t>(), v[1].get<long long>(), v[2].get<long long>(),
+                   v[3].get<unsigned long long>(), v[4].get<std::string>()};
+    }
+  if (damaged) CLog::Warning("the bundle digest record " + recordFile + " is damaged: its bundles are checked in full");
+  return out;
+}
+
+void WriteRecord(const std::string& recordFile, const std::map<std::string, Stamp>& stamps, bool damaged) {
+  // A damaged record is kept beside the new one, as every damaged file is.
+  if (damaged && engine::DamagedCopy::Keep(recordFile) == engine::DamagedCopy::Result::Failed) return;
+  auto j = nlohmann::json::object();
+  for (const auto& [file, s] : stamps) j[file] = {s.size, s.mtimeNs, s.ctimeNs, s.inode, s.md5};
+  Tools::FileManager::Instance().SaveFile(recordFile, j.dump());
+}
 
 struct Shipped {
   std::string file;
@@ -20,6 +74,7 @@ struct Shipped {
   std::string md5;   // as the list records it
   std::uintmax_t size = 0;
   std::string digest, error;  // taken later
+  Stamp stamp;
 };
 
 // Files are hashed by a few threads at once, each taking the next file in
@@ -56,7 +111,11 @@ void TakeDigests(std::vector<Shipped>& files) {
 }  // namespace
 
 std::optional<ShippedBundleCheck::Problem> ShippedBundleCheck::CheckFiles(const PatchManifest& list,
-                                                                          const std::string& folder) {
+                                                                          const std::string& folder,
+                                                                          const std::string& recordFile) {
+  bool damaged = false;
+  const auto recorded = ReadRecord(recordFile, damaged);
+  std::map<std::string, Stamp> stamps;  // of this list's files that pass
   std::vector<Shipped> files;
   for (const auto& [name, e] : list.DicPatchInfo()) {
     const std::string file = folder + e.ObfuscatorName;
@@ -69,14 +128,32 @@ std::optional<ShippedBundleCheck::Problem> ShippedBundleCheck::CheckFiles(const 
     if (size != e.Size)
       return Problem{file, what + " is damaged (" + std::to_string(size) + " bytes, the bundle list records " +
                                std::to_string(e.Size) + ")"};
-    files.push_back({file, what, e.MD5, size, {}, {}});
+    Stamp stamp = StampOf(st, e.MD5);
+    auto known = recorded.find(file);
+    if (known != recorded.end() && known->second == stamp) {
+      stamps.emplace(file, std::move(stamp));
+      continue;
+    }
+    files.push_back({file, what, e.MD5, size, {}, {}, std::move(stamp)});
   }
   TakeDigests(files);
+  // A file changed within the file system's time step of its check could be
+  // changed again with the same stamp: only files at rest a while are trusted.
+  timespec now {};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const long long settled = (static_cast<long long>(now.tv_sec) - 2) * 1000000000LL + now.tv_nsec;
+  std::optional<Problem> problem;
   for (const auto& f : files) {
-    if (!f.error.empty()) return Problem{f.file, f.what + " cannot be read (" + f.error + ")"};
-    if (f.digest != f.md5) return Problem{f.file, f.what + " is damaged (its digest is not the one the bundle list records)"};
+    if (!f.error.empty()) {
+      if (!problem) problem = Problem{f.file, f.what + " cannot be read (" + f.error + ")"};
+    } else if (f.digest != f.md5) {
+      if (!problem) problem = Problem{f.file, f.what + " is damaged (its digest is not the one the bundle list records)"};
+    } else if (f.stamp.ctimeNs < settled && f.stamp.mtimeNs < settled) {
+      stamps[f.file] = f.stamp;
+    }
   }
-  return std::nullopt;
+  if (!recordFile.empty() && (stamps != recorded || damaged)) WriteRecord(recordFile, stamps, damaged);
+  return problem;
 }
 
 std::optional<ShippedBundleCheck::Problem> ShippedBundleCheck::CheckManifest(const std::set<std::string>& manifestBundles,

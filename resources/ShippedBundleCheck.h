@@ -4,7 +4,9 @@
 // bundle the manifest names is on the list. A bundle that fails is named with
 // its file, so the start stops at once instead of reaching a game that cannot
 // be played. Each file is read once (the content is a few MB), by a few
-// threads at once.
+// threads at once. With a digest record, a file whose size, change times and
+// inode are the ones recorded when its digest last matched is not read again:
+// any write to it through the file system changes its change time.
 
 #include <optional>
 #include <set>
@@ -23,7 +25,9 @@ class ShippedBundleCheck {
 
   // The first bundle of the list (in name order) whose file is missing or
   // differs from its entry; folder ends in "/".
-  static std::optional<Problem> CheckFiles(const PatchManifest& list, const std::string& folder);
+  // recordFile (optional) keeps the stamps of files that passed.
+  static std::optional<Problem> CheckFiles(const PatchManifest& list, const std::string& folder,
+                                           const std::string& recordFile = {});
   // The first bundle of the manifest that the list lacks.
   static std::optional<Problem> CheckManifest(const std::set<std::string>& manifestBundles,
                                               const PatchManifest& list, const std::string& folder);

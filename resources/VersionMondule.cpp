@@ -39,7 +39,9 @@ std::optional<ShippedBundleCheck::Problem> CheckShippedBundles(const StreamingBu
   std::string folder = AppSetting::ABStreamingAssetsPath();
   if (folder.rfind("file://", 0) == 0) folder = folder.substr(7);
   if (folder.find("://") != std::string::npos || !service.Manifest()) return std::nullopt;
-  return ShippedBundleCheck::CheckFiles(*service.Manifest(), folder);
+  // Bundles unchanged since their digest last matched are not read again.
+  const std::string& data = engine::Application::persistentDataPath();
+  return ShippedBundleCheck::CheckFiles(*service.Manifest(), folder, data.empty() ? "" : data + "/ShippedBundleDigests.json");
 }
 
 std::string AsUrl(const std::string& pathOrUrl) {

@@ -83,6 +83,12 @@ void Engine::Shutdown() {
   // Routines still waiting (a loading bar cut off by --frames) free their frames.
   RoutineScheduler::StopAll();
   PlayerPrefs::Save();
+  shutDown().Invoke();
+}
+
+Multicast<>& Engine::shutDown() {
+  static Multicast<> hook;
+  return hook;
 }
 
 void ResetForTests() {

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Application.h"
+#include "engine/core/Multicast.h"
 
 namespace engine {
 
@@ -38,6 +39,9 @@ class Engine {
   // OnApplicationQuit, then every object is destroyed (OnDisable/OnDestroy),
   // then stored preferences are saved.
   static void Shutdown();
+  // Called at the end of every Shutdown (the framework's file writer drains
+  // there); never cleared by resets.
+  static Multicast<>& shutDown();
 
   // Registers the component walkers, the destroy phase and input (idempotent;
   // called by everything that needs them).

@@ -48,6 +48,7 @@ void DefaultEncryptedFiles::EncryptFileInPlace(const std::string& path) {
   auto bytes = FileManager::Instance().ReadFileBytes(path);
   if (!bytes) throw std::filesystem::filesystem_error("no file", path, std::make_error_code(std::errc::no_such_file_or_directory));
   FileManager::Instance().SaveFileBytes(path, XXTEAHelper::Encrypt(*bytes, S().cipherKey8));
+  FileManager::Instance().Flush(path);  // read next by code outside the file helper
 }
 
 std::string DefaultEncryptedFiles::DecryptToString(const std::vector<uint8_t>& data) {
@@ -63,6 +64,7 @@ void DefaultEncryptedFiles::EncryptAssetBundleFile(const std::string& name, cons
     if (name.rfind("data/", 0) == 0) {
       UtilLog::EngineLog("单独混淆配置文件：" + path);
       fm.SaveFileBytes(path, XXTEAHelper::Encrypt(*bytes, key.empty() ? S().cipherKey10 : key));
+      fm.Flush(path);  // bundles are read by the loader, not through the file helper
       return;
     }
     int64_t size = 0;
@@ -71,6 +73,7 @@ void DefaultEncryptedFiles::EncryptAssetBundleFile(const std::string& name, cons
     for (size_t i = 0; i < 512; ++i) out[i] = static_cast<uint8_t>(md5[i % md5.size()]);
     out.insert(out.end(), bytes->begin(), bytes->end());
     fm.SaveFileBytes(path, out);
+    fm.Flush(path);
   } catch (const std::exception& e) {
     UtilLog::EngineError("加密文件错误：" + path);
     UtilLog::EngineError(std::string("异常信息：") + e.what());

@@ -15,6 +15,7 @@
 
 #include "engine/core/StoredFile.h"
 #include "engine/core/Time.h"
+#include "engine/host/Engine.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/files/FilePathHelper.h"
 #include "framework/services/SdkServices.h"
@@ -31,6 +32,10 @@ namespace {
 std::unique_ptr<FileManager>& Holder() {
   static std::unique_ptr<FileManager> instance;
   [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("FileManager", [] { FileManager::Reset(); });
+  // The game's end waits for its last saves.
+  [[maybe_unused]] static const int drain = engine::Engine::shutDown().Add([] {
+    if (instance) instance->Flush();
+  });
   return instance;
 }
 
@@ -97,12 +102,45 @@ FileManager::FileManager()
   });
 }
 
+FileManager::~FileManager() {
+  if (writer_ && writerPid_ != ::getpid()) (void)writer_.release();  // its thread stayed in the parent
+}
+
+SaveWriter& FileManager::Writer() const {
+  const int pid = ::getpid();
+  if (writer_ && writerPid_ != pid) (void)writer_.release();  // a forked child: the thread and its lock stayed behind
+  if (!writer_) {
+    writer_ = std::make_unique<SaveWriter>();
+    writerPid_ = pid;
+  }
+  return *writer_;
+}
+
+void FileManager::Flush(const std::string& path) {
+  if (writer_) Writer().Flush(path);
+  ReportWriterFailures();
+}
+
+void FileManager::Flush() {
+  if (writer_) Writer().Flush();
+  ReportWriterFailures();
+}
+
+void FileManager::ReportWriterFailures() {
+  if (!writer_) return;
+  auto failures = Writer().TakeFailures();
+  for (const auto& f : failures) UtilLog::Error("存储数据发生异常：" + f);
+  if (!failures.empty()) ShowSaveErrorToast();
+}
+
 void FileManager::SetGameClock(std::function<float()> clock) { clock_ = std::move(clock); }
 void FileManager::SetEncryptedFiles(std::unique_ptr<IEncryptedFiles> files) {
   encrypted_ = files ? std::move(files) : std::make_unique<DefaultEncryptedFiles>();
 }
 
 bool FileManager::IsFileExists(const std::string& path) const {
+  Writer().Settle(path);
+  if (Writer().Queued(path)) return true;
   std::error_code ec;
   return fs::is_regular_file(path, ec);
 }
@@ -114,6 +152,7 @@ bool FileManager::IsDirectoryExists(const std::string& path) const {
 
 std::optional<FileManager::Bytes> FileManager::ReadFileBytes(const std::string& path) const {
   if (!IsFileExists(path)) return std::nullopt;
+  if (auto queued = Writer().Queued(path)) return **queued;
   std::ifstream in(path, std::ios::binary);
   if (!in) ThrowErrno("cannot open", path);
   return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
@@ -146,6 +185,8 @@ std::optional<std::vector<std::string>> FileManager::ReadAllLines(const std::str
 }
 
 int64_t FileManager::GetFileSize(const std::string& path) const {
+  Writer().Settle(path);
+  if (auto queued = Writer().Queued(path)) return static_cast<int64_t>((*queued)->size());
   std::error_code ec;
   if (!fs::is_regular_file(path, ec)) return 0;
   auto n = fs::file_size(path, ec);
@@ -164,7 +205,10 @@ void FileManager::CheckFileSavePath(const std::string& path, bool removeFileInTh
   if (cut == std::string::npos) return;
   std::string folder = path.substr(0, cut);
   if (folder.empty()) return;
-  if (removeFileInTheWay && IsFileExists(folder)) fs::remove(folder);
+  if (removeFileInTheWay && IsFileExists(folder)) {
+    Flush(folder);
+    fs::remove(folder);
+  }
   CheckDirection(folder);
 }
 
@@ -194,32 +238,23 @@ bool FileHolds(const std::string& path, const void* data, size_t size) {
 }  // namespace
 
 void FileManager::ReplaceFile(const std::string& path, const void* data, size_t size) {
+  ReportWriterFailures();
+  SaveWriter& writer = Writer();
   const std::size_t hash = HashOf(data, size);
   {
     std::lock_guard<std::mutex> lock(writtenMutex_);
     auto it = written_.find(path);
-    if (it != written_.end() && it->second == hash && FileHolds(path, data, size)) return;
+    if (it != written_.end() && it->second == hash) {
+      if (auto queued = writer.Queued(path)) {
+        const Bytes& q = **queued;
+        if (q.size() == size && (size == 0 || std::memcmp(q.data(), data, size) == 0)) return;
+      } else if (FileHolds(path, data, size)) {
+        return;
+      }
+    }
     written_.erase(path);
   }
-  std::string temp = path + ".temp";
-  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) ThrowErrno("cannot write", temp);
-  const char* p = static_cast<const char*>(data);
-  size_t left = size;
-  while (left > 0) {
-    ssize_t n = ::write(fd, p, left);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      int err = errno;
-      ::close(fd);
-      errno = err;
-      ThrowErrno("write failed", temp);
-    }
-    p += n;
-    left -= static_cast<size_t>(n);
-  }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) ThrowErrno("flush failed", temp);
-  if (::rename(temp.c_str(), path.c_str()) != 0) ThrowErrno("replace failed", path);
+  writer.Put(path, data, size);
   std::lock_guard<std::mutex> lock(writtenMutex_);
   written_[path] = hash;
 }
@@ -250,6 +285,7 @@ void FileManager::SaveFileByCode(const std::string& path, const std::string& tex
 
 void FileManager::SaveLine(const std::string& path, const std::string& text) {
   CheckFileSavePath(path, true);
+  Flush(path);
   std::ofstream out(path, std::ios::binary | std::ios::app);
   if (!out) ThrowErrno("cannot append", path);
   out << text << '\n';
@@ -309,32 +345,43 @@ bool FileManager::MoveIntoPlace(const std::string& written, const std::string& p
 
 void FileManager::CopyFile(const std::string& source, const std::string& target) {
   if (!IsFileExists(source)) return;
+  Flush(source);
+  Flush(target);
   CheckFileSavePath(target, true);
   fs::copy_file(source, target, fs::copy_options::overwrite_existing);
 }
 
 void FileManager::MoveFile(const std::string& source, const std::string& target) {
   if (!IsFileExists(source)) return;
+  Flush(source);
+  Flush(target);
   if (IsFileExists(target)) fs::remove(target);
   fs::rename(source, target);
 }
 
 void FileManager::MoveFolder(const std::string& source, const std::string& target) {
   if (!IsDirectoryExists(source)) return;
+  Flush();
   CheckDirection(target);
   fs::remove(target);
   fs::rename(source, target);
 }
 
 void FileManager::DelFile(const std::string& path) {
+  Flush(path);
   if (IsFileExists(path)) fs::remove(path);
+  // A pending copy a failed save kept would bring it back.
+  ::unlink(SaveWriter::PendingName(path).c_str());
+  ::unlink((path + ".pending.temp").c_str());
 }
 
 void FileManager::DelFolder(const std::string& folder) {
+  Flush();
   if (IsDirectoryExists(folder)) fs::remove_all(folder);
 }
 
 void FileManager::DelDir(const std::string& folder) {
+  Flush();
   if (!IsDirectoryExists(folder)) return;
   for (const auto& e : fs::directory_iterator(folder)) {
     if (e.is_directory()) {
@@ -348,6 +395,7 @@ void FileManager::DelDir(const std::string& folder) {
 }
 
 void FileManager::DeletDir(const std::string& folder) {
+  Flush();
   if (!IsDirectoryExists(folder)) return;
   try {
     for (const auto& e : fs::directory_iterator(folder)) fs::remove_all(e.path());
@@ -358,6 +406,7 @@ void FileManager::DeletDir(const std::string& folder) {
 
 bool FileManager::RemoveEmptyDirectory(const std::string& folder) {
   if (folder.empty()) throw GameFrameworkException("Directory name is invalid.");
+  Flush();
   try {
     if (!IsDirectoryExists(folder)) return false;
     std::vector<fs::path> subs;
@@ -373,6 +422,7 @@ bool FileManager::RemoveEmptyDirectory(const std::string& folder) {
 }
 
 std::vector<std::string> FileManager::GetSubFiles(const std::string& folder, const std::string& ext) const {
+  if (writer_) Writer().Flush();  // files still in the writer are listed too
   std::vector<std::string> out;
   if (!IsDirectoryExists(folder)) return out;
   for (const auto& e : fs::directory_iterator(folder))
@@ -382,6 +432,7 @@ std::vector<std::string> FileManager::GetSubFiles(const std::string& folder, con
 }
 
 std::vector<std::string> FileManager::GetSubFilesExcept(const std::string& folder, const std::string& ext) const {
+  if (writer_) Writer().Flush();  // files still in the writer are listed too
   std::vector<std::string> out;
   if (!IsDirectoryExists(folder)) return out;
   for (const auto& e : fs::directory_iterator(folder))
@@ -391,6 +442,7 @@ std::vector<std::string> FileManager::GetSubFilesExcept(const std::string& folde
 }
 
 std::optional<std::vector<std::string>> FileManager::GetSubFolders(const std::string& folder) const {
+  if (writer_) Writer().Flush();  // files still in the writer are listed too
   if (!IsDirectoryExists(folder)) return std::nullopt;
   std::vector<std::string> out;
   for (const auto& e : fs::directory_iterator(folder))
@@ -401,6 +453,7 @@ std::optional<std::vector<std::string>> FileManager::GetSubFolders(const std::st
 
 std::optional<std::vector<std::string>> FileManager::GetAllFiles(const std::string& folder,
                                                                 const std::string& ext) const {
+  if (writer_) Writer().Flush();  // files still in the writer are listed too
   if (!IsDirectoryExists(folder)) return std::nullopt;
   std::vector<std::string> out;
   std::string want = Lower(ext);
@@ -410,6 +463,7 @@ std::optional<std::vector<std::string>> FileManager::GetAllFiles(const std::stri
 
 std::optional<std::vector<std::string>> FileManager::GetAllFilesExcept(const std::string& folder,
                                                                       const std::string& ext) const {
+  if (writer_) Writer().Flush();  // files still in the writer are listed too
   if (!IsDirectoryExists(folder)) return std::nullopt;
   std::vector<std::string> out;
   WalkFiles(folder, [&](const std::string& f) { return ExtOf(f) != ext; }, out);
@@ -418,6 +472,7 @@ std::optional<std::vector<std::string>> FileManager::GetAllFilesExcept(const std
 
 std::vector<std::string> FileManager::GetAllFilesExceptList(const std::string& folder,
                                                            std::vector<std::string>& exts) const {
+  if (writer_) Writer().Flush();  // files still in the writer are listed too
   for (auto& e : exts) e = Lower(e);
   std::vector<std::string> out;
   WalkFiles(folder, [&](const std::string& f) {
@@ -428,6 +483,7 @@ std::vector<std::string> FileManager::GetAllFilesExceptList(const std::string& f
 
 std::vector<std::string> FileManager::GetAllFilesIncludeList(const std::string& folder,
                                                             std::vector<std::string>& exts) const {
+  if (writer_) Writer().Flush();  // files still in the writer are listed too
   for (auto& e : exts) e = Lower(e);
   std::vector<std::string> out;
   WalkFiles(folder, [&](const std::string& f) {

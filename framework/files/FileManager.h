@@ -1,7 +1,10 @@
 #pragma once
 // The framework's one helper for the local file system. Every write that
-// replaces a file goes through "<path>.temp" and one rename, so a crash in
-// the middle leaves either the old or the new file, never a cut one.
+// replaces a file goes through the save writer: the call returns once the new
+// bytes are safe from a kill, and a thread flushes and renames them in place,
+// so a crash or power cut leaves either the old or the new file, never a cut
+// one. Reads here see the newest save at once; code that hands a saved file
+// to another reader calls Flush(path) first.
 
 #include <cstdint>
 #include <functional>
@@ -13,6 +16,7 @@
 #include <vector>
 
 #include "framework/files/EncryptedFiles.h"
+#include "framework/files/SaveWriter.h"
 
 namespace GameFramework::Tools {
 
@@ -22,6 +26,11 @@ class FileManager {
   static FileManager& Instance();
   // Fresh state, default encrypted-file routines and clock (tests).
   static void Reset();
+  ~FileManager();
+
+  // Waits until the file (or every file saved) is flushed and in place.
+  void Flush(const std::string& path);
+  void Flush();
 
   // Game clock for the toast throttle (engine game time by default).
   void SetGameClock(std::function<float()> clock);
@@ -81,11 +90,17 @@ class FileManager {
   // written again (records are saved again unchanged, several at start).
   void ReplaceFile(const std::string& path, const void* data, size_t size);
   void ShowSaveErrorToast();
+  // The writer of this process (a forked child starts its own).
+  SaveWriter& Writer() const;
+  // Logs what the writer thread failed to put in place.
+  void ReportWriterFailures();
 
   float nextToastTime_ = 0;
   bool toastShown_ = false;
   std::function<float()> clock_;
   std::unique_ptr<IEncryptedFiles> encrypted_;
+  mutable std::unique_ptr<SaveWriter> writer_;
+  mutable int writerPid_ = 0;
   std::mutex writtenMutex_;
   std::unordered_map<std::string, std::size_t> written_;  // path -> hash of the bytes written and flushed there
 };

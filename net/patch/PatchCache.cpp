@@ -69,6 +69,7 @@ std::shared_ptr<PatchCache> PatchCache::LoadCache(const std::string& path) {
     // Keep the damaged file for a look later; the cache starts empty.
     CLog::Error(std::string("PatchSystem：缓存文件无法读取，按空缓存处理：") + path + " " + ex.what());
     std::error_code ec;
+    FileManager::Instance().Flush(path);  // the copy is taken from the disk
     std::filesystem::copy_file(path, path + ".bad", std::filesystem::copy_options::overwrite_existing, ec);
     cache->dic_.clear();
   }
@@ -125,6 +126,8 @@ void PatchCache::ClearCache() {
 }
 
 void PatchCache::ClearCashFile() {
+  // A save still on its way would put the file back after the delete.
+  FileManager::Instance().Flush(cachePath);
   if (!std::filesystem::exists(cachePath)) return;
   DeleteQuietly(cachePath);
   CLog::Log(LogTAG::Patch, "PatchSystem：DelFile" + cachePath);

@@ -20,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include "HostProcess.h"
+#include "framework/files/FileManager.h"
 #include "game/foundation/data/EncryptedFileHelper.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/PlaySummary.h"
@@ -234,7 +235,10 @@ TEST(KillRestart, ABallLevelWonIsOnDiskBeforeTheProcessDies) {
   const int won = shared.progress->lastBallWon;
   ASSERT_GT(won, 0) << "no ball level was won in time (level " << shared.progress->level << ")";
   using Helper = GameFramework::EncryptedFileHelper;
-  const std::string bytes = e2e::Slurp(dir / "data" / "LocalFile" / "Tolvane" / "StickLevelManager.txt");
+  // Read as the next start reads it: a save the writer had not put in place yet is finished first.
+  const auto held = GameFramework::Tools::FileManager::Instance().ReadFileBytes(
+      (dir / "data" / "LocalFile" / "Tolvane" / "StickLevelManager.txt").string());
+  const std::string bytes = held ? std::string(held->begin(), held->end()) : std::string();
   ASSERT_FALSE(bytes.empty()) << "the ball line's record was never written";
   const auto saved =
       nlohmann::json::parse(Helper::DecryptText(Helper::Bytes(bytes.begin(), bytes.end())), nullptr, false);

@@ -16,6 +16,8 @@
 #include <nlohmann/json.hpp>
 
 #include "game/board/services/BoardLevelServices.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UtilityHelper.h"
 #include "tests/e2e/HostProcess.h"
 #include "tests/e2e/PatchMaking.h"
 #include "tests/e2e/PlayDirs.h"

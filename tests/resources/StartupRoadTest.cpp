@@ -2,14 +2,19 @@
 // plain and enciphered; failures of the bundle list stop start-up.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <thread>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/host/Engine.h"
 #include "framework/GameFrameEntry.h"
+#include "framework/ciphers/MD5Utils.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/files/FileManager.h"
 #include "framework/services/StartFailure.h"
@@ -399,6 +404,54 @@ TEST(ShippedBundleCheckTest, EachPackedBundleDamagedIsTheOneNamed) {
       std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// With a digest record, bundles at rest since their last check are trusted by
+// their stamps, and any rewrite of one, even of the same size, is still caught.
+TEST(ShippedBundleCheckTest, ARecordedBundleRewrittenIsStillCaught) {
+  const char* base = std::getenv("TOLVANE_TEST_TMP");
+  const fs::path dir = fs::path(base ? base : "/tmp/tolvane-resources-test") / "digest-record";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string list = "1|v1";
+  for (int i = 0; i < 3; ++i) {
+    const std::string bytes(1000 + i, static_cast<char>('a' + i));
+    std::ofstream(dir / ("f" + std::to_string(i)), std::ios::binary) << bytes;
+    list += "\nb" + std::to_string(i) + ".ab|f" + std::to_string(i) + "|" +
+            MD5Utils::MD5Bytes(bytes.data(), bytes.size()) + "|" + std::to_string(bytes.size()) + "|1";
+  }
+  const PatchManifest manifest(list);
+  const std::string record = (dir / "record.json").string();
+  const std::string folder = dir.string() + "/";
+  ASSERT_FALSE(ShippedBundleCheck::CheckFiles(manifest, folder, record));
+  Tools::FileManager::Instance().Flush();
+  EXPECT_FALSE(fs::exists(record)) << "files written a moment ago are not trusted by their stamps";
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+  ASSERT_FALSE(ShippedBundleCheck::CheckFiles(manifest, folder, record));
+  Tools::FileManager::Instance().Flush();
+  const auto saved = nlohmann::json::parse(std::ifstream(record), nullptr, false);
+  ASSERT_TRUE(saved.is_object());
+  EXPECT_EQ(saved.size(), 3u);
+  ASSERT_FALSE(ShippedBundleCheck::CheckFiles(manifest, folder, record)) << "the record's files pass";
+  for (const char* damage : {"same size", "truncated"}) {
+    SCOPED_TRACE(damage);
+    const fs::path file = dir / "f1";
+    std::string bad(1001, 'b');
+    if (std::string(damage) == "same size") bad[500] = 'X';
+    else bad.resize(10);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bad;
+    auto problem = ShippedBundleCheck::CheckFiles(manifest, folder, record);
+    ASSERT_TRUE(problem);
+    EXPECT_EQ(problem->file, file.string());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << std::string(1001, 'b');
+    ASSERT_FALSE(ShippedBundleCheck::CheckFiles(manifest, folder, record));
+  }
+  std::ofstream(record, std::ios::binary | std::ios::trunc) << "{damaged";
+  EXPECT_FALSE(ShippedBundleCheck::CheckFiles(manifest, folder, record)) << "a damaged record only costs a full check";
 }
 
 }  // namespace

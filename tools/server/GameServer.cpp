@@ -133,6 +133,9 @@ GameServer::GameServer(ServerOptions options)
   http_->new_task_queue = [] { return new httplib::ThreadPool(64); };
   http_->set_payload_max_length(options_.maxBodyBytes);
   http_->set_keep_alive_max_count(100);
+  // A reply's head and body go out in two writes: without this, the body of each
+  // further reply on a kept-alive connection waits for the client's delayed ACK.
+  http_->set_tcp_nodelay(true);
   Routes();
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/Time.h"
 #include "engine/routine/Wait.h"
 #include "framework/UpdateManager.h"
 #include "framework/services/TestResets.h"
@@ -11,8 +12,14 @@
 namespace Tolvane {
 namespace {
 
-engine::Routine ResumeAtEndOfFrame(std::function<void()> resume) {
-  co_await engine::EndOfFrame();
+// One budget per frame: a search that paused in this frame (the frame that
+// asked, or this frame's end) runs on at the end of the next frame, not at
+// this frame's end on top of the slice it already ran.
+engine::Routine ResumeAtEndOfNextFrame(std::function<void()> resume) {
+  const int paused = engine::Time::FrameCount();
+  do {
+    co_await engine::EndOfFrame();
+  } while (engine::Time::FrameCount() == paused);
   resume();
 }
 
@@ -23,7 +30,7 @@ void SolverFrames::Install() {
   [[maybe_unused]] static const bool reset =
       GameFramework::TestResets::Add("SortArithmetic", [] { SortArithmetic::ResetInstance(); });
   SortArithmetic::Instance().SetFrameEndScheduler([](std::function<void()> resume) {
-    GameFramework::UpdateManager::StartRoutine(ResumeAtEndOfFrame(std::move(resume)));
+    GameFramework::UpdateManager::StartRoutine(ResumeAtEndOfNextFrame(std::move(resume)));
   });
 }
 

@@ -5,11 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "TestDir.h"
+#include "engine/host/Engine.h"
 #include "framework/files/FileManager.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/ciphers/XXTEAHelper.h"
@@ -48,6 +52,23 @@ class FileManagerTest : public ::testing::Test {
   static void BlockTemp(const std::string& path) {
     fs::create_directories(path + ".temp/x");
   }
+  // A child process that saves save(1), save(2), ... and writes each number
+  // to the pipe once that save returned; the parent reads them at *readEnd.
+  static pid_t SavingChild(int* readEnd, const std::function<void(int)>& save) {
+    int fds[2];
+    if (pipe(fds) != 0) return -1;
+    pid_t pid = fork();
+    if (pid == 0) {
+      close(fds[0]);
+      for (int i = 1;; ++i) {
+        save(i);
+        if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+      }
+    }
+    close(fds[1]);
+    *readEnd = fds[0];
+    return pid;
+  }
 
   std::string dir;
   float now = 10;
@@ -63,10 +84,12 @@ TEST_F(FileManagerTest, SafeSaveCreatesFolderReplacesAndLeavesNoTemp) {
   auto& fm = FileManager::Instance();
   std::string path = P("new/deep/save.dat");
   EXPECT_TRUE(fm.SaveFileBytesSafe(path, {1, 2, 3}));
+  fm.Flush(path);
   EXPECT_EQ(Read(path), std::string("\x01\x02\x03", 3));
   EXPECT_TRUE(fm.SaveFileBytesSafe(path, {9}));
+  fm.Flush();
   EXPECT_EQ(Read(path), "\x09");
-  EXPECT_FALSE(fs::exists(path + ".temp"));
+  for (const auto& e : fs::directory_iterator(P("new/deep"))) EXPECT_EQ(e.path().filename(), "save.dat");
 }
 
 // A record saved again unchanged is not written again (no new file, no flush),
@@ -80,8 +103,10 @@ TEST_F(FileManagerTest, SavingTheSameBytesAgainWritesOnlyWhenTheFileDiffers) {
     return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
   };
   ASSERT_TRUE(fm.SaveFileBytesSafe(path, record));
+  fm.Flush();
   const auto first = inode();
   ASSERT_TRUE(fm.SaveFileBytesSafe(path, record));
+  fm.Flush();
   EXPECT_EQ(inode(), first) << "the same bytes again leave the file as it is";
 
   struct Case {
@@ -97,10 +122,12 @@ TEST_F(FileManagerTest, SavingTheSameBytesAgainWritesOnlyWhenTheFileDiffers) {
     SCOPED_TRACE(c.what);
     c.meddle();
     ASSERT_TRUE(fm.SaveFileBytesSafe(path, record));
+    fm.Flush();
     EXPECT_EQ(Read(path), "abcd");
   }
   const std::vector<std::uint8_t> changed = {'a', 'b', 'c', 'e'};
   ASSERT_TRUE(fm.SaveFileBytesSafe(path, changed));
+  fm.Flush();
   EXPECT_EQ(Read(path), "abce");
   EXPECT_FALSE(fs::exists(path + ".temp"));
 }
@@ -111,6 +138,7 @@ TEST_F(FileManagerTest, FailedSafeSaveKeepsOldFileReportsAndCleansUp) {
   ASSERT_TRUE(fm.SaveFileBytesSafe(path, {'o', 'l', 'd'}));
   BlockTemp(path);
   EXPECT_FALSE(fm.SaveFileBytesSafe(path, {'n', 'e', 'w'}));
+  fm.Flush();
   EXPECT_EQ(Read(path), "old");
   ASSERT_EQ(reports().size(), 1u);
   EXPECT_EQ(reports()[0].first, 1005);
@@ -141,24 +169,16 @@ TEST_F(FileManagerTest, KilledDuringSaveLeavesOldOrNewNeverCut) {
   std::string path = P("big.sav");
   const std::string a(300000, 'a'), b(300000, 'b');
   FileManager::Instance().SaveFile(path, a);
+  FileManager::Instance().Flush();
   for (int round = 0; round < 4; ++round) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    pid_t pid = fork();
+    int fd = -1;
+    pid_t pid = SavingChild(&fd, [&](int i) { FileManager::Instance().SaveFile(path, (i % 2) ? b : a); });
     ASSERT_GE(pid, 0);
-    if (pid == 0) {
-      close(fds[0]);
-      for (int i = 0;; ++i) {
-        FileManager::Instance().SaveFile(path, (i % 2) ? a : b);
-        if (i == 0) (void)!write(fds[1], "x", 1);
-      }
-    }
-    close(fds[1]);
-    char c;
-    ASSERT_EQ(read(fds[0], &c, 1), 1);
+    int first = 0;
+    ASSERT_EQ(read(fd, &first, sizeof first), static_cast<ssize_t>(sizeof first));
     kill(pid, SIGKILL);
     waitpid(pid, nullptr, 0);
-    close(fds[0]);
+    close(fd);
     std::string now = Read(path);
     EXPECT_TRUE(now == a || now == b) << "size " << now.size();
   }
@@ -235,4 +255,106 @@ TEST_F(FileManagerTest, EncipheredFilesUseSettingsKeysAndDamageReadsEmpty) {
   fm.SaveFileBytes(P("damaged"), {0xFF, 0xFF, 0xFF, 0xFF});
   EXPECT_EQ(fm.ReadGameData(P("damaged")), "");
   EXPECT_EQ(fm.ReadGameData(P("missing")), "");
+}
+
+// Reads through the helper see the newest save at once, in the order saved,
+// and the file on disk catches up; the end of the game waits for it.
+TEST_F(FileManagerTest, ReadsSeeTheNewestSaveAndTheEndDrainsTheWriter) {
+  auto& fm = FileManager::Instance();
+  const std::string path = P("burst/coins.txt");
+  for (int i = 0; i < 200; ++i) {
+    const std::string text = "{\"coins\":" + std::to_string(i) + "}";
+    fm.SaveFile(path, text);
+    ASSERT_TRUE(fm.IsFileExists(path));
+    ASSERT_EQ(fm.ReadFileText(path), text);
+    ASSERT_EQ(fm.GetFileSize(path), static_cast<int64_t>(text.size()));
+  }
+  fm.SaveFile(P("burst/other.txt"), "last");
+  engine::Engine::Shutdown();
+  EXPECT_EQ(Read(path), "{\"coins\":199}");
+  EXPECT_EQ(Read(P("burst/other.txt")), "last");
+  std::vector<std::string> names;
+  for (const auto& e : fs::directory_iterator(P("burst"))) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"coins.txt", "other.txt"}));
+}
+
+// A kill -9 at any moment after a save returned loses nothing: the next
+// reader finds that save (or a later one), whole, for every file of a burst.
+TEST_F(FileManagerTest, KilledDuringABurstOfSavesLosesNoSaveThatReturned) {
+  const std::string files[] = {P("k/LevelManager.txt"), P("k/CoinManager.txt")};
+  auto text = [](int i) { return "{\"n\":" + std::to_string(i) + ",\"pad\":\"" + std::string(4000 + i % 97, 'p') + "\"}"; };
+  for (int round = 0; round < 6; ++round) {
+    SCOPED_TRACE(round);
+    int fd = -1;
+    pid_t pid = SavingChild(&fd, [&](int i) { FileManager::Instance().SaveFile(files[i % 2], text(i)); });
+    ASSERT_GE(pid, 0);
+    int last = 0, got = 0;
+    const int killAfter = 20 + round * 37;
+    while (got < killAfter && read(fd, &last, sizeof last) == sizeof last) ++got;
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    for (int i; read(fd, &i, sizeof i) == sizeof i;) last = i;
+    close(fd);
+    ASSERT_GE(last, 2);
+    FileManager::Reset();
+    auto& fm = FileManager::Instance();
+    for (int f = 0; f < 2; ++f) {
+      // The newest save of this file that returned, or the one after it.
+      const int want = (last % 2 == f) ? last : last - 1;
+      const auto saved = nlohmann::json::parse(fm.ReadFileText(files[f]), nullptr, false);
+      ASSERT_TRUE(saved.is_object()) << files[f];
+      const int n = saved.value("n", -1);
+      EXPECT_TRUE(n == want || n == want + 2) << files[f] << ": " << n << ", last returned " << last;
+      EXPECT_EQ(Read(files[f]), text(n)) << "the file on disk is finished by the read";
+      EXPECT_FALSE(fs::exists(SaveWriter::PendingName(files[f])));
+    }
+  }
+}
+
+// A pending copy a power cut left cut or torn, or one of another file, is
+// dropped and the old file kept; a whole one, left by a kill, is finished,
+// where this run keeps them or beside the file.
+TEST_F(FileManagerTest, PendingCopiesLeftByACrashAreFinishedOrDropped) {
+  const std::string path = P("crash/UserData.txt");
+  auto& fm = FileManager::Instance();
+  fm.SaveFile(path, "old");
+  fm.Flush();
+  const std::string news = "new whole save";
+  const auto record = SaveWriter::PendingRecord(path, news.data(), news.size());
+  const std::string whole(record.begin(), record.end());
+  const auto other = SaveWriter::PendingRecord(P("crash/Other.txt"), news.data(), news.size());
+
+  struct Case {
+    const char* what;
+    std::string pending;
+    const char* after;
+  };
+  std::string torn = whole;
+  torn[2] ^= 0x20;
+  const Case cases[] = {
+      {"empty", "", "old"},
+      {"cut short", whole.substr(0, whole.size() - 5), "old"},
+      {"torn data", torn, "old"},
+      {"no trailer", news, "old"},
+      {"another file's", std::string(other.begin(), other.end()), "old"},
+      {"whole", whole, "new whole save"},
+  };
+  for (const std::string& where : {SaveWriter::PendingName(path), path + ".pending.temp"})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " at " + where);
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << "old";
+      std::ofstream(where, std::ios::binary | std::ios::trunc) << c.pending;
+      FileManager::Reset();
+      EXPECT_EQ(FileManager::Instance().ReadFileText(path), c.after);
+      EXPECT_EQ(Read(path), c.after);
+      EXPECT_FALSE(fs::exists(where));
+    }
+  // A file that only ever had a pending copy exists once looked for.
+  const std::string fresh = P("crash/New.txt");
+  const auto freshRecord = SaveWriter::PendingRecord(fresh, news.data(), news.size());
+  std::ofstream(SaveWriter::PendingName(fresh), std::ios::binary) << std::string(freshRecord.begin(), freshRecord.end());
+  FileManager::Reset();
+  EXPECT_TRUE(FileManager::Instance().IsFileExists(fresh));
+  EXPECT_EQ(Read(fresh), "new whole save");
 }

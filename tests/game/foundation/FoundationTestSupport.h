@@ -43,7 +43,19 @@ namespace fs = std::filesystem;
 
 inline std::string ContentConfigDir() { return std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/data/config"; }
 
+// Looks at the disk, as another process would: the saves on their way are there first.
+inline void SavesOnDisk() { GameFramework::Tools::FileManager::Instance().Flush(); }
+inline bool Exists(const std::string& path) {
+  SavesOnDisk();
+  return fs::exists(path);
+}
+inline std::uintmax_t SizeOnDisk(const std::string& path) {
+  SavesOnDisk();
+  return fs::file_size(path);
+}
+
 inline std::string ReadFile(const std::string& path) {
+  SavesOnDisk();
   std::ifstream in(path, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();
@@ -51,6 +63,7 @@ inline std::string ReadFile(const std::string& path) {
 }
 
 inline void WriteFile(const std::string& path, const std::string& bytes) {
+  SavesOnDisk();
   fs::create_directories(fs::path(path).parent_path());
   std::ofstream out(path, std::ios::binary);
   out << bytes;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "framework/files/FileManager.h"
 #include "framework/random/RandomHelper.h"
 #include "framework/services/Seam.h"
 #include "framework/services/TestResets.h"
@@ -135,6 +136,7 @@ class LevelTest : public foundation_test::FoundationTest {
   }
   void WriteSaved(const std::string& key, const std::string& text) {
     GameFramework::EncryptedFileHelper::SaveDataFile(key, text, true);
+    GameFramework::Tools::FileManager::Instance().Flush();  // on disk, as a file an earlier run left
   }
 
   // A board of the given tube strings on the hub, in the normal line.

@@ -152,6 +152,7 @@ TEST_F(PatchTest, TheCacheKeepsTheLaterOfTwoEntriesDropsUnsafeNamesAndKeepsADama
   // Adding what is already there does not rewrite the file.
   auto fresh = std::make_shared<PatchCache>(path);
   fresh->CacheDownloadPatchFile(Element(a));
+  FileManager::Instance().Flush();
   fs::remove(path);
   fresh->CacheDownloadPatchFiles({Element(a)});
   EXPECT_FALSE(fs::exists(path));
@@ -209,6 +210,7 @@ TEST_F(PatchTest, ACoverAdoptsANewerFullyVerifiedTempListOnly) {
     int versionAfter;
   };
   for (const Case c : {Case{5, 5, true, 1, 5}, Case{5, 6, true, 1, 6}, Case{5, 6, false, 1, 5}}) {
+    FileManager::Instance().Flush();  // the last case's saves land before its folder goes
     fs::remove_all(dir / "persist");
     GameFramework::TestResets::Run("PatchDefine");
     ShipApp({shipped});

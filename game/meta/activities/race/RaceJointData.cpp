@@ -181,21 +181,34 @@ RaceLine ReadRaceLine(const std::string& line) {
   return r;
 }
 
+// Highest progress first, ties in their old order, except that the player
+// passes the ties it has caught up with (not at the finish line). Sorted by
+// index, then the values are moved along each cycle of the order through the
+// one spare entry, so thousands of participants rank in n log n.
 void RankJoints(RaceJoints& a, RaceJointData& moving, int finishLine) {
-  const int n = static_cast<int>(a.size());
-  for (int i = 1; i < n; ++i) {
-    moving.CloneV(*a[static_cast<std::size_t>(i)]);
-    int j = i - 1;
-    for (; j >= 0; --j) {
-      const RaceJointData& at = *a[static_cast<std::size_t>(j)];
-      const bool lower = at.racePro < moving.racePro;
-      const bool passed = at.racePro == moving.racePro && moving.isPlayer && moving.racePro != finishLine;
-      if (!lower && !passed) break;
-      a[static_cast<std::size_t>(j + 1)]->CloneV(at);
+  const std::size_t n = a.size();
+  std::vector<std::size_t> order(n);
+  for (std::size_t i = 0; i < n; ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t x, std::size_t y) {
+    const RaceJointData& p = *a[x];
+    const RaceJointData& q = *a[y];
+    if (p.racePro != q.racePro) return p.racePro > q.racePro;
+    return p.isPlayer && !q.isPlayer && p.racePro != finishLine;
+  });
+  std::vector<bool> placed(n, false);
+  for (std::size_t start = 0; start < n; ++start) {
+    if (placed[start] || order[start] == start) continue;
+    moving.CloneV(*a[start]);
+    std::size_t at = start;
+    while (order[at] != start) {
+      a[at]->CloneV(*a[order[at]]);
+      placed[at] = true;
+      at = order[at];
     }
-    a[static_cast<std::size_t>(j + 1)]->CloneV(moving);
+    a[at]->CloneV(moving);
+    placed[at] = true;
   }
-  for (int i = 0; i < n; ++i) a[static_cast<std::size_t>(i)]->raceRank = i + 1;
+  for (std::size_t i = 0; i < n; ++i) a[i]->raceRank = static_cast<int>(i) + 1;
 }
 
 RaceJointData* FindPlayerEntry(const RaceJoints& joints) {

@@ -83,8 +83,8 @@ TEST_F(DataManagerTest, ManagersOfTheRunningGameAreCreatedAndSavedToTheirOwnFile
   pool.SaveData();
   // autoSyn: the per-user folder; without it the game folder.
   const std::string userFile = GameDir() + "u42/NoteManager.txt";
-  ASSERT_TRUE(fs::exists(userFile));
-  EXPECT_TRUE(fs::exists(GameDir() + "OtherNoteManager.txt"));
+  ASSERT_TRUE(Exists(userFile));
+  EXPECT_TRUE(Exists(GameDir() + "OtherNoteManager.txt"));
   std::string raw = ReadFile(userFile);
   EXPECT_EQ(raw.find("level"), std::string::npos);  // enciphered, no header
   auto plain = GameFramework::Tools::XXTEAHelper::Decrypt(std::vector<uint8_t>(raw.begin(), raw.end()),
@@ -139,7 +139,7 @@ TEST_F(DataManagerTest, AnAppNameThatIsNotOneFolderIsRefusedAndTheFolderStays) {
   EXPECT_FALSE(GameFramework::AppSetting::SetMineGameName("."));
   EXPECT_EQ(EncryptedFileHelper::DataFolder(false), before);
   EXPECT_TRUE(EncryptedFileHelper::SaveDataFile("NoteManager", "x", false));
-  EXPECT_TRUE(fs::exists(*before + "NoteManager.txt") || fs::exists(fs::path(*before) / "NoteManager.txt"));
+  EXPECT_TRUE(Exists(*before + "NoteManager.txt") || Exists(fs::path(*before) / "NoteManager.txt"));
 }
 
 TEST_F(DataManagerTest, WholeRecordsReachTheLogOnlyWhileLoggingIsOn) {
@@ -176,7 +176,7 @@ TEST_F(DataManagerTest, DisabledSavingWritesNothingUntilTheNextInit) {
   pool.GetModel<NoteManager>()->note = "x";
   DataManagerPool::SetSaveDisabled(true);
   pool.SaveData();
-  EXPECT_FALSE(fs::exists(GameDir() + "NoteManager.txt"));
+  EXPECT_FALSE(Exists(GameDir() + "NoteManager.txt"));
   EXPECT_FALSE(UserDataPrefs::OnSave());
   pool.OnRelease();
   EXPECT_FALSE(DataManagerPool::IsSaveDisabled());
@@ -186,8 +186,8 @@ TEST_F(DataManagerTest, EmptyTextGivesAnEmptyFileThatReadsBackEmpty) {
   auto& pool = Restart();
   pool.GetModel<NoteManager>()->note = "";
   pool.SaveData();
-  ASSERT_TRUE(fs::exists(GameDir() + "NoteManager.txt"));
-  EXPECT_EQ(fs::file_size(GameDir() + "NoteManager.txt"), 0u);
+  ASSERT_TRUE(Exists(GameDir() + "NoteManager.txt"));
+  EXPECT_EQ(SizeOnDisk(GameDir() + "NoteManager.txt"), 0u);
   EXPECT_EQ(EncryptedFileHelper::ReadDataFile("NoteManager", true), "");
 }
 
@@ -226,9 +226,9 @@ TEST_F(DataManagerTest, AnEmptySaveIsDamagedUnlessItsManagerStoresEmptyText) {
   EXPECT_EQ(legacy, 0);
   pool.GetModel<NoteManager>()->note = "fresh";
   pool.SaveData();
-  ASSERT_TRUE(fs::exists(path + ".damaged"));
-  EXPECT_EQ(fs::file_size(path + ".damaged"), 0u);
-  EXPECT_FALSE(fs::exists(GameDir() + "HomeLevelDataManager.txt.damaged"));
+  ASSERT_TRUE(Exists(path + ".damaged"));
+  EXPECT_EQ(SizeOnDisk(path + ".damaged"), 0u);
+  EXPECT_FALSE(Exists(GameDir() + "HomeLevelDataManager.txt.damaged"));
   EXPECT_EQ(Restart().GetModel<NoteManager>()->note, "fresh");
 }
 
@@ -246,7 +246,7 @@ TEST_F(DataManagerTest, LaterDamagedSavesNeverOverwriteTheFirstKeptCopy) {
   EXPECT_EQ(ReadFile(path + ".damaged"), damaged[0]);
   for (int n = 1; n < engine::DamagedCopy::kMaxCopies; ++n)
     EXPECT_EQ(ReadFile(path + ".damaged." + std::to_string(n)), damaged[n]);
-  EXPECT_FALSE(fs::exists(path + ".damaged." + std::to_string(engine::DamagedCopy::kMaxCopies)));
+  EXPECT_FALSE(Exists(path + ".damaged." + std::to_string(engine::DamagedCopy::kMaxCopies)));
   EXPECT_EQ(Restart().GetModel<NoteManager>()->note, "fresh " + std::to_string(damaged.size() - 1));
 }
 
@@ -257,19 +257,21 @@ TEST_F(DataManagerTest, WithALoginFlowAFailedWriteIsNotTakenAsSaved) {
   const std::string path = GameDir() + "NoteManager.txt";
   fs::create_directories(path + "/blocker");
   EXPECT_FALSE(notes->SaveLocalData("v1"));
+  SavesOnDisk();
   fs::remove_all(path);
   EXPECT_TRUE(notes->SaveLocalData("v1"));
-  EXPECT_TRUE(fs::exists(path));
+  EXPECT_TRUE(Exists(path));
+  SavesOnDisk();
   fs::remove(path);
   EXPECT_TRUE(notes->SaveLocalData("v1"));  // now unchanged since the last stored text
-  EXPECT_FALSE(fs::exists(path));
+  EXPECT_FALSE(Exists(path));
 }
 
 TEST_F(DataManagerTest, TrialSessionsKeepNoLocalFile) {
   saves_.login->accountType = 1;  // TryGame
   auto& pool = Restart();
   EXPECT_TRUE(pool.GetModel<NoteManager>()->SaveLocalData("x"));
-  EXPECT_FALSE(fs::exists(GameDir() + "NoteManager.txt"));
+  EXPECT_FALSE(Exists(GameDir() + "NoteManager.txt"));
 }
 
 TEST_F(DataManagerTest, ServerUseQueuesTheRecordAndRaisesItsVersion) {
@@ -371,7 +373,7 @@ TEST_F(LegacyRecordTest, OldRecordsAreHandedOverOnceAndTheFileIsEmptiedBySaving)
   EXPECT_EQ(pool.GetModel<Tolvane::SkinManager>()->skinData()->curUseCupSkinId, 103);
   EXPECT_EQ(pool.GetModel<Tolvane::PropManager>()->propData(), nullptr);  // no old file
   pool.SaveData();
-  EXPECT_EQ(fs::file_size(GameDir() + "HomeLevelDataManager.txt"), 0u);
+  EXPECT_EQ(SizeOnDisk(GameDir() + "HomeLevelDataManager.txt"), 0u);
   auto& next = Restart();
   EXPECT_EQ(next.GetModel<Tolvane::HomeLevelDataManager>()->data(), nullptr);
   EXPECT_EQ(next.GetModel<Tolvane::SkinManager>()->skinData(), nullptr);
@@ -440,7 +442,7 @@ TEST_F(EncryptedFilesTest, DeletingAllLocalDataEmptiesTheFoldersAndStopsSaving) 
   EXPECT_TRUE(fs::is_directory(LocalFile() + "Tolvane"));
   EXPECT_TRUE(fs::is_empty(LocalFile() + "Tolvane"));
   EXPECT_TRUE(fs::is_empty(LocalFile() + "UserData"));
-  EXPECT_TRUE(fs::exists(LocalFile() + "Other/keep.txt"));
+  EXPECT_TRUE(Exists(LocalFile() + "Other/keep.txt"));
   EXPECT_TRUE(DataManagerPool::IsSaveDisabled());
 }
 

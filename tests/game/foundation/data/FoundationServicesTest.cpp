@@ -21,13 +21,13 @@ TEST_F(FoundationServicesTest, FrameworkCallsReachTheStoredSettingsAndThePool) {
   f.UserDataPrefsOnInit();
   GameFramework::GlobalData::SetLoginUserID("player9");
   f.UserDataPrefsOnSave();
-  EXPECT_TRUE(fs::exists(LocalFile() + "UserData/UserData.txt"));
+  EXPECT_TRUE(Exists(LocalFile() + "UserData/UserData.txt"));
   // The framework's paths ask the stored settings for the login id.
   EXPECT_EQ(f.LoginUserID(), "player9");
   f.DataManagerPoolOnInit();
   EXPECT_NE(GameFramework::DataManagerPool::Instance().GetModel<Tolvane::HomeLevelDataManager>(), nullptr);
   f.DataManagerPoolSaveData();
-  EXPECT_TRUE(fs::exists(LocalFile() + "Tolvane/player9/HomeLevelDataManager.txt"));
+  EXPECT_TRUE(Exists(LocalFile() + "Tolvane/player9/HomeLevelDataManager.txt"));
   GameFramework::ConfigRead::IsUserJsonUtility = true;
   f.ResetConfigReadJsonUtility();
   EXPECT_FALSE(GameFramework::ConfigRead::IsUserJsonUtility);

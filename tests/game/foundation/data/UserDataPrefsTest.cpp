@@ -56,12 +56,13 @@ TEST_F(UserDataPrefsTest, AnUnchangedStoreIsNotRewritten) {
   UserDataPrefs::OnInit();
   GlobalData::SetDay(3);
   ASSERT_TRUE(UserDataPrefs::OnSave());
+  SavesOnDisk();
   fs::remove(Path());
   EXPECT_TRUE(UserDataPrefs::OnSave());
-  EXPECT_FALSE(fs::exists(Path()));  // same content: no write
+  EXPECT_FALSE(Exists(Path()));  // same content: no write
   GlobalData::SetDay(4);
   EXPECT_TRUE(UserDataPrefs::OnSave());
-  EXPECT_TRUE(fs::exists(Path()));
+  EXPECT_TRUE(Exists(Path()));
 }
 
 TEST_F(UserDataPrefsTest, AFailedWriteIsTriedAgainAtTheNextSave) {
@@ -69,6 +70,7 @@ TEST_F(UserDataPrefsTest, AFailedWriteIsTriedAgainAtTheNextSave) {
   GlobalData::SetDay(3);
   fs::create_directories(Path() + "/blocker");  // a folder where the file must go
   EXPECT_FALSE(UserDataPrefs::OnSave());
+  SavesOnDisk();
   fs::remove_all(Path());
   EXPECT_TRUE(UserDataPrefs::OnSave());  // same content, but it never reached the disk
   Restart();
@@ -89,6 +91,7 @@ TEST_F(UserDataPrefsTest, UnreadableFilesReportAndKeepACopyBeforeTheFirstWrite) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    SavesOnDisk();
     fs::remove_all(LocalFile() + "UserData");
     if (c.file) WriteFile(Path(), *c.file);
     clientErrors().clear();
@@ -101,7 +104,7 @@ TEST_F(UserDataPrefsTest, UnreadableFilesReportAndKeepACopyBeforeTheFirstWrite) 
     if (c.file)
       EXPECT_EQ(ReadFile(Path() + ".damaged"), *c.file);
     else
-      EXPECT_FALSE(fs::exists(Path() + ".damaged"));
+      EXPECT_FALSE(Exists(Path() + ".damaged"));
   }
 }
 
@@ -123,6 +126,7 @@ TEST_F(UserDataPrefsTest, WrongKindsAndUnknownKeysAreLoggedByKeyAndKeptBeforeThe
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
+    SavesOnDisk();
     fs::remove_all(LocalFile() + "UserData");
     WriteFile(Path(), c.file);
     warnings_.clear();
@@ -138,7 +142,7 @@ TEST_F(UserDataPrefsTest, WrongKindsAndUnknownKeysAreLoggedByKeyAndKeptBeforeThe
     Restart();
     GlobalData::SetDay(3);
     ASSERT_TRUE(UserDataPrefs::OnSave());
-    EXPECT_FALSE(fs::exists(Path() + ".damaged.1"));
+    EXPECT_FALSE(Exists(Path() + ".damaged.1"));
   }
 }
 
@@ -154,7 +158,7 @@ TEST_F(UserDataPrefsTest, SavingDisabledBlocksTheStore) {
   GlobalData::SetDay(3);
   GameFramework::DataManagerPool::SetSaveDisabled(true);
   EXPECT_FALSE(UserDataPrefs::OnSave());
-  EXPECT_FALSE(fs::exists(Path()));
+  EXPECT_FALSE(Exists(Path()));
 }
 
 TEST_F(UserDataPrefsTest, SaveReportNamesTheLoginState) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/LocalClock.h"
+#include "framework/files/FileManager.h"
 #include "framework/MsgDispatcher.h"
 #include "game/level/LevelControlHubServices.h"
 #include "game/meta/ranks/RankControl.h"
@@ -91,8 +92,11 @@ class MetaOwnersTest : public level_test::LevelTest {
     Restart();
     InitControls();
   }
-  void Forget(const std::string& key) { std::filesystem::remove(SaveFile(key)); }
-  bool Saved(const std::string& key) { return std::filesystem::exists(SaveFile(key)); }
+  void Forget(const std::string& key) { GameFramework::Tools::FileManager::Instance().DelFile(SaveFile(key)); }
+  bool Saved(const std::string& key) {
+    GameFramework::Tools::FileManager::Instance().Flush();
+    return std::filesystem::exists(SaveFile(key));
+  }
 
   TaskControl& tasks() { return *TaskControl::I(); }
   RankControl& ranks() { return *RankControl::I(); }

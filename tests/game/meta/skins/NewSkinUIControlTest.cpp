@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/MsgDispatcher.h"
+#include "framework/files/FileManager.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/meta/skins/SkinInstall.h"
 #include "game/meta/skins/SkinTime.h"
@@ -83,7 +84,7 @@ TEST_F(NewSkinUIControlTest, TheAddCoinShortcutOpensTheFirstPageWithACoinSkinLef
     // A new player each time.
     if (NewSkinUIControl::HasInstance()) NewSkinUIControl::I()->OnDispose();
     for (const char* k : {"CupSkinManager", "BgSkinManager", "HeadSkinManager", "HeadFrameSkinManager", "ComEffectSkinManager"})
-      std::filesystem::remove(SaveFile(k));
+      GameFramework::Tools::FileManager::Instance().DelFile(SaveFile(k));
     Restart();
     for (SkinType kind : c.soldOut) Skins().Kind(kind)->UnlockAllSkin();
     EXPECT_EQ(Skins().AddCoinSkinPage(), c.want) << "flow " << c.flow << ", " << c.soldOut.size() << " kinds sold out";

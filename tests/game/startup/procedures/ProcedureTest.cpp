@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/files/FileManager.h"
 #include "engine/core/Time.h"
 #include "framework/FsmManager.h"
 #include "framework/procedure/ProcedureManager.h"
@@ -82,6 +83,7 @@ class Procedures : public startuptest::StartupFixture {
     GameFramework::MsgDispatcher::AddEventListener("GameEnterNewDay",
                                                    [this](const GameFramework::ArgList&) { j_.lines.push_back("newDay"); });
     GameFramework::MsgDispatcher::AddEventListener("ExitGame", [this](const GameFramework::ArgList&) {
+      GameFramework::Tools::FileManager::Instance().Flush();  // looks at the disk
       if (std::filesystem::exists(GameFramework::UserDataPrefs::FilePath())) j_.lines.push_back("save");
     });
     auto* pm = GameFrameEntry::GetModule<ProcedureManager>();

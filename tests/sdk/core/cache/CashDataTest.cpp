@@ -8,6 +8,7 @@
 
 #include "../SdkFixture.h"
 #include "engine/core/DamagedCopy.h"
+#include "framework/files/FileManager.h"
 #include "framework/files/GamePath.h"
 #include "framework/services/TestResets.h"
 #include "sdk/core/cache/CashDataUtility.h"
@@ -57,6 +58,7 @@ TEST_F(Cache, ADamagedDeviceFileIsKeptAsACopyAndNotDumpedIntoTheLog) {
   const std::string path = Folder() + "GlobalCashData.txt";
   const std::string damaged = "{\"dev_id\":\"SECRETBYTES" + std::string(5000, 'z');
   for (int round = 0; round < 2; ++round) {
+    GameFramework::Tools::FileManager::Instance().Flush();  // the last round's save lands before the damage
     std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged << round;
     GameFramework::TestResets::Run("CashDataUtility");
     CashDataUtility::LoadCashData();

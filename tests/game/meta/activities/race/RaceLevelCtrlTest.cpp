@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <tuple>
+
 #include <algorithm>
 
 #include "tests/game/meta/activities/race/RaceTestSupport.h"
@@ -171,6 +174,44 @@ TEST(RaceRanking, ThePlayerPassesEqualsOnlyBelowTheFinishLine) {
       EXPECT_EQ(joints[i]->racePro, c.after[i].first) << i;
       EXPECT_EQ(joints[i]->isPlayer, c.after[i].second) << i;
       EXPECT_EQ(joints[i]->raceRank, static_cast<int>(i) + 1);
+    }
+  }
+}
+
+// A large field with many ties ranks as one entry at a time passing those
+// below it would: every entry keeps its own values and ties their order.
+TEST(RaceRanking, ALargeFieldWithTiesRanksAsEntriesPassingOneByOne) {
+  for (const int finish : {7, 100}) {
+    std::mt19937 random(finish);
+    RaceJoints joints;
+    std::vector<std::tuple<int, bool, std::string>> expected;
+    for (int i = 0; i < 3000; ++i) {
+      joints.push_back(std::make_unique<RaceJointData>());
+      joints.back()->racePro = std::uniform_int_distribution<int>(0, 7)(random);
+      joints.back()->isPlayer = i == 1700;
+      joints.back()->infoName = "p" + std::to_string(i);
+      joints.back()->raceSp = i;
+      expected.emplace_back(joints.back()->racePro, joints.back()->isPlayer, joints.back()->infoName);
+    }
+    // One by one: an entry passes those below it, and the player its equals too.
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+      auto moving = expected[i];
+      std::size_t j = i;
+      for (; j > 0; --j) {
+        const auto& at = expected[j - 1];
+        const bool passes = std::get<0>(at) < std::get<0>(moving) ||
+                            (std::get<0>(at) == std::get<0>(moving) && std::get<1>(moving) && std::get<0>(moving) != finish);
+        if (!passes) break;
+        expected[j] = expected[j - 1];
+      }
+      expected[j] = moving;
+    }
+    RaceJointData temp;
+    RankJoints(joints, temp, finish);
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+      ASSERT_EQ(joints[i]->infoName, std::get<2>(expected[i])) << "finish " << finish << ", rank " << i + 1;
+      ASSERT_EQ(joints[i]->raceSp, std::stoi(joints[i]->infoName.substr(1)));
+      ASSERT_EQ(joints[i]->raceRank, static_cast<int>(i) + 1);
     }
   }
 }
