@@ -506,4 +506,15 @@ void FileManager::EncryptAssetBundle(const std::string& name, const std::string&
   encrypted_->EncryptAssetBundleFile(name, path, key);
 }
 
+void FileManager::SaveWebGLFile(const std::string& key, const std::string& value) {
+  UtilLog::Log("调用小游戏存储数据：key[" + key + "] value[" + value + "]");
+  SdkAppServices()->WebGlSetStringSync(key, value);
+}
+
+std::string FileManager::ReadWebGLFile(const std::string& key) {
+  std::string value = SdkAppServices()->WebGlGetStringSync(key, "");
+  UtilLog::Log("调用小游戏读取数据：key[" + key + "] value[" + value + "]");
+  return value;
+}
+
 }  // namespace GameFramework::Tools

@@ -83,6 +83,11 @@ class FileManager {
   std::string DecryptString(const Bytes& data);
   void EncryptAssetBundle(const std::string& name, const std::string& path, const std::string& key);
 
+  // The mini-game platform's key-value storage: without an alternative
+  // platform SDK nothing is stored and every read is empty.
+  void SaveWebGLFile(const std::string& key, const std::string& value);
+  std::string ReadWebGLFile(const std::string& key);
+
  private:
   FileManager();
   // Temp file + rename; throws std::filesystem::filesystem_error on failure.

@@ -55,6 +55,12 @@ class ISdkAppServices {
   virtual void ReportLoginUserIDChange(const std::string& preUserId, const std::string& userId) = 0;
   // After each save of the stored settings: the login id, "userId空" or "空".
   virtual void ReportSaveUserData(const std::string& info) = 0;
+  // The alternative platform SDK's key-value storage, called past every SDK
+  // switch; with no such SDK set nothing is stored and a read gives the default.
+  virtual void WebGlSetStringSync(const std::string& /*key*/, const std::string& /*value*/) {}
+  virtual std::string WebGlGetStringSync(const std::string& /*key*/, const std::string& defaultValue) {
+    return defaultValue;
+  }
 };
 
 Seam<ISdkAppServices>& SdkAppServices();

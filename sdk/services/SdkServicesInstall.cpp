@@ -100,10 +100,21 @@ class AppServices final : public GameFramework::ISdkAppServices {
   void ReportSaveUserData(const std::string& info) override {
     if (RM()) RM()->ReportSaveUserData(info);
   }
+  void WebGlSetStringSync(const std::string& key, const std::string& value) override {
+    if (ISDK* sdk = OtherSdk()) sdk->WebGlSetStringSync(key, value);
+  }
+  std::string WebGlGetStringSync(const std::string& key, const std::string& defaultValue) override {
+    ISDK* sdk = OtherSdk();
+    return sdk ? sdk->WebGlGetStringSync(key, defaultValue) : defaultValue;
+  }
 
  private:
   static AppInfoManager* Info() { return AppInfoManager::Instance; }
   static SDKToolManager* Tool() { return SDKToolManager::Instance; }
+  static ISDK* OtherSdk() {
+    ZanthSDKManager* root = ZanthSDKManager::Existing();
+    return root ? root->OtherPlatformSdk() : nullptr;
+  }
 };
 
 class AppLangInfo final : public GameFramework::ILangAppInfoServices {

@@ -9,13 +9,7 @@ namespace ZanthSDK {
 
 namespace {
 
-struct Cache {
-  platform::JavaBridge* bridge = nullptr;
-  std::map<std::string, platform::JavaObject> objects;
-};
-
-Cache& TheCache() {
-  static Cache cache;
+void RegisterReset() {
   static bool registered = [] {
     GameFramework::TestResets::Add("ZanthSDK.AndroidClass", [] {
       AndroidClass::Reset();
@@ -24,41 +18,62 @@ Cache& TheCache() {
     return true;
   }();
   (void)registered;
-  return cache;
+}
+
+platform::JavaBridge* cacheBridge = nullptr;
+
+platform::JavaObject Made(std::optional<platform::JavaObject>& slot, const char* cls) {
+  if (slot) return *slot;
+  std::optional<platform::JavaObject> made = platform::JavaBridge::Current().NewObject(cls);
+  if (!made) throw platform::JavaException(std::string("java.lang.ClassNotFoundException: ") + cls);
+  slot = made;
+  return *made;
 }
 
 }  // namespace
 
-platform::JavaObject AndroidClass::Get(const char* ownClass) {
-  const std::string cls = ZanthSDKManager::useCommonGameActHelper ? CommonGameActHelperClass : ownClass;
-  auto& cache = TheCache();
-  platform::JavaBridge& bridge = platform::JavaBridge::Current();
+AndroidClass::Cached& AndroidClass::Objects(bool forCall) {
+  static Cached objects;
+  RegisterReset();
+  if (!forCall) return objects;
   // An object belongs to the bridge that made it.
-  if (cache.bridge != &bridge) {
-    cache.objects.clear();
-    cache.bridge = &bridge;
+  platform::JavaBridge& bridge = platform::JavaBridge::Current();
+  if (cacheBridge != &bridge) {
+    objects = {};
+    cacheBridge = &bridge;
   }
-  auto it = cache.objects.find(cls);
-  if (it != cache.objects.end()) return it->second;
-  std::optional<platform::JavaObject> made = bridge.NewObject(cls);
-  if (!made) throw platform::JavaException("java.lang.ClassNotFoundException: " + cls);
-  cache.objects.emplace(cls, *made);
-  return *made;
+  return objects;
 }
 
-platform::JavaObject AndroidClass::GameActHelper() { return Get(GameActHelperClass); }
-platform::JavaObject AndroidClass::BaseActivityHelper() { return Get(BaseActivityHelperClass); }
-platform::JavaObject AndroidClass::UserAppHelper() { return Get(UserAppHelperClass); }
-platform::JavaObject AndroidClass::AdsManagerTemplate() { return Get(AdsManagerTemplateClass); }
-platform::JavaObject AndroidClass::Cocos2dxAdsViewHelper() { return Get(Cocos2dxAdsViewHelperClass); }
-platform::JavaObject AndroidClass::FeedAdsGameHelper() { return Get(FeedAdsGameHelperClass); }
-platform::JavaObject AndroidClass::AdsManager() { return Get(AdsManagerClass); }
-platform::JavaObject AndroidClass::ShareHelper() { return Get(ShareHelperClass); }
+platform::JavaObject AndroidClass::GameCommonActHelper_javaClass() {
+  return Made(Objects().m_GameCommonActHelper, CommonGameActHelperClass);
+}
+
+platform::JavaObject AndroidClass::Get(std::optional<platform::JavaObject> Cached::*field, const char* ownClass) {
+  if (ZanthSDKManager::useCommonGameActHelper) return GameCommonActHelper_javaClass();
+  return Made(Objects().*field, ownClass);
+}
+
+platform::JavaObject AndroidClass::GameActHelper() { return Get(&Cached::GameActHelper_javaClass, GameActHelperClass); }
+platform::JavaObject AndroidClass::BaseActivityHelper() {
+  return Get(&Cached::BaseActivityHelper_javaClass, BaseActivityHelperClass);
+}
+platform::JavaObject AndroidClass::UserAppHelper() { return Get(&Cached::UserAppHelper_javaClass, UserAppHelperClass); }
+platform::JavaObject AndroidClass::AdsManagerTemplate() {
+  return Get(&Cached::AdsManagerTemplate_javaClass, AdsManagerTemplateClass);
+}
+platform::JavaObject AndroidClass::Cocos2dxAdsViewHelper() {
+  return Get(&Cached::Cocos2dxAdsViewHelper_javaClass, Cocos2dxAdsViewHelperClass);
+}
+platform::JavaObject AndroidClass::FeedAdsGameHelper() {
+  return Get(&Cached::FeedAdsGameHelper_javaClass, FeedAdsGameHelperClass);
+}
+platform::JavaObject AndroidClass::AdsManager() { return Get(&Cached::AdsManager_javaClass, AdsManagerClass); }
+platform::JavaObject AndroidClass::ShareHelper() { return Get(&Cached::ShareHelper_javaClass, ShareHelperClass); }
 
 void AndroidClass::Reset() {
-  auto& cache = TheCache();
-  cache.objects.clear();
-  cache.bridge = nullptr;
+  Objects(false) = {};
+  cacheBridge = nullptr;
 }
 
 }  // namespace ZanthSDK

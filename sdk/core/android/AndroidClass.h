@@ -5,7 +5,7 @@
 // cannot be created stays unset (the next call tries again) and the call
 // fails as a missing class does.
 
-#include <map>
+#include <optional>
 #include <string>
 
 #include "platform/JavaBridge.h"
@@ -37,7 +37,14 @@ class AndroidClass {
   static void Reset();
 
  private:
-  static platform::JavaObject Get(const char* ownClass);
+  struct Cached {
+    std::optional<platform::JavaObject> m_GameCommonActHelper, GameActHelper_javaClass, BaseActivityHelper_javaClass,
+        UserAppHelper_javaClass, AdsManagerTemplate_javaClass, Cocos2dxAdsViewHelper_javaClass,
+        FeedAdsGameHelper_javaClass, AdsManager_javaClass, ShareHelper_javaClass;
+  };
+  static Cached& Objects(bool forCall = true);
+  static platform::JavaObject GameCommonActHelper_javaClass();
+  static platform::JavaObject Get(std::optional<platform::JavaObject> Cached::*field, const char* ownClass);
 };
 
 }  // namespace ZanthSDK

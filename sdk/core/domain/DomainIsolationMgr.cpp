@@ -17,7 +17,7 @@ using nlohmann::json;
 namespace {
 
 struct State {
-  std::optional<GameDonmainInfo> table;
+  std::optional<GameDonmainInfo> m_DonmainInfo;
   bool isUse = false;
 };
 
@@ -129,17 +129,17 @@ void DomainIsolationMgr::LoadDomainCongfig() {
     engine::Debug::LogError("域名文件加载异常:" + error);
     return;
   }
-  S().table = std::move(parsed);
-  S().table->Log(1);
+  S().m_DonmainInfo = std::move(parsed);
+  S().m_DonmainInfo->Log(1);
 }
 
 std::string DomainIsolationMgr::GetGameDonmain(const std::string& gameKey, const std::string& bizKey) {
   const std::string biz = bizKey.empty() ? DomainDefine::DefaultBiz : bizKey;
-  if (!S().table) {
+  if (!S().m_DonmainInfo) {
     CLog::Error("获取域名失败：域名信为空");
     return {};
   }
-  for (auto& g : S().table->game) {
+  for (auto& g : S().m_DonmainInfo->game) {
     if (g.game_key != gameKey) continue;
     for (auto& d : g.domains)
       if (d.biz == biz) return d.domain;
@@ -153,14 +153,14 @@ std::optional<std::vector<std::string>> DomainIsolationMgr::GetSDKDomain(const s
     engine::Debug::Log("当前渠道不支持框架控制域名隔离");
     return std::nullopt;
   }
-  if (!S().table) {
+  if (!S().m_DonmainInfo) {
     CLog::Error("获取SDK公共域名失败：域名信为空");
     return std::nullopt;
   }
   std::vector<std::string> out;
   for (auto& name : sdkBiz) {
-    auto it = S().table->sdk.find(name);
-    if (it == S().table->sdk.end()) {
+    auto it = S().m_DonmainInfo->sdk.find(name);
+    if (it == S().m_DonmainInfo->sdk.end()) {
       CLog::Error("未找到[" + name + "]公共SDK对应域名");
       out.emplace_back();
     } else {
@@ -185,11 +185,11 @@ std::optional<std::string> DomainIsolationMgr::GetPubliish() {
     engine::Debug::Log("当前渠道不支持框架控制域名隔离");
     return std::nullopt;
   }
-  if (!S().table) {
+  if (!S().m_DonmainInfo) {
     CLog::Error("获取主体隐私域名失败：域名信为空");
     return std::nullopt;
   }
-  const auto& p = S().table->publish;
+  const auto& p = S().m_DonmainInfo->publish;
   CLog::Log("获取[" + p.keyword + "]主体隐私域名[" + p.domain + "]");
   return p.domain;
 }
@@ -197,7 +197,7 @@ std::optional<std::string> DomainIsolationMgr::GetPubliish() {
 bool DomainIsolationMgr::IsUse() { return S().isUse; }
 
 void DomainIsolationMgr::SetTable(std::optional<GameDonmainInfo> table, bool isUse) {
-  S().table = std::move(table);
+  S().m_DonmainInfo = std::move(table);
   S().isUse = isUse;
 }
 

@@ -26,10 +26,11 @@ using F = SDKOpenFunction;
 
 namespace {
 
-engine::Ref<ZanthSDKManager>& Stored() {
+// The single instance, a weak handle: it tests false once the SDK object is gone.
+engine::Ref<ZanthSDKManager>& m_Instance() {
   static engine::Ref<ZanthSDKManager> stored = [] {
     GameFramework::TestResets::Add("ZanthSDK.ZanthSDKManager", [] {
-      Stored() = nullptr;
+      m_Instance() = nullptr;
       ZanthSDKManager::useCommonGameActHelper = true;
       ZanthSDKManager::CloseAdsTips = false;
     });
@@ -86,17 +87,17 @@ void ZanthSDKManager::InitSDK() {
   root.IsInstance = true;
 }
 
-ZanthSDKManager* ZanthSDKManager::Existing() { return Stored().Get(); }
+ZanthSDKManager* ZanthSDKManager::Existing() { return m_Instance().Get(); }
 
 ZanthSDKManager& ZanthSDKManager::Instance() {
-  if (ZanthSDKManager* root = Stored().Get()) return *root;
+  if (ZanthSDKManager* root = m_Instance().Get()) return *root;
   engine::GameObject* go = engine::GameObject::Find(adsObjName);
   if (!go) {
     go = engine::GameObject::Create(adsObjName);
     engine::Object::DontDestroyOnLoad(go);
   }
   auto* root = go->AddComponent<ZanthSDKManager>();
-  Stored() = root;
+  m_Instance() = root;
   root->m_SdkGameObject = go;
   return *root;
 }
@@ -160,11 +161,11 @@ void ZanthSDKManager::SetOtherPlatformSdk(std::unique_ptr<ISDK> sdk) {
 }
 
 void ZanthSDKManager::Shutdown() {
-  if (ZanthSDKManager* root = Stored().Get()) {
+  if (ZanthSDKManager* root = m_Instance().Get()) {
     root->IsInstance = false;
     if (auto* go = root->m_SdkGameObject.Get()) engine::Object::Destroy(go);
   }
-  Stored() = nullptr;
+  m_Instance() = nullptr;
 }
 
 // ---------------------------------------------------------------- switches

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -34,14 +35,6 @@ using nlohmann::json;
 
 namespace {
 
-bool& ReadOver() {
-  static bool over = [] {
-    GameFramework::TestResets::Add("SDKToolManager", [] { ReadOver() = false; });
-    return false;
-  }();
-  return over;
-}
-
 std::string OnlineParam(const std::string& key) {
   return AppInfoManager::Instance ? AppInfoManager::Instance->GetOnlineConfigParams(key) : std::string();
 }
@@ -52,7 +45,16 @@ std::string AsUrl(const std::string& path) {
 
 }  // namespace
 
-bool SDKToolManager::GameInfoReadOver() { return ReadOver(); }
+bool& SDKToolManager::GameInfoReadOverFlag() {
+  static bool registered = [] {
+    GameFramework::TestResets::Add("SDKToolManager", [] { m_gameInfoReadOver = false; });
+    return true;
+  }();
+  (void)registered;
+  return m_gameInfoReadOver;
+}
+
+bool SDKToolManager::GameInfoReadOver() { return GameInfoReadOverFlag(); }
 
 void SDKToolManager::Awake() {
   Instance = this;
@@ -150,12 +152,12 @@ void SDKToolManager::GameInfoArrived(const std::optional<std::string>& text) {
     if (IsDebugVer) ShowToast("警告：，请确认是否开启谷歌资源分包");
     CLog::FrameworkLog("加载多玩法信息配置表成功" + *text);
   }
-  ReadOver() = true;
+  GameInfoReadOverFlag() = true;
   CLog::FrameworkLog("加载玩法信息文件完成");
 }
 
 engine::Routine SDKToolManager::AwaitLoadGameInfo() {
-  co_await engine::WaitUntil([] { return ReadOver(); });
+  co_await engine::WaitUntil([] { return GameInfoReadOverFlag(); });
 }
 
 std::string SDKToolManager::HostedGameName() const {
@@ -333,14 +335,29 @@ void SDKToolManager::CheckThirdSensitiveInfo_M(const std::string& checkInfo,
   CheckThirdSensitiveInfoStatic(etype, checkInfo, scenestr);
 }
 
+SensitiveCheckReply SensitiveCheckReply::Read(const std::string& text) {
+  const json j = json::parse(text);
+  if (!j.is_object()) throw std::runtime_error("reply is not an object");
+  SensitiveCheckReply r;
+  r.code = j.value("code", std::string());
+  r.msg = j.value("msg", std::string());
+  if (auto d = j.find("data"); d != j.end() && !d->is_null()) {
+    if (!d->is_object()) throw std::runtime_error("data is not an object");
+    r.data.riskDescription = d->value("riskDescription", std::string());
+    r.data.requestId = d->value("requestId", std::string());
+    r.data.levelFlag = d->value("levelFlag", false);
+  }
+  return r;
+}
+
 void SDKToolManager::checkThirdSensitiveInfoCallback(const std::string& data) {
   CLog::SDKLog("checkThirdSensitiveInfoCallback回调：" + data);
   CheckSensitiveReult result;
   try {
     json outer = json::parse(data);
     const json& inner = outer.at("result");
-    json reply = json::parse(inner.get<std::string>());
-    if (reply.at("code").get<std::string>() == "200") result.IsOk = reply.at("data").at("levelFlag").get<bool>();
+    const SensitiveCheckReply reply = SensitiveCheckReply::Read(inner.get<std::string>());
+    if (reply.code == "200") result.IsOk = reply.data.levelFlag;
   } catch (const std::exception& e) {
     engine::Debug::LogWarning(std::string("解析checkThirdSensitiveInfoCallback回调数据异常：") + e.what());
     result.IsOk = false;
@@ -486,7 +503,7 @@ void SDKToolManager::DownGameAsset(const std::string& GameName) {
 
 void SDKToolManager::downloadGoogleAssetSuccessCallBack(const std::string& data) {
   CLog::SDKLog("downloadGoogleAssetSuccessCallBack回调" + data);
-  DownloadGoogleAssetResultCallBack.Invoke(Util::DataParseOrEmpty(data).Text("moduleName"), 0);
+  m_downloadGoogleAssetResultCallBack.Invoke(Util::DataParseOrEmpty(data).Text("moduleName"), 0);
 }
 
 void SDKToolManager::downloadGoogleAssetFailCallBack(const std::string& data) {
@@ -494,13 +511,13 @@ void SDKToolManager::downloadGoogleAssetFailCallBack(const std::string& data) {
   CallbackData d = Util::DataParseOrEmpty(data);
   std::int64_t code = 2;
   if (!CallbackData::ParseInt64(d.Text("errorCode"), code)) code = 2;
-  DownloadGoogleAssetResultCallBack.Invoke(d.Text("moduleName"), static_cast<int>(code));
+  m_downloadGoogleAssetResultCallBack.Invoke(d.Text("moduleName"), static_cast<int>(code));
 }
 
 void SDKToolManager::downloadGoogleAssetScheduleCallBack(const std::string& data) {
   CLog::SDKLog("downloadGoogleAssetScheduleCallBack" + data);
   CallbackData d = Util::DataParseOrEmpty(data);
-  DownloadGoogleAssetProgressEvent.Invoke(d.Text("moduleName"), d.Long("downloadSize"), d.Long("totalSize"));
+  m_downloadGoogleAssetProgressCallBack.Invoke(d.Text("moduleName"), d.Long("downloadSize"), d.Long("totalSize"));
 }
 
 // ---------------------------------------------------------------- other helpers

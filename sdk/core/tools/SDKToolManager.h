@@ -57,6 +57,21 @@ struct CDKInfo {
   std::string codeType, createTime, dateType, deviceId, endDate, extraParam, name, startDate;
 };
 
+// The platform's answer to a content-risk check.
+struct SensitiveCheckData {
+  std::string riskDescription, requestId;
+  bool levelFlag = false;
+};
+
+struct SensitiveCheckReply {
+  std::string code, msg;
+  SensitiveCheckData data;
+
+  // Members read by name, a missing one keeps its default; text that is no
+  // JSON object or a member of the wrong kind throws.
+  static SensitiveCheckReply Read(const std::string& text);
+};
+
 class SDKToolManager : public engine::Behaviour {
  public:
   struct CheckSensitiveReult {
@@ -76,8 +91,15 @@ class SDKToolManager : public engine::Behaviour {
   engine::Multicast<int, const std::string&> GenerateCdk;
   engine::Multicast<int, const std::optional<CDKInfo>&> VerifyCdk;
   engine::Multicast<int, const std::string&> OffCodeCdk;
-  engine::Multicast<const std::string&, int> DownloadGoogleAssetResultCallBack;
-  engine::Multicast<const std::string&, std::int64_t, std::int64_t> DownloadGoogleAssetProgressEvent;
+  // Asset-pack download results (game or module name, result code) and progress (module, bytes, total).
+  int AddDownloadGoogleAssetResultCallBack(std::function<void(const std::string&, int)> fn) {
+    return m_downloadGoogleAssetResultCallBack.Add(std::move(fn));
+  }
+  void RemoveDownloadGoogleAssetResultCallBack(int id) { m_downloadGoogleAssetResultCallBack.Remove(id); }
+  int AddDownloadGoogleAssetProgressEvent(std::function<void(const std::string&, std::int64_t, std::int64_t)> fn) {
+    return m_downloadGoogleAssetProgressCallBack.Add(std::move(fn));
+  }
+  void RemoveDownloadGoogleAssetProgressEvent(int id) { m_downloadGoogleAssetProgressCallBack.Remove(id); }
 
   void Awake() override;
   void Start() override;
@@ -249,6 +271,10 @@ class SDKToolManager : public engine::Behaviour {
   std::string GetGameNetGroup();
 
  private:
+  static bool& GameInfoReadOverFlag();
+  static inline bool m_gameInfoReadOver = false;
+  engine::Multicast<const std::string&, int> m_downloadGoogleAssetResultCallBack;
+  engine::Multicast<const std::string&, std::int64_t, std::int64_t> m_downloadGoogleAssetProgressCallBack;
   engine::Routine LoadGameInfo();
   bool IsReleaseBuild() const;
 

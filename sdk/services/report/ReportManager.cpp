@@ -215,12 +215,16 @@ void ReportManager::StartGameModel(const std::string& name) {
   }
   AppSetting::mineGameModelName = name;
   OnEvenToOnlyOnce(std::string(ReportDefine::playpeopleGameModel) + GameName(), name);
-  auto& r = GetNewReportJsonData<JP::mode_start>(true);
-  r.mode_name = name;
-  OnNewEvent(r);
+  NewStartGameModel(name);
   if (AdsManager::Instance) AdsManager::Instance->GameName = GameName() + "," + name;
   CLog::ReportLog("开始模式[" + name + "]");
   if (name != "None") modeTimer->Start();
+}
+
+void ReportManager::NewStartGameModel(const std::string& name) {
+  auto& r = GetNewReportJsonData<JP::mode_start>(true);
+  r.mode_name = name;
+  OnNewEvent(r);
 }
 
 void ReportManager::NewReportGamePlayTime(int times, int) {

@@ -236,6 +236,7 @@ class ReportManager : public engine::Behaviour {
  private:
   void SendRecord(NewReportJsonPropertiesBase& record, bool onlyOnce);
   void NewStartMineGame();
+  void NewStartGameModel(const std::string& name);
   void NewReportGamePlayTime(int times, int TotleTimes);
   void NewReportGameModelPlayTime(int times, int TotleTimes);
   void OldEvent(const std::string& id, const std::string& label);

@@ -19,6 +19,7 @@
 #include "sdk/core/util/SecretMask.h"
 #include "sdk/core/util/Util.h"
 #include "sdk/services/ServiceUi.h"
+#include "sdk/services/user/SDKLoginInfo.h"
 #include "ui/core/UIModule.h"
 #include "framework/GameFrameEntry.h"
 
@@ -212,11 +213,7 @@ void AppUserManager::WXShareAppMessage(const std::string& title, const std::stri
 }
 
 void AppUserManager::FirebaseDynamicLinks(const std::string& Title, const std::string& Content, const std::string& urlparam) {
-  nlohmann::ordered_json j;
-  j["title"] = Title;
-  j["content"] = Content;
-  j["urlparam"] = urlparam;
-  GameShareDynamicLinks(j.dump());
+  GameShareDynamicLinks(DynamicLinksData{Title, Content, urlparam}.ToJson());
 }
 
 bool AppUserManager::IsShowGameCollection() {
@@ -278,19 +275,12 @@ std::optional<int> AppUserManager::ReadServerLoginType(const std::string& data) 
 
 std::optional<LoginUserData> AppUserManager::ReadServerLoginUser(const std::string& text, bool& noAccounts) {
   noAccounts = false;
-  const auto info = engine::JsonDepth::Parse(text, "sdk server login");
-  if (!info.is_object() || !info.contains("userInfo") || !info["userInfo"].is_object()) return std::nullopt;
+  const auto info = SDKLoginInfo::Read(text);
+  if (!info || !info->userInfo) return std::nullopt;
   LoginUserData user;
-  const auto accounts = info.value("accountInfo", nlohmann::json::array());
-  if (accounts.is_array() && !accounts.empty() && accounts[0].is_object()) {
-    const auto& a = accounts[0];
-    auto num = [&](const char* k) {
-      auto it = a.find(k);
-      if (it == a.end() || !it->is_number_integer()) return 0LL;
-      const auto v = it->get<std::int64_t>();
-      return v > -1000000 && v < 1000000 ? static_cast<long long>(v) : 0LL;  // no table key is that large
-    };
-    switch (num("type") * 10 + num("subType")) {
+  if (!info->accountInfo.empty()) {
+    const auto& a = info->accountInfo.front();
+    switch (a.type * 10 + a.subType) {
       case 21: user.type = "2"; break;
       case 22: user.type = "1"; break;
       case 23: user.type = "7"; break;
@@ -302,12 +292,8 @@ std::optional<LoginUserData> AppUserManager::ReadServerLoginUser(const std::stri
   } else {
     noAccounts = true;
   }
-  auto str = [](const nlohmann::json& o, const char* k) {
-    auto it = o.find(k);
-    return it != o.end() && it->is_string() ? it->get<std::string>() : std::string();
-  };
-  user.userId = str(info, "userId");
-  user.deviceId = str(info["userInfo"], "deviceId");
+  user.userId = info->userId;
+  user.deviceId = info->userInfo->deviceId;
   if (user.type == "0") user.userId = user.deviceId;
   return user;
 }

@@ -62,9 +62,9 @@ TEST_F(Tools, AssetPacksMoveFromMissingToStartedToUsable) {
   EXPECT_EQ(tool->GetGameAssetState("Pack"), 0);  // the entry went once the path was known
 
   std::vector<std::pair<std::string, int>> results;
-  tool->DownloadGoogleAssetResultCallBack.Add([&](const std::string& m, int c) { results.emplace_back(m, c); });
+  tool->AddDownloadGoogleAssetResultCallBack([&](const std::string& m, int c) { results.emplace_back(m, c); });
   std::vector<std::int64_t> progress;
-  tool->DownloadGoogleAssetProgressEvent.Add([&](const std::string&, std::int64_t d, std::int64_t t) {
+  tool->AddDownloadGoogleAssetProgressEvent([&](const std::string&, std::int64_t d, std::int64_t t) {
     progress = {d, t};
   });
   tool->downloadGoogleAssetFailCallBack(R"({"moduleName":"Pack"})");
@@ -169,6 +169,43 @@ TEST_F(Tools, RedeemAnswersRaiseTheirEvents) {
   tool->redeemGetAllInfoCallback(R"({"code":1,"msg":"oops"})");
   EXPECT_EQ(events, 1);
   EXPECT_TRUE(Logged("解析CDK活动信息错误====="));
+}
+
+TEST_F(Tools, TheContentRiskAnswerIsOkOnlyForCode200WithTheLevelFlag) {
+  Start("[]");
+  std::vector<bool> answers;
+  tool->CheckThirdSensitiveInfo_M("hello", [&](const SDKToolManager::CheckSensitiveReult& r) { answers.push_back(r.IsOk); },
+                                  3, "chat");
+  const auto calls = bridge->CallsTo("checkThirdSensitiveInfoStatic");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].args[0].AsInt(), 3);
+  EXPECT_EQ(calls[0].args[1].AsString(), "hello");
+
+  struct Case {
+    const char* data;
+    bool ok;
+    bool warned;
+  };
+  const Case cases[] = {
+      {R"({"result":"{\"code\":\"200\",\"msg\":\"\",\"data\":{\"riskDescription\":\"\",\"requestId\":\"r\",\"levelFlag\":true}}"})", true, false},
+      {R"({"result":"{\"code\":\"200\",\"data\":{\"levelFlag\":false}}"})", false, false},
+      {R"({"result":"{\"code\":\"500\",\"data\":{\"levelFlag\":true}}"})", false, false},
+      {R"({"result":"{\"code\":\"200\"}"})", false, false},
+      {R"({"result":"{\"code\":200,\"data\":{\"levelFlag\":true}}"})", false, true},
+      {R"({"result":"{\"code\":\"200\",\"data\":\"x\"}"})", false, true},
+      {R"({"result":"not json"})", false, true},
+      {R"({"other":"x"})", false, true},
+      {"garbage", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.data);
+    const int warnings = CountLogged("解析checkThirdSensitiveInfoCallback回调数据异常：");
+    answers.clear();
+    tool->checkThirdSensitiveInfoCallback(c.data);
+    ASSERT_EQ(answers.size(), 1u);  // the receiver stays set and hears every answer
+    EXPECT_EQ(answers[0], c.ok);
+    EXPECT_EQ(CountLogged("解析checkThirdSensitiveInfoCallback回调数据异常：") > warnings, c.warned);
+  }
 }
 
 TEST_F(Tools, ServerTimeAndVibrationFollowTheirRules) {

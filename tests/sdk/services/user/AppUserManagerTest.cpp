@@ -85,6 +85,57 @@ TEST_F(UserService, ATouristOfTheServerLoginIsKnownByItsDevice) {
   EXPECT_EQ(login.results3[0].second->userId, "dev9");
 }
 
+TEST_F(UserService, TheServerLoginsUserRecordGivesTheAccountKindAndIds) {
+  struct Case {
+    std::string record;
+    bool forwarded;
+    std::string type, userId, deviceId;
+  };
+  const std::string user = R"("userInfo":{"deviceId":"d","fsLogin":"1","loginDays":"3","visitorFlag":true})";
+  auto account = [&](int type, int sub) {
+    return R"({"userId":"u","accountInfo":[{"name":"n","openId":"o","type":)" + std::to_string(type) +
+           R"(,"subType":)" + std::to_string(sub) + R"(,"unionId":"x"},{"type":5,"subType":0}],)" + user + "}";
+  };
+  const std::vector<Case> cases = {
+      {account(2, 1), true, "2", "u", "d"},
+      {account(2, 2), true, "1", "u", "d"},
+      {account(2, 3), true, "7", "u", "d"},
+      {account(2, 7), true, "8", "u", "d"},
+      {account(2, 8), true, "11", "u", "d"},
+      {account(3, 1), true, "", "u", "d"},          // only the first entry counts
+      {account(5, 0), true, "0", "d", "d"},         // a tourist is known by the device
+      {R"({"userId":"u","accountInfo":[],)" + user + "}", true, "", "u", "d"},
+      {R"({"userId":"u","accountInfo":["x"],)" + user + "}", true, "", "u", "d"},
+      {R"({"userId":"u","accountInfo":[{"type":2,"subType":1}]})", false, "", "", ""},
+      {R"({"userId":"u","userInfo":"d"})", false, "", "", ""},
+      {"not a record", false, "", "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    login.results3.clear();
+    Answer("serverLoginGetUserInfoStatic", JavaValue::String(c.record));
+    Users().serverLoginResultCallBack(R"({"type":1})");
+    if (!c.forwarded) {
+      EXPECT_TRUE(login.results3.empty());
+      continue;
+    }
+    ASSERT_EQ(login.results3.size(), 1u);
+    EXPECT_EQ(login.results3[0].first, 1);
+    ASSERT_TRUE(login.results3[0].second);
+    EXPECT_EQ(login.results3[0].second->type, c.type);
+    EXPECT_EQ(login.results3[0].second->userId, c.userId);
+    EXPECT_EQ(login.results3[0].second->deviceId, c.deviceId);
+  }
+  EXPECT_EQ(CountLogged("Login:登录异常，SDK返回的accountInfo账号信息为空"), 2);
+}
+
+TEST_F(UserService, ADynamicLinkShareCarriesItsThreeTextsInOrder) {
+  Users().FirebaseDynamicLinks("T \"q\"", "C", "a=1&b=2");
+  const auto calls = bridge->CallsTo("gameShareDynamicLinks");
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].args[0].AsString(), R"({"title":"T \"q\"","content":"C","urlparam":"a=1&b=2"})");
+}
+
 TEST_F(UserService, AnotherServerLoginTypeIsPassedOnWithoutFetchingTheUser) {
   Users().serverLoginResultCallBack(R"({"type":2})");
   ASSERT_EQ(login.results3.size(), 1u);
