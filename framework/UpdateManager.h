@@ -51,6 +51,11 @@ class UpdateManager : public engine::Behaviour {
   void FixedStep();
 
   // Views for tools and tests.
+  using HandlePtr = std::shared_ptr<const UpdateHandle>;
+  const std::vector<HandlePtr>& HandleList() const { return handles_; }
+  const std::vector<HandlePtr>& ForceHandleList() const { return force_; }
+  const std::vector<HandlePtr>& FixedUpdateHandle() const { return fixed_; }
+  const std::map<int, HandlePtr>& IndexDict() const { return ids_; }
   int HandleCount() const { return static_cast<int>(handles_.size()); }
   int ForceHandleCount() const { return static_cast<int>(force_.size()); }
   int FixedHandleCount() const { return static_cast<int>(fixed_.size()); }
@@ -58,7 +63,7 @@ class UpdateManager : public engine::Behaviour {
   const std::map<int, UpdateData>& DebugData() const { return debug_; }
 
  private:
-  using Shared = std::shared_ptr<const UpdateHandle>;
+  using Shared = HandlePtr;
   int NewId();
   int Add(std::vector<Shared>& list, const UpdateHandle& handle);
   void RemoveNow(const UpdateHandle& handle);

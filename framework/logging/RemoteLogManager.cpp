@@ -198,25 +198,33 @@ void RemoteLogManager::PollPosts() {
   }
 }
 
+bool LogCollectReply::TryParse(const std::string& body, LogCollectReply& reply) {
+  auto text = [](const nlohmann::json& j, const char* key) {
+    if (!j.contains(key)) return std::string();
+    return j[key].is_string() ? j[key].get<std::string>() : j[key].dump();
+  };
+  try {
+    if (engine::JsonDepth::TooDeep(body)) return false;  // nested too deep to copy safely
+    auto j = nlohmann::json::parse(body);
+    if (!j.is_object()) return false;
+    reply = LogCollectReply{text(j, "code"), text(j, "msg")};
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 void RemoteLogManager::OnPostDone(engine::WebRequest& req, const std::string& text) {
-  std::string code = "9999";
+  LogCollectReply reply;
   if (req.Result() == engine::WebRequestResult::Success) {
     std::string body = req.DownloadText();
-    try {
-      if (engine::JsonDepth::TooDeep(body)) throw std::runtime_error("reply nested too deep");
-      auto j = nlohmann::json::parse(body);
-      code = j.contains("code") && j["code"].is_string() ? j["code"].get<std::string>()
-             : j.contains("code")                       ? j["code"].dump()
-                                                        : std::string();
-    } catch (const std::exception&) {
-      code = "9999";
+    if (!LogCollectReply::TryParse(body, reply)) {
+      reply = LogCollectReply{"9999", "结果发送错误"};
       engine::Debug::LogError("远程日志：解析回执错误：" + body);
     }
-  } else {
-    // A transport error goes down the failure branch too.
-    code.clear();
   }
-  if (code == "0") {
+  // A transport error (empty reply) goes down the failure branch too.
+  if (reply.code == "0") {
     failing_ = false;
     return;
   }

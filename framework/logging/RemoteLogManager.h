@@ -30,6 +30,14 @@ struct MsgLogData {
   int seq = 0;
 };
 
+// The collector's answer; code "0" means the batch was accepted.
+struct LogCollectReply {
+  std::string code;
+  std::string msg;
+  // False for a body that is not a JSON object.
+  static bool TryParse(const std::string& body, LogCollectReply& reply);
+};
+
 class RemoteLogManager : public engine::Behaviour {
  public:
   static constexpr int kMaxPending = 50;   // refused while more than this wait

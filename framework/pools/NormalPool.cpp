@@ -85,7 +85,7 @@ void NormalPool::Spawn(const std::string& assetName, SpawnCallback callback) {
   if (useResourcesModule_) {
     auto cached = templateCache_.find(assetName);
     if (cached != templateCache_.end() && cached->second) {
-      RegisterNew(assetName, engine::Instantiate(*cached->second.Get()), callback);
+      RegisterNew(assetName, UIFormHelper::InstantiateUIForm(cached->second.Get()), callback);
       return;
     }
     provider_->LoadTemplate(assetName, [this, alive, assetName, callback](const engine::GameObject* tmpl) {
@@ -93,7 +93,7 @@ void NormalPool::Spawn(const std::string& assetName, SpawnCallback callback) {
       loadedNames_.insert(assetName);
       auto& slot = templateCache_[assetName];  // first one wins
       if (!slot) slot = const_cast<engine::GameObject*>(tmpl);
-      RegisterNew(assetName, engine::Instantiate(*slot.Get()), callback);
+      RegisterNew(assetName, UIFormHelper::InstantiateUIForm(slot.Get()), callback);
     });
   } else {
     provider_->LoadInstance(assetName, [this, alive, assetName, callback](engine::GameObject* instance) {

@@ -47,14 +47,14 @@ class NormalPool {
   // (the pool released them all); a later spawn loads the template again.
   void ReleaseUnusedTemplates();
   static void ReleaseUnusedTemplatesOfAll();
-  ObjectPool<UIFormObject>* Pool() const { return pool_; }
+  IObjectPool<UIFormObject>* Pool() const { return pool_; }
 
  private:
   void RegisterNew(const std::string& assetName, engine::GameObject* instance, const SpawnCallback& callback);
 
   IPoolTemplateProvider* provider_;
   ObjectPoolManager* manager_;
-  ObjectPool<UIFormObject>* pool_ = nullptr;
+  IObjectPool<UIFormObject>* pool_ = nullptr;
   engine::Ref<engine::Transform> poolRoot_;
   std::map<std::string, engine::Ref<engine::GameObject>> templateCache_;
   std::set<std::string> loadedNames_;  // templates asked of the provider and not given back

@@ -22,19 +22,42 @@ template <class T>
 using ReleaseObjectFilterCallback =
     std::function<std::vector<T*>(std::vector<T*>& candidates, int toReleaseCount, PoolDateTime expireTime)>;
 
+// The typed operations of a pool, as its users see it.
 template <class T>
-class ObjectPool : public ObjectPoolBase {
+class IObjectPool : public ObjectPoolBase {
+ public:
+  using ObjectPoolBase::ObjectPoolBase;
+  using ObjectPoolBase::Release;
+  using ObjectPoolBase::SetPriority;
+
+  // Takes the object; a spawned one counts as in use.
+  virtual T* Register(std::unique_ptr<T> obj, bool spawned) = 0;
+  virtual bool CanSpawn(const std::string& name = "") const = 0;
+  virtual T* Spawn(const std::string& name = "") = 0;
+  virtual void Unspawn(const void* target) = 0;
+  virtual void Unspawn(T* obj) = 0;
+  virtual void SetLocked(const void* target, bool locked) = 0;
+  virtual void SetLocked(T* obj, bool locked) = 0;
+  virtual void SetPriority(const void* target, int priority) = 0;
+  virtual void SetPriority(T* obj, int priority) = 0;
+  virtual void Release(const ReleaseObjectFilterCallback<T>& filter) = 0;
+  virtual void Release(int toReleaseCount, const ReleaseObjectFilterCallback<T>& filter) = 0;
+};
+
+template <class T>
+class ObjectPool : public IObjectPool<T> {
   static_assert(std::is_base_of_v<ObjectBase, T>);
 
  public:
   ObjectPool(std::string name, bool allowMultiSpawn, int capacity = INT_MAX, float expireTime = FLT_MAX,
              int priority = 0)
-      : ObjectPoolBase(std::move(name)), allowMultiSpawn_(allowMultiSpawn), autoReleaseInterval_(expireTime),
+      : IObjectPool<T>(std::move(name)), allowMultiSpawn_(allowMultiSpawn), autoReleaseInterval_(expireTime),
         priority_(priority) {
     SetCapacity(capacity);
     SetExpireTime(expireTime);
   }
 
+  using ObjectPoolBase::Name;
   std::string FullName() const override { return Name().empty() ? ObjectType() : ObjectType() + "." + Name(); }
   const std::string& ObjectType() const override { return TypeName::Of<T>(); }
   int Count() const override { return static_cast<int>(entries_.size()); }
@@ -64,22 +87,21 @@ class ObjectPool : public ObjectPoolBase {
   int Priority() const override { return priority_; }
   void SetPriority(int priority) override { priority_ = priority; }
 
-  // Takes the object; a spawned one counts as in use.
-  T* Register(std::unique_ptr<T> obj, bool spawned) {
+  T* Register(std::unique_ptr<T> obj, bool spawned) override {
     if (!obj) throw GameFrameworkException("Object is invalid.");
     T* raw = obj.get();
-    entries_.push_back(Entry{std::move(obj), spawned ? 1 : 0});
+    entries_.push_back(ObjectEntry{std::move(obj), spawned ? 1 : 0});
     if (spawned) raw->OnSpawn();
     Release();
     return raw;
   }
 
-  bool CanSpawn(const std::string& name = "") const {
+  bool CanSpawn(const std::string& name = "") const override {
     for (const auto& e : entries_)
       if (e.object->Name() == name && (allowMultiSpawn_ || e.spawnCount <= 0)) return true;
     return false;
   }
-  T* Spawn(const std::string& name = "") {
+  T* Spawn(const std::string& name = "") override {
     for (auto& e : entries_) {
       if (e.object->Name() == name && (allowMultiSpawn_ || e.spawnCount <= 0)) {
         e.spawnCount++;
@@ -91,11 +113,11 @@ class ObjectPool : public ObjectPoolBase {
     return nullptr;
   }
 
-  void Unspawn(const void* target) {
+  void Unspawn(const void* target) override {
     if (!target) throw GameFrameworkException("Target is invalid.");
     GiveBack(FindByTarget(target));
   }
-  void Unspawn(T* obj) {
+  void Unspawn(T* obj) override {
     if (!obj) throw GameFrameworkException("Object is invalid.");
     int32_t hash = obj->HashCode();
     if (hash == 0) throw GameFrameworkException("Target is invalid.");
@@ -108,33 +130,33 @@ class ObjectPool : public ObjectPoolBase {
     throw NotFound();
   }
 
-  void SetLocked(const void* target, bool locked) {
+  void SetLocked(const void* target, bool locked) override {
     if (!target) throw GameFrameworkException("Target is invalid.");
-    Entry& e = FindByTarget(target);
+    ObjectEntry& e = FindByTarget(target);
     CLog::FrameworkLog("Object pool '" + FullName() + "' set locked '" + e.object->Name() + "' to '" +
                        (locked ? "True" : "False") + ".");
     e.object->SetLocked(locked);
   }
-  void SetLocked(T* obj, bool locked) {
+  void SetLocked(T* obj, bool locked) override {
     if (!obj) throw GameFrameworkException("Object is invalid.");
     SetLocked(obj->Target(), locked);
   }
-  void SetPriority(const void* target, int priority) {
+  void SetPriority(const void* target, int priority) override {
     if (!target) throw GameFrameworkException("Target is invalid.");
-    Entry& e = FindByTarget(target);
+    ObjectEntry& e = FindByTarget(target);
     CLog::FrameworkLog("Object pool '" + FullName() + "' set priority '" + e.object->Name() + "' to '" +
                        std::to_string(priority) + ".");
     e.object->SetPriority(priority);
   }
-  void SetPriority(T* obj, int priority) {
+  void SetPriority(T* obj, int priority) override {
     if (!obj) throw GameFrameworkException("Object is invalid.");
     SetPriority(obj->Target(), priority);
   }
 
   void Release() override { Release(Count() - capacity_, DefaultReleaseObjectFilterCallback); }
   void Release(int toReleaseCount) override { Release(toReleaseCount, DefaultReleaseObjectFilterCallback); }
-  void Release(const ReleaseObjectFilterCallback<T>& filter) { Release(Count() - capacity_, filter); }
-  void Release(int toReleaseCount, const ReleaseObjectFilterCallback<T>& filter) {
+  void Release(const ReleaseObjectFilterCallback<T>& filter) override { Release(Count() - capacity_, filter); }
+  void Release(int toReleaseCount, const ReleaseObjectFilterCallback<T>& filter) override {
     if (!filter) throw GameFrameworkException("Release object filter callback is invalid.");
     autoReleaseTime_ = 0;
     if (toReleaseCount < 0) toReleaseCount = 0;
@@ -210,7 +232,7 @@ class ObjectPool : public ObjectPoolBase {
   }
 
  private:
-  struct Entry {
+  struct ObjectEntry {
     std::unique_ptr<T> object;
     int spawnCount = 0;
   };
@@ -218,12 +240,12 @@ class ObjectPool : public ObjectPoolBase {
   GameFrameworkException NotFound() const {
     return GameFrameworkException("Can not find target in object pool '" + FullName() + "'.");
   }
-  Entry& FindByTarget(const void* target) {
+  ObjectEntry& FindByTarget(const void* target) {
     for (auto& e : entries_)
       if (e.object->Target() == target) return e;
     throw NotFound();
   }
-  void GiveBack(Entry& e) {
+  void GiveBack(ObjectEntry& e) {
     if (e.spawnCount <= 0) {
       // A second give-back must not make an object in use look idle.
       CLog::Warning("Object pool '" + FullName() + "' unspawn '" + e.object->Name() + "' which is not in use.");
@@ -234,14 +256,14 @@ class ObjectPool : public ObjectPoolBase {
     e.spawnCount--;
     Release();
   }
-  void ReleaseEntry(typename std::list<Entry>::iterator it) {
+  void ReleaseEntry(typename std::list<ObjectEntry>::iterator it) {
     std::unique_ptr<T> obj = std::move(it->object);
     entries_.erase(it);
     obj->Release();
     CLog::FrameworkLog("Object pool '" + FullName() + "' release '" + obj->Name() + "'.");
   }
 
-  std::list<Entry> entries_;
+  std::list<ObjectEntry> entries_;
   bool allowMultiSpawn_;
   float autoReleaseInterval_;
   int capacity_ = -1;

@@ -29,20 +29,20 @@ class ObjectPoolManager : public GameFrameModule {
     return Find(FullName<T>(name)) != nullptr;
   }
   template <class T>
-  ObjectPool<T>* GetObjectPool(const std::string& name = "") const {
-    return static_cast<ObjectPool<T>*>(Find(FullName<T>(name)));
+  IObjectPool<T>* GetObjectPool(const std::string& name = "") const {
+    return static_cast<IObjectPool<T>*>(Find(FullName<T>(name)));
   }
   ObjectPoolBase* GetObjectPool(const std::string& fullName) const { return Find(fullName); }
   std::vector<ObjectPoolBase*> GetAllObjectPools(bool sort = false) const;
 
   template <class T>
-  ObjectPool<T>* CreateSingleSpawnObjectPool(const std::string& name = "", int capacity = INT_MAX,
-                                             float expireTime = FLT_MAX, int priority = 0) {
+  IObjectPool<T>* CreateSingleSpawnObjectPool(const std::string& name = "", int capacity = INT_MAX,
+                                              float expireTime = FLT_MAX, int priority = 0) {
     return InternalCreateObjectPool<T>(name, false, capacity, expireTime, priority);
   }
   template <class T>
-  ObjectPool<T>* CreateMultiSpawnObjectPool(const std::string& name = "", int capacity = INT_MAX,
-                                            float expireTime = FLT_MAX, int priority = 0) {
+  IObjectPool<T>* CreateMultiSpawnObjectPool(const std::string& name = "", int capacity = INT_MAX,
+                                             float expireTime = FLT_MAX, int priority = 0) {
     return InternalCreateObjectPool<T>(name, true, capacity, expireTime, priority);
   }
 

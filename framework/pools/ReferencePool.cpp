@@ -11,7 +11,7 @@
 namespace GameFramework {
 namespace {
 
-struct Collection {
+struct ReferenceCollection {
   std::mutex lock;
   std::deque<std::unique_ptr<IReference>> queue;
   const std::type_info* type = nullptr;
@@ -20,7 +20,7 @@ struct Collection {
 
 struct Table {
   std::mutex lock;
-  std::vector<std::pair<std::type_index, std::unique_ptr<Collection>>> collections;  // table order
+  std::vector<std::pair<std::type_index, std::unique_ptr<ReferenceCollection>>> collections;  // table order
   std::map<std::type_index, ReferencePool::Factory> factories;
   bool strict = false;
 };
@@ -38,13 +38,13 @@ void CheckType(const std::type_info* type) {
     throw GameFrameworkException("Reference type '" + TypeName::Of(*type) + "' is invalid.");
 }
 
-Collection& Get(const std::type_info* type) {
+ReferenceCollection& GetReferenceCollection(const std::type_info* type) {
   if (!type) throw GameFrameworkException("ReferenceType is invalid.");
   std::lock_guard<std::mutex> g(T().lock);
   std::type_index key(*type);
   for (auto& [k, c] : T().collections)
     if (k == key) return *c;
-  auto c = std::make_unique<Collection>();
+  auto c = std::make_unique<ReferenceCollection>();
   c->type = type;
   T().collections.emplace_back(key, std::move(c));
   return *T().collections.back().second;
@@ -61,7 +61,7 @@ std::unique_ptr<IReference> Make(const std::type_info& type) {
   return f();
 }
 
-std::unique_ptr<IReference> AcquireFrom(Collection& c) {
+std::unique_ptr<IReference> AcquireFrom(ReferenceCollection& c) {
   c.usingCount++;
   c.acquireCount++;
   {
@@ -76,7 +76,7 @@ std::unique_ptr<IReference> AcquireFrom(Collection& c) {
   return Make(*c.type);
 }
 
-void RemoveAllFrom(Collection& c) {
+void RemoveAllFrom(ReferenceCollection& c) {
   std::lock_guard<std::mutex> g(c.lock);
   c.removeCount += static_cast<int>(c.queue.size());
   c.queue.clear();
@@ -119,21 +119,21 @@ void ReferencePool::RegisterFactory(const std::type_info& type, Factory factory)
 }
 
 std::unique_ptr<IReference> ReferencePool::AcquireTyped(const std::type_info& type) {
-  Collection& c = Get(&type);
+  ReferenceCollection& c = GetReferenceCollection(&type);
   if (*c.type != type) throw GameFrameworkException("Type is invalid.");
   return AcquireFrom(c);
 }
 
 std::unique_ptr<IReference> ReferencePool::Acquire(const std::type_info* type) {
   CheckType(type);
-  return AcquireFrom(Get(type));
+  return AcquireFrom(GetReferenceCollection(type));
 }
 
 void ReferencePool::Release(std::unique_ptr<IReference> reference) {
   if (!reference) throw GameFrameworkException("Reference is invalid.");
   const std::type_info& type = typeid(*reference);
   CheckType(&type);
-  Collection& c = Get(&type);
+  ReferenceCollection& c = GetReferenceCollection(&type);
   reference->Clear();
   {
     std::lock_guard<std::mutex> g(c.lock);
@@ -147,7 +147,7 @@ void ReferencePool::Release(IReference* reference) {
   if (!reference) throw GameFrameworkException("Reference is invalid.");
   const std::type_info& type = typeid(*reference);
   CheckType(&type);
-  Collection& c = Get(&type);
+  ReferenceCollection& c = GetReferenceCollection(&type);
   reference->Clear();
   {
     std::lock_guard<std::mutex> g(c.lock);
@@ -161,7 +161,7 @@ void ReferencePool::Release(IReference* reference) {
 
 void ReferencePool::Add(const std::type_info* type, int count, bool check) {
   if (check) CheckType(type);
-  Collection& c = Get(type);
+  ReferenceCollection& c = GetReferenceCollection(type);
   std::vector<std::unique_ptr<IReference>> made;
   for (int i = 0; i < count; ++i) made.push_back(Make(*c.type));
   std::lock_guard<std::mutex> g(c.lock);
@@ -171,7 +171,7 @@ void ReferencePool::Add(const std::type_info* type, int count, bool check) {
 
 void ReferencePool::Remove(const std::type_info* type, int count, bool check) {
   if (check) CheckType(type);
-  Collection& c = Get(type);
+  ReferenceCollection& c = GetReferenceCollection(type);
   std::lock_guard<std::mutex> g(c.lock);
   int n = std::min<int>(std::max(count, 0), static_cast<int>(c.queue.size()));
   c.removeCount += n;
@@ -180,7 +180,7 @@ void ReferencePool::Remove(const std::type_info* type, int count, bool check) {
 
 void ReferencePool::RemoveAll(const std::type_info* type, bool check) {
   if (check) CheckType(type);
-  RemoveAllFrom(Get(type));
+  RemoveAllFrom(GetReferenceCollection(type));
 }
 
 }  // namespace GameFramework

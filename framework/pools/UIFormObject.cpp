@@ -2,6 +2,14 @@
 
 namespace GameFramework {
 
+engine::GameObject* UIFormHelper::InstantiateUIForm(const engine::GameObject* asset) {
+  return asset ? engine::Instantiate(*asset) : nullptr;
+}
+
+void UIFormHelper::ReleaseUIForm(const engine::GameObject*, engine::GameObject* instance) {
+  if (instance) engine::Object::Destroy(instance);
+}
+
 void UIFormObject::OnSpawn() {
   engine::GameObject* go = target_.Get();
   if (!go) return;
@@ -18,8 +26,7 @@ void UIFormObject::OnUnspawn() {
 }
 
 void UIFormObject::Release() {
-  // The helper's release: destroy the instance (the asset stays).
-  if (engine::GameObject* go = target_.Get()) engine::Object::Destroy(go);
+  UIFormHelper::ReleaseUIForm(formAsset_, target_.Get());
 }
 
 }  // namespace GameFramework

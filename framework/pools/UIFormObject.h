@@ -11,6 +11,14 @@
 
 namespace GameFramework {
 
+// Makes and disposes of the instances a pool of engine objects holds.
+struct UIFormHelper {
+  // A copy of the asset (nullptr for no asset).
+  static engine::GameObject* InstantiateUIForm(const engine::GameObject* asset);
+  // Destroys the instance; the asset it came from stays.
+  static void ReleaseUIForm(const engine::GameObject* asset, engine::GameObject* instance);
+};
+
 class UIFormObject : public ObjectBase {
  public:
   UIFormObject(std::string name, const engine::GameObject* formAsset, engine::GameObject* target,

@@ -18,8 +18,8 @@ using Decimal28 = boost::multiprecision::number<boost::multiprecision::cpp_dec_f
 
 struct UnitTable {
   bool installed = false;
-  std::vector<std::string> symbols;
-  int step = 0;
+  std::vector<std::string> unitSymbols;
+  int unitStep = 0;
 };
 UnitTable& Table() {
   static UnitTable t;
@@ -98,9 +98,9 @@ void BigNumExtension::SetBigNumSymbol(const std::vector<std::pair<int, std::stri
   UnitTable& t = Table();
   t = UnitTable{};
   if (map.empty()) return;
-  for (const auto& [k, v] : map) t.symbols.push_back(v);
-  t.step = map.front().first;
-  t.installed = t.step > 0;
+  for (const auto& [k, v] : map) t.unitSymbols.push_back(v);
+  t.unitStep = map.front().first;
+  t.installed = t.unitStep > 0;
 }
 
 void BigNumExtension::SetBigNumSymbol(const std::map<int, std::string>& map) {
@@ -134,7 +134,7 @@ std::string BigNumExtension::BigToString(const BigInteger& amount) {
   if (amount < 0) return "-" + BigToString(BigInteger(-amount));
   std::string T = amount.str();
   size_t L = T.size();
-  size_t s = static_cast<size_t>(t.step);
+  size_t s = static_cast<size_t>(t.unitStep);
   std::string number, suffix;
   if (L > s + 2) {
     std::string W = BigInteger(amount / 100).str();
@@ -142,7 +142,7 @@ std::string BigNumExtension::BigToString(const BigInteger& amount) {
     size_t e = n / s;
     if (n % s == 0) --e;
     // Past the last row the last suffix stays, the point still placed by e.
-    suffix = t.symbols[std::min(e - 1, t.symbols.size() - 1)];
+    suffix = t.unitSymbols[std::min(e - 1, t.unitSymbols.size() - 1)];
     W.insert(n - e * s, ".");
     number = W.substr(0, 4);
   } else {

@@ -66,6 +66,8 @@ TEST_F(UpdateManagerTest, DuplicateRegistrations) {
   host->FrameStep();
   EXPECT_EQ(host->HandleCount(), 1);
   EXPECT_EQ(host->IndexCount(), 1);
+  EXPECT_FALSE(host->IndexDict().count(id1));  // the earliest registration lost its id
+  EXPECT_TRUE(host->IndexDict().count(id2));
 
   auto both = H("both");
   UpdateManager::AddHandle(both);
@@ -74,6 +76,9 @@ TEST_F(UpdateManagerTest, DuplicateRegistrations) {
   host->FrameStep();
   EXPECT_EQ(host->ForceHandleCount(), 1);  // only the normal entry went
   EXPECT_EQ(host->HandleCount(), 1);
+  EXPECT_EQ(*host->ForceHandleList().front(), both);
+  EXPECT_EQ(*host->HandleList().front(), d);
+  EXPECT_TRUE(host->FixedUpdateHandle().empty());
 }
 
 TEST_F(UpdateManagerTest, IdsFixedStepPauseAndDebugRecords) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Debug.h"
 #include "engine/host/Engine.h"
 #include "engine/input/Input.h"
@@ -120,4 +122,35 @@ TEST_F(InputManagerTest, KeysDownHoldUp) {
   In().KeyDown(KeyCode::C);
   Frame();
   EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(InputManagerTest, RemovedListenersStayQuiet) {
+  Start(false);
+  int clicks = 0, keys = 0;
+  int click = InputManager::AddClickListener([&](float, float) { ++clicks; });
+  int key = InputManager::AddKeyDownListener([&](KeyCode) { ++keys; });
+  auto tapAndKey = [&] {
+    In().Press(5, 5);
+    Frame();
+    In().Release(5, 5);
+    Frame();
+    In().KeyDown(KeyCode::A);
+    Frame();
+    In().KeyUp(KeyCode::A);
+    Frame();
+  };
+  tapAndKey();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(keys, 1);
+  InputManager::RemoveClickListener(click);
+  InputManager::RemoveKeyDownListener(key);
+  InputManager::RemoveKeyDownListener(key);  // twice, or an unknown id: nothing more happens
+  Take();
+  tapAndKey();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(keys, 1);
+  // Only the removed ones went: the other listeners of the same slots still hear the events.
+  auto got = Take();
+  EXPECT_NE(std::find(got.begin(), got.end(), "click 5,5"), got.end());
+  EXPECT_NE(std::find(got.begin(), got.end(), "kdown " + std::to_string(int(KeyCode::A))), got.end());
 }

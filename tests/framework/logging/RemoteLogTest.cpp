@@ -145,3 +145,28 @@ TEST_F(RemoteLogTest, SwitchedOffLogCollectsNothing) {
   RunUntil([] { return false; }, 120);
   EXPECT_TRUE(c.Bodies().empty());
 }
+
+TEST(LogCollectReplyTest, ParsesTheCollectorsAnswer) {
+  struct Case {
+    const char* body;
+    bool ok;
+    const char* code;
+    const char* msg;
+  } cases[] = {
+      {R"({"code":"0","msg":"ok"})", true, "0", "ok"},
+      {R"({"code":0})", true, "0", ""},  // a numeric code reads as its digits
+      {R"({"msg":"no code"})", true, "", "no code"},
+      {R"(["0"])", false, "", ""},
+      {"<html>busy</html>", false, "", ""},
+      {"", false, "", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    LogCollectReply r;
+    EXPECT_EQ(LogCollectReply::TryParse(c.body, r), c.ok);
+    if (c.ok) {
+      EXPECT_EQ(r.code, c.code);
+      EXPECT_EQ(r.msg, c.msg);
+    }
+  }
+}
