@@ -69,6 +69,17 @@ TEST(SaveRangesTest, EveryRecordBringsItsOwnFieldsIn) {
       {"DiamondSpuzzleManager", R"({"curDiamondNum":-7,"entryAlreadyUnlock":true})",
        R"({"curDiamondNum":0,"entryAlreadyUnlock":true})"},
       {"SpuzzleLevelManager", R"({"curReportMaxLevelInex":0})", R"({"curReportMaxLevelInex":1})"},
+      {"TaskManager", R"({"comulGetCoin":-50,"videoPlayTimes":3000000000,"curGetTaskIds":[2,5],"signDay":4})",
+       R"({"comulGetCoin":0,"videoPlayTimes":2147483647,"curGetTaskIds":[2,5],"signDay":4})"},
+      {"RankManager", R"({"playerCurRank":-3000000000,"getDayLimitTimeSpam_Min":-1,"curPlayerScore":"12"})",
+       R"({"playerCurRank":-2147483648,"getDayLimitTimeSpam_Min":0,"curPlayerScore":"12"})"},
+      {"CupSkinManager", R"({"curUseSkinId":1e20,"curUnlockSkinIds":[101,-1e20]})",
+       R"({"curUseSkinId":2147483647,"curUnlockSkinIds":[101,-2147483648]})"},
+      // The advert counters start below 0 on purpose.
+      {"ADManager", R"({"lastShowCupInsertADT":-1000,"culLevelNumHaveGS":-1,"culComCupNum":8589934592})",
+       R"({"lastShowCupInsertADT":-1000,"culLevelNumHaveGS":-1,"culComCupNum":2147483647})"},
+      {"LevelManager", R"({"curMaxLevelIndex":66,"coinNum":-9,"SavePortShakeStartTimeSpan":-4})",
+       R"({"curMaxLevelIndex":66,"coinNum":0,"SavePortShakeStartTimeSpan":0})"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
