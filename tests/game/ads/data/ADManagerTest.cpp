@@ -72,7 +72,7 @@ TEST_F(SavedCounters, MissingFieldsReadAsZero) {
 }
 
 TEST_F(SavedCounters, AnUnreadableSaveIsKeptAsACopyBeforeTheCountersAreSavedOverIt) {
-  for (const char* text : {"{\"culLevelNumHaveGS\":", "[1,2]", "{\"culComCupNum\":\"x\"}", "{\"showEvLevel\":9999999999}"}) {
+  for (const char* text : {"{\"culLevelNumHaveGS\":", "[1,2]", "{\"culComCupNum\":\"x\"}"}) {
     EncryptedFileHelper::SaveDataFile("ADManager", text, true);
     const std::string before = foundation_test::ReadFile(SaveFile());
     ADManager* m = Launch();
@@ -86,6 +86,19 @@ TEST_F(SavedCounters, AnUnreadableSaveIsKeptAsACopyBeforeTheCountersAreSavedOver
     EXPECT_EQ(nlohmann::json::parse(Saved())["culLevelNumHaveGS"], 0) << text;
     foundation_test::fs::remove(SaveFile() + ".damaged");
   }
+}
+
+// A number beyond its field's type is brought in alone; the rest is read as saved.
+TEST_F(SavedCounters, AHugeCounterIsBroughtInAndACopyKept) {
+  const std::string text = "{\"showEvLevel\":9999999999,\"culLevelNumHaveGS\":4}";
+  EncryptedFileHelper::SaveDataFile("ADManager", text, true);
+  const std::string before = foundation_test::ReadFile(SaveFile());
+  ASSERT_NE(Launch(), nullptr);
+  AdControl& ad = *AdControl::I();
+  EXPECT_EQ(ad.ShowEvLevel(), 2147483647);
+  EXPECT_EQ(ad.CulLevelNumInGS(), 4);
+  EXPECT_EQ(ErrorsWith("ADData数据解析出错："), 0);
+  EXPECT_EQ(foundation_test::ReadFile(SaveFile() + ".damaged"), before);
 }
 
 }  // namespace

@@ -50,6 +50,15 @@ void ExpectFresh(const std::string& key) {
   }
 }
 
+// The field each out-of-range case saves as 7 beside the one out of range.
+int KeptField(const std::string& key) {
+  if (key == "StickLevelManager") return StickLevelControl::I()->CurMaxLevelIndex();
+  if (key == "LipstickLevelManager") return LipstickLevelControl::I()->CurLevelIndex();
+  if (key == "EndlessLevelManager") return EndlessLevelControl::I()->CurVirtualLevelIndex();
+  if (key == "EndLessTLevelManager") return EndLessTLevelControl::I()->MaxComCupNum();
+  return EndgameLevelContrl::I()->CurSelectLevelIndex();
+}
+
 TEST_P(DamagedSaveTest, AnUnreadableSaveGivesDefaultsAndIsNeverWrittenOver) {
   const auto& c = GetParam();
   modeSwitches->endless = c.endless;
@@ -64,13 +73,14 @@ TEST_P(DamagedSaveTest, AnUnreadableSaveGivesDefaultsAndIsNeverWrittenOver) {
   EXPECT_NE(ReadSaved(c.key), "{\"broken");
 }
 
-TEST_P(DamagedSaveTest, AnOutOfRangeSaveGivesDefaultsAndKeepsACopyBesideIt) {
+TEST_P(DamagedSaveTest, AnOutOfRangeFieldIsBroughtInTheOthersStayAndACopyIsKept) {
   const auto& c = GetParam();
   modeSwitches->endless = c.endless;
   WriteSaved(c.key, c.outOfRange);
   StartModes();
-  ExpectFresh(c.key);
-  EXPECT_GE(ErrorsWith(std::string(c.log) + "数据超出范围，使用默认值："), 1);
+  EXPECT_EQ(KeptField(c.key), 7) << c.key;
+  EXPECT_GE(WarningsWith("out of its range and brought into it"), 1);
+  EXPECT_EQ(ErrorsWith(std::string(c.log) + "数据超出范围，使用默认值："), 0);
   EXPECT_TRUE(ManagerCanSave(c.key));
   GameFramework::DataManagerPool::Instance().SaveData();
   EXPECT_TRUE(std::filesystem::exists(SaveFile(c.key) + ".damaged")) << c.key;
@@ -79,14 +89,14 @@ TEST_P(DamagedSaveTest, AnOutOfRangeSaveGivesDefaultsAndKeepsACopyBesideIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryMode, DamagedSaveTest,
-    ::testing::Values(DamagedCase{"StickLevelManager", 1, R"({"curSelectLevelIndex":-4})", "StickLevelData"},
-                      DamagedCase{"LipstickLevelManager", 1, R"({"curLevelIndex":3,"curLevelIndexs":[2,-9]})",
+    ::testing::Values(DamagedCase{"StickLevelManager", 1, R"({"curSelectLevelIndex":-4,"curMaxLevelIndex":7})", "StickLevelData"},
+                      DamagedCase{"LipstickLevelManager", 1, R"({"curLevelIndex":7,"curLevelIndexs":[2,-9]})",
                                   "LipstickLevelData"},
-                      DamagedCase{"EndlessLevelManager", 2, R"({"cups":[4,-1],"curVirtualLevelIndex":3})",
+                      DamagedCase{"EndlessLevelManager", 2, R"({"cups":[4,-1],"curVirtualLevelIndex":7})",
                                   "EndlessLevelData"},
-                      DamagedCase{"EndLessTLevelManager", 1, R"({"curTimeCount":-30,"maxComCupNum":4})",
+                      DamagedCase{"EndLessTLevelManager", 1, R"({"curTimeCount":-30,"maxComCupNum":7})",
                                   "EndLessTLevelData"},
-                      DamagedCase{"EndgameLevelManager", 1, R"({"curSelectLevelIndex":2,"alreadyComLevelIndexs":[-1]})",
+                      DamagedCase{"EndgameLevelManager", 1, R"({"curSelectLevelIndex":7,"alreadyComLevelIndexs":[-1]})",
                                   "EndgameLevelData"}),
     [](const auto& info) { return std::string(info.param.key); });
 
