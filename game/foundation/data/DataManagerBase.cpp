@@ -8,6 +8,10 @@
 namespace GameFramework {
 
 bool DataManagerBase::SaveLocalData(const std::string& text) {
+  if (captured_) {
+    *captured_ = text;
+    return true;
+  }
   auto& login = SaveLoginServices().Get();
   std::string md5;
   const bool checkDigest = login.HasLoginFlow();
