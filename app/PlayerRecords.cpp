@@ -24,10 +24,48 @@ bool PlainKey(const std::string& key) {
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return false;
   return true;
 }
+
+using Json = nlohmann::json;
+
+const char* KindName(const Json& v) {
+  if (v.is_number()) return "a number";
+  if (v.is_boolean()) return "true or false";
+  if (v.is_string()) return "a text";
+  if (v.is_array()) return "a list";
+  if (v.is_object()) return "an object";
+  return "null";
+}
+
+bool SameKind(const Json& given, const Json& fresh) {
+  if (fresh.is_null()) return true;  // a field a fresh record leaves empty takes any value
+  if (fresh.is_number()) return given.is_number();
+  return given.type() == fresh.type();
+}
+
+// The first field of given that fresh lacks or holds as another kind, as a
+// dotted path with its reason. Objects are followed where fresh names fields;
+// list items are checked against a fresh record's first item.
+std::string Mismatch(const Json& given, const Json& fresh, const std::string& path) {
+  if (!SameKind(given, fresh))
+    return "'" + path + "' is " + KindName(given) + ", the game keeps " + KindName(fresh) + " there";
+  if (given.is_object() && !fresh.empty()) {
+    for (const auto& [name, value] : given.items()) {
+      const std::string at = path.empty() ? name : path + "." + name;
+      if (!fresh.contains(name)) return "'" + at + "' is not a field of it";
+      if (std::string why = Mismatch(value, fresh[name], at); !why.empty()) return why;
+    }
+  }
+  if (given.is_array() && !fresh.empty())
+    for (size_t i = 0; i < given.size(); ++i)
+      if (std::string why = Mismatch(given[i], fresh[0], path + "[" + std::to_string(i) + "]"); !why.empty())
+        return why;
+  return {};
+}
 }  // namespace
 
 PlayerRecords ReadPlayerRecords(const std::string& file) {
   PlayerRecords r;
+  r.file = file;
   std::error_code ec;
   if (!fs::exists(file, ec)) {
     r.error = "--player: cannot read " + file + ": no such file";
@@ -72,6 +110,17 @@ std::string CheckPlayerRecordKeys(const PlayerRecords& player, const std::vector
   for (const auto& [key, json] : player.records)
     if (std::find(gameKeys.begin(), gameKeys.end(), key) == gameKeys.end())
       return "--player: '" + key + "' is not a record the game keeps";
+  return {};
+}
+
+std::string CheckPlayerRecordFields(const PlayerRecords& player,
+                                    const std::function<std::string(const std::string& key)>& freshRecord) {
+  for (const auto& [key, text] : player.records) {
+    const auto fresh = Json::parse(freshRecord(key), nullptr, false);
+    if (!fresh.is_object() || fresh.empty()) continue;
+    const std::string why = Mismatch(Json::parse(text), fresh, "");
+    if (!why.empty()) return "--player: " + player.file + ": in the record '" + key + "', " + why;
+  }
   return {};
 }
 

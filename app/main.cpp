@@ -276,10 +276,15 @@ int main(int argc, char** argv) {
   if (o.todayYear) tolvane_app::StartClockAt(o.todayYear, o.todayMonth, o.todayDay);
   tolvane_app::LaunchGame(platformRoot, o.demo, o.flow, o.title, o.settings);
   // The player's records, once the game has named the records it keeps and
-  // before it reads them: a key it does not keep writes nothing.
+  // before it reads them: a key it does not keep, or a field its fresh record
+  // lacks or holds as another kind, writes nothing.
   if (!o.playerFile.empty()) {
     std::string bad = tolvane_app::CheckPlayerRecordKeys(
         player, GameFramework::DataManagerPool::TypeNames(Tolvane::GameIdentity::Name));
+    if (bad.empty())
+      bad = tolvane_app::CheckPlayerRecordFields(player, [](const std::string& key) {
+        return GameFramework::DataManagerPool::FreshRecord(Tolvane::GameIdentity::Name, key);
+      });
     const int refusal = bad.empty() ? 3 : 2;
     if (bad.empty()) bad = tolvane_app::WritePlayerRecords(player, dataDir);
     if (!bad.empty()) {

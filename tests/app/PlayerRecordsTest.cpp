@@ -78,4 +78,41 @@ TEST(PlayerRecords, AKeyTheGameDoesNotKeepIsNamed) {
             "--player: 'LevelManagr' is not a record the game keeps");
 }
 
+// Each record is held against the game's fresh record of its key: the same
+// fields, each of the same JSON kind (any number where a number is).
+TEST(PlayerRecords, AFieldTheFreshRecordLacksOrHoldsAsAnotherKindIsNamed) {
+  const std::string fresh =
+      R"({"curleveIndex": 1, "coinNum": 0, "isUnlock": false, "name": "", "levels": [], "days": [{"day": 0}],)"
+      R"( "box": {"open": false}, "hint": null, "prices": {}})";
+  const auto freshOf = [&](const std::string& key) { return key == "LevelManager" ? fresh : std::string(); };
+  const struct {
+    const char* record;
+    const char* message;  // empty: the record passes
+  } cases[] = {
+      {R"({"curleveIndex": 40, "coinNum": 12.5, "isUnlock": true, "levels": [3, 4], "days": [{"day": 2}]})", ""},
+      {R"({"hint": [1], "prices": {"a": 1}, "box": {}})", ""},
+      {R"({"curleveIndex": "forty"})", "in the record 'LevelManager', 'curleveIndex' is a text, the game keeps a number there"},
+      {R"({"curleveIndx": 3})", "in the record 'LevelManager', 'curleveIndx' is not a field of it"},
+      {R"({"isUnlock": 1})", "'isUnlock' is a number, the game keeps true or false there"},
+      {R"({"coinNum": null})", "'coinNum' is null, the game keeps a number there"},
+      {R"({"levels": {"a": 1}})", "'levels' is an object, the game keeps a list there"},
+      {R"({"box": {"opened": true}})", "'box.opened' is not a field of it"},
+      {R"({"days": [{"day": 1}, {"day": "two"}]})", "'days[1].day' is a text, the game keeps a number there"},
+  };
+  const fs::path dir = Scratch("player-fields");
+  for (const auto& c : cases) {
+    std::ofstream(dir / "player.json", std::ios::trunc)
+        << R"({"EndlessLevelManager": {"anything": 1}, "LevelManager": )" << c.record << "}";
+    const auto player = tolvane_app::ReadPlayerRecords((dir / "player.json").string());
+    ASSERT_EQ(player.error, "");
+    const std::string why = tolvane_app::CheckPlayerRecordFields(player, freshOf);
+    if (*c.message == '\0') {
+      EXPECT_EQ(why, "") << c.record;
+      continue;
+    }
+    EXPECT_NE(why.find("--player: " + (dir / "player.json").string() + ": "), std::string::npos) << why;
+    EXPECT_NE(why.find(c.message), std::string::npos) << c.record << ": " << why;
+  }
+}
+
 }  // namespace

@@ -150,6 +150,14 @@ TEST_F(HostRun, BadCommandLinesAreRefusedWithUsage) {
       {{"--headless", "--player", Write("list-player.json", "[]")}, "is not a JSON object of record key -> record"},
       {{"--headless", "--player", Write("typo.json", R"({"LevelManager": {"curleveIndex": 8}, "LevelManagr": {}})")},
        "--player: 'LevelManagr' is not a record the game keeps"},
+      // Each record holds the fields of the game's fresh record, each of its kind.
+      {{"--headless", "--player", Write("kinds.json", R"({"LevelManager": {"curleveIndex": "forty"}})")},
+       "--player: " + (dir / "kinds.json").string() +
+           ": in the record 'LevelManager', 'curleveIndex' is a text, the game keeps a number there"},
+      {{"--headless", "--player", Write("field.json", R"({"LevelManager": {"curleveIndex": 8, "curleveIndx": 3}})")},
+       "in the record 'LevelManager', 'curleveIndx' is not a field of it"},
+      {{"--headless", "--player", Write("mode.json", R"({"LevelManager": {}, "EndlessLevelManager": {"isAlreadyUnlock": 1}})")},
+       "in the record 'EndlessLevelManager', 'isAlreadyUnlock' is a number, the game keeps true or false there"},
   };
   for (auto& c : cases) {
     std::vector<std::string> args = {"--data-dir", (dir / "data").string(), "--frames", "1"};

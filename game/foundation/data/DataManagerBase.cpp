@@ -10,6 +10,10 @@
 namespace GameFramework {
 
 bool DataManagerBase::SaveLocalData(const std::string& text) {
+  if (captured_) {
+    *captured_ = text;
+    return true;
+  }
   if (readingCloud_) return true;  // the cloud's record is written once it reads
   auto& login = SaveLoginServices().Get();
   std::string md5;

@@ -37,9 +37,15 @@ class DataManagerBase {
   bool emptyTextIsRecord = false;
   std::string lastSavedMd5;
 
+ protected:
+  // The pool asks what a fresh record looks like: a save hands its text back
+  // and writes nothing, whatever switches say about writing it.
+  bool FreshRecordAsked() const { return captured_ != nullptr; }
+
  private:
   friend class DataManagerPool;
   std::string dataKey_;
+  std::string* captured_ = nullptr;  // set: a save hands its text here and writes nothing
   bool readingCloud_ = false;
   bool cloudRefused_ = false;
 };

@@ -52,6 +52,26 @@ std::vector<std::string> DataManagerPool::TypeNames(const std::string& gameName)
   return names;
 }
 
+std::string DataManagerPool::FreshRecord(const std::string& gameName, const std::string& key) {
+  for (const auto& t : Types()) {
+    if (t.attribute.GameName != gameName || t.className != key) continue;
+    std::string text;
+    auto manager = t.factory();
+    manager->dataKey_ = t.className;
+    manager->autoSyn = t.attribute.AutoSyn;
+    manager->captured_ = &text;
+    try {
+      manager->UpdateDataCallBack("");
+      manager->OnSave();
+    } catch (const std::exception& ex) {
+      CLog::Warning("新记录[" + key + "]无法生成=" + ex.what());
+      text.clear();
+    }
+    return text;
+  }
+  return {};
+}
+
 void DataManagerPool::SetSaveDisabled(bool disabled) { SaveDisabled() = disabled; }
 bool DataManagerPool::IsSaveDisabled() { return SaveDisabled(); }
 

@@ -30,6 +30,10 @@ class DataManagerPool {
   static void ClearTypes();
   // The record keys (class names) registered for a game, in declared order.
   static std::vector<std::string> TypeNames(const std::string& gameName);
+  // The record a fresh player starts with under a key, as a new manager of
+  // that key would save it, without reading or writing any file; empty when
+  // the game keeps no such record or its manager saves nothing when fresh.
+  static std::string FreshRecord(const std::string& gameName, const std::string& key);
 
   static void SetSaveDisabled(bool disabled);
   static bool IsSaveDisabled();

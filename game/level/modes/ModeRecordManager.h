@@ -20,7 +20,7 @@ class ModeRecordManager : public GameFramework::DataManagerBase {
   void OnInit() override { UpdataData(true); }
   void OnRelease() override {}
   void OnSave() override {
-    if (data && canSave && SaveAllowed()) SaveLocalData(nlohmann::ordered_json(*data).dump());
+    if (data && canSave && (FreshRecordAsked() || SaveAllowed())) SaveLocalData(nlohmann::ordered_json(*data).dump());
   }
   void UpdateDataCallBack(const std::string& text) override {
     DataManagerBase::UpdateDataCallBack(text);
