@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/PointerEventData.h"
 
 namespace engine {
@@ -126,8 +127,23 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData& e) {
   velocity_ = {};
 }
 
+bool ScrollRect::HandCrossDragToParent(PointerEventData& e) {
+  if (!passCrossDragsToParent || horizontal == vertical) return false;
+  const Vector2 d = e.position - e.pressPosition;
+  const bool across = horizontal ? std::abs(d.y) > std::abs(d.x) : std::abs(d.x) > std::abs(d.y);
+  Transform* up = transform().parent();
+  GameObject* parent = across && up ? ExecuteEvents::GetEventHandler<IDragHandler>(&up->gameObject()) : nullptr;
+  if (!parent) return false;
+  e.pointerDrag = parent;
+  ExecuteEvents::Execute<IInitializePotentialDragHandler>(
+      parent, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(e); });
+  ExecuteEvents::Execute<IBeginDragHandler>(parent, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
+  return true;
+}
+
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content_) return;
+  if (HandCrossDragToParent(e)) return;
   UpdateBounds();
   pointerStart_ = {};
   RectTransformUtility::ScreenPointToLocalPointInRectangle(*ViewRect(), e.position, pointerStart_);

@@ -27,6 +27,9 @@ class ScrollRect : public Behaviour,
   void SetViewport(RectTransform* v) { viewport_ = v; }
   bool horizontal = true;
   bool vertical = true;
+  // A drag mostly along the axis this view does not scroll goes to the drag
+  // handler around it, so a list inside a pager still turns the pager.
+  bool passCrossDragsToParent = false;
   MovementType movementType = MovementType::Elastic;
   float elasticity = 0.1f;
   bool inertia = true;
@@ -58,6 +61,8 @@ class ScrollRect : public Behaviour,
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
   void OnScroll(PointerEventData& e) override;
+  // Hands a drag across this view's one axis to the parent's drag handler.
+  bool HandCrossDragToParent(PointerEventData& e);
   void LateUpdate() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -224,6 +224,10 @@ void AchievementUI::Refresh() {
     };
     SetActive(pageOf("RewardContent"), IsShowSpuzzleReward() || !IsShowTrophyReward());
     SetActive(pageOf("TrophyRewardContent"), IsShowTrophyReward());
+    // A sideways drag on a page's list turns the pager.
+    for (const char* list : {"RewardContent", "TrophyRewardContent"})
+      if (auto* page = pageOf(list))
+        if (auto* s = page->GetComponent<engine::ScrollRect>()) s->passCrossDragsToParent = true;
     LayPagesSideBySide(*inner);
     if (!both) Ctl().rewardPage = IsShowTrophyReward() ? RewardPageName::TrophyRewardPage : RewardPageName::SpuzzleRewarsPage;
     inner->InitData(both ? static_cast<int>(Ctl().rewardPage) : 1, both ? 2 : 1);

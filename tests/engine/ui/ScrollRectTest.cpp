@@ -136,5 +136,68 @@ TEST_F(ScrollFixture, WheelScrollsAndTheScrollbarFollowsBothWays) {
   EXPECT_NEAR(Y(), 600, 1e-3);
 }
 
+
+// A 300x300 horizontal pager over two pages; the first page is a vertical list.
+class NestedScrollFixture : public UiFixture {
+ protected:
+  void SetUp() override {
+    UiFixture::SetUp();
+    Engine::Init(EngineSettings{});
+    auto* canvas = MakeCanvas("canvas");
+    auto* view = MakeImage("pager", canvas, 0, 0, 300, 300);
+    view->gameObject().AddComponent<RectMask2D>();
+    pager = view->gameObject().AddComponent<ScrollRect>();
+    pager->vertical = false;
+    pager->inertia = false;
+    auto* strip = MakeImage("strip", view, 0, 0, 600, 300);
+    stripRect = strip->rectTransform();
+    pager->SetContent(stripRect);
+    auto* page = MakeImage("page", strip, 0, 0, 300, 300);
+    list = page->gameObject().AddComponent<ScrollRect>();
+    list->horizontal = false;
+    list->inertia = false;
+    auto* column = MakeImage("column", page, 0, -600, 300, 900);
+    columnRect = column->rectTransform();
+    list->SetContent(columnRect);
+    es = MakeEventSystem();
+    for (int i = 0; i < 2; ++i) Engine::Step();
+  }
+  void Drag(Vector2 by) {
+    Vector2 p{150, 150};
+    es->ProcessPointer(0, p, Phase::Began);
+    for (int i = 1; i <= 4; ++i) {
+      es->ProcessPointer(0, p + by * (static_cast<float>(i) / 4), Phase::Moved);
+      Engine::Step();
+    }
+    es->ProcessPointer(0, p + by, Phase::Ended);
+  }
+  ScrollRect* pager = nullptr;
+  ScrollRect* list = nullptr;
+  RectTransform* stripRect = nullptr;
+  RectTransform* columnRect = nullptr;
+  EventSystem* es = nullptr;
+};
+
+TEST_F(NestedScrollFixture, ASidewaysDragOnAListTurnsThePagerOnlyWhenTheListPassesIt) {
+  struct Case {
+    bool pass;
+    Vector2 by;
+    bool pagerMoves, listMoves;
+  } cases[] = {
+      {false, {-120, 0}, false, false},  // the list keeps a drag it cannot use
+      {true, {-120, 0}, true, false},    // a sideways drag goes up to the pager
+      {true, {0, 120}, false, true},     // a drag along the list stays the list's
+  };
+  for (const Case& c : cases) {
+    list->passCrossDragsToParent = c.pass;
+    stripRect->SetAnchoredPosition({0, 0});
+    columnRect->SetAnchoredPosition({0, -600});
+    const Vector2 strip = stripRect->anchoredPosition(), column = columnRect->anchoredPosition();
+    Drag(c.by);
+    EXPECT_EQ(stripRect->anchoredPosition() != strip, c.pagerMoves) << c.pass << " " << c.by.x;
+    EXPECT_EQ(columnRect->anchoredPosition() != column, c.listMoves) << c.pass << " " << c.by.y;
+  }
+}
+
 }  // namespace
 }  // namespace uitest
