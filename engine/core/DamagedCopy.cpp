@@ -11,7 +11,18 @@ std::string DamagedCopy::CopyPath(const std::string& path, int n) {
   return path + ".damaged" + (n ? "." + std::to_string(n) : std::string());
 }
 
+namespace {
+std::function<void(const std::string&)>& BeforeCopy() {
+  static std::function<void(const std::string&)> before;
+  return before;
+}
+}  // namespace
+
+void DamagedCopy::SetBeforeCopy(std::function<void(const std::string&)> before) { BeforeCopy() = std::move(before); }
+
 DamagedCopy::Result DamagedCopy::Keep(const std::string& path) {
+  // A copy: the hook may install itself anew while it runs.
+  if (const auto before = BeforeCopy()) before(path);
   std::error_code ec;
   if (!fs::exists(path, ec)) return Result::NoFile;
   for (int n = 0; n < kMaxCopies; ++n) {

@@ -5,6 +5,7 @@
 // player had when things first went wrong. Every stored file of the game
 // (saves, preferences, the desktop's own files) follows this one rule.
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -24,6 +25,9 @@ class DamagedCopy {
   static Result Keep(const std::string& path);
   // The path of copy n (0 is the first).
   static std::string CopyPath(const std::string& path, int n);
+  // Runs before each copy: a writer that replaces files behind its callers'
+  // backs puts the file's newest bytes in place first.
+  static void SetBeforeCopy(std::function<void(const std::string&)> before);
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/core/DamagedCopy.h"
 #include "engine/core/StoredFile.h"
 #include "engine/core/Time.h"
 #include "engine/host/Engine.h"
@@ -91,10 +92,16 @@ void FileManager::Reset() { Holder().reset(); }
 
 FileManager::FileManager()
     : clock_([] { return engine::Time::GameTime(); }), encrypted_(std::make_unique<DefaultEncryptedFiles>()) {
-  // The engine's own stored files (preferences, the first-run date) are saved here too.
+  // The engine's own stored files (preferences, the first-run date, the install
+  // id) are saved here too. Their readers go around this class, so each of these
+  // rare writes is on the file itself before the call returns.
+  // A damaged file's kept copy is taken from what the writer last put there.
+  engine::DamagedCopy::SetBeforeCopy([](const std::string& path) { Instance().Flush(path); });
   engine::StoredFile::SetWriter([](const std::string& path, std::string_view bytes) {
     try {
-      return Instance().SaveFileBytesSafe(path, Bytes(bytes.begin(), bytes.end()));
+      if (!Instance().SaveFileBytesSafe(path, Bytes(bytes.begin(), bytes.end()))) return false;
+      Instance().Flush(path);
+      return true;
     } catch (const std::exception& e) {
       UtilLog::Error(std::string("存储数据发生异常：") + e.what());
       return false;

@@ -8,6 +8,7 @@
 
 #include "../SdkFixture.h"
 #include "framework/files/GamePath.h"
+#include "framework/files/FileManager.h"
 #include "sdk/core/util/PlainName.h"
 #include "sdk/core/util/SecretMask.h"
 #include "sdk/core/util/Timer.h"
@@ -112,6 +113,8 @@ TEST_F(SdkUtil, TheLoginFileRoundTripsEnciphered) {
   auto back = Util::ReadLoginUserInfo();
   ASSERT_TRUE(back);
   EXPECT_EQ(*back, d);
+  // Saves land a moment after the call; this test reads the disk itself.
+  GameFramework::Tools::FileManager::Instance().Flush(Util::LoginFilePath());
   std::ifstream in(Util::LoginFilePath(), std::ios::binary);
   std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(raw.find("42"), std::string::npos);
