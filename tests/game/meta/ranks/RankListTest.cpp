@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
@@ -166,6 +167,13 @@ class TitleRowsTest : public RankListTest {
     ctrl().items.push_back(std::move(row));
     return *ctrl().items.back();
   }
+  // The first two titles earned, the third still open.
+  std::tuple<TitleBase*, TitleBase*, TitleBase*> TwoEarnedAndOneOpen() {
+    auto& list = titles().titleList;
+    list[0]->isComGet = list[1]->isComGet = true;
+    list[2]->isComGet = false;
+    return {list[0].get(), list[1].get(), list[2].get()};
+  }
   static void Settle() { engine::TweenManager::Instance().Update(engine::UpdateType::Normal, 0.3f, 0.3f); }
   static std::string Sprite(engine::Image* img) { return img && img->sprite() ? img->sprite()->Name() : std::string(); }
   static bool Shown(TitleItem& r, const char* outlet) { return r.Get(outlet)->activeSelf(); }
@@ -177,11 +185,7 @@ class TitleRowsTest : public RankListTest {
 
 TEST_F(TitleRowsTest, RowsUnfoldOneAtATimeWithTheLookOfAnEarnedOrUnearnedTitle) {
   ASSERT_GE(titles().titleList.size(), 3u);
-  TitleBase* earned = titles().titleList[0].get();
-  TitleBase* other = titles().titleList[1].get();
-  TitleBase* open = titles().titleList[2].get();
-  earned->isComGet = other->isComGet = true;
-  open->isComGet = false;
+  auto [earned, other, open] = TwoEarnedAndOneOpen();
   TitleItem& a = Row(earned);
   TitleItem& b = Row(other);
   TitleItem& c = Row(open);
@@ -230,11 +234,7 @@ TEST_F(TitleRowsTest, RowsUnfoldOneAtATimeWithTheLookOfAnEarnedOrUnearnedTitle) 
 
 TEST_F(TitleRowsTest, WearingATitleMovesTheMarkAndUnfoldingAnEarnedRowClearsItsRedPointForGood) {
   ASSERT_GE(titles().titleList.size(), 3u);
-  TitleBase* earned = titles().titleList[0].get();
-  TitleBase* other = titles().titleList[1].get();
-  TitleBase* open = titles().titleList[2].get();
-  earned->isComGet = other->isComGet = true;
-  open->isComGet = false;
+  auto [earned, other, open] = TwoEarnedAndOneOpen();
   titles().needShowRedPointIDs = {earned->TitleID, open->TitleID};
   titles().SetCurUseTitleID(earned->TitleID);
   TitleItem& a = Row(earned);
