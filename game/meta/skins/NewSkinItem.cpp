@@ -3,6 +3,7 @@
 #include <any>
 
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
@@ -28,6 +29,24 @@ namespace {
 bool Avatar(SkinType t) { return t == SkinType::headSkin || t == SkinType::headFramSkin; }
 engine::RectTransform* RectOf(engine::GameObject* go) {
   return go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr;
+}
+// The bubble reaches over the cells after its own in the grid, which are
+// drawn later: it gets a canvas one step above the screen's own (screens are
+// three steps apart, so a pop-up opened over it still covers it).
+void RaiseBubble(engine::GameObject& bubble) {
+  engine::Canvas* screen = nullptr;
+  for (auto* t = bubble.transform().parent(); t && !screen; t = t->parent())
+    if (auto* c = t->gameObject().GetComponent<engine::Canvas>(); c && c->enabled()) screen = c;
+  auto* own = bubble.GetComponent<engine::Canvas>();
+  // Under the root canvas alone (no screen canvas of its own) the hierarchy order stays.
+  if (!screen || !screen->overrideSorting()) {
+    if (own) own->SetOverrideSorting(false);
+    return;
+  }
+  if (!own) own = bubble.AddComponent<engine::Canvas>();
+  own->SetOverrideSorting(true);
+  own->SetSortingLayerName(screen->sortingLayerName());
+  own->SetSortingOrder(screen->sortingOrder() + 1);
 }
 }  // namespace
 
@@ -188,6 +207,7 @@ void NewSkinItem::ShowTaskFlagDescriShow(bool show) {
     const float x = BubbleX(skinType, gameObject()->transform().GetSiblingIndex());
     if (auto* rt = RectOf(Get("TaskDescImage"))) rt->SetAnchoredPosition({x, rt->anchoredPosition().y});
     GameFramework::CLog::Log("ShowTaskFlagDescriShow:" + GameFramework::ToLogText(x));
+    RaiseBubble(*Get("ShowDescObj"));
   }
   Show("ShowDescObj", show);
 }

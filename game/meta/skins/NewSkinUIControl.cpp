@@ -112,10 +112,14 @@ bool NewSkinUIControl::isNeedShowHeadSkinPage() const {
 }
 bool NewSkinUIControl::isNeedShowComEffSkinPage() const { return ProcessControl::I()->comEffSetRule() == 3; }
 
+// The kinds are built one after another, and a skin the first ones own can
+// already ask the task and title owners for this count: kinds not yet built
+// count nothing.
 int NewSkinUIControl::curUnlockSkinNum() const {
-  int n = cupSkinControl->unlockSkinNums() + bgSkinControl->unlockSkinNums();
-  if (isNeedShowHeadSkinPage()) n += headSkinControl->unlockSkinNums() + headFrameSkinControl->unlockSkinNums();
-  if (isNeedShowComEffSkinPage()) n += comEffectSkinControl->unlockSkinNums();
+  auto count = [](const auto& kind) { return kind ? kind->unlockSkinNums() : 0; };
+  int n = count(cupSkinControl) + count(bgSkinControl);
+  if (isNeedShowHeadSkinPage()) n += count(headSkinControl) + count(headFrameSkinControl);
+  if (isNeedShowComEffSkinPage()) n += count(comEffectSkinControl);
   return n;
 }
 

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/meta/ranks/SkinReads.h"
+#include "game/meta/skins/NewSkinData.h"
+#include "game/meta/skins/NewSkinUIControl.h"
+#include "game/meta/skins/NewSkinUIData.h"
 #include "tests/game/meta/rewards/MetaOwnersTest.h"
 
 namespace {
@@ -93,6 +98,45 @@ TEST_F(TitleControlTest, WithPlayerInformationOffNothingIsEarnedOrSaved) {
   EXPECT_FALSE(Title(105001)->isComGet);
   GameFramework::DataManagerPool::Instance().SaveData();
   EXPECT_FALSE(Saved("TitleManager"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tolvane;
+
+// The skin holder builds its kinds one by one, and the default skin each
+// kind owns already asks the task and title owners for the skin count: a
+// start after them must not read a kind still to be built.
+class SkinHolderStartTest : public meta_test::MetaOwnersTest {
+ protected:
+  void TearDown() override {
+    if (NewSkinUIControl::HasInstance()) NewSkinUIControl::I()->OnDispose();
+    MetaOwnersTest::TearDown();
+  }
+};
+
+TEST_F(SkinHolderStartTest, TheSkinHolderStartsInAnyOrderWithTheTaskAndTitleOwners) {
+  ProcessControl::I()->curDyProcessConfig = ConfigMgr::Instance().dicProcessDy.FindMutable(1001);
+  RegisterSkinDataManagers();
+  RegisterSkinUIDataManagers();
+  for (const bool skinsLast : {true, false}) {
+    SCOPED_TRACE(skinsLast ? "skins after the owners" : "skins before the owners");
+    if (NewSkinUIControl::HasInstance()) NewSkinUIControl::I()->OnDispose();
+    RankControl::ResetInstance();
+    TaskControl::ResetInstance();
+    TitleControl::ResetInstance();
+    Restart();
+    if (skinsLast) InitControls();
+    NewSkinUIControl::I()->OnInit();
+    if (!skinsLast) InitControls();
+    auto& h = *NewSkinUIControl::I();
+    const int owned = h.cupSkinControl->unlockSkinNums() + h.bgSkinControl->unlockSkinNums();
+    EXPECT_GE(owned, 2) << "each kind owns its default";
+    EXPECT_EQ(SkinReads::CurUnlockSkinNum(), h.curUnlockSkinNum());
+    EXPECT_GE(SkinReads::CurUnlockSkinNum(), owned);
+  }
 }
 
 }  // namespace

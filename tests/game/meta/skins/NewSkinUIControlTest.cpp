@@ -2,6 +2,7 @@
 // the game's skin answers, and the two video-coin cool-downs across pauses
 // and restarts.
 
+#include <algorithm>
 #include <any>
 #include <climits>
 #include <filesystem>
@@ -13,7 +14,12 @@
 #include "game/foundation/services/SkinServices.h"
 #include "game/meta/skins/SkinInstall.h"
 #include "game/meta/skins/SkinTime.h"
+#include "engine/ui/Image.h"
+#include "game/meta/skins/FoodItem.h"
+#include "tests/game/board/BoardStage.h"
 #include "tests/game/meta/skins/SkinTestSupport.h"
+#include "ui/core/UIScreenRegistry.h"
+#include "ui/install/UIFrameworkTypes.h"
 
 namespace skins_test {
 namespace {
@@ -274,6 +280,62 @@ TEST_F(HeadCooldownTest, PagesHoldEightHeadsAndTheSkinInUseShowsItsPage) {
   Skins().headSkinControl->UnlockAllSkin();
   hub().SetCurCoinNum(100000);
   EXPECT_FALSE(head.RandomUnlockOneSkinInHeadPage());  // frames remain, yet the head page has none to sell
+}
+
+}  // namespace
+}  // namespace skins_test
+
+namespace skins_test {
+namespace {
+
+// A food cell of the shipped layout: locked until collected, new until
+// looked at; a tap on a collected food opens its show pop-up, says whether
+// it was new and marks the cell selected.
+TEST_F(NewSkinUIControlTest, AFoodCellLocksNewMarksAndOpensItsShowPopUpOnlyOnceCollected) {
+  GameFramework::RegisterUIFrameworkTypes();
+  auto& skins = Skins();
+  GameFramework::UIScreenRegistry::Register("Tolvane.UI.MainMenu.GetFoodShowUI",
+                                            [] { return std::make_shared<GameFramework::BaseUI>(); });
+  *skins.UnlockFoods() = {3, 5};
+  *skins.AlreadyShowFoods() = {3};
+  boardtest::LayoutPool pool;
+  auto alpha = [](FoodItem& f, const char* part) { return f.Get<engine::Image>(part)->color().a; };
+  struct Case {
+    int index;
+    bool locked, fresh;
+  };
+  for (const Case c : {Case{3, false, false}, Case{5, false, true}, Case{7, true, false}}) {
+    SCOPED_TRACE(c.index);
+    auto* go = pool.Spawn(FoodItem::kPath);
+    ASSERT_NE(go, nullptr);
+    FoodItem food(go);
+    food.SetData(c.index);
+    EXPECT_EQ(food.isLock, c.locked);
+    EXPECT_EQ(food.isNew, c.fresh);
+    EXPECT_FLOAT_EQ(alpha(food, "imgLock"), c.locked ? 1 : 0);
+    EXPECT_FLOAT_EQ(alpha(food, "imgNew"), c.fresh ? 1 : 0);
+    EXPECT_FALSE(food.Get("imgSelect")->activeSelf());
+
+    skins.curSelectFoodIndex = -1;
+    food.OnTap();
+    auto popUp = uiModule.GetUI("GetFoodShowUI");
+    if (c.locked) {
+      EXPECT_EQ(skins.curSelectFoodIndex, -1) << "a locked food ignores taps";
+      EXPECT_EQ(popUp, nullptr);
+      continue;
+    }
+    EXPECT_EQ(skins.curSelectFoodIndex, c.index);
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->GetArg<int>(0), c.index);
+    EXPECT_EQ(popUp->GetArg<bool>(1), c.fresh);
+    uiModule.CloseAll();
+    EXPECT_FLOAT_EQ(alpha(food, "imgNew"), 0) << "looked at: no longer new";
+    EXPECT_EQ(std::count(skins.AlreadyShowFoods()->begin(), skins.AlreadyShowFoods()->end(), c.index), 1);
+    food.RefreshSelect(c.index);
+    EXPECT_TRUE(food.Get("imgSelect")->activeSelf());
+    food.RefreshSelect(c.index + 1);
+    EXPECT_FALSE(food.Get("imgSelect")->activeSelf());
+  }
 }
 
 }  // namespace

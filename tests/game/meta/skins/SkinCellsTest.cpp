@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/widgets/BgSkinChange.h"
@@ -98,6 +100,25 @@ TEST_F(SkinCells, TheDescriptionSaysHowTheSkinIsEarnedAndATryOutCountsItsTimeDow
   EXPECT_EQ(Desc(challenge), Tolvane::NewSkinItem::DescriptionOf(*Tolvane::ConfigMgr::Instance().dicNewSkin.Find(106)));
   EXPECT_FALSE(Desc(challenge).empty());
 
+  // A task skin names its task with the target; one whose task row is missing says nothing.
+  auto& tables = Tolvane::ConfigMgr::Instance();
+  auto* taskRow = tables.dicNewSkin.FindMutable(104);
+  ASSERT_NE(taskRow, nullptr);
+  const int shipped = taskRow->unlockParam01;
+  taskRow->unlockParam01 = 108002;  // the get-skin task of ten skins
+  const auto* task = tables.dicTask.Find(108002);
+  ASSERT_NE(task, nullptr);
+  NewSkinItem& taskCell = Cell();
+  taskCell.SetData(104, SkinType::cupSkin);
+  const std::string prefix = Tolvane::LangSource::Get("SkinUI_TaskSkinDes");
+  EXPECT_EQ(Desc(taskCell).rfind(prefix, 0), 0u) << Desc(taskCell);
+  EXPECT_NE(Desc(taskCell).find(std::to_string(task->TaskTarget), prefix.size()), std::string::npos) << Desc(taskCell);
+  taskRow->unlockParam01 = 108999;  // a task its type lacks
+  NewSkinItem& orphan = Cell();
+  orphan.SetData(104, SkinType::cupSkin);
+  taskRow->unlockParam01 = shipped;
+  EXPECT_EQ(Desc(orphan), "");
+
   NewSkinItem& festive = Cell();
   festive.SetData(207, SkinType::bgSkin);
   festive.RefreshStateShow(State::Lock);
@@ -133,6 +154,44 @@ TEST_F(SkinCells, TheBubbleOpensLeftOfTheLastCellOfARowAndRightOfTheOthers) {
   EXPECT_TRUE(Shown(task, "ShowDescObj"));
   task.ShowTaskFlagDescriShow(false);
   EXPECT_FALSE(Shown(task, "ShowDescObj"));
+}
+
+// The first cell's bubble reaches over the next cell of its row, which the
+// screen draws later: the bubble is drawn above it, yet under a pop-up
+// opened over the screen.
+TEST_F(SkinCells, TheBubbleIsDrawnAboveTheNextCellOfItsRowAndUnderAPopUp) {
+  auto* screen = engine::GameObject::CreateWith<engine::RectTransform>("SkinScreen");
+  auto* canvas = screen->AddComponent<engine::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingLayerName("UIWindow");
+  canvas->SetSortingOrder(13);
+  NewSkinItem& first = Cell();
+  NewSkinItem& next = Cell();
+  for (NewSkinItem* c : {&first, &next}) {
+    c->gameObject()->transform().SetParent(&screen->transform(), false);
+    c->SetData(104, SkinType::cupSkin);
+    c->RefreshStateShow(State::Lock);
+  }
+  first.OnPointerDownItem();
+  ASSERT_TRUE(Shown(first, "ShowDescObj"));
+  auto* bubble = first.Get<engine::Graphic>("TaskDescImage");
+  ASSERT_NE(bubble, nullptr);
+  int bubbleAt = -1, lastOfNext = -1, i = 0;
+  for (const auto& e : engine::UISystem::Instance().CollectOrder()) {
+    if (e.graphic == bubble) bubbleAt = i;
+    if (e.graphic && e.graphic->transform().IsChildOf(&next.gameObject()->transform())) lastOfNext = i;
+    ++i;
+  }
+  ASSERT_GE(bubbleAt, 0);
+  ASSERT_GE(lastOfNext, 0);
+  EXPECT_GT(bubbleAt, lastOfNext) << "the bubble is drawn after the next cell";
+  auto* own = first.Get("ShowDescObj")->GetComponent<engine::Canvas>();
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->sortingLayerName(), "UIWindow");
+  EXPECT_GT(own->sortingOrder(), 13);
+  EXPECT_LT(own->sortingOrder(), 13 + 3) << "the next window (three steps up) still covers it";
+  for (NewSkinItem* c : {&first, &next}) c->gameObject()->transform().SetParent(nullptr, false);
+  engine::Object::DestroyImmediate(screen);
 }
 
 }  // namespace
