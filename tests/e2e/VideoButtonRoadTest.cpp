@@ -95,6 +95,10 @@ const VideoPath kPaths[] = {
      "--today 2027-01-22 --java-answers @SRC@/tests/screens/players/china-region.json --player "
      "@SRC@/tests/screens/players/gold-coin-level.json",
      "@SRC@/tests/screens/input/collect-gold-coin.txt", "1120 tap 500 610", 1300, "collect_coin"},
+    {"FestivalCard", "--today 2027-02-05 --player @SRC@/tests/screens/players/new-year.json",
+     "@SRC@/tests/e2e/input/home-festival.txt", "120 tap 500 230", 240, "festival_card"},
+    {"TrophyPastDay", "--today 2026-12-31 --player @SRC@/tests/screens/players/race.json",
+     "@SRC@/tests/e2e/input/home-trophy-past-day.txt", "560 tap 360 227", 700, "trophy_start"},
     {"LevelSkip", "--today 2026-12-31 --player @SRC@/tests/screens/players/skip-level.json",
      "@SRC@/tests/e2e/input/level-skip.txt", "360 tap 250 1135", 480, "skip_level"},
 };
