@@ -1,8 +1,9 @@
-// The home's and the level's offers and the level's skip play their rewarded
-// videos through their video buttons in the running game: the screen is reached by taps on a
-// player's data, one tap on its video button plays one video, and the report
-// log holds that button's show, click, play and success reports under its own
-// name, then the success events.
+// The home's and the level's offers, the won gift's second opening, the New
+// Year page's doubled card, a past month's trophy day and the level's skip
+// play their rewarded videos through their video buttons in the running game:
+// the screen is reached by taps on a player's data, one tap on its video
+// button plays one video, and the report log holds that button's show, click,
+// play and success reports under its own name, then the success events.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -95,6 +96,12 @@ const VideoPath kPaths[] = {
      "--today 2027-01-22 --java-answers @SRC@/tests/screens/players/china-region.json --player "
      "@SRC@/tests/screens/players/gold-coin-level.json",
      "@SRC@/tests/screens/input/collect-gold-coin.txt", "1120 tap 500 610", 1300, "collect_coin"},
+    {"SecondGift", "--today 2026-12-31 --player @SRC@/tests/screens/players/gift-level.json",
+     "@SRC@/tests/e2e/input/gift-level-won.txt", "1700 tap 360 452", 1900, "gift_again"},
+    {"FestivalCard", "--today 2027-02-05 --player @SRC@/tests/screens/players/new-year.json",
+     "@SRC@/tests/e2e/input/home-festival.txt", "120 tap 500 230", 240, "festival_card"},
+    {"TrophyPastDay", "--today 2026-12-31 --player @SRC@/tests/screens/players/race.json",
+     "@SRC@/tests/e2e/input/home-trophy-past-day.txt", "560 tap 360 227", 700, "trophy_start"},
     {"LevelSkip", "--today 2026-12-31 --player @SRC@/tests/screens/players/skip-level.json",
      "@SRC@/tests/e2e/input/level-skip.txt", "360 tap 250 1135", 480, "skip_level"},
 };
