@@ -13,6 +13,7 @@
 #include <string>
 
 #include "tests/e2e/HostProcess.h"
+#include "tests/e2e/PictureServer.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/SavedRecords.h"
 #include "tests/support/ServerProcess.h"
@@ -29,11 +30,7 @@ class MiniGameEntryRoadTest : public ::testing::Test {
     dir = e2e::FreshDir("mini-game-entry");
     fs::create_directories(dir / "content");
     // The pictures come from the build's content/Cdn, as ./play.sh --online serves them.
-    server = std::make_unique<testsupport::ServerProcess>(
-        testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
-        testsupport::ServerProcess::Options{(dir / "content").string(), (dir / "game.db").string(), {}, 0,
-                                            (fs::path(TOLVANE_SOURCE_DIR) / "content/Cdn").string()});
-    server->Start();
+    server = e2e::StartPictureServer(dir);
     // The phone's answers: the picture host and the four online parameters of the entry.
     const fs::path answers = dir / "java-answers.json";
     std::ofstream(answers) << R"({"answers": {"*.getGameCDNDomainStatic": ")" << server->Url("")
