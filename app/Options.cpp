@@ -83,6 +83,9 @@ const char* HelpText() {
          "                      input script plays the same frames in both\n"
          "  --flow ID           play release flow ID of the process table (ProcessDyConfig) instead\n"
          "                      of the desktop's own, 1001: each flow switches features on or off\n"
+         "  --release-platform P  run as the build of release platform P: google (the desktop's\n"
+         "                      own) or android (its channel's flow and the features only an\n"
+         "                      Android release reads, such as the mini-game entry)\n"
          "  --title LOOK        the title screen's look: base (default), ios (the iOS-style title)\n"
          "                      or fixed (fixed logo and background pictures)\n"
          "  --settings LOOK     the settings pop-up the title and the home open: new (default)\n"
@@ -143,6 +146,16 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(v)) break;
       if (!ParseNumber(v, o.flow) || o.flow <= 0) {
         r.error = "--flow needs a flow number of the process table, not '" + v + "'";
+        break;
+      }
+    } else if (a == "--release-platform") {
+      if (!value(v)) break;
+      if (v == "google") {
+        o.releasePlatform = 2;
+      } else if (v == "android") {
+        o.releasePlatform = 1;
+      } else {
+        r.error = "--release-platform needs google or android, not '" + v + "'";
         break;
       }
     } else if (a == "--title") {

@@ -31,6 +31,8 @@ struct Options {
   bool fixedStep = false;
   // A release flow of the process table to play instead of the platform's own (0: its own).
   int flow = 0;
+  // A release platform to run as instead of the build's own (0: its own; 1: Android).
+  int releasePlatform = 0;
   // The title screen's look: "base", "ios" or "fixed" (empty: base).
   std::string title;
   // The settings pop-up's layout: "new" or "old" (empty: new).

@@ -30,6 +30,7 @@
 #include "engine/host/RenderLoop.h"
 #include "engine/render/Screen.h"
 #include "framework/logging/RemoteLogManager.h"
+#include "framework/settings/AppSetting.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GameConsts.h"
@@ -274,6 +275,7 @@ int main(int argc, char** argv) {
   net.patchForced = o.patchNow;
   // A fixed day: noon of it, then the game's own real time (fixed frames headless).
   if (o.todayYear) tolvane_app::StartClockAt(o.todayYear, o.todayMonth, o.todayDay);
+  GameFramework::AppSetting::SetReleasePlatformChoice(static_cast<GameFramework::EReleasePlatform>(o.releasePlatform));
   tolvane_app::LaunchGame(platformRoot, o.demo, o.flow, o.title, o.settings);
   // The player's records, once the game has named the records it keeps and
   // before it reads them: a key it does not keep, or a field its fresh record

@@ -29,6 +29,7 @@ struct State {
   bool xyxLogged = false;
   bool dyWebLogged = false;
   int processFlow = 0;
+  EReleasePlatform platformChoice = EReleasePlatform::None;
 };
 void ResetSettings();
 State& S() {
@@ -65,6 +66,8 @@ EReleasePlatform AppSetting::EPlatformType() { return S().platform; }
 void AppSetting::SetEPlatformType(EReleasePlatform p) { S().platform = p; }
 int AppSetting::ProcessFlow() { return S().processFlow; }
 void AppSetting::SetProcessFlow(int flow) { S().processFlow = flow; }
+EReleasePlatform AppSetting::ReleasePlatformChoice() { return S().platformChoice; }
+void AppSetting::SetReleasePlatformChoice(EReleasePlatform p) { S().platformChoice = p; }
 bool AppSetting::IsReleaseAB() { return S().releaseAB; }
 void AppSetting::SetIsReleaseAB(bool on) { S().releaseAB = on; }
 bool AppSetting::IsSmallPackage() { return S().smallPackage; }

@@ -53,6 +53,9 @@ class AppSetting {
   // A release flow chosen on the command line in place of the platform's own (0: none).
   static int ProcessFlow();
   static void SetProcessFlow(int flow);
+  // A release platform chosen on the command line in place of the build's own (None: none).
+  static EReleasePlatform ReleasePlatformChoice();
+  static void SetReleasePlatformChoice(EReleasePlatform p);
   static bool IsReleaseAB();
   static void SetIsReleaseAB(bool on);
   static bool IsSmallPackage();

@@ -16,6 +16,7 @@
 #include "game/level/LevelControl.h"
 #include "game/meta/puzzles/online/OnlineALevelCtrl.h"
 #include "tests/e2e/HostProcess.h"
+#include "tests/e2e/PictureServer.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/SavedRecords.h"
 #include "tests/support/ServerProcess.h"
@@ -77,11 +78,7 @@ TEST_F(OnlineChaptersRoadTest, WithoutTheServerNoPictureArrivesAndTheGameRunsOn)
 TEST_F(OnlineChaptersRoadTest, AChapterLevelPlaysToItsSettleAndTheChapterAdvances) {
   // The server also answers the pictures from content/Cdn, as ./play.sh --online does.
   server->Stop();
-  server = std::make_unique<testsupport::ServerProcess>(
-      testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
-      testsupport::ServerProcess::Options{(dir / "content").string(), (dir / "game.db").string(), {}, 0,
-                                          (fs::path(TOLVANE_SOURCE_DIR) / "content/Cdn").string()});
-  server->Start();
+  server = e2e::StartPictureServer(dir);
   const fs::path answers = dir / "java-answers.json";
   std::ofstream(answers) << R"({"answers": {"*.getGameCDNDomainStatic": ")" << server->Url("") << R"("}})";
   // A player past the activity's unlock, who was told of it; a day while the shipped activity runs.

@@ -14,7 +14,11 @@ void APPInfo::InitializeApp() {
 }
 
 void APPInfo::SetReleaseSettings() {
-  AppSetting::SetEPlatformType(releasePlatform);
+  // A tester may run the build as another platform's release (its flows and switches).
+  const EReleasePlatform chosen = AppSetting::ReleasePlatformChoice();
+  AppSetting::SetEPlatformType(chosen == EReleasePlatform::None ? releasePlatform : chosen);
+  if (chosen != EReleasePlatform::None)
+    CLog::FrameworkLog("release platform chosen at start: " + std::to_string(static_cast<int>(chosen)));
   AppSetting::SetIsReleaseAB(releaseAB);
   if (releaseAB) CLog::FrameworkLog("IsReleaseAB");
 }
