@@ -381,6 +381,7 @@ void HomeMenuUI::RefreshTreasureAnim() {
   auto* box = Find("btnTreasureBox");
   auto* anim = box ? box->GetComponent<engine::Animation>() : nullptr;
   if (!anim) return;
+  if (!anim->clip()) anim->SetClip(EntryShakeClip());
   if (ActivityServices()->NewTreasureIsCanOpenBox()) {
     if (!anim->isPlaying()) anim->Play();
   } else if (anim->isPlaying()) {
