@@ -85,6 +85,9 @@ class AdControlServices final : public IAdServices {
     Ad().ReportActivityReward(static_cast<ActivityLevelType>(kind), value);
   }
   void ReportActivityFail(int kind) override { Ad().ReportActivityFail(static_cast<ActivityLevelType>(kind)); }
+  void ReportActivityReset(int kind, int a, int b) override {
+    Ad().ReportActivityReset(static_cast<ActivityLevelType>(kind), a, b);
+  }
   void ReportActivitySuc(int kind) override { Ad().ReportActivitySuc(static_cast<ActivityLevelType>(kind)); }
   void ReportActivityUnlock(int kind) override { Ad().ReportActivityUnlock(static_cast<ActivityLevelType>(kind)); }
   void ReportActivityWarmUp(int kind) override { Ad().ReportActivityWarmUp(static_cast<ActivityLevelType>(kind)); }

@@ -62,6 +62,9 @@ void NoAds::ReportActivityReward(int kind, int value) {
 }
 
 void NoAds::ReportActivityFail(int kind) { events.push_back("activity_fail:" + std::to_string(kind)); }
+void NoAds::ReportActivityReset(int kind, int a, int b) {
+  events.push_back("activity_reset:" + std::to_string(kind) + ":" + std::to_string(a) + ":" + std::to_string(b));
+}
 void NoAds::ReportActivitySuc(int kind) { events.push_back("activity_success:" + std::to_string(kind)); }
 void NoAds::ReportActivityUnlock(int kind) { events.push_back("activity_unlock:" + std::to_string(kind)); }
 void NoAds::ReportActivityWarmUp(int kind) { events.push_back("activity_warmup:" + std::to_string(kind)); }

@@ -88,6 +88,8 @@ class IAdServices {
   virtual void ReportActivityReward(int kind, int value) = 0;
   // AdControl.ReportActivityFail: an activity's level was lost.
   virtual void ReportActivityFail(int kind) = 0;
+  // AdControl.ReportActivityReset: an activity's window moved after a loss.
+  virtual void ReportActivityReset(int kind, int a, int b) = 0;
   // AdControl.ReportActivitySuc: an activity's level was won.
   virtual void ReportActivitySuc(int kind) = 0;
   // An activity's first announcement: unlocked, and in its warm-up phase.
@@ -136,6 +138,7 @@ class NoAds : public IAdServices {
   void ReportActivityCom(int kind) override;
   void ReportActivityReward(int kind, int value) override;
   void ReportActivityFail(int kind) override;
+  void ReportActivityReset(int kind, int a, int b) override;
   void ReportActivitySuc(int kind) override;
   void ReportActivityUnlock(int kind) override;
   void ReportActivityWarmUp(int kind) override;

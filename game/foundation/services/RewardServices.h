@@ -11,6 +11,9 @@
 
 namespace Tolvane {
 
+// The achievement screen's reward sub-pages.
+enum class RewardPageName { None = 0, SpuzzleRewarsPage = 1, TrophyRewardPage = 2 };
+
 class IRewardServices {
  public:
   virtual ~IRewardServices() = default;
@@ -38,6 +41,8 @@ class IRewardServices {
   // The ball home's won level: each tube text ("3/7/12", food ids) unlocks the
   // foods not yet unlocked and counts one cleared tube.
   virtual void UnlockLevelFoods(const std::vector<std::string>& tubes) = 0;
+  // The achievement screen opens on, or the open one jumps to, that reward sub-page.
+  virtual void ShowRewardPage(RewardPageName page) = 0;
 };
 
 // No rewards yet: no day rewards are due, the reward screen is only written
@@ -60,6 +65,8 @@ class NoRewards : public IRewardServices {
   void AddSpecialGiftReplay() override { ++specialGiftReplays; }
   void CheckOnlineRewardUnlock() override {}
   void UnlockLevelFoods(const std::vector<std::string>& tubes) override { stickTubes += static_cast<int>(tubes.size()); }
+  void ShowRewardPage(RewardPageName page) override { rewardPage = page; }
+  RewardPageName rewardPage = RewardPageName::None;
   int specialLevels = 0, timeLimitLevels = 0, maxTopRank = 0, videos = 0, comulCoins = 0, specialGiftReplays = 0, stickTubes = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/RectTransform.h"
 #include "engine/routine/RoutineHandle.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/foundation/util/SingleClass.h"
 #include "game/meta/rewards/AchievementItems.h"
 
@@ -23,7 +24,6 @@ class AchievementUI;
 }
 
 enum class RankPageName { None = 0, TaskPage = 1, RewardPage = 2, RankPage = 3 };
-enum class RewardPageName { None = 0, SpuzzleRewarsPage = 1, TrophyRewardPage = 2 };
 
 // A lazily made singleton like the SingleClass ones, but held in a slot made
 // on first use, so at exit it ends before the machines of its items do.

@@ -123,6 +123,13 @@ RankPageName AchievementUI::PageOf(int p, bool taskPage, bool rewardPage) {
   return rewardPage && k == 1 ? RankPageName::RewardPage : RankPageName::RankPage;
 }
 
+int AchievementUI::IndexOf(RankPageName page, bool taskPage, bool rewardPage) {
+  const int reward = taskPage ? 2 : 1;
+  if (page == RankPageName::RewardPage && rewardPage) return reward;
+  if (page == RankPageName::RankPage) return rewardPage ? reward + 1 : reward;
+  return 1;
+}
+
 // The point panel in use: the one with the achievement rank when that is on.
 std::string AchievementUI::Panel(const char* plain) const {
   return Process().isOpenArchRank ? std::string(plain) + "_Rank" : std::string(plain);
@@ -236,7 +243,7 @@ void AchievementUI::Refresh() {
     const int pages = IsShowRankPage() ? (IsShowRewardPage() && IsShowTaskPage() ? 3 : 2) : 1;
     LayPagesSideBySide(*pager);
     if (auto* go = _args.size() > 1 ? GetArg<engine::GameObject*>(1) : nullptr) pager->SetNextEventReceiver(go);
-    pager->InitData(static_cast<int>(Ctl().pageName), pages);
+    pager->InitData(IndexOf(Ctl().pageName, IsShowTaskPage(), IsShowRewardPage()), pages);
     // The pager anchors its content at the left middle: it takes the view's height.
     if (auto* content = pager->content(); content && pager->viewport())
       content->SetSizeDelta({kPageW * static_cast<float>(pages), pager->viewport()->rect().height});
@@ -245,7 +252,7 @@ void AchievementUI::Refresh() {
   SetActive(Get("AchiPointObj_Rank"), rank);
   SetActive(Get("AchiPointObj"), !rank);
   SetActive(Get("LableBtnsObj"), IsShowRankPage());
-  OnPageChanged(static_cast<int>(Ctl().pageName));
+  OnPageChanged(IndexOf(Ctl().pageName, IsShowTaskPage(), IsShowRewardPage()));
   OnRewardPageChanged(static_cast<int>(Ctl().rewardPage));
   if (auto* root = gameObject()) BgSkinView::ChangeSkins(GameFramework::BgSkinChange::Gather(*root));
   LoadCurPage();

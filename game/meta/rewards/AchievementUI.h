@@ -39,6 +39,8 @@ class AchievementUI : public GameFramework::BaseUI {
   bool IsShowRewardPage() const { return IsShowSpuzzleReward() || IsShowTrophyReward(); }
   // The page a pager index stands for, with the pages that are shown.
   static RankPageName PageOf(int index, bool taskPage, bool rewardPage);
+  // The pager index of a page among the shown ones (the first for one not shown).
+  static int IndexOf(RankPageName page, bool taskPage, bool rewardPage);
 
   void RefreshAchiPoint();
   void ShowRewardPage(RewardPageName page);

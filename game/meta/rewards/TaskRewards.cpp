@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "framework/MsgDispatcher.h"
+#include "game/meta/rewards/AchievementCtl.h"
 #include "game/meta/rewards/AchievementUI.h"
 #include "game/meta/rewards/GetFoodShowUI.h"
 #include "game/meta/rewards/GetTaskRewardUI.h"
@@ -96,6 +97,13 @@ void TaskRewards::UnlockLevelFoods(const std::vector<std::string>& tubes) {
     }
     Tasks().SetComStickNum(Tasks().ComStickNum() + 1);
   }
+}
+
+void TaskRewards::ShowRewardPage(RewardPageName page) {
+  auto& ctl = AchievementCtl::Instance();
+  ctl.pageName = RankPageName::RewardPage;
+  ctl.rewardPage = page;
+  if (auto open = ctl.achievementUI.lock()) open->ShowRewardPage(page);
 }
 
 void RewardsInstall::Install() {

@@ -25,6 +25,7 @@ class TaskRewards : public NoRewards {
   void ResetSpecialGiftReplay() override;
   void AddSpecialGiftReplay() override;
   void CheckOnlineRewardUnlock() override;
+  void ShowRewardPage(RewardPageName page) override;
 };
 
 struct RewardsInstall {

@@ -14,11 +14,8 @@
 
 namespace Tolvane::UI::MainMenu {
 
-namespace {
-
-// The pot's shake: a short wobble about its centre. Kept for the whole run,
-// since an animation's states point at their clips.
-engine::AnimationClip* PotShakeClip() {
+// Kept for the whole run, since an animation's states point at their clips.
+engine::AnimationClip* EntryShakeClip() {
   static engine::AnimationClip* clip = [] {
     auto* c = new engine::AnimationClip("SavePortShake");
     c->length = 0.6f;
@@ -29,6 +26,8 @@ engine::AnimationClip* PotShakeClip() {
   }();
   return clip;
 }
+
+namespace {
 
 engine::Routine PlayTwice(engine::Ref<engine::Animation> anim) {
   if (anim) anim->Play();
@@ -66,7 +65,7 @@ void HomeIdleAttractions::TryAll() {
 engine::Animation* HomeIdleAttractions::PotAnimation() {
   auto* icon = home_.Find("imgSavePortIcon");
   auto* anim = icon ? icon->GetComponent<engine::Animation>() : nullptr;
-  if (anim && !anim->clip()) anim->SetClip(PotShakeClip());
+  if (anim && !anim->clip()) anim->SetClip(EntryShakeClip());
   return anim;
 }
 

@@ -17,6 +17,10 @@ namespace Tolvane::UI::MainMenu {
 
 class HomeMenuUI;
 
+// A home entry's shake (the full savings pot, the treasure box with a box to
+// open): a short wobble about its centre.
+engine::AnimationClip* EntryShakeClip();
+
 // A guide hand's pulse to 0.8 and back, linear; loops -1 runs without end,
 // and the hand hides when it ends.
 engine::Tween GuideHandPulse(engine::GameObject* hand, int loops);

@@ -233,12 +233,16 @@ void HomeMenuUI::HideRefreshOnlineLevelShow() {
   if (auto* entry = Find("btnOnlineLevelModel")) entry->SetActive(false);
 }
 
-void HomeMenuUI::GotoTrophyReward() {
+void HomeMenuUI::GotoTrophyReward(RewardPageName reward) {
   const int page = HomeMenuPager::TrophyPageOn() ? 4 : 3;
+  // Asked first so a screen made on the way opens on it, and again once it stands.
+  RewardServices()->ShowRewardPage(reward);
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
-  auto open = [weak] {
-    if (auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock()))
+  auto open = [weak, reward] {
+    if (auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock())) {
       HomeMenuUICtrl::Instance().OpenHomeMenuLeftUI(RectOf(self->Find("objRank")));
+      RewardServices()->ShowRewardPage(reward);
+    }
   };
   if (!pager_->SlideTo(page, open) && pager_->CurrentPage() == page) open();
 }
@@ -377,6 +381,7 @@ void HomeMenuUI::RefreshTreasureAnim() {
   auto* box = Find("btnTreasureBox");
   auto* anim = box ? box->GetComponent<engine::Animation>() : nullptr;
   if (!anim) return;
+  if (!anim->clip()) anim->SetClip(EntryShakeClip());
   if (ActivityServices()->NewTreasureIsCanOpenBox()) {
     if (!anim->isPlaying()) anim->Play();
   } else if (anim->isPlaying()) {

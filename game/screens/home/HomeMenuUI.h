@@ -16,6 +16,7 @@
 #include "engine/ui/Text.h"
 #include "framework/MsgDispatcher.h"
 #include "game/foundation/util/NormalTimeHelper.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "ui/core/BaseUI.h"
 #include "ui/widgets/UScrollRect.h"
@@ -76,7 +77,7 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void RefreshOnlineLevelTime();
   void HideRefreshOnlineLevelShow();
   // Slides to the rank page, whose achievement screen shows the reward page asked for.
-  void GotoTrophyReward();
+  void GotoTrophyReward(RewardPageName page);
   void RefreshH5IconShow();
   void RefreshTreasureAnim();
   // The race block shows while the race runs; its controller fills the track.

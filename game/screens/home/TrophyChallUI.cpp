@@ -167,7 +167,7 @@ void TrophyChall_insertUI::OnIntroClick() {
 
 void TrophyChall_insertUI::OnTrophyClick() {
   PlayClick();
-  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->GotoTrophyReward();
+  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->GotoTrophyReward(RewardPageName::TrophyRewardPage);
 }
 
 void TrophyChall_insertUI::OnPreClick() {
@@ -283,7 +283,7 @@ void TrophyChallUI::OnVideoStartResult(bool success) {
 void TrophyChallUI::OnTrophyClick() {
   PlayClick();
   CloseSelf();
-  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->GotoTrophyReward();
+  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->GotoTrophyReward(RewardPageName::TrophyRewardPage);
 }
 
 void TrophyChallUI::CloseBefore() {

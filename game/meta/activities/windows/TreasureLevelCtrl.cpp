@@ -211,7 +211,7 @@ void TreasureLevelCtrl::ResetLevel() {
   SkipOccupyLevels(end);
   SetEndLevelIndex(end);
   CLog::Log("更新宝箱关卡：" + Pair(startLevelIndex(), endLevelIndex()));
-  AdServices()->ReportActivityStart(static_cast<int>(activityLevelType), startLevelIndex(), endLevelIndex());
+  AdServices()->ReportActivityReset(static_cast<int>(activityLevelType), startLevelIndex(), endLevelIndex());
 }
 
 void TreasureLevelCtrl::UpdateOldData() {

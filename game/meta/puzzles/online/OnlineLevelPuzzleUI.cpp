@@ -6,11 +6,10 @@
 #include "framework/base/GameFrameworkException.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/meta/puzzles/online/OnlineALevelCtrl.h"
-#include "game/meta/rewards/AchievementCtl.h"
-#include "game/meta/rewards/AchievementUI.h"
 #include "game/meta/puzzles/online/OnlineLevelPuzzleUICtrl.h"
 #include "game/meta/puzzles/views/LevelPuzzleUI.h"
 #include "game/screens/home/HomeMenuUI.h"
@@ -130,11 +129,7 @@ void OnlineLevelPuzzleUI::OnTrophyClick() {
   CloseSelf();
   auto home = HomeMenuUICtrl::Instance().homeMenuUI();
   if (!home) return;
-  auto& achievements = AchievementCtl::Instance();
-  achievements.pageName = RankPageName::RewardPage;
-  achievements.rewardPage = RewardPageName::SpuzzleRewarsPage;
-  if (auto open = achievements.achievementUI.lock()) open->ShowRewardPage(RewardPageName::SpuzzleRewarsPage);
-  home->GotoTrophyReward();
+  home->GotoTrophyReward(RewardPageName::SpuzzleRewarsPage);
   home->SetImgFillMask(false);
 }
 

@@ -74,6 +74,14 @@ TEST(AchievementPages, WithoutTheTaskPageIndexOneIsTheRewardOrTheRankPage) {
   EXPECT_EQ(AchievementUI::PageOf(2, true, false), RankPageName::RankPage);
   EXPECT_EQ(AchievementUI::PageOf(1, false, true), RankPageName::RewardPage);
   EXPECT_EQ(AchievementUI::PageOf(1, false, false), RankPageName::RankPage);
+  // A page asked for by name starts the pager where that page stands.
+  for (bool task : {true, false})
+    for (bool reward : {true, false})
+      for (RankPageName page : {RankPageName::TaskPage, RankPageName::RewardPage, RankPageName::RankPage}) {
+        if ((page == RankPageName::TaskPage && !task) || (page == RankPageName::RewardPage && !reward)) continue;
+        SCOPED_TRACE(std::to_string(task) + std::to_string(reward) + std::to_string(static_cast<int>(page)));
+        EXPECT_EQ(AchievementUI::PageOf(AchievementUI::IndexOf(page, task, reward), task, reward), page);
+      }
 }
 
 }  // namespace

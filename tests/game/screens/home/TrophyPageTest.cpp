@@ -8,6 +8,7 @@
 #include "framework/services/TestResets.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/screens/home/HomeMenuPager.h"
 #include "game/screens/home/TrophyChallUI.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
@@ -106,9 +107,14 @@ TEST_F(TrophyPage, TheTabSlidesToTheCalendarInsertedInItsPageWhoseStartEntersThe
   EXPECT_EQ(act->enteredDay, DataInfo({2027, 3, 4}));
   EXPECT_EQ(ui->GetUI<TrophyChall_insertUI>(), cal);
   // The trophy button leads to the won trophies on the rank page.
+  auto noted = std::make_unique<NoRewards>();
+  auto* rewards = noted.get();
+  rewards->rewardPage = RewardPageName::SpuzzleRewarsPage;
+  RewardServices().Install(std::move(noted));
   TapOutlet(*cal, "btnTrophy");
   Frames(60);
   EXPECT_EQ(home->curPageType, PageType::RankPage);
+  EXPECT_EQ(rewards->rewardPage, RewardPageName::TrophyRewardPage);
   // Back on the home page the calendar returns to the default day.
   TapOutlet(*home, "btnHome");
   Frames(30);

@@ -9,7 +9,11 @@
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
 #include "game/meta/activities/dated/DatedPopUps.h"
 #include "game/meta/activities/dated/TrophyLevelCtrl.h"
+#include "game/meta/rewards/AchievementCtl.h"
 #include "game/meta/rewards/AchievementItems.h"
+#include "game/meta/rewards/AchievementUI.h"
+#include "game/meta/rewards/TaskRewards.h"
+#include "ui/widgets/NorSliderScrollRect.h"
 #include "engine/core/RectTransform.h"
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeMenuUI.h"
@@ -164,6 +168,49 @@ TEST_F(TrophyScreens, TheCalendarsRulesAndTrophyButtonsOpenTheRulesAndTheTrophyP
   Frames(60);
   EXPECT_EQ(ui->GetUI<TrophyChallUI>(), nullptr) << "the full-screen calendar gives way to the trophy page";
   EXPECT_EQ(HomeMenuUICtrl::Instance().homeMenuUI()->curPageType, PageType::RankPage);
+}
+
+// With the chapters' rewards on too and the achievement screen last left on
+// them, the calendar's trophy button still lands on the trophy months, on a
+// hub without the task page (where the reward page is the pager's first).
+TEST_F(TrophyScreens, TheTrophyButtonLandsOnTheTrophyMonthsOfTheAchievementScreen) {
+  struct ChapterPuzzles final : StagePuzzles {
+    bool OnlineIsOpenModel() override { return true; }
+  };
+  PuzzleServices().Install(std::make_unique<ChapterPuzzles>());
+  UI::MainMenu::AchievementUI::Register();
+  RewardServices().Install(std::make_unique<TaskRewards>());
+  auto& p = ProcessControl::I()->curProcessData;
+  p.isOpenArchieve = false;
+  p.isShowRank = true;
+  auto& ctl = AchievementCtl::Instance();
+  ctl.rewardPage = RewardPageName::SpuzzleRewarsPage;
+  OpenHub();
+  HomeMenuUICtrl::Instance().OpenTrophyChallUI(nullptr, -1, -1, false);
+  Frames(60);
+  auto cal = ui->GetUI<TrophyChallUI>();
+  ASSERT_NE(cal, nullptr);
+  TapOutlet(*cal, "btnTrophy");
+  Frames(60);
+  auto shown = ui->GetUI<UI::MainMenu::AchievementUI>();
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(ctl.pageName, RankPageName::RewardPage);
+  EXPECT_EQ(ctl.rewardPage, RewardPageName::TrophyRewardPage);
+  auto* pager = shown->Get<GameFramework::NorSliderScrollRect>("ScrollAchiPage");
+  ASSERT_NE(pager, nullptr);
+  EXPECT_EQ(pager->curPage(), 1) << "the reward page, not the rank page";
+  auto* inner = shown->Get<GameFramework::NorSliderScrollRect>("RewardScrollView");
+  ASSERT_NE(inner, nullptr);
+  EXPECT_EQ(inner->curPage(), 2);
+  EXPECT_TRUE(shown->Get("TrophyRewardContent")->activeSelf());
+  EXPECT_FALSE(shown->Get("RewardContent")->activeSelf());
+  // Once more with the screen already standing on the chapters.
+  shown->ShowRewardPage(RewardPageName::SpuzzleRewarsPage);
+  HomeMenuUICtrl::Instance().homeMenuUI()->GotoTrophyReward(RewardPageName::TrophyRewardPage);
+  Frames(60);
+  EXPECT_EQ(ctl.rewardPage, RewardPageName::TrophyRewardPage);
+  EXPECT_EQ(inner->curPage(), 2);
+  EXPECT_TRUE(shown->Get("TrophyRewardContent")->activeSelf());
 }
 
 // The unlock notice of a first visit starts the guide to the trophy entry: a

@@ -101,7 +101,11 @@ TEST_F(TreasureLevelCtrlTest, ALostKeyMovesTheKeyLevelPastTheProgress) {
   EXPECT_EQ(Box().CurTimeCount(), 0);
   // The player accepts the loss: the key goes FailNextBox past the highest level, the gift there pushes it on.
   Gift().SetStartLevelIndex(25);
+  reports->events.clear();
   Box().ResetLevel();
+  // The move is reported as a reset of the window, not as a new start.
+  const int kind = static_cast<int>(ActivityLevelType::TreasureBoxLevel);
+  EXPECT_EQ(reports->events, (std::vector<std::string>{"activity_reset:" + std::to_string(kind) + ":20:26"}));
   Box().InitStartTreasureLevel();
   EXPECT_EQ(Box().endLevelIndex(), 26);
   EXPECT_EQ(Box().startLevelIndex(), 20);
