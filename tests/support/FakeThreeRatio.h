@@ -8,7 +8,7 @@
 
 namespace testsupport {
 
-struct FakeThreeRatio final : Tolvane::ILevelThreeRatioServices {
+struct FakeThreeRatio final : Tolvane::NoThreeRatio {
   bool unlocked = false, started = false;
   int ratio = 1, timeLeft = 0, runLength = 30;
   int stops = 0, unlockChecks = 0;

@@ -8,7 +8,7 @@ const bool kListed = (LevelThreeRatioServices(), true);
 
 GameFramework::Seam<ILevelThreeRatioServices>& LevelThreeRatioServices() {
   static GameFramework::Seam<ILevelThreeRatioServices> s("LevelThreeRatioServices",
-                                                          [] { return std::make_unique<FreshPlayerThreeRatio>(); });
+                                                          [] { return std::make_unique<NoThreeRatio>(); });
   return s;
 }
 

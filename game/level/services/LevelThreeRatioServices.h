@@ -27,9 +27,9 @@ class ILevelThreeRatioServices {
 
 GameFramework::Seam<ILevelThreeRatioServices>& LevelThreeRatioServices();
 
-// A road without the rewards: the offer stays locked and never starts, so
-// the board keeps its base speed.
-class FreshPlayerThreeRatio final : public ILevelThreeRatioServices {
+// No triple-speed offer yet (a road without the rewards): the offer stays
+// locked and never starts, so the board keeps its base speed.
+class NoThreeRatio : public ILevelThreeRatioServices {
  public:
   bool isUnlock() override { return false; }
   bool isStart() override { return false; }

@@ -14,6 +14,7 @@
 #include "game/meta/rewards/offers/SpecialGiftUIControl.h"
 #include "game/meta/rewards/offers/WheelEvDayRewardControl.h"
 #include "game/meta/puzzles/online/DairlyLevelControl.h"
+#include "game/screens/level/settle/DailyUnlockRecord.h"
 
 namespace Tolvane {
 
@@ -172,9 +173,11 @@ namespace {
 DairlyLevelControl& Daily() { return *DairlyLevelControl::I(); }
 }  // namespace
 DairlyState ActivitiesOwner::DairlyCurDairlyState() { return Daily().curDairlyState(); }
-// The unlock pop-up still keeps its own mark: either shows the entry.
+// The unlock pop-up still keeps its own mark (while the mode is switched on):
+// either shows the entry.
 bool ActivitiesOwner::DairlyIsAlreadyUnlock() {
-  return Daily().IsAlreadyUnlock() || FreshPlayerActivities::DairlyIsAlreadyUnlock();
+  return Daily().IsAlreadyUnlock() ||
+         (ProcessControl::I()->curProcessData.isOpenDairlyModel && DailyUnlockRecord::IsAlreadyUnlock());
 }
 int ActivitiesOwner::DairlyCurTimeDown() { return Daily().CurTimeDown(); }
 int ActivitiesOwner::DairlyLevelNum() { return Daily().LevelNum(); }

@@ -2,15 +2,15 @@
 // The activities owner: the one answer to IActivityServices. Each group of
 // activities lives in its own room (dated modes, level windows and
 // treasures, race and championship) and answers its part of the face here;
-// what no room answers yet keeps the fresh player's answer.
+// what no room answers yet keeps the absent answer.
 
 #include <memory>
 
-#include "game/screens/home/FreshPlayerActivities.h"
+#include "game/foundation/services/ActivityServices.h"
 
 namespace Tolvane {
 
-class ActivitiesOwner : public FreshPlayerActivities {
+class ActivitiesOwner : public NoActivities {
  public:
   ActivitiesOwner();
   ~ActivitiesOwner() override;

@@ -2,17 +2,17 @@
 // The puzzles owner: the one answer to IPuzzleServices. The picture-puzzle
 // collection, the diamond puzzle, the mini-game entry and the online chapters
 // each live in their own room and answer their part of the face here; what
-// no room answers yet keeps the fresh player's answer.
+// no room answers yet keeps the absent answer.
 
 #include <memory>
 
-#include "game/screens/home/FreshPlayerPuzzles.h"
+#include "game/foundation/services/PuzzleServices.h"
 
 namespace Tolvane {
 
 class DiamondChapterPage;
 
-class PuzzlesOwner : public FreshPlayerPuzzles {
+class PuzzlesOwner : public NoPuzzles {
  public:
   PuzzlesOwner();
   ~PuzzlesOwner() override;

@@ -121,7 +121,7 @@ void InstallLevelControl() {
   LangConfigHelperServices().Install(std::make_unique<LevelLangConfigHelperServices>());
   InstallUnlessSet<ILevelScreenServices, NoLevelScreen>(LevelScreenServices());
   InstallUnlessSet<ILevelHomeServices, ClassicHomeQueue>(LevelHomeServices());
-  InstallUnlessSet<ILevelThreeRatioServices, FreshPlayerThreeRatio>(LevelThreeRatioServices());
+  InstallUnlessSet<ILevelThreeRatioServices, NoThreeRatio>(LevelThreeRatioServices());
 }
 
 }  // namespace Tolvane

@@ -12,43 +12,43 @@ namespace {
 const SettingConfig* Settings() { return ConfigMgr::Instance().settingConfig.get(); }
 }  // namespace
 
-bool FreshPlayerModes::LipstickComOneLevel() {
+bool NoSettleModes::LipstickComOneLevel() {
   const bool complete = lipstickIndex >= LipstickNeedLevelNum();
   lipstickIndex = complete ? 1 : lipstickIndex + 1;
   return complete;
 }
-int FreshPlayerModes::LipstickNeedLevelNum() {
+int NoSettleModes::LipstickNeedLevelNum() {
   const auto* s = Settings();
   return s && s->lipstickLevelNum > 0 ? s->lipstickLevelNum : 5;
 }
-int FreshPlayerModes::LipstickCurLevelCoinNum() { return LevelControl::I()->curPassLvCoin(); }
-int FreshPlayerModes::LipstickComCoinNum() {
+int NoSettleModes::LipstickCurLevelCoinNum() { return LevelControl::I()->curPassLvCoin(); }
+int NoSettleModes::LipstickComCoinNum() {
   const auto* s = Settings();
   return s ? s->lipsticklevelComCoin : 0;
 }
-int FreshPlayerModes::LipstickLevelCoinRatio() {
+int NoSettleModes::LipstickLevelCoinRatio() {
   const auto* s = Settings();
   return s && s->lipstickLevelCoinR > 0 ? s->lipstickLevelCoinR : 2;
 }
-float FreshPlayerModes::LipstickNormalBtnDelayShowT() {
+float NoSettleModes::LipstickNormalBtnDelayShowT() {
   const auto* s = Settings();
   return s && s->lipstickNormalBtnS > 0 ? static_cast<float>(s->lipstickNormalBtnS) : 1.0f;  // seconds
 }
-void FreshPlayerModes::LipstickEnterModel() {
+void NoSettleModes::LipstickEnterModel() {
   if (auto* m = LevelControl::I()->Mode(LevelModelType::LipstickLevel)) m->EnterModel();
 }
-void FreshPlayerModes::LipstickExitModel(bool backHome, bool levelUp) {
+void NoSettleModes::LipstickExitModel(bool backHome, bool levelUp) {
   if (auto* m = LevelControl::I()->Mode(LevelModelType::LipstickLevel)) m->ExitModel(backHome, levelUp);
 }
-void FreshPlayerModes::EndlessExitModel(bool backHome, bool levelUp) {
+void NoSettleModes::EndlessExitModel(bool backHome, bool levelUp) {
   if (auto* m = LevelControl::I()->Mode(LevelModelType::EndlessTimeLevel)) m->ExitModel(backHome, levelUp);
 }
-void FreshPlayerModes::EndgameExitModel(bool backHome, bool levelUp) {
+void NoSettleModes::EndgameExitModel(bool backHome, bool levelUp) {
   if (auto* m = LevelControl::I()->Mode(LevelModelType::EndgameLevel)) m->ExitModel(backHome, levelUp);
 }
 
 GameFramework::Seam<ISettleModeServices>& SettleModeServices() {
-  static GameFramework::Seam<ISettleModeServices> s("SettleModeServices", [] { return std::make_unique<FreshPlayerModes>(); });
+  static GameFramework::Seam<ISettleModeServices> s("SettleModeServices", [] { return std::make_unique<NoSettleModes>(); });
   return s;
 }
 

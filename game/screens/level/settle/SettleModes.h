@@ -50,10 +50,11 @@ class ISettleModeServices {
   virtual void EndgameExitModel(bool backHome, bool levelUp) = 0;
 };
 
-// The seam's stand-in (and the tests' base): a fresh player with no ball or
-// endgame progress, no endless run (amounts and ratios 0), a lipstick run of
-// the settings' length counted here, and every leave handed to the level hub.
-class FreshPlayerModes : public ISettleModeServices {
+// No mode controls installed (the seam's stand-in and the tests' base): no
+// ball or endgame progress, no endless run (amounts and ratios 0), a lipstick
+// run of the settings' length counted here, and every leave handed to the
+// level hub.
+class NoSettleModes : public ISettleModeServices {
  public:
   void StickComOneLevel() override {}
   void StickCheckModelUnlock() override {}

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/screens/home/DiamondPuzzleUI.h"
-#include "game/screens/home/FreshPlayerPuzzles.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/level/TipUI.h"
 
 namespace hometest {
@@ -17,7 +17,7 @@ namespace {
 
 using UI::MainMenu::DiamondPuzzleUI;
 
-struct FakePuzzles final : FreshPlayerPuzzles {
+struct FakePuzzles final : NoPuzzles {
   bool DiamondEntryAlreadyUnlock() override { return true; }
   int diamonds = 30;
   std::vector<DiamondChapter> chapters;

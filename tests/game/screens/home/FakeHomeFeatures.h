@@ -2,17 +2,35 @@
 // The activities and puzzles as a fresh player meets them, with the answers a
 // home test turns: the daily challenge's phase, level and entry, the reward
 // stages, the trophy unlock, the dragon-year activity and the mini-game
-// centre's guide and entry.
+// centre's guide and entry. The trophy calendar and the festival's dates are
+// today's, the trophy unlocked by a switch and the level reached.
 
 #include <optional>
 #include <vector>
 
-#include "game/screens/home/FreshPlayerActivities.h"
-#include "game/screens/home/FreshPlayerPuzzles.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
+#include "game/foundation/util/UtilityWays.h"
+#include "game/screens/home/HomeLevelServices.h"
+#include "game/startup/process/ProcessControl.h"
 
 namespace hometest {
 
-struct StageActivities : Tolvane::FreshPlayerActivities {
+inline Tolvane::DataInfo Today() {
+  const auto now = Tolvane::UtilityWays::Instance().GetCurDataTime();
+  return {now.Year(), now.Month(), now.Day()};
+}
+
+// A trophy switch is on and the player has passed TrophyLevelUnlockLv.
+inline bool TrophyUnlockedByLevel() {
+  const Tolvane::CurProcessData& d = Tolvane::ProcessControl::I()->curProcessData;
+  if (!d.isOpenTrophyChall && !d.isOpenTrophyChall_N) return false;
+  const Tolvane::SettingConfig* s = Tolvane::ConfigMgr::Instance().settingConfig.get();
+  return s && s->TrophyLevelUnlockLv < Tolvane::HomeLevelServices()->CurLevelIndex();
+}
+
+struct StageActivities : Tolvane::NoActivities {
   Tolvane::DairlyState dairlyState = Tolvane::DairlyState::Run;
   int dairlyLevel = 1;
   int dairlyEntered = 0;
@@ -30,8 +48,20 @@ struct StageActivities : Tolvane::FreshPlayerActivities {
   void DairlyUnlockDairlyModel() override { ++dairlyPhasesStarted; }
   std::vector<int> EveryChallRewardStage() override { return rewardStage; }
   bool TrophyIsAreadyUnlock() override {
-    return trophyUnlocked ? *trophyUnlocked : FreshPlayerActivities::TrophyIsAreadyUnlock();
+    return trophyUnlocked ? *trophyUnlocked : TrophyUnlockedByLevel();
   }
+  Tolvane::DataInfo TrophyCurSelectData() override {
+    if (select_.year == 0) select_ = Today();
+    return select_;
+  }
+  // The challenge starts in the month the player first meets it.
+  Tolvane::DataInfo TrophyMinDateTime() override {
+    const Tolvane::DataInfo t = Today();
+    return {t.year, t.month, 1};
+  }
+  void TrophyUpdateCurSelectData() override { select_ = Today(); }
+  Tolvane::DataInfo DragonStartDate() override { return Today(); }
+  Tolvane::DataInfo DragonEndDate() override { return Today(); }
   bool DragonIsInAct() override { return dragonInAct; }
   int tryOutAsks = 0;  // the home asked the festival for its next skin try-out
   bool DragonOpenNextTryOut() override {
@@ -49,7 +79,7 @@ struct StageActivities : Tolvane::FreshPlayerActivities {
   std::vector<Tolvane::ChampionJoint> RaceJoints() override { return raceJoints; }
 };
 
-struct StagePuzzles : Tolvane::FreshPlayerPuzzles {
+struct StagePuzzles : Tolvane::NoPuzzles {
   bool diamondUnlocked = false;  // DiamondSpuzzleControl.EntryAlreadyUnlock
   bool DiamondEntryAlreadyUnlock() override { return diamondUnlocked; }
   bool h5GuideDue = false, h5UnlockGuide = false;

@@ -10,11 +10,10 @@
 
 #include "framework/services/TestResets.h"
 #include "game/foundation/util/ExtesionMethod.h"
-#include "game/screens/home/FreshPlayerActivities.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/home/HomeEntryButtons.h"
-#include "game/screens/home/FreshPlayerPuzzles.h"
 #include "game/foundation/services/StickLineServices.h"
-#include "game/screens/level/settle/DailyUnlockRecord.h"
 #include "game/startup/process/CurProcessData.h"
 #include "game/startup/process/ProcessControl.h"
 
@@ -30,7 +29,7 @@ struct Answers {
   std::string treasureTime;
 };
 
-class AnsweringActivities final : public FreshPlayerActivities {
+class AnsweringActivities final : public NoActivities {
  public:
   explicit AnsweringActivities(const Answers& a) : a_(a) {}
   bool DairlyIsAlreadyUnlock() override { return a_.daily; }
@@ -55,7 +54,7 @@ class AnsweringActivities final : public FreshPlayerActivities {
   const Answers& a_;
 };
 
-class AnsweringPuzzles final : public FreshPlayerPuzzles {
+class AnsweringPuzzles final : public NoPuzzles {
  public:
   explicit AnsweringPuzzles(const Answers& a) : a_(a) {}
   bool DiamondEntryAlreadyUnlock() override { return a_.diamond; }
@@ -140,20 +139,9 @@ TEST_F(HomeEntryTable, AProcessSwitchOffHidesAnEntryWhateverItsFeatureSays) {
     EXPECT_FALSE(Look(outlet).shown) << outlet;
 }
 
-TEST_F(HomeEntryTable, TheDailyEntryWaitsForItsOwnUnlockNotALevelCount) {
-  // The shipped answer: unlocked once its unlock pop-up recorded it.
-  ActivityServices().Install(MakeFreshPlayerActivities());
-  EXPECT_FALSE(Look("btnDairlyModel").shown);
-  DailyUnlockRecord::SetIsAlreadyUnlock(true);
-  EXPECT_TRUE(Look("btnDairlyModel").shown);
-  ProcessControl::I()->curProcessData.isOpenDairlyModel = false;  // the mode itself switched off
-  d.isOpenDairlyModel = true;
-  EXPECT_FALSE(Look("btnDairlyModel").shown);
-}
-
 TEST_F(HomeEntryTable, AFreshGameShowsNoFeatureEntry) {
-  ActivityServices().Install(MakeFreshPlayerActivities());
-  PuzzleServices().Install(std::make_unique<FreshPlayerPuzzles>());
+  ActivityServices().Install(std::make_unique<NoActivities>());
+  PuzzleServices().Install(std::make_unique<NoPuzzles>());
   // The level modes' entries follow the modes' own saved unlocks (their tests).
   const std::set<std::string> modes = {"btnEndLessLevelModel", "btnEndLessModel", "btnEndgameLevelModel"};
   for (const auto& e : HomeEntryButtons::Entries())

@@ -15,9 +15,9 @@
 #include "game/foundation/services/DebugServices.h"
 #include "game/board/core/LevelDataRecoder.h"
 #include "game/level/ILevelBoard.h"
-#include "game/screens/home/FreshPlayerActivities.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/home/HomeLevelServices.h"
-#include "game/screens/home/FreshPlayerPuzzles.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/startup/standins/StandInServices.h"
 #include "game/screens/home/HomeScreens.h"
@@ -37,8 +37,8 @@ class SettingsInLevel : public HubStage {
     HubStage::SetUp();
     HomeScreens::RegisterScreens();
     HomeLevelServices().Install(std::make_unique<HubHomeLevelServices>());
-    ActivityServices().Install(MakeFreshPlayerActivities());
-    PuzzleServices().Install(MakeFreshPlayerPuzzles());
+    ActivityServices().Install(std::make_unique<NoActivities>());
+    PuzzleServices().Install(std::make_unique<NoPuzzles>());
     if (!SkinServices().IsInstalled()) SkinServices().Install(std::make_unique<NoSkins>());
     LevelControl::I()->SetCurLevelIndex(2);
     LevelControl::I()->SetCurMaxLevelIndex(2);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
-#include "framework/services/TestResets.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
 #include "game/foundation/services/RewardServices.h"
@@ -13,7 +12,6 @@
 #include "game/screens/home/TrophyChallUI.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/screens/level/TipUI.h"
-#include "tests/game/screens/home/FakeHomeLevel.h"
 #include "tests/game/screens/home/ModeScreenStage.h"
 
 namespace hometest {
@@ -46,32 +44,6 @@ class TrophyPage : public ModeScreenStage {
     return nullptr;
   }
 };
-
-TEST(TrophyUnlock, FollowsTheSwitchesAndTheLevelPassed) {
-  GameFramework::TestResets::RunAll();
-  auto s = std::make_unique<SettingConfig>();
-  s->TrophyLevelUnlockLv = 18;
-  ConfigMgr::Instance().settingConfig = std::move(s);
-  int& level = InstallFakeHomeLevel().cur;
-  const CurProcessData saved = ProcessControl::I()->curProcessData;
-  struct Case {
-    bool inserted, fullScreen;
-    int level;
-    bool unlocked;
-  } cases[] = {{true, false, 18, false}, {true, false, 19, true}, {false, true, 19, true}, {false, false, 40, false}};
-  for (const auto& c : cases) {
-    ProcessControl::I()->curProcessData.isOpenTrophyChall = c.inserted;
-    ProcessControl::I()->curProcessData.isOpenTrophyChall_N = c.fullScreen;
-    level = c.level;
-    EXPECT_EQ(TrophyUnlockedByLevel(), c.unlocked) << c.level;
-  }
-  ConfigMgr::Instance().settingConfig.reset();
-  level = 40;
-  ProcessControl::I()->curProcessData.isOpenTrophyChall = true;
-  EXPECT_FALSE(TrophyUnlockedByLevel()) << "no tuning table: locked";
-  ProcessControl::I()->curProcessData = saved;
-  GameFramework::TestResets::RunAll();
-}
 
 TEST_F(TrophyPage, TheTabSlidesToTheCalendarInsertedInItsPageWhoseStartEntersThePickedDay) {
   auto home = OpenHub();
@@ -136,9 +108,9 @@ TEST_F(TrophyPage, BelowTheUnlockLevelTheHubKeepsThreePagesAndNoTrophyTab) {
   EXPECT_EQ(UI::MainMenu::HomeMenuPager::PageCount(), 3);
 }
 
-// The trophy mode is an owner's answer now: the fresh player's stand-in only logs.
+// The trophy mode is an owner's answer now: the absent answer only logs.
 TEST_F(TrophyPage, WithoutTheTrophyOwnerTheStartLogsAndShowsNoTip) {
-  ActivityServices().Install(MakeFreshPlayerActivities());
+  ActivityServices().Install(std::make_unique<StageActivities>());
   auto home = OpenHub();
   ASSERT_NE(home, nullptr);
   auto cal = TapTrophyTab(*home);

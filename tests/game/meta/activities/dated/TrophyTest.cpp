@@ -31,6 +31,24 @@ class TrophyTest : public DatedTest {
   }
 };
 
+TEST_F(TrophyTest, UnlocksWithASwitchOnOnceTheUnlockLevelIsPassed) {
+  ConfigMgr::Instance().settingConfig->TrophyLevelUnlockLv = 18;
+  auto& p = ProcessControl::I()->curProcessData;
+  struct Case {
+    bool inserted, fullScreen;
+    int level;
+    bool unlocked;
+  } cases[] = {{true, false, 18, false}, {true, false, 19, true}, {false, true, 19, true}, {false, false, 40, false}};
+  for (const auto& c : cases) {
+    p.isOpenTrophyChall = c.inserted;
+    p.isOpenTrophyChall_N = c.fullScreen;
+    trophy().SetIsAreadyUnlock(false);
+    hub().SetCurLevelIndex(c.level);
+    trophy().CheckUnlock();
+    EXPECT_EQ(trophy().IsAreadyUnlock(), c.unlocked) << c.level;
+  }
+}
+
 TEST_F(TrophyTest, TheDefaultDayIsTodayOrTheLatestOpenDayBeforeIt) {
   trophy().UpdateCurSelectData();
   EXPECT_EQ(trophy().curSelectData, (DataInfo{2026, 3, 10}));

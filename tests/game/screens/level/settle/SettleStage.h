@@ -22,7 +22,8 @@
 #include "game/level/services/LevelProcessSwitches.h"
 #include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
-#include "game/screens/home/FreshPlayerActivities.h"
+#include "game/foundation/services/ActivityServices.h"
+#include "game/screens/level/settle/DailyUnlockRecord.h"
 #include "game/screens/level/settle/EndgameSettleScreens.h"
 #include "game/screens/level/settle/EndlessSettleScreens.h"
 #include "game/screens/level/settle/GameSettleUI.h"
@@ -94,7 +95,15 @@ struct StageCellHome final : NoHome {
 };
 
 // An endless run and a lipstick run the tests set up.
-struct FakeModes final : FreshPlayerModes {
+// The daily challenge unlocked as the activities' owner answers it: once its
+// unlock pop-up recorded it, while the mode is switched on.
+struct SettleActivities final : NoActivities {
+  bool DairlyIsAlreadyUnlock() override {
+    return ProcessControl::I()->curProcessData.isOpenDairlyModel && DailyUnlockRecord::IsAlreadyUnlock();
+  }
+};
+
+struct FakeModes final : NoSettleModes {
   int tubeCoins = 0, ratio = 0, tubes = 0, potCoins = 0, restarts = 0, extraPaid = 0;
   CurEndlessType type = CurEndlessType::TimeLimit;
   int endgameDone = 0, endgameExits = 0, lipstickEnters = 0, lipstickExits = 0;
@@ -141,7 +150,7 @@ class SettleStage : public screentest::LevelScreenStage {
 
     reports = ads;  // the recording ad layer counts the reports too
     rank = skins;  // the board's skins keep the rank too
-    ActivityServices().Install(std::make_unique<FreshPlayerActivities>());
+    ActivityServices().Install(std::make_unique<SettleActivities>());
     PuzzleServices().Install(std::make_unique<NoPuzzles>());
     auto m = std::make_unique<FakeModes>();
     modes = m.get();
