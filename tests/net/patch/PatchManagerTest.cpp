@@ -343,6 +343,7 @@ TEST_F(PatchHostTest, ATruncatedFileIsFetchedAgainInTheNextRound) {
 TEST_F(PatchHostTest, ADamagedPatchedCopyIsDroppedAtStartAndFetchedAgain) {
   for (const std::string damage : {"tables v9", "tab"}) {
     SCOPED_TRACE(damage);
+    FileManager::Instance().Flush();  // the last round's saves land before its folder goes
     fs::remove_all(dir / "persist");
     Bundle table{"data/config.pak3d", "cfg1", "tables v1"}, pic{"textures/bg.png.pak3d", "bg1", "picture v1"};
     ShipApp({table, pic});
