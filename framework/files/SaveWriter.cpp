@@ -114,14 +114,15 @@ void SaveWriter::WriteThrough(const std::string& path, const void* data, size_t 
 
 const std::string& SaveWriter::ShmFolder() {
   // Memory-backed: a kill leaves it, and no write there waits for the disk's journal.
-  static const std::string folder = [] {
+  // Never destroyed: the writer drains its queue while the process's statics go at exit.
+  static const std::string& folder = *new std::string([] {
     const std::string dir = "/dev/shm/tolvane-saves-" + std::to_string(::getuid());
     ::mkdir(dir.c_str(), 0700);
     struct stat st {};
     const bool ours = ::lstat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid() &&
                       (st.st_mode & 077) == 0 && ::access(dir.c_str(), W_OK) == 0;
     return ours ? dir + "/" : std::string();
-  }();
+  }());
   return folder;
 }
 
