@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/routine/RoutineScheduler.h"
 #include "net/patch/FrameworkHotUpdate.h"
 
 namespace {
@@ -67,7 +68,14 @@ struct Case {
   std::string switchedTo;
 };
 
-TEST(FrameworkHotUpdateTest, VersionsCompareAsNumbersAndTheProcessDecidesTheSwitch) {
+// A finished run is dropped a frame later by a routine; these tests end before
+// that frame, so each stops what is still pending.
+class FrameworkHotUpdateTest : public ::testing::Test {
+ protected:
+  void TearDown() override { engine::RoutineScheduler::Reset(); }
+};
+
+TEST_F(FrameworkHotUpdateTest, VersionsCompareAsNumbersAndTheProcessDecidesTheSwitch) {
   const std::vector<Case> cases = {
       {"equal versions", PatchProcess::V2, "5", "5", 3, true, false, ""},
       {"local ahead", PatchProcess::V2, "4", "5", 3, true, false, ""},
@@ -94,7 +102,7 @@ TEST(FrameworkHotUpdateTest, VersionsCompareAsNumbersAndTheProcessDecidesTheSwit
   }
 }
 
-TEST(FrameworkHotUpdateTest, V1EndsBeforeAnyFileArrivesAndV2WaitsForTheDownload) {
+TEST_F(FrameworkHotUpdateTest, V1EndsBeforeAnyFileArrivesAndV2WaitsForTheDownload) {
   for (auto process : {PatchProcess::V1, PatchProcess::V2}) {
     auto pkg = std::make_shared<FakePackage>();
     pkg->holdDownload = true;
@@ -109,7 +117,7 @@ TEST(FrameworkHotUpdateTest, V1EndsBeforeAnyFileArrivesAndV2WaitsForTheDownload)
   }
 }
 
-TEST(FrameworkHotUpdateTest, OutsideHostModeOrOnAFailedStepTheCallbackComesOnceAndNothingSwitches) {
+TEST_F(FrameworkHotUpdateTest, OutsideHostModeOrOnAFailedStepTheCallbackComesOnceAndNothingSwitches) {
   for (auto mode : {EPlayMode::None, EPlayMode::OfflinePlayMode, EPlayMode::WebPlayMode}) {
     auto pkg = std::make_shared<FakePackage>();
     PatchManager m(PatchProcess::V2, mode, pkg);
@@ -131,7 +139,7 @@ TEST(FrameworkHotUpdateTest, OutsideHostModeOrOnAFailedStepTheCallbackComesOnceA
   noCallback.StartPatch(nullptr);
 }
 
-TEST(FrameworkHotUpdateTest, ASecondStartLeavesTheFirstRunToEndWithItsOwnCallback) {
+TEST_F(FrameworkHotUpdateTest, ASecondStartLeavesTheFirstRunToEndWithItsOwnCallback) {
   auto pkg = std::make_shared<FakePackage>();
   pkg->holdDownload = true;
   PatchManager m(PatchProcess::V2, EPlayMode::HostPlayMode, pkg);
