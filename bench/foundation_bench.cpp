@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/SaveFolder.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/files/GamePath.h"
 #include "framework/services/TestResets.h"
@@ -83,7 +84,7 @@ void BM_SaveRecord(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(manager->record.dump().size()));
   pool.OnRelease();
   GameFramework::DataManagerPool::ClearTypes();
-  std::filesystem::remove_all(dir);
+  RemoveSaveFolder(dir);
 }
 BENCHMARK(BM_SaveRecord)->Arg(20)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

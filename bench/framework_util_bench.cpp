@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/SaveFolder.h"
 #include "framework/files/FileManager.h"
 #include "framework/json/Json.h"
 #include "framework/ciphers/MD5Utils.h"
@@ -77,7 +78,7 @@ void BM_SafeSave100KB(benchmark::State& state) {
   auto bytes = XXTEAHelper::Encrypt(std::vector<uint8_t>(text.begin(), text.end()), std::string("kestra"));
   for (auto _ : state) benchmark::DoNotOptimize(FileManager::Instance().SaveFileBytesSafe(path, bytes));
   state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(bytes.size()));
-  std::filesystem::remove_all(dir);
+  RemoveSaveFolder(dir);
 }
 BENCHMARK(BM_SafeSave100KB)->Unit(benchmark::kMicrosecond);
 
@@ -134,7 +135,7 @@ void BM_LevelEndSaveFrame(benchmark::State& state) {
   state.counters["worst_frame_ms"] = worst;
   state.counters["goal_ms"] = busy ? 4 : 2;
   state.counters["worst_ratio_to_goal"] = worst / (busy ? 4 : 2);
-  std::filesystem::remove_all(dir);
+  RemoveSaveFolder(dir);
 }
 BENCHMARK(BM_LevelEndSaveFrame)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(120);
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/SaveFolder.h"
 #include "framework/files/GamePath.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/services/TestResets.h"
@@ -92,7 +93,7 @@ void BM_BoosterButtonFrame(benchmark::State& state) {
   MainFunProps::Reset();
   LevelControl::ResetInstance();
   GameFramework::DataManagerPool::ClearTypes();
-  std::filesystem::remove_all(dir);
+  RemoveSaveFolder(dir);
 }
 BENCHMARK(BM_BoosterButtonFrame)->Unit(benchmark::kMicrosecond);
 
@@ -129,7 +130,7 @@ void BM_LevelDataSave(benchmark::State& state) {
   manager->restartSource = nullptr;
   pool.OnRelease();
   GameFramework::DataManagerPool::ClearTypes();
-  std::filesystem::remove_all(dir);
+  RemoveSaveFolder(dir);
 }
 BENCHMARK(BM_LevelDataSave)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
