@@ -1,6 +1,7 @@
 #include "game/foundation/data/DataManagerPool.h"
 
 #include "engine/core/JsonDepth.h"
+#include "engine/core/Debug.h"
 #include "framework/CLog.h"
 #include "framework/settings/AppSetting.h"
 #include "framework/services/TestResets.h"
@@ -72,24 +73,29 @@ std::string DataManagerPool::FreshRecord(const std::string& gameName, const std:
   return {};
 }
 
-void DataManagerPool::SetSaveDisabled(bool disabled) { SaveDisabled() = disabled; }
+void DataManagerPool::SetSaveDisabled(bool disabled) {
+  SaveDisabled() = disabled;
+  engine::Debug::LogWarning(disabled ? "禁用数据全局存储" : "激活数据全局存储");
+}
 bool DataManagerPool::IsSaveDisabled() { return SaveDisabled(); }
 
 void DataManagerPool::OnInit() {
   SaveDisabled() = false;
-  if (!autoRegister) return;
-  const std::string& game = AppSetting::MineGameName();
-  for (const auto& t : Types()) {
-    if (t.attribute.GameName != game) continue;
-    bool known = false;
-    for (const auto& e : managers_) known = known || e.type == t.type;
-    if (known) continue;
-    auto manager = t.factory();
-    manager->dataKey_ = t.className;
-    manager->autoSyn = t.attribute.AutoSyn;
-    manager->OnInit();
-    managers_.push_back({t.type, std::move(manager)});
+  if (autoRegister) {
+    const std::string& game = AppSetting::MineGameName();
+    for (const auto& t : Types()) {
+      if (t.attribute.GameName != game) continue;
+      bool known = false;
+      for (const auto& e : managers_) known = known || e.type == t.type;
+      if (known) continue;
+      auto manager = t.factory();
+      manager->dataKey_ = t.className;
+      manager->autoSyn = t.attribute.AutoSyn;
+      manager->OnInit();
+      managers_.push_back({t.type, std::move(manager)});
+    }
   }
+  CLog::FrameworkLog("初始化DataManagerPool完成");
 }
 
 void DataManagerPool::SaveData() {
@@ -107,6 +113,9 @@ void DataManagerPool::SaveData() {
 }
 
 void DataManagerPool::OnRelease() {
+  // The last save honours the switch: records wiped at log-out are not
+  // written back while the game shuts down.
+  SaveData();
   for (auto& e : managers_) e.manager->OnRelease();
   managers_.clear();
   SaveDisabled() = false;
@@ -115,7 +124,10 @@ void DataManagerPool::OnRelease() {
 DataManagerBase* DataManagerPool::Find(std::type_index type, const char* name) {
   for (auto& e : managers_)
     if (e.type == type) return e.manager.get();
-  CLog::Warning(std::string("数据管理器不存在：") + name);
+  std::string shown = name;
+  for (const auto& t : Types())
+    if (t.type == type) shown = t.className;
+  CLog::Warning("未找到[" + shown + "]数据管理器");
   return nullptr;
 }
 
@@ -128,7 +140,7 @@ DataManagerBase* DataManagerPool::FindByKey(const std::string& dataKey) {
 bool DataManagerPool::ReceiveServerData(const std::string& dataKey, const std::string& text) {
   DataManagerBase* m = FindByKey(dataKey);
   if (!m) return false;
-  CLog::Log("收到服务器数据[" + dataKey + "]");
+  CLog::Log("接收到服务器回传数据Key[" + dataKey + "] Info[" + text + "]");
   bool refused = engine::JsonDepth::TooDeep(text) || (text.empty() && !m->emptyTextIsRecord);
   const std::string inRange = refused ? text : m->BringIntoRange(text, false);
   if (!refused) {

@@ -182,6 +182,24 @@ TEST_F(DataManagerTest, DisabledSavingWritesNothingUntilTheNextInit) {
   EXPECT_FALSE(DataManagerPool::IsSaveDisabled());
 }
 
+// Shutting down saves what changed since the last save, but not after a
+// log-out wiped the records and switched saving off.
+TEST_F(DataManagerTest, ReleaseSavesUnlessSavingIsDisabled) {
+  for (bool disabled : {false, true}) {
+    SCOPED_TRACE(disabled);
+    std::filesystem::remove(GameDir() + "OtherNoteManager.txt");
+    auto& pool = Restart();
+    pool.GetModel<OtherNoteManager>()->note = "unsaved change";
+    DataManagerPool::SetSaveDisabled(disabled);
+    pool.OnRelease();
+    EXPECT_EQ(Exists(GameDir() + "OtherNoteManager.txt"), !disabled);
+    EXPECT_EQ(pool.Count(), 0u);
+    EXPECT_FALSE(DataManagerPool::IsSaveDisabled());
+  }
+  EXPECT_EQ(WarningsWith("禁用数据全局存储"), 1);
+  EXPECT_EQ(WarningsWith("数据存储功能被禁用了"), 1);
+}
+
 TEST_F(DataManagerTest, EmptyTextGivesAnEmptyFileThatReadsBackEmpty) {
   auto& pool = Restart();
   pool.GetModel<NoteManager>()->note = "";
