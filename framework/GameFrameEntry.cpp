@@ -291,6 +291,7 @@ void GameFrameEntry::CommonSettings() {
   float dpi = engine::Screen::dpi();
   Utility::Converter::SetScreenDpi(dpi <= 0 ? 96.0f : dpi);
   engine::Application::SetTargetFrameRate(60);
+  engine::Screen::SetSleepTimeout(engine::SleepTimeout::NeverSleep);
   if (sdk.HasAdsManager()) sdk.SetAdsGameName(AppSetting::MineGameName() + "," + AppSetting::mineGameModelName);
   bool release = FoundationServices().Get().IsReleaseVersion();
   bool logOn = release ? sdk.IsSupportLog() : true;

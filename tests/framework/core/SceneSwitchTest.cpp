@@ -104,6 +104,7 @@ TEST_F(SceneSwitchTest, CommonSettingsAndHomeEntries) {
   } cases[] = {{false, false, true, false}, {true, false, false, false}, {true, true, true, true}};
   for (auto& c : cases) {
     record.calls.clear();
+    engine::Screen::SetSleepTimeout(engine::SleepTimeout::SystemSetting);
     record.release = c.release;
     record.supportLog = c.supportLog;
     GameFrameEntry::CommonSettings();
@@ -115,6 +116,7 @@ TEST_F(SceneSwitchTest, CommonSettingsAndHomeEntries) {
     }
     EXPECT_EQ(record.calls, want);
     EXPECT_FLOAT_EQ(Utility::Converter::ScreenDpi(), 96.0f);
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::SleepTimeout::NeverSleep);
   }
   record.calls.clear();
   GameFrameEntry::EnterHomeUI();
