@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "framework/services/TestResets.h"
@@ -132,8 +133,15 @@ TEST_F(OfferScreensTest, EmptyingTheFullPotPaysWithAFlightAndClosingRedrawsTheHu
   EXPECT_EQ(hub.CurSavePortCoinNum(), 0);
   EXPECT_EQ(screen->fillEffectId, -1) << "the glow ends with the full pot";
   EXPECT_TRUE(screen->Get("btnNoBuyOpenAD")->activeSelf());
-  EXPECT_TRUE(screen->Get("objFlyCoins")->activeSelf()) << "the coins fly to the balance";
+  auto* fly = screen->Get("objFlyCoins");
+  EXPECT_TRUE(fly->activeSelf()) << "the coins fly to the balance";
+  const auto coins = fly->GetComponentsInChildren<engine::Image>();
+  ASSERT_FALSE(coins.empty()) << "the flight has coins to show";
+  const engine::Vector3 start = coins.front()->transform().position();
+  Frames(12);
   Look("SavePortUI-emptied");
+  const engine::Vector3 moved = coins.front()->transform().position() - start;
+  EXPECT_GT(moved.x * moved.x + moved.y * moved.y, 1.0f) << "and they move";
   Frames(120);
   EXPECT_EQ(screen->Get<engine::Text>("texCoinNum")->text(), std::to_string(100 + pot));
 
