@@ -258,9 +258,10 @@ void RewardYearItem::Request(int count, bool fitFirst, std::function<void(IRewar
       item.shows_.push_back(PuzzleServices()->RewardCell(go));
       auto* grid = item.Get<GameFramework::GridLayout_M>("objContent");
       if (grid) go->transform().SetParent(&grid->transform(), false);
-      go->transform().SetLocalScale({1, 1, 1});
+      // The cell keeps its own size and shrinks by the grid's fit, so its pictures shrink with it.
+      go->transform().SetLocalScale({item.cellScale_, item.cellScale_, 1});
       if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform()); rt && grid)
-        rt->SetSizeDelta({grid->perItemW, grid->perItemH});
+        rt->SetSizeDelta({grid->perItemW / item.cellScale_, grid->perItemH / item.cellScale_});
       const int n = static_cast<int>(item.cells.size());
       if (fitFirst) item.ReFit();
       if (auto* cell = item.shows_.back().get()) show(cell, n);
@@ -268,31 +269,38 @@ void RewardYearItem::Request(int count, bool fitFirst, std::function<void(IRewar
     });
 }
 
+float RewardYearItem::FitScale(float rowWidth, float listWidth) {
+  const float room = listWidth - 2 * kSideMargin;
+  return rowWidth > room && room > 0 ? room / rowWidth : 1.0f;
+}
+
+// The grid keeps its cells' proportions and shrinks as one to the list's width, so a row
+// never runs past the page.
+void RewardYearItem::FitGrid(int columns, float cellW, float cellH, float gapW, float gapH) {
+  auto* grid = Get<GameFramework::GridLayout_M>("objContent");
+  if (!grid) return;
+  auto* list = transform() ? dynamic_cast<engine::RectTransform*>(transform()->parent()) : nullptr;
+  const float listWidth = list ? list->rect().width : kSideMargin * 2 + cellW * columns + gapW * (columns - 1);
+  cellScale_ = FitScale(cellW * columns + gapW * (columns - 1), listWidth);
+  grid->itemRowNum = columns;
+  grid->topHaveGap = grid->downHaveGap = false;
+  grid->perItemW = cellW * cellScale_;
+  grid->perItemH = cellH * cellScale_;
+  grid->itemGapW = gapW * cellScale_;
+  grid->itemGapH = gapH * cellScale_;
+}
+
 void RewardYearItem::SetData(int y, int g, int chapterCount) {
   year = y;
   group = g;
-  if (auto* grid = Get<GameFramework::GridLayout_M>("objContent")) {
-    grid->itemRowNum = 2;
-    grid->topHaveGap = grid->downHaveGap = false;
-    grid->perItemW = 358;
-    grid->perItemH = 456;
-    grid->itemGapW = 40;
-    grid->itemGapH = 20;
-  }
+  FitGrid(2, 358, 456, 40, 20);
   if (auto* t = Get<engine::Text>("texYear")) t->SetText(YearText(y));
   Request(chapterCount, false, [g, chapterCount](IRewardCell* cell, int n) { cell->ShowChapter(g, chapterCount - n); });
 }
 
 void RewardYearItem::SetData(int y) {
   year = y;
-  if (auto* grid = Get<GameFramework::GridLayout_M>("objContent")) {
-    grid->itemRowNum = 3;
-    grid->topHaveGap = grid->downHaveGap = false;
-    grid->perItemW = 180;
-    grid->perItemH = 222;
-    grid->itemGapW = 80;
-    grid->itemGapH = 100;
-  }
+  FitGrid(3, 180, 222, 80, 100);
   if (auto* t = Get<engine::Text>("texYear")) t->SetText(YearText(y));
   const DataInfo first = ActivityServices()->TrophyMinDateTime();
   const auto now = UtilityWays::Instance().GetCurDataTime();

@@ -73,6 +73,9 @@ class RewardYearItem final : public GameFramework::BaseItem {
   // How many months a trophy year lists and the latest of them.
   static std::pair<int, int> MonthsOf(int year, int firstYear, int firstMonth, int curYear, int curMonth);
   static std::string YearText(int year);
+  // The scale that fits a row `rowWidth` wide into a list `listWidth` wide, within its side margins.
+  static float FitScale(float rowWidth, float listWidth);
+  static constexpr float kSideMargin = 30;
   // Every day of the month is won: its trophy is earned.
   static bool TrophyMonthIsCom(int year, int month);
   static void OnTrophyMonthClick(int year, int month);
@@ -87,6 +90,8 @@ class RewardYearItem final : public GameFramework::BaseItem {
   // follows its place in the row).
   void Request(int count, bool fitFirst, std::function<void(IRewardCell*, int)> show);
   void ReFit();
+  void FitGrid(int columns, float cellW, float cellH, float gapW, float gapH);
+  float cellScale_ = 1;
   std::vector<std::unique_ptr<IRewardCell>> shows_;
   std::shared_ptr<RewardYearItem*> alive_ = std::make_shared<RewardYearItem*>(this);
   bool recycled_ = false;

@@ -85,12 +85,7 @@ NewSkinControlBase* KindOf(Page p) {
 // Each new cell is laid out by its grid at once.
 std::function<void(engine::RectTransform*)> LayOutIn(engine::RectTransform* container) {
   engine::Ref<engine::RectTransform> ref(container);
-  return [ref](engine::RectTransform* cell) {
-    auto* c = ref.Get();
-    if (!c || !cell) return;
-    cell->SetLocalScale({kCellScale, kCellScale, 1});
-    if (auto* grid = c->gameObject().GetComponent<GameFramework::GridLayout_M>()) grid->RefreshOneChildLayout(cell);
-  };
+  return [ref](engine::RectTransform* cell) { NewSkinUI::LayOutCell(ref.Get(), cell); };
 }
 void SetActive(engine::GameObject* go, bool on) {
   if (go && go->activeSelf() != on) go->SetActive(on);
@@ -388,6 +383,17 @@ void NewSkinUI::LoadPage(Page type) {
 }
 
 // Heads first; when all are in, the frames load below them.
+// A grid that centres its last row lays out every cell again: the cells placed before
+// stood centred in a shorter row.
+void NewSkinUI::LayOutCell(engine::RectTransform* container, engine::RectTransform* cell) {
+  if (!container || !cell) return;
+  cell->SetLocalScale({kCellScale, kCellScale, 1});
+  auto* grid = container->gameObject().GetComponent<GameFramework::GridLayout_M>();
+  if (!grid) return;
+  if (grid->isLineMid) grid->RefreshChildsLayout();
+  else grid->RefreshOneChildLayout(cell);
+}
+
 void NewSkinUI::LoadAvatarPage() {
   auto& c = Ctrl();
   SetActive(Get("HeadFrameContent"), false);

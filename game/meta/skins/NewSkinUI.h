@@ -35,6 +35,8 @@ class NewSkinUI : public GameFramework::BaseUI {
   static std::map<int, SkinUIPageType> BuildPageMap(bool cup, bool effect, bool food, bool head);
   // The index of a page type; its own number when no page has it.
   static int PageIndexOf(const std::map<int, SkinUIPageType>& map, SkinUIPageType type);
+  // Scales a cell that has just joined a page's grid and lays it out.
+  static void LayOutCell(engine::RectTransform* container, engine::RectTransform* cell);
 
   void RefreshOperaBtns(SkinUIPageType page);
   void RefreshTimeCountShow();

@@ -1,6 +1,7 @@
 #include "game/meta/activities/dated/TrophyLevelCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "framework/CLog.h"
 #include "framework/random/RandomHelper.h"
@@ -111,6 +112,12 @@ void TrophyLevelCtrl::ComOneLevel() {
 void TrophyLevelCtrl::CheckUnlock() {
   if (!SwitchOn()) return;
   if (!IsAreadyUnlock()) {
+    // Without a settings table the unlock level is unknown: stay locked rather than open at level 0.
+    if (!ConfigMgr::Instance().settingConfig) {
+      static bool logged = false;
+      if (!std::exchange(logged, true)) CLog::Error("奖杯挑战缺少SettingConfig，保持未解锁");
+      return;
+    }
     SetIsAreadyUnlock(ModeSupport::Settings().TrophyLevelUnlockLv < LevelControl::I()->CurLevelIndex());
     if (!IsAreadyUnlock()) return;
     UpdateCurSelectData();

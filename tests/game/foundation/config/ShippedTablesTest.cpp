@@ -1,5 +1,6 @@
 // Every shipped table through the start-up road: the folder of content in
 // its source form stands in for the configuration bundle.
+#include <functional>
 #include <regex>
 #include <set>
 
@@ -84,6 +85,18 @@ TEST_F(ShippedTablesTest, RowsReferToRowsThatExist) {
   for (auto& [id, skin] : m.cupSkinConfig) EXPECT_TRUE(m.dicCupSizeV.ContainsKey(skin->resIndex)) << "cup skin " << id;
   for (auto& [id, skin] : m.bgSkinConfig)
     EXPECT_LT(skin->typeParam, static_cast<int>(m.settingConfig->cupInsideAlphs.size())) << "bg skin " << id;
+  // A task skin names, in each variant, the task whose claim pays it.
+  m.dicNewSkin.ForEach([&](const Tolvane::NewSkinConfig& skin) {
+    if (skin.unlockType != 2) return;
+    for (int id : {skin.unlockParam01, skin.unlockParam02, skin.unlockParam03}) {
+      const auto* task = m.dicTask.Find(id);
+      ASSERT_NE(task, nullptr) << "skin " << skin.id << " task " << id;
+      bool pays = false;
+      for (size_t i = 0; i < task->taskRewardTypes.size() && i < task->taskRewadNums.size(); ++i)
+        pays = pays || (task->taskRewardTypes[i] == 7 && task->taskRewadNums[i] == skin.id);
+      EXPECT_TRUE(pays) << "skin " << skin.id << " task " << id;
+    }
+  });
   // Tasks belong to a task type; rewards are rows of four values.
   for (auto& [type, tasks] : m.taskConfigs) EXPECT_TRUE(m.dicTaskType.ContainsKey(type)) << type;
   m.dicNormalAward.ForEach([&](const Tolvane::NormalAwardConfig& a) {
@@ -197,6 +210,30 @@ TEST_F(ShippedTablesTest, EveryTextKeyTheGameReadsHasChineseAndEnglish) {
     EXPECT_FALSE(it->second.value("zh_cn", "").empty()) << key;
     EXPECT_FALSE(it->second.value("en", "").empty()) << key;
   }
+}
+
+// Every text a layout localises has its row, in Chinese and English.
+TEST_F(ShippedTablesTest, EveryLayoutTextKeyHasChineseAndEnglish) {
+  std::set<std::string> known;
+  const auto table = nlohmann::json::parse(ReadFile(ContentConfigDir() + "/LanguageConfig.json"));
+  for (const auto& r : table["Datas"])
+    if (!r.value("zh_cn", "").empty() && !r.value("en", "").empty()) known.insert(r["id"].get<std::string>());
+  std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& n, const std::string& file) {
+    if (n.is_object() && n.value("type", "") == "UILangText" && n.contains("key"))
+      EXPECT_TRUE(known.count(n["key"].get<std::string>())) << n["key"] << " in " << file;
+    if (n.is_structured())
+      for (const auto& v : n) walk(v, file);
+  };
+  int layouts = 0;
+  for (const auto& e : fs::recursive_directory_iterator(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane")) {
+    const std::string path = e.path().string();
+    if (!e.is_regular_file() || path.size() < 12 || path.compare(path.size() - 12, 12, ".prefab.json") != 0) continue;
+    auto layout = nlohmann::json::parse(ReadFile(path), nullptr, false);
+    if (layout.is_discarded()) continue;
+    walk(layout, e.path().filename().string());
+    ++layouts;
+  }
+  EXPECT_GT(layouts, 0);
 }
 
 }  // namespace

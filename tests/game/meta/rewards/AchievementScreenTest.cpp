@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/MsgDispatcher.h"
@@ -232,6 +234,48 @@ TEST_F(AchievementScreenTest, TheRewardPageListsTheCollectedYearsNewestFirstEach
   EXPECT_TRUE(empty->Get("objNoReward")->activeSelf()) << "no collected picture: the notice";
   empty->CloseSelf();
   Frames(5);
+}
+
+// Two chapter cells and their gap are wider than the page: the year's grid shrinks as one,
+// so every cell lies inside the page on a phone of either size.
+TEST_F(AchievementScreenTest, TheRewardPagesCellsLieInsideThePage) {
+  struct Size {
+    int w, h;
+  } sizes[] = {{720, 1280}, {540, 960}};
+  for (const auto& size : sizes) {
+    engine::Screen::SetResolution(size.w, size.h);
+    auto p = std::make_unique<CollectedPuzzles>();
+    p->years = {{2026, 3}};
+    Tolvane::PuzzleServices().Install(std::move(p));
+    Tolvane::ProcessControl::I()->curProcessData.isOpenArchieve = false;
+    auto screen = OpenScreen();
+    Frames(20);
+    auto& ctl = AchievementCtl::Instance();
+    ASSERT_EQ(ctl.spuzzleYearItems.size(), 1u);
+    auto& cells = ctl.spuzzleYearItems[0]->cells;
+    ASSERT_EQ(cells.size(), 3u);
+    auto* list = screen->Get("RewardContent");
+    ASSERT_NE(list, nullptr);
+    auto* page = dynamic_cast<engine::RectTransform*>(&list->transform());  // as wide as its page
+    ASSERT_NE(page, nullptr);
+    const auto pageCorners = page->GetWorldCorners();
+    float left = 1e9f, right = -1e9f;
+    for (const auto& cell : cells) {
+      const auto c = dynamic_cast<engine::RectTransform&>(cell->transform()).GetWorldCorners();
+      EXPECT_GE(c[0].x, pageCorners[0].x) << size.w;
+      EXPECT_LE(c[2].x, pageCorners[2].x) << size.w;
+      left = std::min(left, c[0].x);
+      right = std::max(right, c[2].x);
+    }
+    const float pageWidth = pageCorners[2].x - pageCorners[0].x;
+    EXPECT_GT(right - left, pageWidth * 0.8f) << "the row still fills the page";
+    EXPECT_NEAR((left + right) / 2, (pageCorners[0].x + pageCorners[2].x) / 2, 1.0f) << "and stands in its middle";
+    const auto first = dynamic_cast<engine::RectTransform&>(cells[0]->transform()).GetWorldCorners();
+    EXPECT_NEAR((first[2].y - first[0].y) / (first[2].x - first[0].x), 456.0f / 358.0f, 0.01f) << "cells keep their shape";
+    if (size.w == 720) Look("reward-page");
+    screen->CloseSelf();
+    Frames(5);
+  }
 }
 
 TEST_F(AchievementScreenTest, ClosingWhileItemsLoadReturnsTheLateOnesAndStopsLoading) {

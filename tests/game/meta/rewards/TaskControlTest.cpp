@@ -125,6 +125,9 @@ TEST_F(TaskControlTest, AnAchievementBoxPaysItsRewardsWithoutPointsOrTheirFlight
 
 TEST_F(TaskControlTest, ARandomSkinRewardBecomesCoinsOnceEveryCoinSkinIsOwned) {
   const int coins = ConfigMgr::Instance().settingConfig->taskSkinUnlockCoin;
+  auto* random = ConfigMgr::Instance().dicTask.FindMutable(108002);  // target 10: a random tube skin and coins
+  random->taskRewardTypes = {7, 0};
+  random->taskRewadNums = {0, 100};
   auto kept = TaskFactory::Instance().GetTaskItem(108, 10);
   ASSERT_TRUE(kept->CheckHaveSkinRewars());
   EXPECT_EQ(kept->taskConfig->taskRewardTypes[0], 7);

@@ -9,6 +9,7 @@
 #include "engine/core/RectTransform.h"
 #include "framework/FsmManager.h"
 #include "framework/GameFrameEntry.h"
+#include "ui/widgets/AutoLayouts.h"
 #include "ui/lang/LangModule.h"
 #include "game/level/LevelControlHubServices.h"
 #include "game/meta/skins/HeadPageItem.h"
@@ -120,6 +121,30 @@ TEST_F(SkinScreensTest, TheSecondOfTwoAvatarPagesOfElevenHeadsMakesThreeCells) {
   page.OnCellSpawned(Cell());
   EXPECT_EQ(returned.size(), 1u);
   EXPECT_TRUE(page.cells.empty());
+}
+
+// Heads arrive one by one in a grid that centres its last row: each arrival lays the whole
+// row out again, so the cells stand one step apart around the grid's middle.
+TEST_F(SkinScreensTest, HeadsArrivingOneByOneStandEvenlyInTheirCentredRow) {
+  auto* content = engine::GameObject::CreateWith<engine::RectTransform>("HeadContent");
+  auto* grid = content->AddComponent<GameFramework::GridLayout_M>();
+  grid->itemRowNum = 4;
+  grid->perItemW = grid->perItemH = 70;
+  grid->itemGapW = 30;
+  grid->isLineMid = true;
+  auto* container = dynamic_cast<engine::RectTransform*>(&content->transform());
+  std::vector<engine::RectTransform*> cells;
+  for (int i = 0; i < 3; ++i) {
+    auto* cell = engine::GameObject::CreateWith<engine::RectTransform>("NewSkinItem", &content->transform());
+    cells.push_back(dynamic_cast<engine::RectTransform*>(&cell->transform()));
+    NewSkinUI::LayOutCell(container, cells.back());
+  }
+  const float width = 4 * 70 + 3 * 30;
+  EXPECT_NEAR(cells[1]->anchoredPosition().x, width / 2, 0.01f) << "the row of three stands in the middle";
+  EXPECT_NEAR(cells[1]->anchoredPosition().x - cells[0]->anchoredPosition().x, 100, 0.01f);
+  EXPECT_NEAR(cells[2]->anchoredPosition().x - cells[1]->anchoredPosition().x, 100, 0.01f);
+  EXPECT_NEAR(cells[0]->localScale().x, 720.0f / 1080.0f, 1e-4f) << "a cell shows at the page's scale";
+  engine::Object::DestroyImmediate(content);
 }
 
 TEST_F(SkinScreensTest, TheAvatarPageShowsThePriceOfTheKindWhoseCoinSkinsAreLeft) {

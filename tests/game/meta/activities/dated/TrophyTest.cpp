@@ -49,6 +49,20 @@ TEST_F(TrophyTest, UnlocksWithASwitchOnOnceTheUnlockLevelIsPassed) {
   }
 }
 
+// With no settings table the unlock level is unknown: the calendar stays locked at any level.
+TEST_F(TrophyTest, StaysLockedWithoutASettingsTable) {
+  ProcessControl::I()->curProcessData.isOpenTrophyChall = true;
+  auto settings = std::move(ConfigMgr::Instance().settingConfig);
+  trophy().SetIsAreadyUnlock(false);
+  hub().SetCurLevelIndex(500);
+  trophy().CheckUnlock();
+  trophy().CheckUnlock();
+  EXPECT_FALSE(trophy().IsAreadyUnlock());
+  ConfigMgr::Instance().settingConfig = std::move(settings);
+  trophy().CheckUnlock();
+  EXPECT_TRUE(trophy().IsAreadyUnlock()) << "a table read later unlocks it";
+}
+
 TEST_F(TrophyTest, TheDefaultDayIsTodayOrTheLatestOpenDayBeforeIt) {
   trophy().UpdateCurSelectData();
   EXPECT_EQ(trophy().curSelectData, (DataInfo{2026, 3, 10}));

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "framework/services/TestResets.h"
@@ -132,8 +133,15 @@ TEST_F(OfferScreensTest, EmptyingTheFullPotPaysWithAFlightAndClosingRedrawsTheHu
   EXPECT_EQ(hub.CurSavePortCoinNum(), 0);
   EXPECT_EQ(screen->fillEffectId, -1) << "the glow ends with the full pot";
   EXPECT_TRUE(screen->Get("btnNoBuyOpenAD")->activeSelf());
-  EXPECT_TRUE(screen->Get("objFlyCoins")->activeSelf()) << "the coins fly to the balance";
+  auto* fly = screen->Get("objFlyCoins");
+  EXPECT_TRUE(fly->activeSelf()) << "the coins fly to the balance";
+  const auto coins = fly->GetComponentsInChildren<engine::Image>();
+  ASSERT_FALSE(coins.empty()) << "the flight has coins to show";
+  const engine::Vector3 start = coins.front()->transform().position();
+  Frames(12);
   Look("SavePortUI-emptied");
+  const engine::Vector3 moved = coins.front()->transform().position() - start;
+  EXPECT_GT(moved.x * moved.x + moved.y * moved.y, 1.0f) << "and they move";
   Frames(120);
   EXPECT_EQ(screen->Get<engine::Text>("texCoinNum")->text(), std::to_string(100 + pot));
 
@@ -163,11 +171,13 @@ TEST_F(OfferScreensTest, TheOnlineRewardStripShowsTheNextStageInItsWindow) {
   reward->OnInit();
   ASSERT_NE(reward->Data(), nullptr);
   // Stage index reached -> the strip's left edge, one step (1384 / 5) per stage, never past the last pair.
+  // The stage reached and the next one lie wholly inside the strip's window.
   struct Case {
     int seconds;
     float x;
+    int firstShown, lastShown;
   };
-  for (const Case& c : {Case{60, 0.f}, Case{400, -276.8f}, Case{1300, -830.4f}, Case{4000, -830.4f}}) {
+  for (const Case& c : {Case{60, 0.f, 0, 0}, Case{400, -276.8f, 0, 1}, Case{1300, -830.4f, 2, 3}, Case{4000, -830.4f, 4, 4}}) {
     reward->Data()->curDayOnlienTime = c.seconds;
     auto screen = ui->Open("Tolvane.UI.MainMenu", "OnlineRewardUI");
     ASSERT_NE(screen, nullptr);
@@ -177,6 +187,19 @@ TEST_F(OfferScreensTest, TheOnlineRewardStripShowsTheNextStageInItsWindow) {
     auto* strip = dynamic_cast<engine::RectTransform*>(content->transform().parent());
     ASSERT_NE(strip, nullptr);
     EXPECT_NEAR(strip->anchoredPosition().x, c.x, 0.01f) << c.seconds << " s online";
+    auto* window = dynamic_cast<engine::RectTransform*>(strip->parent());
+    ASSERT_NE(window, nullptr);
+    const auto w = window->GetWorldCorners();
+    std::vector<engine::GameObject*> boxes;
+    for (int i = 0; i < content->transform().childCount(); ++i)
+      if (auto* box = content->transform().GetChild(i)->gameObject().transform().Find("CloseBoxImage"))
+        boxes.push_back(&box->gameObject());
+    ASSERT_EQ(boxes.size(), 5u);
+    for (int k = c.firstShown; k <= c.lastShown; ++k) {
+      const auto b = dynamic_cast<engine::RectTransform&>(boxes[static_cast<size_t>(k)]->transform()).GetWorldCorners();
+      EXPECT_GE(b[0].x, w[0].x) << c.seconds << " s, box " << k;
+      EXPECT_LE(b[2].x, w[2].x) << c.seconds << " s, box " << k;
+    }
     auto* bar = screen->Get("imgValue");
     ASSERT_NE(bar, nullptr);
     EXPECT_EQ(bar->transform().GetSiblingIndex(), 0) << "the bar lies under the boxes";
