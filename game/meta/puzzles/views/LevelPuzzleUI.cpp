@@ -285,7 +285,8 @@ void LevelPuzzleUI::RefreshSelectFlag() {
   if (!chapter) return;
   if (auto* t = Get<engine::Text>("texActivityName")) t->SetText(LangSource::Get(chapter->acticityNameKey));
   if (auto* t = Get<engine::Text>("texPuzzleName"))
-    t->SetText(chapter->showActivityNum > 1 ? "—" + LangSource::Get(chapter->tolvaneNameKey) : std::string());
+    t->SetText(chapter->showActivityNum > 1 ? LevelPuzzleUICtrl::GetCurChapterName(chapter->tolvaneNameKey)
+                                            : std::string());
   engine::Ref<engine::RawImage> topic(Get<engine::RawImage>("imgTopic"));
   Mode().LoadIcon(chapter->showActivityTexName, [topic](engine::Texture2D* t) {
     if (!topic || !t) return;

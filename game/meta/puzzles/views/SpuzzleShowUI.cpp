@@ -10,6 +10,7 @@
 #include "game/foundation/util/LangSource.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
+#include "game/meta/puzzles/online/OnlineLevelPuzzleUICtrl.h"
 #include "game/screens/home/DiamondPuzzleUI.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
@@ -41,7 +42,7 @@ void SpuzzleShowUI::Awake() {
 void SpuzzleShowUI::RefreshOnline() {
   const auto& c = *onlineChapter;
   Say(Get<engine::Text>("texActivityName"), LangSource::Get(c.acticityNameKey));
-  Say(Get<engine::Text>("texSpuzzleName"), "—" + LangSource::Get(c.tolvaneNameKey));
+  Say(Get<engine::Text>("texSpuzzleName"), OnlineLevelPuzzleUICtrl::GetCurChapterName(c.tolvaneNameKey));
   std::string label = LangSource::Get("SpuzzleGetTimeS");
   if (auto at = label.find("{0}"); at != std::string::npos) label.erase(at, 3);
   Say(Get<engine::Text>("texGetTiem"), "<color=\"#32A29D\">" + label + "</color>" + c.GetDayStr_Dot(true));
@@ -63,7 +64,8 @@ void SpuzzleShowUI::Refresh() {
   }
   Say(Get<engine::Text>("texActivityName"), LangSource::Get(chapter->acticityNameKey));
   Say(Get<engine::Text>("texSpuzzleName"),
-      chapter->showActivityNum > 1 ? "—" + LangSource::Get(chapter->tolvaneNameKey) : std::string());
+      chapter->showActivityNum > 1 ? OnlineLevelPuzzleUICtrl::GetCurChapterName(chapter->tolvaneNameKey)
+                                     : std::string());
   std::string label = LangSource::Get("SpuzzleGetTimeS");
   if (auto at = label.find("{0}"); at != std::string::npos) label.erase(at, 3);
   const auto& t = chapter->getTimeDateTime;

@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
 #include "game/foundation/services/SkinServices.h"
+#include "game/foundation/util/LangSource.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/views/LevelPuzzleUI.h"
 #include "game/meta/puzzles/views/LevelPuzzleUICtrl.h"
@@ -259,6 +260,8 @@ TEST_F(PuzzleScreen, ACollectedPictureOpensLargeWithItsDay) {
   c->getTimeDateTime = GameFramework::LocalDateTime::FromCivil(2026, 5, 4);
   auto s = OpenScreen(4);
   ASSERT_NE(s, nullptr);
+  const std::string name = Tolvane::LangSource::Get("SpuzzleChapter_1");
+  EXPECT_EQ(TextOf(*s, "texPuzzleName"), "\u2014" + name) << "the page title: a dash before the name";
   s->StartLoadRewards();
   Frames(4);
   ASSERT_EQ(s->rewardCells.size(), 2u);
@@ -274,6 +277,7 @@ TEST_F(PuzzleScreen, ACollectedPictureOpensLargeWithItsDay) {
   auto show = ui->GetUI<Tolvane::UI::MainMenu::SpuzzleShowUI>();
   ASSERT_NE(show, nullptr);
   EXPECT_NE(TextOf(*show, "texGetTiem").find("2026.05.04"), std::string::npos) << TextOf(*show, "texGetTiem");
+  EXPECT_EQ(TextOf(*show, "texSpuzzleName"), "\u2014 " + name + " \u2014") << "the large picture's title is framed";
   EXPECT_EQ(show->Get<engine::RawImage>("imgTolvane")->texture(), picture.get());
   TapOutlet(*show, "btnBack");
   Frames(3);
