@@ -21,6 +21,7 @@
 #include "game/meta/puzzles/views/PuzzleClips.h"
 #include "game/screens/home/DiamondPuzzleUI.h"
 #include "game/screens/home/HomeListPool.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/widgets/BgSkinView.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
@@ -60,6 +61,7 @@ LevelPuzzleUI::LevelPuzzleUI() {
 void LevelPuzzleUI::Register() { GameFramework::UIScreenRegistry::Register<LevelPuzzleUI>(); }
 
 void LevelPuzzleUI::Awake() {
+  SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
   if (auto* const* host = _args.empty() ? nullptr : std::any_cast<engine::RectTransform*>(&_args[0]); host && *host)
     host_ = engine::Ref<engine::RectTransform>(*host);

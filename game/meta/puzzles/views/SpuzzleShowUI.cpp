@@ -12,6 +12,7 @@
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/online/OnlineLevelPuzzleUICtrl.h"
 #include "game/screens/home/DiamondPuzzleUI.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -31,6 +32,7 @@ SpuzzleShowUI::SpuzzleShowUI() {
 }
 
 void SpuzzleShowUI::Awake() {
+  SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
   if (const auto* c = _args.empty() ? nullptr : std::any_cast<std::shared_ptr<ChapterData_S>>(&_args[0]); c && *c)
     chapter = *c;
