@@ -14,6 +14,7 @@
 #include "framework/UpdateManager.h"
 #include "framework/base/GameFrameworkException.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/services/HomeServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/views/ChapterLayout.h"
@@ -268,8 +269,12 @@ void LevelPuzzleUI::InstantSelectFlag() {
       go->transform().SetLocalScale({1, 1, 1});
       go->SetActive(true);
       flags.emplace_back(go);
-      if (auto* on = go->transform().childCount() > 0 ? &go->transform().GetChild(0)->gameObject() : nullptr)
+      if (auto* on = go->transform().childCount() > 0 ? &go->transform().GetChild(0)->gameObject() : nullptr) {
+        // The highlight follows the home in use.
+        const char* look = HomeServices()->NHomeMenuIsOpen() ? "qyx_xstz_qe3" : "qyx_xstz_qe1";
+        GameFramework::UIExtension::SetSprite(on->GetComponent<engine::Image>(), look, "OnlineLevelModel");
         on->SetActive(flagChapterNums[k] == Ctrl().curChapterIndex);
+      }
       if (auto* m = row->GetComponent<GameFramework::MidLayoutMono>()) m->ResetLayOut();
     });
 }

@@ -6,13 +6,17 @@
 
 #include "tests/game/screens/home/HomeStage.h"
 
+#include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/RectTransform.h"
+#include "ui/core/UIAssetLoader.h"
 #include "ui/widgets/UScrollRectHor.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
+#include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
@@ -122,6 +126,51 @@ TEST_F(PuzzleScreen, PiecesArriveInColumnOrderAndTheFirstCoveredOneIsSelected) {
   EXPECT_TRUE(s->Get("btnPre")->activeSelf());
   EXPECT_FALSE(s->Get("btnNext")->activeSelf());
   EXPECT_TRUE(SpuzzleLevelControl::I()->curChapterData == LevelPuzzleUICtrl::Instance().curNeedShowChapterDatas[1]);
+}
+
+// The flags' highlights, handed over at once; other atlases as shipped.
+class FlagAtlasLoader : public GameFramework::ResourcesUIAssetLoader {
+ public:
+  FlagAtlasLoader() : atlas_("OnlineLevelModel") {
+    atlas_.SetTexture(std::make_unique<engine::Texture2D>(64, 64));
+    for (const char* look : {"qyx_xstz_qe1", "qyx_xstz_qe3"}) atlas_.AddSprite(look, {0, 0, 56, 56});
+  }
+  void LoadAtlas(const std::string& path, bool now, std::function<void(engine::SpriteAtlas*)> done) override {
+    if (path.find("OnlineLevelModel") == std::string::npos) return ResourcesUIAssetLoader::LoadAtlas(path, now, done);
+    done(&atlas_);
+  }
+
+ private:
+  engine::SpriteAtlas atlas_;
+};
+
+struct AltHome final : Tolvane::NoHome {
+  explicit AltHome(bool open) : open(open) {}
+  bool NHomeMenuIsOpen() override { return open; }
+  std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
+  bool open;
+};
+
+TEST_F(PuzzleScreen, TheFlagsHighlightTheCurrentChapterInTheLookOfTheHomeInUse) {
+  Chapter(3, "SpuzzleChapter_1", 1);
+  Chapter(3, "SpuzzleChapter_2", 2);
+  GameFramework::UIAssets::Install(std::make_unique<FlagAtlasLoader>());
+  for (const auto& [alt, look] : {std::pair{false, "qyx_xstz_qe1"}, std::pair{true, "qyx_xstz_qe3"}}) {
+    SCOPED_TRACE(alt);
+    Tolvane::HomeServices().Install(std::make_unique<AltHome>(alt));
+    auto s = OpenScreen(4);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->flags.size(), 2u);
+    for (size_t k = 0; k < s->flags.size(); ++k) {
+      auto* on = &s->flags[k].Get()->transform().GetChild(0)->gameObject();
+      auto* img = on->GetComponent<engine::Image>();
+      ASSERT_NE(img->sprite(), nullptr);
+      EXPECT_EQ(img->sprite()->Name(), look);
+      EXPECT_EQ(on->activeSelf(), k == 0) << "only the current chapter's flag is lit";
+    }
+    s->CloseSelf();
+    Frames(2);
+  }
 }
 
 TEST_F(PuzzleScreen, ASwipeToAnotherPageShowsItsChapterAndOneChapterDoesNotSwipe) {
