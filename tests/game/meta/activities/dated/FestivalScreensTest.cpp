@@ -9,8 +9,6 @@
 #include <functional>
 
 #include "engine/assets/Sprite.h"
-#include "engine/assets/SpriteAtlas.h"
-#include "engine/assets/Texture2D.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/LocalClock.h"
@@ -23,8 +21,8 @@
 #include "game/meta/activities/dated/FestivalLevels.h"
 #include "game/meta/activities/dated/FestivalScreens.h"
 #include "game/startup/process/ProcessControl.h"
+#include "tests/game/meta/OneAtlasLoader.h"
 #include "tests/game/screens/home/HomeStage.h"
-#include "ui/core/UIAssetLoader.h"
 
 namespace hometest {
 namespace {
@@ -101,26 +99,9 @@ TEST_F(FestivalScreens, ThePageReportsTheVisitAndDoublesTheCardOnlyForAFinishedV
   EXPECT_TRUE(page->Get("objAlreadyGet")->activeSelf()) << "today's card is taken";
 }
 
-// The festival's card pictures, handed over at once; other atlases as shipped.
-class CardAtlasLoader : public GameFramework::ResourcesUIAssetLoader {
- public:
-  CardAtlasLoader() : atlas_("FestivalActivityUI") {
-    atlas_.SetTexture(std::make_unique<engine::Texture2D>(128, 128));
-    for (const char* card : {"qyx_xnhd_djd", "qyx_qrjhd_djd"}) atlas_.AddSprite(card, {0, 0, 100, 120});
-  }
-  void LoadAtlas(const std::string& path, bool now, std::function<void(engine::SpriteAtlas*)> done) override {
-    if (path.find("FestivalActivityUI") == std::string::npos) return ResourcesUIAssetLoader::LoadAtlas(path, now, done);
-    paths.push_back(path);
-    done(&atlas_);
-  }
-  std::vector<std::string> paths;
-
- private:
-  engine::SpriteAtlas atlas_;
-};
-
 TEST_F(FestivalScreens, TheDailyCardsStandOnTheFestivalsCardAndShowTheirAmounts) {
-  auto loader = std::make_unique<CardAtlasLoader>();
+  auto loader = std::make_unique<metatest::OneAtlasLoader>("FestivalActivityUI",
+                                                           std::initializer_list<const char*>{"qyx_xnhd_djd", "qyx_qrjhd_djd"});
   auto* cards = loader.get();
   GameFramework::UIAssets::Install(std::move(loader));
   ui->Open("Tolvane.UI.MainMenu", "NewYearActivityUI");
@@ -140,7 +121,7 @@ TEST_F(FestivalScreens, TheDailyCardsStandOnTheFestivalsCardAndShowTheirAmounts)
     EXPECT_EQ(bg->type(), engine::Image::Type::Sliced) << "the card keeps its corners";
     EXPECT_EQ(card.Find("texNum")->gameObject().GetComponent<engine::Text>()->text(), amounts[i]);
   }
-  EXPECT_FALSE(cards->paths.empty());
+  EXPECT_GT(cards->requests, 0);
 }
 
 TEST_F(FestivalScreens, ValentinesSecondTipShrinksToFitButInTheLanguagesThatFitAlready) {

@@ -7,10 +7,9 @@
 #include "tests/game/screens/home/HomeStage.h"
 
 #include "engine/assets/Sprite.h"
-#include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/RectTransform.h"
-#include "ui/core/UIAssetLoader.h"
+#include "tests/game/meta/OneAtlasLoader.h"
 #include "ui/widgets/UScrollRectHor.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
@@ -128,22 +127,6 @@ TEST_F(PuzzleScreen, PiecesArriveInColumnOrderAndTheFirstCoveredOneIsSelected) {
   EXPECT_TRUE(SpuzzleLevelControl::I()->curChapterData == LevelPuzzleUICtrl::Instance().curNeedShowChapterDatas[1]);
 }
 
-// The flags' highlights, handed over at once; other atlases as shipped.
-class FlagAtlasLoader : public GameFramework::ResourcesUIAssetLoader {
- public:
-  FlagAtlasLoader() : atlas_("OnlineLevelModel") {
-    atlas_.SetTexture(std::make_unique<engine::Texture2D>(64, 64));
-    for (const char* look : {"qyx_xstz_qe1", "qyx_xstz_qe3"}) atlas_.AddSprite(look, {0, 0, 56, 56});
-  }
-  void LoadAtlas(const std::string& path, bool now, std::function<void(engine::SpriteAtlas*)> done) override {
-    if (path.find("OnlineLevelModel") == std::string::npos) return ResourcesUIAssetLoader::LoadAtlas(path, now, done);
-    done(&atlas_);
-  }
-
- private:
-  engine::SpriteAtlas atlas_;
-};
-
 struct AltHome final : Tolvane::NoHome {
   explicit AltHome(bool open) : open(open) {}
   bool NHomeMenuIsOpen() override { return open; }
@@ -154,7 +137,8 @@ struct AltHome final : Tolvane::NoHome {
 TEST_F(PuzzleScreen, TheFlagsHighlightTheCurrentChapterInTheLookOfTheHomeInUse) {
   Chapter(3, "SpuzzleChapter_1", 1);
   Chapter(3, "SpuzzleChapter_2", 2);
-  GameFramework::UIAssets::Install(std::make_unique<FlagAtlasLoader>());
+  GameFramework::UIAssets::Install(std::make_unique<metatest::OneAtlasLoader>(
+      "OnlineLevelModel", std::initializer_list<const char*>{"qyx_xstz_qe1", "qyx_xstz_qe3"}));
   for (const auto& [alt, look] : {std::pair{false, "qyx_xstz_qe1"}, std::pair{true, "qyx_xstz_qe3"}}) {
     SCOPED_TRACE(alt);
     Tolvane::HomeServices().Install(std::make_unique<AltHome>(alt));
