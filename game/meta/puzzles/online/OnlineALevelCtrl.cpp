@@ -438,7 +438,11 @@ void OnlineALevelCtrl::BuildImgUrlBase() {
   CLog::Log("云存储链接：" + imgUrlbase);
 }
 
-void OnlineALevelCtrl::LoadImgRes() { LoadActivityRes(); }
+// A host answered since the start is taken up here.
+void OnlineALevelCtrl::LoadImgRes() {
+  BuildImgUrlBase();
+  LoadActivityRes();
+}
 
 void OnlineALevelCtrl::LoadActivityRes() {
   // Without a host every address is a bare path: nothing can come, so nothing is asked.
