@@ -73,7 +73,8 @@ TEST_P(VideoButtonRoad, OneTapPlaysOneVideoWithTheButtonsReports) {
   for (std::string line; std::getline(lines, line);)
     if (line.find(name) != std::string::npos || line.find("\"" + p.video + "\",1]") != std::string::npos)
       own += line + "\n";
-  for (const char* event : {"video_click", "video_play", "video_success"})
+  // Shown once, the button reports its show once.
+  for (const char* event : {"video_show", "video_click", "video_play", "video_success"})
     EXPECT_EQ(Count(own, "\"" + std::string(event) + "\",{"), 1) << event << " of " << p.video << "\n" << reports;
   e2e::ExpectInOrder(own, {"\"video_show\",{", "\"video_click\",{", "\"video_play\",{", "\"video_success\",{",
                            R"(["videoreward_Tolvane",")" + p.video + R"(",1])"});

@@ -32,6 +32,9 @@
 #include "game/board/stick/CupStickControl.h"
 #include "game/screens/home/HomeScreenSize.h"
 #include "game/startup/process/ProcessControl.h"
+#include "platform/JavaBridge.h"
+#include "platform/RecordingBridge.h"
+#include "sdk/core/tools/SDKToolManager.h"
 #include "tests/debug/DebugFixture.h"
 #include "tests/support/ConfigNeighbours.h"
 #include "tests/support/SaveNeighbours.h"
@@ -225,6 +228,12 @@ TEST_F(GMActivityRowsTest, TheOnlineRewardRowsSetTheStagesAndAddTime) {
 
 TEST_F(GMActivityRowsTest, TheChapterActivityRowsSetSixPartDatesAndKnownChaptersOnly) {
   Tolvane::ProcessControl::I()->curProcessData.isOpenOnTimelevel = true;
+  // A picture host answers; without one the activity asks for no picture.
+  auto bridge = std::make_unique<platform::RecordingBridge>();
+  bridge->SetAnswer("*", "getGameCDNDomainStatic", platform::JavaValue::String("https://pictures.test"));
+  platform::JavaBridge::Install(std::move(bridge));
+  auto* tool = engine::GameObject::Create("SDKToolManager");
+  tool->AddComponent<ZanthSDK::SDKToolManager>();
   auto* activity = Tolvane::OnlineALevelCtrl::I();
   ASSERT_EQ(activity->curDairlyState(), Tolvane::DairlyState::WaitPre);
   const auto startBefore = activity->startDateTime;
@@ -248,6 +257,7 @@ TEST_F(GMActivityRowsTest, TheChapterActivityRowsSetSixPartDatesAndKnownChapters
   EXPECT_EQ(activity->startDateTime, startBefore);
   ASSERT_EQ(activity->chapterDatas.size(), 1u) << "9999 is no chapter of the table";
   EXPECT_FALSE(pictures->urls.empty()) << "the pictures are loaded again";
+  engine::Object::DestroyImmediate(tool);
 }
 
 TEST_F(GMActivityRowsTest, TheRaceSlidersMoveTheOpponentsAndRankThem) {

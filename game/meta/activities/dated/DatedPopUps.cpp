@@ -17,6 +17,7 @@
 #include "game/screens/home/TrophyChallUI.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UIModule.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -131,6 +132,7 @@ std::string TrophyIntroUI::GetTimeText(int year, int month) {
 }
 
 void TrophyIntroUI::Awake() {
+  SliceBorderedImages(gameObject());
   obj = engine::Ref<engine::GameObject>(Get("obj"));
   UtilityPopUIBase::Awake();
   auto arg = [this](size_t i) {

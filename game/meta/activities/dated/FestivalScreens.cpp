@@ -17,6 +17,7 @@
 #include "game/meta/activities/dated/FestivalLevels.h"
 #include "game/meta/rewards/GetTaskRewardUI.h"
 #include "game/meta/skins/NewSkinUIControl.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UIModule.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
@@ -53,13 +54,17 @@ void SpecialFRewardItem::SetData(int type, int amount, int i, ActivityLevelType 
   index = i;
   festival_ = Festival(activity);
   const bool valentine = activity == ActivityLevelType::ValentineActivity;
+  if (auto* bg = Get<engine::Image>("imBg")) {
+    UIExtension::SetSprite(bg, valentine ? "qyx_qrjhd_djd" : "qyx_xnhd_djd", "FestivalActivityUI");
+    bg->SetType(engine::Image::Type::Sliced);
+  }
   if (auto* day = Get<engine::Text>("texDay")) {
     std::string label = LangSource::Get("NewYearActi_Day01");
     if (auto at = label.find("{0}"); at != std::string::npos) label.replace(at, 3, std::to_string(i + 1));
     day->SetText(label);
     day->SetColor(engine::Color::FromHtml(valentine ? "#E94761" : "#C18E3D").value_or(engine::Color::white()));
   }
-  if (auto* num = Get<engine::Text>("texNum")) num->SetText("x" + std::to_string(amount));
+  if (auto* num = Get<engine::Text>("texNum")) num->SetText(std::to_string(amount));
   if (type < 0 || type > 5) {
     CLog::Error("道具类型不存在：" + std::to_string(type));
   } else if (type > 0) {
@@ -164,6 +169,7 @@ std::string NewYearActivityUI::PeriodText(const std::array<int, 3>& s, const std
 }
 
 void NewYearActivityUI::Awake() {
+  SliceBorderedImages(gameObject());
   BaseUI::Awake();
   FestivialActivityUICtrl::Instance().activityLevelType = Type();
   AdServices()->ShowBanner();
@@ -324,9 +330,20 @@ NewYearNoticeUI::NewYearNoticeUI() {
 }
 
 void NewYearNoticeUI::Awake() {
+  SliceBorderedImages(gameObject());
   BaseUI::Awake();
   if (auto* body = Get("obj")) body->SetActive(false);
   AdServices()->ShowBanner();
+}
+
+void ValentineNoticeUI::Awake() {
+  NewYearNoticeUI::Awake();
+  if (auto* tip = Get<engine::Text>("TEX_tip02")) tip->SetResizeTextForBestFit(TipShrinks(LangSource::CurrentLang()));
+}
+
+bool ValentineNoticeUI::TipShrinks(GameFramework::ELangType lang) {
+  using GameFramework::ELangType;
+  return lang != ELangType::ZH_CN && lang != ELangType::ZH_TW && lang != ELangType::JA && lang != ELangType::Th;
 }
 
 // The body scales in; its buttons answer and the countdown shows once it stands.

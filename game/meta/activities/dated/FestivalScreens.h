@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/lang/ELangType.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "ui/core/BaseItem.h"
 #include "ui/core/BaseUI.h"
@@ -115,6 +116,11 @@ class NewYearNoticeUI : public GameFramework::BaseUI {
 };
 
 class ValentineNoticeUI : public NewYearNoticeUI {
+ public:
+  void Awake() override;
+  // The second tip shrinks to fit, but for the languages whose glyphs already fit.
+  static bool TipShrinks(GameFramework::ELangType lang);
+
  protected:
   ActivityLevelType Type() const override { return ActivityLevelType::ValentineActivity; }
 };

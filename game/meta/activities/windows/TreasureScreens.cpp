@@ -81,6 +81,9 @@ void TreasureTipUI::Awake() {
       UIExtension::SetSprite(key, "qyx_ys", "TreasureUI_IOS");
     else
       UIExtension::SetSprite(key, "qyx_gkll_gkys", "HomeLevelItem");
+    // Each style's key has its own width.
+    if (auto* rt = dynamic_cast<engine::RectTransform*>(&key->transform()))
+      rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, IosStyle() ? 56.0f : 88.0f);
   }
 }
 

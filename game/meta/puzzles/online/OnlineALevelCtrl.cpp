@@ -190,7 +190,7 @@ void OnlineALevelCtrl::ReadGetSpuzzleRecord() {
     c->tolvaneNameKey = rec->tolvaneNameKey;
     c->acticityNameKey = rec->acticityNameKey;
     c->getTimeDateTime = LocalDateTime::FromCivil(rec->year, rec->month, rec->day);
-    if (!c->showTex)
+    if (!c->showTex && pictureHost_)
       PictureQueueServices()->EequeueWebRequestData(
           imgUrlbase + Format(SPUZZLEIMG, std::to_string(c->showTexNameIndex)),
           [](const PictureBytes& dl, const std::any& data) {
@@ -438,9 +438,15 @@ void OnlineALevelCtrl::BuildImgUrlBase() {
   CLog::Log("云存储链接：" + imgUrlbase);
 }
 
-void OnlineALevelCtrl::LoadImgRes() { LoadActivityRes(); }
+// A host answered since the start is taken up here.
+void OnlineALevelCtrl::LoadImgRes() {
+  BuildImgUrlBase();
+  LoadActivityRes();
+}
 
 void OnlineALevelCtrl::LoadActivityRes() {
+  // Without a host every address is a bare path: nothing can come, so nothing is asked.
+  if (!pictureHost_) return;
   auto& queue = PictureQueueServices().Get();
   if (!activityIconTex && curActivityConfig)
     queue.EequeueWebRequestData(imgUrlbase + Format(ACTIVITYICONIMG, std::to_string(curActivityConfig->iconIndex)),

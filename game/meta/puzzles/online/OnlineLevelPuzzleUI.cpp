@@ -14,6 +14,7 @@
 #include "game/meta/puzzles/views/LevelPuzzleUI.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/input/UIExtension.h"
 #include "ui/widgets/AutoLayouts.h"
@@ -41,6 +42,7 @@ void OnlineLevelPuzzleUI::Register() { GameFramework::UIScreenRegistry::Register
 std::shared_ptr<OnlineLevelPuzzleUI> OnlineLevelPuzzleUI::Current() { return open_.lock(); }
 
 void OnlineLevelPuzzleUI::Awake() {
+  SliceBorderedImages(gameObject());
   // The pop-up base's wake-up is left out: the body shows before it scales in.
   obj = engine::Ref<engine::GameObject>(Get("obj"));
   open_ = std::static_pointer_cast<OnlineLevelPuzzleUI>(shared_from_this());

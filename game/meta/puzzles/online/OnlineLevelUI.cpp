@@ -14,6 +14,7 @@
 #include "game/meta/puzzles/online/OnlineLevelPuzzleUICtrl.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -37,6 +38,7 @@ void OnlineLevelUI::Register() { GameFramework::UIScreenRegistry::Register<Onlin
 std::shared_ptr<OnlineLevelUI> OnlineLevelUI::Current() { return open_.lock(); }
 
 void OnlineLevelUI::Awake() {
+  SliceBorderedImages(gameObject());
   obj = engine::Ref<engine::GameObject>(Get("obj"));
   UtilityPopUIBase::Awake();
   open_ = std::static_pointer_cast<OnlineLevelUI>(shared_from_this());

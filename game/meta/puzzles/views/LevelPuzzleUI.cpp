@@ -14,6 +14,7 @@
 #include "framework/UpdateManager.h"
 #include "framework/base/GameFrameworkException.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/services/HomeServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/views/ChapterLayout.h"
@@ -21,6 +22,7 @@
 #include "game/meta/puzzles/views/PuzzleClips.h"
 #include "game/screens/home/DiamondPuzzleUI.h"
 #include "game/screens/home/HomeListPool.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/widgets/BgSkinView.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
@@ -60,6 +62,7 @@ LevelPuzzleUI::LevelPuzzleUI() {
 void LevelPuzzleUI::Register() { GameFramework::UIScreenRegistry::Register<LevelPuzzleUI>(); }
 
 void LevelPuzzleUI::Awake() {
+  SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
   if (auto* const* host = _args.empty() ? nullptr : std::any_cast<engine::RectTransform*>(&_args[0]); host && *host)
     host_ = engine::Ref<engine::RectTransform>(*host);
@@ -266,8 +269,12 @@ void LevelPuzzleUI::InstantSelectFlag() {
       go->transform().SetLocalScale({1, 1, 1});
       go->SetActive(true);
       flags.emplace_back(go);
-      if (auto* on = go->transform().childCount() > 0 ? &go->transform().GetChild(0)->gameObject() : nullptr)
+      if (auto* on = go->transform().childCount() > 0 ? &go->transform().GetChild(0)->gameObject() : nullptr) {
+        // The highlight follows the home in use.
+        const char* look = HomeServices()->NHomeMenuIsOpen() ? "qyx_xstz_qe3" : "qyx_xstz_qe1";
+        GameFramework::UIExtension::SetSprite(on->GetComponent<engine::Image>(), look, "OnlineLevelModel");
         on->SetActive(flagChapterNums[k] == Ctrl().curChapterIndex);
+      }
       if (auto* m = row->GetComponent<GameFramework::MidLayoutMono>()) m->ResetLayOut();
     });
 }
@@ -285,7 +292,8 @@ void LevelPuzzleUI::RefreshSelectFlag() {
   if (!chapter) return;
   if (auto* t = Get<engine::Text>("texActivityName")) t->SetText(LangSource::Get(chapter->acticityNameKey));
   if (auto* t = Get<engine::Text>("texPuzzleName"))
-    t->SetText(chapter->showActivityNum > 1 ? "—" + LangSource::Get(chapter->tolvaneNameKey) : std::string());
+    t->SetText(chapter->showActivityNum > 1 ? LevelPuzzleUICtrl::GetCurChapterName(chapter->tolvaneNameKey)
+                                            : std::string());
   engine::Ref<engine::RawImage> topic(Get<engine::RawImage>("imgTopic"));
   Mode().LoadIcon(chapter->showActivityTexName, [topic](engine::Texture2D* t) {
     if (!topic || !t) return;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/foundation/util/LangSource.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/views/ChapterLayout.h"
 
@@ -12,6 +13,10 @@ void LevelPuzzleUICtrl::InitCurNeedShowChapterDatas() {
   curNeedShowChapterDatas = ctrl->unlockChapters;
   if (curNeedShowChapterDatas.empty() && !ctrl->getChapters.empty())
     curNeedShowChapterDatas.push_back(ctrl->getChapters.back());
+}
+
+std::string LevelPuzzleUICtrl::GetCurChapterName(const std::string& key) {
+  return "\u2014" + LangSource::Get(key);
 }
 
 void LevelPuzzleUICtrl::AddCurNeedShowChapterData(SpuzzleChapterPtr chapter) {

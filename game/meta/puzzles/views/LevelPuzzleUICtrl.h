@@ -4,6 +4,7 @@
 // signals of a won piece or an unlock, and the reward panel's order.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/foundation/util/SingleClass.h"
@@ -29,6 +30,8 @@ class LevelPuzzleUICtrl : public SingleClass<LevelPuzzleUICtrl> {
   // Newest first by date (equal dates by picture number), or by picture number;
   // placeholders stay last.
   static void SortRewardByTime(std::vector<SpuzzleChapterPtr>& cells, bool byTime);
+  // A page's chapter title: an em dash before the localised name.
+  static std::string GetCurChapterName(const std::string& key);
 
   int curChapterIndex = 1;
   bool isChapterComBack = false;

@@ -10,7 +10,9 @@
 #include "game/foundation/util/LangSource.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
+#include "game/meta/puzzles/online/OnlineLevelPuzzleUICtrl.h"
 #include "game/screens/home/DiamondPuzzleUI.h"
+#include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/input/UIExtension.h"
@@ -30,6 +32,7 @@ SpuzzleShowUI::SpuzzleShowUI() {
 }
 
 void SpuzzleShowUI::Awake() {
+  SliceBorderedImages(gameObject());
   UtilityHelper::ChangeFont(gameObject());
   if (const auto* c = _args.empty() ? nullptr : std::any_cast<std::shared_ptr<ChapterData_S>>(&_args[0]); c && *c)
     chapter = *c;
@@ -41,7 +44,7 @@ void SpuzzleShowUI::Awake() {
 void SpuzzleShowUI::RefreshOnline() {
   const auto& c = *onlineChapter;
   Say(Get<engine::Text>("texActivityName"), LangSource::Get(c.acticityNameKey));
-  Say(Get<engine::Text>("texSpuzzleName"), "—" + LangSource::Get(c.tolvaneNameKey));
+  Say(Get<engine::Text>("texSpuzzleName"), OnlineLevelPuzzleUICtrl::GetCurChapterName(c.tolvaneNameKey));
   std::string label = LangSource::Get("SpuzzleGetTimeS");
   if (auto at = label.find("{0}"); at != std::string::npos) label.erase(at, 3);
   Say(Get<engine::Text>("texGetTiem"), "<color=\"#32A29D\">" + label + "</color>" + c.GetDayStr_Dot(true));
@@ -63,7 +66,8 @@ void SpuzzleShowUI::Refresh() {
   }
   Say(Get<engine::Text>("texActivityName"), LangSource::Get(chapter->acticityNameKey));
   Say(Get<engine::Text>("texSpuzzleName"),
-      chapter->showActivityNum > 1 ? "—" + LangSource::Get(chapter->tolvaneNameKey) : std::string());
+      chapter->showActivityNum > 1 ? OnlineLevelPuzzleUICtrl::GetCurChapterName(chapter->tolvaneNameKey)
+                                     : std::string());
   std::string label = LangSource::Get("SpuzzleGetTimeS");
   if (auto at = label.find("{0}"); at != std::string::npos) label.erase(at, 3);
   const auto& t = chapter->getTimeDateTime;

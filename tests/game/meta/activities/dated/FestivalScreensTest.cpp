@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <functional>
 
+#include "engine/assets/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/LocalClock.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/data/GlobalData.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
@@ -17,6 +21,7 @@
 #include "game/meta/activities/dated/FestivalLevels.h"
 #include "game/meta/activities/dated/FestivalScreens.h"
 #include "game/startup/process/ProcessControl.h"
+#include "tests/game/meta/OneAtlasLoader.h"
 #include "tests/game/screens/home/HomeStage.h"
 
 namespace hometest {
@@ -92,6 +97,53 @@ TEST_F(FestivalScreens, ThePageReportsTheVisitAndDoublesTheCardOnlyForAFinishedV
     EXPECT_EQ(skins->videos, c.videos) << "the title counter of videos";
   }
   EXPECT_TRUE(page->Get("objAlreadyGet")->activeSelf()) << "today's card is taken";
+}
+
+TEST_F(FestivalScreens, TheDailyCardsStandOnTheFestivalsCardAndShowTheirAmounts) {
+  auto loader = std::make_unique<metatest::OneAtlasLoader>("FestivalActivityUI",
+                                                           std::initializer_list<const char*>{"qyx_xnhd_djd", "qyx_qrjhd_djd"});
+  auto* cards = loader.get();
+  GameFramework::UIAssets::Install(std::move(loader));
+  ui->Open("Tolvane.UI.MainMenu", "NewYearActivityUI");
+  Frames(30);
+  auto page = ui->GetUI("NewYearActivityUI");
+  ASSERT_NE(page, nullptr);
+  auto* row = page->Get("objRewardLoadCards");
+  ASSERT_NE(row, nullptr);
+  ASSERT_EQ(row->transform().childCount(), 3);
+  const char* amounts[] = {"100", "5", "1"};  // type * 1000 + amount
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto& card = *row->transform().GetChild(i);
+    auto* bg = card.Find("imBg")->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(bg->sprite(), nullptr);
+    EXPECT_EQ(bg->sprite()->Name(), "qyx_xnhd_djd");
+    EXPECT_EQ(bg->type(), engine::Image::Type::Sliced) << "the card keeps its corners";
+    EXPECT_EQ(card.Find("texNum")->gameObject().GetComponent<engine::Text>()->text(), amounts[i]);
+  }
+  EXPECT_GT(cards->requests, 0);
+}
+
+TEST_F(FestivalScreens, ValentinesSecondTipShrinksToFitButInTheLanguagesThatFitAlready) {
+  using GameFramework::ELangType;
+  const struct {
+    ELangType lang;
+    bool shrinks;
+  } cases[] = {{ELangType::ZH_CN, false}, {ELangType::ZH_TW, false}, {ELangType::JA, false},
+               {ELangType::Th, false},    {ELangType::EN, true},     {ELangType::RU, true}};
+  const auto before = GameFramework::GlobalData::curLangType;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.lang));
+    GameFramework::GlobalData::curLangType = c.lang;
+    ui->Open("Tolvane.UI.MainMenu", "ValentineNoticeUI");
+    Frames(3);
+    auto notice = ui->GetUI("ValentineNoticeUI");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->Get<engine::Text>("TEX_tip02")->resizeTextForBestFit(), c.shrinks);
+    ui->CloseAllNow();
+    Frames(2);
+  }
+  GameFramework::GlobalData::curLangType = before;
 }
 
 TEST_F(FestivalScreens, TheNoticeReportsTheWarmUpAndTheSuccessScreenTheWinBeforeItsReward) {

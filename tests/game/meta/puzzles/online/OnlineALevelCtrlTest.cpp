@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -237,6 +238,31 @@ TEST_F(OnlineALevelCtrlTest, PicturesAreFetchedOnceFromTheBaseAddressAndHandedTo
   const size_t before = requests.size();
   ctrl().LoadImgRes();
   EXPECT_EQ(requests.size(), before) << "nothing is asked again once it is here";
+}
+
+TEST_F(OnlineALevelCtrlTest, WithoutAPictureHostNothingIsAskedAndTheClosedEntryIsSaidOnce) {
+  ASSERT_TRUE(ctrl().HasPictureHost());
+  // A collected picture in the record would be fetched again at start.
+  ctrl().DrawChapterLevels();
+  ctrl().SetCurLevelIndex(1);
+  for (int i = 0; i < 3; ++i) ctrl().ComOneLevel();
+  ASSERT_EQ(ctrl().GetSpuzzleRecordList.size(), 1u);
+  UseHost("");
+  pictures->requests.clear();
+  SaveAndRestart();
+  std::vector<std::string> said;
+  const int listener = engine::Debug::AddListener(
+      [&](const std::string& m, const std::string&, engine::LogType) { said.push_back(m); });
+  Start();
+  ASSERT_EQ(ctrl().GetSpuzzleRecordList.size(), 1u);
+  ctrl().LoadImgRes();
+  engine::Debug::RemoveListener(listener);
+  EXPECT_FALSE(ctrl().HasPictureHost());
+  for (const auto& r : pictures->requests) ADD_FAILURE() << "asked for " << r.url;
+  const auto closed = std::count_if(said.begin(), said.end(), [](const std::string& m) {
+    return m.find("no picture host is set") != std::string::npos;
+  });
+  EXPECT_EQ(closed, 1);
 }
 
 TEST_F(OnlineALevelCtrlTest, PicturesThatAreNoImageOrTooLargeAreRefused) {

@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "framework/LocalClock.h"
 #include "game/foundation/services/PictureQueueServices.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/meta/puzzles/online/OnlineRecords.h"
 #include "game/startup/process/ProcessControl.h"
+#include "platform/JavaBridge.h"
+#include "platform/RecordingBridge.h"
+#include "sdk/core/tools/SDKToolManager.h"
 #include "tests/game/level/LevelTestSupport.h"
 
 namespace online_test {
@@ -37,6 +41,13 @@ class OnlineTest : public level_test::LevelTest {
  protected:
   void SetUp() override {
     LevelTest::SetUp();
+    // The phone answers a picture host; a test clears it to play the offline game.
+    auto b = std::make_unique<platform::RecordingBridge>();
+    bridge = b.get();
+    platform::JavaBridge::Install(std::move(b));
+    UseHost("https://pictures.test");
+    tool = engine::GameObject::Create("SDKToolManager");
+    tool->AddComponent<ZanthSDK::SDKToolManager>();
     auto q = std::make_unique<FakePictureQueue>();
     pictures = q.get();
     PictureQueueServices().Install(std::move(q));
@@ -49,11 +60,15 @@ class OnlineTest : public level_test::LevelTest {
   }
   void TearDown() override {
     GameFramework::LocalClock::SetSource({});
+    engine::Object::DestroyImmediate(tool);
     LevelTest::TearDown();
   }
   void SaveAndRestart() {
     GameFramework::DataManagerPool::Instance().SaveData();
     Restart();
+  }
+  void UseHost(const std::string& domain) {
+    bridge->SetAnswer("*", "getGameCDNDomainStatic", platform::JavaValue::String(domain));
   }
   void At(int y, int m, int d, int h = 12) { clock = LocalDateTime::FromCivil(y, m, d, h); }
   // A level of the given pool shape and difficulty id.
@@ -68,6 +83,8 @@ class OnlineTest : public level_test::LevelTest {
   }
   LocalDateTime clock;
   FakePictureQueue* pictures = nullptr;
+  platform::RecordingBridge* bridge = nullptr;
+  engine::GameObject* tool = nullptr;
 };
 
 }  // namespace online_test

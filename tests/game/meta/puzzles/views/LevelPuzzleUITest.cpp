@@ -6,14 +6,18 @@
 
 #include "tests/game/screens/home/HomeStage.h"
 
+#include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "engine/core/RectTransform.h"
+#include "tests/game/meta/OneAtlasLoader.h"
 #include "ui/widgets/UScrollRectHor.h"
 #include "engine/ui/EventInterfaces.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
+#include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/SkinServices.h"
+#include "game/foundation/util/LangSource.h"
 #include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/views/LevelPuzzleUI.h"
 #include "game/meta/puzzles/views/LevelPuzzleUICtrl.h"
@@ -121,6 +125,36 @@ TEST_F(PuzzleScreen, PiecesArriveInColumnOrderAndTheFirstCoveredOneIsSelected) {
   EXPECT_TRUE(s->Get("btnPre")->activeSelf());
   EXPECT_FALSE(s->Get("btnNext")->activeSelf());
   EXPECT_TRUE(SpuzzleLevelControl::I()->curChapterData == LevelPuzzleUICtrl::Instance().curNeedShowChapterDatas[1]);
+}
+
+struct AltHome final : Tolvane::NoHome {
+  explicit AltHome(bool open) : open(open) {}
+  bool NHomeMenuIsOpen() override { return open; }
+  std::string GetHomeUINamespace() override { return "Tolvane.UI.MainMenu"; }
+  bool open;
+};
+
+TEST_F(PuzzleScreen, TheFlagsHighlightTheCurrentChapterInTheLookOfTheHomeInUse) {
+  Chapter(3, "SpuzzleChapter_1", 1);
+  Chapter(3, "SpuzzleChapter_2", 2);
+  GameFramework::UIAssets::Install(std::make_unique<metatest::OneAtlasLoader>(
+      "OnlineLevelModel", std::initializer_list<const char*>{"qyx_xstz_qe1", "qyx_xstz_qe3"}));
+  for (const auto& [alt, look] : {std::pair{false, "qyx_xstz_qe1"}, std::pair{true, "qyx_xstz_qe3"}}) {
+    SCOPED_TRACE(alt);
+    Tolvane::HomeServices().Install(std::make_unique<AltHome>(alt));
+    auto s = OpenScreen(4);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->flags.size(), 2u);
+    for (size_t k = 0; k < s->flags.size(); ++k) {
+      auto* on = &s->flags[k].Get()->transform().GetChild(0)->gameObject();
+      auto* img = on->GetComponent<engine::Image>();
+      ASSERT_NE(img->sprite(), nullptr);
+      EXPECT_EQ(img->sprite()->Name(), look);
+      EXPECT_EQ(on->activeSelf(), k == 0) << "only the current chapter's flag is lit";
+    }
+    s->CloseSelf();
+    Frames(2);
+  }
 }
 
 TEST_F(PuzzleScreen, ASwipeToAnotherPageShowsItsChapterAndOneChapterDoesNotSwipe) {
@@ -259,6 +293,8 @@ TEST_F(PuzzleScreen, ACollectedPictureOpensLargeWithItsDay) {
   c->getTimeDateTime = GameFramework::LocalDateTime::FromCivil(2026, 5, 4);
   auto s = OpenScreen(4);
   ASSERT_NE(s, nullptr);
+  const std::string name = Tolvane::LangSource::Get("SpuzzleChapter_1");
+  EXPECT_EQ(TextOf(*s, "texPuzzleName"), "\u2014" + name) << "the page title: a dash before the name";
   s->StartLoadRewards();
   Frames(4);
   ASSERT_EQ(s->rewardCells.size(), 2u);
@@ -274,6 +310,7 @@ TEST_F(PuzzleScreen, ACollectedPictureOpensLargeWithItsDay) {
   auto show = ui->GetUI<Tolvane::UI::MainMenu::SpuzzleShowUI>();
   ASSERT_NE(show, nullptr);
   EXPECT_NE(TextOf(*show, "texGetTiem").find("2026.05.04"), std::string::npos) << TextOf(*show, "texGetTiem");
+  EXPECT_EQ(TextOf(*show, "texSpuzzleName"), "\u2014 " + name + " \u2014") << "the large picture's title is framed";
   EXPECT_EQ(show->Get<engine::RawImage>("imgTolvane")->texture(), picture.get());
   TapOutlet(*show, "btnBack");
   Frames(3);
