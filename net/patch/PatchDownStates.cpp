@@ -227,6 +227,7 @@ void F_DownPatchRes::OnDownloadStart(const DownloadStartEventArgs& args) {
 }
 
 void F_DownPatchRes::OnDownloadSuccess(const DownloadSuccessEventArgs& args) {
+  CLog::Log(LogTAG::Patch, "PatchSystem:DownPatch下载成功事件" + std::to_string(args.SerialId));
   auto it = elementsBySerial.find(args.SerialId);
   if (it == elementsBySerial.end()) return;
   const int serialId = args.SerialId;
@@ -249,12 +250,17 @@ void F_DownPatchRes::OnDownloadSuccess(const DownloadSuccessEventArgs& args) {
 }
 
 void F_DownPatchRes::VerifyAndCache(int serialId, const PatchElement& e, const std::optional<std::string>& md5) {
-  if (!DigestMatches(e, md5)) {
+  PatchElement listed;
+  const auto& list = Owner().TempCorePatchManifest;
+  const bool inList = list && list->TryGetValue(e.EName, listed);
+  if (!inList) CLog::Warning("PatchSystem:Not found check content file in Temp Core patch manifest : " + e.EName);
+  if (!inList || !DigestMatches(e, md5)) {
     // A file that is not what the list says is not kept; it counts as a failed download.
     CLog::Warning("PatchSystem:[" + e.EName + "]文件校验失败");
     std::error_code ec;
     std::filesystem::remove(PatchDefine::PrePatchAseetsPath() + e.ObfuscatorName, ec);
-    return Failed(serialId, e, {});
+    CLog::Log(LogTAG::Patch, "PatchSystem:DownPatch下载失败事件" + std::to_string(serialId));
+    return Failed(e);
   }
   CacheToTemp(e);
   downPatchInfo->DownCount += 1;
@@ -265,20 +271,25 @@ void F_DownPatchRes::VerifyAndCache(int serialId, const PatchElement& e, const s
 }
 
 void F_DownPatchRes::CacheToTemp(const PatchElement& e) {
+  if (!Owner().TempPatchCache) {
+    CLog::Warning("PatchSystem:Not found cache content file in Temp Core patch manifest : " + e.EName);
+    return;
+  }
   CLog::Log(LogTAG::Patch, "PatchSystem:Cache download file : " + e.EName + " : " + std::to_string(e.Version));
   Owner().TempPatchCache->CacheDownloadPatchFile(e);
 }
 
 void F_DownPatchRes::OnDownloadFailure(const DownloadFailureEventArgs& args) {
+  CLog::Log(LogTAG::Patch,
+            "PatchSystem:DownPatch下载失败事件" + std::to_string(args.SerialId) + args.ErrorMessage + args.DownloadUri);
   auto it = elementsBySerial.find(args.SerialId);
   if (it == elementsBySerial.end()) return;
   PatchElement e = it->second;
   elementsBySerial.erase(it);
-  Failed(args.SerialId, e, args.ErrorMessage + args.DownloadUri);
+  Failed(e);
 }
 
-void F_DownPatchRes::Failed(int serialId, const PatchElement& e, const std::string& error) {
-  CLog::Log(LogTAG::Patch, "PatchSystem:DownPatch下载失败事件" + std::to_string(serialId) + error);
+void F_DownPatchRes::Failed(const PatchElement& e) {
   failedElements.push_back(e);
   // The report goes after the check, which may already have left the state.
   const std::string name = e.EName;

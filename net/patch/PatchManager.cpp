@@ -232,6 +232,8 @@ BundleAssetInfo PatchManager::AppCopy(const std::string& name, const PatchElemen
 BundleAssetInfo PatchManager::GetAssetBundleInfo(const std::string& bundleName) {
   const std::string name = bundleName == AppSetting::MineGameName() ? bundleName : Lower(bundleName);
   CLog::Log(LogTAG::Patch, "GetAssetBundleInfo" + name);
+  if (!CorePatchManifest) CLog::LogByColor(engine::Color::red(), "m_PersistentPatchManifest==null");
+  if (!CommonMainfest) CLog::LogByColor(engine::Color::red(), "m_PicturePatchManifest==null");
   if (!AppPatchManifest) {
     CLog::Error("PatchSystem:APP本地资源清单为null");
     return BundleAssetInfo(name, "");

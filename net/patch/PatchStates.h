@@ -88,7 +88,8 @@ class F_DownPatchRes final : public FsmBase {
   // A download's end once its digest was checked (the digest is taken on a worker thread).
   void VerifyAndCache(int serialId, const PatchElement& e, const std::optional<std::string>& md5);
   void CacheToTemp(const PatchElement& e);
-  void Failed(int serialId, const PatchElement& e, const std::string& error);
+  // A file to try again in the next round.
+  void Failed(const PatchElement& e);
   void CheckDownloadsFinished();
   void FinishDownload(bool saveList);
   void Unsubscribe(bool dropOpenDownloads);
