@@ -30,6 +30,7 @@ struct GuiStyle {
 struct GuiOptions {
   float width = 0, height = 0;
   const GuiStyle* style = nullptr;
+  std::string tooltip;  // a button's or toggle's, shown while the pointer rests on it
 };
 
 class IDebugGui {

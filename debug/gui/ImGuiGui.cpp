@@ -126,6 +126,10 @@ void ImGuiGui::FlexibleSpace() {
   row.flexAt = x;
 }
 
+void ImGuiGui::Tooltip(const GuiOptions& o) {
+  if (!o.tooltip.empty() && ImGui::IsItemHovered()) ImGui::SetTooltip("%s", o.tooltip.c_str());
+}
+
 bool ImGuiGui::Button(const std::string& text, const GuiOptions& o) {
   Next();
   const PlainText p = StripRichText(text);
@@ -133,6 +137,7 @@ bool ImGuiGui::Button(const std::string& text, const GuiOptions& o) {
   if (p.rgba) ImGui::PushStyleColor(ImGuiCol_Text, Colour(*p.rgba));
   const bool pressed = ImGui::Button(Id(text).c_str(), {o.width * scale_, o.height * scale_});
   if (p.rgba) ImGui::PopStyleColor();
+  Tooltip(o);
   return pressed;
 }
 
@@ -168,6 +173,7 @@ bool ImGuiGui::Toggle(bool on, const std::string& text, const GuiOptions& o) {
     if (on) ImGui::PopStyleColor();
   }
   if (p.rgba) ImGui::PopStyleColor();
+  Tooltip(o);
   return pressed ? !on : on;
 }
 

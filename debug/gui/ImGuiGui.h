@@ -47,6 +47,7 @@ class ImGuiGui final : public IDebugGui {
 
  private:
   void Next();  // keeps a horizontal group on one line
+  void Tooltip(const GuiOptions& o);  // the last control's, while hovered
   std::string Id(const std::string& visible);
   struct Layout {
     bool horizontal = false;

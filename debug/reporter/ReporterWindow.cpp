@@ -397,43 +397,46 @@ void ReporterWindow::DrawToolbar() {
   toolbarScrollPosition = gui.BeginScrollView(toolbarScrollPosition, o);
   gui.BeginHorizontal();
   // Square where the buttons are icons; words need their own width.
-  GuiOptions b;
-  b.height = button;
-  if (gui.Button("Clear", b)) ClearAllLogs();
-  if (gui.Toggle(collapse, "Collapse", b) != collapse) {
+  auto tip = [button](const char* tooltip) {
+    GuiOptions o;
+    o.height = button;
+    o.tooltip = tooltip;
+    return o;
+  };
+  if (gui.Button("Clear", tip("Clear logs"))) ClearAllLogs();
+  if (gui.Toggle(collapse, "Collapse", tip("Collapse logs")) != collapse) {
     collapse = !collapse;
     RebuildVisibleLogs();
   }
-  if (showClearOnNewSceneLoadedButton) clearOnNewSceneLoaded = gui.Toggle(clearOnNewSceneLoaded, "Clear On New Scene", b);
-  if (showTimeButton) showTime = gui.Toggle(showTime, "Time", b);
+  if (showClearOnNewSceneLoadedButton)
+    clearOnNewSceneLoaded = gui.Toggle(clearOnNewSceneLoaded, "Clear On New Scene", tip("Clear logs on new scene loaded"));
+  if (showTimeButton) showTime = gui.Toggle(showTime, "Time", tip("Show Hide Time"));
   if (showSceneButton) {
     gui.Label(Fixed(engine::Time::RealtimeSinceStartup(), 1));
-    showScene = gui.Toggle(showScene, "Scene", b);
+    showScene = gui.Toggle(showScene, "Scene", tip("Show Hide Scene"));
     gui.Label(currentScene);
   }
   if (showFpsButton) {
-    showFps = gui.Toggle(showFps, "FPS", b);
+    showFps = gui.Toggle(showFps, "FPS", tip("Show Hide fps"));
     gui.Label(fpsText);
   }
   const int logC = collapse ? numOfCollapsedLogs : numOfLogs;
   const int warnC = collapse ? numOfCollapsedLogsWarning : numOfLogsWarning;
   const int errC = collapse ? numOfCollapsedLogsError : numOfLogsError;
-  GuiOptions count;
-  count.height = button;
-  if (gui.Toggle(showLog, "Log " + std::to_string(logC), count) != showLog) {
+  if (gui.Toggle(showLog, "Log " + std::to_string(logC), tip("show or hide logs")) != showLog) {
     showLog = !showLog;
     RebuildVisibleLogs();
   }
-  if (gui.Toggle(showWarning, "Warning " + std::to_string(warnC), count) != showWarning) {
+  if (gui.Toggle(showWarning, "Warning " + std::to_string(warnC), tip("show or hide warnings")) != showWarning) {
     showWarning = !showWarning;
     RebuildVisibleLogs();
   }
-  if (gui.Toggle(showError, "Error " + std::to_string(errC), count) != showError) {
+  if (gui.Toggle(showError, "Error " + std::to_string(errC), tip("show or hide errors")) != showError) {
     showError = !showError;
     RebuildVisibleLogs();
   }
-  if (showCopyButton && gui.Button("Copy", b)) gui.SetClipboard(CopyText());
-  if (showSaveButton && gui.Button("Save", b)) SaveLogsToFile();
+  if (showCopyButton && gui.Button("Copy", tip("Copy log to clipboard"))) gui.SetClipboard(CopyText());
+  if (showSaveButton && gui.Button("Save", tip("Save logs to device"))) SaveLogsToFile();
   gui.EndHorizontal();
   gui.EndScrollView();
 }

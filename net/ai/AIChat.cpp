@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Debug.h"
+#include "net/ai/AIRecords.h"
 
 namespace GameFramework::AI {
 
@@ -14,8 +15,8 @@ void AIChat::Ask(const std::string& question, std::function<void(const std::stri
     if (callBack) callBack("<color=#FF0500>[AI:]错误[no chat service]</color>");
     return;
   }
-  const nlohmann::json body = {{"messages", nlohmann::json::array({{{"role", "user"}, {"content", question}}})}};
-  auto request = engine::WebRequest::Post(url, body.dump(), "application/json");
+  const AIPostData body{{MessagesData{"user", question}}};
+  auto request = engine::WebRequest::Post(url, nlohmann::json(body).dump(), "application/json");
   request->SetTimeout(config_->Timeout);
   // The key travels only encrypted; a plain address (the loopback server) gets none.
   if (url.rfind("https://", 0) == 0) {

@@ -5,15 +5,15 @@
 
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Debug.h"
+#include "net/ai/AIRecords.h"
 
 namespace GameFramework::AI {
 
 std::string FirstChoiceContent(const std::string& reply) {
   if (engine::JsonDepth::TooDeep(reply)) throw std::runtime_error("reply nested too deep");
-  const auto j = nlohmann::json::parse(reply);
-  const auto& choices = j.at("choices");
-  if (!choices.is_array() || choices.empty()) throw std::out_of_range("choices is empty");
-  return choices.at(0).at("message").at("content").get<std::string>();
+  const auto data = nlohmann::json::parse(reply).get<AIRespondData>();
+  if (data.choices.empty()) throw std::out_of_range("choices is empty");
+  return data.choices.front().message.content;
 }
 
 int AIChatRequest::Check() {

@@ -9,7 +9,8 @@
 // adopt what an earlier download verified, hand over) and the download
 // (version file, core list, core files in up to three rounds, common list).
 // V1 runs the download in the background for a later start; V2 downloads
-// first and covers at once. Everything runs on the main thread, but for the
+// first and covers at once. Each flow is a machine of the framework's state
+// machines (PatchStates.h). Everything runs on the main thread, but for the
 // downloaded files' digests, which a worker thread takes.
 
 #include <functional>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/IFsm.h"
 #include "net/patch/PatchCache.h"
 #include "net/patch/PatchTypes.h"
 #include "resources/IBundleServices.h"
@@ -49,8 +51,8 @@ class PatchManager : public GameFramework::IBundleServices, public std::enable_s
 
   void CoverPatch();
   void StartBackDownPatch();
-  bool CoverRunning() const { return coverState_ != 0; }
-  bool DownRunning() const { return downState_ != 0; }
+  bool CoverRunning() const;
+  bool DownRunning() const;
 
   // The end of the module's work: 1 a patch list is in force, 0 nothing adopted.
   std::function<void(int code)> PatchUpdateOverEventHandler;
@@ -89,68 +91,27 @@ class PatchManager : public GameFramework::IBundleServices, public std::enable_s
 
   void ClearTmpData();
 
- private:
-  PatchManager(PatchProcess process);
-
-  // The states: each does its work on entry (or in the callbacks it issued).
-  enum State {
-    Idle = 0,
-    F_ReadLocalPatchInfo,
-    F_CoverPatchInfo,
-    F_EnterGame,
-    F_RemoteVersion,
-    F_GetRemoteCorePatch,
-    F_DownPatchRes,
-    F_GetRemoteCommonPatch,
-    F_DownPatchOver,
-  };
-  static const char* StateName(State s);
-  static bool HasPatchFolder();
-  void ChangeCover(State s);
-  void ChangeDown(State s);
-  void Enter(State s);
-
-  void ReadLocalPatchInfo();
-  void ReadLocalFiles();
-  void OnLocalReadFailed(ErrorCode code);
-  void CoverPatchInfo();
-  // The patched copies in force are checked as the shipped bundles are.
-  void CheckPatchedCopies();
-  bool CoverCorePatch();
-  bool CoverCommonPatch();
-  void RemoveUnusedCacheFiles();
-  void EnterGame();
-  void RequestRemoteVersion();
-  void GetRemoteCorePatch();
-  void DownPatchRes();
-  void StartDownloads(std::vector<PatchElement> list);
-  void OnDownloadDone(int serialId, bool ok, const std::string& error);
-  // A download's end once its digest was checked (on a worker thread).
-  void OnFileChecked(int serialId, const PatchElement& e, bool ok, const std::string& error);
-  void CheckDownloadsFinished();
-  void FinishDownload(bool saveList);
-  void GetRemoteCommonPatch();
-  void FinishPatch(ErrorCode code);
+ // Called by the last state of each flow.
   void DownOver();
   void ExecuteUpdateOver(int code);
 
-  // GET of a URL (or a local path) with one callback: ok, bytes as text, error.
-  void Fetch(const std::string& url, std::function<void(bool ok, const std::string& body, const std::string& error)> done);
+ private:
+  friend class F_DownPatchRes;
+  explicit PatchManager(PatchProcess process);
+  // Builds the two machines (the states of each depend on the process).
+  void InitPatchFsm();
+  static bool HasPatchFolder();
+  // The machine of this manager by its name; null once it was destroyed.
+  GameFramework::IFsm<PatchManager>* Machine(const std::string& name) const;
+  void DestroyMachine(std::string& name);
   GameFramework::BundleAssetInfo AppCopy(const std::string& name, const PatchElement& a) const;
   std::optional<std::string> AnswerSeed() const;
-  bool CheckFileMD5(const PatchElement& e) const;
 
   PatchProcess process_;
-  int coverState_ = Idle, downState_ = Idle;
-  bool coverUsed_ = false, downUsed_ = false;
-  bool destroyed_ = false;
-  std::map<int, PatchElement> elementsBySerial_;
-  std::vector<PatchElement> failedElements_;
-  int verifying_ = 0;  // downloads whose digest is being taken
+  // The machines' names: the fixed ones, but for a manager made while another
+  // one's machines still stand (they would clash); empty once destroyed.
+  std::string coverPatchFsm, downPatchFsm;
   int downloadRounds_ = 0;
-  int successHandler_ = 0;
-  struct Subscription;
-  std::unique_ptr<Subscription> subscription_;
 };
 
 }  // namespace CommonGameModule::Patch

@@ -29,6 +29,7 @@
 #include "sdk/core/host/WXSdkManager.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "tests/support/ProcessReset.h"
+#include "tests/support/SaveFolders.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ class GameLaunch : public ::testing::Test {
     const char* tmp = std::getenv("TOLVANE_TEST_TMP");
     const fs::path dir = fs::path(tmp ? tmp : "/tmp/tolvane-app-test") /
                          ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
+    testsupport::RemoveSaveFolder(dir);
     engine::EngineSettings s;
     s.headless = true;
     s.application.persistentDataPath = (dir / "data").string();
@@ -131,6 +132,19 @@ TEST_F(GameLaunch, EveryRecordTheGameKeepsIsNamedWhenItIsInstalled) {
     EXPECT_NE(std::find(named.begin(), named.end(), manager->DataKey()), named.end())
         << manager->DataKey() << " is not named when the game is installed";
   EXPECT_EQ(GameFramework::DataManagerPool::TypeNames(Tolvane::GameIdentity::Name), named);
+}
+
+// --player checks a record field by field against its fresh record: each
+// record the game keeps shows one, whatever feature switch its saves wait for.
+TEST_F(GameLaunch, EveryRecordTheGameKeepsHasAFreshRecordWithFields) {
+  tolvane_app::LaunchGame(tolvane_app::PlatformContentRoot(content_, false), false);
+  std::vector<std::string> bare;
+  for (const auto& key : GameFramework::DataManagerPool::TypeNames(Tolvane::GameIdentity::Name)) {
+    const auto fresh = nlohmann::json::parse(
+        GameFramework::DataManagerPool::FreshRecord(Tolvane::GameIdentity::Name, key), nullptr, false);
+    if (!fresh.is_object() || fresh.empty()) bare.push_back(key);
+  }
+  EXPECT_TRUE(bare.empty()) << "checked by key only: " << Join(bare);
 }
 
 // The ad control asks the scene's tuning tool about the event system.

@@ -13,6 +13,7 @@
 #include "game/level/LevelControl.h"
 #include "game/meta/activities/race/RaceScreens.h"
 #include "game/meta/activities/windows/ActivityLevelFactory.h"
+#include "tests/e2e/ChildProbe.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/Playthrough.h"
 #include "ui/core/UIModule.h"
@@ -105,16 +106,12 @@ TEST(ChampionshipRoad, AContestFromItsOfferToItsPaidResultAndTheNextOfferOnTheHo
   o.dataDir = (dir / "data").string();
   o.levels = 7;
   o.errorFile = (dir / "errors.txt").string();
-  auto probe = std::make_shared<Probe>();
-  const fs::path probeFile = dir / "probe.txt";
-  o.onFrame = [probe, probeFile](int frame) {
-    probe->Look();
-    if (frame % 10 == 0) probe->Write(probeFile);
-  };
+  const e2e::ChildProbe<Probe> probe(dir / "probe.txt");
+  o.onFrame = probe.OnFrame();
   e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
   E2E_ASSERT_PLAYED_TO_THE_END(play);
 
-  const Probe seen = Probe::Read(probeFile);
+  const Probe seen = probe.Read();
   EXPECT_TRUE(seen.started) << "the player accepted the offered contest";
   EXPECT_GT(seen.score, 0) << "levels passed while it ran scored";
   EXPECT_EQ(seen.results, 1) << "one result screen";

@@ -21,7 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLevels = 3;
+constexpr int kLevels = 14;
 
 class CleanLog : public ::testing::TestWithParam<int> {};
 

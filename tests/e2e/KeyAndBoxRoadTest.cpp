@@ -16,6 +16,7 @@
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/meta/activities/windows/ActivityLevelFactory.h"
 #include "game/meta/activities/windows/TreasureScreens.h"
+#include "tests/e2e/ChildProbe.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/Playthrough.h"
 #include "ui/core/UIModule.h"
@@ -102,17 +103,14 @@ TEST(KeyAndBoxRoad, AKeyLevelEarnsItsKeyAtTheSettleAndTheHomeEntryOpensTheBoxes)
   o.dataDir = (dir / "data").string();
   o.levels = 4;
   o.errorFile = (dir / "errors.txt").string();
-  auto probe = std::make_shared<Probe>();
-  probe->shotDir = dir.string();
-  const fs::path probeFile = dir / "probe.txt";
-  o.onFrame = [probe, probeFile](int frame) {
-    probe->Look();
-    if (frame % 10 == 0) probe->Write(probeFile);
-  };
+  Probe start;
+  start.shotDir = dir.string();
+  const e2e::ChildProbe<Probe> probe(dir / "probe.txt", start);
+  o.onFrame = probe.OnFrame();
   e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
   E2E_ASSERT_PLAYED_TO_THE_END(play);
 
-  const Probe seen = Probe::Read(probeFile);
+  const Probe seen = probe.Read();
   EXPECT_TRUE(seen.started) << "the cycle was offered on the home and accepted";
   EXPECT_GE(seen.keysAtSettle, 1) << "the settle of a level passed during the cycle counts its key";
   EXPECT_TRUE(seen.boxesShown) << "the home's box entry opens the boxes";

@@ -21,6 +21,7 @@
 
 #include "game/meta/activities/race/RaceScreens.h"
 #include "platform/ReportLog.h"
+#include "tests/e2e/ChildProbe.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/SavedRecords.h"
 #include "tests/e2e/driver/PlaySummary.h"
@@ -47,6 +48,12 @@ struct RaceProbe {
     if (result && !wasResult) ++results;
     wasResult = result;
     if (suc) paid = std::max(paid, suc->paid);
+  }
+  void Write(const fs::path& file) const { std::ofstream(file) << results << " " << paid << "\n"; }
+  static RaceProbe Read(const fs::path& file) {
+    RaceProbe p;
+    std::ifstream(file) >> p.results >> p.paid;
+    return p;
   }
 };
 
@@ -101,12 +108,8 @@ TEST(LongPlaythrough, SixtyLevelsWithTheModesOnTheWayLeaveConsistentRecordsAndAS
 #endif
   const fs::path dir = e2e::FreshDir("long-playthrough");
   e2e::PlayOptions o = LongRun(dir);
-  auto race = std::make_shared<RaceProbe>();
-  const fs::path raceFile = dir / "race.txt";
-  o.onFrame = [race, raceFile](int frame) {
-    race->Look();
-    if (frame % 10 == 0) std::ofstream(raceFile) << race->results << " " << race->paid << "\n";
-  };
+  const e2e::ChildProbe<RaceProbe> race(dir / "race.txt");
+  o.onFrame = race.OnFrame();
   e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
   E2E_ASSERT_PLAYED_TO_THE_END(play);
   const auto& r = play.result;
@@ -150,8 +153,8 @@ TEST(LongPlaythrough, SixtyLevelsWithTheModesOnTheWayLeaveConsistentRecordsAndAS
   EXPECT_TRUE(std::regex_search(trophy, day, std::regex("\"alreadyComDataInfos\":\\[\"[0-9/]+\"\\]")))
       << "one calendar day done: " << trophy;
   EXPECT_EQ(reported("item_get", "TrophyChallenge"), 1) << "the calendar day's coins paid once";
-  int raceResults = 0, racePaid = -1;
-  std::ifstream(raceFile) >> raceResults >> racePaid;
+  const RaceProbe raced = race.Read();
+  const int raceResults = raced.results, racePaid = raced.paid;
   EXPECT_GE(raceResults, 1) << "a race was run to its result";
   EXPECT_GT(racePaid, 0) << "a podium place is paid";
   EXPECT_EQ(reported("activity_reward", "RaceActivity"), raceResults) << "each race's result pays once";

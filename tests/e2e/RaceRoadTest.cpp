@@ -12,6 +12,7 @@
 #include "game/meta/activities/race/RaceScreens.h"
 #include "game/meta/activities/windows/ActivityLevelFactory.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "tests/e2e/ChildProbe.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/Playthrough.h"
 #include "ui/core/UIModule.h"
@@ -115,17 +116,14 @@ TEST(RaceRoad, ARaceStartedFromTheHomeIsPlayedThroughAndPaysByPlaceOnce) {
   o.levels = 6;
   o.flow = 2001;  // a flow with the race in place of the championship
   o.errorFile = (dir / "errors.txt").string();
-  auto probe = std::make_shared<Probe>();
-  probe->shotDir = dir.string();
-  const fs::path probeFile = dir / "probe.txt";
-  o.onFrame = [probe, probeFile](int frame) {
-    probe->Look();
-    if (frame % 10 == 0) probe->Write(probeFile);
-  };
+  Probe start;
+  start.shotDir = dir.string();
+  const e2e::ChildProbe<Probe> probe(dir / "probe.txt", start);
+  o.onFrame = probe.OnFrame();
   e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
   E2E_ASSERT_PLAYED_TO_THE_END(play);
 
-  const Probe seen = Probe::Read(probeFile);
+  const Probe seen = probe.Read();
   EXPECT_TRUE(seen.offered) << "the home offered the race at its window";
   EXPECT_TRUE(seen.started) << "the player started it";
   EXPECT_EQ(seen.bestPro, 3) << "three window levels passed";

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "game/level/LevelControl.h"
 #include "game/meta/skins/NewSkinUIControl.h"
+#include "tests/e2e/ChildProbe.h"
 #include "tests/e2e/PlayDirs.h"
 
 namespace {
@@ -75,16 +76,12 @@ TEST(SkinRoad, ATubeSkinBoughtWithCoinsIsWornByTheNextLevelsBoard) {
   o.dataDir = (dir / "data").string();
   o.levels = 2;
   o.errorFile = (dir / "errors.txt").string();
-  auto probe = std::make_shared<Probe>();
-  const fs::path probeFile = dir / "probe.txt";
-  o.onFrame = [probe, probeFile](int frame) {
-    probe->Look();
-    if (frame % 10 == 0) probe->Write(probeFile);
-  };
+  const e2e::ChildProbe<Probe> probe(dir / "probe.txt");
+  o.onFrame = probe.OnFrame();
   e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
   E2E_ASSERT_PLAYED_TO_THE_END(play);
 
-  const Probe seen = Probe::Read(probeFile);
+  const Probe seen = probe.Read();
   ASSERT_TRUE(seen.bought) << "the buy went through after level 1";
   EXPECT_GT(seen.coinsLeft, 0) << "the buy was paid for";
   EXPECT_NE(seen.boughtId, 101) << "a skin other than the default one is in use";

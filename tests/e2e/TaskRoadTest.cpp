@@ -19,6 +19,7 @@
 #include "game/meta/rewards/GetTaskRewardUI.h"
 #include "engine/ui/Text.h"
 #include "game/meta/rewards/TaskControl.h"
+#include "tests/e2e/ChildProbe.h"
 #include "tests/e2e/PlayDirs.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
@@ -100,16 +101,12 @@ TEST(TaskRoad, TheHubBadgeLeadsToTheWaitingTasksWhoseClaimsByTapsPayWithOnePopUp
   o.levels = 5;
   o.errorFile = (dir / "errors.txt").string();
   o.visits = {{3, "btnRank", "tasks"}};
-  auto probe = std::make_shared<Probe>();
-  const fs::path probeFile = dir / "probe.txt";
-  o.onFrame = [probe, probeFile](int frame) {
-    probe->Look();
-    if (frame % 10 == 0) probe->Write(probeFile);
-  };
+  const e2e::ChildProbe<Probe> probe(dir / "probe.txt");
+  o.onFrame = probe.OnFrame();
   e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
   E2E_ASSERT_PLAYED_TO_THE_END(play);
 
-  const Probe seen = Probe::Read(probeFile);
+  const Probe seen = probe.Read();
   EXPECT_TRUE(seen.badgeSeen) << "the hub's badge shows the waiting task";
   EXPECT_EQ(seen.claimedAtLevel, 4) << "the stage completes once level 3 is won";
   EXPECT_EQ(seen.popUps, (std::vector<std::string>{"3:1", "0:50", "3:1", "0:50"}))

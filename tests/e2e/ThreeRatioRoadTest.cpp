@@ -20,6 +20,7 @@
 #include "game/meta/rewards/ThreeRatioUIControl.h"
 #include "game/screens/level/MainFunUI.h"
 #include "game/screens/level/MainFunUICtrl.h"
+#include "tests/e2e/ChildProbe.h"
 #include "tests/e2e/PlayDirs.h"
 
 namespace {
@@ -70,16 +71,12 @@ TEST(ThreeRatioRoad, TheOfferAtItsLevelPoursThreeTimesFasterAndCountsDownAcrossA
   o.dataDir = (dir / "data").string();
   o.levels = 7;  // the offer comes on entering level 6
   o.errorFile = (dir / "errors.txt").string();
-  auto probe = std::make_shared<Probe>();
-  const fs::path probeFile = dir / "probe.txt";
-  o.onFrame = [probe, probeFile](int frame) {
-    probe->Look();
-    if (frame % 10 == 0) probe->Write(probeFile);
-  };
+  const e2e::ChildProbe<Probe> probe(dir / "probe.txt");
+  o.onFrame = probe.OnFrame();
   e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
   E2E_ASSERT_PLAYED_TO_THE_END(play);
 
-  const Probe seen = Probe::Read(probeFile);
+  const Probe seen = probe.Read();
   EXPECT_GT(seen.runFrames, 60) << "a timed run was on while levels 6 and 7 were played";
   EXPECT_EQ(seen.fastFrames, seen.runFrames) << "the board pours three times faster through the run";
   EXPECT_LT(seen.lowestCount, 180) << "the count-down went down";

@@ -16,6 +16,7 @@
 #include "game/level/LevelControl.h"
 #include "game/meta/activities/windows/ActivityLevelFactory.h"
 #include "game/meta/activities/windows/TreasureScreens.h"
+#include "tests/e2e/ChildProbe.h"
 #include "tests/e2e/PlayDirs.h"
 #include "tests/e2e/driver/Playthrough.h"
 #include "ui/core/UIModule.h"
@@ -86,16 +87,12 @@ TEST(TreasureRoad, TheTimedBoxIsAnnouncedCountedDownFoundAndOpened) {
   o.levels = 5;
   o.flow = 1005;  // the flow with the timed treasure in place of the key and box
   o.errorFile = (dir / "errors.txt").string();
-  auto probe = std::make_shared<Probe>();
-  const fs::path probeFile = dir / "probe.txt";
-  o.onFrame = [probe, probeFile](int frame) {
-    probe->Look();
-    if (frame % 10 == 0) probe->Write(probeFile);
-  };
+  const e2e::ChildProbe<Probe> probe(dir / "probe.txt");
+  o.onFrame = probe.OnFrame();
   e2e::ChildPlay play = e2e::PlayInChild(o, dir.string());
   E2E_ASSERT_PLAYED_TO_THE_END(play);
 
-  const Probe seen = Probe::Read(probeFile);
+  const Probe seen = probe.Read();
   EXPECT_TRUE(seen.announced) << "the home announced the box at its level";
   EXPECT_TRUE(seen.counted) << "the accepted box counted down";
   EXPECT_GE(seen.homeTimes, 1) << "the home showed the box's countdown";

@@ -26,6 +26,7 @@
 #include "sdk/services/SdkServicesInstall.h"
 #include "tests/support/ServerProcess.h"
 #include "framework/services/TestResets.h"
+#include "tests/support/SaveFolders.h"
 
 namespace nettest {
 
@@ -51,7 +52,7 @@ class AccountFixture : public ::testing::Test {
     const auto test = ::testing::UnitTest::GetInstance()->current_test_info();
     dir = std::filesystem::path(base ? base : "/tmp/tolvane-net") / "accounts" /
           (std::string(test->test_suite_name()) + "." + test->name()) / name;
-    if (!started_.count(dir.string())) std::filesystem::remove_all(dir);
+    if (!started_.count(dir.string())) testsupport::RemoveSaveFolder(dir);
     started_.insert(dir.string());
     std::filesystem::create_directories(dir / "streaming");
     engine::EngineSettings settings;
@@ -142,7 +143,7 @@ class ServerAccountFixture : public AccountFixture {
   static void SetUpTestSuite() {
     const char* tmp = std::getenv("TOLVANE_TEST_TMP");
     const std::filesystem::path root = std::filesystem::path(tmp ? tmp : "/tmp/tolvane-net") / "account-server";
-    std::filesystem::remove_all(root);
+    testsupport::RemoveSaveFolder(root);
     std::filesystem::create_directories(root / "content");
     Options() = {(root / "content").string(), (root / "game.db").string(), {}};
     server_ = std::make_unique<testsupport::ServerProcess>(testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),

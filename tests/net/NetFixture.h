@@ -19,6 +19,7 @@
 #include "engine/net/WebRequestManager.h"
 #include "tests/support/ProcessReset.h"
 #include "tests/support/ServerProcess.h"
+#include "tests/support/SaveFolders.h"
 
 namespace nettest {
 
@@ -33,7 +34,7 @@ class NetFixture : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     const fs::path root = Scratch() / "server";
-    fs::remove_all(root);
+    testsupport::RemoveSaveFolder(root);
     fs::create_directories(root / "content");
     Content() = root / "content";
     server_ = std::make_unique<testsupport::ServerProcess>(

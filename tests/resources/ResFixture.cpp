@@ -26,6 +26,7 @@
 #include "resources/ResourcesRegistration.h"
 #include "resources/StreamingBundleServices.h"
 #include "resources/VersionMondule.h"
+#include "tests/support/SaveFolders.h"
 
 namespace restest {
 
@@ -63,7 +64,7 @@ void ResFixture::SetUp() {
   const char* base = std::getenv("TOLVANE_TEST_TMP");
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
   root = fs::path(base ? base : "/tmp/tolvane-resources-test") / (std::string(info->test_suite_name()) + "." + info->name());
-  fs::remove_all(root);
+  testsupport::RemoveSaveFolder(root);
   streaming = root / "sa";
   fs::create_directories(streaming);
   engine::ApplicationSettings app;

@@ -27,6 +27,7 @@
 #include "resources/VersionMondule.h"
 #include "tests/resources/ResFixture.h"
 #include "tools/packer/BundlePacker.h"
+#include "tests/support/SaveFolders.h"
 
 using namespace GameFramework;
 namespace fs = std::filesystem;
@@ -40,7 +41,7 @@ class StartupRoadTest : public restest::ResFixture {
   packer::PackResult PackShipped(bool release) {
     const fs::path src = fs::path(TOLVANE_SOURCE_DIR) / "content";
     const fs::path dst = root / "content";
-    fs::remove_all(dst);
+    testsupport::RemoveSaveFolder(dst);
     for (const char* part : {"StreamingAssets-source", "Tolvane/data/config", "platform"}) {
       fs::create_directories(dst / part);
       fs::copy(src / part, dst / part, fs::copy_options::recursive);
@@ -150,7 +151,7 @@ TEST_F(StartupRoadTest, EveryDamagedOrMissingBundleStopsTheStartNamingItsFile) {
   ASSERT_GE(packed.bundles.size(), 3u);
   // Kept beside the fixture's folder, which each start over empties.
   const fs::path good = root.parent_path() / (root.filename().string() + "-good-streaming");
-  fs::remove_all(good);
+  testsupport::RemoveSaveFolder(good);
   fs::copy(streaming, good, fs::copy_options::recursive);
   enum Damage { Truncated, Flipped, Removed };
   auto GameFolder = [&] { return PackedGameFolder(streaming); };
@@ -158,7 +159,7 @@ TEST_F(StartupRoadTest, EveryDamagedOrMissingBundleStopsTheStartNamingItsFile) {
   for (const auto& bundle : packed.bundles) {
     for (Damage d : {Truncated, Flipped, Removed}) {
       SCOPED_TRACE(bundle.name + (d == Truncated ? " truncated" : d == Flipped ? " flipped" : " removed"));
-      fs::remove_all(streaming);
+      testsupport::RemoveSaveFolder(streaming);
       fs::copy(good, streaming, fs::copy_options::recursive);
       const fs::path file = GameFolder() / bundle.storedName;
       if (d == Removed) {
@@ -283,7 +284,7 @@ TEST_F(StartupRoadTest, AssetPackListIsReadFromThePackFolder) {
 TEST(PackerTest, FaultsNameTheFile) {
   const char* base = std::getenv("TOLVANE_TEST_TMP");
   fs::path root = fs::path(base ? base : "/tmp/tolvane-resources-test") / "packer-faults";
-  fs::remove_all(root);
+  testsupport::RemoveSaveFolder(root);
   fs::create_directories(root / "content/StreamingAssets-source");
   fs::create_directories(root / "content/Tolvane/UI");
   fs::create_directories(root / "content/Tolvane/data/config");
@@ -327,7 +328,7 @@ TEST(PackerTest, TemplatesDependOnNestedTemplatesAndAtlases) {
   engine::ResetForTests();
   const char* base = std::getenv("TOLVANE_TEST_TMP");
   fs::path root = fs::path(base ? base : "/tmp/tolvane-resources-test") / "packer-deps";
-  fs::remove_all(root);
+  testsupport::RemoveSaveFolder(root);
   fs::path c = root / "content";
   fs::create_directories(c / "StreamingAssets-source");
   fs::create_directories(c / "Tolvane/UI/Items");
@@ -378,7 +379,7 @@ TEST(ShippedBundleCheckTest, EachPackedBundleDamagedIsTheOneNamed) {
   // A copy to damage, so the build's content stays whole for the other tests.
   const char* base = std::getenv("TOLVANE_TEST_TMP");
   const fs::path copy = fs::path(base ? base : "/tmp/tolvane-resources-test") / "shipped-bundle-check";
-  fs::remove_all(copy);
+  testsupport::RemoveSaveFolder(copy);
   fs::copy(folder, copy, fs::copy_options::recursive);
   const std::string dir = copy.string() + "/";
   ASSERT_FALSE(ShippedBundleCheck::CheckFiles(list, dir)) << "the packed content as built passes";
@@ -415,7 +416,7 @@ namespace {
 TEST(ShippedBundleCheckTest, ARecordedBundleRewrittenIsStillCaught) {
   const char* base = std::getenv("TOLVANE_TEST_TMP");
   const fs::path dir = fs::path(base ? base : "/tmp/tolvane-resources-test") / "digest-record";
-  fs::remove_all(dir);
+  testsupport::RemoveSaveFolder(dir);
   fs::create_directories(dir);
   std::string list = "1|v1";
   for (int i = 0; i < 3; ++i) {

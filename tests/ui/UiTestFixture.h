@@ -40,6 +40,7 @@
 #include "tests/support/ProcessReset.h"
 #include "tests/support/LangFakes.h"
 #include "tests/support/QuietCoreServices.h"
+#include "tests/support/SaveFolders.h"
 
 namespace uitest {
 
@@ -60,7 +61,7 @@ class UifwTest : public testing::Test {
     const char* tmp = std::getenv("TOLVANE_TEST_TMP");
     std::filesystem::path dir = std::filesystem::path(tmp ? tmp : "/tmp/ui-test") /
                                 testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
+    testsupport::RemoveSaveFolder(dir);
     std::filesystem::create_directories(dir);
     engine::EngineSettings s;
     s.application.persistentDataPath = (dir / "persist").string();

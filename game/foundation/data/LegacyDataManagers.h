@@ -19,7 +19,9 @@ class OldRecordManager : public GameFramework::DataManagerBase {
  public:
   OldRecordManager() { emptyTextIsRecord = true; }
   void OnInit() override { UpdataData(true); }
-  void OnSave() override { SaveLocalData(""); }
+  // Asked for a fresh record, the manager shows the old record's fields (a
+  // player file then brings them field by field); a real save empties the file.
+  void OnSave() override { SaveLocalData(FreshRecordAsked() ? nlohmann::json(Record{}).dump() : ""); }
   void OnRelease() override {}
   void UpdateDataCallBack(const std::string& text) override {
     DataManagerBase::UpdateDataCallBack(text);

@@ -19,7 +19,7 @@ void TitleManager::UpdateDataCallBack(const std::string& text) {
 }
 
 void TitleManager::OnSave() {
-  if (!titleData || !ProcessControl::I()->curProcessData.isOpenPlayerInfo) return;
+  if (!titleData || (!FreshRecordAsked() && !ProcessControl::I()->curProcessData.isOpenPlayerInfo)) return;
   if (dates) dates->SaveDataInfos();
   SaveLocalData(titleData->ToJson());
 }

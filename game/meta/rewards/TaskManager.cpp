@@ -19,7 +19,7 @@ void TaskManager::UpdateDataCallBack(const std::string& text) {
 }
 
 void TaskManager::OnSave() {
-  if (!taskData || !ProcessControl::I()->curProcessData.isOpenArchieve) return;
+  if (!taskData || (!FreshRecordAsked() && !ProcessControl::I()->curProcessData.isOpenArchieve)) return;
   SaveLocalData(taskData->ToJson());
 }
 

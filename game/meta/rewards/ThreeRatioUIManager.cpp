@@ -20,7 +20,7 @@ void ThreeRatioUIManager::UpdateDataCallBack(const std::string& text) {
 
 void ThreeRatioUIManager::OnSave() {
   if (!threeRatioUIData || !canSave) return;
-  if (!ProcessControl::I()->curProcessData.isOpenThreeRatioCtrl) return;
+  if (!FreshRecordAsked() && !ProcessControl::I()->curProcessData.isOpenThreeRatioCtrl) return;
   // A count-down saved while it runs carries the moment of the save: a game
   // that ends without pausing (closed, killed) then has the time away taken
   // off at its next start, as after a pause, instead of a count that never runs.

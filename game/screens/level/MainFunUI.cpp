@@ -303,6 +303,7 @@ void MainFunUI::OnEntryOver() {
   auto& play = LevelPlayServices().Get();
   if (play.curTimeLevelCount() > 0) play.StartTimeLevelCount(0);
   LevelThreeRatioServices()->CheckUnlockThreeRatioModel();
+  RefreshThreeRatioShow();
   // After the triple-speed announcement, so a try-out due on the same start
   // queues behind it instead of opening over it.
   if (firstEntry) ActivityServices()->DragonCheckTryoutStartSkin();
@@ -797,14 +798,19 @@ bool ThreeRatioInPlay() {
 }
 }  // namespace
 
+// The count-down ticks on its own timer and a level starts as the screen
+// opens: either may come before the screen's layout has loaded, which then
+// shows the state itself (LoadLevelShow).
+bool MainFunUI::ThreeRatioShown() const { return ThreeRatioInPlay() && gameObject(); }
+
 void MainFunUI::RefreshThreeRatioShow() {
-  if (!ThreeRatioInPlay()) return;
+  if (!ThreeRatioShown()) return;
   if (auto* entry = Get("objThreeRatio")) entry->SetActive(LevelThreeRatioServices()->isUnlock());
   RefreshThreeRatioTimeShow(false);
 }
 
 void MainFunUI::RefreshThreeRatioTimeShow(bool updateEntry) {
-  if (!ThreeRatioInPlay()) return;
+  if (!ThreeRatioShown()) return;
   const int left = std::max(0, LevelThreeRatioServices()->CurTimeCount());
   if (auto* t = Get<engine::Text>("texThreeRatTimeCount")) {
     char buf[16];
@@ -818,7 +824,7 @@ void MainFunUI::RefreshThreeRatioTimeShow(bool updateEntry) {
 }
 
 void MainFunUI::CheckHideThreeRatio() {
-  if (!ThreeRatioInPlay()) return;
+  if (!ThreeRatioShown()) return;
   auto* entry = Get("objThreeRatio");
   if (!entry || !entry->activeSelf()) return;
   const auto& props = MainFunProps::Instance();

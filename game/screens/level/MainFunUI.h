@@ -69,6 +69,7 @@ class MainFunUI : public GameFramework::BaseUI {
   std::string stateTipText;
 
  private:
+  bool ThreeRatioShown() const;
   void BindButtons();
   void OnTubesLoaded();
   // The entry once the booster row is placed.

@@ -14,6 +14,7 @@
 #include "engine/render/Screen.h"
 #include "framework/text/Utility.h"
 #include "tests/debug/DebugFixture.h"
+#include "tests/support/SaveFolders.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST(InfoText, TwoTouchesAreJoinedAndAnAngleJustBelowZeroWrapsUnder360) {
 
 TEST(MachineInfo, ReadsProcessorMemoryAndBatteryFromTheFolders) {
   const auto root = std::filesystem::temp_directory_path() / "tolvane-machine-info";
-  std::filesystem::remove_all(root);
+  testsupport::RemoveSaveFolder(root);
   std::filesystem::create_directories(root / "proc");
   std::filesystem::create_directories(root / "sys/class/power_supply/AC");
   std::filesystem::create_directories(root / "sys/class/power_supply/BAT0");
@@ -80,7 +81,7 @@ TEST(MachineInfo, ReadsProcessorMemoryAndBatteryFromTheFolders) {
   EXPECT_EQ(m.systemMemorySize, 16000);
   EXPECT_EQ(SystemInformationWindow::GetBatteryLevelText(m.batteryLevel), "85%");
   EXPECT_EQ(m.batteryStatus, "Discharging");
-  std::filesystem::remove_all(root);
+  testsupport::RemoveSaveFolder(root);
   // No battery anywhere: the level is unavailable.
   EXPECT_LT(MachineInfo::Read((root / "none").string() + "/").batteryLevel, 0);
 }

@@ -261,3 +261,28 @@ TEST_F(Viewer, StoredSwitchesFollowTheirTableAndCollapseIsReadButNeverWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each toolbar control names what it does while the pointer rests on it.
+TEST_F(Viewer, EveryToolbarControlCarriesItsTooltip) {
+  viewer.OnEnter();
+  gui.BeginPass();
+  GameFramework::SetGui(&gui);
+  viewer.OnDraw();
+  GameFramework::SetGui(nullptr);
+  std::vector<std::string> tips;
+  for (const auto& c : gui.Calls())
+    if (!c.options.tooltip.empty()) tips.push_back(c.options.tooltip);
+  std::vector<std::string> expected = {"Clear logs", "Collapse logs"};
+  if (viewer.showClearOnNewSceneLoadedButton) expected.push_back("Clear logs on new scene loaded");
+  if (viewer.showTimeButton) expected.push_back("Show Hide Time");
+  if (viewer.showSceneButton) expected.push_back("Show Hide Scene");
+  if (viewer.showFpsButton) expected.push_back("Show Hide fps");
+  for (const char* t : {"show or hide logs", "show or hide warnings", "show or hide errors"}) expected.push_back(t);
+  if (viewer.showCopyButton) expected.push_back("Copy log to clipboard");
+  if (viewer.showSaveButton) expected.push_back("Save logs to device");
+  EXPECT_EQ(tips, expected);
+}
+
+}  // namespace

@@ -36,6 +36,7 @@
 #include "tests/support/QuietCoreServices.h"
 #include "tests/support/SaveNeighbours.h"
 #include "framework/services/TestResets.h"
+#include "tests/support/SaveFolders.h"
 
 namespace foundation_test {
 
@@ -93,7 +94,7 @@ class FoundationTest : public ::testing::Test {
     const char* base = std::getenv("TOLVANE_TEST_TMP");
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root_ = fs::path(base ? base : "/tmp/tolvane-foundation-test") / (std::string(info->test_suite_name()) + "." + info->name());
-    fs::remove_all(root_);
+    testsupport::RemoveSaveFolder(root_);
     fs::create_directories(root_);
     GameFramework::AppSetting::SetEngineDataPath((root_ / "app").string());
     GameFramework::TestResets::Run("GamePath");

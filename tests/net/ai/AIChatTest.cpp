@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "net/ai/AIChat.h"
 #include "net/ai/AIMgr.h"
+#include "net/ai/AIRecords.h"
 #include "tests/net/NetFixture.h"
 
 namespace {
@@ -95,6 +96,31 @@ TEST_F(AIChatTest, ASecondManagerRemovesItselfAndTheFirstStays) {
   Frame();
   EXPECT_EQ(engine::GameObject::Find("AIMgr2"), nullptr);
   EXPECT_EQ(GameFramework::AI::AIMgr::Instance(), first);
+}
+
+}  // namespace
+
+namespace {
+
+// The reply record: a choice must carry its message and content; the rest may be missing.
+TEST(AIRecords, TheFirstChoicesContentIsTakenAndAReplyWithoutOneThrows) {
+  struct Case {
+    const char* reply;
+    const char* content;  // nullptr: throws
+  };
+  for (const Case c : {Case{R"({"choices":[{"message":{"content":"a"}},{"message":{"content":"b"}}]})", "a"},
+                       Case{R"({"id":"x","created":12345678901,"choices":[{"index":0,"message":{"role":"assistant","content":"ok"}}],"usage":{"total_tokens":3}})", "ok"},
+                       Case{R"({"choices":[]})", nullptr}, Case{R"({"choices":[{"index":0}]})", nullptr},
+                       Case{R"({"choices":[{"message":{"role":"assistant"}}]})", nullptr},
+                       Case{R"({"choices":{"message":{"content":"a"}}})", nullptr}, Case{R"({})", nullptr},
+                       Case{R"({"choices":[{"message":{"content":7}}]})", nullptr}}) {
+    if (c.content)
+      EXPECT_EQ(GameFramework::AI::FirstChoiceContent(c.reply), c.content) << c.reply;
+    else
+      EXPECT_ANY_THROW(GameFramework::AI::FirstChoiceContent(c.reply)) << c.reply;
+  }
+  const nlohmann::json body = GameFramework::AI::AIPostData{{{"user", "hi"}}};
+  EXPECT_EQ(body.dump(), R"({"messages":[{"content":"hi","role":"user"}]})");
 }
 
 }  // namespace

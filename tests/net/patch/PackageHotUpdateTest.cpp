@@ -20,6 +20,7 @@
 #include "resources/package/YOResourcesModule.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/QuietCoreServices.h"
+#include "tests/support/SaveFolders.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ class PackageHotUpdateTest : public nettest::NetFixture {
     NetFixture::SetUp();
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     root = nettest::Scratch() / (std::string("hot-") + info->name());
-    fs::remove_all(root);
+    testsupport::RemoveSaveFolder(root);
     engine::ApplicationSettings app;
     app.persistentDataPath = (root / "pd").string();
     app.streamingAssetsPath = (root / "sa").string();

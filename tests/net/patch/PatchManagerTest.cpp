@@ -20,10 +20,14 @@
 #include "framework/settings/AppSetting.h"
 #include "net/patch/PatchDefine.h"
 #include "net/patch/PatchHelper.h"
+#include "framework/FsmManager.h"
+#include "framework/GameFrameEntry.h"
 #include "net/patch/PatchManager.h"
+#include "net/patch/PatchStates.h"
 #include "tests/net/NetFixture.h"
 #include "tests/support/QuietCoreServices.h"
 #include "framework/services/TestResets.h"
+#include "tests/support/SaveFolders.h"
 
 namespace {
 
@@ -71,7 +75,7 @@ class PatchTest : public nettest::NetFixture {
   void SetUp() override {
     NetFixture::SetUp();
     dir = nettest::Scratch() / "patch" / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::remove_all(dir);
+    testsupport::RemoveSaveFolder(dir);
     engine::EngineSettings s;
     s.headless = true;
     s.application.persistentDataPath = (dir / "persist").string();
@@ -211,7 +215,7 @@ TEST_F(PatchTest, ACoverAdoptsANewerFullyVerifiedTempListOnly) {
   };
   for (const Case c : {Case{5, 5, true, 1, 5}, Case{5, 6, true, 1, 6}, Case{5, 6, false, 1, 5}}) {
     FileManager::Instance().Flush();  // the last case's saves land before its folder goes
-    fs::remove_all(dir / "persist");
+    testsupport::RemoveSaveFolder(dir / "persist");
     GameFramework::TestResets::Run("PatchDefine");
     ShipApp({shipped});
     SaveEnciphered(PatchDefine::Path_CoreMainfestFile(), List(c.inForce, {shipped}));
@@ -237,10 +241,47 @@ TEST_F(PatchTest, NoListsInForceHandsOverWithNothingAdopted) {
   EXPECT_EQ(RunToEnd(m, false), 0);
   EXPECT_FALSE(installed);
   // A missing app list ends the same way.
-  fs::remove_all(dir / "streaming");
+  testsupport::RemoveSaveFolder(dir / "streaming");
   auto n = PatchManager::Create("http://cdn", "", PatchProcess::V1);
   EXPECT_EQ(RunToEnd(n, false), 0);
   EXPECT_EQ(n->CoverPatchResult, ErrorCode::HttpError);
+}
+
+// Each flow is a machine of the framework's state-machine manager, built with
+// the states its process runs and destroyed once its last state has run.
+TEST_F(PatchTest, EachFlowIsAFrameworkMachineWithTheStatesOfItsProcess) {
+  using GameFramework::FsmManager;
+  using GameFramework::GameFrameEntry;
+  const char* cover = "PatchSystem：PatchManagerCoverPatch";
+  const char* down = "PatchSystem：PatchManagerPatchFsm";
+  struct Case {
+    PatchProcess process;
+    int coverStates, downStates;
+    bool readInCover;
+  };
+  for (const Case c : {Case{PatchProcess::V1, 3, 5, true}, Case{PatchProcess::V2, 2, 6, false}}) {
+    auto m = PatchManager::Create("http://cdn", "", c.process);
+    auto* machines = GameFrameEntry::GetModule<FsmManager>();
+    auto* coverFsm = machines->GetFsm<PatchManager>(cover);
+    auto* downFsm = machines->GetFsm<PatchManager>(down);
+    ASSERT_TRUE(coverFsm && downFsm);
+    EXPECT_EQ(coverFsm->Owner(), m.get());
+    EXPECT_EQ(coverFsm->FsmStateCount(), c.coverStates);
+    EXPECT_EQ(downFsm->FsmStateCount(), c.downStates);
+    EXPECT_EQ(coverFsm->HasState<F_ReadLocalPatchInfo>(), c.readInCover);
+    EXPECT_EQ(downFsm->HasState<F_ReadLocalPatchInfo>(), !c.readInCover);
+    EXPECT_TRUE(downFsm->HasState<F_DownPatchRes>() && coverFsm->HasState<F_EnterGame>());
+    EXPECT_FALSE(downFsm->HasState<F_EnterGame>());
+    if (c.process == PatchProcess::V1) {
+      ShipApp({Bundle{"a.pak3d", "a", "a"}});
+      EXPECT_EQ(RunToEnd(m, false), 0);
+      EXPECT_FALSE(machines->HasFsm<PatchManager>(cover)) << "the cover's machine goes when it has handed over";
+      EXPECT_TRUE(machines->HasFsm<PatchManager>(down));
+    }
+    m.reset();
+    EXPECT_FALSE(machines->HasFsm<PatchManager>(cover) || machines->HasFsm<PatchManager>(down))
+        << "a manager takes its machines along";
+  }
 }
 
 // ---- against the patch host -----------------------------------------------------
@@ -344,7 +385,7 @@ TEST_F(PatchHostTest, ADamagedPatchedCopyIsDroppedAtStartAndFetchedAgain) {
   for (const std::string damage : {"tables v9", "tab"}) {
     SCOPED_TRACE(damage);
     FileManager::Instance().Flush();  // the last round's saves land before its folder goes
-    fs::remove_all(dir / "persist");
+    testsupport::RemoveSaveFolder(dir / "persist");
     Bundle table{"data/config.pak3d", "cfg1", "tables v1"}, pic{"textures/bg.png.pak3d", "bg1", "picture v1"};
     ShipApp({table, pic});
     Bundle table2{"data/config.pak3d", "cfg2", "tables v2", 2}, pic2{"textures/bg.png.pak3d", "bg2", "picture v2", 2};

@@ -27,6 +27,7 @@
 #include "sdk/core/services/SdkServiceManagers.h"
 #include "tests/support/ProcessReset.h"
 #include "tests/support/QuietCoreServices.h"
+#include "tests/support/SaveFolders.h"
 
 namespace sdktest {
 
@@ -77,7 +78,7 @@ class SdkFixture : public ::testing::Test {
     const char* base = std::getenv("TOLVANE_TEST_TMP");
     dir = std::filesystem::path(base ? base : "/tmp/tolvane-sdk") /
           ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::filesystem::remove_all(dir);
+    testsupport::RemoveSaveFolder(dir);
     std::filesystem::create_directories(dir / "streaming");
     engine::EngineSettings settings;
     settings.headless = true;

@@ -25,7 +25,7 @@ class SpuzzleLevelManager : public ModeRecordManager<SpuzzleLevelData> {
  public:
   // Every save first has the control write its chapters back into the lines.
   void OnSave() override {
-    if (!data || !SaveAllowed()) return;
+    if (!data || (!FreshRecordAsked() && !SaveAllowed())) return;
     if (writeLines) writeLines(*data);
     ModeRecordManager::OnSave();
   }

@@ -14,6 +14,8 @@ int DailyLevelNum() { return std::max(0, ModeSupport::Settings().DailyLevelNum);
 }  // namespace
 
 void OnlineALevelManager::OnSave() {
+  // A fresh record stands alone: the running activity's lists stay out of it.
+  if (FreshRecordAsked()) return LimTimeALevelMgerBase<OnlineALevelData>::OnSave();
   if (!SaveAllowed()) return;
   if (OnlineALevelCtrl::HasInstance()) OnlineALevelCtrl::I()->SaveDataInfos();
   LimTimeALevelMgerBase<OnlineALevelData>::OnSave();

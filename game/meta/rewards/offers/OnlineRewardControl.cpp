@@ -49,7 +49,7 @@ void OnlineRewardManager::UpdateDataCallBack(const std::string& text) {
 }
 
 void OnlineRewardManager::OnSave() {
-  if (!rewardData || !canSave || !FeatureOn()) return;
+  if (!rewardData || !canSave || (!FreshRecordAsked() && !FeatureOn())) return;
   SaveLocalData(rewardData->ToJson());
 }
 

@@ -10,6 +10,7 @@
 #include "game/foundation/data/UserDataKey.h"
 #include "game/foundation/data/LegacyDataManagers.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
+#include "tests/support/SaveFolders.h"
 
 namespace foundation_test {
 namespace {
@@ -276,7 +277,7 @@ TEST_F(DataManagerTest, WithALoginFlowAFailedWriteIsNotTakenAsSaved) {
   fs::create_directories(path + "/blocker");
   EXPECT_FALSE(notes->SaveLocalData("v1"));
   SavesOnDisk();
-  fs::remove_all(path);
+  testsupport::RemoveSaveFolder(path);
   EXPECT_TRUE(notes->SaveLocalData("v1"));
   EXPECT_TRUE(Exists(path));
   SavesOnDisk();

@@ -4,6 +4,7 @@
 #include "framework/services/TestResets.h"
 #include "game/foundation/data/UserDataKey.h"
 #include "tests/game/foundation/FoundationTestSupport.h"
+#include "tests/support/SaveFolders.h"
 
 namespace foundation_test {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(UserDataPrefsTest, AFailedWriteIsTriedAgainAtTheNextSave) {
   fs::create_directories(Path() + "/blocker");  // a folder where the file must go
   EXPECT_FALSE(UserDataPrefs::OnSave());
   SavesOnDisk();
-  fs::remove_all(Path());
+  testsupport::RemoveSaveFolder(Path());
   EXPECT_TRUE(UserDataPrefs::OnSave());  // same content, but it never reached the disk
   Restart();
   EXPECT_EQ(GlobalData::Day(), 3);
@@ -92,7 +93,7 @@ TEST_F(UserDataPrefsTest, UnreadableFilesReportAndKeepACopyBeforeTheFirstWrite) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SavesOnDisk();
-    fs::remove_all(LocalFile() + "UserData");
+    testsupport::RemoveSaveFolder(LocalFile() + "UserData");
     if (c.file) WriteFile(Path(), *c.file);
     clientErrors().clear();
     Restart();
@@ -127,7 +128,7 @@ TEST_F(UserDataPrefsTest, WrongKindsAndUnknownKeysAreLoggedByKeyAndKeptBeforeThe
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SavesOnDisk();
-    fs::remove_all(LocalFile() + "UserData");
+    testsupport::RemoveSaveFolder(LocalFile() + "UserData");
     WriteFile(Path(), c.file);
     warnings_.clear();
     Restart();

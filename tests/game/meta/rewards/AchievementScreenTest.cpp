@@ -35,6 +35,7 @@
 #include "tests/game/board/picture/PackedArt.h"
 #include "tests/game/screens/home/HomeStage.h"
 #include "tests/support/UiShot.h"
+#include "tests/support/SaveFolders.h"
 
 namespace hometest {
 namespace {
@@ -84,7 +85,7 @@ class AchievementScreenTest : public HomeStage {
     Tolvane::RewardServices().Install(std::make_unique<Tolvane::TaskRewards>());
     const char* base = std::getenv("TOLVANE_TEST_TMP");
     const auto dir = std::filesystem::path(base ? base : "/tmp") / "achievement-records";
-    std::filesystem::remove_all(dir);
+    testsupport::RemoveSaveFolder(dir);
     GameFramework::AppSetting::SetEngineDataPath(dir.string());
     GameFramework::TestResets::Run("GamePath");
     GameFramework::AppSetting::SetMineGameName("Tolvane");

@@ -19,6 +19,7 @@
 #include "game/screens/level/MainFunPropItem.h"
 #include "game/screens/level/PlayScreenLevelServices.h"
 #include "tests/game/screens/level/LevelScreenStage.h"
+#include "tests/support/SaveFolders.h"
 
 namespace screentest {
 
@@ -58,7 +59,7 @@ class HubStage : public LevelScreenStage {
     const char* tmp = std::getenv("TOLVANE_TEST_TMP");
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     saveRoot = fs::path(tmp ? tmp : "/tmp/tolvane-hub-stage") / (std::string(info->test_suite_name()) + "." + info->name());
-    fs::remove_all(saveRoot);
+    testsupport::RemoveSaveFolder(saveRoot);
     GameFramework::AppSetting::SetEngineDataPath((saveRoot / "app").string());
     GameFramework::TestResets::Run("GamePath");
     GameFramework::AppSetting::SetMineGameName("Tolvane");

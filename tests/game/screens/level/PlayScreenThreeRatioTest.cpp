@@ -2,6 +2,10 @@
 // button between runs, the MM:SS count-down during one, hidden after the
 // first moves of a level; the unlock check runs when a level starts.
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Debug.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/startup/process/ProcessControl.h"
 #include "tests/game/screens/level/LevelPopStage.h"
@@ -65,6 +69,29 @@ TEST_F(PlayScreenThreeRatioTest, TheEntryHidesAfterTwoMovesAndATickBringsItBack)
   three->timeLeft = 30;
   screen->RefreshThreeRatioTimeShow(true);
   EXPECT_TRUE(Shows(*screen, "objThreeRatio"));
+}
+
+// The count-down ticks on its own timer: a tick between the screen's opening
+// and its layout's arrival asks for nothing, and the loaded screen shows the run.
+TEST_F(PlayScreenThreeRatioTest, ATickBeforeTheLayoutHasLoadedAsksForNothingAndTheLoadedScreenShowsTheRun) {
+  three->unlocked = true;
+  three->timeLeft = 75;
+  std::vector<std::string> errors;
+  const int id = engine::Debug::AddListener([&](const std::string& m, const std::string&, engine::LogType t) {
+    if (t == engine::LogType::Error) errors.push_back(m);
+  });
+  auto screen = std::dynamic_pointer_cast<MainFunUI>(ui->Open("Tolvane.UI.MainMenu", "MainFunUI"));
+  ASSERT_NE(screen, nullptr);
+  ASSERT_EQ(screen->gameObject(), nullptr) << "the layout comes a frame later";
+  screen->RefreshThreeRatioTimeShow(true);
+  screen->RefreshThreeRatioShow();
+  screen->CheckHideThreeRatio();
+  engine::Debug::RemoveListener(id);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+  StartLevel();
+  EXPECT_TRUE(Shows(*screen, "objThreeRatio"));
+  EXPECT_TRUE(Shows(*screen, "objThreeTimeCount"));
+  EXPECT_EQ(TextOf(*screen, "texThreeRatTimeCount"), "01:15");
 }
 
 TEST_F(PlayScreenThreeRatioTest, WithTheTimedFormOffTheEntryStaysHidden) {

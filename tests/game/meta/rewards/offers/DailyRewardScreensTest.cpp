@@ -22,6 +22,7 @@
 #include "tests/game/board/picture/PackedArt.h"
 #include "tests/game/screens/home/HomeStage.h"
 #include "tests/support/UiShot.h"
+#include "tests/support/SaveFolders.h"
 
 namespace hometest {
 namespace {
@@ -82,7 +83,7 @@ class DailyRewardScreensTest : public HomeStage {
     // The owners' records live in a folder of their own.
     const char* tmp = std::getenv("TOLVANE_TEST_TMP");
     const auto root = std::filesystem::path(tmp ? tmp : "/tmp/daily-reward-screens") / "records";
-    std::filesystem::remove_all(root);
+    testsupport::RemoveSaveFolder(root);
     std::filesystem::create_directories(root);
     GameFramework::AppSetting::SetEngineDataPath((root / "app").string());
     GameFramework::TestResets::Run("GamePath");

@@ -23,6 +23,7 @@
 #include "tests/game/board/picture/PackedArt.h"
 #include "tests/game/screens/home/HomeStage.h"
 #include "tests/support/UiShot.h"
+#include "tests/support/SaveFolders.h"
 
 namespace hometest {
 namespace {
@@ -44,7 +45,7 @@ class OfferScreensTest : public HomeStage {
   void Restart(const std::function<void()>& registerRecord) {
     const char* base = std::getenv("TOLVANE_TEST_TMP");
     const auto dir = std::filesystem::path(base ? base : "/tmp") / "offer-records";
-    std::filesystem::remove_all(dir);
+    testsupport::RemoveSaveFolder(dir);
     GameFramework::AppSetting::SetEngineDataPath(dir.string());
     GameFramework::TestResets::Run("GamePath");
     GameFramework::AppSetting::SetMineGameName("Tolvane");
