@@ -742,7 +742,7 @@ void MainFunUI::RefreshInitComCupShow() {
   if (auto* p = objComPro_.Get()) p->SetActive(ctrl.CheckIsShowPro());
   if (!ctrl.CheckIsShowPro()) return;
   if (auto* t = Get<engine::Text>("texInsertCupNum")) t->SetText("X" + std::to_string(ctrl.comCupPro.needInlvComCupNum));
-  if (auto* t = Get<engine::Text>("texAllCupNum")) t->SetText("X" + std::to_string(ctrl.neededCups));
+  if (auto* t = Get<engine::Text>("texAllCupNum")) t->SetText("X" + std::to_string(ctrl.neededCups()));
   RefreshComCupShow(0, false, false);
 }
 

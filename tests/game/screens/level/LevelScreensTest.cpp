@@ -761,6 +761,22 @@ TEST_F(LevelScreensTest, AnEndgameLevelHasNoBoosterRowAndStartsAtOnce) {
   EXPECT_EQ(screen->Get<engine::RectTransform>("objDownTempRect")->childCount(), 0);
 }
 
+// The bar counts the tubes of the level on the board and starts at the settings' first level.
+TEST_F(LevelScreensTest, TheCompletionBarShowsTheBoardsTubeCountFromItsFirstLevel) {
+  auto& ctrl = MainFunUICtrl::Instance();
+  ctrl.comCupPro.isOpen = true;
+  ctrl.comCupPro.needInlvComCupNum = 1;
+  OpenLevel();
+  auto screen = StartLevel();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(ctrl.comCupPro.showProConLv, Setting(&SettingConfig::showComPro));
+  EXPECT_EQ(MainFunUICtrl::neededCups(), 2);
+  EXPECT_TRUE(screen->Get("objComPro_timeInsert")->activeSelf());
+  EXPECT_EQ(TextOf(*screen, "texAllCupNum"), "X2");
+  hub->level = ctrl.comCupPro.showProConLv - 1;
+  EXPECT_FALSE(ctrl.CheckIsShowPro()) << "below its first level the bar stays hidden";
+}
+
 TEST(ComCupProgress, SplitsAtTheThresholdAndNeverDividesByZero) {
   struct Case {
     int a, n, u;
@@ -769,10 +785,7 @@ TEST(ComCupProgress, SplitsAtTheThresholdAndNeverDividesByZero) {
   const Case cases[] = {{2, 6, 0, 0.0f}, {2, 6, 2, 0.5f}, {2, 6, 4, 0.75f}, {2, 6, 6, 1.0f},
                         {0, 6, 0, 0.0f}, {0, 6, 3, 0.75f}, {6, 6, 3, -1.0f}};
   for (const auto& c : cases) {
-    MainFunUICtrl ctrl;
-    ctrl.comCupPro.needInlvComCupNum = c.a;
-    ctrl.neededCups = c.n;
-    const float p = ctrl.ComCupProgress(c.u);
+    const float p = MainFunUICtrl::ComCupProgress(c.a, c.n, c.u);
     EXPECT_FALSE(std::isnan(p));
     EXPECT_FLOAT_EQ(p, c.want) << c.a << "/" << c.n << " at " << c.u;
   }
