@@ -301,6 +301,7 @@ void MainFunUI::OnEntryOver() {
   }
   RefreshLevelIndexShow(false);
   auto& play = LevelPlayServices().Get();
+  play.AddLevelTimeCount();
   if (play.curTimeLevelCount() > 0) play.StartTimeLevelCount(0);
   LevelThreeRatioServices()->CheckUnlockThreeRatioModel();
   // After the triple-speed announcement, so a try-out due on the same start
@@ -704,6 +705,7 @@ void MainFunUI::RefreshLvStateTip(bool show, const std::string& text, bool timed
   }
   if (auto* tip = objStateTip_.Get()) tip->SetActive(show);
   if (!timed) {
+    LevelPlayServices()->SetNoWayIsShow(show);
     if (show) StartTipPulse();
     return;
   }

@@ -143,6 +143,7 @@ TEST_P(EndlessDeadEndTest, ReDealsOrSettlesTheRun) {
   EXPECT_EQ(hub->rankResets > 0, c.reDeals) << "the board stays dead, so it is dealt again each time";
   EXPECT_EQ(hub->endlessSettles, c.settles);
   EXPECT_TRUE(Logged("显示无解提示"));
+  EXPECT_TRUE(hub->noWayShown) << "the mode leads to its restart tip while the no-way tip stands";
 }
 INSTANTIATE_TEST_SUITE_P(Runs, EndlessDeadEndTest,
                          ::testing::Values(EndlessDeadEnd{"Timed", true, 0, true, 0},
@@ -716,6 +717,7 @@ TEST_F(LevelScreensTest, AnEndlessRunsCountDownAndTubeCountFollowTheirEventsWhil
   hub->endless = hub->endlessTimed = true;
   OpenLevel();
   auto screen = StartLevel();
+  EXPECT_EQ(hub->runClockStarts, 1) << "the run's clock starts once its board has entered";
   auto* clock = screen->Get<engine::Text>("texEndlessTv");
   auto* count = screen->Get<engine::Text>("texComCupNumBefore");
   ASSERT_NE(clock, nullptr);
