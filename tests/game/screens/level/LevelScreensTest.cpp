@@ -779,6 +779,32 @@ TEST_F(LevelScreensTest, TheCompletionBarShowsTheBoardsTubeCountFromItsFirstLeve
   EXPECT_FALSE(ctrl.CheckIsShowPro()) << "below its first level the bar stays hidden";
 }
 
+// The state tip's background follows the background skin: the button-look skin has its own, taller one
+// (its sprite is the game atlas's, which this stage does not load).
+TEST_F(LevelScreensTest, TheStateTipTakesTheBackgroundOfTheSkinInUse) {
+  struct Case {
+    int skin;
+    float height;
+  };
+  for (const Case c : {Case{201, 108}, Case{115, 148}}) {
+    struct Skins final : NoSkins {
+      int id = 0;
+      int CurBgSkinId() override { return id; }
+    };
+    auto skins = std::make_unique<Skins>();
+    skins->id = c.skin;
+    SkinServices().Install(std::move(skins));
+    OpenLevel();
+    auto screen = StartLevel();
+    ASSERT_TRUE(screen);
+    auto* tip = screen->Get<engine::Image>("objStateTip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FLOAT_EQ(tip->rectTransform()->rect().height, c.height) << "skin " << c.skin;
+    ui->CloseAllNow();
+    Frames(2);
+  }
+}
+
 TEST(ComCupProgress, SplitsAtTheThresholdAndNeverDividesByZero) {
   struct Case {
     int a, n, u;
