@@ -44,6 +44,8 @@
 #include "game/screens/widgets/BgSkinView.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UtilityHelper.h"
+#include "ui/core/ScreenFitting.h"
+#include "framework/settings/AppSetting.h"
 #include "ui/graphics/AtlasExtension.h"
 #include "ui/input/UIExtension.h"
 
@@ -227,7 +229,18 @@ void MainFunUI::RefreshLipstickLevelShow() {
 
 void MainFunUI::OpenLater() {
   BaseUI::OpenLater();
+  // Under a notch that only the top gives way to, the level-up banner moves down with it.
+  if (auto* m = UtilityHelper::UIModule(); m && m->UIRoot())
+    if (auto* bangs = m->UIRoot()->gameObject().GetComponent<GameFramework::AdaptiveBangs>();
+        bangs && bangs->IsNeedAdaptiveBangs && !bangs->IsDoubleEnded)
+      if (auto* banner = Bound("objLevelUpUp") ? Get<engine::RectTransform>("objLevelUpUp") : nullptr)
+        banner->SetAnchoredPosition(banner->anchoredPosition() - engine::Vector2{0, GameFramework::AppSetting::BangsPixel});
   MainFunUICtrl::Instance().cupAreaRect = objMid_.Get();
+  // A level-up level of its own row is played with the hint booster, unlocked or not.
+  constexpr int kLevelUpUpDConfig = 10;
+  auto& play = LevelPlayServices().Get();
+  if (play.curLevelConfigType() == kLevelUpUpDConfig && play.IsLevelUpUpLevel())
+    if (auto* tip = MainFunProps::Instance().tip.get(); tip && !tip->IsUnlock()) tip->ForceUnlockItem();
   LoadLevelShow(true);
   if (auto* mask = imgFullMask_.Get()) UIExtension::AddClick(mask, [] { GameFramework::CLog::Log("点击了遮罩！！！"); });
 }

@@ -13,6 +13,8 @@
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/startup/process/ProcessControl.h"
 #include "tests/game/screens/level/LevelScreenStage.h"
+#include "framework/settings/AppSetting.h"
+#include "ui/core/ScreenFitting.h"
 
 namespace screentest {
 namespace {
@@ -803,6 +805,53 @@ TEST_F(LevelScreensTest, TheStateTipTakesTheBackgroundOfTheSkinInUse) {
     ui->CloseAllNow();
     Frames(2);
   }
+}
+
+// The level-up row's levels are played with the hint booster: a locked one is unlocked when the screen opens.
+TEST_F(LevelScreensTest, ALevelUpLevelOfItsOwnRowUnlocksTheHintBooster) {
+  struct Case {
+    int configType;
+    bool levelUp, unlocked;
+  };
+  for (const Case c : {Case{10, true, true}, Case{10, false, false}, Case{0, true, false}}) {
+    hub->configType = c.configType;
+    hub->levelUpUp = c.levelUp;
+    MainFunProps::Instance().CreateAll();
+    auto* tip = MainFunProps::Instance().tip.get();
+    ASSERT_NE(tip, nullptr);
+    tip->SetIsUnlock(false);
+    OpenLevel();
+    ASSERT_TRUE(StartLevel());
+    EXPECT_EQ(tip->IsUnlock(), c.unlocked) << c.configType << " " << c.levelUp;
+    ui->CloseAllNow();
+    Frames(2);
+  }
+}
+
+// Under a notch only the top gives way to, the level-up banner moves down with the notch.
+TEST_F(LevelScreensTest, TheLevelUpBannerMovesDownUnderATopOnlyNotch) {
+  struct Case {
+    bool adapt, doubleEnded;
+    float drop;
+  };
+  auto* root = ui->UIRoot();
+  ASSERT_NE(root, nullptr);
+  auto* bangs = root->gameObject().AddComponent<GameFramework::AdaptiveBangs>();
+  Frames(2);  // its own measure of this screen finds no notch
+  GameFramework::AppSetting::BangsPixel = 85;
+  for (const Case c : {Case{true, false, 85}, Case{true, true, 0}, Case{false, false, 0}}) {
+    bangs->IsNeedAdaptiveBangs = c.adapt;
+    bangs->IsDoubleEnded = c.doubleEnded;
+    OpenLevel();
+    auto screen = StartLevel();
+    ASSERT_TRUE(screen);
+    EXPECT_FLOAT_EQ(screen->Get<engine::RectTransform>("objLevelUpUp")->anchoredPosition().y, 240 - c.drop)
+        << c.adapt << " " << c.doubleEnded;
+    ui->CloseAllNow();
+    Frames(2);
+  }
+  GameFramework::AppSetting::BangsPixel = 0;
+  engine::Object::DestroyImmediate(bangs);
 }
 
 TEST(ComCupProgress, SplitsAtTheThresholdAndNeverDividesByZero) {
