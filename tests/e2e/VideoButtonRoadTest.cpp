@@ -98,7 +98,7 @@ const VideoPath kPaths[] = {
      "@SRC@/tests/screens/players/gold-coin-level.json",
      "@SRC@/tests/screens/input/collect-gold-coin.txt", "1120 tap 500 610", 1300, "collect_coin"},
     {"SecondGift", "--today 2026-12-31 --player @SRC@/tests/screens/players/gift-level.json",
-     "@SRC@/tests/e2e/input/gift-level-won.txt", "1700 tap 360 452", 1900, "gift_again"},
+     "@SRC@/tests/e2e/input/gift-level-won.txt", "1800 tap 360 452", 2000, "gift_again"},
     {"FestivalCard", "--today 2027-02-05 --player @SRC@/tests/screens/players/new-year.json",
      "@SRC@/tests/e2e/input/home-festival.txt", "120 tap 500 230", 240, "festival_card"},
     {"TrophyPastDay", "--today 2026-12-31 --player @SRC@/tests/screens/players/race.json",

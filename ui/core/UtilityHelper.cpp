@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "framework/GameFrameEntry.h"
 #include "ui/lang/LangModule.h"
@@ -72,6 +73,22 @@ std::vector<float> UtilityHelper::GetMidLayoutPosHor(int count, float itemWidth,
   for (int i = 0; i < count; ++i)
     out.push_back(count % 2 ? totalWidth * 0.5f - step * (half - i) : totalWidth * 0.5f + (step * 0.5f - step * (half - i)));
   return out;
+}
+
+void UtilityHelper::AdaptiveMidRect(engine::RectTransform* top, engine::RectTransform* mid,
+                                    engine::RectTransform* bottom, bool banner, float extra, const MidRectFit& fit) {
+  if (!mid) return;
+  constexpr float kBallBottomH = 350;
+  float topH = fit.ballLook ? fit.ballTopH : (top ? top->rect().height : 0.0f);
+  float bottomH = fit.ballLook ? kBallBottomH : (bottom ? bottom->rect().height : 0.0f);
+  if (banner && bottom) {
+    const float y = fit.bannerH + extra;
+    bottom->SetAnchoredPosition({0, y});
+    bottomH += y;
+  }
+  const float screenH = fit.screenH;
+  mid->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, screenH - topH - bottomH);
+  mid->SetAnchoredPosition({0, screenH * 0.5f - (topH + (screenH - bottomH - topH) * 0.5f)});
 }
 
 }  // namespace Tolvane

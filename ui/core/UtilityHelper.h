@@ -12,6 +12,7 @@
 namespace engine {
 class Font;
 class GameObject;
+class RectTransform;
 }  // namespace engine
 
 namespace Tolvane {
@@ -42,6 +43,20 @@ class UtilityHelper {
   static std::vector<engine::Vector2> GetMidLayoutPos(int count, float spacing, float totalWidth, float y);
   // count x values of items itemWidth wide spread over totalWidth (gaps never negative).
   static std::vector<float> GetMidLayoutPosHor(int count, float itemWidth, float totalWidth);
+
+  // What the board area's fitting reads of the game: the ball look (the
+  // alternative home, the ball background or the ball board) with its own
+  // top height, the UI's height and the banner's.
+  struct MidRectFit {
+    bool ballLook = false;
+    float ballTopH = 0;
+    float screenH = 1280;
+    float bannerH = 0;
+  };
+  // Sizes mid to fill the space between the top and the bottom bar; with the
+  // banner flag the bottom bar first rises above the banner by extra.
+  static void AdaptiveMidRect(engine::RectTransform* top, engine::RectTransform* mid, engine::RectTransform* bottom,
+                              bool banner, float extra, const MidRectFit& fit);
 
  private:
   static GameFramework::UIModule* uiModule_;

@@ -7,6 +7,8 @@
 #include "ui/core/ScreenFitting.h"
 #include "framework/settings/ReleaseVerSwitch.h"
 #include "ui/core/ModelClick.h"
+#include "ui/core/ModelOutlet.h"
+#include "ui/core/SpriteAtlasList.h"
 #include "ui/core/UIOutlet.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/effects/EffectModule.h"
@@ -73,6 +75,10 @@ void RegisterUIFrameworkTypes() {
   Tolvane::UtilityHelper::defaultFont = [] { return UIExtension::defaultFont(); };
   auto& r = engine::TypeRegistry::Instance();
   r.Register<ModelClick, engine::Behaviour>("ModelClick").Field("needCheck", &ModelClick::needCheck);
+  r.Register<ModelOutlet, engine::Behaviour>("ModelOutlet")
+      .Field("Names", &ModelOutlet::names)
+      .Field("Nodes", &ModelOutlet::nodePaths);
+  r.Register<SpriteAtlasList, engine::Behaviour>("SpriteAtlasList");
   // Test-only objects of a layout carry it to stay hidden in release builds.
   r.Register<ReleaseVerSwitch, engine::Behaviour>("ReleaseVerSwitch");
   r.Register<TimerHelper, engine::Behaviour>("TimerHelper");

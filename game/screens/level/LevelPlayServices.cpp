@@ -39,6 +39,8 @@ struct Unset final : ILevelPlayServices {
   void RestartModel() override {}
   int CurRestartTimes() override { return 0; }
   void StartPopGameSettleCor() override {}
+  void AddLevelTimeCount() override {}
+  void SetNoWayIsShow(bool) override {}
   int endlessComCupNum() override { return 0; }
   bool isReRanking() override { return false; }
   void ClearReRanking() override {}
@@ -121,6 +123,12 @@ void HubLevelPlayServices::ResetRank() { Endless().ResetRank(); }
 void HubLevelPlayServices::RestartModel() { Endless().RestartModel(); }
 int HubLevelPlayServices::CurRestartTimes() { return Endless().CurRestartTimes(); }
 void HubLevelPlayServices::StartPopGameSettleCor() { Endless().StartPopGameSettleCor(); }
+void HubLevelPlayServices::AddLevelTimeCount() { Endless().AddLevelTimeCount(); }
+void HubLevelPlayServices::SetNoWayIsShow(bool shown) {
+  if (isEndlessActive()) Endless().SetNoWayIsShow(shown);
+  if (EndgameLevelContrl::HasInstance() && EndgameLevelContrl::I()->isInModelState)
+    EndgameLevelContrl::I()->noWayIsShow = shown;
+}
 int HubLevelPlayServices::endlessComCupNum() { return Endless().curComCupNum(); }
 bool HubLevelPlayServices::isReRanking() { return EndlessLevelFactory::Instance().isReRanking; }
 void HubLevelPlayServices::ClearReRanking() { EndlessLevelFactory::Instance().isReRanking = false; }

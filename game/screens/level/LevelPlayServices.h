@@ -56,6 +56,11 @@ class ILevelPlayServices {
   // Restarts left to the untimed run; none left, a dead end settles it.
   virtual int CurRestartTimes() = 0;
   virtual void StartPopGameSettleCor() = 0;
+  // An untimed state tip shows or hides: the endless and endgame modes, while
+  // active, lead to their restart tips while a no-way tip stands.
+  virtual void SetNoWayIsShow(bool shown) = 0;
+  // The time-limited run's clock starts (or goes on) once a board has entered.
+  virtual void AddLevelTimeCount() = 0;
   // Tubes completed in the endless run (the time-limited type: on its board).
   virtual int endlessComCupNum() = 0;
   // The endless factory's re-deal mark: set by the board's re-deal, cleared
@@ -131,6 +136,8 @@ class HubLevelPlayServices final : public ILevelPlayServices {
   void RestartModel() override;
   int CurRestartTimes() override;
   void StartPopGameSettleCor() override;
+  void AddLevelTimeCount() override;
+  void SetNoWayIsShow(bool shown) override;
   int endlessComCupNum() override;
   bool isReRanking() override;
   void ClearReRanking() override;

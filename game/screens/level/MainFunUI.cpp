@@ -44,6 +44,9 @@
 #include "game/screens/widgets/BgSkinView.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UtilityHelper.h"
+#include "ui/core/ScreenFitting.h"
+#include "framework/settings/AppSetting.h"
+#include "ui/graphics/AtlasExtension.h"
 #include "ui/input/UIExtension.h"
 
 namespace Tolvane::UI::MainMenu {
@@ -145,11 +148,45 @@ void MainFunUI::Awake() {
   AdServices()->ShowBanner();
   ctrl.objReRankEff = Get("imgReRankMask");
   if (auto* eff = ctrl.objReRankEff.Get()) eff->SetActive(false);
+  RefreshStateTipLook();
+}
+
+// The board fills the space between the bars; the bottom bar stands above the banner.
+void MainFunUI::FitBoardArea() {
+  constexpr int kBallBgRes = 12;
+  constexpr float kBallBottomH = 350, kBannerGap = 80;
+  auto* hub = LevelControl::I();
+  UtilityHelper::MidRectFit fit;
+  fit.ballLook = LevelHomeServices()->IsNewHomeOpen() || SkinServices()->BgSkinResId() == kBallBgRes || hub->stickInModel;
+  const auto* cfg = ConfigMgr::Instance().settingConfig.get();
+  fit.ballTopH = static_cast<float>((cfg ? cfg->topDis_MainfunUI : 0) + 200);
+  if (auto* root = rectTransform(); root && root->rect().height > 0) fit.screenH = root->rect().height;
+  fit.bannerH = hub->bannerH;
+  auto* bottom = Get<engine::RectTransform>("objBottom");
+  if (bottom && fit.ballLook) bottom->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, kBallBottomH);
+  UtilityHelper::AdaptiveMidRect(Get<engine::RectTransform>("objTop"), objMid_.Get(), bottom, true, kBannerGap, fit);
+}
+
+void MainFunUI::RefreshStateTipLook() {
+  auto* tip = objStateTip_.Get();
+  auto* img = tip ? tip->GetComponent<engine::Image>() : nullptr;
+  if (!img) return;
+  constexpr int kButtonLookSkin = 115;
+  const bool tall = LevelHomeServices()->IsNewHomeOpen() || SkinServices()->CurBgSkinId() == kButtonLookSkin;
+  const char* sprite = LevelHomeServices()->IsNewHomeOpen()          ? "anniu_2"
+                       : SkinServices()->CurBgSkinId() == kButtonLookSkin ? "anniu_33"
+                                                                          : "qyx_dscp_jdtd";
+  AtlasExtension::SetSpriteNew(img, sprite, "MainFunUI");
+  static_cast<engine::RectTransform&>(tip->transform())
+      .SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, tall ? 148.0f : 108.0f);
 }
 
 void MainFunUI::InitializeSkin() { RefreshBgSkin(); }
 
-void MainFunUI::RefreshBgSkin() { BgSkinView::Refresh(shared_from_this()); }
+void MainFunUI::RefreshBgSkin() {
+  BgSkinView::Refresh(shared_from_this());
+  RefreshStateTipLook();
+}
 
 void MainFunUI::Refresh() {
   BaseUI::Refresh();
@@ -158,6 +195,7 @@ void MainFunUI::Refresh() {
     auto& rt = static_cast<engine::RectTransform&>(go->transform());
     rt.SetAnchoredPosition({rt.anchoredPosition().x, MainFunUICtrl::Instance().CheckIsShowPro() ? -260.0f : -150.0f});
   }
+  FitBoardArea();
   // The skin screen opens over a level from the relive screen.
   BgSkinView::Follow(shared_from_this(), "MainFunUI.RefreshBgSkin",
                      [](GameFramework::BaseUI& s) { static_cast<MainFunUI&>(s).RefreshBgSkin(); });
@@ -191,7 +229,18 @@ void MainFunUI::RefreshLipstickLevelShow() {
 
 void MainFunUI::OpenLater() {
   BaseUI::OpenLater();
+  // Under a notch that only the top gives way to, the level-up banner moves down with it.
+  if (auto* m = UtilityHelper::UIModule(); m && m->UIRoot())
+    if (auto* bangs = m->UIRoot()->gameObject().GetComponent<GameFramework::AdaptiveBangs>();
+        bangs && bangs->IsNeedAdaptiveBangs && !bangs->IsDoubleEnded)
+      if (auto* banner = Bound("objLevelUpUp") ? Get<engine::RectTransform>("objLevelUpUp") : nullptr)
+        banner->SetAnchoredPosition(banner->anchoredPosition() - engine::Vector2{0, GameFramework::AppSetting::BangsPixel});
   MainFunUICtrl::Instance().cupAreaRect = objMid_.Get();
+  // A level-up level of its own row is played with the hint booster, unlocked or not.
+  constexpr int kLevelUpUpDConfig = 10;
+  auto& play = LevelPlayServices().Get();
+  if (play.curLevelConfigType() == kLevelUpUpDConfig && play.IsLevelUpUpLevel())
+    if (auto* tip = MainFunProps::Instance().tip.get(); tip && !tip->IsUnlock()) tip->ForceUnlockItem();
   LoadLevelShow(true);
   if (auto* mask = imgFullMask_.Get()) UIExtension::AddClick(mask, [] { GameFramework::CLog::Log("点击了遮罩！！！"); });
 }
@@ -301,6 +350,7 @@ void MainFunUI::OnEntryOver() {
   }
   RefreshLevelIndexShow(false);
   auto& play = LevelPlayServices().Get();
+  play.AddLevelTimeCount();
   if (play.curTimeLevelCount() > 0) play.StartTimeLevelCount(0);
   LevelThreeRatioServices()->CheckUnlockThreeRatioModel();
   RefreshThreeRatioShow();
@@ -705,6 +755,7 @@ void MainFunUI::RefreshLvStateTip(bool show, const std::string& text, bool timed
   }
   if (auto* tip = objStateTip_.Get()) tip->SetActive(show);
   if (!timed) {
+    LevelPlayServices()->SetNoWayIsShow(show);
     if (show) StartTipPulse();
     return;
   }
@@ -743,7 +794,7 @@ void MainFunUI::RefreshInitComCupShow() {
   if (auto* p = objComPro_.Get()) p->SetActive(ctrl.CheckIsShowPro());
   if (!ctrl.CheckIsShowPro()) return;
   if (auto* t = Get<engine::Text>("texInsertCupNum")) t->SetText("X" + std::to_string(ctrl.comCupPro.needInlvComCupNum));
-  if (auto* t = Get<engine::Text>("texAllCupNum")) t->SetText("X" + std::to_string(ctrl.neededCups));
+  if (auto* t = Get<engine::Text>("texAllCupNum")) t->SetText("X" + std::to_string(ctrl.neededCups()));
   RefreshComCupShow(0, false, false);
 }
 

@@ -89,6 +89,9 @@ class MainFunUI : public GameFramework::BaseUI {
   void OnEntryOver();
   // The no-limit run beat its record: the crown shows, or rises in.
   void ShowCrown();
+  // The state tip's background follows the home in use and the background skin.
+  void RefreshStateTipLook();
+  void FitBoardArea();
   void PlayBreakRecord();
   // The championship's count of the level's tubes, and its panel.
   void RefreshChampionCount(bool panel);

@@ -22,6 +22,7 @@ using GameFramework::CLog;
 using UI::MainMenu::MainFunUI;
 
 MainFunUICtrl::MainFunUICtrl() {
+  if (const auto* s = ConfigMgr::Instance().settingConfig.get()) comCupPro.showProConLv = s->showComPro;
   // Every booster machine's frame also updates the screen's input mask.
   PropButtonFsm::onFrame = [] {
     if (HasInstance()) Instance().CheckFullMask();
@@ -88,7 +89,7 @@ void MainFunUICtrl::CheckCurLevelIsHaveWay() {
             Instance().OnHaveWayResult(nullptr);
           }
         },
-        false);
+        MainFunProps::Instance().tap && MainFunProps::Instance().tap->isStartUse);
   } else {
     CLog::Log("关卡数据不正确，显示无解提示");
     PlayStep s;
@@ -134,11 +135,17 @@ void MainFunUICtrl::ShowNoWayTip() {
 bool MainFunUICtrl::CheckIsShowPro() const {
   auto& play = LevelPlayServices().Get();
   return play.levelModel() == LevelModelType::NormalModel && play.CurLevelIndex() >= comCupPro.showProConLv &&
-         comCupPro.isOpen && comCupPro.needInlvComCupNum < neededCups;
+         comCupPro.isOpen && comCupPro.needInlvComCupNum < neededCups();
 }
 
+int MainFunUICtrl::neededCups() { return PlayBoard::curNeedComCups(); }
+
 float MainFunUICtrl::ComCupProgress(int u) const {
-  const float a = static_cast<float>(comCupPro.needInlvComCupNum), n = static_cast<float>(neededCups);
+  return ComCupProgress(comCupPro.needInlvComCupNum, neededCups(), u);
+}
+
+float MainFunUICtrl::ComCupProgress(int needA, int needN, int u) {
+  const float a = static_cast<float>(needA), n = static_cast<float>(needN);
   if (a >= n) return -1.0f;
   const float fu = static_cast<float>(u);
   // A threshold of 0 (an online value) would divide 0 by 0: nothing is done until a tube completes.
@@ -151,7 +158,7 @@ void MainFunUICtrl::ShowComCupPro(int u) {
   curShowNum = u;
   const float p = ComCupProgress(u);
   if (p < 0) return;
-  if (auto ui = mainFunUI()) ui->RefreshComCupShow(p, u >= comCupPro.needInlvComCupNum, u >= neededCups);
+  if (auto ui = mainFunUI()) ui->RefreshComCupShow(p, u >= comCupPro.needInlvComCupNum, u >= neededCups());
 }
 
 void MainFunUICtrl::CheckFullMask() {

@@ -58,6 +58,10 @@ class MainFunUICtrl : public SingleClass<MainFunUICtrl> {
   void ShowComCupPro(int comCups);
   // The progress for u completed tubes; negative when the bar does not apply.
   float ComCupProgress(int u) const;
+  // The same for a threshold of a and n needed tubes.
+  static float ComCupProgress(int a, int n, int u);
+  // Tubes the level on the board needs completed.
+  static int neededCups();
   void CheckFullMask();
   // The booster row (MainFunPropRow) under the board.
   void InitMainFunProItem();
@@ -82,7 +86,6 @@ class MainFunUICtrl : public SingleClass<MainFunUICtrl> {
   MainFunSwitches switches;
   MainFunPropRow propRow;
   ComCupProSettings comCupPro;
-  int neededCups = 0;  // LevelLoader.curNeedComCups
 
   bool isItemStartUsing = false;
   bool isStartRestart = false;

@@ -53,6 +53,11 @@ int PlayBoard::cupWaterNum() {
   return CupCtrl::Instance().levelLoader->CurCupWaterNum();
 }
 
+int PlayBoard::curNeedComCups() {
+  if (!CupCtrl::HasInstance() || !CupCtrl::Instance().levelLoader) return 0;
+  return CupCtrl::Instance().levelLoader->curNeedComCups;
+}
+
 bool PlayBoard::nextStep(PlayStep& step) {
   auto* items = Items();
   if (!items) return false;

@@ -29,6 +29,8 @@ class PlayBoard {
   static bool haveInComingCups();
   static std::vector<std::vector<int>> levelDatas();
   static int cupWaterNum();
+  // Tubes the level needs completed (LevelLoader.curNeedComCups); 0 without a board.
+  static int curNeedComCups();
   // The first possible pour, or false.
   static bool nextStep(PlayStep& step);
   // The quick-pass test, when quick pass is switched on and not yet running:

@@ -28,7 +28,7 @@ class PlayScreenLevelServices final : public ILevelScreenServices {
   void CheckPropItemIsLoadOver() override;
   void ClearIsLevelUp() override;
   void SetIsSkipLevel(bool on) override;
-  // The booster guide screen is not built.
+  // The booster guide pop-up is open, or its demo board is animating.
   bool IsItemUseGuideOpen() override;
   bool IsGuideAniming() override;
 

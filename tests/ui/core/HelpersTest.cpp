@@ -157,6 +157,47 @@ TEST(UiUtilityHelper, CentredRows) {
   EXPECT_TRUE(UtilityHelper::GetMidLayoutPos(0, 100, 600, 0).empty());
 }
 
+// The board area between a 220 top and a 300 bottom bar of a 1280 screen.
+TEST_F(UifwTest, AdaptiveMidRectFillsTheSpaceBetweenTheBars) {
+  struct Case {
+    const char* name;
+    bool banner, ballLook;
+    float bannerH;
+    float wantBottomY, wantMidH, wantMidY;
+  };
+  const Case cases[] = {
+      {"no banner flag", false, false, 0, 0, 760, 40},
+      {"banner above the bottom bar", true, false, 100, 180, 580, 130},
+      {"no banner yet", true, false, 0, 80, 680, 80},
+      {"ball look", true, true, 0, 80, 470, 25},
+  };
+  for (const Case& c : cases) {
+    auto* root = engine::GameObject::CreateWith<engine::RectTransform>("screen");
+    auto& rootRt = static_cast<engine::RectTransform&>(root->transform());
+    rootRt.SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, 720);
+    rootRt.SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 1280);
+    auto make = [&](const char* n, engine::Vector2 lo, engine::Vector2 hi, float h) {
+      auto* go = engine::GameObject::CreateWith<engine::RectTransform>(n, &root->transform());
+      auto* rt = static_cast<engine::RectTransform*>(&go->transform());
+      rt->SetAnchorMin(lo);
+      rt->SetAnchorMax(hi);
+      rt->SetPivot({0.5f, lo.y == hi.y ? lo.y : 0.5f});
+      rt->SetAnchoredPosition({0, 0});
+      rt->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, h);
+      return rt;
+    };
+    auto* top = make("top", {0, 1}, {1, 1}, 220);
+    auto* mid = make("mid", {0, 0}, {1, 1}, 1280);
+    auto* bottom = make("bottom", {0, 0}, {1, 0}, 300);
+    UtilityHelper::MidRectFit fit{c.ballLook, 380, 1280, c.bannerH};
+    UtilityHelper::AdaptiveMidRect(top, mid, bottom, c.banner, 80, fit);
+    EXPECT_FLOAT_EQ(bottom->anchoredPosition().y, c.wantBottomY) << c.name;
+    EXPECT_FLOAT_EQ(mid->rect().height, c.wantMidH) << c.name;
+    EXPECT_FLOAT_EQ(mid->anchoredPosition().y, c.wantMidY) << c.name;
+    engine::Object::DestroyImmediate(root);
+  }
+}
+
 struct Row : BaseItem {};
 
 TEST_F(UifwTest, RefreshListShowsHidesAndCreates) {

@@ -8,6 +8,8 @@
 #include "tests/ui/UiTestFixture.h"
 #include "tests/ui/core/FakeUILoader.h"
 #include "ui/core/UIOutlet.h"
+#include "ui/core/ModelOutlet.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "ui/core/UtilityPopUIBase.h"
 #include "ui/input/UIExtension.h"
 #include "ui/graphics/Atlas.h"
@@ -126,6 +128,26 @@ TEST_F(UifwTest, OutletObjectsLookUpByNameAndWarnForMisses) {
   found.Dispose();
   EXPECT_EQ(found.rootName(), "");
   EXPECT_EQ(found.size(), 0u);
+}
+
+// A model's parts by name, from its template's paths; an unknown name is no error.
+TEST_F(UifwTest, ModelOutletFindsNamedNodesOfATemplate) {
+  auto tpl = engine::ObjectTemplate::FromJson("model", R"({"name": "model",
+    "components": [{"type": "ModelOutlet", "Names": ["Lid", "Self", "Gone"], "Nodes": ["Body/Lid", "", "Body/None"]}],
+    "children": [{"name": "Body", "children": [{"name": "Lid", "components": [{"type": "Image"}]}]}]})");
+  ASSERT_TRUE(tpl);
+  auto* root = tpl->Instantiate();
+  ASSERT_NE(root, nullptr);
+  auto* outlet = root->GetComponent<ModelOutlet>();
+  ASSERT_NE(outlet, nullptr);
+  auto* lid = root->transform().Find("Body/Lid");
+  EXPECT_EQ(outlet->GetNode("Lid"), lid);
+  EXPECT_EQ(outlet->GetNode("Self"), &root->transform());
+  EXPECT_NE(outlet->GetComponent<engine::Image>("Lid"), nullptr);
+  EXPECT_EQ(outlet->GetNode("Gone"), nullptr);
+  EXPECT_EQ(outlet->GetNode("Unknown"), nullptr);
+  EXPECT_EQ(outlet->GetComponent<engine::Image>("Unknown"), nullptr);
+  EXPECT_FALSE(Logged("Unknown"));
 }
 
 }  // namespace

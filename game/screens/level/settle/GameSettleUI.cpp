@@ -131,7 +131,7 @@ void GameSettleUI::Refresh() {
                     : mode == M::TrophyChallLevel                ? "TrophyGBack_btn"
                                                                  : "GameSettleUI_Next";
   SetText(nextLabel_.Get(), LangSource::Get(key));
-  SetText(Get<engine::Text>("texChampionGetNum"), Plus(MainFunUICtrl::Instance().neededCups));
+  SetText(Get<engine::Text>("texChampionGetNum"), Plus(MainFunUICtrl::neededCups()));
   auto& ctrl = Ctrl();
   const bool champ = mode == M::NormalModel && (ctrl.IsLevelUp || ctrl.isSkipLevel) && ActivityServices()->ChampionshipRunning();
   if (auto* c = Get("objChampionshipGet")) {

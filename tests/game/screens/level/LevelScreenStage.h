@@ -120,6 +120,10 @@ struct TestLevelHub final : ILevelPlayServices {
     if (endlessSettles == 0) ++endlessSettles;
   }
   int endlessComCupNum() override { return endlessCups; }
+  void AddLevelTimeCount() override { ++runClockStarts; }
+  void SetNoWayIsShow(bool shown) override { noWayShown = shown; }
+  bool noWayShown = false;
+  int runClockStarts = 0;
   int endlessCups = 0;
   bool endless = false, endlessTimed = false;
   int rankResets = 0, runRestarts = 0, restartsLeft = 0, endlessSettles = 0;

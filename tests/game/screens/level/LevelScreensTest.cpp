@@ -13,6 +13,8 @@
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/startup/process/ProcessControl.h"
 #include "tests/game/screens/level/LevelScreenStage.h"
+#include "framework/settings/AppSetting.h"
+#include "ui/core/ScreenFitting.h"
 
 namespace screentest {
 namespace {
@@ -143,6 +145,7 @@ TEST_P(EndlessDeadEndTest, ReDealsOrSettlesTheRun) {
   EXPECT_EQ(hub->rankResets > 0, c.reDeals) << "the board stays dead, so it is dealt again each time";
   EXPECT_EQ(hub->endlessSettles, c.settles);
   EXPECT_TRUE(Logged("显示无解提示"));
+  EXPECT_TRUE(hub->noWayShown) << "the mode leads to its restart tip while the no-way tip stands";
 }
 INSTANTIATE_TEST_SUITE_P(Runs, EndlessDeadEndTest,
                          ::testing::Values(EndlessDeadEnd{"Timed", true, 0, true, 0},
@@ -716,6 +719,7 @@ TEST_F(LevelScreensTest, AnEndlessRunsCountDownAndTubeCountFollowTheirEventsWhil
   hub->endless = hub->endlessTimed = true;
   OpenLevel();
   auto screen = StartLevel();
+  EXPECT_EQ(hub->runClockStarts, 1) << "the run's clock starts once its board has entered";
   auto* clock = screen->Get<engine::Text>("texEndlessTv");
   auto* count = screen->Get<engine::Text>("texComCupNumBefore");
   ASSERT_NE(clock, nullptr);
@@ -761,6 +765,95 @@ TEST_F(LevelScreensTest, AnEndgameLevelHasNoBoosterRowAndStartsAtOnce) {
   EXPECT_EQ(screen->Get<engine::RectTransform>("objDownTempRect")->childCount(), 0);
 }
 
+// The bar counts the tubes of the level on the board and starts at the settings' first level.
+TEST_F(LevelScreensTest, TheCompletionBarShowsTheBoardsTubeCountFromItsFirstLevel) {
+  auto& ctrl = MainFunUICtrl::Instance();
+  ctrl.comCupPro.isOpen = true;
+  ctrl.comCupPro.needInlvComCupNum = 1;
+  OpenLevel();
+  auto screen = StartLevel();
+  ASSERT_TRUE(screen);
+  EXPECT_EQ(ctrl.comCupPro.showProConLv, Setting(&SettingConfig::showComPro));
+  EXPECT_EQ(MainFunUICtrl::neededCups(), 2);
+  EXPECT_TRUE(screen->Get("objComPro_timeInsert")->activeSelf());
+  EXPECT_EQ(TextOf(*screen, "texAllCupNum"), "X2");
+  hub->level = ctrl.comCupPro.showProConLv - 1;
+  EXPECT_FALSE(ctrl.CheckIsShowPro()) << "below its first level the bar stays hidden";
+}
+
+// The state tip's background follows the background skin: the button-look skin has its own, taller one
+// (its sprite is the game atlas's, which this stage does not load).
+TEST_F(LevelScreensTest, TheStateTipTakesTheBackgroundOfTheSkinInUse) {
+  struct Case {
+    int skin;
+    float height;
+  };
+  for (const Case c : {Case{201, 108}, Case{115, 148}}) {
+    struct Skins final : NoSkins {
+      int id = 0;
+      int CurBgSkinId() override { return id; }
+    };
+    auto skins = std::make_unique<Skins>();
+    skins->id = c.skin;
+    SkinServices().Install(std::move(skins));
+    OpenLevel();
+    auto screen = StartLevel();
+    ASSERT_TRUE(screen);
+    auto* tip = screen->Get<engine::Image>("objStateTip");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FLOAT_EQ(tip->rectTransform()->rect().height, c.height) << "skin " << c.skin;
+    ui->CloseAllNow();
+    Frames(2);
+  }
+}
+
+// The level-up row's levels are played with the hint booster: a locked one is unlocked when the screen opens.
+TEST_F(LevelScreensTest, ALevelUpLevelOfItsOwnRowUnlocksTheHintBooster) {
+  struct Case {
+    int configType;
+    bool levelUp, unlocked;
+  };
+  for (const Case c : {Case{10, true, true}, Case{10, false, false}, Case{0, true, false}}) {
+    hub->configType = c.configType;
+    hub->levelUpUp = c.levelUp;
+    MainFunProps::Instance().CreateAll();
+    auto* tip = MainFunProps::Instance().tip.get();
+    ASSERT_NE(tip, nullptr);
+    tip->SetIsUnlock(false);
+    OpenLevel();
+    ASSERT_TRUE(StartLevel());
+    EXPECT_EQ(tip->IsUnlock(), c.unlocked) << c.configType << " " << c.levelUp;
+    ui->CloseAllNow();
+    Frames(2);
+  }
+}
+
+// Under a notch only the top gives way to, the level-up banner moves down with the notch.
+TEST_F(LevelScreensTest, TheLevelUpBannerMovesDownUnderATopOnlyNotch) {
+  struct Case {
+    bool adapt, doubleEnded;
+    float drop;
+  };
+  auto* root = ui->UIRoot();
+  ASSERT_NE(root, nullptr);
+  auto* bangs = root->gameObject().AddComponent<GameFramework::AdaptiveBangs>();
+  Frames(2);  // its own measure of this screen finds no notch
+  GameFramework::AppSetting::BangsPixel = 85;
+  for (const Case c : {Case{true, false, 85}, Case{true, true, 0}, Case{false, false, 0}}) {
+    bangs->IsNeedAdaptiveBangs = c.adapt;
+    bangs->IsDoubleEnded = c.doubleEnded;
+    OpenLevel();
+    auto screen = StartLevel();
+    ASSERT_TRUE(screen);
+    EXPECT_FLOAT_EQ(screen->Get<engine::RectTransform>("objLevelUpUp")->anchoredPosition().y, 240 - c.drop)
+        << c.adapt << " " << c.doubleEnded;
+    ui->CloseAllNow();
+    Frames(2);
+  }
+  GameFramework::AppSetting::BangsPixel = 0;
+  engine::Object::DestroyImmediate(bangs);
+}
+
 TEST(ComCupProgress, SplitsAtTheThresholdAndNeverDividesByZero) {
   struct Case {
     int a, n, u;
@@ -769,10 +862,7 @@ TEST(ComCupProgress, SplitsAtTheThresholdAndNeverDividesByZero) {
   const Case cases[] = {{2, 6, 0, 0.0f}, {2, 6, 2, 0.5f}, {2, 6, 4, 0.75f}, {2, 6, 6, 1.0f},
                         {0, 6, 0, 0.0f}, {0, 6, 3, 0.75f}, {6, 6, 3, -1.0f}};
   for (const auto& c : cases) {
-    MainFunUICtrl ctrl;
-    ctrl.comCupPro.needInlvComCupNum = c.a;
-    ctrl.neededCups = c.n;
-    const float p = ctrl.ComCupProgress(c.u);
+    const float p = MainFunUICtrl::ComCupProgress(c.a, c.n, c.u);
     EXPECT_FALSE(std::isnan(p));
     EXPECT_FLOAT_EQ(p, c.want) << c.a << "/" << c.n << " at " << c.u;
   }
