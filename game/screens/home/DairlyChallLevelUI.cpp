@@ -151,6 +151,10 @@ void DairlyChallLevelUI::OpenLater() {
   BaseUI::OpenLater();
   RefreshStateShow();
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  tick_.AddTimeCount(nullptr, nullptr, [weak] {
+    auto self = std::static_pointer_cast<DairlyChallLevelUI>(weak.lock());
+    if (self && !self->IsDisposed()) self->RefreshDairlyTimeDown();
+  });
   if (auto* obj = Get("obj"))
     UtilityWays::Instance().UI_scaleShow(&obj->transform(), [weak] {
       if (auto self = std::static_pointer_cast<DairlyChallLevelUI>(weak.lock())) self->OnShowAnimOver();
@@ -250,11 +254,13 @@ void DairlyChallLevelUI::OnCloseClick() {
 
 void DairlyChallLevelUI::CloseBefore() {
   BaseUI::CloseBefore();
+  tick_.RemoveTimeCount();
   if (ActivityServices()->DairlyLevelIsCom()) ActivityServices()->DairlyResetAcitivity();
   HomeMenuUICtrl::Instance().ShowPopUI();
 }
 
 void DairlyChallLevelUI::Dispose() {
+  tick_.RemoveTimeCount();
   DarilyChallLevelUICtrl::Instance().RecycleItems();
   BaseUI::Dispose();
 }

@@ -10,6 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "ui/core/BaseItem.h"
+#include "game/foundation/util/NormalTimeHelper.h"
 #include "ui/core/BaseUI.h"
 
 namespace Tolvane {
@@ -74,6 +75,8 @@ class DairlyChallLevelUI : public GameFramework::BaseUI {
   void OnStartClick();
   void OnCloseClick();
   bool bound_ = false;
+  // The count-down reads the daily activity once a second while the screen is up.
+  NormalTimeHelper tick_{TimeType::EverySec_Engine, false};
 };
 
 }  // namespace Tolvane::UI::MainMenu

@@ -15,6 +15,7 @@
 #include "game/foundation/services/SkinServices.h"
 #include "game/screens/level/TipUI.h"
 #include "game/screens/home/HomeListPool.h"
+#include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/foundation/services/AdServices.h"
@@ -237,6 +238,7 @@ void DragonMarketUI::RefreshItemState() {
   for (auto& c : rewardItems)
     if (c) c->RefreshState();
   RefreshGoldNum();
+  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) home->RefreshDragonMarketRP();
 }
 
 void DragonMarketUI::OnCloseClick() {

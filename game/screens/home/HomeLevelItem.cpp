@@ -1,6 +1,8 @@
 #include "game/screens/home/HomeLevelItem.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "game/screens/home/HomeLevelServices.h"
@@ -11,7 +13,9 @@
 #include "engine/ui/Text.h"
 #include "framework/FsmManager.h"
 #include "game/foundation/effects/EffectCtrl.h"
+#include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
@@ -173,11 +177,13 @@ void HomeLevelItem::RefreshSpecialFlag(int level) {
     Show("Img_EndCompete", race.running && level == race.endLevelIndex);
   }
   const LevelMarkActivity box = acts.Treasure();
+  bool keyFlying = false;
   if (box.open) {
     Show("Img_box", !box.running && level == box.startLevelIndex);
     // The home's key flying onto this node stands for its key until it lands.
     auto* homeKey = HomeMenuUICtrl::Instance().boxKeyRect.Get();
     const bool flying = homeKey && homeKey->gameObject().activeInHierarchy() && level == box.endLevelIndex;
+    keyFlying = flying;
     const bool key = box.running && level == box.endLevelIndex && !flying;
     Show("Img_Key", key);
     Show("imgT", key);
@@ -185,9 +191,50 @@ void HomeLevelItem::RefreshSpecialFlag(int level) {
       if (auto* t = Get<engine::Text>("txt_LevelTime"))
         t->SetText(ExtesionMethod::GetMinSecStr(acts.TreasureCurTimeCount(), false));
   }
+  const bool puzzle = RefreshSpuzzleIcon(level);
   const LevelMarkActivity gift = acts.Gift();
   Show("Img_gift", gift.open && level == gift.startLevelIndex);
-  Show("BoxAndGift", Shown("Img_box") || Shown("Img_Key") || Shown("Img_gift"));
+  Show("BoxAndGift", Shown("Img_box") || Shown("Img_Key") || Shown("Img_gift") || keyFlying || puzzle);
+}
+
+bool HomeLevelItem::RefreshSpuzzleIcon(int level) {
+  auto* icon = objectList_.count("imgSpuzzleIcon") ? Get<engine::RawImage>("imgSpuzzleIcon") : nullptr;
+  if (!icon) return false;
+  auto& line = HomeLevelServices().Get();
+  const auto& unlocks = ConfigMgr::Instance().diamondSpuzzleUnlockDic;
+  const auto it = unlocks.find(level);
+  const bool due = ProcessControl::I()->curProcessData.isOpenWorldTraActivity &&
+                   level >= std::max(line.CurLevelIndex(), line.CurMaxLevelIndex()) && it != unlocks.end() && it->second;
+  if (!due) {
+    HideSpuzzleIcon();
+    return false;
+  }
+  // Asked once per level shown: the markers refresh every frame.
+  const std::string& name = it->second->iconImgName;
+  if (*spuzzleIcon_ == name) return true;
+  HideSpuzzleIcon();
+  *spuzzleIcon_ = name;
+  icon->gameObject().SetActive(true);
+  engine::Ref<engine::RawImage> img = icon;
+  std::weak_ptr<std::string> asked = spuzzleIcon_;
+  PuzzleServices()->LoadChapterIcon(name, [img, asked, name](engine::Texture2D* t) {
+    auto want = asked.lock();
+    if (!img || !t || !want || *want != name) return;
+    img->SetTexture(t);
+    engine::Color c = img->color();
+    c.a = 1;
+    img->SetColor(c);
+  });
+  return true;
+}
+
+void HomeLevelItem::HideSpuzzleIcon() {
+  spuzzleIcon_->clear();
+  auto* icon = objectList_.count("imgSpuzzleIcon") ? Get<engine::RawImage>("imgSpuzzleIcon") : nullptr;
+  if (!icon) return;
+  engine::Color c = icon->color();
+  c.a = 0;
+  icon->SetColor(c);
 }
 
 void HomeLevelItem::FlyKeyToTreasure() {
@@ -205,6 +252,7 @@ void HomeLevelItem::Recycle() {
   BgSkinView::Unfollow(SkinKey());
   for (const char* name : {"BoxAndGift", "Img_OpenCompete", "Img_EndCompete", "objSelectFlag", "imgT", "objDifficult"})
     Show(name, false);
+  HideSpuzzleIcon();
   HomeMenuUICtrl::Instance().ReturnToPool(gameObject());
 }
 

@@ -69,6 +69,12 @@ class HomeLevelItem : public GameFramework::BaseItem {
 
  private:
   void OnNodeClick();
+  // The world-travel chapter this level unlocks shows its icon on the node;
+  // true while it is due, whether or not its picture came yet.
+  bool RefreshSpuzzleIcon(int level);
+  void HideSpuzzleIcon();
+  // The icon asked for; a picture for an older ask is dropped.
+  std::shared_ptr<std::string> spuzzleIcon_ = std::make_shared<std::string>();
   // The background follow of this node's adapters, by its own key.
   std::string SkinKey() const;
   std::unique_ptr<HomeLevelItemCtrl> itemCtrl_;

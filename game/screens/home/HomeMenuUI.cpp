@@ -19,6 +19,7 @@
 #include "game/level/modes/EndlessLevelFactory.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
+#include "game/screens/level/settle/SettleHome.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeEntryButtons.h"
@@ -37,6 +38,8 @@
 #include "ui/core/UIModule.h"
 #include "ui/input/UIExtension.h"
 #include "ui/lang/LangModule.h"
+#include "ui/widgets/ActivieCtrlMono.h"
+#include "ui/widgets/FlyCoinAnima.h"
 #include "ui/widgets/NorSliderHorMono.h"
 
 namespace Tolvane::UI::MainMenu {
@@ -134,8 +137,9 @@ void HomeMenuUI::Refresh() {
   pager_->InitContent();
   if (auto* name = Find("texH5GameName"))
     if (auto* t = name->GetComponent<engine::Text>()) t->SetText(PuzzleServices()->H5GameName());
-  RefreshCoinShow();
+  RefreshCoinShow(GameSettleUICtrl::Instance().initCoinNum == 0);
   RefreshEntries();
+  FlyChampionFlag();
   RefreshOnlineLevelShow(true);
   RefreshRaceModel();
   RefreshH5Entry();
@@ -174,8 +178,40 @@ void HomeMenuUI::RefreshLevelNumShow() {
   levelText_->SetText(lang ? lang->GetFormat("Home_LevelNum", {level}) : std::to_string(level));
 }
 
-void HomeMenuUI::RefreshCoinShow() {
-  if (coinText_) coinText_->SetText(std::to_string(HomeLevelServices()->CoinNum()));
+void HomeMenuUI::RefreshCoinShow(bool now) {
+  if (!coinText_) return;
+  if (auto* icon = Find("imgIcon")) HomeMenuUICtrl::Instance().coinIconPos = icon->transform().position();
+  if (now) {
+    coinText_->SetText(std::to_string(HomeLevelServices()->CoinNum()));
+    return;
+  }
+  auto& settle = GameSettleUICtrl::Instance();
+  coinText_->SetText(std::to_string(std::max(0, settle.initCoinNum)));
+  settle.initCoinNum = 0;
+  auto* coins = Find("objFlyCoins");
+  auto* icon = Find("imgIcon");
+  engine::Ref<engine::Text> text = coinText_;
+  auto showBalance = [text] {
+    if (text) text->SetText(std::to_string(HomeLevelServices()->CoinNum()));
+  };
+  if (!coins || !icon) {
+    showBalance();
+    return;
+  }
+  if (coinFly_) coinFly_->KillAnimaSqe();
+  coins->transform().SetPosition(SettleHome::Instance().coinStartPosInGS);
+  coinFly_ = std::make_unique<GameFramework::FlyCoinAnima>(coins, &icon->transform(), nullptr, showBalance);
+  coinFly_->StartFlyCoin();
+}
+
+void HomeMenuUI::FlyChampionFlag() {
+  auto* entry = Find("btnChampionship");
+  auto* flag = Find("objChampionFlag");
+  if (!entry || !flag || !entry->activeSelf() || !HomeMenuUICtrl::Instance().CheckIsNeedChampshipAnim()) return;
+  if (flagFly_) flagFly_->KillAnimaSqe();
+  flag->transform().SetPosition(SettleHome::Instance().championshipPosInGs);
+  flagFly_ = std::make_unique<GameFramework::FlyCoinAnima>(flag, entry->transform().position(), nullptr, nullptr);
+  flagFly_->StartFlyCoin();
 }
 
 void HomeMenuUI::RefreshEntry(const HomeEntry& e) {
@@ -245,6 +281,24 @@ void HomeMenuUI::GotoTrophyReward(RewardPageName reward) {
     }
   };
   if (!pager_->SlideTo(page, open) && pager_->CurrentPage() == page) open();
+}
+
+void HomeMenuUI::GotoTrophyChall(int year, int month) {
+  auto& calendar = TrophyChall_insertUICtrl::Instance();
+  calendar.isTrophyShowMonth = true;
+  calendar.ShowMonth(year, month, 1);
+  HomeMenuUICtrl::Instance().OpenTrophyChallUI(RectOf(Find("objTrophyChall")), year, month, true);
+  if (ProcessControl::I()->curProcessData.isOpenTrophyChall) pager_->SlideTo(3, nullptr);
+}
+
+void HomeMenuUI::ShowDelayedParts() {
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  if (delayedShown_) return;
+  delayedShown_ = true;
+  ctrl.StopUiShowTime();
+  if (auto* root = gameObject())
+    if (auto* wait = root->GetComponent<GameFramework::WaitFrameShow>()) wait->ShowOperaObjs(true);
+  if (curPageType == PageType::HomePage) CheckShowPopUI(false);
 }
 
 void HomeMenuUI::OpenLater() {
@@ -359,6 +413,10 @@ void HomeMenuUI::RefreshEveryChallModel(bool guide) {
 
 void HomeMenuUI::RefreshEveryChallRP() {
   if (auto* dot = Find("objNEverChallRP")) dot->SetActive(ActivityServices()->EveryChallHasRedPoint());
+}
+
+void HomeMenuUI::RefreshDragonMarketRP() {
+  if (auto* dot = Find("objDragonMarhetRP")) dot->SetActive(ActivityServices()->DragonHaveCanUnlockSkinReward());
 }
 
 void HomeMenuUI::RefreshH5Entry() {
@@ -514,16 +572,23 @@ void HomeMenuUI::OnAddCoin() {
   if (!(onSkins && SkinServices()->CurShowSkinPage() == page)) MsgDispatcher::SendMessage("GotoAddCoin", {std::any(page)});
 }
 
-void HomeMenuUI::OnRefreshCoin(const GameFramework::ArgList&) { RefreshCoinShow(); }
+void HomeMenuUI::OnRefreshCoin(const GameFramework::ArgList& args) {
+  RefreshCoinShow(args.empty() || args[0].type() != typeid(bool) || std::any_cast<bool>(args[0]));
+}
 
 // --- level map ---
 
 void HomeMenuUI::StartLevelList() {
   auto& ctrl = HomeMenuUICtrl::Instance();
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  delayedShown_ = false;
+  ctrl.StartUiShowTime([weak] {
+    auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock());
+    if (self && !self->IsDisposed()) self->ShowDelayedParts();
+  });
   auto* content = ctrl.levelItemContent.Get();
   if (auto* view = RectOf(Get("objLevelItems")); view && content)
     content->SetSizeDelta({content->sizeDelta().x, view->rect().height});
-  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
   auto onItem = [weak](engine::GameObject* go) {
     auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock());
     auto* parent = HomeMenuUICtrl::Instance().levelItemContent.Get();
@@ -546,7 +611,7 @@ void HomeMenuUI::StartLevelList() {
 
 void HomeMenuUI::OnLevelListLoaded() {
   listLoaded_ = true;
-  if (curPageType == PageType::HomePage) CheckShowPopUI(false);
+  ShowDelayedParts();
   if (HomeMenuUICtrl::Instance().isPassLevelBack) {
     PlayLevelUpSequence();
   } else {
@@ -837,6 +902,14 @@ void HomeMenuUI::CloseBefore() {
   flagSeq_.Kill(false);
   waterTween_.Kill(false);
   stickTipTween_.Kill();
+  if (coinFly_) coinFly_->KillAnimaSqe();
+  if (flagFly_) flagFly_->KillAnimaSqe();
+  // The first-pass flag may sit on a level item that goes back to the pool.
+  if (auto* flag = Find("objOnceEffect"))
+    if (auto* home = Find("objHome")) {
+      flag->transform().SetParent(&home->transform(), false);
+      flag->SetActive(false);
+    }
   pager_->Kill();
   idle_->Kill();
   PuzzleServices()->SetH5Guiding(false);

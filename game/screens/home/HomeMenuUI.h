@@ -22,6 +22,7 @@
 #include "ui/widgets/UScrollRect.h"
 
 namespace GameFramework {
+class FlyCoinAnima;
 class NorSliderHorMono;
 }
 
@@ -50,7 +51,10 @@ class HomeMenuUI : public GameFramework::BaseUI {
   // The records were read again under the open home: its level, map, coins,
   // entries and skin show them anew.
   void ReloadFromRecords();
-  void RefreshCoinShow();
+  void RefreshCoinShow() { RefreshCoinShow(true); }
+  // `now` false: coins won by a settle screen are pending; the count shows the
+  // balance before them and coins fly from the settle to the counter.
+  void RefreshCoinShow(bool now);
   // The start button's level number: the level it enters.
   void RefreshLevelNumShow();
   void RefreshEntries();
@@ -71,6 +75,8 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void RefreshSavePortCoinShow();
   void RefreshEveryChallModel(bool guide);
   void RefreshEveryChallRP();
+  // The market's red dot: a skin reward the coins can buy.
+  void RefreshDragonMarketRP();
   void RefreshH5Entry();
   // The online chapters' entry: its icon, and with `queue` its start pop-up while it is due.
   void RefreshOnlineLevelShow(bool queue);
@@ -78,6 +84,13 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void HideRefreshOnlineLevelShow();
   // Slides to the rank page, whose achievement screen shows the reward page asked for.
   void GotoTrophyReward(RewardPageName page);
+  // Slides to the trophy page, whose calendar shows that month.
+  void GotoTrophyChall(int year, int month);
+  // Once per opening, when the level map has loaded or at the latest two
+  // seconds after it started: the parts shown late, then the pop-up queue.
+  void ShowDelayedParts();
+  // Back from a championship level: the flag flies to the championship entry.
+  void FlyChampionFlag();
   void RefreshH5IconShow();
   void RefreshTreasureAnim();
   // The race block shows while the race runs; its controller fills the track.
@@ -141,6 +154,7 @@ class HomeMenuUI : public GameFramework::BaseUI {
   engine::Ref<engine::Text> levelText_;
   bool bound_ = false;
   bool listLoaded_ = false;
+  bool delayedShown_ = false;
   float waterH_ = 0;
   engine::Tween waterTween_;
   engine::Sequence flagSeq_;
@@ -153,6 +167,8 @@ class HomeMenuUI : public GameFramework::BaseUI {
   GameFramework::MsgDispatcher::EventHandler champTimeHandler_;
   GameFramework::MsgDispatcher::EventHandler endlessTimeHandler_;
   NormalTimeHelper dailyTimer_{TimeType::EverySec_Engine, false};
+  std::unique_ptr<GameFramework::FlyCoinAnima> coinFly_;
+  std::unique_ptr<GameFramework::FlyCoinAnima> flagFly_;
   std::unique_ptr<HomeMenuPager> pager_;
   std::unique_ptr<HomeIdleAttractions> idle_;
 };

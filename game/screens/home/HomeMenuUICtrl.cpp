@@ -24,6 +24,7 @@
 #include "game/screens/home/ios/HomeLevelItem_IOS.h"
 #include "game/screens/home/HomeScreenPool.h"
 #include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/util/ExtesionMethod.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIModule.h"
@@ -118,6 +119,7 @@ void HomeMenuUICtrl::CloseUIBefore() {
     if (auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
         ui && ui->GetUI("TrophyChall_insertUI"))
       ui->CloseForName("TrophyChall_insertUI");
+  StopUiShowTime();
   isSkinUIOpening = isLeftLabelUIOpened = isTrophyInsertOpened = false;
   levelProTimer_.Kill();
   levelProTimer_ = {};
@@ -253,6 +255,29 @@ void HomeMenuUICtrl::RecycleItems() {
 }
 
 // --- race track ---
+
+bool HomeMenuUICtrl::CheckChampshipShow() { return ActivityServices()->ChampIsOpenAcitivityFunc(); }
+
+std::string HomeMenuUICtrl::GetChampshipTimeCount() {
+  return ExtesionMethod::GetMinSecStr_H(ActivityServices()->ChampCurShowTimeCount(), true);
+}
+
+bool HomeMenuUICtrl::CheckIsNeedChampshipAnim() const {
+  return isPassLevelBack && ActivityServices()->ChampionshipRunning() && directOpenPage == PageType::HomePage;
+}
+
+void HomeMenuUICtrl::StartUiShowTime(std::function<void()> done) {
+  if (uiShowTime_.IsActive()) return;
+  uiShowTime_ = engine::Tweens::DelayedCall(2.0f, [done] {
+    HomeMenuUICtrl::Instance().uiShowTime_ = {};
+    if (done) done();
+  });
+}
+
+void HomeMenuUICtrl::StopUiShowTime() {
+  uiShowTime_.Kill();
+  uiShowTime_ = {};
+}
 
 bool HomeMenuUICtrl::CheckRaceShow(engine::RectTransform* track) {
   if (!ActivityServices()->Race().open) return false;
@@ -412,6 +437,8 @@ void HomeMenuUICtrl::OpenPopScreen(const std::string& className, const std::vect
 
 void HomeMenuUICtrl::ShowPopUI() {
   if (!HomeOpen()) return;
+  // The picture-puzzle screen of the world-travel activity holds the queue until it closes.
+  if (ProcessControl::I()->curProcessData.isOpenWorldTraActivity && ScreenIsOpen("DiamondPuzzleUI")) return;
   // A try-out on screen holds the queue until it closes.
   if (!popUITypes.empty() && ScreenIsOpen("SkinTryOutUI")) return;
   SortShowPopUI();

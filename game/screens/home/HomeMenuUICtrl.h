@@ -94,6 +94,8 @@ class HomeMenuUICtrl {
   // The home's flying key image, and where the treasure entry's icon sits (world).
   engine::Ref<engine::RectTransform> boxKeyRect;
   engine::Vector3 treasureIconPos{};
+  // The coin icon of the open home (world), the coin flight's target.
+  engine::Vector3 coinIconPos{};
 
   // Enters the selected level of the normal line.
   void StartGame();
@@ -130,6 +132,15 @@ class HomeMenuUICtrl {
   bool levelProTimerRunning() const { return levelProTimer_.IsActive(); }
   // --- race track ---
   RaceTrackRows raceTrack;
+  // --- championship entry ---
+  static bool CheckChampshipShow();
+  static std::string GetChampshipTimeCount();
+  // Back from a level on the home page while the championship runs: its flag flies to the entry.
+  bool CheckIsNeedChampshipAnim() const;
+  // The home's delayed parts wait at most this long for the level map.
+  void StartUiShowTime(std::function<void()> done);
+  void StopUiShowTime();
+  bool UiShowTimeRunning() const { return uiShowTime_.IsActive(); }
   // The race checks its start; while it runs its rows load onto the track.
   bool CheckRaceShow(engine::RectTransform* track);
   void RefreshRaceItem() { raceTrack.Refresh(); }
@@ -169,6 +180,7 @@ class HomeMenuUICtrl {
   std::vector<std::unique_ptr<HomeLevelItem>> views_;
   int requested_ = 0;
   engine::Tween levelProTimer_;
+  engine::Tween uiShowTime_;
   engine::Tween keyTween_;
   engine::RoutineHandle raceItemsRoutine_;
   void GoToKeyLevel(bool fly);

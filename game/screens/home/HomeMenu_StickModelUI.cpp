@@ -501,7 +501,7 @@ void HomeMenu_StickModelUI::RefreshCoinShow(const GameFramework::ArgList& args) 
     auto& settle = GameSettleUICtrl::Instance();
     text->SetText(std::to_string(std::max(0, settle.initCoinNum)));
     settle.initCoinNum = 0;
-    root->transform().SetPosition(NHomeMenuUICtrl::Instance().coinStartPosInGS);
+    root->transform().SetPosition(SettleHome::Instance().coinStartPosInGS);
     engine::Ref<engine::Text> t = text;
     coinFly_ = std::make_unique<GameFramework::FlyCoinAnima>(root, &icon->transform(), nullptr, [t] {
       if (t) t->SetText(std::to_string(HomeLevelServices()->CoinNum()));

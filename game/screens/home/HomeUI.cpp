@@ -53,7 +53,11 @@ engine::GameObject* HomeUI::Optional(const std::string& name) const {
 }
 
 void HomeUI::Refresh() {
-  if (startAtOpen) RefreshBgSkin();
+  if (!startAtOpen) return;
+  RefreshBgSkin();
+  // A skin bought from the settings on top repaints the title behind it.
+  BgSkinView::Follow(shared_from_this(), "HomeUI.RefreshBgSkin",
+                     [](GameFramework::BaseUI& s) { static_cast<HomeUI&>(s).RefreshBgSkin(); });
 }
 
 void HomeUI::OpenLater() {
@@ -66,6 +70,7 @@ void HomeUI::OpenLater() {
 void HomeUI::CloseBefore() {
   BaseUI::CloseBefore();
   CloseAntiAddiction();
+  BgSkinView::Unfollow("HomeUI.RefreshBgSkin");
 }
 
 void HomeUI::ShowAntiAddiction() {

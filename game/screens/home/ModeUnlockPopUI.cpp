@@ -13,6 +13,7 @@
 #include "game/level/modes/EndgameLevelContrl.h"
 #include "game/level/modes/EndlessLevelFactory.h"
 #include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/AdServices.h"
 #include "game/foundation/services/PuzzleServices.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
@@ -25,6 +26,7 @@ using GameFramework::UIExtension;
 namespace {
 constexpr int kClickSound = 1101;
 constexpr int kEndlessUnlockEffect = 1006;
+constexpr int kH5GameGuidance = 10;  // ActivityLevelType.H5GameGuidance
 }  // namespace
 
 ModeUnlockPopUI::ModeUnlockPopUI(bool maskCloses) : maskCloses_(maskCloses) {
@@ -88,7 +90,9 @@ void EndLessUnlockPopUI::MarkAnnounced() { EndlessLevelFactory::Instance().SetIs
 void EnterH5UnlockPopUI::MarkAnnounced() {
   auto& puzzles = PuzzleServices().Get();
   puzzles.SetHavePopH5UnlockPopUI(true);
+  GameFramework::CLog::LogByColor(engine::Color{0, 1, 0, 1}, "H5活动上报——上报引导活动开始");
   puzzles.SetH5Guiding(true);
+  AdServices()->ReportActivityStart(kH5GameGuidance, 0, 0);
   // The downloaded picture, when it came; else the layout's own.
   if (auto* sprite = puzzles.H5UnlockSprite())
     if (auto* img = objectList_.count("imgH5UnlockImg") ? Get<engine::Image>("imgH5UnlockImg") : nullptr)

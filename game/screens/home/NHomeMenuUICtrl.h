@@ -70,7 +70,7 @@ class NHomeMenuUICtrl {
   bool onceFlgAnimIsCom = true;
   bool isShowLevelPro = false;
   bool isSkinUIOpening = false, isRankUIOpening = false, isArchieveUIOpening = false, isSpuzzleUIOpening = false;
-  engine::Vector3 coinIconPos{}, coinStartPosInGS{}, treasureIconPos{};
+  engine::Vector3 coinIconPos{}, treasureIconPos{};
   engine::Ref<engine::RectTransform> boxKeyRect;
   TreasureTimeListeners RefreshTreasureTimeAction;
   std::vector<int> popUITypes;

@@ -136,7 +136,10 @@ void GameSettleUI::Refresh() {
   const bool champ = mode == M::NormalModel && (ctrl.IsLevelUp || ctrl.isSkipLevel) && ActivityServices()->ChampionshipRunning();
   if (auto* c = Get("objChampionshipGet")) {
     c->SetActive(champ);
-    if (champ) SettleHome::Instance().SetCoinStartPos(c->transform().position());
+    if (champ) {
+      SettleHome::Instance().SetCoinStartPos(c->transform().position());
+      SettleHome::Instance().championshipPosInGs = c->transform().position();
+    }
   }
 }
 

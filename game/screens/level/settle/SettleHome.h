@@ -27,6 +27,8 @@ class SettleHome {
   void SetCoinStartPos(engine::Vector3 world);
   engine::Vector3 coinStartPosInGS{};
   bool hasCoinStartPos = false;
+  // Where the settle showed the championship cups won, the home's flag flight start.
+  engine::Vector3 championshipPosInGs{};
 
   // HomeMenuUICtrl.ShowPopUI and NHomeMenuUICtrl.ShowPopUI: the next queued pop-up.
   void ShowPopUI();

@@ -5,6 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/screens/home/DairlyChallLevelUI.h"
+#include "framework/TimeModule.h"
+#include "game/foundation/util/ExtesionMethod.h"
+#include "game/foundation/util/NormalTimeHelper.h"
 #include "game/startup/process/ProcessControl.h"
 
 namespace hometest {
@@ -68,6 +71,38 @@ TEST_F(DailyChall, AFinishedCycleShowsOkAndAWaitingOneShowsComeBackTomorrow) {
   EXPECT_EQ(TextOf(*daily, "texTip"), "今日挑战已完成");
   EXPECT_TRUE(daily->Get("btnOK")->activeSelf());
   EXPECT_FALSE(daily->Get("btnStart")->activeSelf());
+}
+
+struct CountingDown final : StageActivities {
+  int left = 125;
+  int DairlyCurTimeDown() override { return left; }
+};
+
+TEST_F(DailyChall, TheCountDownFollowsTheActivityWhileTheScreenIsUpAndStopsWhenItCloses) {
+  auto a = std::make_unique<CountingDown>();
+  auto* act = a.get();
+  ActivityServices().Install(std::move(a));
+  GameFramework::TimeModule time;
+  NormalTimeHelper::moduleSource = [&time] { return &time; };
+  auto seconds = [&](int n) {
+    for (int i = 0; i < n * 70; ++i) {
+      Frames(1);
+      time.Update(1.0f / 60, 1.0f / 60);
+    }
+  };
+  auto daily = std::dynamic_pointer_cast<UI::MainMenu::DairlyChallLevelUI>(
+      ui->Open("Tolvane.UI.MainMenu", "DairlyChallLevelUI"));
+  Frames(5);
+  ASSERT_NE(daily, nullptr);
+  const std::string first = TextOf(*daily, "texTimeCount");
+  act->left = 65;
+  seconds(2);
+  EXPECT_NE(TextOf(*daily, "texTimeCount"), first) << "the shown time ticks with the activity";
+  EXPECT_EQ(TextOf(*daily, "texTimeCount"), ExtesionMethod::GetMinSecStr_H(65, true));
+  ui->CloseForName("DairlyChallLevelUI");
+  seconds(1);
+  EXPECT_EQ(time.EngineTimerCount(), 0) << "a closed screen keeps no timer";
+  NormalTimeHelper::moduleSource = nullptr;
 }
 
 }  // namespace

@@ -145,6 +145,23 @@ TEST_F(DiamondScreen, ThePageShowsItsChapterAndRevealsABlockForItsPrice) {
   EXPECT_NE(tip, nullptr);
 }
 
+// The world-travel activity keeps the home's queue waiting while its
+// picture page is up; closing the page shows the next entry.
+TEST_F(DiamondScreen, WhileTheWorldTravelPageShowsTheHomeQueueWaits) {
+  ProcessControl::I()->curProcessData.isOpenWorldTraActivity = true;
+  auto page = OpenFromHub<DiamondPuzzleUI>("btnDiamondSpuzzle");
+  ASSERT_NE(page, nullptr);
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  std::vector<std::string> opened;
+  ctrl.openScreen = [&](const std::string& cls, const std::vector<std::any>&) { opened.push_back(cls); };
+  ctrl.AddInPopUI(static_cast<int>(HomePopUI::EvDayReward));
+  ctrl.ShowPopUI();
+  EXPECT_TRUE(opened.empty());
+  ui->CloseForName("DiamondPuzzleUI");
+  Frames(3);
+  EXPECT_EQ(opened, std::vector<std::string>{"EvDayRewardUI"});
+}
+
 TEST_F(DiamondScreen, ALockedChapterHidesItsNamesAndTheRevealAndTheLastPageHidesNext) {
   auto page = OpenFromHub<DiamondPuzzleUI>("btnDiamondSpuzzle");
   ASSERT_NE(page, nullptr);

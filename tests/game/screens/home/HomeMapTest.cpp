@@ -2,7 +2,10 @@
 // reached level, the back-to-level button, and the hub's taps.
 #include "tests/game/screens/home/HomeStage.h"
 
+#include "engine/assets/Texture2D.h"
 #include "engine/ui/Image.h"
+#include "game/foundation/config/ConfigMgr.h"
+#include "game/foundation/services/PuzzleServices.h"
 #include "engine/ui/Text.h"
 #include "game/board/control/AdjustToolMono.h"
 #include "framework/GameFrameEntry.h"
@@ -175,6 +178,49 @@ TEST_F(HomeMap, EachNodeShowsTheBadgeAndEffectOfItsLevelsDifficulty) {
   auto* lang = GameFramework::GameFrameEntry::HaveModule<GameFramework::LangModule>();
   EXPECT_EQ(text(6), lang ? lang->Get("Home_Diff07") : "Home_Diff07");
   d = saved;
+}
+
+// The world-travel chapters unlocked by a coming level show their icon on
+// its node; passed levels and levels without a chapter show none.
+TEST_F(HomeMap, AComingLevelThatUnlocksAPictureChapterShowsItsIconOnTheNode) {
+  struct IconPuzzles final : StagePuzzles {
+    engine::Texture2D picture{4, 4, "world_icon_2"};
+    std::vector<std::string> asked;
+    void LoadChapterIcon(const std::string& name, std::function<void(engine::Texture2D*)> done) override {
+      asked.push_back(name);
+      if (done) done(&picture);
+    }
+  };
+  auto p = std::make_unique<IconPuzzles>();
+  auto* icons = p.get();
+  PuzzleServices().Install(std::move(p));
+  WorldSpuzzleAConfig coming, passed;
+  coming.iconImgName = "world_icon_2";
+  passed.iconImgName = "world_icon_1";
+  auto& unlocks = ConfigMgr::Instance().diamondSpuzzleUnlockDic;
+  unlocks = {{12, &coming}, {8, &passed}};
+  ProcessControl::I()->curProcessData.isOpenWorldTraActivity = true;
+  cur = max = 10;
+  auto home = OpenHub();
+  Frames(3);
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  for (int level : {8, 10, 12}) {
+    auto* node = ctrl.GetHomeLevelItemCtrlByIndex(level);
+    ASSERT_NE(node, nullptr) << level;
+    auto* icon = node->view()->Get<engine::RawImage>("imgSpuzzleIcon");
+    ASSERT_NE(icon, nullptr);
+    const bool shown = icon->gameObject().activeInHierarchy() && icon->color().a > 0;
+    EXPECT_EQ(shown, level == 12) << "level " << level;
+    EXPECT_EQ(node->view()->Shown("BoxAndGift"), level == 12) << "level " << level;
+    if (level == 12) EXPECT_EQ(icon->texture(), &icons->picture);
+  }
+  EXPECT_EQ(icons->asked, std::vector<std::string>{"world_icon_2"}) << "asked once, not every frame";
+  // Without the activity the icon goes.
+  ProcessControl::I()->curProcessData.isOpenWorldTraActivity = false;
+  Frames(2);
+  auto* icon = ctrl.GetHomeLevelItemCtrlByIndex(12)->view()->Get<engine::RawImage>("imgSpuzzleIcon");
+  EXPECT_FLOAT_EQ(icon->color().a, 0);
+  unlocks.clear();
 }
 
 TEST_F(HomeMap, TheSettingsButtonOpensTheSettingsScreen) {

@@ -480,8 +480,12 @@ TEST_F(ModeScreens, DragonMarketLinesUpItsRewardsAndExchangesCoins) {
   EXPECT_FALSE(market->rewardItems[1]->Get("btnGet")->activeSelf());
   EXPECT_FALSE(market->rewardItems[0]->Get("objAlreadyGet")->activeSelf());
   EXPECT_EQ(market->rewardItems[0]->Get<engine::Text>("texUnlockGCoin")->text(), "<color=\"#5AB775\">150</color>/100");
+  auto home = HomeMenuUICtrl::Instance().homeMenuUI();
+  ASSERT_NE(home, nullptr);
+  EXPECT_TRUE(home->Get("objDragonMarhetRP")->activeSelf()) << "the hub's dot: a reward can be bought";
   market->rewardItems[0]->Get<engine::Button>("btnGet")->onClick.Invoke();
   EXPECT_EQ(TextOf(*market, "texCoinNum"), "50");
+  EXPECT_FALSE(home->Get("objDragonMarhetRP")->activeSelf()) << "the dot follows the coins left";
   EXPECT_TRUE(market->rewardItems[0]->Get("objAlreadyGet")->activeSelf());
   // Too few coins: the balance in red, and a tap only says so.
   EXPECT_EQ(market->rewardItems[2]->Get<engine::Text>("texUnlockGCoin")->text(), "<color=\"#FE6D4B\">50</color>/100");

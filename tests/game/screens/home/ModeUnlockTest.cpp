@@ -82,6 +82,7 @@ TEST_F(ModeUnlock, TheMiniGameNoticeStartsTheGuideAndItsButtonOpensTheCentre) {
   EXPECT_TRUE(puzzles->h5Popped) << "shown once, it is not queued again";
   ASSERT_FALSE(puzzles->h5Guiding.empty());
   EXPECT_TRUE(puzzles->h5Guiding.back()) << "a visit from here counts as guided";
+  EXPECT_EQ(ads->activityStarts, std::vector<int>{10}) << "the guided visit is reported as the guidance activity";
   Frames(20);
   ASSERT_TRUE(notice->buttonsBound());
   TapOutlet(*notice, "btnOK");

@@ -22,6 +22,11 @@ struct WornBackground final : NoSkins {
     ++asked;
     if (done) done(hasPicture ? &picture : nullptr);
   }
+  std::map<std::string, std::function<void()>> following;
+  void AddRefreshSkinAction(int, const std::string& key, std::function<void()> action) override {
+    following[key] = std::move(action);
+  }
+  void RemoveRefreshSkinAction(int, const std::string& key) override { following.erase(key); }
 };
 
 class TitleScreens : public HomeStage {
@@ -63,6 +68,20 @@ TEST_F(TitleScreens, TheTitleTheHubAndThePlayScreenWearTheBackgroundSkin) {
   ASSERT_NE(play, nullptr);
   ASSERT_NE(Bg(*play), nullptr);
   EXPECT_EQ(Bg(*play)->texture(), &skins->picture);
+}
+
+TEST_F(TitleScreens, TheTitleRepaintsWhenTheBackgroundSkinChangesUntilItCloses) {
+  auto title = OpenTitle("Tolvane.UI.MainMenu");
+  ASSERT_NE(title, nullptr);
+  ASSERT_EQ(skins->following.count("HomeUI.RefreshBgSkin"), 1u);
+  Bg(*title)->SetTexture(nullptr);  // as if another background was bought
+  const int asked = skins->asked;
+  skins->following["HomeUI.RefreshBgSkin"]();
+  EXPECT_EQ(skins->asked, asked + 1);
+  EXPECT_EQ(Bg(*title)->texture(), &skins->picture);
+  ui->CloseForName("HomeUI");
+  Frames(3);
+  EXPECT_EQ(skins->following.count("HomeUI.RefreshBgSkin"), 0u);
 }
 
 TEST_F(TitleScreens, WithoutAPictureTheBackgroundKeepsItsOwnColour) {

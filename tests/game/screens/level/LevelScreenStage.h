@@ -202,6 +202,8 @@ struct RecordingAds final : NoAds {
   void ReportGameQuit() override { engine::Time::SetTimeScale(1); }
   void ReportStartLeve(bool) override {}
   void ReportLevelRelive() override { ++relives; }
+  std::vector<int> activityStarts;  // the kind of each activity start reported
+  void ReportActivityStart(int kind, int, int) override { activityStarts.push_back(kind); }
   void ShowInsertAD(bool, bool) override { ++inserts; }
   void ShowQyxTimingInsertControlInsertAD() override {}
   void ShowBanner() override {}
