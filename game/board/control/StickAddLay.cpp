@@ -44,8 +44,14 @@ bool LayAddedStick(engine::GameObject* go, int capacity) {
   const engine::Rect area = row->rect();
   if (first && first->childCount() < n) {
     size.SetCurCupSizeV(area.height, area.width, n);
-    for (auto& s : list)
-      if (s) s->SetCupSize();
+    // The pieces shrink with their sticks: resting ones are laid again in
+    // their slots, moving ones keep their way (the stick is put back below).
+    for (auto& s : list) {
+      if (!s) continue;
+      const bool resting = s->CurCupIsIdelState();
+      s->SetCupSize(!resting);
+      if (!resting) s->ResizePieces();
+    }
   }
   const int lines = std::max(1, static_cast<int>(board.levelLoader->rows.size()));
   GameFramework::CLog::Log("计算位置：" + std::to_string(n) + "：" + std::to_string(area.width) + "：" +

@@ -32,6 +32,8 @@ class PickItem : public engine::Behaviour {
   void SetCupItem(StickItemCtrl* stick);
   void RefreshBallSkin();
   void ResetSize(int slot);
+  // The current piece size, where the piece stands.
+  void ApplySize();
   void ShowMask(bool show);
   bool maskShown() const;
   void SetSpriteCom(bool completed);
@@ -42,7 +44,6 @@ class PickItem : public engine::Behaviour {
 
  private:
   void LoadSprite(bool completed);
-  void ApplySize();
 
   engine::Ref<engine::Image> img_;
   engine::Ref<engine::Image> imgMask_;

@@ -218,8 +218,8 @@ void StickItemCtrl::ResetSortingOrder() {
 void StickItemCtrl::ShowFlag(bool show, bool can) {
   if (m_cupItem) m_cupItem->ShowFlag(show, can);
 }
-void StickItemCtrl::SetCupSize() {
-  if (m_cupItem) m_cupItem->SetCupSize(true);
+void StickItemCtrl::SetCupSize(bool keepPieces) {
+  if (m_cupItem) m_cupItem->SetCupSize(keepPieces);
 }
 std::function<void()>& StickItemCtrl::OnClick() {
   static std::function<void()> none;
@@ -246,6 +246,11 @@ void StickItemCtrl::RefreshPickItemSize() {
     const int slot = static_cast<int>(pieces.size()) - 1 - i;
     pieces[static_cast<std::size_t>(i)]->ResetSize(slot);
   }
+}
+
+void StickItemCtrl::ResizePieces() {
+  for (auto* p : Items(m_BallItems)) p->ApplySize();
+  for (auto* p : Items(curOperaBalls)) p->ApplySize();
 }
 
 // ---------------------------------------------------------------- movement

@@ -79,7 +79,8 @@ class StickItemCtrl {
   void AddSortingOrder();
   void ResetSortingOrder();
   void ShowFlag(bool show, bool can);
-  void SetCupSize();
+  // keepPieces false also re-sizes the pieces and puts them in their rest slots.
+  void SetCupSize(bool keepPieces = true);
   std::function<void()>& OnClick();
   engine::RectTransform* itemRect() const;
   engine::RectTransform* BallParent() const;
@@ -88,6 +89,8 @@ class StickItemCtrl {
   void SetInitPos(float x, float y);
   void SetComSprite(bool completed);
   void RefreshPickItemSize();
+  // Every piece, moving or not, takes the current piece size where it stands.
+  void ResizePieces();
 
   // Movement and board operations.
   void PreOperateBallUp(bool fromTop);

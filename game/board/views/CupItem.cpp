@@ -704,6 +704,13 @@ void CupItem::SetDiamondShow(bool show) {
   if (!d) return;
   d->SetAnchoredPosition({d->anchoredPosition().x, diamondBaseY});
   if (!show) return;
+  // The mark shows what the tube pays: gold coins on a gold-coin level.
+  const std::string mark = BoardLevelServices()->CurIsGoldCoinLevel() ? "coin" : "diamond";
+  std::weak_ptr<bool> alive = alive_;
+  BoardUiServices()->LoadAtlasSprite("PublickIcon", mark, [this, alive](engine::Sprite* sp) {
+    if (!alive.lock() || !sp) return;
+    if (auto* img = imgDiamond_.Get()) img->SetSprite(sp);
+  });
   SetSetDiamondRot();
   diamondTween_ = engine::TweenAnchorPosY(d, diamondBaseY + Size().curDiamondUpValue(), 1.4f)
                       .SetLoops(-1, engine::LoopType::Yoyo)

@@ -97,6 +97,8 @@ class LayoutPool {
   }
   int created = 0;
   int returned = 0;
+  // Where the layouts' named pictures ("atlas/sprite") are found; none: left empty.
+  engine::AssetLookup::LocalFind lookup;
 
  private:
   engine::Transform* root() {
@@ -115,6 +117,7 @@ class LayoutPool {
       std::ifstream in(f.path());
       std::string text((std::istreambuf_iterator<char>(in)), {});
       auto t = engine::ObjectTemplate::FromJson(key, text, rel);
+      if (t && lookup) t->SetLocalLookup(lookup);
       return (templates_[key] = std::move(t)).get();
     }
     templates_[key] = nullptr;

@@ -21,6 +21,10 @@ class PictureFixture : public Stage {
   // The atlas sprites of the layouts.
   void WearAtlasArt() {
     this->ui->atlasSprite = [this](const std::string& atlas, const std::string& name) { return art.AtlasSprite(atlas, name); };
+    this->pool.lookup = [this](const std::string& name, std::string_view) -> engine::Object* {
+      const auto slash = name.find('/');
+      return slash == std::string::npos ? nullptr : art.AtlasSprite(name.substr(0, slash), name.substr(slash + 1));
+    };
   }
   // The tube skins' pictures at the first skin's inside alpha, and the atlases.
   void WearTubeArt() {

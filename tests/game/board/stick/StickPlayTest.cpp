@@ -130,6 +130,27 @@ TEST_F(StickPlayTest, TheAddedStickIsLaidEmptyAtTheRowsEndAndTakesPieces) {
   EXPECT_FALSE(LayAddedStick(nullptr, 4));
 }
 
+// A sixth stick on a row of five shrinks every stick: the pieces already on
+// the board shrink with them and stay inside their sticks.
+TEST_F(StickPlayTest, PiecesShrinkWithTheirSticksWhenAnAddedStickNarrowsTheRow) {
+  SetLevel({5}, 4, {"1/2/2/1", "2/1/1/2", "3/3/4/4", "4/4/3/3", ""});
+  LoadSticks();
+  ASSERT_TRUE(SettleSticks());
+  const float oldH = S(0).itemRect()->sizeDelta().y;
+  ASSERT_TRUE(LayAddedStick(pool.Spawn(StickItem::kPath), 4));
+  ASSERT_LT(S(0).itemRect()->sizeDelta().y, oldH) << "the fixture narrows the sticks";
+  auto& sticks = CupStickControl::Instance();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(PiecesAtRest(i)) << "stick " << i;
+    PickItem* top = S(i).m_BallItems[0];
+    EXPECT_LE(top->transform().localPosition().y + sticks.foodH(), S(i).itemRect()->sizeDelta().y) << "stick " << i;
+  }
+  ASSERT_TRUE(SettleSticks());
+  Move(0, 4);
+  EXPECT_EQ(PiecesOf(4), (std::vector<int>{1}));
+  EXPECT_TRUE(PiecesAtRest(0));
+}
+
 TEST_F(StickPlayTest, ARunOfThreeOntoRoomTwoMovesTwoAndSettlesOne) {
   SetLevel({3}, 4, {"1/2/2/2", "3/2", "3/3/1/1"});
   LoadSticks();

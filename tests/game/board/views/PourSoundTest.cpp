@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/data/GlobalData.h"
+#include "game/board/lipstick/LipStickCupItem.h"
 #include "game/board/views/BoardFind.h"
 #include "tests/game/board/BoardFixture.h"
 
@@ -99,6 +100,26 @@ TEST_F(PourSoundTest, TheReceivingTubeSoundsThePourClipWhileWaterFallsAndFollows
   EXPECT_EQ(PourVoices()[0].source, SourceOf(1));
   Items().PauseAllWaterAudio(true);
   EXPECT_TRUE(PourVoices().empty());
+}
+
+// The lipstick tube is built from its own layout: its body carries the pour
+// sound as the glass tube's does, beside the fade group the completion uses.
+TEST_F(PourSoundTest, ALipstickTubeSoundsThePourClipToo) {
+  level->model = LevelModelType::LipstickLevel;
+  CupCtrl::Instance().cupItem_ABPath = LipStickCupItem::kPath;
+  SetLevel({3}, 4, {});
+  level->savedBoard = {"1/1/2/2", "1/1", "#"};
+  Load();
+  ASSERT_TRUE(Settle());
+  ASSERT_NE(dynamic_cast<LipStickCupItem*>(Tube(2).m_cupItem), nullptr);
+  ASSERT_NE(SourceOf(2), nullptr) << "the lipstick layout carries the pour sound's source";
+  Tap(0);
+  Frames(12);
+  Tap(2);
+  int frames = 0;
+  while (PourVoices().empty() && frames++ < 200) Frames(1);
+  ASSERT_EQ(PourVoices().size(), 1u);
+  EXPECT_EQ(PourVoices()[0].source, SourceOf(2));
 }
 
 }  // namespace
