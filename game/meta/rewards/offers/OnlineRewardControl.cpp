@@ -147,7 +147,13 @@ int OnlineRewardControl::GetNextStageGapTime() const {
 }
 bool OnlineRewardControl::CheckHaveRewardGet() const { return Data() && stages_.HasReady(*Data()); }
 bool OnlineRewardControl::IsAllStagesGot() const { return Data() && stages_.AllGot(*Data()); }
-float OnlineRewardControl::BarFill() const { return Data() ? stages_.Fill(Data()->curDayOnlienTime) : 0; }
+float OnlineRewardControl::BarFill() const {
+  if (!Data()) return 0;
+  const int seconds = Data()->curDayOnlienTime;
+  if (const int s = stages_.CurStage(seconds); s >= 0)
+    CLog::Log("GetCurValueRect:" + std::to_string(stages_.Times().size()) + ":" + std::to_string(s));
+  return stages_.Fill(seconds);
+}
 bool OnlineRewardControl::EntryShown() const { return isAreadyUnlock() && !stages_.Times().empty() && !IsAllStagesGot(); }
 
 ComRewardData OnlineRewardControl::GetCurGiftInfo(int stage) const {
