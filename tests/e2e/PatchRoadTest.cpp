@@ -57,6 +57,23 @@ TEST(PatchRoadTest, TheStartAfterTheDownloadReadsThePatchedTables) {
   EXPECT_EQ(SavedCoins(dir / "data"), 777) << log;
 }
 
+// A game closed while its patch downloads leaves its flows to the exit: each
+// such run ends cleanly (the machines go with the program, untouched).
+TEST(PatchRoadTest, AGameClosedWhileThePatchDownloadsExitsCleanly) {
+  const fs::path dir = e2e::FreshDir("patch-closed");
+  const fs::path served = e2e::MakePatch(dir, "Tolvane/data/config/SettingConfig.json", "\"initCoinNum\": 200",
+                                         "\"initCoinNum\": 777");
+  testsupport::ServerProcess server(testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
+                                    testsupport::ServerProcess::Options{served.string(),
+                                                                        (dir / "game.db").string(), {}});
+  server.Start();
+  const std::string patch = "--patch " + e2e::Quote(server.Url("/patch"));
+  for (int frames : {30, 45, 60, 75, 90, 120}) {
+    fs::remove_all(dir / "data");
+    e2e::RunHeadless(dir, frames, "", patch);  // fails on any exit but a clean one
+  }
+}
+
 TEST(PatchRoadTest, AForcedStartOnAFreshDataFolderDownloadsThePatchAndStartsOnIt) {
   const fs::path dir = e2e::FreshDir("patch-now");
   const fs::path served = e2e::MakePatch(dir, "Tolvane/data/config/SettingConfig.json", "\"initCoinNum\": 200",
