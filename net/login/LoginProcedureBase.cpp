@@ -238,7 +238,12 @@ void LoginProcedureBase::OnReceiveGetOtherGameData(const ArgList& args) {
 }
 
 void LoginProcedureBase::OnReceiveUserAttachment(const ArgList& args) {
-  if (args.empty()) CLog::Error("Login:ReceiveUserAttachment参数错误");
+  const auto* list = args.empty() ? nullptr : std::any_cast<std::vector<UserAttachmentInfo>>(&args[0]);
+  if (!list) {
+    CLog::Error("Login:ReceiveUserAttachment参数错误");
+    return;
+  }
+  OnReceiveUserAttachments(*list);
 }
 
 void LoginProcedureBase::LogOut(const GameFramework::ResourceCollection* resources) {

@@ -15,6 +15,7 @@
 #include "framework/IFsm.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/settings/ResourceCollection.h"
+#include "net/http/HttpRecords.h"
 #include "net/login/LoginTypes.h"
 #include "sdk/services/user/ILoginProcedure.h"
 
@@ -56,6 +57,8 @@ class LoginProcedureBase : public ZanthSDK::ILoginProcedure {
   virtual void ShowBindConfirmTips();
   virtual void ShowOldUserBindConfirmTips();
   virtual void OnReceiveOtherPlayerData(std::int64_t, const std::map<std::string, std::string>*) {}
+  // The account's attachments as the server listed them.
+  virtual void OnReceiveUserAttachments(const std::vector<GameFramework::UserAttachmentInfo>&) {}
   virtual void LoginSuccess() = 0;
 
   bool IsLogining() const { return isLogining_; }

@@ -19,8 +19,18 @@ using namespace GameFramework;
 using Tools::FileManager;
 
 namespace {
+bool exiting = false;
+struct ExitWatch {
+  ~ExitWatch() { exiting = true; }
+};
+
 bool IsHttpUrl(const std::string& url) { return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0; }
 }  // namespace
+
+bool ProgramExiting() { return exiting; }
+
+// Made after the framework's own statics, so it goes before them.
+void WatchProgramExit() { static ExitWatch watch; }
 
 void FsmBase::OnInit(Fsm* fsm) {
   FsmState::OnInit(fsm);
@@ -40,10 +50,14 @@ void FsmBase::OnUpdate(Fsm* fsm, float elapseSeconds, float realElapseSeconds) {
 void FsmBase::OnLeave(Fsm* fsm, bool isShutdown) {
   FsmState::OnLeave(fsm, isShutdown);
   visit_.reset();
+  if (ProgramExiting()) return;
   CLog::LogByColor(LogTAG::Fsm, "4688BC", "Leave '" + TypeName::Of(typeid(*this)) + "' procedure.");
 }
 
-void FsmBase::OnDestroy(Fsm* fsm) { FsmState::OnDestroy(fsm); }
+void FsmBase::OnDestroy(Fsm* fsm) {
+  FsmState::OnDestroy(fsm);
+  if (!ProgramExiting()) Owner().ForgetMachine(fsm->Name());
+}
 
 std::function<void()> FsmBase::WhileCurrent(std::function<void()> fn) const {
   return [visit = std::weak_ptr<char>(visit_), fn = std::move(fn)] {

@@ -52,6 +52,12 @@ class FsmBase : public GameFramework::FsmState<PatchManager> {
 // (the text is then cleared too). what: the line logged on success.
 std::shared_ptr<PatchManifest> ReadListFile(const std::string& path, const char* what, std::string* textOut);
 
+// True once the program's statics are being torn down (watched from the first
+// machine on): the framework's tables may be gone already, so a manager kept
+// to the exit leaves its machines to go with them and touches nothing.
+bool ProgramExiting();
+void WatchProgramExit();
+
 // Whether the patch folder's copy of e has e's digest.
 bool CheckFileMD5(const PatchElement& e);
 

@@ -169,7 +169,7 @@ void F_DownPatchRes::OnEnter(Fsm* fsm) {
 
 void F_DownPatchRes::OnLeave(Fsm* fsm, bool isShutdown) {
   // A machine ended mid-download takes its downloads along.
-  Unsubscribe(isShutdown);
+  if (!ProgramExiting()) Unsubscribe(isShutdown);
   verifying_ = 0;
   FsmBase::OnLeave(fsm, isShutdown);
 }

@@ -81,6 +81,7 @@ PatchManager::PatchManager(PatchProcess process) : process_(process) {}
 void PatchManager::InitPatchFsm() {
   IFsmManager* machines = GameFrameEntry::GetModule<FsmManager>();
   if (!machines) throw GameFrameworkException("FSM manager is invalid.");
+  WatchProgramExit();
   Fsm<PatchManager>::StateList cover;
   if (process_ == PatchProcess::V1) cover.push_back(std::make_unique<F_ReadLocalPatchInfo>());
   cover.push_back(std::make_unique<F_CoverPatchInfo>());
@@ -99,16 +100,26 @@ void PatchManager::InitPatchFsm() {
 }
 
 IFsm<PatchManager>* PatchManager::Machine(const std::string& name) const {
-  if (name.empty()) return nullptr;
+  if (name.empty() || ProgramExiting()) return nullptr;
   auto* machines = Machines();
   auto* fsm = machines ? machines->GetFsm<PatchManager>(name) : nullptr;
   return fsm && fsm->Owner() == this ? fsm : nullptr;
 }
 
 void PatchManager::DestroyMachine(std::string& name) {
-  auto* machines = Machines();
-  if (Machine(name) && machines) machines->DestroyFsm<PatchManager>(name);
+  const std::string key = name;
   name.clear();
+  if (key.empty() || ProgramExiting()) return;
+  auto* machines = Machines();
+  auto* fsm = machines ? machines->GetFsm<PatchManager>(key) : nullptr;
+  if (fsm && fsm->Owner() == this) machines->DestroyFsm<PatchManager>(key);
+}
+
+// The framework's shutdown ends the machines before the manager goes: the
+// manager then no longer asks the framework (which may be gone) for them.
+void PatchManager::ForgetMachine(const std::string& name) {
+  if (coverPatchFsm == name) coverPatchFsm.clear();
+  if (downPatchFsm == name) downPatchFsm.clear();
 }
 
 bool PatchManager::CoverRunning() const {

@@ -97,6 +97,7 @@ class PatchManager : public GameFramework::IBundleServices, public std::enable_s
 
  private:
   friend class F_DownPatchRes;
+  friend class FsmBase;
   explicit PatchManager(PatchProcess process);
   // Builds the two machines (the states of each depend on the process).
   void InitPatchFsm();
@@ -104,6 +105,7 @@ class PatchManager : public GameFramework::IBundleServices, public std::enable_s
   // The machine of this manager by its name; null once it was destroyed.
   GameFramework::IFsm<PatchManager>* Machine(const std::string& name) const;
   void DestroyMachine(std::string& name);
+  void ForgetMachine(const std::string& name);
   GameFramework::BundleAssetInfo AppCopy(const std::string& name, const PatchElement& a) const;
   std::optional<std::string> AnswerSeed() const;
 

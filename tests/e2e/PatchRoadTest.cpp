@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -30,18 +31,23 @@ int SavedCoins(const fs::path& data) {
   return std::stoi(m[1].str());
 }
 
-TEST(PatchRoadTest, TheStartAfterTheDownloadReadsThePatchedTables) {
-  const fs::path dir = e2e::FreshDir("patch-road");
-  // The next content version: the same content with one setting changed.
+// The next content version, the same content with the starting coins changed
+// (200 to 777), served by the loopback server.
+std::unique_ptr<testsupport::ServerProcess> ServeCoinPatch(const fs::path& dir) {
   const fs::path served = e2e::MakePatch(dir, "Tolvane/data/config/SettingConfig.json", "\"initCoinNum\": 200",
                                          "\"initCoinNum\": 777");
-  EXPECT_NE(e2e::Slurp(dir / "patchpack.txt").find("patched data/config.pak3d"), std::string::npos);
+  auto server = std::make_unique<testsupport::ServerProcess>(
+      testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
+      testsupport::ServerProcess::Options{served.string(), (dir / "game.db").string(), {}});
+  server->Start();
+  return server;
+}
 
-  testsupport::ServerProcess server(testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
-                                    testsupport::ServerProcess::Options{served.string(),
-                                                                        (dir / "game.db").string(), {}});
-  server.Start();
-  const std::string patch = "--patch " + e2e::Quote(server.Url("/patch"));
+TEST(PatchRoadTest, TheStartAfterTheDownloadReadsThePatchedTables) {
+  const fs::path dir = e2e::FreshDir("patch-road");
+  const auto server = ServeCoinPatch(dir);
+  EXPECT_NE(e2e::Slurp(dir / "patchpack.txt").find("patched data/config.pak3d"), std::string::npos);
+  const std::string patch = "--patch " + e2e::Quote(server->Url("/patch"));
 
   // The old version plays while the patch comes; a run that ends first leaves the rest to the next.
   std::string log;
@@ -57,21 +63,28 @@ TEST(PatchRoadTest, TheStartAfterTheDownloadReadsThePatchedTables) {
   EXPECT_EQ(SavedCoins(dir / "data"), 777) << log;
 }
 
+// A game closed while its patch downloads leaves its flows to the exit: each
+// such run ends cleanly (the machines go with the program, untouched).
+TEST(PatchRoadTest, AGameClosedWhileThePatchDownloadsExitsCleanly) {
+  const fs::path dir = e2e::FreshDir("patch-closed");
+  const auto server = ServeCoinPatch(dir);
+  const std::string patch = "--patch " + e2e::Quote(server->Url("/patch"));
+  for (int frames : {30, 45, 60, 75, 90, 120}) {
+    fs::remove_all(dir / "data");
+    e2e::RunHeadless(dir, frames, "", patch);  // fails on any exit but a clean one
+  }
+}
+
 TEST(PatchRoadTest, AForcedStartOnAFreshDataFolderDownloadsThePatchAndStartsOnIt) {
   const fs::path dir = e2e::FreshDir("patch-now");
-  const fs::path served = e2e::MakePatch(dir, "Tolvane/data/config/SettingConfig.json", "\"initCoinNum\": 200",
-                                         "\"initCoinNum\": 777");
-  testsupport::ServerProcess server(testsupport::ServerProcess::Program(TOLVANE_BINARY_DIR),
-                                    testsupport::ServerProcess::Options{served.string(),
-                                                                        (dir / "game.db").string(), {}});
-  server.Start();
+  const auto server = ServeCoinPatch(dir);
   // Headless frames run fast: enough of them for the transfers to end in real time.
-  const std::string log = e2e::RunHeadless(dir, 6000, "", "--patch " + e2e::Quote(server.Url("/patch")) + " --patch-now");
+  const std::string log = e2e::RunHeadless(dir, 6000, "", "--patch " + e2e::Quote(server->Url("/patch")) + " --patch-now");
   e2e::ExpectInOrder(log, {"PatchSystem:DownPatch下载成完成", "PatchSystem：资源流程采取V2，强制更新资源",
                            "patch flow ended: code 1", "ConfigLoadOver", "开始游戏"});
   EXPECT_EQ(SavedCoins(dir / "data"), 777) << log;
   // The next forced start finds the patch in force and downloads nothing.
-  const std::string again = e2e::RunHeadless(dir, 6000, "", "--patch " + e2e::Quote(server.Url("/patch")) + " --patch-now");
+  const std::string again = e2e::RunHeadless(dir, 6000, "", "--patch " + e2e::Quote(server->Url("/patch")) + " --patch-now");
   e2e::ExpectInOrder(again, {"patch flow ended: code 1", "开始游戏"});
   EXPECT_EQ(again.find("PatchSystem:DownPatch下载开始"), std::string::npos) << again;
 }

@@ -32,7 +32,13 @@ using GameFramework::GlobalData;
 // The game's flow, with the connection failures it reports kept.
 struct Flow final : LoginCtrl {
   std::vector<LoginFailCode> connectionFailures;
+  std::vector<GameFramework::UserAttachmentInfo> attachments;
+  int attachmentLists = 0;
   void FailToConnectionServer(LoginFailCode code) override { connectionFailures.push_back(code); }
+  void OnReceiveUserAttachments(const std::vector<GameFramework::UserAttachmentInfo>& list) override {
+    ++attachmentLists;
+    attachments = list;
+  }
 };
 
 class LoginFlowTest : public nettest::ServerAccountFixture {
@@ -353,6 +359,26 @@ TEST_F(LoginFlowTest, TheGameTriesAgainUntilTheServerAnswers) {
   EXPECT_TRUE(ctrl->Flow()->IsSucssLogin);
   EXPECT_TRUE(Logged("Login:再次尝试登录"));
   start->OnDispose();
+}
+
+}  // namespace
+
+namespace {
+
+// The server's attachment list reaches the game's flow; a message without it only logs.
+TEST_F(LoginFlowTest, TheAttachmentListReachesTheFlowAndAMessageWithoutOneOnlyLogs) {
+  Flow& f = Start();
+  using GameFramework::MsgDispatcher;
+  MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ReceiveUserAttachment,
+                             {std::vector<GameFramework::UserAttachmentInfo>{{"gift", "u1"}, {"note", "u2"}}});
+  ASSERT_EQ(f.attachmentLists, 1);
+  ASSERT_EQ(f.attachments.size(), 2u);
+  EXPECT_EQ(f.attachments[1].attachment, "note");
+  EXPECT_EQ(f.attachments[1].userId, "u2");
+  MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ReceiveUserAttachment);
+  MsgDispatcher::SendMessage(GameFramework::GlobalEventType::ReceiveUserAttachment, {42});
+  EXPECT_EQ(f.attachmentLists, 1);
+  EXPECT_TRUE(Logged("Login:ReceiveUserAttachment参数错误"));
 }
 
 }  // namespace
