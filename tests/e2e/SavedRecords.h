@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/files/FileManager.h"
 #include "game/foundation/data/EncryptedFileHelper.h"
 #include "game/level/LevelData.h"
 
@@ -25,11 +26,12 @@ inline void WriteRecord(const std::filesystem::path& data, const std::string& ke
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
+// Read as the game's next start would: a save the killed child left pending is
+// finished first, so a kill right after a save still finds it.
 inline std::string ReadRecord(const std::filesystem::path& data, const std::string& key) {
-  std::ifstream in(SavedRecordPath(data, key), std::ios::binary);
-  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto raw = GameFramework::Tools::FileManager::Instance().ReadFileBytes(SavedRecordPath(data, key).string());
   using Helper = GameFramework::EncryptedFileHelper;
-  return Helper::DecryptText(Helper::Bytes(raw.begin(), raw.end()));
+  return raw ? Helper::DecryptText(Helper::Bytes(raw->begin(), raw->end())) : std::string();
 }
 
 // A player on the normal line at the level, past the first-time guides and
