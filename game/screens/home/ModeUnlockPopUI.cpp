@@ -3,7 +3,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/tween/Tweens.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
@@ -80,14 +80,8 @@ void ModeUnlockPopUI::StartHandPulse() {
   if (!hand) return;
   handTween.Kill(false);
   hand->SetActive(true);
-  engine::Ref<engine::Transform> t = &hand->transform();
-  handTween = engine::Tweens::To<float>([t] { return t ? t->localScale().x : 1.0f; },
-                                        [t](const float& v) {
-                                          if (t) t->SetLocalScale({v, v, 1});
-                                        },
-                                        0.8f, 0.5f)
-                  .SetEase(engine::Ease::Linear)
-                  .SetLoops(-1, engine::LoopType::Yoyo);
+  handTween = engine::TweenScale(&hand->transform(), 0.8f, 0.5f);
+  handTween.SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
 }
 
 void ModeUnlockPopUI::CloseBefore() {
