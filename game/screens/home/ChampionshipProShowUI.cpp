@@ -10,6 +10,7 @@
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/foundation/services/ActivityServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/home/RaceProShowUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/foundation/services/AdServices.h"
@@ -83,6 +84,7 @@ void RaceProShowUI::CloseBefore() {
   RaceProShowUICtrl::Instance().CloseUIBefore();
   AdServices()->HideBanner();
   HomeMenuUICtrl::Instance().ShowPopUI();
+  NHomeMenuUICtrl::Instance().ShowPopUI();
 }
 
 // --- championship ---

@@ -256,7 +256,10 @@ void HomeMenuUICtrl::RecycleItems() {
 
 // --- race track ---
 
-bool HomeMenuUICtrl::CheckChampshipShow() { return ActivityServices()->ChampIsOpenAcitivityFunc(); }
+// Switched on and unlocked, it checks its start; the entry shows while a contest runs.
+bool HomeMenuUICtrl::CheckChampshipShow() {
+  return ActivityServices()->ChampIsOpenAcitivityFunc() && ActivityServices()->ChampionshipRunning();
+}
 
 std::string HomeMenuUICtrl::GetChampshipTimeCount() {
   return ExtesionMethod::GetMinSecStr_H(ActivityServices()->ChampCurShowTimeCount(), true);

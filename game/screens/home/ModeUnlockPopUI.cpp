@@ -3,6 +3,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "framework/CLog.h"
 #include "game/foundation/audio/AudioCtrl.h"
@@ -74,7 +75,17 @@ void ModeUnlockPopUI::OnCloseClick() {
   CloseSelf();
 }
 
+void ModeUnlockPopUI::StartHandPulse() {
+  auto* hand = objectList_.count("imgGuiHand") ? Get("imgGuiHand") : nullptr;
+  if (!hand) return;
+  handTween.Kill(false);
+  hand->SetActive(true);
+  handTween = engine::TweenScale(&hand->transform(), 0.8f, 0.5f);
+  handTween.SetEase(engine::Ease::Linear).SetLoops(-1, engine::LoopType::Yoyo);
+}
+
 void ModeUnlockPopUI::CloseBefore() {
+  handTween.Kill(false);
   BaseUI::CloseBefore();
   if (OpensNextOnClose()) HomeMenuUICtrl::Instance().ShowPopUI();
   AfterClose();

@@ -3,6 +3,7 @@
 // scale their panel in, bind their buttons once it has grown, mark the mode
 // announced, and hand back to the home queue when they close.
 
+#include "engine/tween/Tween.h"
 #include "ui/core/BaseUI.h"
 
 namespace Tolvane::UI::MainMenu {
@@ -16,6 +17,9 @@ class ModeUnlockPopUI : public GameFramework::BaseUI {
   virtual void OnShowAnimOver();
   void OnCloseClick();
   bool buttonsBound() const { return bound_; }
+  // The go pop-ups' guide hand "imgGuiHand" pulses until the pop-up closes.
+  void StartHandPulse();
+  engine::Tween handTween;
 
  protected:
   // On opening: the mode's control records that the player was told.

@@ -39,7 +39,9 @@ void DiamondSpuzzleUnlockUI::Refresh() {
   text("texActivityName02", DiamondPuzzleUIControl::I()->GetCurChapterName(c.tolvaneNameKey));
   const bool guide = !d->HaveShowGuide();
   if (auto* hand = objectList_.count("imgGuiHand") ? Get("imgGuiHand") : nullptr) hand->SetActive(guide);
-  if (guide) d->SetHaveShowGuide(true);
+  if (!guide) return;
+  StartHandPulse();
+  d->SetHaveShowGuide(true);
 }
 
 void DiamondSpuzzleUnlockUI::OnShowAnimOver() {
@@ -62,6 +64,7 @@ void DiamondSpuzzleUnlockUI::OnStartClick() {
 }
 
 void DiamondSpuzzleUnlockUI::CloseBefore() {
+  handTween.Kill(false);
   if (resumeHomePopUps) {
     ModeUnlockPopUI::CloseBefore();
     return;

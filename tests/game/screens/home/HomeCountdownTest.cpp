@@ -20,6 +20,7 @@ struct TickingActivities final : StageActivities {
   bool TreasureBoxShow() override { return true; }
   std::string TreasureTimeCount() override { return std::to_string(box / 60) + ":" + std::to_string(box % 60); }
   bool ChampIsOpenAcitivityFunc() override { return true; }
+  bool ChampionshipRunning() override { return true; }
   int ChampCurShowTimeCount() override { return champ; }
   int DairlyCurTimeDown() override { return daily; }
 };

@@ -25,6 +25,7 @@ struct Answers {
   bool daily = false, treasure = false, gift = false, champ = false, everyChall = false, everyChallDot = false;
   bool trophy = false, trophyDayDone = false, onlineReward = false, diamond = false, dragon = false, dragonDot = false;
   bool onlineRewardReady = false;
+  bool champRunning = false;
   int dailySeconds = 0, giftSeconds = 0, champSeconds = 0, onlineSeconds = 0;
   std::string treasureTime;
 };
@@ -39,6 +40,7 @@ class AnsweringActivities final : public NoActivities {
   bool SpecialGiftIsStart() override { return a_.gift; }
   int SpecialGiftCurTimeCount() override { return a_.giftSeconds; }
   bool ChampIsOpenAcitivityFunc() override { return a_.champ; }
+  bool ChampionshipRunning() override { return a_.champRunning; }
   int ChampCurShowTimeCount() override { return a_.champSeconds; }
   bool EveryChallIsAreadyUnlock() override { return a_.everyChall; }
   bool EveryChallHasRedPoint() override { return a_.everyChallDot; }
@@ -105,7 +107,8 @@ TEST_F(HomeEntryTable, EachEntryShowsAsItsFeatureAnswers) {
       {"btnSpecialGift", {}, false, "", false},
       {"btnSpecialGift", [](Answers& x) { x.gift = true, x.giftSeconds = 65; }, true, ExtesionMethod::GetMinSecStr(65, false), false},
       {"btnChampionship", {}, false, "", false},
-      {"btnChampionship", [](Answers& x) { x.champ = true, x.champSeconds = 7200; }, true, ExtesionMethod::GetMinSecStr_H(7200, true), false},
+      {"btnChampionship", [](Answers& x) { x.champ = true, x.champSeconds = 7200; }, false, "", false},  // between contests
+      {"btnChampionship", [](Answers& x) { x.champ = x.champRunning = true, x.champSeconds = 7200; }, true, ExtesionMethod::GetMinSecStr_H(7200, true), false},
       {"btnNEveryChallModel", {}, false, "", false},
       {"btnNEveryChallModel", [](Answers& x) { x.everyChall = true; }, true, "", false},
       {"btnNEveryChallModel", [](Answers& x) { x.everyChall = x.everyChallDot = true; }, true, "", true},
@@ -133,7 +136,7 @@ TEST_F(HomeEntryTable, EachEntryShowsAsItsFeatureAnswers) {
 }
 
 TEST_F(HomeEntryTable, AProcessSwitchOffHidesAnEntryWhateverItsFeatureSays) {
-  a.daily = a.champ = a.everyChall = a.gift = true;
+  a.daily = a.champ = a.champRunning = a.everyChall = a.gift = true;
   d.isOpenDairlyModel = d.isOpenChampionship = d.isOpenNEveryChall = d.isOpenSpecialGift = false;
   for (const char* outlet : {"btnDairlyModel", "btnChampionship", "btnNEveryChallModel", "btnSpecialGift"})
     EXPECT_FALSE(Look(outlet).shown) << outlet;

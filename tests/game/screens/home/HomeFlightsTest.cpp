@@ -77,7 +77,7 @@ TEST_F(HomeFlights, TheChampionshipFlagFliesOnlyBackFromALevelWhileTheChampionsh
     ASSERT_NE(home, nullptr);
     auto* flag = home->Get("objChampionFlag");
     ASSERT_NE(flag, nullptr);
-    ASSERT_TRUE(home->Get("btnChampionship")->activeSelf());
+    EXPECT_EQ(home->Get("btnChampionship")->activeSelf(), c.running) << "the entry shows while a contest runs";
     EXPECT_EQ(flag->activeSelf(), c.flies) << c.back << c.running;
     if (c.flies) {
       EXPECT_FLOAT_EQ(flag->transform().position().y, 700) << "it starts where the settle showed the cups";

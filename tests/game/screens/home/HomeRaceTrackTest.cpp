@@ -183,6 +183,7 @@ struct ChampionActivities final : StageActivities {
   std::vector<ChampionJoint> joints;
   std::vector<ChampionJoint> ChampJoints() override { return joints; }
   bool ChampIsOpenAcitivityFunc() override { return true; }
+  bool ChampionshipRunning() override { return true; }
   int ChampCurShowTimeCount() override { return 3600; }
 };
 

@@ -41,6 +41,7 @@ struct FakeActivities final : StageActivities {
   int champTime = 3 * 3600;
   std::vector<ChampionJoint> joints;
   bool ChampIsOpenAcitivityFunc() override { return champOn; }
+  bool ChampionshipRunning() override { return champOn; }
   int ChampCurShowTimeCount() override { return champTime; }
   std::vector<ChampionJoint> ChampJoints() override { return joints; }
 
