@@ -133,6 +133,16 @@ void ResourceRoadUIAssetLoader::LoadSprite(const std::string& name, std::functio
   answer.Close();
 }
 
+void ResourceRoadUIAssetLoader::LoadSpriteForAll(const std::string& name, std::function<void(engine::Sprite*)> done) {
+  Answer<engine::Sprite*> answer(std::move(done));
+  auto reply = answer.Callback();
+  if (HaveBundles(name))
+    engine::RoutineScheduler::Start(LoadHelper::LoadSpriteForAll(name), std::function<void(engine::Sprite*)>(reply));
+  else
+    reply(nullptr);
+  answer.Close();
+}
+
 void ResourceRoadUIAssetLoader::LoadTexture(const std::string& name, std::function<void(engine::Texture2D*)> done) {
   Answer<engine::Texture2D*> answer(std::move(done));
   auto reply = answer.Callback();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/routine/Task.h"
 #include "engine/ui/PointerEventData.h"
 #include "ui/input/EventListener.h"
 
@@ -92,6 +93,10 @@ class UIExtension {
   // Single textures by name.
   static void SetTexturesSprite(engine::Image* image, const std::string& assetBundleName, bool autoSetSize = false);
   static void SetTextures(engine::RawImage* rawImage, const std::string& imgName);
+  // From the shared sprite bundle, in either pipeline.
+  static void SetTexturesSpriteForAll(engine::Image* image, const std::string& assetBundleName, bool autoSetSize = false);
+  // As SetTextures; the task completes once the texture (or none) is set.
+  static engine::Task<> SetTexturesAwait(engine::RawImage* rawImage, std::string imgName);
 
   // Shared special materials (ui/graphics/UIExtensionGraphics.cpp): true
   // applies the material, false sets none.
