@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/routine/Task.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UIEvent.h"
 #include "ui/input/EventListener.h"
 
 namespace engine {
@@ -137,10 +138,11 @@ class UIExtension {
   static engine::GameObject* ObjectOf(engine::Component* c) { return c ? &c->gameObject() : nullptr; }
 };
 
-// Leaves exactly one code listener on a button's click list.
+// Leaves exactly one code listener on a button's click list, or on a parameterless event list.
 class ButtonExtension {
  public:
   static void AddRemoveListener(engine::Button* button, std::function<void()> action);
+  static void AddRemoveListener(engine::UIEvent<>& list, std::function<void()> action);
 };
 
 }  // namespace GameFramework
