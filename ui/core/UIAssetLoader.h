@@ -32,6 +32,10 @@ class IUIAssetLoader {
   // The sprite / texture stored under a name.
   virtual void LoadSprite(const std::string& name, std::function<void(engine::Sprite*)> done) = 0;
   virtual void LoadTexture(const std::string& name, std::function<void(engine::Texture2D*)> done) = 0;
+  // A sprite of the shared sprite bundle (the legacy pipeline's), whichever pipeline runs.
+  virtual void LoadSpriteForAll(const std::string& name, std::function<void(engine::Sprite*)> done) {
+    LoadSprite(name, std::move(done));
+  }
   // Lets go of what a layout path loaded.
   virtual void UnloadLayout(const std::string& path) {}
   // Lets go, a moment later, of the atlases and templates nothing shows any more.

@@ -123,14 +123,26 @@ void ResourceRoadUIAssetLoader::LoadAtlas(const std::string& path, bool, std::fu
   answer.Close();
 }
 
-void ResourceRoadUIAssetLoader::LoadSprite(const std::string& name, std::function<void(engine::Sprite*)> done) {
+namespace {
+// A sprite through one of the loader's sprite tasks, none without bundles.
+void LoadSpriteWith(engine::Task<engine::Sprite*> (*load)(std::string), const std::string& name,
+                    std::function<void(engine::Sprite*)> done) {
   Answer<engine::Sprite*> answer(std::move(done));
   auto reply = answer.Callback();
   if (HaveBundles(name))
-    engine::RoutineScheduler::Start(LoadHelper::LoadSprite(name), std::function<void(engine::Sprite*)>(reply));
+    engine::RoutineScheduler::Start(load(name), std::function<void(engine::Sprite*)>(reply));
   else
     reply(nullptr);
   answer.Close();
+}
+}  // namespace
+
+void ResourceRoadUIAssetLoader::LoadSprite(const std::string& name, std::function<void(engine::Sprite*)> done) {
+  LoadSpriteWith(&LoadHelper::LoadSprite, name, std::move(done));
+}
+
+void ResourceRoadUIAssetLoader::LoadSpriteForAll(const std::string& name, std::function<void(engine::Sprite*)> done) {
+  LoadSpriteWith(&LoadHelper::LoadSpriteForAll, name, std::move(done));
 }
 
 void ResourceRoadUIAssetLoader::LoadTexture(const std::string& name, std::function<void(engine::Texture2D*)> done) {

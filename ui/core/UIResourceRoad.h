@@ -25,6 +25,7 @@ class ResourceRoadUIAssetLoader : public IUIAssetLoader {
   void LoadAtlas(const std::string& path, bool now, std::function<void(engine::SpriteAtlas*)> done) override;
   void LoadSprite(const std::string& name, std::function<void(engine::Sprite*)> done) override;
   void LoadTexture(const std::string& name, std::function<void(engine::Texture2D*)> done) override;
+  void LoadSpriteForAll(const std::string& name, std::function<void(engine::Sprite*)> done) override;
   void UnloadLayout(const std::string& path) override;
   void ReleaseUnused() override;
 

@@ -1,9 +1,12 @@
 // The sprite and texture setters of UIExtension. They return at once; the
 // target is set when the load completes, unless it was destroyed meanwhile.
 
+#include <memory>
+
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/routine/Wait.h"
 #include "engine/ui/Image.h"
 #include "framework/CLog.h"
 #include "framework/settings/AppSetting.h"
@@ -56,10 +59,10 @@ bool UIExtension::SetSpriteForNewRes(engine::Image* image, const std::string& sp
   return true;
 }
 
-void UIExtension::SetTexturesSprite(engine::Image* image, const std::string& name, bool autoSetSize) {
-  if (!image) return;
+namespace {
+std::function<void(engine::Sprite*)> SetLoadedSprite(engine::Image* image, const std::string& name, bool autoSetSize) {
   engine::Ref<engine::Image> target(image);
-  UIAssets::Loader().LoadSprite(name, [target, name, autoSetSize](engine::Sprite* sprite) {
+  return [target, name, autoSetSize](engine::Sprite* sprite) {
     if (!sprite) {
       CLog::Error("图片加载失败[" + name + "]");
       return;
@@ -68,7 +71,18 @@ void UIExtension::SetTexturesSprite(engine::Image* image, const std::string& nam
       img->SetSprite(sprite);
       if (autoSetSize) img->SetNativeSize();
     }
-  });
+  };
+}
+}  // namespace
+
+void UIExtension::SetTexturesSprite(engine::Image* image, const std::string& name, bool autoSetSize) {
+  if (!image) return;
+  UIAssets::Loader().LoadSprite(name, SetLoadedSprite(image, name, autoSetSize));
+}
+
+void UIExtension::SetTexturesSpriteForAll(engine::Image* image, const std::string& name, bool autoSetSize) {
+  if (!image) return;
+  UIAssets::Loader().LoadSpriteForAll(name, SetLoadedSprite(image, name, autoSetSize));
 }
 
 void UIExtension::SetTextures(engine::RawImage* rawImage, const std::string& imgName) {
@@ -77,6 +91,17 @@ void UIExtension::SetTextures(engine::RawImage* rawImage, const std::string& img
   UIAssets::Loader().LoadTexture(imgName, [target](engine::Texture2D* tex) {
     if (engine::RawImage* raw = target.Get()) raw->SetTexture(tex);  // null clears it
   });
+}
+
+engine::Task<> UIExtension::SetTexturesAwait(engine::RawImage* rawImage, std::string imgName) {
+  if (!rawImage) co_return;
+  engine::Ref<engine::RawImage> target(rawImage);
+  auto set = std::make_shared<bool>(false);
+  UIAssets::Loader().LoadTexture(imgName, [target, set](engine::Texture2D* tex) {
+    if (engine::RawImage* raw = target.Get()) raw->SetTexture(tex);  // null clears it
+    *set = true;
+  });
+  co_await engine::WaitUntil([set] { return *set; });
 }
 
 }  // namespace GameFramework

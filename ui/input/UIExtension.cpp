@@ -79,8 +79,12 @@ void UIExtension::AddChange(engine::InputField* input, std::function<void(const 
 
 void ButtonExtension::AddRemoveListener(engine::Button* button, std::function<void()> action) {
   if (!button) return;
-  button->onClick.RemoveAllListeners();
-  if (action) button->onClick.AddListener(std::move(action));
+  AddRemoveListener(button->onClick, std::move(action));
+}
+
+void ButtonExtension::AddRemoveListener(engine::UIEvent<>& list, std::function<void()> action) {
+  list.RemoveAllListeners();
+  if (action) list.AddListener(std::move(action));
 }
 
 }  // namespace GameFramework

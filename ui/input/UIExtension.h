@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/routine/Task.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/UIEvent.h"
 #include "ui/input/EventListener.h"
 
 namespace engine {
@@ -92,6 +94,10 @@ class UIExtension {
   // Single textures by name.
   static void SetTexturesSprite(engine::Image* image, const std::string& assetBundleName, bool autoSetSize = false);
   static void SetTextures(engine::RawImage* rawImage, const std::string& imgName);
+  // From the shared sprite bundle, in either pipeline.
+  static void SetTexturesSpriteForAll(engine::Image* image, const std::string& assetBundleName, bool autoSetSize = false);
+  // As SetTextures; the task completes once the texture (or none) is set.
+  static engine::Task<> SetTexturesAwait(engine::RawImage* rawImage, std::string imgName);
 
   // Shared special materials (ui/graphics/UIExtensionGraphics.cpp): true
   // applies the material, false sets none.
@@ -132,10 +138,11 @@ class UIExtension {
   static engine::GameObject* ObjectOf(engine::Component* c) { return c ? &c->gameObject() : nullptr; }
 };
 
-// Leaves exactly one code listener on a button's click list.
+// Leaves exactly one code listener on a button's click list, or on a parameterless event list.
 class ButtonExtension {
  public:
   static void AddRemoveListener(engine::Button* button, std::function<void()> action);
+  static void AddRemoveListener(engine::UIEvent<>& list, std::function<void()> action);
 };
 
 }  // namespace GameFramework

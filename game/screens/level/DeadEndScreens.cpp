@@ -22,6 +22,7 @@
 #include "game/screens/level/RestartScreens.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/level/LevelVideoBtn.h"
+#include "ui/core/UIAtlas.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/graphics/AtlasExtension.h"
 #include "ui/input/UIExtension.h"
@@ -128,7 +129,7 @@ void DeadReplayUI::OpenLater() {
       AtlasExtension::SetSpriteNew(img, "qyx_bth_05", "PublickBtn", false);
       img->SetRaycastTarget(false);
     }
-    if (auto* img = Get<engine::Image>("ImageCoin")) AtlasExtension::SetSpriteNew(img, "jb_d2", "PublickBK", false);
+    if (auto* img = Get<engine::Image>("ImageCoin")) AtlasExtension::SetSpriteNew(img, "jb_d2", GameFramework::UIAtlas::PublickBg, false);
   }
   // The hub's seeded choice: never a second added tube on a level that had one.
   offeredProp = LevelPlayServices()->GetReplayProp() == 2 ? 2 : 4;

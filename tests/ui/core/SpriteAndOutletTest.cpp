@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/core/Time.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "tests/ui/UiTestFixture.h"
 #include "tests/ui/core/FakeUILoader.h"
 #include "ui/core/UIOutlet.h"
@@ -100,6 +101,22 @@ TEST_F(UiSpriteTest, TexturesByNameAndViewSpritesNeedThePackagePipeline) {
   UIExtension::SetTextures(raw, "Nowhere/Nothing");
   Frames(2);
   EXPECT_EQ(raw->texture(), nullptr);  // cleared
+
+  // The awaited form completes once the texture is set; the shared-bundle sprite sets like the plain one.
+  bool awaited = false;
+  engine::RoutineScheduler::Start(UIExtension::SetTexturesAwait(raw, "UIAtlas/DemoIcons"), [&] {
+    awaited = true;
+    EXPECT_NE(raw->texture(), nullptr);
+  });
+  Frames(3);
+  EXPECT_TRUE(awaited);
+  engine::Image* shared = NewImage();
+  UIExtension::SetTexturesSpriteForAll(shared, "UIAtlas/DemoIcons");
+  Frames(2);
+  EXPECT_NE(shared->sprite(), nullptr);
+  UIExtension::SetTexturesSpriteForAll(shared, "Nowhere/Shared");
+  Frames(2);
+  EXPECT_TRUE(Logged("图片加载失败[Nowhere/Shared]"));
 
   UIObject view;
   view.SetSprite(image, "heart", "DemoIcons");

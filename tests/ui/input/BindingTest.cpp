@@ -90,6 +90,14 @@ TEST_F(UiBindingTest, ButtonBinderAddsAndSendsTheClickEventEachTime) {
   got.clear();
   Tap();
   EXPECT_EQ(got, (std::vector<std::string>{"only"}));
+  // A plain event list is left the same way with one listener.
+  engine::UIEvent<> list;
+  list.AddListener([this] { got.push_back("x"); });
+  list.AddListener([this] { got.push_back("y"); });
+  ButtonExtension::AddRemoveListener(list, [this] { got.push_back("z"); });
+  got.clear();
+  list.Invoke();
+  EXPECT_EQ(got, (std::vector<std::string>{"z"}));
 }
 
 TEST_F(UiBindingTest, ADragSwallowsItsClickAndTheNextTapClicks) {
