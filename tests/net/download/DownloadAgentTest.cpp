@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/BackgroundJobs.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
 #include "net/download/DownloadAgent.h"
@@ -95,10 +96,17 @@ TEST_F(DownloadAgentTest, ASizeMismatchFailsAtOnceAndDeletesTheTemporaryFile) {
 TEST_F(DownloadAgentTest, TheWholeFileMovesOntoTheTargetAndFlushesEveryFlushSize) {
   ASSERT_EQ(agent_->Start(task_.get()), StartTaskStatus::CanResume);
   helper_->Chunk("abc");
+  DownloadFile::WaitIdle();  // the chunks are written off the frame
   EXPECT_EQ(fs::file_size(target_.string() + ".download"), 0u);  // below the flush size: still buffered
   helper_->Chunk("de");
+  DownloadFile::WaitIdle();
   EXPECT_EQ(fs::file_size(target_.string() + ".download"), 5u);
   helper_->Complete(5);
+  // The file goes to the disk off the frame; a later update moves it into place.
+  EXPECT_EQ(success_, -1);
+  engine::BackgroundJobs::Instance().WaitIdle();
+  engine::BackgroundJobs::Instance().Drain();
+  agent_->Update(0, 0);
   EXPECT_EQ(success_, 5);
   std::ifstream in(target_, std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "abcde");
