@@ -454,4 +454,35 @@ TEST(ShippedBundleCheckTest, ARecordedBundleRewrittenIsStillCaught) {
   EXPECT_FALSE(ShippedBundleCheck::CheckFiles(manifest, folder, record)) << "a damaged record only costs a full check";
 }
 
+TEST(ShippedBundleCheckTest, ADigestTakenOfAFileChangedSinceIsNotTrusted) {
+  // A patch's cover checks the copies it verified a moment before: the
+  // digests taken then serve while the files are unchanged, not after.
+  const char* base = std::getenv("TOLVANE_TEST_TMP");
+  const fs::path dir = fs::path(base ? base : "/tmp/tolvane-resources-test") / "taken-digests";
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::string list = "1|v1";
+  for (int i = 0; i < 3; ++i) {
+    const std::string bytes(2000 + i, static_cast<char>('p' + i));
+    std::ofstream(dir / ("f" + std::to_string(i)), std::ios::binary) << bytes;
+    list += "\nb" + std::to_string(i) + ".ab|f" + std::to_string(i) + "|" +
+            MD5Utils::MD5Bytes(bytes.data(), bytes.size()) + "|" + std::to_string(bytes.size()) + "|1";
+    EXPECT_EQ(ShippedBundleCheck::TakeDigest((dir / ("f" + std::to_string(i))).string()),
+              MD5Utils::MD5Bytes(bytes.data(), bytes.size()));
+  }
+  EXPECT_EQ(ShippedBundleCheck::TakeDigest((dir / "missing").string()), std::nullopt);
+  const PatchManifest manifest(list);
+  const std::string folder = dir.string() + "/";
+  ASSERT_FALSE(ShippedBundleCheck::CheckFiles(manifest, folder));
+  // Rewritten in place with the same size, a clock tick later (the change
+  // time moves on; within one tick of the file system's clock it could not).
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::string bad(2001, 'q');
+  bad[7] = 'X';
+  std::ofstream(dir / "f1", std::ios::binary | std::ios::trunc) << bad;
+  auto problem = ShippedBundleCheck::CheckFiles(manifest, folder);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->file, (dir / "f1").string());
+}
+
 }  // namespace

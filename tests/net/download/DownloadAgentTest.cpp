@@ -113,4 +113,22 @@ TEST_F(DownloadAgentTest, TheWholeFileMovesOntoTheTargetAndFlushesEveryFlushSize
   EXPECT_FALSE(fs::exists(target_.string() + ".download"));
 }
 
+TEST_F(DownloadAgentTest, AFileThatCannotBeOpenedFailsTheTaskOnTheNextUpdate) {
+  // A file stands where the download's folder must go: the writer cannot
+  // open the temporary file, and the agent hears of it off the frame.
+  fs::create_directories(target_.parent_path());
+  std::ofstream(target_.parent_path() / "in-the-way") << "x";
+  auto blocked = DownloadTask::Create((target_.parent_path() / "in-the-way" / "file.bin").string(), "http://host/b", 0,
+                                      4, 300, {}, std::nullopt);
+  ASSERT_EQ(agent_->Start(blocked.get()), StartTaskStatus::CanResume);
+  helper_->Chunk("abc");
+  DownloadFile::WaitIdle();
+  agent_->Update(0, 0);
+  EXPECT_EQ(failure_.rfind("cannot open " + (target_.parent_path() / "in-the-way" / "file.bin.download").string(), 0), 0u)
+      << failure_;
+  EXPECT_TRUE(blocked->Done());
+  EXPECT_EQ(blocked->Status, DownloadTaskStatus::Error);
+  EXPECT_EQ(success_, -1);
+}
+
 }  // namespace
