@@ -7,9 +7,11 @@
 // BM_ScreenOpenFrame: the frames that open a screen from the hub on (the hub
 // itself, then each screen an input script taps open): for every
 // "UIModule.Open" the log shows, the heaviest of that frame and the three
-// after it (the layout arrives, is built, and is shown two frames later). The
-// least of three runs per open, so that a busy machine's other work counts
-// less; the benchmark's time is the heaviest open. Goal: 2 ms.
+// after it (the layout arrives, is built, and is shown two frames later).
+// Each listed screen runs three times; per screen opened, the median and the
+// least of its openings over all runs are counters (a busy machine's other
+// work lands in a few of them); the benchmark's time is the heaviest median.
+// Goal: 2 ms.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -119,12 +121,10 @@ void BM_ScreenOpenFrame(benchmark::State& state) {
   const std::string log = (fs::temp_directory_path() / ("tolvane-screensopen-" + std::to_string(::getpid()) + ".log")).string();
   constexpr int kRuns = 3;
   for (auto _ : state) {
-    double heaviest = 0;
-    std::string which;
-    std::map<std::string, double> byScreen;
+    // Every opening of a screen, by the screen, over the runs of every listed screen.
+    std::map<std::string, std::vector<double>> byScreen;
     for (const auto& s : screens) {
       if (!OpensFromTheHub(s)) continue;
-      std::map<std::string, double> least;
       for (int run = 0; run < kRuns; ++run) {
         const auto us = RunScreen(s, dir, log);
         if (us.empty()) {
@@ -133,16 +133,18 @@ void BM_ScreenOpenFrame(benchmark::State& state) {
           fs::remove(log);
           return;
         }
-        for (const auto& [open, worst] : OpenFrames(us, log))
-          least[open] = least.count(open) ? std::min(least[open], worst) : worst;
-      }
-      for (const auto& [open, worst] : least) {
-        const std::string screen = open.substr(open.find(' ') + 1);
-        byScreen[screen] = std::max(byScreen[screen], worst);
-        if (worst > heaviest) heaviest = worst, which = s.name + ": " + screen;
+        for (const auto& [open, worst] : OpenFrames(us, log)) byScreen[open.substr(open.find(' ') + 1)].push_back(worst);
       }
     }
-    for (const auto& [screen, worst] : byScreen) state.counters[screen + "_us"] = worst;
+    double heaviest = 0;
+    std::string which;
+    for (auto& [screen, times] : byScreen) {
+      std::sort(times.begin(), times.end());
+      const double median = times[times.size() / 2];
+      state.counters[screen + "_median_us"] = median;
+      state.counters[screen + "_least_us"] = times.front();
+      if (median > heaviest) heaviest = median, which = screen;
+    }
     state.counters["ratio_to_goal"] = heaviest / 2000.0;
     state.SetLabel("heaviest: " + which);
     state.SetIterationTime(heaviest / 1e6);
