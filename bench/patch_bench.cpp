@@ -110,7 +110,8 @@ double ThreadCpuMs() {
 
 void BM_Patch50MB(benchmark::State& state) {
   auto& server = Server();
-  double worstMs = 0, worstCpuMs = 0;
+  double worstMs = 0, worstCpuMs = 0, waitMs = 0, frameMs = 0;
+  std::int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
     FreshDevice();
@@ -122,18 +123,27 @@ void BM_Patch50MB(benchmark::State& state) {
     m->StartBackDownPatch();
     while (code < 0) {
       // Between frames: the transfers' sockets or the digests get their moment; the frame takes what came.
+      const auto w0 = Clock::now();
       engine::WebRequestManager::Instance().WaitForActivity(1);
       if (engine::WebRequestManager::Instance().ActiveCount() == 0) engine::BackgroundJobs::Instance().WaitFinished(1);
       const auto t0 = Clock::now();
+      waitMs += std::chrono::duration<double, std::milli>(t0 - w0).count();
+      ++frames;
       const double c0 = ThreadCpuMs();
       engine::Engine::Step(1.0 / 60.0);
       worstCpuMs = std::max(worstCpuMs, ThreadCpuMs() - c0);
-      worstMs = std::max(worstMs, std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+      const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+      frameMs += ms;
+      worstMs = std::max(worstMs, ms);
     }
     if (code != 1) state.SkipWithError("the patch was not adopted");
   }
   state.counters["worst_frame_ms"] = worstMs;
   state.counters["worst_frame_cpu_ms"] = worstCpuMs;
+  // Frames of a run, and the share of its time spent in frames and between them.
+  state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+  state.counters["in_frames_ms"] = frameMs / static_cast<double>(state.iterations());
+  state.counters["between_frames_ms"] = waitMs / static_cast<double>(state.iterations());
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFiles * kFileBytes));
 }
 BENCHMARK(BM_Patch50MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

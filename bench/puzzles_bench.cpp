@@ -3,7 +3,9 @@
 // picture window of each), drawing a 7 x 7 page while its pieces arrive (one
 // per two frames; goal: no frame over 2 ms) and at rest (goal: under 0.5 ms a
 // frame), and reading and writing the saved chapter lines of a full
-// collection (49-piece chapters) and of the diamond puzzle.
+// collection (49-piece chapters) and of the diamond puzzle. Making the 16
+// piece shapes (masks and outlines), which the online chapter screen does in
+// its opening frame: goal 2 ms.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -55,6 +57,14 @@ void LayOutPage(benchmark::State& state) {
   }
 }
 BENCHMARK(LayOutPage);
+
+// The piece shapes as the first chapter page asks for them.
+void MakePieceShapes(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(BlockTexture::Make());
+  state.counters["ratio_to_goal"] = benchmark::Counter(
+      static_cast<double>(state.iterations()) * 2e-3, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(MakePieceShapes)->Unit(benchmark::kMillisecond);
 
 // A 7 x 7 page of real pieces on a canvas, its picture ready: pieces made
 // from the shipped piece layout, laid, masked and drawn into a draw list.

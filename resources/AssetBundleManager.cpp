@@ -4,6 +4,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "engine/assets/BundleWarm.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Application.h"
@@ -297,6 +298,22 @@ std::string AssetBundleManager::RemapVariantName(const std::string& name) {
                               withVariant[bestIndex]);
   if (bestIndex == -1) return name;
   return withVariant[bestIndex];
+}
+
+void AssetBundleManager::WarmAssetBundle(const std::string& name0) {
+  auto* module = GameFrameEntry::HaveModule<ResourcesModule>();
+  if (!module || !module->bundleServices || AppSetting::IsDYResMode_Web()) return;
+  std::vector<std::string> names{RemapVariantName(name0)};
+  if (auto* manifest = AssetBundleManifestObject())
+    for (const auto& d : manifest->GetAllDependencies(names.front())) names.push_back(RemapVariantName(d));
+  State& s = S();
+  for (const auto& n : names) {
+    // Tables come through their own cipher; loaded bundles have nothing to warm.
+    if (n.rfind("data/", 0) == 0 || s.loaded.count(n) || s.loading.count(n)) continue;
+    BundleAssetInfo info = module->bundleServices->GetAssetBundleInfo(n);
+    if (info.LocalPath().empty()) continue;
+    engine::BundleWarm::Start(info.LocalPath(), info.IsEncrypAB() ? AppSetting::BundleOffset : 0);
+  }
 }
 
 // --- internal ---

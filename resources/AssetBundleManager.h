@@ -59,6 +59,10 @@ class AssetBundleManager : public engine::Behaviour {
   static std::shared_ptr<LoadedAssetBundle> GetLoadedAssetBundle(const std::string& name);
   static std::shared_ptr<BundleLoadRequest> GetLoadingRequest(const std::string& name);
   static std::string RemapVariantName(const std::string& name);
+  // Reads and parses a bundle that is not loaded yet, and its dependencies, on
+  // a worker (a loading point before the screen that needs them): its later
+  // load finds its layouts parsed. Nothing is loaded or counted.
+  static void WarmAssetBundle(const std::string& name);
   static DebugReport GetDebugReport();
 
   static engine::AssetBundleManifest* AssetBundleManifestObject();

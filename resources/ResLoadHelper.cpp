@@ -3,6 +3,9 @@
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
+#include <cctype>
+
+#include "resources/AssetBundleManager.h"
 #include "resources/AssetbundleModule.h"
 #include "resources/ResourcesModule.h"
 
@@ -37,6 +40,12 @@ void ResLoadHelper::LoadMaterial(const std::string& path, LoadAssetCompleteHandl
 }
 void ResLoadHelper::LoadPrefabOri(const std::string& path, LoadAssetCompleteHandler handler, ArgList args) {
   if (CheckOldRes()) RM()->LoadPrefab(path, std::move(handler), std::move(args));
+}
+void ResLoadHelper::WarmPrefabOri(const std::string& path) {
+  if (AppSetting::UseNewRes() || !GameFrameEntry::HaveModule<ResourcesModule>()) return;
+  std::string name = path + ".prefab" + AppSetting::ExtName;
+  for (char& c : name) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  AssetBundleManager::WarmAssetBundle(name);
 }
 void ResLoadHelper::LoadPrefab(const std::string& path, LoadAssetCompleteHandler handler, ArgList args) {
   if (CheckOldRes()) LoadPrefabOri("Prefabs/" + path, std::move(handler), std::move(args));

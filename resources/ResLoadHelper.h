@@ -20,6 +20,9 @@ class ResLoadHelper {
   static void LoadTexture(const std::string& path, LoadAssetCompleteHandler handler, ArgList args = {});
   static void LoadMaterial(const std::string& path, LoadAssetCompleteHandler handler, ArgList args = {});
   static void LoadPrefabOri(const std::string& path, LoadAssetCompleteHandler handler, ArgList args = {});
+  // Reads and parses the layout at path ("UI/MainMenu/HomeMenuUI") off the
+  // frame, so the screen that opens it later does not (a loading point's hint).
+  static void WarmPrefabOri(const std::string& path);
   static void LoadPrefab(const std::string& path, LoadAssetCompleteHandler handler, ArgList args = {});
   static void LoadModelPrefab(const std::string& path, LoadAssetCompleteHandler handler, ArgList args = {});
   static void LoadScene(const std::string& path, LoadAssetCompleteHandler handler, bool additive,

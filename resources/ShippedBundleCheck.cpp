@@ -1,11 +1,13 @@
 #include "resources/ShippedBundleCheck.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <ctime>
 #include <map>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -68,6 +70,28 @@ void WriteRecord(const std::string& recordFile, const std::map<std::string, Stam
   Tools::FileManager::Instance().SaveFile(recordFile, j.dump());
 }
 
+// Digests this run took, with the stamps of their files. A forked child
+// forgets them (and never touches the parent's lock).
+struct Taken {
+  std::mutex mutex;
+  std::map<std::string, Stamp> stamps;
+  pid_t pid = ::getpid();
+};
+
+Taken& TakenDigests() {
+  static Taken* taken = new Taken();
+  if (taken->pid != ::getpid()) taken = new Taken();
+  return *taken;
+}
+
+std::optional<Stamp> TakenStamp(const std::string& file) {
+  Taken& t = TakenDigests();
+  std::lock_guard lock(t.mutex);
+  auto it = t.stamps.find(file);
+  if (it == t.stamps.end()) return std::nullopt;
+  return it->second;
+}
+
 struct Shipped {
   std::string file;
   std::string what;  // "the bundle <name>"
@@ -85,6 +109,7 @@ void TakeDigests(std::vector<Shipped>& files) {
   std::atomic<std::size_t> next{0};
   auto work = [&] {
     for (std::size_t i; (i = next.fetch_add(1)) < files.size();) {
+      if (!files[i].digest.empty()) continue;  // taken lately of this very file
       try {
         int64_t read = 0;
         files[i].digest = MD5Utils::MD5File(files[i].file, read);
@@ -110,6 +135,25 @@ void TakeDigests(std::vector<Shipped>& files) {
 
 }  // namespace
 
+std::optional<std::string> ShippedBundleCheck::TakeDigest(const std::string& file) {
+  struct stat before {}, after {};
+  if (::stat(file.c_str(), &before) != 0 || !S_ISREG(before.st_mode)) return std::nullopt;
+  std::string digest;
+  try {
+    std::int64_t read = 0;
+    digest = MD5Utils::MD5File(file, read);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  // Remembered only when the file stayed as it was while it was read.
+  if (::stat(file.c_str(), &after) == 0 && StampOf(before, digest) == StampOf(after, digest)) {
+    Taken& t = TakenDigests();
+    std::lock_guard lock(t.mutex);
+    t.stamps[file] = StampOf(before, digest);
+  }
+  return digest;
+}
+
 std::optional<ShippedBundleCheck::Problem> ShippedBundleCheck::CheckFiles(const PatchManifest& list,
                                                                           const std::string& folder,
                                                                           const std::string& recordFile) {
@@ -134,7 +178,9 @@ std::optional<ShippedBundleCheck::Problem> ShippedBundleCheck::CheckFiles(const 
       stamps.emplace(file, std::move(stamp));
       continue;
     }
-    files.push_back({file, what, e.MD5, size, {}, {}, std::move(stamp)});
+    std::string digest;
+    if (auto taken = TakenStamp(file); taken && taken->md5 == e.MD5 && *taken == stamp) digest = e.MD5;
+    files.push_back({file, what, e.MD5, size, std::move(digest), {}, std::move(stamp)});
   }
   TakeDigests(files);
   // A file changed within the file system's time step of its check could be

@@ -28,6 +28,11 @@ class ShippedBundleCheck {
   // recordFile (optional) keeps the stamps of files that passed.
   static std::optional<Problem> CheckFiles(const PatchManifest& list, const std::string& folder,
                                            const std::string& recordFile = {});
+  // The digest of file, taken now on any thread (none when it cannot be
+  // read). This run remembers it with the file's size, change times and
+  // inode, so that a check of the same unchanged file soon after (a patch's
+  // cover of the files it has just verified) does not read it again.
+  static std::optional<std::string> TakeDigest(const std::string& file);
   // The first bundle of the manifest that the list lacks.
   static std::optional<Problem> CheckManifest(const std::set<std::string>& manifestBundles,
                                               const PatchManifest& list, const std::string& folder);

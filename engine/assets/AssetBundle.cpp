@@ -6,6 +6,7 @@
 #include "engine/assets/AssetDecoders.h"
 #include "engine/assets/AssetNames.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/BundleWarm.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/ByteReader.h"
 #include "engine/assets/Sprite.h"
@@ -75,8 +76,12 @@ AssetBundle::AssetBundle(std::string name, std::vector<std::uint8_t> bytes, Bund
     : Object(std::move(name)), bytes_(std::move(bytes)), file_(std::move(file)) {
   for (std::size_t i = 0; i < file_.assets.size(); ++i) {
     const std::string& n = file_.assets[i].name;
-    byStem_[AssetNames::ToLower(AssetNames::Stem(n))].push_back(i);
-    if (AssetNames::ShortStem(n) != AssetNames::Stem(n)) byStem_[AssetNames::ToLower(AssetNames::ShortStem(n))].push_back(i);
+    std::string keys[3] = {AssetNames::ToLower(AssetNames::LastPart(n)), AssetNames::ToLower(AssetNames::Stem(n)),
+                           AssetNames::ToLower(AssetNames::ShortStem(n))};
+    for (int k = 0; k < 3; ++k) {
+      if ((k > 0 && keys[k] == keys[0]) || (k > 1 && keys[k] == keys[1])) continue;
+      byLastPart_[keys[k]].push_back(i);
+    }
   }
 }
 
@@ -102,14 +107,15 @@ void AssetBundle::ProvideScenes() {
   });
 }
 
-AssetBundle* AssetBundle::Open(std::vector<std::uint8_t> bytes, std::uint32_t crc, const std::string& source) {
+AssetBundle* AssetBundle::Open(std::vector<std::uint8_t> bytes, std::uint32_t crc, const std::string& source,
+                               bool dataChecked) {
   Registry& r = R();
   if (crc != 0 && Crc32(bytes) != crc) {
     Debug::LogError("AssetBundle: " + source + " failed its CRC check");
     return nullptr;
   }
   std::string error;
-  auto file = BundleFile::Parse(bytes, &error);
+  auto file = BundleFile::Parse(bytes, &error, dataChecked);
   if (!file) {
     Debug::LogError("AssetBundle: " + source + " is not a valid asset bundle (" + error + ")");
     return nullptr;
@@ -128,6 +134,8 @@ AssetBundle* AssetBundle::Open(std::vector<std::uint8_t> bytes, std::uint32_t cr
 AssetBundle* AssetBundle::LoadFromFile(const std::string& path, std::uint32_t crc, std::uint64_t offset) {
   std::vector<std::uint8_t> bytes;
   std::string error;
+  // Bytes read ahead were checked on the worker that read them.
+  if (auto warmed = BundleWarm::Take(path, offset)) return Open(std::move(*warmed), crc, path, true);
   if (!ReadFileFrom(path, offset, bytes, error)) {
     Debug::LogError("AssetBundle: cannot load " + path + ": " + error);
     return nullptr;
@@ -209,14 +217,11 @@ std::vector<std::size_t> AssetBundle::FindEntries(const std::string& name, std::
     if (!TypeFits(e.type, type)) return;
     if (int m = AssetNames::Match(e.name, name)) ranked.push_back({-m, i});
   };
-  if (name.find_first_of("/.") == std::string::npos) {
-    // A plain name can only match a stem: look it up instead of walking the table.
-    auto it = byStem_.find(AssetNames::ToLower(name));
-    if (it != byStem_.end()) {
-      for (std::size_t i : it->second) consider(i);
-    }
-  } else {
-    for (std::size_t i = 0; i < file_.assets.size(); ++i) consider(i);
+  // A name's last part matches an entry's file name, stem or short stem:
+  // look those up instead of walking the table.
+  auto it = byLastPart_.find(AssetNames::ToLower(AssetNames::LastPart(name)));
+  if (it != byLastPart_.end()) {
+    for (std::size_t i : it->second) consider(i);
   }
   std::stable_sort(ranked.begin(), ranked.end());
   std::vector<std::size_t> out;

@@ -91,7 +91,8 @@ class AssetBundle : public Object {
 
  private:
   AssetBundle(std::string name, std::vector<std::uint8_t> bytes, BundleFile file);
-  static AssetBundle* Open(std::vector<std::uint8_t> bytes, std::uint32_t crc, const std::string& source);
+  static AssetBundle* Open(std::vector<std::uint8_t> bytes, std::uint32_t crc, const std::string& source,
+                           bool dataChecked = false);
   std::vector<std::size_t> FindEntries(const std::string& name, std::string_view type) const;
   Object* LoadEntry(std::size_t index, std::string_view type);
   // Lets the scene manager load this bundle's scenes by name.
@@ -102,7 +103,9 @@ class AssetBundle : public Object {
   // (entry, requested kind) → object; a null value records a failed decode.
   std::map<std::pair<std::size_t, std::string>, std::unique_ptr<Object>> loaded_;
   // Lower-case stem → entries, in table order.
-  std::map<std::string, std::vector<std::size_t>> byStem_;
+  // Entries by the lower-case forms a wanted name's last part can match: the
+  // file name, its stem and its short stem (AssetNames::Match).
+  std::map<std::string, std::vector<std::size_t>, std::less<>> byLastPart_;
   int sceneProvider_ = 0;
 };
 

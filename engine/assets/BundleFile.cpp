@@ -37,7 +37,7 @@ bool ReadEntries(ByteReader& r, std::vector<BundleEntry>& out, std::uint64_t dat
 
 }  // namespace
 
-std::optional<BundleFile> BundleFile::Parse(std::span<const std::uint8_t> bytes, std::string* error) {
+std::optional<BundleFile> BundleFile::Parse(std::span<const std::uint8_t> bytes, std::string* error, bool dataChecked) {
   std::string scratch;
   if (!error) error = &scratch;
   ByteReader r(bytes);
@@ -64,7 +64,7 @@ std::optional<BundleFile> BundleFile::Parse(std::span<const std::uint8_t> bytes,
   f.flags = flags;
   f.dataStart = kHeaderSize + tableSize;
   auto data = bytes.subspan(f.dataStart);
-  if (Crc32(data) != dataCrc) {
+  if (!dataChecked && Crc32(data) != dataCrc) {
     *error = "data checksum mismatch";
     return std::nullopt;
   }

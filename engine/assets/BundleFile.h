@@ -33,7 +33,10 @@ struct BundleFile {
   std::size_t dataStart = 0;  // where the data area begins in the bundle bytes
 
   // Reads the table; on failure leaves a reason in *error.
-  static std::optional<BundleFile> Parse(std::span<const std::uint8_t> bytes, std::string* error);
+  // dataChecked: the data's checksum was verified over these very bytes already
+  // (a read ahead on a worker), so it is not taken again.
+  static std::optional<BundleFile> Parse(std::span<const std::uint8_t> bytes, std::string* error,
+                                         bool dataChecked = false);
   // The payload of an entry (already checked by Parse to lie inside bytes).
   std::span<const std::uint8_t> Payload(std::span<const std::uint8_t> bytes, const BundleEntry& e) const {
     return bytes.subspan(dataStart + e.offset, e.size);

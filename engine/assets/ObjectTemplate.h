@@ -24,18 +24,23 @@ class ObjectTemplate : public Object {
   static constexpr const char* kAssetType = "GameObject";
 
   ObjectTemplate(std::string name, nlohmann::json json, std::string file);
+  // Shares a parsed document (ParsedJsonCache) that nothing changes.
+  ObjectTemplate(std::string name, std::shared_ptr<const nlohmann::json> json, std::string file);
 
   // Null, with "file: reason" in errors (or the log), when the text is not a
   // JSON object (one root) or a list / {"roots": [...]} (a scene's roots).
   static std::unique_ptr<ObjectTemplate> FromJson(std::string name, std::string_view json, std::string file = {},
                                                   std::vector<std::string>* errors = nullptr);
+  // The same, for a document parsed already (null: the text was not JSON).
+  static std::unique_ptr<ObjectTemplate> FromParsed(std::string name, std::shared_ptr<const nlohmann::json> json,
+                                                    std::string file = {}, std::vector<std::string>* errors = nullptr);
 
   // A new tree under parent (null: a root of the active scene). A template
   // with several roots gives its first root here; see InstantiateRoots.
   GameObject* Instantiate(Transform* parent = nullptr) const;
   std::vector<GameObject*> InstantiateRoots(Transform* parent = nullptr) const;
 
-  const nlohmann::json& json() const { return json_; }
+  const nlohmann::json& json() const { return *json_; }
   const std::string& file() const { return file_; }
   bool HasSeveralRoots() const;
   // Where names in the template are looked up first (its own bundle).
@@ -44,7 +49,7 @@ class ObjectTemplate : public Object {
 
  private:
   std::vector<const nlohmann::json*> Roots() const;
-  nlohmann::json json_;
+  std::shared_ptr<const nlohmann::json> json_;
   std::string file_;
   AssetLookup::LocalFind local_;
 };

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/ParsedJsonCache.h"
 #include "engine/core/Debug.h"
 
 namespace engine {
@@ -27,15 +28,16 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::FromSheet(std::string name, std::span<
     Debug::LogError("SpriteAtlas " + name + ": " + why);
     return nullptr;
   };
-  auto sheet = nlohmann::json::parse(sheetJson.begin(), sheetJson.end(), nullptr, false);
-  if (sheet.is_discarded() || !sheet.is_object()) return fail("sheet is not a JSON object");
+  const auto doc = ParsedJsonCache::Parse(sheetJson);
+  if (!doc || !doc->is_object()) return fail("sheet is not a JSON object");
+  const nlohmann::json& sheet = *doc;
   auto texName = sheet.find("texture");
   if (texName == sheet.end() || !texName->is_string()) return fail("sheet names no texture");
   std::vector<std::uint8_t> png;
   if (!textureBytes || !textureBytes(texName->get<std::string>(), png)) {
     return fail("texture " + texName->get<std::string>() + " not found");
   }
-  auto texture = Texture2D::Decode(name, png);
+  auto texture = Texture2D::Decode(name, std::move(png));
   if (!texture) return fail("texture " + texName->get<std::string>() + " is not an image");
   auto atlas = std::make_unique<SpriteAtlas>(name);
   atlas->SetTexture(std::move(texture));

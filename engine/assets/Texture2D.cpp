@@ -143,6 +143,10 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> bytes) {
 }
 
 std::unique_ptr<Texture2D> Texture2D::Decode(std::string name, std::span<const std::uint8_t> bytes) {
+  return Decode(std::move(name), std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
+
+std::unique_ptr<Texture2D> Texture2D::Decode(std::string name, std::vector<std::uint8_t>&& bytes) {
   int w = 0, h = 0;
   if (const std::string why = ReadHeader(bytes, w, h); !why.empty()) {
     Debug::LogError("Texture2D: cannot decode image " + name + ": " + why);
@@ -151,7 +155,7 @@ std::unique_ptr<Texture2D> Texture2D::Decode(std::string name, std::span<const s
   auto tex = std::make_unique<Texture2D>(0, 0, std::move(name));
   tex->width_ = w;
   tex->height_ = h;
-  tex->encoded_.assign(bytes.begin(), bytes.end());
+  tex->encoded_ = std::move(bytes);
   ++tex->version_;
   return tex;
 }

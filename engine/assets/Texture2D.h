@@ -46,6 +46,8 @@ class Texture2D : public Object {
   // with a log line when the bytes are not an image. An image whose body turns
   // out damaged then reads as transparent, with a log line.
   static std::unique_ptr<Texture2D> Decode(std::string name, std::span<const std::uint8_t> bytes);
+  // The same, keeping the given bytes without a copy.
+  static std::unique_ptr<Texture2D> Decode(std::string name, std::vector<std::uint8_t>&& bytes);
 
   // Out-of-range coordinates are clamped to the edge.
   Color GetPixel(int x, int y) const;

@@ -49,14 +49,9 @@ StartTaskStatus DownloadAgent::Start(DownloadTask* task) {
   task_ = task;
   task_->Status = DownloadTaskStatus::Doing;
   try {
-    const std::string temp = TempPath(task->DownloadPath);
-    std::error_code ec;
-    // Every transfer starts from byte 0: a leftover temporary file goes.
-    fs::remove(temp, ec);
-    const fs::path target(task->DownloadPath);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    file_ = std::fopen(temp.c_str(), "wb");
-    if (!file_) throw std::runtime_error("cannot open " + temp + ": " + std::strerror(errno));
+    // Every transfer starts from byte 0: the writer replaces a leftover
+    // temporary file (and makes its folder) off the frame.
+    file_ = DownloadFile::Open(TempPath(task->DownloadPath));
     startLength_ = downloadedLength_ = savedLength_ = 0;
     if (DownloadAgentStart) DownloadAgentStart(*this);
     if (task_ != task) return StartTaskStatus::CanResume;
@@ -71,6 +66,11 @@ StartTaskStatus DownloadAgent::Start(DownloadTask* task) {
 
 void DownloadAgent::Update(float, float realElapseSeconds) {
   if (!task_ || task_->Status != DownloadTaskStatus::Doing) return;
+  if (finishing_) {
+    if (file_ && file_->Done()) MoveIntoPlace();
+    return;
+  }
+  if (FailedToWrite()) return;
   waitTime_ += realElapseSeconds;
   if (waitTime_ >= task_->Timeout) {
     CLog::DownloadLog("任务超时了=" + std::to_string(waitTime_));
@@ -84,15 +84,12 @@ void DownloadAgent::OnBytes(DownloadAgentHelperUpdateBytesEventArgs& e) {
     Fail(true, "Download larger than " + std::to_string(*task_->ByteLimit) + " bytes");
     return;
   }
-  const auto n = static_cast<std::size_t>(e.Length);
-  if (std::fwrite(e.GetBytes() + e.Offset, 1, n, file_) != n) {
-    Fail(false, std::string("cannot write ") + TempPath(task_->DownloadPath) + ": " + std::strerror(errno));
-    return;
-  }
+  if (FailedToWrite()) return;
+  file_->Write(e.GetBytes() + e.Offset, static_cast<std::size_t>(e.Length));
   waitFlushSize_ += e.Length;
   savedLength_ += e.Length;
   if (waitFlushSize_ >= task_->FlushSize) {
-    std::fflush(file_);
+    file_->Flush();
     waitFlushSize_ = 0;
   }
 }
@@ -113,7 +110,18 @@ void DownloadAgent::OnComplete(DownloadAgentHelperCompleteEventArgs& e) {
     return;
   }
   if (auto* h = Helper()) h->Reset();
-  CloseFile();
+  finishing_ = true;
+  finishedLength_ = e.Length;
+  if (file_) file_->Finish();
+  else MoveIntoPlace();
+}
+
+void DownloadAgent::MoveIntoPlace() {
+  finishing_ = false;
+  if (const std::string error = CloseFile(); !error.empty()) {
+    Fail(false, error);
+    return;
+  }
   DownloadTask* task = task_;
   const std::string temp = TempPath(task->DownloadPath);
   if (!Tools::FileManager::Instance().MoveIntoPlace(temp, task->DownloadPath)) {
@@ -122,7 +130,7 @@ void DownloadAgent::OnComplete(DownloadAgentHelperCompleteEventArgs& e) {
     return;
   }
   task->Status = DownloadTaskStatus::Done;
-  if (DownloadAgentSuccess) DownloadAgentSuccess(*this, e.Length);
+  if (DownloadAgentSuccess) DownloadAgentSuccess(*this, finishedLength_);
   if (task_ == task) task->SetDone(true);
 }
 
@@ -130,6 +138,7 @@ void DownloadAgent::OnError(DownloadAgentHelperErrorEventArgs& e) { Fail(e.Delet
 
 void DownloadAgent::Fail(bool deleteDownloading, const std::string& message) {
   if (!task_) return;
+  finishing_ = false;
   if (auto* h = Helper()) h->Reset();
   CloseFile();
   DownloadTask* task = task_;
@@ -142,16 +151,27 @@ void DownloadAgent::Fail(bool deleteDownloading, const std::string& message) {
   if (task_ == task) task->SetDone(true);
 }
 
-void DownloadAgent::CloseFile() {
-  if (!file_) return;
-  std::fclose(file_);
-  file_ = nullptr;
+std::string DownloadAgent::CloseFile() {
+  if (!file_) return {};
+  std::string error = file_->Close();
+  file_.reset();
+  return error;
+}
+
+bool DownloadAgent::FailedToWrite() {
+  if (!file_) return false;
+  std::string error = file_->Error();
+  if (error.empty()) return false;
+  if (error.rfind("cannot open", 0) == 0) CLog::DownloadLog("exception=" + error);
+  Fail(false, error);
+  return true;
 }
 
 void DownloadAgent::Reset() {
   if (auto* h = Helper()) h->Reset();
   CloseFile();
   task_ = nullptr;
+  finishing_ = false;
   waitFlushSize_ = 0;
   waitTime_ = 0;
   startLength_ = downloadedLength_ = savedLength_ = 0;

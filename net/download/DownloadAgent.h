@@ -1,15 +1,17 @@
 #pragma once
 // Runs one download task at a time: streams the body into "<path>.download",
 // flushed every FlushSize bytes, and moves it onto the target once the whole
-// file has arrived. The time-out counts real seconds from the start.
+// file has arrived. The time-out counts real seconds from the start. The file
+// is written off the frame (DownloadFile).
 
-#include <cstdio>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "framework/pools/PoolTaskBase.h"
 #include "net/download/DownloadAgentHelper.h"
+#include "net/download/DownloadFile.h"
 #include "net/download/DownloadTask.h"
 
 namespace GameFramework {
@@ -48,12 +50,20 @@ class DownloadAgent final : public ITaskAgent<DownloadTask> {
   void OnComplete(DownloadAgentHelperCompleteEventArgs& e);
   void OnError(DownloadAgentHelperErrorEventArgs& e);
   void Fail(bool deleteDownloading, const std::string& message);
-  void CloseFile();
+  // Closes the file once what is queued is written; the writer's first error.
+  std::string CloseFile();
+  // The writer's error so far (a file it cannot open or write), as a failure.
+  bool FailedToWrite();
+  void MoveIntoPlace();
   void Subscribe(bool on);
 
   engine::Ref<DownloadAgentHelperBase> helper_;
   DownloadTask* task_ = nullptr;
-  std::FILE* file_ = nullptr;
+  std::shared_ptr<DownloadFile> file_;
+  // Set once the whole body has come: the file goes to the disk off the
+  // frame, and a later Update moves it into place.
+  bool finishing_ = false;
+  std::int64_t finishedLength_ = 0;
   std::int64_t waitFlushSize_ = 0;
   float waitTime_ = 0;
   std::int64_t startLength_ = 0, downloadedLength_ = 0, savedLength_ = 0;

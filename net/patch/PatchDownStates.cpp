@@ -14,6 +14,7 @@
 #include "net/patch/PatchHelper.h"
 #include "net/patch/PatchManager.h"
 #include "net/patch/PatchStates.h"
+#include "resources/ShippedBundleCheck.h"
 
 namespace CommonGameModule::Patch {
 
@@ -33,15 +34,10 @@ bool IsLoopbackUrl(const std::string& url) {
 }
 
 // The digest of a file, or none when it cannot be read. Runs on any thread.
+// Taken through the bundle check, so that the cover's check of the same
+// unchanged files does not read them again.
 std::optional<std::string> FileDigest(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::exists(path, ec)) return std::nullopt;
-  try {
-    std::int64_t size = 0;
-    return MD5Utils::MD5File(path, size);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  return GameFramework::ShippedBundleCheck::TakeDigest(path);
 }
 
 bool DigestMatches(const PatchElement& e, const std::optional<std::string>& md5) {

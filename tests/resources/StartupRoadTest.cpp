@@ -413,19 +413,26 @@ namespace {
 
 // With a digest record, bundles at rest since their last check are trusted by
 // their stamps, and any rewrite of one, even of the same size, is still caught.
-TEST(ShippedBundleCheckTest, ARecordedBundleRewrittenIsStillCaught) {
+// A fresh folder `sub` with three files f0..f2 (size+i bytes of letter+i) and
+// the bundle list naming them.
+std::string ListedFiles(const std::string& sub, fs::path& dir, std::size_t size, char letter) {
   const char* base = std::getenv("TOLVANE_TEST_TMP");
-  const fs::path dir = fs::path(base ? base : "/tmp/tolvane-resources-test") / "digest-record";
+  dir = fs::path(base ? base : "/tmp/tolvane-resources-test") / sub;
   testsupport::RemoveSaveFolder(dir);
   fs::create_directories(dir);
   std::string list = "1|v1";
   for (int i = 0; i < 3; ++i) {
-    const std::string bytes(1000 + i, static_cast<char>('a' + i));
+    const std::string bytes(size + i, static_cast<char>(letter + i));
     std::ofstream(dir / ("f" + std::to_string(i)), std::ios::binary) << bytes;
     list += "\nb" + std::to_string(i) + ".ab|f" + std::to_string(i) + "|" +
             MD5Utils::MD5Bytes(bytes.data(), bytes.size()) + "|" + std::to_string(bytes.size()) + "|1";
   }
-  const PatchManifest manifest(list);
+  return list;
+}
+
+TEST(ShippedBundleCheckTest, ARecordedBundleRewrittenIsStillCaught) {
+  fs::path dir;
+  const PatchManifest manifest(ListedFiles("digest-record", dir, 1000, 'a'));
   const std::string record = (dir / "record.json").string();
   const std::string folder = dir.string() + "/";
   ASSERT_FALSE(ShippedBundleCheck::CheckFiles(manifest, folder, record));
@@ -453,6 +460,30 @@ TEST(ShippedBundleCheckTest, ARecordedBundleRewrittenIsStillCaught) {
   }
   std::ofstream(record, std::ios::binary | std::ios::trunc) << "{damaged";
   EXPECT_FALSE(ShippedBundleCheck::CheckFiles(manifest, folder, record)) << "a damaged record only costs a full check";
+}
+
+TEST(ShippedBundleCheckTest, ADigestTakenOfAFileChangedSinceIsNotTrusted) {
+  // A patch's cover checks the copies it verified a moment before: the
+  // digests taken then serve while the files are unchanged, not after.
+  fs::path dir;
+  const PatchManifest manifest(ListedFiles("taken-digests", dir, 2000, 'p'));
+  for (int i = 0; i < 3; ++i) {
+    const std::string bytes(2000 + i, static_cast<char>('p' + i));
+    EXPECT_EQ(ShippedBundleCheck::TakeDigest((dir / ("f" + std::to_string(i))).string()),
+              MD5Utils::MD5Bytes(bytes.data(), bytes.size()));
+  }
+  EXPECT_EQ(ShippedBundleCheck::TakeDigest((dir / "missing").string()), std::nullopt);
+  const std::string folder = dir.string() + "/";
+  ASSERT_FALSE(ShippedBundleCheck::CheckFiles(manifest, folder));
+  // Rewritten in place with the same size, a clock tick later (the change
+  // time moves on; within one tick of the file system's clock it could not).
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  std::string bad(2001, 'q');
+  bad[7] = 'X';
+  std::ofstream(dir / "f1", std::ios::binary | std::ios::trunc) << bad;
+  auto problem = ShippedBundleCheck::CheckFiles(manifest, folder);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(problem->file, (dir / "f1").string());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Debug.h"
+#include "resources/ResLoadHelper.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/LevelHubServices.h"
@@ -23,6 +24,13 @@ void FirstScreen::OpenHomeHub() {
     HomeServices()->OpenHomeScreen(pc->homeMenuUI_NameSpace(), "HomeMenu_StickModelUI", {false, kNHomePage});
   else
     HomeServices()->OpenHomeScreen(pc->homeMenuUI_NameSpace(), "HomeMenuUI", {false, kHomePage});
+}
+
+void FirstScreen::WarmHomeHub() {
+  const std::string ns = ProcessControl::I()->homeMenuUI_NameSpace();
+  const std::string folder = ns.substr(ns.rfind('.') + 1);
+  const char* hub = HomeServices()->NHomeMenuIsOpen() ? "HomeMenu_StickModelUI" : "HomeMenuUI";
+  GameFramework::ResLoadHelper::WarmPrefabOri("UI/" + folder + "/" + hub);
 }
 
 void FirstScreen::OpenTitle() {

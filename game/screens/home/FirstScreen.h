@@ -9,6 +9,8 @@ struct FirstScreen {
   // loading screen itself).
   static bool Open();
   static void OpenHomeHub();
+  // Reads and parses the hub's layout off the frame while the title shows.
+  static void WarmHomeHub();
   static void OpenTitle();
 };
 

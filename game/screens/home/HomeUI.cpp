@@ -63,6 +63,7 @@ void HomeUI::Refresh() {
 void HomeUI::OpenLater() {
   BaseUI::OpenLater();
   if (startAtOpen) StartGame();
+  FirstScreen::WarmHomeHub();
   if (auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>())
     if (auto loading = ui->GetUI<LoadingUI>()) loading->CloseProAnim();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "AssetTestUtil.h"
@@ -8,10 +9,15 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/assets/BundleWarm.h"
 #include "engine/assets/ByteReader.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/assets/ParsedJsonCache.h"
 #include "engine/assets/Sprite.h"
+#include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/core/BackgroundJobs.h"
 #include "engine/core/Debug.h"
 
 using namespace engine;
@@ -139,6 +145,11 @@ TEST_F(AssetsBundle, AssetsAreFoundByPathTailOrStemExactCaseFirst) {
                                                    {"Items/TaskItem", true},
                                                    {"UI/Items/TaskItem.prefab.json", true},
                                                    {"Assets/UI/Items/TaskItem", true},
+                                                   {"items/TASKITEM.prefab.json", true},
+                                                   {"Textures/Dot.png", true},
+                                                   {"textures/dot", true},
+                                                   {"Textures/Dot.jpg", false},
+                                                   {"Items/TaskItem.prefab", false},
                                                    {"Item", false},
                                                    {"skItem", false},
                                                    {"tems/TaskItem", false},
@@ -269,6 +280,130 @@ TEST_F(AssetsBundle, ManifestListsDependenciesVariantsAndHashes) {
 }
 
 }  // namespace
+
+// Bundles read ahead at a loading point (BundleWarm) and parsed documents kept.
+class BundleWarmTest : public AssetsBundle {
+ protected:
+  void SetUp() override {
+    AssetsBundle::SetUp();
+    dir_ = assettest::TempDir("warm");
+  }
+
+  // A layout bundle whose text says `word`; every word gives the same size.
+  // It was written a while ago unless fresh.
+  std::string Write(const std::string& file, const std::string& word, bool fresh = false) {
+    AssetBundleWriter w("ui/menu.prefab.pak3d");
+    w.AddAsset("Assets/UI/Menu.prefab.json", "GameObject", R"({"name": ")" + word + R"(", "components": []})");
+    w.AddAsset("Assets/UIAtlas/Menu.spriteatlas.json", "SpriteAtlas",
+               std::string(R"({"texture": "Sheet", "sprites": [{"name": "dot", "rect": [0, 0, 2, 2]}]})"));
+    w.AddAsset("Assets/UIAtlas/Sheet.png", "Texture2D",
+               assettest::MakePng(2, 2, [](int, int) { return Color32(1, 2, 3, 255); }));
+    w.AddAsset("Assets/UI/Note.txt", "TextAsset", word);
+    const std::string path = (dir_ / file).string();
+    EXPECT_TRUE(w.WriteFile(path, std::vector<std::uint8_t>(64, 0)));
+    if (!fresh) std::filesystem::last_write_time(path, std::filesystem::file_time_type::clock::now() - std::chrono::seconds(30));
+    return path;
+  }
+
+  // Frames until the read ahead has come back.
+  static void SettleWarm() {
+    BackgroundJobs::Instance().WaitIdle();
+    assettest::Frame();
+  }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(BundleWarmTest, AWarmedBundleLoadsFromItsReadAheadWithItsLayoutAndSheetParsedOnTheWorker) {
+  const std::string path = Write("menu.pak3d", "first");
+  BundleWarm::Start(path, 64);
+  BundleWarm::Start(path, 64);  // asked twice while under way: one read
+  EXPECT_EQ(BundleWarm::KeptCount(), 0u);  // kept from a later frame on
+  SettleWarm();
+  ASSERT_EQ(BundleWarm::KeptCount(), 1u);
+  const std::size_t parsedBefore = ParsedJsonCache::KeptCount();
+  EXPECT_EQ(parsedBefore, 2u);
+
+  AssetBundle* b = AssetBundle::LoadFromFile(path, 0, 64);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(BundleWarm::KeptCount(), 0u);  // taken once
+  auto* tpl = b->LoadAsset<ObjectTemplate>("Menu");
+  ASSERT_NE(tpl, nullptr);
+  EXPECT_EQ(tpl->json().value("name", ""), "first");
+  auto* atlas = b->LoadAsset<SpriteAtlas>("Menu");
+  ASSERT_NE(atlas, nullptr);
+  EXPECT_NE(atlas->GetSprite("dot"), nullptr);
+  // Both documents came from the worker's parse: nothing new was parsed.
+  EXPECT_EQ(ParsedJsonCache::KeptCount(), parsedBefore);
+  EXPECT_TRUE(errors_.empty());
+}
+
+TEST_F(BundleWarmTest, AFileChangedOrDamagedAfterItsReadAheadLoadsWhatIsOnTheDiskNow) {
+  // Rewritten with the same size after the read ahead: the new bytes load.
+  const std::string path = Write("menu.pak3d", "first");
+  BundleWarm::Start(path, 64);
+  SettleWarm();
+  ASSERT_EQ(BundleWarm::KeptCount(), 1u);
+  std::filesystem::remove(path);
+  Write("menu.pak3d", "later", true);
+  AssetBundle* b = AssetBundle::LoadFromFile(path, 0, 64);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->LoadAsset<TextAsset>("Note")->text(), "later");
+  EXPECT_EQ(b->LoadAsset<ObjectTemplate>("Menu")->json().value("name", ""), "later");
+  b->Unload(true);
+
+  // Damaged before the read ahead: nothing is kept, and the load reports it.
+  const std::string damaged = Write("damaged.pak3d", "first");
+  {
+    std::fstream f(damaged, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(-3, std::ios::end);
+    f.put('\x7f');
+  }
+  BundleWarm::Start(damaged, 64);
+  SettleWarm();
+  EXPECT_EQ(BundleWarm::KeptCount(), 0u);
+  EXPECT_EQ(AssetBundle::LoadFromFile(damaged, 0, 64), nullptr);
+  EXPECT_FALSE(errors_.empty());
+
+  // A file written just now is parsed ahead, but its bytes are read again.
+  const std::string fresh = Write("fresh.pak3d", "fresh", true);
+  BundleWarm::Start(fresh, 64);
+  SettleWarm();
+  EXPECT_EQ(BundleWarm::KeptCount(), 0u);
+  const std::size_t kept = ParsedJsonCache::KeptCount();
+  EXPECT_NE(ParsedJsonCache::Parse(std::string_view(R"({"name": "fresh", "components": []})")), nullptr);
+  EXPECT_EQ(ParsedJsonCache::KeptCount(), kept);
+
+  // A missing file is left to its load too.
+  BundleWarm::Start((dir_ / "missing.pak3d").string());
+  SettleWarm();
+  EXPECT_EQ(BundleWarm::KeptCount(), 0u);
+}
+
+TEST(ParsedJsonCacheTest, ATextIsParsedOnceWhileKeptAndTheOldestGoPastTheBudget) {
+  engine::ResetForTests();
+  const std::string text = R"({"a": [1, 2, 3]})";
+  auto first = ParsedJsonCache::Parse(std::string_view(text));
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(ParsedJsonCache::Parse(std::string_view(text)), first);
+  EXPECT_EQ((*first)["a"][2], 3);
+
+  // Not JSON: null and not kept.
+  EXPECT_EQ(ParsedJsonCache::Parse(std::string_view("{not json")), nullptr);
+  EXPECT_EQ(ParsedJsonCache::KeptCount(), 1u);
+
+  // Texts past the budget push the least recently used out.
+  const std::string big(ParsedJsonCache::kBudgetBytes / 2, ' ');
+  auto bigDoc = [&](char c) { return big + "[\"" + std::string(1, c) + "\"]"; };
+  auto x = ParsedJsonCache::Parse(std::string_view(bigDoc('x')));
+  EXPECT_EQ(ParsedJsonCache::Parse(std::string_view(text)), first);  // used again: the newest
+  ParsedJsonCache::Parse(std::string_view(bigDoc('y')));
+  EXPECT_LE(ParsedJsonCache::KeptBytes(), ParsedJsonCache::kBudgetBytes);
+  EXPECT_EQ(ParsedJsonCache::Parse(std::string_view(text)), first);
+  EXPECT_NE(ParsedJsonCache::Parse(std::string_view(bigDoc('x'))), x);  // it had gone: parsed anew
+  engine::ResetForTests();
+  EXPECT_EQ(ParsedJsonCache::KeptCount(), 0u);
+}
 
 TEST(AssetNamesStem, OnlyTheExtensionAndTheSourceKindAreCut) {
   struct Case {

@@ -110,19 +110,27 @@ class LayoutPool {
     auto it = templates_.find(key);
     if (it != templates_.end()) return it->second.get();
     namespace fs = std::filesystem;
-    const fs::path base = fs::path(TOLVANE_SOURCE_DIR) / "content/Tolvane";
-    for (auto& f : fs::recursive_directory_iterator(base)) {
-      std::string rel = Lower(fs::relative(f.path(), base).string());
-      if (rel != key + ".prefab.json") continue;
-      std::ifstream in(f.path());
-      std::string text((std::istreambuf_iterator<char>(in)), {});
-      auto t = engine::ObjectTemplate::FromJson(key, text, rel);
-      if (t && lookup) t->SetLocalLookup(lookup);
-      return (templates_[key] = std::move(t)).get();
+    if (files_.empty()) {
+      // One walk of the content tree for every layout asked for later; the
+      // path under the tree is cut as text (fs::relative resolves each one).
+      const std::string base = (fs::path(TOLVANE_SOURCE_DIR) / "content/Tolvane").string();
+      for (auto& f : fs::recursive_directory_iterator(base)) {
+        const std::string full = f.path().string();
+        if (full.size() > base.size() + 1) files_.emplace(Lower(full.substr(base.size() + 1)), f.path());
+      }
     }
-    templates_[key] = nullptr;
-    return nullptr;
+    auto file = files_.find(key + ".prefab.json");
+    if (file == files_.end()) {
+      templates_[key] = nullptr;
+      return nullptr;
+    }
+    std::ifstream in(file->second);
+    std::string text((std::istreambuf_iterator<char>(in)), {});
+    auto t = engine::ObjectTemplate::FromJson(key, text, file->first);
+    if (t && lookup) t->SetLocalLookup(lookup);
+    return (templates_[key] = std::move(t)).get();
   }
+  std::map<std::string, std::filesystem::path> files_;
   std::map<std::string, std::unique_ptr<engine::ObjectTemplate>> templates_;
   std::map<std::string, std::vector<engine::Ref<engine::GameObject>>> idle_;
   std::map<engine::GameObject*, std::string> owner_;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/BackgroundJobs.h"
 #include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
 #include "net/download/DownloadAgent.h"
@@ -95,14 +96,39 @@ TEST_F(DownloadAgentTest, ASizeMismatchFailsAtOnceAndDeletesTheTemporaryFile) {
 TEST_F(DownloadAgentTest, TheWholeFileMovesOntoTheTargetAndFlushesEveryFlushSize) {
   ASSERT_EQ(agent_->Start(task_.get()), StartTaskStatus::CanResume);
   helper_->Chunk("abc");
+  DownloadFile::WaitIdle();  // the chunks are written off the frame
   EXPECT_EQ(fs::file_size(target_.string() + ".download"), 0u);  // below the flush size: still buffered
   helper_->Chunk("de");
+  DownloadFile::WaitIdle();
   EXPECT_EQ(fs::file_size(target_.string() + ".download"), 5u);
   helper_->Complete(5);
+  // The file goes to the disk off the frame; a later update moves it into place.
+  EXPECT_EQ(success_, -1);
+  engine::BackgroundJobs::Instance().WaitIdle();
+  engine::BackgroundJobs::Instance().Drain();
+  agent_->Update(0, 0);
   EXPECT_EQ(success_, 5);
   std::ifstream in(target_, std::ios::binary);
   EXPECT_EQ(std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), "abcde");
   EXPECT_FALSE(fs::exists(target_.string() + ".download"));
+}
+
+TEST_F(DownloadAgentTest, AFileThatCannotBeOpenedFailsTheTaskOnTheNextUpdate) {
+  // A file stands where the download's folder must go: the writer cannot
+  // open the temporary file, and the agent hears of it off the frame.
+  fs::create_directories(target_.parent_path());
+  std::ofstream(target_.parent_path() / "in-the-way") << "x";
+  auto blocked = DownloadTask::Create((target_.parent_path() / "in-the-way" / "file.bin").string(), "http://host/b", 0,
+                                      4, 300, {}, std::nullopt);
+  ASSERT_EQ(agent_->Start(blocked.get()), StartTaskStatus::CanResume);
+  helper_->Chunk("abc");
+  DownloadFile::WaitIdle();
+  agent_->Update(0, 0);
+  EXPECT_EQ(failure_.rfind("cannot open " + (target_.parent_path() / "in-the-way" / "file.bin.download").string(), 0), 0u)
+      << failure_;
+  EXPECT_TRUE(blocked->Done());
+  EXPECT_EQ(blocked->Status, DownloadTaskStatus::Error);
+  EXPECT_EQ(success_, -1);
 }
 
 }  // namespace

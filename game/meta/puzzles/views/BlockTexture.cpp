@@ -1,5 +1,9 @@
 #include "game/meta/puzzles/views/BlockTexture.h"
 
+#include <algorithm>
+#include <array>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Texture2D.h"
@@ -54,50 +58,103 @@ bool Inside(const Form& f, float x, float yUp) {
   return false;
 }
 
+// The mask and the selection outline of one form.
+std::pair<std::vector<engine::Color32>, std::vector<engine::Color32>> ShapePixels(const Form& f, int w, int h) {
+  const int L = f.left ? BlockTexture::kTab : 0, B = f.down ? BlockTexture::kTab : 0;
+  const int C = BlockTexture::kCell, T = BlockTexture::kTab;
+  // Four samples a pixel keep the edges smooth. Away from a tab or socket a
+  // pixel lies wholly in or out of the cell, so the cell is filled first and
+  // only the bands around the middle of its edges are counted.
+  std::vector<std::uint8_t> cover(static_cast<size_t>(w) * h, 0);
+  for (int y = 0; y < h; ++y) {
+    const int cy = h - 1 - y - B;
+    if (cy >= 0 && cy < C) std::fill_n(cover.begin() + static_cast<std::ptrdiff_t>(y) * w + L, C, std::uint8_t{255});
+  }
+  // How many of a pixel's four samples fall in the knob, by the pixel's place
+  // along its edge (t) and away from it (d): the same for every edge, the
+  // samples lying symmetrically in the pixel.
+  constexpr int kFrom = 40, kTo = 80, kNear = -3, kFar = T + 2;
+  static const auto knob = [] {
+    std::array<std::array<std::uint8_t, kFar - kNear + 1>, kTo - kFrom + 1> k{};
+    for (int t = kFrom; t <= kTo; ++t)
+      for (int d = kNear; d <= kFar; ++d)
+        for (float st : {0.25f, 0.75f})
+          for (float sd : {0.25f, 0.75f}) k[t - kFrom][d - kNear] += InKnob(t + st, d + sd);
+    return k;
+  }();
+  auto knobAt = [&](int t, int d) -> int {
+    return t < kFrom || t > kTo || d < kNear || d > kFar ? 0 : knob[t - kFrom][d - kNear];
+  };
+  // Bands around the middle of the edges (cell coordinates, y up, inclusive).
+  auto band = [&](int x0, int x1, int cy0, int cy1) {
+    for (int cy = std::max(cy0, -B); cy <= std::min(cy1, h - 1 - B); ++cy)
+      for (int cx = std::max(x0, -L); cx <= std::min(x1, w - 1 - L); ++cx) {
+        int in;
+        if (cx >= 0 && cx < C && cy >= 0 && cy < C) {
+          // The pixel covering d in [C - cx - 1, C - cx) from the right edge.
+          in = 4 - (f.rightSocket ? knobAt(cy, C - cx - 1) : 0) - (f.topSocket ? knobAt(cx, C - cy - 1) : 0);
+        } else {
+          in = (f.left && cx < 0 && cy >= 0 && cy < C ? knobAt(cy, -cx - 1) : 0) +
+               (f.down && cy < 0 && cx >= 0 && cx < C ? knobAt(cx, -cy - 1) : 0);
+        }
+        cover[static_cast<size_t>(h - 1 - (cy + B)) * w + cx + L] = static_cast<std::uint8_t>(in * 255 / 4);
+      }
+  };
+  if (f.rightSocket) band(C - T - 2, C + 1, kFrom, kTo);
+  if (f.topSocket) band(kFrom, kTo, C - T - 2, C + 1);
+  if (f.left) band(-T - 2, 1, kFrom, kTo);
+  if (f.down) band(kFrom, kTo, -T - 2, 1);
+  // The outline: the shape's pixels within 5 steps (left, right, up, down) of
+  // one outside it or of the border: a city-block distance in two sweeps over
+  // a frame of outside pixels.
+  constexpr int kBand = 5;
+  const int pw = w + 2;
+  std::vector<int> dist(static_cast<size_t>(pw) * (h + 2), 0);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const size_t i = static_cast<size_t>(y + 1) * pw + x + 1;
+      dist[i] = cover[static_cast<size_t>(y) * w + x] < 128 ? 0 : std::min(dist[i - 1], dist[i - pw]) + 1;
+    }
+  for (int y = h - 1; y >= 0; --y)
+    for (int x = w - 1; x >= 0; --x) {
+      const size_t i = static_cast<size_t>(y + 1) * pw + x + 1;
+      if (dist[i] > 0) dist[i] = std::min(dist[i], std::min(dist[i + 1], dist[i + pw]) + 1);
+    }
+  std::vector<engine::Color32> mask(cover.size()), line(cover.size());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const size_t i = static_cast<size_t>(y) * w + x;
+      mask[i] = {255, 255, 255, cover[i]};
+      line[i] = {255, 255, 255, dist[static_cast<size_t>(y + 1) * pw + x + 1] > kBand ? std::uint8_t{0} : cover[i]};
+    }
+  return {std::move(mask), std::move(line)};
+}
+
 }  // namespace
 
 const BlockTexture& BlockTexture::Shared() {
   // Kept to the end of the process: pieces of any screen may still draw with them.
-  static const BlockTexture* table = new BlockTexture();
+  static const BlockTexture* table = Make().release();
   return *table;
 }
+
+std::unique_ptr<BlockTexture> BlockTexture::Make() { return std::unique_ptr<BlockTexture>(new BlockTexture()); }
 
 const TextureType* BlockTexture::Shape(int number) const {
   return number >= 1 && number <= kShapes ? &textures[static_cast<size_t>(number - 1)] : nullptr;
 }
 
 BlockTexture::BlockTexture() {
+  // Shapes of one form share their pixels, and only the pixels near a tab or
+  // socket are sampled: elsewhere a pixel lies wholly in or out of the cell.
+  std::map<int, std::pair<std::vector<engine::Color32>, std::vector<engine::Color32>>> made;
   for (int k = 0; k < kShapes; ++k) {
     const Form& f = kForms[k];
     const int w = kCell + (f.left ? kTab : 0), h = kCell + (f.down ? kTab : 0);
-    // Four samples a pixel keep the edges smooth.
-    std::vector<std::uint8_t> cover(static_cast<size_t>(w) * h);
-    for (int y = 0; y < h; ++y)
-      for (int x = 0; x < w; ++x) {
-        int in = 0;
-        for (float sy : {0.25f, 0.75f})
-          for (float sx : {0.25f, 0.75f}) in += Inside(f, x + sx, static_cast<float>(h - 1 - y) + sy);
-        cover[static_cast<size_t>(y) * w + x] = static_cast<std::uint8_t>(in * 255 / 4);
-      }
-    // The outline: the band of the shape within 5 px of its edge.
-    std::vector<std::uint8_t> inner(cover);
-    for (int pass = 0; pass < 5; ++pass) {
-      std::vector<std::uint8_t> next(inner);
-      for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-          auto at = [&](int xx, int yy) {
-            return xx < 0 || yy < 0 || xx >= w || yy >= h ? 0 : inner[static_cast<size_t>(yy) * w + xx];
-          };
-          if (at(x - 1, y) < 128 || at(x + 1, y) < 128 || at(x, y - 1) < 128 || at(x, y + 1) < 128)
-            next[static_cast<size_t>(y) * w + x] = 0;
-        }
-      inner.swap(next);
-    }
-    std::vector<engine::Color32> mask(cover.size()), line(cover.size());
-    for (size_t i = 0; i < cover.size(); ++i) {
-      mask[i] = {255, 255, 255, cover[i]};
-      line[i] = {255, 255, 255, static_cast<std::uint8_t>(inner[i] >= 128 ? 0 : cover[i])};
-    }
+    const int key = f.left | f.down << 1 | f.rightSocket << 2 | f.topSocket << 3;
+    auto found = made.find(key);
+    if (found == made.end()) found = made.emplace(key, ShapePixels(f, w, h)).first;
+    const auto& [mask, line] = found->second;
     auto shape = std::make_unique<engine::Texture2D>(w, h, "BlockShape" + std::to_string(k + 1));
     shape->SetPixels32(mask);
     shape->Apply();

@@ -26,6 +26,8 @@ class BlockTexture {
   static constexpr int kCell = 120, kTab = 35, kShapes = 16;
   // The shared table; shape number k is entry k - 1.
   static const BlockTexture& Shared();
+  // A table of its own, made now (what Shared makes once; benchmarks).
+  static std::unique_ptr<BlockTexture> Make();
   const TextureType* Shape(int number) const;
   std::array<TextureType, kShapes> textures;
 

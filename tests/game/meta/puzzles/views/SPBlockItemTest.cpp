@@ -95,6 +95,20 @@ TEST(BlockTextureShapes, ATabFillsItsNeighboursSocketExactly) {
   EXPECT_LT(mismatched, 40) << "only the anti-aliased rim may differ";
 }
 
+TEST(BlockTextureShapes, TheSelectionOutlineIsTheBandOfFivePixelsInsideTheEdge) {
+  // Shape 1, a row far from its sockets: the outline holds the five pixels
+  // nearest each side, the mask the whole row.
+  const auto* shape = BlockTexture::Shared().Shape(1);
+  struct Case {
+    int x;
+    bool outline;
+  } cases[] = {{0, true}, {4, true}, {5, false}, {60, false}, {114, false}, {115, true}, {119, true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(shape->selectTexture->GetPixel(c.x, 100).a > 0.5f, c.outline) << c.x;
+    EXPECT_GT(shape->texture->GetPixel(c.x, 100).a, 0.5f) << c.x;
+  }
+}
+
 TEST_F(PieceTest, ATabbedPieceGrowsAndShiftsAndItsWindowStartsEarlier) {
   // Side 3 on 756, shape 6 (155 x 155, LeftAndDown) at column i, row j.
   struct Case {

@@ -1,0 +1,235 @@
+#include "net/download/DownloadFile.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <condition_variable>
+#include <cstdio>
+#include <cstring>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "engine/core/BackgroundJobs.h"
+#include "engine/core/FrameLoop.h"
+
+namespace GameFramework {
+
+namespace fs = std::filesystem;
+
+struct DownloadFile::State {
+  std::FILE* file = nullptr;  // the writer's own
+  std::string error;          // guarded by the writer's lock
+  std::size_t queued = 0;     // jobs not done yet, guarded by the writer's lock
+  const void* writer = nullptr;  // whose queue it is on
+  bool finished = false;          // main thread: Finish's work is done
+};
+
+namespace {
+
+struct Job {
+  enum Kind { kOpen, kWrite, kFlush, kClose } kind;
+  std::shared_ptr<DownloadFile::State> state;
+  std::string path;
+  std::vector<std::uint8_t> bytes;
+};
+
+// Past this many bytes waiting, a write waits for the disk (a disk slower
+// than the network must not fill the memory).
+constexpr std::size_t kMostQueuedBytes = 64u << 20;
+
+class Writer {
+ public:
+  static Writer& Get() {
+    static Writer* writer = Make();
+    // A forked child has no writer thread: it gets a writer of its own that
+    // writes at once, and never touches the parent's lock.
+    if (writer->pid_ != ::getpid()) writer = Make(true);
+    return *writer;
+  }
+
+  void Post(Job job) {
+    if (inline_) {
+      Run(job);
+      std::lock_guard lock(mutex_);
+      --job.state->queued;
+      return;
+    }
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return queuedBytes_ < kMostQueuedBytes; });
+    queuedBytes_ += job.bytes.size();
+    jobs_.push_back(std::move(job));
+    if (!thread_) thread_ = new std::thread([this] { Loop(); });
+    wake_.notify_one();
+  }
+
+  void Count(DownloadFile::State& s) {
+    std::lock_guard lock(mutex_);
+    if (!s.writer) s.writer = this;
+    ++s.queued;
+  }
+
+  void WaitFor(DownloadFile::State& s) {
+    // A file a parent process queued is none of a forked child's waiting.
+    if (s.writer != this) return;
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return s.queued == 0; });
+  }
+
+  void WaitIdle() {
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [&] { return jobs_.empty() && !running_; });
+  }
+
+  // After WaitFor: the file is the caller's alone.
+  void SyncAndClose(DownloadFile::State& s, const std::string& path) {
+    std::string error;
+    if (s.file && (std::fflush(s.file) != 0 || ::fsync(::fileno(s.file)) != 0))
+      error = "cannot write " + path + ": " + std::strerror(errno);
+    if (s.file && std::fclose(s.file) != 0 && error.empty()) error = "cannot write " + path + ": " + std::strerror(errno);
+    s.file = nullptr;
+    std::lock_guard lock(mutex_);
+    if (s.error.empty()) s.error = std::move(error);
+  }
+
+  std::string ErrorOf(const DownloadFile::State& s) {
+    std::lock_guard lock(mutex_);
+    return s.error;
+  }
+
+ private:
+  static Writer* Make(bool inlineWrites = false) {
+    auto* w = new Writer();  // lives to the end of the process
+    w->inline_ = inlineWrites;
+    // A test's reset waits for the files on their way.
+    engine::FrameLoop::Instance().AddResetHandler([w] {
+      if (w->pid_ == ::getpid()) w->WaitIdle();
+    });
+    return w;
+  }
+
+  void Loop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return !jobs_.empty(); });
+      Job job = std::move(jobs_.front());
+      jobs_.pop_front();
+      running_ = true;
+      lock.unlock();
+      Run(job);
+      lock.lock();
+      running_ = false;
+      queuedBytes_ -= job.bytes.size();
+      --job.state->queued;
+      done_.notify_all();
+    }
+  }
+
+  // Off the lock, except to note an error.
+  void Run(Job& job) {
+    DownloadFile::State& s = *job.state;
+    auto fail = [&](const std::string& what) {
+      std::lock_guard lock(mutex_);
+      if (s.error.empty()) s.error = what + job.path + ": " + std::strerror(errno);
+    };
+    switch (job.kind) {
+      case Job::kOpen: {
+        std::error_code ec;
+        const fs::path target(job.path);
+        // Every transfer starts from byte 0: a leftover file goes.
+        fs::remove(target, ec);
+        if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+        s.file = std::fopen(job.path.c_str(), "wb");
+        if (!s.file) fail("cannot open ");
+        break;
+      }
+      case Job::kWrite:
+        if (s.file && std::fwrite(job.bytes.data(), 1, job.bytes.size(), s.file) != job.bytes.size()) {
+          fail("cannot write ");
+          std::fclose(s.file);
+          s.file = nullptr;
+        }
+        break;
+      case Job::kFlush:
+        if (s.file && std::fflush(s.file) != 0) fail("cannot write ");
+        break;
+      case Job::kClose:
+        if (s.file && std::fclose(s.file) != 0) fail("cannot write ");
+        s.file = nullptr;
+        break;
+    }
+  }
+
+  const pid_t pid_ = ::getpid();
+  bool inline_ = false;
+  std::mutex mutex_;
+  std::condition_variable wake_, done_;
+  std::deque<Job> jobs_;
+  std::size_t queuedBytes_ = 0;
+  bool running_ = false;
+  std::thread* thread_ = nullptr;
+};
+
+void Queue(const std::shared_ptr<DownloadFile::State>& s, Job::Kind kind, const std::string& path,
+           std::vector<std::uint8_t> bytes = {}) {
+  Writer& w = Writer::Get();
+  w.Count(*s);
+  w.Post(Job{kind, s, path, std::move(bytes)});
+}
+
+}  // namespace
+
+std::shared_ptr<DownloadFile> DownloadFile::Open(const std::string& path) {
+  std::shared_ptr<DownloadFile> f(new DownloadFile(path));
+  f->state_ = std::make_shared<State>();
+  Queue(f->state_, Job::kOpen, path);
+  return f;
+}
+
+DownloadFile::~DownloadFile() {
+  if (!closed_) Queue(state_, Job::kClose, path_);
+}
+
+void DownloadFile::Write(const std::uint8_t* data, std::size_t size) {
+  if (closed_ || size == 0) return;
+  Queue(state_, Job::kWrite, path_, std::vector<std::uint8_t>(data, data + size));
+}
+
+void DownloadFile::Flush() {
+  if (!closed_) Queue(state_, Job::kFlush, path_);
+}
+
+std::string DownloadFile::Close() {
+  if (!closed_) {
+    closed_ = true;
+    Queue(state_, Job::kClose, path_);
+  }
+  Writer::Get().WaitFor(*state_);
+  return Writer::Get().ErrorOf(*state_);
+}
+
+void DownloadFile::Finish() {
+  if (closed_) return;
+  closed_ = true;
+  // A worker waits for the chunks, then puts the file on the disk (fsync) so
+  // that the move into place, on the frame, has nothing left to wait for.
+  engine::BackgroundJobs::Instance().Run<bool>(
+      [state = state_, path = path_] {
+        Writer& w = Writer::Get();
+        w.WaitFor(*state);
+        w.SyncAndClose(*state, path);
+        return true;
+      },
+      [state = state_](bool) { state->finished = true; });
+}
+
+bool DownloadFile::Done() const { return state_->finished; }
+
+std::string DownloadFile::Error() const { return Writer::Get().ErrorOf(*state_); }
+
+void DownloadFile::WaitIdle() { Writer::Get().WaitIdle(); }
+
+}  // namespace GameFramework
