@@ -16,6 +16,7 @@
 #include "sdk/services/SdkServicesInstall.h"
 #include "sdk/services/ads/AdsManager.h"
 #include "sdk/services/notice/AntiAddiction.h"
+#include "sdk/services/notice/UnderAgeLimitLevel.h"
 #include "sdk/services/report/ReportManager.h"
 #include "sdk/services/user/AppUserManager.h"
 
@@ -162,6 +163,7 @@ class GameSdkSettings final : public Tolvane::ISdkSettingServices {
 void SdkInstall::Install() {
   SdkServicesInstall::Install();
   AppBuildVersion::ShowAppBuildVersion();
+  UnderAgeLimitLevel::RegisterType();
   if (!SdkGameServices().IsInstalled()) SdkGameServices().Install(std::make_unique<NoVideoBtnTable>());
   GameFramework::SdkServices().Install(std::make_unique<FrameworkSdk>());
   Tolvane::SdkCoreServices().Install(std::make_unique<GameSdkCore>());
