@@ -136,7 +136,7 @@ class GameSdkSettings final : public Tolvane::ISdkSettingServices {
   }
   bool IsShowMoreSettingStatic() override { return Tool() && Tool()->IsShowMoreSettingStatic(); }
   void StartSettingStatic(const std::string& pageTitle) override {
-    if (Tool()) Tool()->StartSettingStatic(pageTitle);
+    if (Tool()) Tool()->StartSettingStatic_M(pageTitle);
   }
   void ShowShareApp(int type, const std::string& title, const std::string& content) override {
     if (AppUserManager::Instance) AppUserManager::Instance->ShowShareApp(type, title, content);
