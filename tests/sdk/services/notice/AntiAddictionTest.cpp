@@ -77,6 +77,22 @@ TEST_F(Notice, WithThePublicInformationPageNothingIsShown) {
   EXPECT_FALSE(AntiAddiction::isShown);
 }
 
+// A notice whose layout or whose component is gone is not touched on close.
+TEST_F(Notice, ClosingADestroyedNoticeOnlyWarns) {
+  notice->InitAntiAddiction(nullptr, Rect(), false, -5);
+  Users().ShowAntiAddiction(false, -5, "#ffffff", "");
+  ASSERT_TRUE(AntiAddiction::isShown);
+  engine::Object::DestroyImmediate(notice->View());
+  Users().CloseAntiAddiction();
+  EXPECT_TRUE(Logged("CloseAntiAddiction, this.gameobject = null"));
+  EXPECT_FALSE(AntiAddiction::isClosed);
+
+  engine::Object::DestroyImmediate(&notice->gameObject());
+  Users().CloseAntiAddiction();
+  EXPECT_TRUE(Logged("CloseAntiAddiction, this = null"));
+  Users().ShowAntiAddiction(false, -5, "#ffffff", "");
+}
+
 TEST_F(Notice, TheBuildStampGoesToTheAppSettings) {
   AppBuildVersion::ShowAppBuildVersion();
   EXPECT_EQ(GameFramework::AppSetting::appBuildTestApkVer, "2403281607");
