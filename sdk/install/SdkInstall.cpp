@@ -16,6 +16,7 @@
 #include "sdk/services/SdkServicesInstall.h"
 #include "sdk/services/ads/AdsManager.h"
 #include "sdk/services/notice/AntiAddiction.h"
+#include "sdk/services/notice/UnderAgeLimitLevel.h"
 #include "sdk/services/report/ReportManager.h"
 #include "sdk/services/user/AppUserManager.h"
 
@@ -135,7 +136,7 @@ class GameSdkSettings final : public Tolvane::ISdkSettingServices {
   }
   bool IsShowMoreSettingStatic() override { return Tool() && Tool()->IsShowMoreSettingStatic(); }
   void StartSettingStatic(const std::string& pageTitle) override {
-    if (Tool()) Tool()->StartSettingStatic(pageTitle);
+    if (Tool()) Tool()->StartSettingStatic_M(pageTitle);
   }
   void ShowShareApp(int type, const std::string& title, const std::string& content) override {
     if (AppUserManager::Instance) AppUserManager::Instance->ShowShareApp(type, title, content);
@@ -162,6 +163,7 @@ class GameSdkSettings final : public Tolvane::ISdkSettingServices {
 void SdkInstall::Install() {
   SdkServicesInstall::Install();
   AppBuildVersion::ShowAppBuildVersion();
+  UnderAgeLimitLevel::RegisterType();
   if (!SdkGameServices().IsInstalled()) SdkGameServices().Install(std::make_unique<NoVideoBtnTable>());
   GameFramework::SdkServices().Install(std::make_unique<FrameworkSdk>());
   Tolvane::SdkCoreServices().Install(std::make_unique<GameSdkCore>());

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "framework/services/TestResets.h"
+#include "ui/widgets/NoUnderAgeLimitLevel.h"
 #include "ui/widgets/NoVideoBtn.h"
 
 namespace GameFramework {
@@ -91,6 +92,11 @@ void RegisterSmallWidgetTypes() {
     r.Register<NoVideoBtn, engine::Button>("UIVideoBtn")
         .Field("videoID", &NoVideoBtn::videoID)
         .Field("AutoCallBtnShow", &NoVideoBtn::AutoCallBtnShow);
+  // Taken over by the SDK's reminder when it installs.
+  if (!r.Find("UnderAgeLimitLevel"))
+    r.Register<NoUnderAgeLimitLevel, engine::Behaviour>("UnderAgeLimitLevel")
+        .Field("m_button", &NoUnderAgeLimitLevel::m_button)
+        .Field("imgs", &NoUnderAgeLimitLevel::imgs);
   r.Register<BgMaskDeal, engine::Behaviour>("BgMaskDeal")
       .Field("effMask", &BgMaskDeal::effMask)
       .Field("normalMask", &BgMaskDeal::normalMask);

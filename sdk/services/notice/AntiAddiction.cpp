@@ -78,6 +78,7 @@ void AntiAddiction::Attach(engine::GameObject* view) {
   loading_ = false;
   if (!view) return;
   view_ = engine::Ref<engine::GameObject>(view);
+  attached_ = true;
   GameFramework::OutletObjects parts(view);
   // The screen loader stretches what it loads; the notice is a bar along the top edge.
   if (auto* vr = dynamic_cast<engine::RectTransform*>(&view->transform())) {
@@ -167,6 +168,10 @@ engine::Routine AntiAddiction::Ticker() {
 
 void AntiAddiction::CloseAntiAddiction() {
   if (!isShown || isClosed) return;
+  if (attached_ && !view_) {
+    CLog::Warning("CloseAntiAddiction, this.gameobject = null");
+    return;
+  }
   if (auto* view = view_.Get()) view->SetActive(false);
   if (scrollTween) scrollTween.Kill(false);
   isClosed = true;

@@ -54,6 +54,7 @@ class AntiAddiction : public engine::Behaviour, public IAntiAddiction {
   engine::Routine Ticker();
 
   engine::Ref<engine::GameObject> view_;
+  bool attached_ = false;  // the layout came; a view gone after that was destroyed
   engine::Ref<engine::RectTransform> txt_;
   engine::Ref<engine::RectTransform> uiRect;
   engine::Ref<engine::Transform> parent_;

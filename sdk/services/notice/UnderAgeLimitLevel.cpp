@@ -1,6 +1,8 @@
 #include "sdk/services/notice/UnderAgeLimitLevel.h"
 
+#include "engine/assets/AssetLookup.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/CLog.h"
@@ -12,7 +14,17 @@ namespace ZanthSDK {
 
 using GameFramework::CLog;
 
+void UnderAgeLimitLevel::RegisterType() {
+  engine::TypeRegistry::Instance()
+      .Register<UnderAgeLimitLevel, engine::Behaviour>("UnderAgeLimitLevel")
+      .Field("m_button", &UnderAgeLimitLevel::m_button)
+      .Field("imgs", &UnderAgeLimitLevel::imgNames);
+}
+
 void UnderAgeLimitLevel::Start() {
+  if (imgs.empty())
+    for (const auto& name : imgNames)
+      if (auto* sprite = engine::AssetLookup::Find<engine::Sprite>(name)) imgs.push_back(sprite);
   auto* button = m_button.Get();
   if (!button) {
     CLog::Warning("SDK:适龄提醒按钮未找到");

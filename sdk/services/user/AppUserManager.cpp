@@ -83,9 +83,12 @@ void AppUserManager::Awake() {
   RegisterMessage("serverLoginResultCallBack", Fn([this](const std::string& d) { serverLoginResultCallBack(d); }));
   RegisterMessage("serverLoginUserOverCallBack", Fn([this](const std::string& d) { serverLoginUserOverCallBack(d); }));
   RegisterMessage("serverLoginStateExitCallBack", Fn([this](const std::string& d) { serverLoginStateExitCallBack(d); }));
-  if (CreateNotice)
+  if (CreateNotice) {
     antiAddiction = CreateNotice(gameObject());
-  else
+    auto* object = dynamic_cast<engine::Object*>(antiAddiction);
+    antiAddictionObject = engine::Ref<engine::Object>(object);
+    noticeIsObject = object != nullptr;
+  } else
     CLog::Error("[AppUserManager] 防沉迷提示未创建：缺少AntiAddiction");
   GameFramework::MsgDispatcher::AddEventListener("GF_HttpServerErrorCode", onServerError);
 }
@@ -234,7 +237,7 @@ void AppUserManager::ShowAntiAddiction(bool IsTop, float OffsetY, const std::str
     CLog::SDKLog("显示防沉迷失败----启用公共信息页");
     return;
   }
-  if (!antiAddiction) return;
+  if (!antiAddiction || NoticeGone()) return;
   engine::Transform* node = nullptr;
   engine::RectTransform* rect = nullptr;
   if (auto* ui = RunningUIModule()) {
@@ -247,8 +250,13 @@ void AppUserManager::ShowAntiAddiction(bool IsTop, float OffsetY, const std::str
 
 void AppUserManager::CloseAntiAddiction() {
   if (PageVersion() == 2 || !antiAddiction) return;
+  if (NoticeGone()) {
+    CLog::Warning("CloseAntiAddiction, this = null");
+    return;
+  }
   antiAddiction->CloseAntiAddiction();
 }
+
 
 // ---------------------------------------------------------------- callbacks
 

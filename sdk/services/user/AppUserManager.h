@@ -156,7 +156,10 @@ class AppUserManager : public engine::Behaviour {
   void StartDriveEvaluate(const std::string& param);
   engine::Routine RewardLater(std::shared_ptr<IDriveEvaluateProcedure> p);
 
-  engine::Ref<engine::GameObject> antiAddictionObject;
+  // The notice as an engine object, when it is one: a destroyed notice is not called.
+  engine::Ref<engine::Object> antiAddictionObject;
+  bool noticeIsObject = false;
+  bool NoticeGone() const { return noticeIsObject && !antiAddictionObject; }
   engine::Multicast<> m_serverLoginUserOver;
   GameFramework::MsgDispatcher::EventHandler onServerError;
 };

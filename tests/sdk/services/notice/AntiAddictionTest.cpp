@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "../ServicesFixture.h"
+#include "engine/assets/AssetLookup.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -75,6 +77,22 @@ TEST_F(Notice, WithThePublicInformationPageNothingIsShown) {
   EXPECT_FALSE(AntiAddiction::isShown);
 }
 
+// A notice whose layout or whose component is gone is not touched on close.
+TEST_F(Notice, ClosingADestroyedNoticeOnlyWarns) {
+  notice->InitAntiAddiction(nullptr, Rect(), false, -5);
+  Users().ShowAntiAddiction(false, -5, "#ffffff", "");
+  ASSERT_TRUE(AntiAddiction::isShown);
+  engine::Object::DestroyImmediate(notice->View());
+  Users().CloseAntiAddiction();
+  EXPECT_TRUE(Logged("CloseAntiAddiction, this.gameobject = null"));
+  EXPECT_FALSE(AntiAddiction::isClosed);
+
+  engine::Object::DestroyImmediate(&notice->gameObject());
+  Users().CloseAntiAddiction();
+  EXPECT_TRUE(Logged("CloseAntiAddiction, this = null"));
+  Users().ShowAntiAddiction(false, -5, "#ffffff", "");
+}
+
 TEST_F(Notice, TheBuildStampGoesToTheAppSettings) {
   AppBuildVersion::ShowAppBuildVersion();
   EXPECT_EQ(GameFramework::AppSetting::appBuildTestApkVer, "2403281607");
@@ -124,6 +142,32 @@ TEST_F(AgeReminder, TheLevelPicksThePictureAndZeroHidesTheButton) {
       EXPECT_EQ(image->sprite(), sprites[base + c.picture].get()) << c.level;
     }
   }
+}
+
+// A screen layout carries the reminder by its type name, the button by path and
+// the pictures by sprite name.
+TEST_F(AgeReminder, ALayoutCarriesTheReminderWithItsPictures) {
+  UnderAgeLimitLevel::RegisterType();
+  for (int i = 0; i < 3; ++i)
+    sprites.push_back(std::make_unique<engine::Sprite>("named" + std::to_string(i), engine::Ref<engine::Texture2D>(),
+                                                       engine::Rect(0, 0, 1, 1)));
+  engine::AssetLookup::Scope scope([this](const std::string& name, std::string_view) -> engine::Object* {
+    for (int i = 0; i < 3; ++i)
+      if (name == "Icon/age_" + std::to_string(i)) return sprites[i].get();
+    return nullptr;
+  });
+  auto tpl = engine::ObjectTemplate::FromJson("UI/AgeTip", R"({"name": "btnAgeTip", "components": [
+      {"type": "Image"}, {"type": "Button"},
+      {"type": "UnderAgeLimitLevel", "m_button": {"path": "."}, "imgs": ["Icon/age_0", "Icon/age_1", "Icon/age_2"]}]})");
+  ASSERT_NE(tpl, nullptr);
+  Answer("getUnderAgeLimitLevelStatic", JavaValue::Int(12));
+  auto* go = tpl->Instantiate();
+  auto* tip = go->GetComponent<UnderAgeLimitLevel>();
+  ASSERT_NE(tip, nullptr);
+  ASSERT_NE(tip->m_button.Get(), nullptr);
+  tip->Start();
+  EXPECT_EQ(go->GetComponent<engine::Image>()->sprite(), sprites[1].get());
+  EXPECT_TRUE(go->activeSelf());
 }
 
 }  // namespace
