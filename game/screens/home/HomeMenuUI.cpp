@@ -449,6 +449,18 @@ void HomeMenuUI::RefreshTreasureAnim() {
   }
 }
 
+void HomeMenuUI::RefreshTreasureModel(bool key) {
+  auto* box = Find("btnTreasureBox");
+  auto* mark = Find("imgBoxKey");
+  if (!box || !mark) return;
+  RefreshEntry("btnTreasureBox");
+  // The key and box has no key of its own to carry.
+  const bool shown = key && box->activeSelf() && !ProcessControl::I()->curProcessData.isOpenNTreasure;
+  mark->SetActive(shown);
+  HomeMenuUICtrl::Instance().treasureIconPos = box->transform().position();
+  if (shown) mark->transform().SetPosition(HomeMenuUICtrl::Instance().treasureIconPos);
+}
+
 void HomeMenuUI::BindButtons() {
   if (bound_) return;
   bound_ = true;

@@ -93,6 +93,8 @@ class HomeMenuUI : public GameFramework::BaseUI {
   void FlyChampionFlag();
   void RefreshH5IconShow();
   void RefreshTreasureAnim();
+  // The box entry follows the running treasure; the timed box also shows its key waiting to fly.
+  void RefreshTreasureModel(bool key);
   // The race block shows while the race runs; its controller fills the track.
   void RefreshRaceModel();
   HomeIdleAttractions& idle() { return *idle_; }

@@ -30,10 +30,14 @@ std::string PlayerRaceItem::NamePart(const std::string& infoName) {
   return cut == std::string::npos ? std::string() : infoName.substr(cut + 1);
 }
 
+void PlayerRaceItem::ScalePicture(engine::GameObject* picture) {
+  const bool flags = ProcessControl::I()->CurRankFlg() == 0;
+  if (picture) picture->transform().SetLocalScale({flags ? 0.6f : 0.7f, 0.7f, 0.7f});
+}
+
 void PlayerRaceItem::InitializeComponent() {
   UtilityHelper::ChangeFont(gameObject());
-  // Pictures come at their own size; the row shows them smaller.
-  if (auto* pic = Get("Img_country")) pic->transform().SetLocalScale({0.7f, 0.7f, 0.7f});
+  ScalePicture(Get("Img_country"));
   imgFrameSize = ProcessControl::I()->raceModelNeedFrame ? 100 : 88;
   imgFramePosY = 0;
 }

@@ -35,6 +35,8 @@ class PlayerRaceItem : public GameFramework::BaseItem {
 
   // "rankFlag_01" for first place.
   static std::string RankSprite(int r);
+  // Pictures come at their own size; rows show them smaller, country flags a little narrower.
+  static void ScalePicture(engine::GameObject* picture);
   // The image and the name parts of "image;name".
   static std::string ImagePart(const std::string& infoName);
   static std::string NamePart(const std::string& infoName);

@@ -46,7 +46,7 @@ void LevelProItem::InitializeComponent() {
   auto* flag = RectOf(Get("imgFlag"));
   flagTravel = (bar ? bar->rect().width : 0) - (flag ? flag->rect().width : 0);
   UtilityHelper::ChangeFont(gameObject());
-  if (auto* pic = Get("Img_country")) pic->transform().SetLocalScale({0.7f, 0.7f, 0.7f});
+  PlayerRaceItem::ScalePicture(Get("Img_country"));
 }
 
 void LevelProItem::SetData(const LevelProItemData& d, bool player) {

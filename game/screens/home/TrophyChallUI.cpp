@@ -6,6 +6,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
@@ -222,6 +223,10 @@ void TrophyChall_insertUI::CloseBefore() {
 // --- the full-screen calendar ---
 
 void TrophyChallUI::Awake() {
+  // Asked to, the calendar opens on the default day, unless it was sent to a month.
+  const bool* pickDefault = _args.size() > 3 ? std::any_cast<bool>(&_args[3]) : nullptr;
+  if (pickDefault && *pickDefault && !TrophyChall_insertUICtrl::Instance().isTrophyShowMonth)
+    ActivityServices()->TrophyUpdateCurSelectData();
   TrophyChall_insertUI::Awake();
   if (auto* body = objectList_.count("obj") ? Get("obj") : nullptr) body->SetActive(false);
 }

@@ -227,7 +227,7 @@ void GiftGetUI::OnOpenClick() {
                             0.0f, Ctrl().keyFlyT)
              .OnComplete([weak] {
                if (auto self = std::static_pointer_cast<GiftGetUI>(weak.lock())) self->AfterOpen();
-               if (auto home = NHomeMenuUICtrl::Instance().homeMenuUI()) home->RefreshTreasureModel(false);
+               Windows::RefreshHomeBoxEntries(false);
              });
 }
 

@@ -135,6 +135,7 @@ void TreasureTipUI::Fill() {
 void TreasureTipUI::OnAcceptBox() {
   Click();
   ActivityLevelFactory::Instance().treasureLevelCtrl->InitStartTreasureLevel();
+  Windows::RefreshHomeBoxEntries(true);
   HomeMenuUICtrl::Instance().ShowKeyLevelPro();
   NHomeMenuUICtrl::Instance().ShowKeyLevelPro();
   CloseSelf();
@@ -154,6 +155,7 @@ void TreasureTipUI::OnAcceptLoss() {
     HomeMenuUICtrl::Instance().ShowKeyLevelPro();
     NHomeMenuUICtrl::Instance().ShowKeyLevelPro();
   }
+  Windows::RefreshHomeBoxEntries(false);
   CloseSelf();
 }
 
@@ -195,6 +197,7 @@ void NTreasureBoxFindUI::OpenLater() {
       keys->SetIsAlreadyUnlock(true);
       keys->StartActivity();
     }
+    Windows::RefreshHomeBoxEntries(false);
     self->CloseSelf();
   });
 }

@@ -7,6 +7,7 @@
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/util/UtilityWays.h"
 #include "game/screens/home/HomeMenuUI.h"
+#include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/StickModelLevelUICtrl.h"
 #include "game/level/LevelControl.h"
 #include "ui/core/UIModule.h"
@@ -54,6 +55,13 @@ const std::vector<int>& AltHomeUnlockLevels() { return ConfigMgr::Instance().unl
 
 void RefreshAltHomeItem(int level) {
   if (AltHomeOpen()) StickModelLevelUICtrl::Instance().UpdateLevelItemShow(level);
+}
+
+void RefreshHomeBoxEntries(bool key) {
+  if (auto home = OpenHome()) home->RefreshTreasureModel(key);
+  auto* ui = UtilityHelper::UIModule();
+  if (auto alt = ui ? std::dynamic_pointer_cast<UI::MainMenu::HomeMenu_StickModelUI>(ui->GetUI("HomeMenu_StickModelUI")) : nullptr)
+    alt->RefreshTreasureModel(key);
 }
 
 bool PausedArg(const std::vector<std::any>& args) {

@@ -35,6 +35,8 @@ bool AltHomeOpen();
 const std::vector<int>& AltHomeUnlockLevels();
 // A window moved: the ball list redraws the item of that level (its home only).
 void RefreshAltHomeItem(int level);
+// The open homes redraw their box entry, with the timed box's key mark or without.
+void RefreshHomeBoxEntries(bool key);
 // The pause flag of "GamePause" (true when there is no argument).
 bool PausedArg(const std::vector<std::any>& args);
 

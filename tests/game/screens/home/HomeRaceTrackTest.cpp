@@ -148,6 +148,8 @@ TEST_F(HomeRaceTrack, TheStandingsPayPlacesOneToThreeCrownTheFirstAndFollowARank
     const bool finished = r->data.proRatio >= 1;
     EXPECT_EQ(r->Get("imgTar")->activeSelf(), rank <= 3 && !finished) << rank;
     EXPECT_EQ(r->Get("imgFirstFlag")->activeSelf(), rank == 1) << rank;
+    // Country flags are drawn narrower than heads.
+    EXPECT_FLOAT_EQ(r->Get("Img_country")->transform().localScale().x, ProcessControl::I()->CurRankFlg() == 0 ? 0.6f : 0.7f);
     if (rank <= 3 && !finished) {
       EXPECT_EQ(r->Get<engine::Text>("texCoinNum")->text(), std::to_string(400 - 100 * rank)) << rank;
     }
