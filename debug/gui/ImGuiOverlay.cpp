@@ -4,7 +4,6 @@
 #include <imgui_internal.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -37,7 +36,9 @@ struct ImGuiOverlay::Impl {
   std::set<ImWchar> extraGlyphs;
   ImVector<ImWchar> ranges;
   bool missing = false;
-  std::chrono::steady_clock::time_point lastRebuild{};
+  // Unscaled game seconds of the last rebuild: a headless run's fixed frames
+  // pass far faster than the wall clock, and must still get their glyphs.
+  float lastRebuild = -1e9f;
   std::string lastText;
   std::vector<ImRect> windows;  // the last pass's windows, in ImGui space (y down)
   float displayH = 0;
@@ -106,8 +107,8 @@ struct ImGuiOverlay::Impl {
   }
 
   void RebuildIfMissing() {
-    const auto now = std::chrono::steady_clock::now();
-    if (!missing || now - lastRebuild < std::chrono::seconds(1)) return;
+    const float now = engine::Time::UnscaledTime();
+    if (!missing || now - lastRebuild < 1.0f) return;
     missing = false;
     lastRebuild = now;
     BuildFonts();

@@ -27,6 +27,10 @@
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/level/LevelControl.h"
+#include "game/level/boosters/MainFunProps.h"
+#include "game/level/services/LevelHomeServices.h"
+#include "game/level/services/LevelProcessSwitches.h"
+#include "game/level/services/LevelScreenServices.h"
 #include "game/level/services/LevelUiServices.h"
 #include "game/board/control/CupCtrl.h"
 #include "game/board/stick/CupStickControl.h"
@@ -285,6 +289,34 @@ TEST_F(GMActivityRowsTest, TheRaceSlidersMoveTheOpponentsAndRankThem) {
   EXPECT_EQ(atEnd, 1);
   EXPECT_EQ(race.raceJointDatas.front()->racePro, race.curRaceLen()) << "the ranking puts it first";
   EXPECT_FALSE(race.raceJointDatas.front()->isPlayer);
+}
+
+TEST_F(GMActivityRowsTest, EachBoosterButtonAddsTheTypedAmountToItsOwnBooster) {
+  Tolvane::LevelProcessSwitches().Install(std::make_unique<Tolvane::DefaultFlowSwitches>());
+  Tolvane::LevelHomeServices().Install(std::make_unique<Tolvane::ClassicHomeQueue>());
+  Tolvane::LevelScreenServices().Install(std::make_unique<Tolvane::NoLevelScreen>());
+  testsupport::InstallFake<testsupport::QuietUi>(GameFramework::UiServices());
+  Tolvane::RegisterLevelDataManagers();
+  GameFramework::DataManagerPool::Instance().OnInit();
+  auto& props = Tolvane::MainFunProps::Instance();
+  props.CreateAll();
+  using Tolvane::ItemType;
+  const std::pair<const char*, ItemType> buttons[] = {{"AddTip道具", ItemType::TipItem},
+                                                      {"AddTap道具", ItemType::AddTap},
+                                                      {"AddUndo道具", ItemType::Revoca},
+                                                      {"AddCup道具", ItemType::AddCup},
+                                                      {"增加重排", ItemType::RearrItem}};
+  auto* w = OpenInTestMode();
+  ASSERT_NE(w, nullptr);
+  for (const auto& [label, type] : buttons) {
+    for (const auto& [other, kind] : buttons) props.Get(kind)->SetCurHaveNum(0);
+    w->propNumText = "3";
+    gui.Press(label);
+    Pass();
+    for (const auto& [other, kind] : buttons)
+      EXPECT_EQ(props.Get(kind)->curHaveNum(), kind == type ? 3 : 0) << label << " pressed, " << other << " read";
+  }
+  Tolvane::MainFunProps::Reset();
 }
 
 }  // namespace

@@ -61,6 +61,22 @@ TEST_F(ImGuiPath, ACharacterTheAtlasLacksIsAddedAtTheNextFrameOnce) {
   EXPECT_EQ(Frame().Textures().at(0).version, after);  // nothing new to add
 }
 
+// Headless frames pass far faster than the wall clock: the wait between two
+// rebuilds is counted in the game's frames, or a fast run never gets its glyphs.
+TEST_F(ImGuiPath, ALaterMissingCharacterIsAddedOnceASecondOfFramesHasPassed) {
+  auto& d = Overlay();
+  d.RegisterDebuggerWindow("全屏", std::make_shared<GameFramework::ReporterWindow>(), {});
+  d.SetShowFullWindow(true);
+  Frame();
+  const std::uint64_t first = Frame().Textures().at(0).version;
+  d.RegisterDebuggerWindow("卓", std::make_shared<GameFramework::ReporterWindow>(), {});
+  Frame();
+  EXPECT_EQ(Frame().Textures().at(0).version, first) << "within a second of the last rebuild";
+  for (int i = 0; i < 61; ++i) engine::Engine::Step();
+  Frame();
+  EXPECT_GT(Frame().Textures().at(0).version, first);
+}
+
 TEST_F(ImGuiPath, AnInactiveOverlayAddsNothing) {
   Overlay().SetActiveWindow(false);
   EXPECT_TRUE(Frame().Commands().empty());

@@ -7,6 +7,7 @@
 #include "net/http/HttpNetAcion.h"
 #include "net/http/HttpProtocolType.h"
 #include "net/http/HttpRecords.h"
+#include "net/http/HttpUrl.h"
 #include "net/web/WebRequestManager.h"
 #include "tests/net/AccountFixture.h"
 
@@ -151,6 +152,31 @@ TEST_F(HttpProtocolTest, TheManagerRouteChecksItsRecords) {
   EXPECT_TRUE(Logged("请求数据不合法协议号[12]的规则"));
   Http().Send(99, nullptr);
   EXPECT_TRUE(Logged("NetHtpp:协议号[99]对应的URL为空"));
+}
+
+TEST(HttpUrlTable, EachIdOfTheManagerRouteIsItsPathBehindTheBaseAndTheFirstExtraEntryStays) {
+  const std::pair<int, const char*> paths[] = {
+      {2, "/sys/nowTime"},          {3, "/auth/login"},          {4, "/data/private/update"},
+      {5, "/data/private/getall"},  {6, "/data/private/get"},    {7, "/data/private/delete"},
+      {8, "/data/visit/get"},       {9, "/data/public/update"},  {10, "/data/public/get"},
+      {11, "/data/public/delete"},  {12, "/data/private/version"}, {13, "/data/private/exists"},
+      {14, "/data/bind"},           {15, "/data/unreg"},         {16, "/data/user/ext"},
+      {17, "/auth/unsafe/bind"}};
+  for (const std::string base : {"", "https://game.test/mini-data"}) {
+    HttpUrl::BaseUrl() = base;
+    HttpUrl::BuildUrls();
+    for (const auto& [id, path] : paths) EXPECT_EQ(HttpUrl::GetUrl(id), base + path) << id;
+    EXPECT_EQ(HttpUrl::GetUrl(1), "") << "the heart beat has no address";
+    EXPECT_EQ(HttpUrl::GetUrl(18), "") << "the manager route knows ids 2 to 17 only";
+  }
+  HttpUrl::AddUrl(18, "/data/user/uploaded", true);
+  HttpUrl::AddUrl(18, "https://elsewhere.test/x", false);
+  EXPECT_EQ(HttpUrl::GetUrl(18), "https://game.test/mini-data/data/user/uploaded");
+  HttpUrl::AddUrl(19, "https://elsewhere.test/a", false);
+  EXPECT_EQ(HttpUrl::GetUrl(19), "https://elsewhere.test/a");
+  HttpUrl::ClearUrls();
+  EXPECT_EQ(HttpUrl::GetUrl(18), "");
+  HttpUrl::BaseUrl().clear();
 }
 
 }  // namespace
