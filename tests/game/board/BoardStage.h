@@ -137,6 +137,7 @@ struct FakeLevel : IBoardLevelServices {
   bool loadCom = false;
   bool mask = false;
   bool blind = false;
+  bool goldCoin = false;
   bool haveRecord = false;
   std::vector<std::string> savedBoard;
   int mixShift = 0;
@@ -167,7 +168,7 @@ struct FakeLevel : IBoardLevelServices {
   void CheckIsGoldCoinLevel() override {}
   bool CurIsDiamondLevel() override { return diamond; }
   bool diamond = false;
-  bool CurIsGoldCoinLevel() override { return false; }
+  bool CurIsGoldCoinLevel() override { return goldCoin; }
   bool RewardAlreadyGot(int) override { return false; }
   void RecordAlGetDiamond() override {}
   void RecordAlGetGoldCoin() override {}
