@@ -56,11 +56,13 @@ class CoreLevelBoard : public ILevelBoard {
   void StopAnim() override { rearrAnim = false; }
   void AddCupPushSpRatio(int ratio) override { pushSpRatio = ratio; }
   void ResetCupPushSpRatio() override { pushSpRatio = 1; }
+  void SetLastLevelModel(LevelModelType mode) override { lastLevelModel = mode; }
 
   bool isCheckDrag = true;
   bool rearrAnim = false;
   bool tapLook = false;
   int pushSpRatio = 1;
+  LevelModelType lastLevelModel = LevelModelType::None;
   int tipFrom = -1, tipTo = -1;
   std::vector<int> recodeIndex;
 

@@ -239,4 +239,8 @@ void CupCtrlBoard::ResetCupPushSpRatio() {
   if (CupCtrl::HasInstance()) CupCtrl::Instance().ResetCupPushSpRatio();
 }
 
+void CupCtrlBoard::SetLastLevelModel(LevelModelType mode) {
+  if (CupCtrl::HasInstance() && CupCtrl::Instance().levelLoader) CupCtrl::Instance().levelLoader->lastLevelModel = mode;
+}
+
 }  // namespace Tolvane

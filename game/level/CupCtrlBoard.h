@@ -43,6 +43,7 @@ class CupCtrlBoard : public ILevelBoard {
   void StopAnim() override;
   void AddCupPushSpRatio(int ratio) override;
   void ResetCupPushSpRatio() override;
+  void SetLastLevelModel(LevelModelType mode) override;
 
  private:
   static void LayAddedCup(engine::GameObject* go);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/board/core/LevelDataRecoder.h"
+#include "game/level/LevelModelType.h"
 
 namespace Tolvane {
 
@@ -53,6 +54,9 @@ class ILevelBoard {
   virtual void StopAnim() = 0;
   virtual void AddCupPushSpRatio(int ratio) = 0;
   virtual void ResetCupPushSpRatio() = 0;
+  // LevelLoader.lastLevelModel: the mode left last, which lets the next normal
+  // load take back the normal board saved before a lipstick detour.
+  virtual void SetLastLevelModel(LevelModelType mode) = 0;
 };
 
 }  // namespace Tolvane

@@ -150,6 +150,7 @@ void GuideBoard::ResetIncomplete() {
 }
 
 void GuideBoard::SetTapState(bool on) {
+  tapGuide_ = on;
   for (auto& t : tubes_)
     if (t) t->SetTapState(on, true);
 }
@@ -197,6 +198,7 @@ void GuideBoard::Clear() {
   isEffectPreview = false;
   step_ = {};
   tapRule_ = false;
+  tapGuide_ = false;
   auto& board = CupCtrl::Instance();
   auto& items = *board.itemControl;
   for (auto& t : tubes_) {

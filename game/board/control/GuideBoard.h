@@ -65,6 +65,8 @@ class GuideBoard {
   // Tubes that were not complete at load get their loaded water back.
   void ResetIncomplete();
   void SetTapState(bool on);
+  // Only the tap booster's demo shows the tubes' tap switch.
+  bool tapGuide() const { return tapGuide_; }
 
   // The tubes' rules while the demo animates.
   int PourColour(const CupItemCtrl& tube, bool fromTop) const;
@@ -98,6 +100,7 @@ class GuideBoard {
   std::vector<bool> completeAtLoad_;
   Step step_;
   bool tapRule_ = false;
+  bool tapGuide_ = false;
   // What the level's board had before the demo borrowed it.
   struct Saved {
     CupSizeAdpatSystem size;

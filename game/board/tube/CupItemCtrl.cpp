@@ -279,7 +279,7 @@ void CupItemCtrl::SetTapState(bool on, bool show) {
   if (!m_cupItem) return;
   auto& screens = BoardScreenServices().Get();
   if (screens.GuideLoadLving() || screens.GuideIsAniming()) {
-    m_cupItem->SetTapSwift(on, show);
+    m_cupItem->SetTapSwift(on, show && GuideBoard::Instance().tapGuide());
     return;
   }
   m_cupItem->SetTapSwift(on, show);

@@ -5,6 +5,7 @@
 #include "framework/CLog.h"
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/data/DataManagerPool.h"
+#include "game/level/ILevelBoard.h"
 #include "game/level/LevelControl.h"
 #include "game/level/NormalLevelControl.h"
 #include "game/level/modes/ModeSupport.h"
@@ -214,8 +215,10 @@ bool LipstickLevelControl::ComOneLevel() {
 }
 
 void LipstickLevelControl::ExitModel(bool backHome, bool) {
-  SaveCurLevelCups();
   auto* hub = LevelControl::I();
+  // The next normal load takes back the normal board recorded when the run started.
+  if (hub->board) hub->board->SetLastLevelModel(LevelModelType::LipstickLevel);
+  SaveCurLevelCups();
   hub->stickInModel = false;
   isInModelState = false;
   hub->StopQuickPass();

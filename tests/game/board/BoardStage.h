@@ -145,6 +145,7 @@ struct FakeLevel : IBoardLevelServices {
   bool loadCom = false;
   bool mask = false;
   bool blind = false;
+  bool goldCoin = false;
   bool haveRecord = false;
   std::vector<std::string> savedBoard;
   int mixShift = 0;
@@ -175,7 +176,7 @@ struct FakeLevel : IBoardLevelServices {
   void CheckIsGoldCoinLevel() override {}
   bool CurIsDiamondLevel() override { return diamond; }
   bool diamond = false;
-  bool CurIsGoldCoinLevel() override { return false; }
+  bool CurIsGoldCoinLevel() override { return goldCoin; }
   bool RewardAlreadyGot(int) override { return false; }
   void RecordAlGetDiamond() override {}
   void RecordAlGetGoldCoin() override {}

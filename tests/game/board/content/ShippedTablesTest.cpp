@@ -202,3 +202,51 @@ TEST(ShippedLevels, GuideBoardsReplayTheirSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the keys that an object of a JSON text names twice: the template
+// reader keeps the last one and drops the rest without a word.
+struct RepeatedKeys : nlohmann::json_sax<nlohmann::json> {
+  std::vector<std::set<std::string>> open;
+  std::vector<std::string> repeated;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override {
+    open.emplace_back();
+    return true;
+  }
+  bool key(string_t& k) override {
+    if (!open.back().insert(k).second) repeated.push_back(k);
+    return true;
+  }
+  bool end_object() override {
+    open.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+};
+
+}  // namespace
+
+// The board's layouts name each key once per object, so no component or
+// child of a tube, stick or piece is lost when they are read.
+TEST(ShippedLayouts, BoardLayoutsNameEachKeyOnce) {
+  for (const char* name : {"cupitem", "LipStickCupItem", "StickItem", "PickItem", "PickComItem", "MainFunPropItem"}) {
+    const std::string path = std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/UI/MainMenu/items/" + name + ".prefab.json";
+    std::ifstream file(path, std::ios::binary);
+    ASSERT_TRUE(file) << path;
+    std::stringstream text;
+    text << file.rdbuf();
+    RepeatedKeys keys;
+    ASSERT_TRUE(nlohmann::json::sax_parse(text.str(), &keys)) << path;
+    EXPECT_TRUE(keys.repeated.empty()) << name << " repeats " << (keys.repeated.empty() ? "" : keys.repeated.front());
+  }
+}

@@ -145,5 +145,28 @@ TEST_F(BoardPlayTest, TheRewardTubeOfADiamondLevelFollowsTheSeed) {
   EXPECT_GT(picked.size(), 1u) << "the pick does not depend on the seed";
 }
 
+// The reward tube wears what it pays: a diamond on a diamond level, a gold
+// coin on a gold-coin level.
+TEST_F(BoardPlayTest, TheRewardMarkShowsWhatTheTubePays) {
+  struct Case {
+    bool goldCoin;
+    const char* mark;
+  };
+  for (const Case& c : {Case{false, "diamond"}, Case{true, "coin"}}) {
+    std::vector<std::string> asked;
+    ui->atlasSprite = [&asked](const std::string& atlas, const std::string& name) -> engine::Sprite* {
+      if (atlas == "PublickIcon") asked.push_back(name);
+      return nullptr;
+    };
+    level->diamond = !c.goldCoin;
+    level->goldCoin = c.goldCoin;
+    SetLevel({4}, 4, {"1/2/1/2", "2/1/2/1", "3/3/4/4", "4/4/3/3"});
+    Load();
+    ASSERT_TRUE(Settle());
+    ASSERT_FALSE(asked.empty()) << c.mark;
+    for (const auto& name : asked) EXPECT_EQ(name, c.mark);
+  }
+}
+
 }  // namespace
 }  // namespace boardtest

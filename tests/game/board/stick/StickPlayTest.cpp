@@ -151,6 +151,25 @@ TEST_F(StickPlayTest, PiecesShrinkWithTheirSticksWhenAnAddedStickNarrowsTheRow) 
   EXPECT_TRUE(PiecesAtRest(0));
 }
 
+// A stick lifted when the stick is added goes back down, its pieces at the new size.
+TEST_F(StickPlayTest, ALiftedStickSettlesAtTheNewSizeWhenAStickIsAdded) {
+  SetLevel({5}, 4, {"1/2/2/1", "2/1/1/2", "3/3/4/4", "4/4/3/3", ""});
+  LoadSticks();
+  ASSERT_TRUE(SettleSticks());
+  TapStick(0);
+  Frames(3);
+  ASSERT_EQ(StateOfStick(0), CupState::CupUp);
+  ASSERT_TRUE(LayAddedStick(pool.Spawn(StickItem::kPath), 4));
+  ASSERT_TRUE(SettleSticks());
+  auto& sticks = CupStickControl::Instance();
+  EXPECT_TRUE(PiecesAtRest(0));
+  for (int k = 0; k < S(0).m_BallItems.Count(); ++k) {
+    const auto size = S(0).m_BallItems[k]->rect()->sizeDelta();
+    EXPECT_FLOAT_EQ(size.x, sticks.foodW()) << "piece " << k;
+    EXPECT_FLOAT_EQ(size.y, sticks.foodH()) << "piece " << k;
+  }
+}
+
 TEST_F(StickPlayTest, ARunOfThreeOntoRoomTwoMovesTwoAndSettlesOne) {
   SetLevel({3}, 4, {"1/2/2/2", "3/2", "3/3/1/1"});
   LoadSticks();

@@ -157,6 +157,7 @@ TEST_F(ModePlayTest, ALipstickRunStartsFromANormalLevelAndIsPlayedToItsEnd) {
   lip->ExitModel(true, false);
   EXPECT_EQ(hub().CurLevelModelType(), LevelModelType::NormalModel);
   EXPECT_TRUE(NormalLevelControl::I()->haveRecord);
+  EXPECT_EQ(board_->lastLevelModel, LevelModelType::LipstickLevel) << "the next normal load keeps the recorded board";
   SaveAndRestart();
   EXPECT_FALSE(LipstickLevelControl::I()->IsAlreadyStart());
   EXPECT_EQ(LipstickLevelControl::I()->TodayStartNum(), 1);

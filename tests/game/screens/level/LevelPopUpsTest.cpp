@@ -7,6 +7,7 @@
 #include "game/board/control/CupCtrl.h"
 #include "game/board/control/GuideBoard.h"
 #include "game/board/control/LevelLoader.h"
+#include "game/board/views/BoardFind.h"
 #include "game/level/boosters/MainFunProps.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/screens/level/ComCupRewardScreens.h"
@@ -188,6 +189,33 @@ TEST_F(LevelPopUpsTest, GuideDemoBoardsPourTheirStepsInALoop) {
     EXPECT_EQ(board.levelLoader->rows, rowsBefore) << "the level's rows come back";
     EXPECT_EQ(board.cupItem_ABPath, pathBefore);
     EXPECT_EQ(board.cupCurOperateSpRatio(), board.CupInitOperateSpRatio()) << "not the demo's speed";
+  }
+}
+
+// Only the tap booster's demo shows the tubes' tap switch; the other demos pour without it.
+TEST_F(LevelPopUpsTest, OnlyTheTapDemoShowsTheTubesTapSwitch) {
+  for (const DemoCase& c : {DemoCase{"ItemUseGuideUI", {}, {}}, DemoCase{"ThreeRatioPopUI", {}, {}},
+                            DemoCase{"QuickPassPopUI", {false}, {}}, DemoCase{"ComEffPreViewPopUI", {7}, {}}}) {
+    SCOPED_TRACE(c.screen);
+    const bool tapDemo = std::string(c.screen) == "ItemUseGuideUI";
+    auto s = ui->Open("Tolvane.UI.MainMenu", c.screen, c.args);
+    ASSERT_TRUE(s);
+    for (int f = 0; f < 300 && !ItemUseGuideUICtrl::Instance().isGuideAniming; ++f) Frames(1);
+    ASSERT_TRUE(ItemUseGuideUICtrl::Instance().isGuideAniming);
+    bool shown = false;
+    for (int f = 0; f < 120; ++f) {
+      Frames(1);
+      for (const auto& t : GuideBoard::Instance().tubes()) {
+        if (!t || !t->itemRect()) continue;
+        auto* tap = FindDeep(t->itemRect(), "objTap");
+        ASSERT_NE(tap, nullptr);
+        shown = shown || tap->gameObject().activeSelf();
+        if (!tapDemo) ASSERT_FALSE(tap->gameObject().activeSelf()) << "tube " << t->index() << " frame " << f;
+      }
+    }
+    EXPECT_EQ(shown, tapDemo);
+    s->CloseSelf();
+    Frames(3);
   }
 }
 
