@@ -24,6 +24,7 @@ struct State {
     for (const auto& o : objects) s.StateObjects.push_back({o.Target, false});
     return s;
   }
+  static State CopyOf(const State& other) { return CopyOf(other.StateObjects); }
 };
 
 struct StateDicItem {

@@ -177,6 +177,10 @@ TEST_F(LayoutsTest, StatesShowAndHideTheirObjects) {
   EXPECT_EQ(states->GetState(), "locked");
   auto copy = State::CopyOf(states->States()[1].state.StateObjects);
   EXPECT_FALSE(copy.StateObjects[1].Active);
+  auto ofState = State::CopyOf(states->States()[1].state);
+  ASSERT_EQ(ofState.StateObjects.size(), 2u);
+  EXPECT_EQ(ofState.StateObjects[1].Target.Get(), open);
+  EXPECT_FALSE(ofState.StateObjects[1].Active);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -69,10 +70,12 @@ void GameSettle_LipstickUI::Awake() {
     lipstickFlyT = s->lipstickFlyAnimT / 1000.0f;
     boxFlyT = s->lipstickBoxFlyAnimT / 1000.0f;
   }
-  engine::Vector3 target{0, 0, 0};
-  if (auto ui = MainFunUICtrl::Instance().mainFunUI())
-    if (auto* top = ui->Get("objTop")) target = top->transform().position();
-  coinFly_ = std::make_unique<GameFramework::FlyCoinAnima>(Get("objCoinFly"), target, nullptr, nullptr);
+  for (const char* name : {"objCoinFly", "imgLipStickBox", "imgCoinIcon"})
+    if (auto* go = Get(name))
+      if (auto* canvas = go->GetComponent<engine::Canvas>()) canvas->SetSortingLayerName("UIStory");
+  // The coins land on the in-level coin icon, as every other level pay-out does.
+  coinFly_ = std::make_unique<GameFramework::FlyCoinAnima>(Get("objCoinFly"), MainFunUICtrl::Instance().coinFlyPos(),
+                                                           nullptr, nullptr);
   coinsFlown = lipstickArrived = false;
   isLeaving = false;
   auto& modes = SettleModeServices().Get();

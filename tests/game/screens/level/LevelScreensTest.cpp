@@ -612,6 +612,9 @@ TEST_P(ModeTitleTest, TheTitleFollowsTheMode) {
   if (endless) {
     EXPECT_EQ(TextOf(*screen, "texComCupNumBefore"), "7");
     EXPECT_EQ(TextOf(*screen, "maxRecordText"), LangFormat("EndlessTip_MaxRecord", "9"));
+    // Until a record falls the crown stays hidden: it would cover the record's number.
+    EXPECT_FLOAT_EQ(screen->Get<engine::Image>("breakRecordImg")->color().a, 0);
+    EXPECT_FLOAT_EQ(screen->Get<engine::Text>("breakRecordText")->color().a, 0);
     EXPECT_EQ(screen->Get("texEndlessT")->activeSelf(), c.endlessTimed);
     if (c.endlessTimed) { EXPECT_EQ(TextOf(*screen, "texEndlessTv"), "01:15"); }
   }

@@ -397,6 +397,30 @@ TEST_F(GameSettleUITest, LipstickLevelFliesItsLipstickAndGoesOnWithTheRun) {
   EXPECT_EQ(Hub().CurCoinNum(), 50);
 }
 
+// A long run narrows the slots below the art's width and keeps them in one
+// centred row along the box's floor.
+TEST_F(GameSettleUITest, ALongLipstickRunNarrowsItsSlotsToFitTheBox) {
+  Hub().SetCurLevelModelType(LevelModelType::LipstickLevel);
+  modes->lipstickIndex = 1;
+  auto screen = OpenSettle<GameSettle_LipstickUI>(5);
+  ASSERT_NE(screen, nullptr);
+  auto* box = screen->Get<engine::RectTransform>("imgLipStickBox");
+  ASSERT_NE(box, nullptr);
+  box->SetSizeDelta({1000, 600});
+  ASSERT_FLOAT_EQ(box->rect().width, 1000);
+  screen->LayoutSlots(20);
+  EXPECT_FLOAT_EQ(screen->slotWidth, 47);
+  EXPECT_FLOAT_EQ(screen->slotSize.y, 47 * 440 / 128.0f);
+  ASSERT_EQ(screen->slotPositions.size(), 20u);
+  const float floorY = screen->slotSize.y / 2 - 300 + 18;
+  for (size_t i : {size_t{0}, size_t{19}}) {
+    EXPECT_NEAR(screen->slotPositions[i].x, i == 0 ? -446.5f : 446.5f, 0.01f) << i;
+    EXPECT_NEAR(screen->slotPositions[i].y, floorY, 0.01f) << i;
+  }
+  screen->LayoutSlots(3);
+  EXPECT_FLOAT_EQ(screen->slotWidth, 128) << "a short run keeps the art's width";
+}
+
 TEST_F(GameSettleUITest, CompletedBoxPaysItsBonusFliesAwayAndOffersTheSecondVideo) {
   auto screen = OpenAtTheFullBox();
   ASSERT_NE(screen, nullptr);
