@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "tests/engine/ui/UiFixture.h"
 #include "tests/support/OffscreenRender.h"
 
 using namespace engine;
@@ -52,16 +54,6 @@ class SlicePixels : public testsupport::OffscreenRenderTest<testsupport::FreshEn
   SlicePixels() : OffscreenRenderTest(kW, kH) {}
 };
 
-Image* Place(Transform& parent, const char* name, float x, float y, float w, float h) {
-  GameObject* go = GameObject::CreateWith<RectTransform>(name, &parent);
-  auto* rt = dynamic_cast<RectTransform*>(&go->transform());
-  rt->SetAnchors({0, 0}, {0, 0});
-  rt->SetPivot({0, 0});
-  rt->SetSizeDelta({w, h});
-  rt->SetAnchoredPosition({x, y});
-  return go->AddComponent<Image>();
-}
-
 bool Same(const unsigned char* a, const unsigned char* b) {
   for (int k = 0; k < 3; ++k)
     if (std::abs(a[k] - b[k]) > 2) return false;
@@ -79,10 +71,10 @@ TEST_P(SlicePixels, PiecesMeetWithoutSeamsOrBleeding) {
   const Vector4 border = c.type == Image::Type::Sliced ? Vector4{10, 10, 10, 10} : Vector4{};
   Sprite panel("panel", Ref<Texture2D>(&atlas), Rect(0, 0, 32, 32), {0.5f, 0.5f}, 100.0f, border);
 
-  GameObject* root = GameObject::CreateWith<RectTransform>("Canvas");
-  root->AddComponent<Canvas>()->SetScaleFactor(c.scale);
+  Canvas* canvas = uitest::MakeCanvas("Canvas", 0, false);
+  canvas->SetScaleFactor(c.scale);
   for (int i = 0; i < (c.pair ? 2 : 1); ++i) {
-    Image* img = Place(root->transform(), i ? "right" : "left", c.x + i * c.w, c.y, c.w, c.h);
+    Image* img = uitest::MakeImage(i ? "right" : "left", canvas, c.x + i * c.w, c.y, c.w, c.h);
     img->SetSprite(&panel);
     img->SetType(c.type);
   }
