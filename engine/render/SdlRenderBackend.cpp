@@ -183,6 +183,24 @@ constexpr double kPi = 3.14159265358979323846;
 
 bool Near(float a, float b, float tol) { return std::fabs(a - b) <= tol; }
 
+// Each edge of a quad lying square on the screen moves to a whole pixel on
+// its own. Pieces of one picture (slices, tiles, images side by side) share
+// their edge positions, so they then meet with no gap or overlap at any scale;
+// left alone, the renderer cuts each piece's place and size apart and a
+// fractional scale leaves lines between them. Flooring keeps whole-pixel
+// layouts exactly where they were.
+float SnapEdge(float v) { return std::floor(v + 1e-3f); }
+
+void SnapSquare(SDL_FPoint p[4]) {
+  const float tol = 1e-3f;
+  const bool upright = Near(p[0].x, p[1].x, tol) && Near(p[2].x, p[3].x, tol) && Near(p[0].y, p[3].y, tol) &&
+                       Near(p[1].y, p[2].y, tol);
+  const bool sideways = Near(p[0].y, p[1].y, tol) && Near(p[2].y, p[3].y, tol) && Near(p[0].x, p[3].x, tol) &&
+                        Near(p[1].x, p[2].x, tol);
+  if (!upright && !sideways) return;
+  for (int i = 0; i < 4; ++i) p[i] = {SnapEdge(p[i].x), SnapEdge(p[i].y)};
+}
+
 // Screen corners p (y down) in the order bottom-left, top-left, top-right,
 // bottom-right; uv as in the draw list. tex may be null (plain colour).
 bool PlanCopy(const SDL_FPoint p[4], const DrawVertex q[4], SDL_Texture* tex, CopyPlan& out) {
@@ -348,9 +366,11 @@ bool SdlRenderBackend::Impl::PaintMaskedQuad(const DrawList& list, const engine:
   if (!maskRgba) return false;
   // Only quads lying square on the screen (the pieces are).
   if (q.v[0].x != q.v[1].x || q.v[2].x != q.v[3].x || q.v[0].y != q.v[3].y || q.v[1].y != q.v[2].y) return false;
-  const float x0 = std::min(q.v[0].x, q.v[2].x), x1 = std::max(q.v[0].x, q.v[2].x);
-  const float y0 = std::min(q.v[0].y, q.v[2].y), y1 = std::max(q.v[0].y, q.v[2].y);
-  const int w = static_cast<int>(std::lround(x1 - x0)), h = static_cast<int>(std::lround(y1 - y0));
+  // Edges on whole pixels, as for every square quad.
+  const float x0 = SnapEdge(std::min(q.v[0].x, q.v[2].x)), x1 = SnapEdge(std::max(q.v[0].x, q.v[2].x));
+  const float y0 = height - SnapEdge(height - std::min(q.v[0].y, q.v[2].y));
+  const float y1 = height - SnapEdge(height - std::max(q.v[0].y, q.v[2].y));
+  const int w = static_cast<int>(x1 - x0), h = static_cast<int>(y1 - y0);
   if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return true;  // nothing to see
   const std::uint8_t* texRgba =
       q.texture >= 0 && q.texture < static_cast<int>(texs.size()) ? texs[static_cast<size_t>(q.texture)].Pixels() : nullptr;
@@ -415,8 +435,9 @@ void SdlRenderBackend::Impl::PaintQuad(const DrawList& list, const engine::DrawQ
   }
   SDL_Vertex v[4];
   SDL_FPoint p[4];
+  for (int i = 0; i < 4; ++i) p[i] = {q.v[i].x, height - q.v[i].y};
+  SnapSquare(p);
   for (int i = 0; i < 4; ++i) {
-    p[i] = {q.v[i].x, height - q.v[i].y};
     v[i].position = p[i];
     v[i].tex_coord = {q.v[i].u, 1.0f - q.v[i].v};
     v[i].color = {ToByte(col.r), ToByte(col.g), ToByte(col.b), ToByte(col.a)};
