@@ -62,13 +62,6 @@ void HomeIdleAttractions::TryAll() {
   TryH5Guide();
 }
 
-engine::Animation* HomeIdleAttractions::PotAnimation() {
-  auto* icon = home_.Find("imgSavePortIcon");
-  auto* anim = icon ? icon->GetComponent<engine::Animation>() : nullptr;
-  if (anim && !anim->clip()) anim->SetClip(EntryShakeClip());
-  return anim;
-}
-
 bool HomeIdleAttractions::ShakePlaying() const {
   auto* icon = home_.Find("imgSavePortIcon");
   auto* anim = icon ? icon->GetComponent<engine::Animation>() : nullptr;
@@ -76,8 +69,15 @@ bool HomeIdleAttractions::ShakePlaying() const {
 }
 
 void HomeIdleAttractions::TrySavePortShake() {
-  auto* anim = PotAnimation();
-  if (!anim || !QueueIdle() || ShakePlaying()) return;
+  auto* icon = home_.Find("imgSavePortIcon");
+  if (QueueIdle()) TryShakeSavePort(icon, shake_);
+}
+
+void TryShakeSavePort(engine::GameObject* icon, engine::RoutineHandle& shake) {
+  auto* anim = icon ? icon->GetComponent<engine::Animation>() : nullptr;
+  if (!anim) return;
+  if (!anim->clip()) anim->SetClip(EntryShakeClip());
+  if (anim->isPlaying() || shake.IsRunning()) return;
   auto& level = HomeLevelServices().Get();
   const int cd = level.SavePortShakeCD();
   const int64_t last = level.SavePortShakeStartTimeSpan();
@@ -85,7 +85,7 @@ void HomeIdleAttractions::TrySavePortShake() {
   const int64_t elapsed = last ? (now - last >= 1000 ? (now - last) / 1000 : 0) : cd;
   if (!level.SavePortIsFill() || elapsed < cd) return;
   level.SetSavePortShakeStartTimeSpan(now);
-  shake_ = GameFramework::UpdateManager::StartRoutine(PlayTwice(anim));
+  shake = GameFramework::UpdateManager::StartRoutine(PlayTwice(anim));
 }
 
 void HomeIdleAttractions::TryEveryChallGuide() {

@@ -25,6 +25,10 @@ engine::AnimationClip* EntryShakeClip();
 // and the hand hides when it ends.
 engine::Tween GuideHandPulse(engine::GameObject* hand, int loops);
 
+// The full savings pot's icon shakes, at most once per cool-down (the last
+// shake is saved); the caller checks first that no pop-up is pending.
+void TryShakeSavePort(engine::GameObject* icon, engine::RoutineHandle& shake);
+
 class HomeIdleAttractions {
  public:
   explicit HomeIdleAttractions(HomeMenuUI& home) : home_(home) {}
@@ -47,7 +51,6 @@ class HomeIdleAttractions {
  private:
   // Only the queue being empty and the mask down let an attraction play.
   bool QueueIdle() const;
-  engine::Animation* PotAnimation();
 
   HomeMenuUI& home_;
   engine::Tween everyChallPulse_;

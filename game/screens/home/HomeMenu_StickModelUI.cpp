@@ -1,5 +1,6 @@
 #include "game/screens/home/HomeMenu_StickModelUI.h"
 
+#include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/RewardServices.h"
 
 #include <algorithm>
@@ -17,8 +18,10 @@
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/services/StickLineServices.h"
+#include "game/screens/home/HomeIdleAttractions.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeScreenSize.h"
+#include "game/screens/home/StickModelLevelUI.h"
 #include "game/screens/level/settle/SettleHome.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "game/screens/home/StickLevelItem.h"
@@ -214,6 +217,7 @@ void HomeMenu_StickModelUI::Refresh() {
   RefreshSavePortCoinShow();
   RefreshRaceModel();
   RefreshTreasureModel(false);
+  ActivityServices()->CheckEndActivityLevel();
 }
 
 void HomeMenu_StickModelUI::ReloadFromRecords() {
@@ -267,6 +271,7 @@ void HomeMenu_StickModelUI::OpenLater() {
     if (auto self = std::static_pointer_cast<HomeMenu_StickModelUI>(weak.lock()); self && !self->IsDisposed())
       self->BindButtons();
   });
+  PlaceBgEffect(Get<engine::RawImage>("imgBg"), RectOf("objBgEff"));
 }
 
 void HomeMenu_StickModelUI::DirectOpen() {
@@ -558,7 +563,8 @@ void HomeMenu_StickModelUI::RefreshRaceModel() {
 }
 
 void HomeMenu_StickModelUI::RefreshCoinBtn(bool show) {
-  if (auto* img = Get<engine::Image>("btnAddCoin")) img->SetEnabled(show && unlocks().skin);
+  if (auto* img = Get<engine::Image>("btnAddCoin"))
+    img->SetEnabled(show && !SkinServices()->IsUnlockAllCoinSkin() && unlocks().skin);
 }
 
 void HomeMenu_StickModelUI::RefreshBtnGotoShow(bool show, bool interactable) {
@@ -573,6 +579,7 @@ bool HomeMenu_StickModelUI::CheckShowPopUI(bool force) {
   auto* mask = Get("imgfullMask");
   if (!mask) return false;
   auto& ctrl = NHomeMenuUICtrl::Instance();
+  if (!mask->activeSelf() && ctrl.popUITypes.empty()) TryShakeSavePort(Get("imgSavePortIcon"), potShake_);
   if (mask->activeSelf() || ctrl.popUITypes.empty()) return false;
   if (curShowPageType != NPage::HomePage && !force) return false;
   if (ScreenOpen("TreasureTipUI") || ScreenOpen("GiftGetUI")) return false;
@@ -648,6 +655,7 @@ void HomeMenu_StickModelUI::CloseBefore() {
   onceSeq_.Kill(false);
   if (coinFly_) coinFly_->KillAnimaSqe();
   coinFly_.reset();
+  potShake_.Stop();
   if (auto* eff = RectOf("objOnceEffect")) {
     if (auto* home = RectOf("objHome")) eff->SetParent(home, false);
     eff->gameObject().SetActive(false);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Vector2.h"
+#include "engine/routine/RoutineHandle.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "framework/MsgDispatcher.h"
@@ -98,6 +99,7 @@ class HomeMenu_StickModelUI : public GameFramework::BaseUI {
   engine::Tween selectFlagTween_;
   engine::Sequence onceSeq_;
   std::unique_ptr<GameFramework::FlyCoinAnima> coinFly_;
+  engine::RoutineHandle potShake_;
   GameFramework::MsgDispatcher::EventHandler coinHandler_, boxTimeHandler_, taskDotHandler_, skinDotHandler_, closeUiHandler_;
 };
 

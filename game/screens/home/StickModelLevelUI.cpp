@@ -67,15 +67,16 @@ void StickModelLevelUI::Refresh() {
     if (auto* canvas = Get<engine::Canvas>(name)) canvas->SetSortingLayerName("UIWindow");
 }
 
+void PlaceBgEffect(engine::RawImage* bg, engine::RectTransform* eff) {
+  auto* rect = bg ? dynamic_cast<engine::RectTransform*>(&bg->transform()) : nullptr;
+  if (!rect || !eff || !bg->texture() || bg->texture()->height() <= 0) return;
+  eff->SetAnchoredPosition({eff->anchoredPosition().x, rect->rect().height * 300 / static_cast<float>(bg->texture()->height())});
+}
+
 void StickModelLevelUI::OpenLater() {
   BaseUI::OpenLater();
   StickModelLevelUICtrl::Instance().InstanceLevelItems(listRect(), nullptr);
-  auto* bg = Get<engine::RawImage>("imgBg");
-  auto* eff = RectOf("objBgEff");
-  if (bg && eff && bg->texture() && bg->texture()->height() > 0) {
-    const float h = dynamic_cast<engine::RectTransform*>(&bg->transform())->rect().height;
-    eff->SetAnchoredPosition({eff->anchoredPosition().x, h * 300 / static_cast<float>(bg->texture()->height())});
-  }
+  PlaceBgEffect(Get<engine::RawImage>("imgBg"), RectOf("objBgEff"));
 }
 
 void StickModelLevelUI::OnBack() {

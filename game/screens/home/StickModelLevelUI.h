@@ -9,10 +9,15 @@
 #include "ui/core/BaseUI.h"
 
 namespace engine {
+class RawImage;
 class RectTransform;
 }
 
 namespace Tolvane::UI::MainMenu {
+
+// The background's effect layer sits 300 texture rows up the background
+// picture, however tall the picture is drawn.
+void PlaceBgEffect(engine::RawImage* bg, engine::RectTransform* eff);
 
 class StickModelLevelUI : public GameFramework::BaseUI {
  public:

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 
+#include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,6 +15,7 @@
 #include "game/screens/home/HomeMenu_StickModelUI.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/screens/home/StickLevelItem.h"
 #include "game/foundation/services/StickLineServices.h"
 #include "game/screens/home/StickModelLevelUI.h"
@@ -522,6 +524,52 @@ TEST_F(StickHome, ATabMovesThePagerAndItsHighlightAndTheStartPlaysTheBallLevelOn
   start->onClick.Invoke();
   start->onClick.Invoke();
   EXPECT_EQ(entered, std::vector<int>{6}) << "the ball home enters its selected level once";
+}
+
+// The ball home's idle check shakes the full pot as the hub's does.
+TEST_F(StickHome, AFullPotShakesAtTheIdleCheckThenWaitsItsCoolDownAndNeverOverAQueue) {
+  potUnlocked = potFull = true;
+  auto home = OpenStickHome();
+  ASSERT_NE(home, nullptr);
+  auto* anim = home->Get("imgSavePortIcon")->GetComponent<engine::Animation>();
+  ASSERT_NE(anim, nullptr) << "the pot icon carries its shake";
+  EXPECT_EQ(lastShake, now) << "no stored shake: the first idle check shakes";
+  Frames(60);
+  EXPECT_FALSE(anim->isPlaying());
+  now += 4'000;
+  home->CheckShowPopUI(false);
+  EXPECT_FALSE(anim->isPlaying()) << "4 of 5 seconds";
+  now += 1'000;
+  NHomeMenuUICtrl::Instance().popUITypes.push_back(0);
+  home->SetImgFillMask(false);
+  home->CheckShowPopUI(false);
+  EXPECT_NE(lastShake, now) << "not while a pop-up waits";
+  NHomeMenuUICtrl::Instance().popUITypes.clear();
+  home->SetImgFillMask(false);
+  home->CheckShowPopUI(false);
+  EXPECT_EQ(lastShake, now);
+  EXPECT_TRUE(anim->isPlaying());
+}
+
+TEST_F(StickHome, TheAddCoinButtonWorksOnlyWhileACoinSkinIsLeftToBuy) {
+  struct AllBought final : NoSkins {
+    bool all = false;
+    bool IsUnlockAllCoinSkin() override { return all; }
+  };
+  auto skins = std::make_unique<AllBought>();
+  auto* fake = skins.get();
+  SkinServices().Install(std::move(skins));
+  auto home = OpenStickHome();
+  ASSERT_NE(home, nullptr);
+  auto* img = home->Get<engine::Image>("btnAddCoin");
+  ASSERT_NE(img, nullptr);
+  for (bool all : {false, true}) {
+    fake->all = all;
+    home->RefreshCoinBtn(true);
+    EXPECT_EQ(img->enabled(), !all) << all;
+  }
+  home->RefreshCoinBtn(false);
+  EXPECT_FALSE(img->enabled());
 }
 
 // The treasure box's key journey: the ball list travels to the activity's
