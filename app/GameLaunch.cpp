@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/DemoScene.h"
+#include "engine/core/BackgroundJobs.h"
 #include "engine/core/FrameLoop.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -86,7 +87,14 @@ void InstallOwners() {
 void WaitForTransfersEachFrame() {
   engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Input, [] {
     auto& web = engine::WebRequestManager::Instance();
-    if (web.ActiveCount() > 0) web.WaitAndPoll(20);
+    if (web.ActiveCount() > 0) {
+      web.WaitAndPoll(20);
+      return;
+    }
+    // A finished download still goes to the disk and through its check on the
+    // workers: its completion arrives a few frames later, in real time too.
+    auto& jobs = engine::BackgroundJobs::Instance();
+    if (jobs.Pending() > 0) jobs.WaitFinished(20);
   }, -90);
 }
 
