@@ -20,6 +20,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/files/FileManager.h"
 #include "HostProcess.h"
 #include "game/board/services/BoardLevelServices.h"
 #include "game/level/CupCtrlBoard.h"
@@ -93,6 +94,8 @@ std::function<void(int)> FreezeAfter(Tolvane::LevelModelType mode, int changes, 
     seen->last = now;
     if (++seen->looks == 1 && !firstLook.empty()) WriteBoard(firstLook, now);
     if (seen->looks < changes) return;
+    // The saves so far on the disk: the test reads the records from the files.
+    GameFramework::Tools::FileManager::Instance().Flush();
     WriteBoard(file, now);
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
   };
@@ -106,7 +109,9 @@ std::string PlayUntilFrozenThenKill(const e2e::PlayOptions& o, const fs::path& f
     return 0;
   });
   EXPECT_GT(pid, 0);
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+  // Generous: a sanitizer build on a loaded machine plays several times slower;
+  // a game that ends or hangs is caught by its own exit or this bound.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(480);
   while (!fs::exists(file) && std::chrono::steady_clock::now() < until) {
     int status = 0;
     if (::waitpid(pid, &status, WNOHANG) == pid) {
@@ -233,6 +238,8 @@ TEST(ModeKillRestart, AnEndgamePuzzleWonBeforeAKillStaysWonAndTheNextOnePlaysByT
     if (won.empty()) return;
     if (*wonAt == 0) *wonAt = frame;
     if (frame < *wonAt + 60) return;
+    // The win's save on the disk first: the record is read from the file itself.
+    GameFramework::Tools::FileManager::Instance().Flush();
     WriteBoard(frozen, {std::to_string(won.front())});
     for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
   };

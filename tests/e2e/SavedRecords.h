@@ -9,7 +9,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "framework/files/FileManager.h"
 #include "game/foundation/data/EncryptedFileHelper.h"
 #include "game/level/LevelData.h"
 
@@ -26,12 +25,11 @@ inline void WriteRecord(const std::filesystem::path& data, const std::string& ke
       .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
-// Read as the game's next start would: a save the killed child left pending is
-// finished first, so a kill right after a save still finds it.
 inline std::string ReadRecord(const std::filesystem::path& data, const std::string& key) {
-  const auto raw = GameFramework::Tools::FileManager::Instance().ReadFileBytes(SavedRecordPath(data, key).string());
+  std::ifstream in(SavedRecordPath(data, key), std::ios::binary);
+  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   using Helper = GameFramework::EncryptedFileHelper;
-  return raw ? Helper::DecryptText(Helper::Bytes(raw->begin(), raw->end())) : std::string();
+  return Helper::DecryptText(Helper::Bytes(raw.begin(), raw.end()));
 }
 
 // A player on the normal line at the level, past the first-time guides and

@@ -19,7 +19,6 @@
 #include "game/meta/rewards/GetTaskRewardUI.h"
 #include "engine/ui/Text.h"
 #include "game/meta/rewards/TaskControl.h"
-#include "tests/e2e/SavedRecords.h"
 #include "tests/e2e/ChildProbe.h"
 #include "tests/e2e/PlayDirs.h"
 #include "ui/core/UIModule.h"
@@ -32,6 +31,13 @@ using Tolvane::TaskControl;
 using Tolvane::UI::MainMenu::GetTaskRewardUI;
 
 // A saved record as the game reads it.
+std::string ReadRecord(const fs::path& data, const std::string& key) {
+  std::ifstream in(data / "LocalFile/Tolvane" / (key + ".txt"), std::ios::binary);
+  const std::string raw((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  using Helper = GameFramework::EncryptedFileHelper;
+  return Helper::DecryptText(Helper::Bytes(raw.begin(), raw.end()));
+}
+
 constexpr int kLevelStage = 101001;  // pass three levels: 50 coins and a hint
 
 // What the running game showed around the claim (read in the game's process;
@@ -109,7 +115,7 @@ TEST(TaskRoad, TheHubBadgeLeadsToTheWaitingTasksWhoseClaimsByTapsPayWithOnePopUp
   EXPECT_EQ(seen.pointsShown, 20) << "the points landed on the panel";
   e2e::ExpectSavesSound(dir / "data", play.result);
 
-  const std::string saved = e2e::ReadRecord(dir / "data", "TaskManager");
+  const std::string saved = ReadRecord(dir / "data", "TaskManager");
   EXPECT_NE(saved.find("\"curGetTaskIds\":[101001,108001]"), std::string::npos) << saved;
   EXPECT_NE(saved.find("\"archPointV\":20"), std::string::npos) << saved;
 }

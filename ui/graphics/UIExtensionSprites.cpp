@@ -101,7 +101,11 @@ engine::Task<> UIExtension::SetTexturesAwait(engine::RawImage* rawImage, std::st
     if (engine::RawImage* raw = target.Get()) raw->SetTexture(tex);  // null clears it
     *set = true;
   });
-  co_await engine::WaitUntil([set] { return *set; });
+  // The frame keeps `set` alive; the awaited predicate captures only a plain
+  // pointer, as a temporary owning a shared_ptr in a co_await is destroyed
+  // twice by this compiler.
+  const bool* done = set.get();
+  co_await engine::WaitUntil([done] { return *done; });
 }
 
 }  // namespace GameFramework

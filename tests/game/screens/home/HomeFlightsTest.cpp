@@ -10,6 +10,7 @@
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
 #include "game/screens/level/settle/GameSettleUICtrl.h"
 #include "game/screens/level/settle/SettleHome.h"
+#include "engine/core/Ref.h"
 #include "tests/game/screens/home/HomeStage.h"
 
 namespace hometest {
@@ -128,10 +129,14 @@ TEST_F(HomeFlights, TheFirstPassFlagGoesBackUnderTheHomeWhenTheHubCloses) {
   ASSERT_NE(flag, nullptr);
   auto* homePage = &home->Get("objHome")->transform();
   ASSERT_NE(flag->transform().parent(), homePage) << "the flag flies onto the level node";
+  // Looked at as the close happens: the closed hub and its pieces go at the
+  // frame's end.
+  engine::Ref<engine::GameObject> kept(flag);
   ui->CloseForName("HomeMenuUI");
-  Frames(3);
+  ASSERT_NE(kept.Get(), nullptr);
   EXPECT_EQ(flag->transform().parent(), homePage);
   EXPECT_FALSE(flag->activeSelf());
+  Frames(3);
 }
 
 TEST_F(HomeFlights, GotoTrophyChallShowsThatMonthOnTheTrophyPage) {
