@@ -58,7 +58,26 @@ bool NetLogMask::IsIdName(std::string_view name) {
 
 std::string NetLogMask::MaskValue(std::string_view value) { return value.empty() ? std::string() : std::string("***"); }
 
+namespace {
+std::string MaskOnce(std::string_view text);
+}  // namespace
+
+// A damaged text can pair its quotes anew once a value is masked, showing a
+// member the pass before did not see: passes run until nothing changes (a
+// bound keeps a hostile text from taking long; each pass only hides more).
 std::string NetLogMask::MaskText(std::string_view text) {
+  std::string out = MaskOnce(text);
+  for (int pass = 0; pass < 16; ++pass) {
+    std::string again = MaskOnce(out);
+    if (again == out) break;
+    out = std::move(again);
+  }
+  return out;
+}
+
+namespace {
+std::string MaskOnce(std::string_view text) {
+  using GameFramework::NetLogMask;
   std::string out;
   out.reserve(text.size());
   std::size_t i = 0;
@@ -67,7 +86,7 @@ std::string NetLogMask::MaskText(std::string_view text) {
     const std::size_t close = text[i] == '"' ? text.find('"', i + 1) : std::string_view::npos;
     if (close != std::string_view::npos) {
       const std::string_view name = text.substr(i + 1, close - i - 1);
-      const bool secret = IsSecretName(name), id = !secret && IsIdName(name);
+      const bool secret = NetLogMask::IsSecretName(name), id = !secret && NetLogMask::IsIdName(name);
       std::size_t j = close + 1;
       SkipSpace(text, j);
       if ((secret || id) && j < text.size() && text[j] == ':') {
@@ -81,7 +100,7 @@ std::string NetLogMask::MaskText(std::string_view text) {
             value += text[k++];
           }
           out.append(text.substr(i, j + 1 - i));
-          out += MaskValue(value);
+          out += NetLogMask::MaskValue(value);
           if (k < text.size()) out += '"';
           i = k < text.size() ? k + 1 : k;
           continue;
@@ -105,5 +124,6 @@ std::string NetLogMask::MaskText(std::string_view text) {
   }
   return MaskEscaped(out);
 }
+}  // namespace
 
 }  // namespace GameFramework
