@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "../SdkFixture.h"
+#include <fstream>
+
+#include "engine/assets/Resources.h"
 #include "framework/services/TestResets.h"
 #include "sdk/core/domain/DomainIsolationMgr.h"
 
@@ -40,6 +43,30 @@ TEST_F(Domains, OutsideNativeModeOnlyTheGameLookupAnswers) {
   GameFramework::TestResets::Run("DomainIsolationMgr");
   EXPECT_EQ(DomainIsolationMgr::GetGameDonmain("G", "login"), "");
   EXPECT_FALSE(GameDonmainInfo::Parse("[1]"));
+}
+
+TEST_F(Domains, NativeModeLoadsTheShippedTableAndAFailedLoadKeepsTheOldOne) {
+  GameFramework::AppSetting::SetEPlatformType(GameFramework::EReleasePlatform::RPWebGL_DY);
+  const auto res = dir / "res";
+  std::filesystem::create_directories(res);
+  engine::Resources::SetRoot(res.string());
+  DomainIsolationMgr::LoadDomainCongfig();  // no asset yet
+  EXPECT_TRUE(DomainIsolationMgr::IsUse());
+  EXPECT_TRUE(Logged("域名文件加载异常:"));
+  EXPECT_FALSE(DomainIsolationMgr::GetPubliish());
+  std::ofstream(res / "Domain.txt") << kTable;
+  engine::Resources::ResetAll();
+  engine::Resources::SetRoot(res.string());
+  DomainIsolationMgr::LoadDomainCongfig();
+  EXPECT_TRUE(Logged("当前域名组：A"));
+  EXPECT_FALSE(Logged("个公共SDK域名"));  // the shared services are logged only below level 1
+  EXPECT_EQ(DomainIsolationMgr::GetPubliish(), "pub.example");
+  std::ofstream(res / "Domain.txt", std::ios::trunc) << "{\"game\": [";
+  engine::Resources::ResetAll();
+  engine::Resources::SetRoot(res.string());
+  DomainIsolationMgr::LoadDomainCongfig();
+  EXPECT_EQ(CountLogged("域名文件加载异常:"), 2);
+  EXPECT_EQ(DomainIsolationMgr::GetGameDonmain("G", "login"), "one.example");
 }
 
 }  // namespace
