@@ -4,6 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "../ServicesFixture.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/MsgDispatcher.h"
 #include "game/foundation/data/GlobalData.h"
 #include "sdk/core/cache/CashDataUtility.h"
@@ -154,6 +159,161 @@ TEST_F(AdService, RemovingAFeedAdRemovesTheCurrentWidgetOnly) {
   ASSERT_EQ(Calls("removeAdsWidgetStatic"), 1);
   EXPECT_EQ(bridge->CallsTo("removeAdsWidgetStatic")[0].args[0].AsInt(), 7);
   EXPECT_EQ(Ads().currInformationFlowId, -1);
+}
+
+TEST_F(AdService, VideoButtonStatusReachesTheButtonsOnlyOutsideReviewAndVersionPackages) {
+  struct Case {
+    const char* payload;
+    bool versionPackage, designOpen;
+    std::vector<std::string> forwarded;
+    bool ready;
+  };
+  const std::vector<Case> cases = {
+      {R"({"status":"2"})", false, true, {"2"}, true},
+      {R"({"status":"1"})", false, true, {"1"}, false},
+      {R"({"status":"2"})", true, true, {}, false},
+      {R"({"status":"2"})", false, false, {}, false},
+  };
+  for (const auto& c : cases) {
+    auto& root = ZanthSDKManager::Instance();
+    root.SetSDKFunctionState(SDKOpenFunction::AdsVideo, true);
+    root.SetSDKFunctionState(SDKOpenFunction::VideoIsReady, false);
+    root.SetSDKFunctionState(SDKOpenFunction::DesignMode, c.designOpen);
+    GameFramework::AppSetting::IsVersionPackage = c.versionPackage;
+    std::vector<std::string> got;
+    MsgDispatcher::EventHandler h([&](const GameFramework::ArgList& a) { got.push_back(std::any_cast<std::string>(a.at(0))); });
+    MsgDispatcher::AddEventListener("VideoButtonStatus", h);
+    Ads().setVideoButtonStatus(c.payload);
+    MsgDispatcher::RemoveEventListener("VideoButtonStatus", h);
+    GameFramework::AppSetting::IsVersionPackage = false;
+    EXPECT_EQ(got, c.forwarded) << c.payload << c.versionPackage << c.designOpen;
+    EXPECT_EQ(root.GetSDKOpenFunctionState(SDKOpenFunction::VideoIsReady, false), c.ready) << c.payload;
+  }
+}
+
+TEST_F(AdService, VideoReadinessOutsideThePlatformsReviewModeOrByTheHostsDefault) {
+  struct HostSdk final : ISDK {
+    bool IsVideoDefaultShowStatic() override { return true; }
+    bool IsVideoReadyStatic() override { return true; }
+  };
+  auto& root = ZanthSDKManager::Instance();
+  Answer("isVideoReadyStatic", JavaValue::Bool(true));
+  root.SetSDKFunctionState(SDKOpenFunction::DesignMode, true);
+  EXPECT_TRUE(Ads().isVideoReady());
+  EXPECT_EQ(Calls("isVideoReadyStatic"), 1);
+  root.SetSDKFunctionState(SDKOpenFunction::DesignMode, false);  // the platform is in review
+  EXPECT_FALSE(Ads().isVideoReady());
+  EXPECT_EQ(Calls("isVideoReadyStatic"), 1);
+  GameFramework::AppSetting::IsVersionPackage = true;
+  EXPECT_TRUE(Ads().isVideoReady());
+  GameFramework::AppSetting::IsVersionPackage = false;
+  GameFramework::AppSetting::SetEPlatformType(GameFramework::EReleasePlatform::RPWebGL_DY);
+  root.SetOtherPlatformSdk(std::make_unique<HostSdk>());
+  EXPECT_TRUE(Ads().isVideoReady());
+  EXPECT_TRUE(Logged("审核开，平台通知开启激励视频"));
+  EXPECT_EQ(Calls("isVideoReadyStatic"), 1);
+}
+
+// A feed-ad placeholder of the first form: picture with a caption, footer and
+// the snowflake, laid out in screen pixels.
+class FeedAd : public AdService {
+ protected:
+  void SetUp() override {
+    AdService::SetUp();
+    engine::Screen::SetResolution(720, 1280);
+    root = Rect("Feed", nullptr, {300, 600}, {200, 100});
+    picture = Rect("PictureRect", root, {0, 0}, {100, 50});
+    picture->gameObject().AddComponent<engine::Image>();
+    caption = engine::GameObject::Create("Caption", picture, std::make_unique<engine::RectTransform>())
+                  ->AddComponent<engine::Text>();
+    footer = Rect("FooterRect", root, {0, -40}, {200, 20});
+    footer->gameObject().AddComponent<engine::Image>();
+    snow = engine::GameObject::Create("SnowflakeImg", root, std::make_unique<engine::RectTransform>());
+  }
+  static engine::RectTransform* Rect(const char* name, engine::Transform* parent, engine::Vector2 pos, engine::Vector2 size) {
+    auto* go = engine::GameObject::Create(name, parent, std::make_unique<engine::RectTransform>());
+    auto* rt = static_cast<engine::RectTransform*>(&go->transform());
+    rt->SetSizeDelta(size);
+    rt->SetLocalPosition({pos.x, pos.y, 0});
+    return rt;
+  }
+  engine::GameObject* Mask() const {
+    auto* t = picture->Find("PictureMask");
+    return t ? &t->gameObject() : nullptr;
+  }
+  engine::RectTransform *root = nullptr, *picture = nullptr, *footer = nullptr;
+  engine::Text* caption = nullptr;
+  engine::GameObject* snow = nullptr;
+};
+
+TEST_F(FeedAd, TheStatusDecidesWhatThePlaceholderShowsAndWhetherTheWidgetIsPlaced) {
+  struct Case {
+    int status;
+    bool picture, mask, footer;
+    float captionAlpha;
+    bool placed;
+  };
+  const std::vector<Case> cases = {
+      {0, true, false, false, 0, false},
+      {1, false, true, false, 0, true},
+      {2, false, true, true, 0, true},
+      {3, true, false, true, 1, true},
+  };
+  Answer("showAdsStatic", JavaValue::Int(5));
+  for (const auto& c : cases) {
+    bridge->Clear();
+    Ads().currInformationFlowId = -1;
+    Answer("getAdsStatusStatic", JavaValue::Int(c.status));
+    const int id = Ads().ShowInformationFlow(root);
+    ASSERT_NE(Mask(), nullptr) << c.status;  // made when the placeholder has none
+    EXPECT_EQ(picture->gameObject().GetComponent<engine::Image>()->enabled(), c.picture) << c.status;
+    EXPECT_EQ(Mask()->activeSelf(), c.mask) << c.status;
+    EXPECT_EQ(footer->gameObject().GetComponent<engine::Image>()->enabled(), c.footer) << c.status;
+    EXPECT_EQ(caption->color().a, c.captionAlpha) << c.status;
+    EXPECT_FALSE(snow->activeSelf());
+    EXPECT_EQ(id, c.placed ? 5 : -1) << c.status;
+    EXPECT_EQ(Calls("showAdsStatic"), c.placed ? 1 : 0) << c.status;
+  }
+  // The root in screen pixels from the top; picture and footer relative to it.
+  const auto args = bridge->CallsTo("showAdsStatic").at(0).args;
+  EXPECT_EQ(args.at(0).AsInt(), 2);
+  EXPECT_EQ(args.at(1).AsInt(), 99);
+  EXPECT_EQ(args.at(2).AsIntArray(), (std::vector<int>{200, 630, 200, 100}));
+  EXPECT_EQ(args.at(3).AsIntArray(), (std::vector<int>{50, 25, 100, 50}));
+  EXPECT_EQ(args.at(4).AsIntArray(), (std::vector<int>{0, 80, 200, 20}));
+}
+
+TEST_F(FeedAd, TheBigAdAnswerRestoresThePlaceholderOnlyForResultThree) {
+  Answer("showAdsStatic", JavaValue::Int(4));
+  Answer("getAdsStatusStatic", JavaValue::Int(2));
+  Ads().requestGameOverBigAdsCallback(R"({"result":"3"})");  // nothing on screen yet
+  EXPECT_TRUE(Logged("Ads:请求移除信息流失败，信息流ID为小于0"));
+  ASSERT_EQ(Ads().ShowInformationFlow(root), 4);
+  snow->SetActive(true);
+  Ads().requestGameOverBigAdsCallback(R"({"result":"1"})");
+  EXPECT_FALSE(snow->activeSelf());
+  EXPECT_EQ(Calls("removeAdsWidgetStatic"), 0);
+  Ads().requestGameOverBigAdsCallback(R"({"result":"3"})");
+  EXPECT_TRUE(picture->gameObject().GetComponent<engine::Image>()->enabled());
+  EXPECT_FALSE(Mask()->activeSelf());
+  EXPECT_FALSE(footer->gameObject().GetComponent<engine::Image>()->enabled());
+  ASSERT_EQ(Calls("removeAdsWidgetStatic"), 1);
+  EXPECT_EQ(bridge->CallsTo("removeAdsWidgetStatic")[0].args[0].AsInt(), 4);
+  EXPECT_EQ(Ads().currInformationFlowId, 4);  // the id stays
+}
+
+TEST_F(FeedAd, AScreenSizeChangePlacesTheShownAdAgain) {
+  Ads().NotifyScreenSizeChanged();
+  EXPECT_TRUE(Logged("信息流还没有显示，不用处理分辨率变化导致信息流错位问题"));
+  Answer("showAdsStatic", JavaValue::Int(3));
+  Answer("getAdsStatusStatic", JavaValue::Int(1));
+  ASSERT_EQ(Ads().ShowInformationFlow(root), 3);
+  bridge->Clear();
+  Ads().NotifyScreenSizeChanged();
+  StepFor(0.3f);
+  EXPECT_EQ(Calls("removeAdsWidgetStatic"), 1);
+  EXPECT_EQ(Calls("showAdsStatic"), 1);
+  EXPECT_EQ(Ads().currInformationFlowId, 3);
 }
 
 }  // namespace
