@@ -158,6 +158,33 @@ TEST_F(Reports, LosingFocusInALevelSendsBackgroundThenPauseAndBackForegroundThen
                                                  "game_continue"}));
 }
 
+TEST_F(Reports, AResumeOfARunningLevelARestartASkipOfNothingAndAStopWhilePausedReportAsTheyStand) {
+  StartLevel(6);
+  Play(2.0f);
+  bridge->Clear();
+  MsgDispatcher::SendMessage("GF_NewGamePause", {false, 0});  // the level already runs
+  StartLevel(7);                                               // abandons level 6
+  Complete(7);
+  auto& skip = RM().GetNewReportJsonData<JP::game_skip>(true);
+  skip.mode_level = 7;
+  RM().NewReportGameSkip(&skip);  // nothing runs
+  StartLevel(8);
+  auto& pause = RM().GetNewReportJsonData<JP::game_pause>(true);
+  pause.mode_level = 8;
+  RM().NewReportGamePause(&pause);
+  MsgDispatcher::SendMessage("MineGameExitLogic");
+  EXPECT_EQ(RM().levelReport().m_LvReportState, LvReportState::LvNoStart);
+  EXPECT_EQ(NewEvents(), (std::vector<std::string>{
+      R"(login_nethttperror {"login_uid":"上报不合规：继续上报 状态不对[LvRunning]","game_name":"Tolvane"})",
+      R"(level_gaming {"mode_level":6,"mode_name":"None","_duration":2,"game_name":"Tolvane"})",
+      R"(game_start {"mode_level":7,"mode_name":"None","game_name":"Tolvane"})",
+      R"(game_complete {"mode_level":7,"mode_name":"None","_duration":0,"game_name":"Tolvane"})",
+      R"(game_skip {"mode_level":7,"_duration":0,"game_name":"Tolvane"})",  // as the caller left it
+      R"(game_start {"mode_level":8,"mode_name":"None","game_name":"Tolvane"})",
+      R"(game_pause {"mode_level":8,"mode_name":"None","_duration":0,"game_name":"Tolvane"})"}));
+  EXPECT_TRUE(Logged("上报：计时器步长为0，不触发回调"));
+}
+
 TEST_F(Reports, QuitParksTheLevelAndAFrameworkResumeThenDoesNothing) {
   StartLevel(4);
   Play(2.0f);
