@@ -47,6 +47,20 @@ TEST_F(Tools, AGameTableThatDoesNotParseIsLoggedAndTheWaitEnds) {
   EXPECT_EQ(tool->GetGameAssetState("A"), 0);
 }
 
+TEST_F(Tools, AMissingGameTableEndsTheReadAndEveryLaterWaitEndsAtOnce) {
+  ZanthSDKManager::InitSDK();
+  for (int i = 0; i < 30 && !SDKToolManager::GameInfoReadOver(); ++i) engine::Engine::Step();
+  ASSERT_TRUE(SDKToolManager::GameInfoReadOver());
+  auto* t = SDKToolManager::Instance;
+  EXPECT_FALSE(t->HasGameInfo());
+  EXPECT_FALSE(Logged("加载多玩法信息配置表成功"));
+  EXPECT_TRUE(Logged("加载玩法信息文件完成"));
+  EXPECT_EQ(t->GetGameAssetType("Tolvane"), GPAssetPackType::Disable);
+  auto wait = engine::RoutineScheduler::Start(t->AwaitLoadGameInfo());
+  engine::Engine::Step();
+  EXPECT_FALSE(wait.IsRunning());
+}
+
 TEST_F(Tools, AssetPacksMoveFromMissingToStartedToUsable) {
   Start(R"([{"GameName":"Pack","GPAssetPackType":2},{"GameName":"Inside","GPAssetPackType":0}])");
   EXPECT_EQ(tool->GetGameAssetState("Inside"), 1);
