@@ -5,6 +5,7 @@
 
 #include "../SdkFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
@@ -131,6 +132,7 @@ TEST_F(SdkRoot, FiveBottomBandTapsWithinOneSecondOpenTheTestModeOnce) {
   engine::Screen::SetResolution(720, 1280);
   Start();
   ListenTestMode();
+  engine::Time::SetTimeScale(0.0f);  // the gesture counts real time, so it works while the game is paused
   for (int i = 0; i < 5; ++i) {
     engine::Input::Synthetic().TouchDown(0, 300, 50);
     engine::Engine::Step(0.05);
