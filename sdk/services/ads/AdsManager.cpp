@@ -205,7 +205,10 @@ void AdsManager::afterVideo(const std::string& data) {
 }
 
 void AdsManager::setVideoButtonStatus(const std::string& data) {
-  const std::string status = Util::DataParseOrEmpty(data).Text("status");
+  // A payload that is no JSON object tells nothing: the buttons keep their state.
+  const auto parsed = Util::DataParse(data);
+  if (!parsed) return;
+  const std::string status = parsed->Text("status");
   engine::Debug::Log("Ads:收到插件视频按钮状态：status[" + status + "]");
   auto* root = ZanthSDKManager::Existing();
   if (!root || !root->IsInstance) return;
@@ -381,7 +384,9 @@ void AdsManager::SwitchSnowflakeOff() {
 
 void AdsManager::requestGameOverBigAdsCallback(const std::string& data) {
   CLog::AdsLog("Ads:requestGameOverBigAdsCallback" + data);
-  const int result = Util::DataParseOrEmpty(data).Int("result");
+  const auto parsed = Util::DataParse(data);
+  if (!parsed) return;  // no answer at all: the placeholder stays as it is
+  const int result = parsed->Int("result");
   if (currInformationFlowId < 0) {
     CLog::AdsLog("Ads:请求移除信息流失败，信息流ID为小于0");
     return;

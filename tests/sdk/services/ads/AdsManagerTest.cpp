@@ -173,6 +173,7 @@ TEST_F(AdService, VideoButtonStatusReachesTheButtonsOnlyOutsideReviewAndVersionP
       {R"({"status":"1"})", false, true, {"1"}, false},
       {R"({"status":"2"})", true, true, {}, false},
       {R"({"status":"2"})", false, false, {}, false},
+      {"not json", false, true, {}, false},
   };
   for (const auto& c : cases) {
     auto& root = ZanthSDKManager::Instance();
@@ -290,6 +291,8 @@ TEST_F(FeedAd, TheBigAdAnswerRestoresThePlaceholderOnlyForResultThree) {
   EXPECT_TRUE(Logged("Ads:请求移除信息流失败，信息流ID为小于0"));
   ASSERT_EQ(Ads().ShowInformationFlow(root), 4);
   snow->SetActive(true);
+  Ads().requestGameOverBigAdsCallback("not json");  // no answer: nothing changes
+  EXPECT_TRUE(snow->activeSelf());
   Ads().requestGameOverBigAdsCallback(R"({"result":"1"})");
   EXPECT_FALSE(snow->activeSelf());
   EXPECT_EQ(Calls("removeAdsWidgetStatic"), 0);
