@@ -334,8 +334,10 @@ void AppUserManager::serverLoginResultCallBack(const std::string& data) {
   if (!user) return;
   if (noAccounts) CLog::Error("Login:登录异常，SDK返回的accountInfo账号信息为空");
   if (user->type == "0") CLog::SDKLog("Login:当前账号是游客，设备ID作为userid");
-  CLog::SDKLog(SecretMask::Blank("Login:登录用户信息 type[" + user->type + "]  userId=" + user->userId + ",  deviceId=" +
-                                 user->deviceId));
+  // The account and device ids stay out of the log, as every id of the SDK's lines does.
+  auto id = [](const std::string& v) { return v.empty() ? v : std::string("***"); };
+  CLog::SDKLog("Login:登录用户信息 type[" + user->type + "]  userId[" + id(user->userId) + "]  deviceId[" +
+               id(user->deviceId) + "]");
   if (LoginProcedure) LoginProcedure->loginCallback3p0(1, *user);
 }
 

@@ -83,6 +83,8 @@ TEST_F(UserService, ATouristOfTheServerLoginIsKnownByItsDevice) {
   ASSERT_TRUE(login.results3[0].second);
   EXPECT_EQ(login.results3[0].second->type, "0");
   EXPECT_EQ(login.results3[0].second->userId, "dev9");
+  EXPECT_TRUE(Logged("Login:登录用户信息 type[0]  userId[***]  deviceId[***]"));
+  EXPECT_FALSE(Logged("dev9"));
 }
 
 TEST_F(UserService, TheServerLoginsUserRecordGivesTheAccountKindAndIds) {
