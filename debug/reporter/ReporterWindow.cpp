@@ -115,7 +115,7 @@ namespace {
 // The viewer's pictures as colours (RGBA): bar and pressed button, even, odd
 // and selected rows, and the ground of each type icon.
 constexpr unsigned kBarImage = 0x3a3f47ffu, kButtonActiveImage = 0x2f6db0ffu, kEvenLogImage = 0x23272dffu,
-                   kOddLogImage = 0x2c3138ffu, kSelectedImage = 0x1f5f99ffu, kLogImage = 0x5d6573ffu,
+                   kOddLogImage = 0x353b45ffu, kSelectedImage = 0x1f5f99ffu, kLogImage = 0x5d6573ffu,
                    kWarningImage = 0xd9a21bffu, kErrorImage = 0xc8333bffu;
 
 GuiStyle Look(const char* name, unsigned background, unsigned pressed, int fontSize) {
