@@ -325,9 +325,9 @@ void GMWindow::DrawDragonPeriod() {
     dragonPeriodFilled_ = true;
   }
   auto& gui = Gui();
-  gui.BeginHorizontal();
-  // No dates yet: an empty field, and the form to type.
+  // No dates yet: an empty field, and above it the form to type.
   if (DragonPeriodText(dragon->StartDate, dragon->EndDate).empty()) gui.Label("龙年活动时间未设置(例:2027/1/28_2027/2/20)");
+  gui.BeginHorizontal();
   dragonPeriodText = gui.TextField(dragonPeriodText, Size(0, 50));
   if (gui.Button("设置龙年活动时间", Size(0, 50))) dragon->SetDragonActivityTimeDataValue_GM(dragonPeriodText);
   gui.EndHorizontal();
