@@ -121,12 +121,14 @@ void ImGuiGui::Label(const std::string& text, const GuiOptions& o) {
   unsigned rgba = p.rgba.value_or(0xffffffffu);
   if (o.style && !p.rgba) rgba = TextRgba(*o.style);
   const ImVec2 start = ImGui::GetCursorPos();
+  const float padding = o.style ? o.style->padding * scale_ : 0;
   if (o.style && o.style->background) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     const ImVec2 text = ImGui::CalcTextSize(p.text.c_str());
     const ImVec2 size{o.width > 0 ? o.width * scale_ : text.x, o.height > 0 ? o.height * scale_ : text.y};
-    ImGui::GetWindowDrawList()->AddRectFilled(at, {at.x + size.x, at.y + size.y}, Packed(o.style->background));
+    ImGui::GetWindowDrawList()->AddRectFilled(at, {at.x + size.x + padding, at.y + size.y}, Packed(o.style->background));
   }
+  if (padding > 0) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + padding);
   ImGui::PushStyleColor(ImGuiCol_Text, Colour(rgba));
   // A fixed width is the column's: a longer text is cut at its edge.
   const bool clipped = o.width > 0;

@@ -142,6 +142,7 @@ void ReporterWindow::InitializeStyles() {
   st.logButtonStyle = Look("logButtonStyle", 0, 0, font);
   st.selectedLogStyle = Look("selectedLogStyle", kSelectedImage, 0, font);
   st.selectedLogFontStyle = Look("selectedLogFontStyle", kSelectedImage, 0, font);
+  st.selectedLogFontStyle.padding = std::floor(0.2f * size);  // where a row button's text starts
   st.stackLabelStyle = Look("stackLabelStyle", 0, 0, font);
   st.stackLabelStyle.wordWrap = true;
   st.logImage = Look("logImage", kLogImage, kLogImage, font);
