@@ -309,16 +309,24 @@ void GMWindow::DrawStickTip() {
   Gui().EndHorizontal();
 }
 
+std::string GMWindow::DragonPeriodText(const std::array<int, 3>& start, const std::array<int, 3>& end) {
+  if (start == std::array<int, 3>{} && end == std::array<int, 3>{}) return {};
+  auto day = [](const std::array<int, 3>& d) {
+    return std::to_string(d[0]) + "/" + std::to_string(d[1]) + "/" + std::to_string(d[2]);
+  };
+  return day(start) + "_" + day(end);
+}
+
 void GMWindow::DrawDragonPeriod() {
   if (!DragonYearActivityControl::HasInstance()) return;
   auto* dragon = DragonYearActivityControl::I();
-  if (dragonPeriodText.empty()) {
-    auto day = [](const std::array<int, 3>& d) {
-      return std::to_string(d[0]) + "/" + std::to_string(d[1]) + "/" + std::to_string(d[2]);
-    };
-    dragonPeriodText = day(dragon->StartDate) + "_" + day(dragon->EndDate);
+  if (!dragonPeriodFilled_) {
+    dragonPeriodText = DragonPeriodText(dragon->StartDate, dragon->EndDate);
+    dragonPeriodFilled_ = true;
   }
   auto& gui = Gui();
+  // No dates yet: an empty field, and above it the form to type.
+  if (DragonPeriodText(dragon->StartDate, dragon->EndDate).empty()) gui.Label("龙年活动时间未设置(例:2027/1/28_2027/2/20)");
   gui.BeginHorizontal();
   dragonPeriodText = gui.TextField(dragonPeriodText, Size(0, 50));
   if (gui.Button("设置龙年活动时间", Size(0, 50))) dragon->SetDragonActivityTimeDataValue_GM(dragonPeriodText);

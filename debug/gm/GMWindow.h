@@ -4,6 +4,7 @@
 // activity's dates and chapters, and the race opponents' progress. Its hooks act only while
 // the overlay is in test mode.
 
+#include <array>
 #include <chrono>
 #include <optional>
 #include <string>
@@ -33,6 +34,8 @@ class GMWindow : public engine::Behaviour, public GameFramework::IOverlayGui {
   std::string onlineSecondsText = "0";
   // The dragon-year period as the online parameter writes it: "2027/1/28_2027/2/20".
   std::string dragonPeriodText;
+  // That text of a period; empty while the activity has no dates (all zero).
+  static std::string DragonPeriodText(const std::array<int, 3>& start, const std::array<int, 3>& end);
 
   // "年-月-日-时-分-秒": six integers forming a calendar date and a time of
   // day; anything else leaves the activity's date as it is.
@@ -57,6 +60,7 @@ class GMWindow : public engine::Behaviour, public GameFramework::IOverlayGui {
   void DrawRaceSliders();
   bool closed_ = false;
   bool onlineStageFilled_ = false;
+  bool dragonPeriodFilled_ = false;
 };
 
 }  // namespace Tolvane

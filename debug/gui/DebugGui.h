@@ -24,6 +24,11 @@ struct GuiStyle {
   float r = 1, g = 1, b = 1, a = 1;
   bool wordWrap = false;
   bool bold = false;
+  // Backgrounds as RGBA (0: none): at rest, and while pressed or switched on.
+  // A row (BeginHorizontal) or scroll view with a style is filled with it.
+  unsigned background = 0, pressedBackground = 0;
+  float padding = 0;  // room left of a label's text, inside its background
+  std::string name;  // which look it is, for tests and traces
 };
 
 // Fixed size of a control; 0 leaves it to the layout.

@@ -20,6 +20,35 @@ ImVec4 Colour(unsigned rgba) {
           (rgba & 0xff) / 255.0f};
 }
 
+// The text colour of a style as RGBA.
+unsigned TextRgba(const GuiStyle& s) {
+  return (static_cast<unsigned>(s.r * 255) << 24) | (static_cast<unsigned>(s.g * 255) << 16) |
+         (static_cast<unsigned>(s.b * 255) << 8) | static_cast<unsigned>(s.a * 255);
+}
+
+ImU32 Packed(unsigned rgba) { return ImGui::ColorConvertFloat4ToU32(Colour(rgba)); }
+
+// A style's look on a button: its background at rest (a little lighter under
+// the pointer), the pressed one while held or on, and its text colour.
+struct ButtonLook {
+  int pushed = 0;
+  ButtonLook(const GuiStyle* s, bool on) {
+    if (!s) return;
+    const unsigned rest = on && s->pressedBackground ? s->pressedBackground : s->background;
+    const unsigned held = s->pressedBackground ? s->pressedBackground : s->background;
+    ImVec4 bg = Colour(rest);
+    ImVec4 hover{std::min(1.0f, bg.x + 0.08f), std::min(1.0f, bg.y + 0.08f), std::min(1.0f, bg.z + 0.08f), bg.w};
+    ImGui::PushStyleColor(ImGuiCol_Button, bg);
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, rest ? hover : bg);
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, Colour(held));
+    ImGui::PushStyleColor(ImGuiCol_Text, Colour(TextRgba(*s)));
+    pushed = 4;
+  }
+  ~ButtonLook() { ImGui::PopStyleColor(pushed); }
+  ButtonLook(const ButtonLook&) = delete;
+  ButtonLook& operator=(const ButtonLook&) = delete;
+};
+
 // "text##id": ImGui shows the part before "##" and keys the control by all of it.
 std::string Visible(const std::string& label) {
   const size_t at = label.find("##");
@@ -90,10 +119,16 @@ void ImGuiGui::Label(const std::string& text, const GuiOptions& o) {
   const PlainText p = StripRichText(text);
   drawn_ += p.text + "\n";
   unsigned rgba = p.rgba.value_or(0xffffffffu);
-  if (o.style && !p.rgba)
-    rgba = (static_cast<unsigned>(o.style->r * 255) << 24) | (static_cast<unsigned>(o.style->g * 255) << 16) |
-           (static_cast<unsigned>(o.style->b * 255) << 8) | static_cast<unsigned>(o.style->a * 255);
+  if (o.style && !p.rgba) rgba = TextRgba(*o.style);
   const ImVec2 start = ImGui::GetCursorPos();
+  const float padding = o.style ? o.style->padding * scale_ : 0;
+  if (o.style && o.style->background) {
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const ImVec2 text = ImGui::CalcTextSize(p.text.c_str());
+    const ImVec2 size{o.width > 0 ? o.width * scale_ : text.x, o.height > 0 ? o.height * scale_ : text.y};
+    ImGui::GetWindowDrawList()->AddRectFilled(at, {at.x + size.x + padding, at.y + size.y}, Packed(o.style->background));
+  }
+  if (padding > 0) ImGui::SetCursorPosX(ImGui::GetCursorPosX() + padding);
   ImGui::PushStyleColor(ImGuiCol_Text, Colour(rgba));
   // A fixed width is the column's: a longer text is cut at its edge.
   const bool clipped = o.width > 0;
@@ -134,9 +169,13 @@ bool ImGuiGui::Button(const std::string& text, const GuiOptions& o) {
   Next();
   const PlainText p = StripRichText(text);
   drawn_ += Visible(p.text) + "\n";
-  if (p.rgba) ImGui::PushStyleColor(ImGuiCol_Text, Colour(*p.rgba));
-  const bool pressed = ImGui::Button(Id(text).c_str(), {o.width * scale_, o.height * scale_});
-  if (p.rgba) ImGui::PopStyleColor();
+  bool pressed;
+  {
+    ButtonLook look(o.style, false);
+    if (p.rgba) ImGui::PushStyleColor(ImGuiCol_Text, Colour(*p.rgba));
+    pressed = ImGui::Button(Id(text).c_str(), {o.width * scale_, o.height * scale_});
+    if (p.rgba) ImGui::PopStyleColor();
+  }
   Tooltip(o);
   return pressed;
 }
@@ -165,8 +204,11 @@ bool ImGuiGui::Toggle(bool on, const std::string& text, const GuiOptions& o) {
   drawn_ += Visible(p.text) + "\n";
   if (p.rgba) ImGui::PushStyleColor(ImGuiCol_Text, Colour(*p.rgba));
   bool pressed;
-  if (o.width <= 0 && o.height <= 0) {
+  if (o.width <= 0 && o.height <= 0 && !o.style) {
     pressed = ImGui::Selectable(Id(text).c_str(), on);
+  } else if (o.style) {
+    ButtonLook look(o.style, on);
+    pressed = ImGui::Button(Id(text).c_str(), {o.width * scale_, o.height * scale_});
   } else {
     if (on) ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
     pressed = ImGui::Button(Id(text).c_str(), {o.width * scale_, o.height * scale_});
@@ -223,7 +265,10 @@ std::string ImGuiGui::TextField(const std::string& text, const GuiOptions& o) {
 engine::Vector2 ImGuiGui::BeginScrollView(const engine::Vector2& position, const GuiOptions& o) {
   Next();
   const std::string id = "##scroll" + std::to_string(counter_++);
+  const bool filled = o.style && o.style->background;
+  if (filled) ImGui::PushStyleColor(ImGuiCol_ChildBg, Colour(o.style->background));
   ImGui::BeginChild(id.c_str(), {o.width * scale_, o.height * scale_}, false, ImGuiWindowFlags_HorizontalScrollbar);
+  if (filled) ImGui::PopStyleColor();
   // A position the caller changed (a drag, a follow) is applied; otherwise the
   // view keeps its own (the wheel, the scroll bar).
   engine::Vector2 now{ImGui::GetScrollX(), ImGui::GetScrollY()};
@@ -252,8 +297,15 @@ void ImGuiGui::EndScrollView() {
   lastScrollRect_ = {min.x / scale_, min.y / scale_, (max.x - min.x) / scale_, (max.y - min.y) / scale_};
 }
 
-void ImGuiGui::BeginHorizontal(const GuiOptions&) {
+void ImGuiGui::BeginHorizontal(const GuiOptions& o) {
   Next();
+  if (o.style && o.style->background) {
+    // The row's band across the room left, drawn before what the row holds.
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float w = o.width > 0 ? o.width * scale_ : ImGui::GetContentRegionAvail().x;
+    const float h = o.height > 0 ? o.height * scale_ : ImGui::GetFrameHeight();
+    ImGui::GetWindowDrawList()->AddRectFilled(at, {at.x + w, at.y + h}, Packed(o.style->background));
+  }
   ImGui::BeginGroup();
   Layout row{true, true};
   row.row = rows_++;

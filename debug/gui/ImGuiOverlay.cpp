@@ -114,6 +114,17 @@ struct ImGuiOverlay::Impl {
     BuildFonts();
   }
 
+  static void AddKeyCharacters(ImGuiIO& io) {
+    using engine::KeyCode;
+    for (int i = 0; i < 26; ++i)
+      if (engine::Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i)))
+        io.AddInputCharacter(static_cast<unsigned>('a' + i));
+    for (int i = 0; i < 10; ++i)
+      if (engine::Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i)))
+        io.AddInputCharacter(static_cast<unsigned>('0' + i));
+    if (engine::Input::GetKeyDown(KeyCode::Space)) io.AddInputCharacter(' ');
+  }
+
   void FeedInput() {
     ImGuiIO& io = ImGui::GetIO();
     const float w = static_cast<float>(std::max(1, engine::Screen::width()));
@@ -135,16 +146,15 @@ struct ImGuiOverlay::Impl {
     const engine::Vector2 wheel = pointer.wheel;
     io.MouseWheelH = wheel.x;
     io.MouseWheel = wheel.y;
-    // Typing into the overlay's fields: letters, digits, spaces and erasing,
-    // which is what the test functions read.
+    // Typing into the overlay's fields: a keyboard's text as typed (dates need
+    // their "-" and "/"); keys alone, as scripts press them, give letters,
+    // digits and spaces. Erasing and Enter come from the keys either way.
     using engine::KeyCode;
-    for (int i = 0; i < 26; ++i)
-      if (engine::Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::A) + i)))
-        io.AddInputCharacter(static_cast<unsigned>('a' + i));
-    for (int i = 0; i < 10; ++i)
-      if (engine::Input::GetKeyDown(static_cast<KeyCode>(static_cast<int>(KeyCode::Alpha0) + i)))
-        io.AddInputCharacter(static_cast<unsigned>('0' + i));
-    if (engine::Input::GetKeyDown(KeyCode::Space)) io.AddInputCharacter(' ');
+    if (const std::string& typed = engine::Input::inputString(); !typed.empty()) {
+      io.AddInputCharactersUTF8(typed.c_str());
+    } else {
+      AddKeyCharacters(io);
+    }
     io.KeyMap[ImGuiKey_Backspace] = kBackspaceSlot;
     io.KeyMap[ImGuiKey_Enter] = kEnterSlot;
     io.KeysDown[kBackspaceSlot] = engine::Input::GetKey(KeyCode::Backspace);

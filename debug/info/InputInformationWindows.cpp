@@ -64,7 +64,7 @@ void InputSummaryInformationWindow::DrawWindowContent() {
   Item("Mouse Scroll Delta", Vector(Input::mouseScrollDelta()));
   Item("Any Key", Input::anyKey());
   Item("Any Key Down", Input::anyKeyDown());
-  Item("Input String", "");
+  Item("Input String", Input::inputString());
   Item("IME Is Selected", false);
   Item("IME Composition Mode", "Auto");
   Item("Compensate Sensors", true);

@@ -107,7 +107,54 @@ void ReporterWindow::Initialize() {
         });
   }
   ReadSettings();
+  InitializeStyles();
   Initialized = true;
+}
+
+namespace {
+// The viewer's pictures as colours (RGBA): bar and pressed button, even, odd
+// and selected rows, and the ground of each type icon.
+constexpr unsigned kBarImage = 0x3a3f47ffu, kButtonActiveImage = 0x2f6db0ffu, kEvenLogImage = 0x23272dffu,
+                   kOddLogImage = 0x353b45ffu, kSelectedImage = 0x1f5f99ffu, kLogImage = 0x5d6573ffu,
+                   kWarningImage = 0xd9a21bffu, kErrorImage = 0xc8333bffu;
+
+GuiStyle Look(const char* name, unsigned background, unsigned pressed, int fontSize) {
+  GuiStyle s;
+  s.name = name;
+  s.background = background;
+  s.pressedBackground = pressed;
+  s.fontSize = fontSize;
+  return s;
+}
+}  // namespace
+
+void ReporterWindow::InitializeStyles() {
+  const int font = static_cast<int>(std::floor(size / 2));
+  Styles& st = styles_;
+  st.nonStyle = Look("nonStyle", 0, 0, font);
+  st.lowerLeftFontStyle = Look("lowerLeftFontStyle", 0, 0, font);
+  st.lowerLeftFontStyle.bold = true;
+  st.barStyle = Look("barStyle", kBarImage, kButtonActiveImage, font);
+  st.buttonActiveStyle = Look("buttonActiveStyle", kButtonActiveImage, kButtonActiveImage, font);
+  st.backStyle = Look("backStyle", kEvenLogImage, 0, font);
+  st.evenLogStyle = Look("evenLogStyle", kEvenLogImage, 0, font);
+  st.oddLogStyle = Look("oddLogStyle", kOddLogImage, 0, font);
+  st.logButtonStyle = Look("logButtonStyle", 0, 0, font);
+  st.selectedLogStyle = Look("selectedLogStyle", kSelectedImage, 0, font);
+  st.selectedLogFontStyle = Look("selectedLogFontStyle", kSelectedImage, 0, font);
+  st.selectedLogFontStyle.padding = std::floor(0.2f * size);  // where a row button's text starts
+  st.stackLabelStyle = Look("stackLabelStyle", 0, 0, font);
+  st.stackLabelStyle.wordWrap = true;
+  st.logImage = Look("logImage", kLogImage, kLogImage, font);
+  st.warningImage = Look("warningImage", kWarningImage, kWarningImage, font);
+  st.warningImage.r = st.warningImage.g = st.warningImage.b = 0.1f;  // dark on amber
+  st.errorImage = Look("errorImage", kErrorImage, kErrorImage, font);
+}
+
+const GuiStyle& ReporterWindow::TypeIcon(LogType type) const {
+  if (type == LogType::Log) return styles_.logImage;
+  if (type == LogType::Warning) return styles_.warningImage;
+  return styles_.errorImage;
 }
 
 namespace {
@@ -397,46 +444,55 @@ void ReporterWindow::DrawToolbar() {
   toolbarScrollPosition = gui.BeginScrollView(toolbarScrollPosition, o);
   gui.BeginHorizontal();
   // Square where the buttons are icons; words need their own width.
-  auto tip = [button](const char* tooltip) {
+  // Switched on: the active look; off: the bar (clear, copy and save always).
+  auto tip = [button](const char* tooltip, const GuiStyle& look) {
     GuiOptions o;
     o.height = button;
     o.tooltip = tooltip;
+    o.style = &look;
     return o;
   };
-  if (gui.Button("Clear", tip("Clear logs"))) ClearAllLogs();
-  if (gui.Toggle(collapse, "Collapse", tip("Collapse logs")) != collapse) {
+  const GuiStyle& bar = styles_.barStyle;
+  if (gui.Button("Clear", tip("Clear logs", bar))) ClearAllLogs();
+  if (gui.Toggle(collapse, "Collapse", tip("Collapse logs", SwitchStyle(collapse, bar))) != collapse) {
     collapse = !collapse;
     RebuildVisibleLogs();
   }
   if (showClearOnNewSceneLoadedButton)
-    clearOnNewSceneLoaded = gui.Toggle(clearOnNewSceneLoaded, "Clear On New Scene", tip("Clear logs on new scene loaded"));
-  if (showTimeButton) showTime = gui.Toggle(showTime, "Time", tip("Show Hide Time"));
+    clearOnNewSceneLoaded = gui.Toggle(clearOnNewSceneLoaded, "Clear On New Scene",
+                                       tip("Clear logs on new scene loaded", SwitchStyle(clearOnNewSceneLoaded, bar)));
+  if (showTimeButton) showTime = gui.Toggle(showTime, "Time", tip("Show Hide Time", SwitchStyle(showTime, bar)));
   if (showSceneButton) {
-    gui.Label(Fixed(engine::Time::RealtimeSinceStartup(), 1));
-    showScene = gui.Toggle(showScene, "Scene", tip("Show Hide Scene"));
+    GuiOptions bold;
+    bold.style = &styles_.lowerLeftFontStyle;
+    gui.Label(Fixed(engine::Time::RealtimeSinceStartup(), 1), bold);
+    showScene = gui.Toggle(showScene, "Scene", tip("Show Hide Scene", SwitchStyle(showScene, bar)));
     gui.Label(currentScene);
   }
   if (showFpsButton) {
-    showFps = gui.Toggle(showFps, "FPS", tip("Show Hide fps"));
+    showFps = gui.Toggle(showFps, "FPS", tip("Show Hide fps", SwitchStyle(showFps, bar)));
     gui.Label(fpsText);
   }
   const int logC = collapse ? numOfCollapsedLogs : numOfLogs;
   const int warnC = collapse ? numOfCollapsedLogsWarning : numOfLogsWarning;
   const int errC = collapse ? numOfCollapsedLogsError : numOfLogsError;
-  if (gui.Toggle(showLog, "Log " + std::to_string(logC), tip("show or hide logs")) != showLog) {
+  if (gui.Toggle(showLog, "Log " + std::to_string(logC), tip("show or hide logs", SwitchStyle(showLog, bar))) !=
+      showLog) {
     showLog = !showLog;
     RebuildVisibleLogs();
   }
-  if (gui.Toggle(showWarning, "Warning " + std::to_string(warnC), tip("show or hide warnings")) != showWarning) {
+  if (gui.Toggle(showWarning, "Warning " + std::to_string(warnC),
+                 tip("show or hide warnings", SwitchStyle(showWarning, bar))) != showWarning) {
     showWarning = !showWarning;
     RebuildVisibleLogs();
   }
-  if (gui.Toggle(showError, "Error " + std::to_string(errC), tip("show or hide errors")) != showError) {
+  if (gui.Toggle(showError, "Error " + std::to_string(errC),
+                 tip("show or hide errors", SwitchStyle(showError, styles_.nonStyle))) != showError) {
     showError = !showError;
     RebuildVisibleLogs();
   }
-  if (showCopyButton && gui.Button("Copy", tip("Copy log to clipboard"))) gui.SetClipboard(CopyText());
-  if (showSaveButton && gui.Button("Save", tip("Save logs to device"))) SaveLogsToFile();
+  if (showCopyButton && gui.Button("Copy", tip("Copy log to clipboard", bar))) gui.SetClipboard(CopyText());
+  if (showSaveButton && gui.Button("Save", tip("Save logs to device", bar))) SaveLogsToFile();
   gui.EndHorizontal();
   gui.EndScrollView();
 }
@@ -446,6 +502,7 @@ void ReporterWindow::DrawLogs() {
   const float sh = static_cast<float>(engine::Screen::height());
   GuiOptions area;
   area.height = 0.75f * sh - 2 * size;
+  area.style = &styles_.backStyle;
   const float drag = DragIn(logsRect).y;
   if (drag != 0) scrollPosition.y = std::max(0.0f, scrollPosition.y + drag - oldDrag);
   oldDrag = drag;
@@ -460,19 +517,25 @@ void ReporterWindow::DrawLogs() {
     s.height = top;
     gui.Label("---", s);
   }
-  GuiOptions icon;
-  icon.width = icon.height = size;
-  GuiOptions row;
-  row.height = size;
   for (int i = startIndex; i < startIndex + n; ++i) {
     const Log* l = currentLog[static_cast<size_t>(i)];
     const bool selected = l == selectedLog;
-    gui.BeginHorizontal();
+    GuiOptions band;
+    band.height = size;
+    band.style = selected ? &styles_.selectedLogStyle : i % 2 ? &styles_.oddLogStyle : &styles_.evenLogStyle;
+    gui.BeginHorizontal(band);
+    GuiOptions icon;
+    icon.width = icon.height = size;
+    icon.style = &TypeIcon(l->logType);
     const char* mark = l->logType == LogType::Log ? "L" : l->logType == LogType::Warning ? "W" : "E";
     bool pressed = gui.Button(std::string(mark) + "##" + std::to_string(i), icon);
+    GuiOptions row;
+    row.height = size;
     if (selected) {
+      row.style = &styles_.selectedLogFontStyle;
       gui.Label(*l->condition, row);
     } else {
+      row.style = &styles_.logButtonStyle;
       pressed = gui.Button(*l->condition + "##" + std::to_string(i), row) || pressed;
     }
     const Sample* s = l->sampleId >= 0 && l->sampleId < static_cast<int>(samples.size())
@@ -483,7 +546,11 @@ void ReporterWindow::DrawLogs() {
     if (s && showScene) gui.Label(s->GetSceneName());
     if (s && showMemory) gui.Label(Fixed(s->memory, 3) + " mb");
     if (s && showFps) gui.Label(s->fpsText);
-    if (collapse) gui.Label(std::to_string(l->count));
+    if (collapse) {
+      GuiOptions count;
+      count.style = &styles_.barStyle;
+      gui.Label(std::to_string(l->count), count);
+    }
     gui.EndHorizontal();
     if (pressed) {
       selectedLog = l;
@@ -515,12 +582,11 @@ void ReporterWindow::DrawStack() {
   const float drag = selectedLog ? DragIn(stackRect).y : 0;
   if (drag != 0) scrollPosition2.y = std::max(0.0f, scrollPosition2.y + drag - oldDrag2);
   oldDrag2 = drag;
+  pane.style = &styles_.backStyle;
   scrollPosition2 = gui.BeginScrollView(scrollPosition2, pane);
   if (selectedLog) {
-    GuiStyle wrap;
-    wrap.wordWrap = true;
     GuiOptions o;
-    o.style = &wrap;
+    o.style = &styles_.stackLabelStyle;
     gui.Label(*selectedLog->condition, o);
     gui.Space(size / 4);
     gui.Label(*selectedLog->stacktrace, o);

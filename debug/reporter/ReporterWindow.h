@@ -77,6 +77,18 @@ class ReporterWindow final : public ScrollableDebuggerWindowBase {
   float graphSize = 4;
   bool Initialized = false;
 
+  // The looks of the viewer's parts, built from the unit at Initialize: bars
+  // and switched-on buttons, the list's ground, even, odd and selected rows,
+  // the details' wrapped text, and the three type icons.
+  struct Styles {
+    GuiStyle barStyle, buttonActiveStyle, nonStyle, lowerLeftFontStyle, backStyle, evenLogStyle, oddLogStyle,
+        logButtonStyle, selectedLogStyle, selectedLogFontStyle, stackLabelStyle;
+    GuiStyle logImage, warningImage, errorImage;
+  };
+  const Styles& styles() const { return styles_; }
+  // The icon of a log type (the error group shares the error icon).
+  const GuiStyle& TypeIcon(engine::LogType type) const;
+
  protected:
   void DrawWindowContent() override { OnGUIDraw(); }
 
@@ -97,6 +109,9 @@ class ReporterWindow final : public ScrollableDebuggerWindowBase {
   void CountNew(engine::LogType type, int& logC, int& warnC, int& errC);
   void ReadSettings();
   void WriteSettings();
+  void InitializeStyles();
+  // A toolbar switch's look: on, or off (the error switch has its own).
+  const GuiStyle& SwitchStyle(bool on, const GuiStyle& off) const { return on ? styles_.buttonActiveStyle : off; }
 
   struct PendingLog {
     std::string condition, stacktrace;
@@ -136,6 +151,7 @@ class ReporterWindow final : public ScrollableDebuggerWindowBase {
   };
   std::shared_ptr<CaptureSink> sink_;
   int listenerId_ = 0;
+  Styles styles_;
 };
 
 }  // namespace GameFramework

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <utility>
 
 #include "engine/core/Application.h"
 #include "engine/core/FrameLoop.h"
@@ -24,6 +25,7 @@ struct State {
   std::vector<Touch> view;  // what touches() reports
   std::vector<InputEvent> queue;
   std::vector<InputEvent> carried;  // ups that waited a frame so their down was seen
+  std::string typedQueue, typed;    // text typed since the last input phase; in this frame
   SyntheticInput synthetic;
   bool multiTouch = true;
   Multicast<int, const InputEvent&> applied;
@@ -184,6 +186,7 @@ void Input::ApplyFrame() {
   s.up.reset();
   for (int i = 0; i < kButtons; ++i) s.mouseDown[i] = s.mouseUp[i] = false;
   s.wheel = {0, 0};
+  s.typed = std::exchange(s.typedQueue, {});
   std::erase_if(s.real, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
   for (auto& t : s.real) {
     t.phase = TouchPhase::Stationary;
@@ -298,6 +301,13 @@ void Input::QueueEvent(const InputEvent& e) {
   EnsureRegistered();
   S().queue.push_back(e);
 }
+
+void Input::QueueText(const std::string& utf8) {
+  EnsureRegistered();
+  S().typedQueue += utf8;
+}
+
+const std::string& Input::inputString() { return S().typed; }
 
 Multicast<int, const InputEvent&>& Input::applied() { return S().applied; }
 

@@ -4,6 +4,7 @@
 // down). Queued events are applied in the input phase of each frame.
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,11 @@ class Input {
   static SyntheticInput& Synthetic();
   // Raw events from the window backend, applied next input phase.
   static void QueueEvent(const InputEvent& e);
+  // Text typed on the keyboard (UTF-8), read by inputString() from the next
+  // input phase on, whichever field takes it.
+  static void QueueText(const std::string& utf8);
+  // The characters typed in this frame.
+  static const std::string& inputString();
   // Called with every event as it is applied, with the frame number
   // (recording a session).
   static Multicast<int, const InputEvent&>& applied();

@@ -29,7 +29,10 @@ size_t CharCount(const std::string& s) {
 }
 }  // namespace
 
-void InputField::QueueText(const std::string& utf8) { Typed() += utf8; }
+void InputField::QueueText(const std::string& utf8) {
+  Typed() += utf8;
+  Input::QueueText(utf8);  // the frame's input string, whoever takes the text
+}
 
 std::string InputField::Validate(const std::string& t) const {
   std::string out;

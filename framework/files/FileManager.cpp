@@ -109,17 +109,10 @@ FileManager::FileManager()
   });
 }
 
-FileManager::~FileManager() {
-  if (writer_ && writerPid_ != ::getpid()) (void)writer_.release();  // its thread stayed in the parent
-}
+FileManager::~FileManager() = default;
 
 SaveWriter& FileManager::Writer() const {
-  const int pid = ::getpid();
-  if (writer_ && writerPid_ != pid) (void)writer_.release();  // a forked child: the thread and its lock stayed behind
-  if (!writer_) {
-    writer_ = std::make_unique<SaveWriter>();
-    writerPid_ = pid;
-  }
+  if (!writer_) writer_ = std::make_unique<SaveWriter>();
   return *writer_;
 }
 

@@ -105,7 +105,6 @@ class FileManager {
   std::function<float()> clock_;
   std::unique_ptr<IEncryptedFiles> encrypted_;
   mutable std::unique_ptr<SaveWriter> writer_;
-  mutable int writerPid_ = 0;
   std::mutex writtenMutex_;
   std::unordered_map<std::string, std::size_t> written_;  // path -> hash of the bytes written and flushed there
 };

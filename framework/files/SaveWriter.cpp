@@ -1,6 +1,7 @@
 #include "framework/files/SaveWriter.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <set>
 #include <system_error>
 #include <utility>
 
@@ -81,15 +83,86 @@ bool ReadAll(const std::string& path, std::vector<uint8_t>& out) {
 
 }  // namespace
 
-SaveWriter::SaveWriter() : thread_([this] { Run(); }) {}
+namespace {
+// Every live writer, so that a fork can hand the child writers of its own.
+// Never destroyed: a writer may outlive the statics at exit.
+struct LiveWriters {
+  std::mutex mutex;
+  std::set<SaveWriter*> all;
+};
+LiveWriters& Live() {
+  static LiveWriters& live = *new LiveWriters();
+  return live;
+}
+}  // namespace
+
+SaveWriter::SaveWriter() {
+  [[maybe_unused]] static const bool hooked = [] {
+    pthread_atfork(&BeforeFork, &AfterForkParent, &AfterForkChild);
+    return true;
+  }();
+  auto& live = Live();
+  std::lock_guard<std::mutex> lock(live.mutex);
+  live.all.insert(this);
+}
 
 SaveWriter::~SaveWriter() {
   {
+    auto& live = Live();
+    std::lock_guard<std::mutex> lock(live.mutex);
+    live.all.erase(this);
+  }
+  std::thread* thread = nullptr;
+  {
     std::lock_guard<std::mutex> lock(mutex_);
     stop_ = true;
+    thread = std::exchange(thread_, nullptr);
   }
-  wake_.notify_all();
-  if (thread_.joinable()) thread_.join();
+  wake_->notify_all();
+  if (thread) {
+    thread->join();
+    delete thread;
+  }
+}
+
+void SaveWriter::StartThread() {
+  if (!thread_) thread_ = new std::thread([this] { Run(); });
+}
+
+// Every writer's lock is held across fork(), so that the child's copy of each
+// writer is whole. Locks in the order the writers' own code never reverses.
+void SaveWriter::BeforeFork() {
+  auto& live = Live();
+  live.mutex.lock();
+  for (SaveWriter* w : live.all) w->mutex_.lock();
+}
+
+void SaveWriter::AfterForkParent() {
+  auto& live = Live();
+  for (SaveWriter* w : live.all) w->mutex_.unlock();
+  live.mutex.unlock();
+}
+
+// The child has only the forking thread. What the parent queued is the
+// parent's to write, so the child neither writes nor waits for it; its own
+// saves start a thread of its own.
+void SaveWriter::AfterForkChild() {
+  auto& live = Live();
+  // The parent's thread and the waits it may be in are not ours to join or free.
+  struct Orphans {
+    std::vector<std::thread*> threads;
+    std::vector<std::unique_ptr<std::condition_variable>> waits;
+  };
+  static auto* orphans = new Orphans();
+  for (SaveWriter* w : live.all) {
+    if (w->thread_) orphans->threads.push_back(std::exchange(w->thread_, nullptr));
+    orphans->waits.push_back(std::exchange(w->wake_, std::make_unique<std::condition_variable>()));
+    orphans->waits.push_back(std::exchange(w->idle_, std::make_unique<std::condition_variable>()));
+    w->jobs_.clear();
+    w->order_.clear();
+    w->mutex_.unlock();
+  }
+  live.mutex.unlock();
 }
 
 void SaveWriter::WriteThrough(const std::string& path, const void* data, size_t size) {
@@ -197,8 +270,9 @@ void SaveWriter::Put(const std::string& path, const void* data, size_t size) {
       job.queued = true;
       order_.push_back(path);
     }
+    StartThread();
   }
-  wake_.notify_one();
+  wake_->notify_one();
 }
 
 std::optional<std::shared_ptr<const SaveWriter::Bytes>> SaveWriter::Queued(const std::string& path) const {
@@ -210,12 +284,12 @@ std::optional<std::shared_ptr<const SaveWriter::Bytes>> SaveWriter::Queued(const
 
 void SaveWriter::Flush(const std::string& path) {
   std::unique_lock<std::mutex> lock(mutex_);
-  idle_.wait(lock, [&] { return !jobs_.count(path); });
+  idle_->wait(lock, [&] { return !jobs_.count(path); });
 }
 
 void SaveWriter::Flush() {
   std::unique_lock<std::mutex> lock(mutex_);
-  idle_.wait(lock, [&] { return jobs_.empty(); });
+  idle_->wait(lock, [&] { return jobs_.empty(); });
 }
 
 std::vector<std::string> SaveWriter::TakeFailures() {
@@ -250,7 +324,7 @@ void SaveWriter::Settle(const std::string& path) {
 void SaveWriter::Run() {
   std::unique_lock<std::mutex> lock(mutex_);
   for (;;) {
-    wake_.wait(lock, [&] { return stop_ || !order_.empty(); });
+    wake_->wait(lock, [&] { return stop_ || !order_.empty(); });
     if (order_.empty()) break;
     const std::string path = std::move(order_.front());
     order_.pop_front();
@@ -276,7 +350,7 @@ void SaveWriter::Run() {
       if (!failed) ::unlink(PendingName(path).c_str());
       jobs_.erase(it);
     }
-    idle_.notify_all();
+    idle_->notify_all();
   }
 }
 

@@ -9,7 +9,9 @@
 // drops the pending copy. A pending copy left by a killed process is finished
 // by Settle() on the next read; one cut by a power failure fails its checksum
 // and is dropped. Saves of one file keep their order; a save queued behind a
-// newer one of the same file is skipped.
+// newer one of the same file is skipped. A child process forked while the
+// thread runs gets a writer of its own: the parent's queue stays the parent's,
+// and the child's first save starts the child's thread.
 
 #include <condition_variable>
 #include <cstdint>
@@ -63,17 +65,22 @@ class SaveWriter {
   };
   static const std::string& ShmFolder();
   void Run();
-  void Done(const std::string& path, uint64_t gen);
+  void StartThread();  // with the lock held
+  static void BeforeFork();
+  static void AfterForkParent();
+  static void AfterForkChild();
 
   mutable std::mutex mutex_;
-  std::condition_variable wake_, idle_;
+  // Replaced in a forked child: the parent's thread may be waiting on them.
+  std::unique_ptr<std::condition_variable> wake_ = std::make_unique<std::condition_variable>();
+  std::unique_ptr<std::condition_variable> idle_ = std::make_unique<std::condition_variable>();
   std::unordered_map<std::string, Job> jobs_;  // files with a save not yet on them
   std::deque<std::string> order_;
   std::vector<std::string> failures_;
   std::unordered_set<std::string> settleFailed_;  // tried once this run; kept for the next start
   uint64_t nextGen_ = 1;
   bool stop_ = false;
-  std::thread thread_;
+  std::thread* thread_ = nullptr;  // started by the first save
 };
 
 }  // namespace GameFramework::Tools

@@ -90,14 +90,25 @@ void RemoteLogManager::Awake() {
   appVersion_ = sdk.GetVersionName();
   packageName_ = sdk.GetPackageName();
   zanthId_ = sdk.GetZanthId();
-  if (listenerId_ < 0)
+  if (listenerId_ < 0) {
+    sink_ = std::make_shared<Sink>();
+    sink_->owner = this;
     listenerId_ = engine::Debug::AddThreadedListener(
-        [this](const std::string& c, const std::string& st, engine::LogType t) { OnLogMessage(c, st, t); });
+        [sink = sink_](const std::string& c, const std::string& st, engine::LogType t) {
+          std::lock_guard<std::mutex> g(sink->lock);
+          if (sink->owner) sink->owner->OnLogMessage(c, st, t);
+        });
+  }
 }
 
 void RemoteLogManager::OnDestroy() {
   if (listenerId_ >= 0) engine::Debug::RemoveThreadedListener(listenerId_);
   listenerId_ = -1;
+  if (sink_) {
+    // A delivery that took the listener before its removal may still come.
+    std::lock_guard<std::mutex> g(sink_->lock);
+    sink_->owner = nullptr;
+  }
   for (auto& p : inFlight_) p.request->Abort();
   inFlight_.clear();
   if (g_instance.Get() == this) g_instance.Reset();

@@ -83,6 +83,13 @@ class RemoteLogManager : public engine::Behaviour {
   bool failing_ = false;
   float stopTime_ = 0;
   int listenerId_ = -1;
+  // The log stream reaches the uploader through this: a line another thread
+  // delivers while the uploader goes finds it gone instead of freed.
+  struct Sink {
+    std::mutex lock;
+    RemoteLogManager* owner = nullptr;
+  };
+  std::shared_ptr<Sink> sink_;
   struct Post {
     std::unique_ptr<engine::WebRequest> request;
     std::string text;

@@ -2,6 +2,8 @@
 
 #include "framework/GameFrameEntry.h"
 
+#include "engine/routine/Wait.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -102,6 +104,37 @@ void NormalPool::Spawn(const std::string& assetName, SpawnCallback callback) {
       RegisterNew(assetName, instance, callback);
     });
   }
+}
+
+namespace {
+// What an awaited load delivers, and whether its pool still stands.
+struct Arrival {
+  bool done = false;
+  engine::Ref<engine::GameObject> instance;
+  std::weak_ptr<bool> alive;
+};
+}  // namespace
+
+engine::Task<engine::GameObject*> NormalPool::Spawn(std::string assetName) {
+  auto arrival = std::make_shared<Arrival>();
+  arrival->alive = alive_;
+  engine::GameObject* result = nullptr;
+  if (UIFormObject* idle = pool_ ? pool_->Spawn(assetName) : nullptr) {
+    result = idle->Instance();
+  } else if (pool_ && provider_) {
+    provider_->LoadInstance(assetName, [arrival](engine::GameObject* instance) {
+      arrival->instance = instance;
+      arrival->done = true;
+    });
+    co_await engine::WaitUntil([arrival] { return arrival->done || arrival->alive.expired(); });
+    // After the wait the pool is touched only while it stands.
+    if (!arrival->alive.expired() && pool_ && arrival->instance) {
+      result = arrival->instance.Get();
+      loadedNames_.insert(assetName);
+      pool_->Register(std::make_unique<UIFormObject>(assetName, nullptr, result, poolRoot_.Get()), true);
+    }
+  }
+  co_return result;
 }
 
 void NormalPool::UnSpawn(engine::GameObject* instance) {

@@ -11,6 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Task.h"
 #include "framework/pools/ObjectPoolManager.h"
 #include "framework/pools/UIFormObject.h"
 
@@ -41,6 +42,10 @@ class NormalPool {
   void CreateObjectPool(const std::string& poolName, int capacity, float expireTime, engine::Transform* root,
                         bool useResourcesModule);
   void Spawn(const std::string& assetName, SpawnCallback callback);
+  // The same search, then the bundle load awaited: the pooled object, or
+  // nothing when the load gives none or the pool goes first. A load that never
+  // answers keeps the task waiting until its chain is stopped.
+  engine::Task<engine::GameObject*> Spawn(std::string assetName);
   void UnSpawn(engine::GameObject* instance);
   void DestroyObjectPool();
   // Gives back the templates of names the pool holds no instance of any more

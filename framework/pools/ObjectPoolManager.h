@@ -4,7 +4,9 @@
 
 #include <cfloat>
 #include <climits>
+#include <functional>
 #include <memory>
+#include <typeinfo>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +54,33 @@ class ObjectPoolManager : public GameFrameModule {
   }
   bool DestroyObjectPool(ObjectPoolBase* pool);
 
+  // The same by run-time type, for code that names the pooled type only at
+  // run time. A type is known once a typed form or RegisterObjectType has
+  // named it; any other fails as not a pooled object type.
+  using Maker = std::function<std::unique_ptr<ObjectPoolBase>(const std::string&, bool, int, float, int)>;
+  template <class T>
+  static void RegisterObjectType() {
+    static_assert(std::is_base_of_v<ObjectBase, T>);
+    RegisterMaker(typeid(T), [](const std::string& name, bool multi, int capacity, float expire, int priority) {
+      return std::unique_ptr<ObjectPoolBase>(std::make_unique<ObjectPool<T>>(name, multi, capacity, expire, priority));
+    });
+  }
+  // Without a name an empty type fails; with one an empty type has no pool.
+  bool HasObjectPool(const std::type_info* type) const;
+  bool HasObjectPool(const std::type_info* type, const std::string& name) const;
+  // Without a name nothing is checked; with one the type is.
+  ObjectPoolBase* GetObjectPool(const std::type_info* type) const;
+  ObjectPoolBase* GetObjectPool(const std::type_info* type, const std::string& name) const;
+  ObjectPoolBase* CreateSingleSpawnObjectPool(const std::type_info* type, const std::string& name = "",
+                                              int capacity = INT_MAX, float expireTime = FLT_MAX, int priority = 0) {
+    return InternalCreateObjectPool(type, name, false, capacity, expireTime, priority);
+  }
+  ObjectPoolBase* CreateMultiSpawnObjectPool(const std::type_info* type, const std::string& name = "",
+                                             int capacity = INT_MAX, float expireTime = FLT_MAX, int priority = 0) {
+    return InternalCreateObjectPool(type, name, true, capacity, expireTime, priority);
+  }
+  bool DestroyObjectPool(const std::type_info* type, const std::string& name = "");
+
   void Release();
   void ReleaseAllUnused();
 
@@ -61,9 +90,16 @@ class ObjectPoolManager : public GameFrameModule {
   }
 
  private:
+  static void RegisterMaker(const std::type_info& type, Maker maker);
+  // Fails for an empty type or one not known as a pooled object type.
+  static const Maker& CheckedMaker(const std::type_info* type);
+  ObjectPoolBase* InternalCreateObjectPool(const std::type_info* type, const std::string& name, bool multi,
+                                           int capacity, float expire, int priority);
+
   template <class T>
   ObjectPool<T>* InternalCreateObjectPool(const std::string& name, bool multi, int capacity, float expire,
                                           int priority) {
+    RegisterObjectType<T>();
     std::string full = FullName<T>(name);
     if (Find(full)) throw GameFrameworkException("Already exist object pool '" + full + "'.");
     auto pool = std::make_unique<ObjectPool<T>>(name, multi, capacity, expire, priority);

@@ -130,7 +130,18 @@ class TaskPool {
       free_.RemoveFirst();
       T* task = cur->get();
       auto slot = working_.AddLast(Working{std::move(agent), nullptr});
-      StartTaskStatus status = slot->agent->Start(task);
+      StartTaskStatus status;
+      try {
+        status = slot->agent->Start(task);
+      } catch (...) {
+        // The owner hears of it; the agent goes back free and the task keeps
+        // waiting, so no working agent is left without its task.
+        Working w = std::move(*slot);
+        working_.Remove(slot);
+        w.agent->Reset();
+        Free(std::move(w.agent));
+        throw;
+      }
       if (status == StartTaskStatus::CanResume) {
         slot->task = std::move(*cur);
         waiting_.Remove(cur);

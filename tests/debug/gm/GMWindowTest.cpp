@@ -56,6 +56,13 @@ TEST(GMWindowTimes, OnlySixPartsFormingACalendarDateSetAnActivityDate) {
     EXPECT_FALSE(GMWindow::ParseActivityTime(ignored)) << ignored;
 }
 
+// The dragon-year row shows the period as the parameter writes it, and an
+// empty field (not "0/0/0_0/0/0") while the activity has no dates.
+TEST(GMWindowTimes, TheDragonPeriodTextIsEmptyWhileTheActivityHasNoDates) {
+  EXPECT_EQ(GMWindow::DragonPeriodText({2027, 1, 28}, {2027, 2, 20}), "2027/1/28_2027/2/20");
+  EXPECT_EQ(GMWindow::DragonPeriodText({}, {}), "");
+}
+
 class GMWindowTest : public debugtest::DebugFixture {
  protected:
   struct OpenUi final : Tolvane::ILevelUiServices {

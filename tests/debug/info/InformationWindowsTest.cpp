@@ -11,7 +11,9 @@
 #include "debug/info/InputInformationWindows.h"
 #include "debug/info/MachineInfo.h"
 #include "debug/info/QualityLevels.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/InputField.h"
 #include "framework/text/Utility.h"
 #include "tests/debug/DebugFixture.h"
 #include "tests/support/SaveFolders.h"
@@ -155,6 +157,20 @@ TEST_F(InformationPages, RowsShowThisMachineAndTheEngine) {
   EXPECT_TRUE(Row("System Memory Size").ends_with(" MB"));
   Draw("Information/Graphics");
   EXPECT_EQ(Row("Shader Level").rfind("Shader Model ", 0), 0u);
+}
+
+// The summary's input string is what was typed in this frame, whether or not
+// a focused field took it, and only in that frame.
+TEST_F(InformationPages, TheInputStringShowsTheTextTypedThisFrame) {
+  Draw("Information/Input/Summary");
+  engine::InputField::QueueText("2027/1/28_");
+  engine::InputField::QueueText("龙");
+  engine::Input::ApplyFrame();
+  Pass();
+  EXPECT_EQ(Row("Input String"), "2027/1/28_龙");
+  engine::Input::ApplyFrame();
+  Pass();
+  EXPECT_EQ(Row("Input String"), "");
 }
 
 TEST_F(InformationPages, PickingAnotherQualityLevelSwitchesItAndTheCurrentOneDoesNothing) {

@@ -286,3 +286,45 @@ TEST_F(Viewer, EveryToolbarControlCarriesItsTooltip) {
 }
 
 }  // namespace
+
+namespace {
+
+// The list's look: rows alternate even and odd grounds, the selected row has
+// its own with its text as a label, each type shows its icon (the error group
+// the error one), and a switched-off error filter drops to the plain look.
+TEST_F(Viewer, RowsAndSwitchesDrawInTheirLooks) {
+  Add("log");
+  Add("warning", "", LogType::Warning);
+  Add("exception", "", LogType::Exception);
+  Add("picked");
+  viewer.Select(viewer.Logs()[3].get());
+  viewer.showError = false;
+  viewer.RebuildVisibleLogs();
+  viewer.OnEnter();
+  gui.BeginPass();
+  GameFramework::SetGui(&gui);
+  viewer.OnDraw();
+  GameFramework::SetGui(nullptr);
+  auto look = [](const GameFramework::GuiCall& c) { return c.options.style ? c.options.style->name : "-"; };
+  std::vector<std::string> rows, icons;
+  std::string picked, errorSwitch, logSwitch, clear;
+  for (const auto& c : gui.Calls()) {
+    if (c.kind == "BeginHorizontal" && c.options.style) rows.push_back(look(c));
+    if (c.kind == "Button" && c.options.width == viewer.size) icons.push_back(c.text.substr(0, 1) + ":" + look(c));
+    if (c.kind == "Label" && c.text == "picked" && picked.empty()) picked = look(c);  // the row, then the details
+    if (c.kind == "Toggle" && c.text.rfind("Error ", 0) == 0) errorSwitch = look(c);
+    if (c.kind == "Toggle" && c.text.rfind("Log ", 0) == 0) logSwitch = look(c);
+    if (c.kind == "Button" && c.text == "Clear") clear = look(c);
+  }
+  // The error filter is off: three rows shown, the exception hidden.
+  EXPECT_EQ(rows, (std::vector<std::string>{"evenLogStyle", "oddLogStyle", "selectedLogStyle"}));
+  EXPECT_EQ(icons, (std::vector<std::string>{"L:logImage", "W:warningImage", "L:logImage"}));
+  EXPECT_EQ(picked, "selectedLogFontStyle");
+  EXPECT_EQ(errorSwitch, "nonStyle");
+  EXPECT_EQ(logSwitch, "buttonActiveStyle");
+  EXPECT_EQ(clear, "barStyle");
+  EXPECT_EQ(&viewer.TypeIcon(LogType::Assert), &viewer.styles().errorImage);
+  EXPECT_EQ(&viewer.TypeIcon(LogType::Exception), &viewer.styles().errorImage);
+}
+
+}  // namespace

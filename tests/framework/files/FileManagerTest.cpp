@@ -8,13 +8,16 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
 #include "TestDir.h"
 #include "engine/host/Engine.h"
 #include "framework/files/FileManager.h"
+#include "framework/files/SaveWriter.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "framework/ciphers/XXTEAHelper.h"
 #include "tests/support/ProcessReset.h"
@@ -357,4 +360,60 @@ TEST_F(FileManagerTest, PendingCopiesLeftByACrashAreFinishedOrDropped) {
   FileManager::Reset();
   EXPECT_TRUE(FileManager::Instance().IsFileExists(fresh));
   EXPECT_EQ(Read(fresh), "new whole save");
+}
+
+namespace {
+// Runs body in a forked child and gives its exit code, or -1 when it has not
+// ended within the bound (it is then killed): a hang fails instead of hanging.
+int ChildExit(const std::function<int()>& body) {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(body());
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  int status = 0;
+  while (waitpid(pid, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > until) {
+      kill(pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
+}
+}  // namespace
+
+// A process forked while the writer thread runs (and has saves queued) gets a
+// writer of its own: the child's saves land, its end does not wait for the
+// parent's queue, and the parent's saves land as before.
+TEST_F(FileManagerTest, AForkedChildSavesWithAWriterOfItsOwn) {
+  const std::string parentFile = P("fork/parent.txt"), childFile = P("fork/child.txt");
+  const std::string big(1 << 20, 'p');
+  struct Case {
+    const char* name;
+    std::function<void(const std::string&, const std::string&)> save;
+    std::function<void()> flush, end;
+  };
+  auto writer = std::make_unique<SaveWriter>();
+  const std::vector<Case> cases = {
+      {"the writer itself",
+       [&](const std::string& p, const std::string& t) { writer->Put(p, t.data(), t.size()); },
+       [&] { writer->Flush(); }, [&] { writer.reset(); }},
+      {"the file manager", [](const std::string& p, const std::string& t) { FileManager::Instance().SaveFile(p, t); },
+       [] { FileManager::Instance().Flush(); }, [] { FileManager::Reset(); }},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(P("fork"));
+    fs::create_directories(P("fork"));
+    for (int i = 0; i < 20; ++i) c.save(parentFile + std::to_string(i), big);  // the thread busy at the fork
+    const int code = ChildExit([&] {
+      c.save(childFile, "child");
+      c.flush();
+      const bool landed = Read(childFile) == "child";
+      c.end();
+      return landed ? 0 : 3;
+    });
+    EXPECT_EQ(code, 0) << c.name << (code == -1 ? ": the child hung" : ": the child's save did not land");
+    c.flush();
+    for (int i = 0; i < 20; ++i) EXPECT_EQ(Read(parentFile + std::to_string(i)).size(), big.size()) << c.name;
+  }
 }

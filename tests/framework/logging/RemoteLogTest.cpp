@@ -3,11 +3,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include "MiniCollector.h"
 #include "engine/core/Debug.h"
+#include "engine/core/GameObject.h"
 #include "engine/host/Engine.h"
 #include "framework/CLog.h"
 #include "framework/settings/FrameworkSettings.h"
@@ -169,4 +171,40 @@ TEST(LogCollectReplyTest, ParsesTheCollectorsAnswer) {
       EXPECT_EQ(r.msg, c.msg);
     }
   }
+}
+
+// A line another thread is delivering while the uploader goes (the stream had
+// handed it the listener before its removal) finds it gone: nothing touches
+// the destroyed uploader (a sanitizer build sees any touch) and the line is dropped.
+TEST_F(RemoteLogTest, ALineDeliveredWhileTheUploaderGoesIsDropped) {
+  std::mutex m;
+  std::condition_variable cv;
+  bool inBlocker = false, release = false;
+  // Registered before the uploader's, so it runs first in each delivery.
+  const int blocker = engine::Debug::AddThreadedListener([&](const std::string& text, const std::string&, engine::LogType) {
+    if (text != "from the other thread") return;
+    std::unique_lock<std::mutex> g(m);
+    inBlocker = true;
+    cv.notify_all();
+    cv.wait(g, [&] { return release; });
+  });
+  RemoteLogManager* uploader = Start("http://127.0.0.1:9");
+  std::thread other([] { engine::Debug::Log("from the other thread"); });
+  {
+    std::unique_lock<std::mutex> g(m);
+    cv.wait(g, [&] { return inBlocker; });
+  }
+  engine::Object::DestroyImmediate(&uploader->gameObject());
+  // A new uploader often takes the freed one's memory: a stale delivery would
+  // then land in it. It joined the stream after the line was handed out.
+  RemoteLogManager* fresh = RemoteLogManager::Instance();
+  const int before = fresh->PendingCount();
+  {
+    std::lock_guard<std::mutex> g(m);
+    release = true;
+  }
+  cv.notify_all();
+  other.join();
+  engine::Debug::RemoveThreadedListener(blocker);
+  EXPECT_EQ(fresh->PendingCount(), before);
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Debug.h"
 #include "engine/host/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/routine/RoutineScheduler.h"
 #include "framework/pools/NormalPool.h"
 
 using namespace GameFramework;
@@ -12,7 +13,7 @@ namespace {
 struct Provider : IPoolTemplateProvider {
   void LoadInstance(const std::string& name, std::function<void(engine::GameObject*)> done) override {
     ++loads;
-    pending.push_back([name, done] { done(engine::GameObject::Create(name)); });
+    pending.push_back([this, name, done] { done(LoadInstanceGives ? engine::GameObject::Create(name) : nullptr); });
   }
   void LoadTemplate(const std::string& name, std::function<void(const engine::GameObject*)> done) override {
     ++loads;
@@ -23,6 +24,7 @@ struct Provider : IPoolTemplateProvider {
     for (auto& f : p) f();
   }
   int loads = 0;
+  bool LoadInstanceGives = true;  // false: the bundle load yields nothing
   std::vector<std::function<void()>> pending;
 };
 
@@ -117,4 +119,56 @@ TEST_F(NormalPoolTest, TemplatesOfNamesWithNoInstanceLeftAreGivenBack) {
   counting.Finish();
   EXPECT_NE(ball, nullptr);
   EXPECT_EQ(counting.loads, 3);
+}
+
+// The awaited spawn: an idle instance at once, else the load's instance
+// registered in use; nothing when the load gives none or the pool goes first.
+TEST_F(NormalPoolTest, TheAwaitedSpawnReusesOrWaitsForTheLoad) {
+  auto pool = std::make_unique<NormalPool>(&provider, &manager);
+  pool->CreateObjectPool("NormalPool", 50, 10, &root->transform(), false);
+  struct Result {
+    bool done = false;
+    engine::GameObject* object = nullptr;
+  };
+  auto start = [&](const std::string& name) {
+    auto r = std::make_shared<Result>();
+    engine::RoutineScheduler::Start(pool->Spawn(name), std::function<void(engine::GameObject*)>([r](engine::GameObject* g) {
+                                      r->done = true;
+                                      r->object = g;
+                                    }));
+    return r;
+  };
+  auto loaded = start("Cup");
+  engine::Engine::Step();
+  EXPECT_FALSE(loaded->done) << "waits for the load";
+  provider.Finish();
+  engine::Engine::Step();
+  ASSERT_TRUE(loaded->done);
+  ASSERT_NE(loaded->object, nullptr);
+  EXPECT_EQ(pool->Pool()->Count(), 1);
+  EXPECT_FALSE(pool->Pool()->CanSpawn("Cup")) << "registered in use";
+
+  pool->UnSpawn(loaded->object);
+  auto reused = start("Cup");
+  engine::Engine::Step();
+  EXPECT_TRUE(reused->done);
+  EXPECT_EQ(reused->object, loaded->object);
+  EXPECT_EQ(provider.loads, 1);
+
+  provider.LoadInstanceGives = false;
+  auto none = start("Bubble");
+  provider.Finish();
+  engine::Engine::Step();
+  EXPECT_TRUE(none->done);
+  EXPECT_EQ(none->object, nullptr);
+
+  provider.LoadInstanceGives = true;
+  auto orphan = start("Wave");
+  engine::Engine::Step();
+  pool->DestroyObjectPool();
+  pool.reset();
+  provider.Finish();  // the load lands after the pool went
+  engine::Engine::Step();
+  EXPECT_TRUE(orphan->done);
+  EXPECT_EQ(orphan->object, nullptr);
 }

@@ -132,3 +132,51 @@ TEST(ObjectPoolManager, PoolsByFullName) {
   m.Shutdown();
   EXPECT_EQ(m.Count(), 0);
 }
+
+// The forms by run-time type make and find the same pools as the typed ones,
+// and refuse an empty type or one that is not a pooled object type.
+TEST(ObjectPoolManager, PoolsByRunTimeType) {
+  ObjectPoolManager m;
+  const std::type_info* pooled = &typeid(PooledThing);
+  ObjectPoolManager::RegisterObjectType<PooledThing>();
+  ObjectPoolBase* single = m.CreateSingleSpawnObjectPool(pooled, "Cups", 5);
+  EXPECT_FALSE(single->AllowMultiSpawn());
+  EXPECT_EQ(single->Capacity(), 5);
+  EXPECT_EQ(single, m.GetObjectPool<PooledThing>("Cups"));
+  EXPECT_EQ(m.GetObjectPool(pooled, "Cups"), single);
+  EXPECT_TRUE(m.CreateMultiSpawnObjectPool(pooled)->AllowMultiSpawn());
+  EXPECT_TRUE(m.HasObjectPool(pooled));
+  EXPECT_TRUE(m.HasObjectPool(pooled, "Cups"));
+  EXPECT_FALSE(m.HasObjectPool(nullptr, "Cups"));
+  EXPECT_EQ(m.GetObjectPool(static_cast<const std::type_info*>(nullptr)), nullptr);
+  try {
+    m.CreateSingleSpawnObjectPool(pooled, "Cups");
+    ADD_FAILURE() << "a second pool of one full name";
+  } catch (const GameFrameworkException& e) {
+    EXPECT_EQ(std::string(e.what()), "Already exist object pool '" + single->FullName() + "'.");
+  }
+  const std::type_info* notPooled = &typeid(Thing);
+  struct Case {
+    std::function<void()> call;
+    std::string message;
+  };
+  const std::string badType = "Object type '" + TypeName::Of(typeid(Thing)) + "' is invalid.";
+  const std::vector<Case> refused = {
+      {[&] { m.CreateSingleSpawnObjectPool(nullptr); }, "Object type is invalid."},
+      {[&] { m.CreateMultiSpawnObjectPool(notPooled); }, badType},
+      {[&] { m.GetObjectPool(notPooled, "Cups"); }, badType},
+      {[&] { m.DestroyObjectPool(notPooled, "Cups"); }, badType},
+      {[&] { m.HasObjectPool(static_cast<const std::type_info*>(nullptr)); }, "Object type is invalid."},
+  };
+  for (const auto& c : refused) {
+    try {
+      c.call();
+      ADD_FAILURE() << c.message;
+    } catch (const GameFrameworkException& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  EXPECT_TRUE(m.DestroyObjectPool(pooled, "Cups"));
+  EXPECT_FALSE(m.HasObjectPool<PooledThing>("Cups"));
+  m.Shutdown();
+}

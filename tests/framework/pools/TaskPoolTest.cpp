@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "framework/pools/TaskPool.h"
 
 using namespace GameFramework;
@@ -25,6 +27,7 @@ struct Agent : ITaskAgent<Job> {
     task = t;
     log->lines.push_back(name + " start " + std::to_string(t->SerialId()));
     if (t->SerialId() == waitOn) return StartTaskStatus::HasToWait;
+    if (t->SerialId() == throwOn) throw std::runtime_error("agent failed to start");
     return StartTaskStatus::CanResume;
   }
   void Update(float, float) override { ++updates; }
@@ -35,6 +38,7 @@ struct Agent : ITaskAgent<Job> {
   float wait = 0;
   Job* task = nullptr;
   int waitOn = -1;
+  int throwOn = -1;
   int updates = 0;
 };
 
@@ -117,4 +121,26 @@ TEST(TaskPool, PauseAndIdleExpiry) {
   pool.Update(1, 1);
   EXPECT_EQ(pool.TotalAgentCount(), 0);
   EXPECT_EQ(log.lines.back(), "A shutdown");
+}
+
+// An agent whose start throws hands the failure to the owner's frame step and
+// leaves the pool whole: the agent free, the task waiting for the next try.
+TEST(TaskPool, AStartThatThrowsLeavesTheAgentFreeAndTheTaskWaiting) {
+  Log log;
+  TaskPool<Job> pool;
+  auto agent = std::make_unique<Agent>(&log, "a");
+  Agent* a = agent.get();
+  a->throwOn = 7;
+  pool.AddAgent(std::move(agent));
+  pool.AddTask(MakeTask(7, 0));
+  EXPECT_THROW(pool.Update(1, 1), std::runtime_error);
+  EXPECT_EQ(pool.WorkingAgentCount(), 0);
+  EXPECT_EQ(pool.FreeAgentCount(), 1);
+  EXPECT_EQ(WaitingIds(pool), std::vector<int>{7});
+  EXPECT_EQ(a->task, nullptr) << "the agent was reset";
+  a->throwOn = -1;
+  pool.Update(1, 1);  // the next frame starts it
+  EXPECT_EQ(pool.WorkingAgentCount(), 1);
+  EXPECT_TRUE(pool.HaveDownTask(7));
+  EXPECT_EQ(pool.GetAllTaskInfos().front().Status, TaskStatus::Doing);
 }

@@ -3,6 +3,7 @@
 #include "engine/host/Engine.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
+#include "net/servertime/ServerTimeExtention.h"
 #include "net/servertime/ServerTimeTools.h"
 #include "tests/support/ProcessReset.h"
 
@@ -63,6 +64,9 @@ TEST_F(ServerTimeToolsTest, DayBoundaries) {
   EXPECT_FALSE(ServerTimeTools::CheckPassTime(localNow, 0));
   EXPECT_TRUE(ServerTimeTools::CheckPassTime(localNow - 1, 0));
   EXPECT_EQ(ServerTimeTools::GetNowZero(1, 2, 3, 4), localNow / 86400 * 86400 + 86400 + 7384);
+  // A date's two time stamps: the local one carries the zone offset, the UTC one does not.
+  EXPECT_EQ(CommonGameModule::ServerTimeExtention::ToTimestampLong_Local(deviceUtc), localNow);
+  EXPECT_EQ(CommonGameModule::ServerTimeExtention::ToTimestampLong_UTC(deviceUtc), deviceUtc);
 }
 
 TEST_F(ServerTimeToolsTest, TheClockStartsAtTheDeviceTimeAndFollowsTheServer) {
