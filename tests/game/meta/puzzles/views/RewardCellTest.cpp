@@ -23,11 +23,7 @@ class RewardCellTest : public PuzzleTest {
   void SetUp() override {
     PuzzleTest::SetUp();
     NoPictures(SpuzzleLevelControl::I()->Pictures());
-    engine::RegisterUITypes();
-    GameFramework::RegisterUIFrameworkTypes();
-    tpl = engine::ObjectTemplate::FromJson(
-        "objRewardSPuzzle", foundation_test::ReadFile(std::string(TOLVANE_SOURCE_DIR) +
-                                                      "/content/Tolvane/prefabs/objRewardSPuzzle.prefab.json"));
+    tpl = Layout("objRewardSPuzzle", "prefabs/objRewardSPuzzle.prefab.json");
     ASSERT_NE(tpl, nullptr);
   }
   void TearDown() override {
