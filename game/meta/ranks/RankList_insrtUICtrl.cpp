@@ -82,6 +82,7 @@ void RankList_insrtUICtrl::StackRows(List& list, std::queue<HeDataType> queue,
   list.stack = {};
   rowsToLoad = static_cast<int>(queue.size());
   for (; !queue.empty(); queue.pop()) list.stack.push(std::move(queue.front()));
+  list.answered = 0;
 }
 
 void RankList_insrtUICtrl::InitRankList(engine::RectTransform* layout) {
@@ -177,6 +178,15 @@ bool RankList_insrtUICtrl::FillRow(RankItem_Ins& row, const std::string& text, b
 }
 
 void RankList_insrtUICtrl::OnRowSpawned(engine::GameObject* go, bool point) {
+  List& list = Of(point);
+  ++list.answered;
+  PlaceRow(go, point);
+  // Loading ends with the last answer, so a dropped row (no object, a bad
+  // text) cannot keep the list loading and its names unrefreshed for good.
+  if (list.answered >= rowsToLoad) (point ? isInLoadItem_Archi : isInLoadItem) = false;
+}
+
+void RankList_insrtUICtrl::PlaceRow(engine::GameObject* go, bool point) {
   if (!go) return;
   List& list = Of(point);
   if (list.stack.empty() || !list.layout) {
@@ -197,9 +207,7 @@ void RankList_insrtUICtrl::OnRowSpawned(engine::GameObject* go, bool point) {
   auto* rect = dynamic_cast<engine::RectTransform*>(&go->transform());
   if (auto* layout = list.layout->gameObject().GetComponent<GameFramework::VerticalLayout_M>(); layout && rect)
     layout->RefreshOneChildLayout(rect);
-  auto& rows = RowsOf(point);
-  rows.push_back(std::move(row));
-  if (static_cast<int>(rows.size()) >= rowsToLoad) (point ? isInLoadItem_Archi : isInLoadItem) = false;
+  RowsOf(point).push_back(std::move(row));
 }
 
 std::vector<StaticRankData> RankList_insrtUICtrl::DrawStaticNames(bool keepShown) {

@@ -65,6 +65,7 @@ class RankList_insrtUICtrl : public SingleClass<RankList_insrtUICtrl> {
     engine::RoutineHandle loader;
     std::stack<HeDataType> stack;
     std::deque<StaticRankData> statics;
+    int answered = 0;  // pool answers of the load in progress
   };
   List& Of(bool point) { return point ? point_ : level_; }
   std::vector<std::unique_ptr<RankItem_Ins>>& RowsOf(bool point) { return point ? pointRows : levelRows; }
@@ -72,6 +73,7 @@ class RankList_insrtUICtrl : public SingleClass<RankList_insrtUICtrl> {
   void StackRows(List& list, std::queue<HeDataType> queue, const std::vector<StaticRankData>& statics);
   engine::Routine Loader(bool point);
   void OnRowSpawned(engine::GameObject* go, bool point);
+  void PlaceRow(engine::GameObject* go, bool point);
   std::vector<StaticRankData> DrawStaticNames(bool keepShown);
 
   List level_, point_;

@@ -263,9 +263,10 @@ engine::Routine RaceProShowUICtrl::LoadLevelProItems(engine::RectTransform* pare
   }
   const int want = static_cast<int>(records.size());
   answered_ = 0;
+  // The rows come in one after another, a tenth of a second apart in game time.
   for (const auto& r : records) {
     SpawnHomeListItem(Race() ? kRowPath : kChampionRowPath, [r](engine::GameObject* go) { Instance().OnRowSpawned(go, r); });
-    co_await engine::NextFrame();
+    co_await engine::WaitForSeconds(kRowInterval);
     if (!parent_) co_return;
   }
   // The pool may answer later than the frame it was asked in.

@@ -82,6 +82,7 @@ class RaceProShowUICtrl {
  public:
   static RaceProShowUICtrl& Instance();
   static constexpr float kRowGap = 130;
+  static constexpr float kRowInterval = 0.1f;  // seconds between two rows coming in
 
   ActivityLevelType activityLevelType = ActivityLevelType::RaceLevel;
   std::vector<std::unique_ptr<LevelProItem>> rows;

@@ -5,7 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
+#include "engine/routine/Wait.h"
 #include "engine/tween/TransformTweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,6 +21,7 @@
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/level/settle/SettleLook.h"
+#include "framework/UpdateManager.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
@@ -59,6 +62,29 @@ void OpenScreen(const char* className, GameFramework::ArgList args = {}) {
   if (auto* m = UtilityHelper::UIModule()) m->Open(kNameSpace, className, std::move(args));
 }
 
+// The box pictures draw in the story layer, above the tip's glow.
+void SortInStory(GameFramework::UIObject& ui, const char* name) {
+  auto* go = ui.Get(name);
+  if (!go) return;
+  auto* canvas = go->GetComponent<engine::Canvas>();
+  if (!canvas) canvas = go->AddComponent<engine::Canvas>();
+  canvas->SetOverrideSorting(true);
+  canvas->SetSortingLayerName("UIStory");
+}
+
+// The face fills at the end of the opening frame and its icon shows one frame
+// later, once the layout has settled, so it never flashes at a stale place.
+engine::Routine FillThenShowIcon(std::weak_ptr<GameFramework::BaseUI> weak, void (TreasureTipUI::*fill)()) {
+  co_await engine::EndOfFrame();
+  if (auto self = std::static_pointer_cast<TreasureTipUI>(weak.lock()))
+    ((*self).*fill)();
+  else
+    co_return;
+  co_await engine::EndOfFrame();
+  if (auto self = weak.lock())
+    if (auto* icon = self->Get<engine::Image>("imgIcon")) icon->SetEnabled(true);
+}
+
 }  // namespace
 
 // --- TreasureTipUI
@@ -76,6 +102,8 @@ void TreasureTipUI::Awake() {
   // The layout keeps the faces active so that their texts localise; the fill shows the one asked for.
   for (const char* f : {"objBoxTip", "objFindKey", "objLoseKey"}) Show(*this, f, false);
   AdServices()->ShowBanner();
+  SortInStory(*this, "imgIcon");
+  if (auto* icon = Get<engine::Image>("imgIcon")) icon->SetEnabled(false);
   if (auto* key = Get<engine::Image>("imgKeyIcon")) {
     if (IosStyle())
       UIExtension::SetSprite(key, "qyx_ys", "TreasureUI_IOS");
@@ -92,7 +120,8 @@ void TreasureTipUI::OpenLater() {
   Bind(*this, "btnFindKey", &TreasureTipUI::OnAcceptBox);
   Bind(*this, "btnOpenKey", &TreasureTipUI::OnOpenBox);
   Bind(*this, "btnLoseKey", &TreasureTipUI::OnAcceptLoss);
-  Fill();
+  if (filling_) GameFramework::UpdateManager::StopRoutine(filling_);
+  filling_ = GameFramework::UpdateManager::StartRoutine(FillThenShowIcon(weak_from_this(), &TreasureTipUI::Fill));
 }
 
 void TreasureTipUI::Fill() {
@@ -161,6 +190,8 @@ void TreasureTipUI::OnAcceptLoss() {
 
 void TreasureTipUI::CloseBefore() {
   BaseUI::CloseBefore();
+  if (filling_) GameFramework::UpdateManager::StopRoutine(filling_);
+  filling_ = {};
   for (HomePopUI t : {HomePopUI::LoseKeyUI, HomePopUI::GetTreaseKeyUI, HomePopUI::GetTreaseBoxUI}) Windows::Unqueue(t);
   if (face == BoxTip::FindKey) return;  // the gift screen follows
   AdServices()->HideBanner();
@@ -178,6 +209,7 @@ void NTreasureBoxFindUI::Awake() {
   SliceBorderedImages(gameObject());
   BaseUI::Awake();
   UtilityHelper::ChangeFont(gameObject());
+  SortInStory(*this, "imgBoxTip");
   if (auto* keys = ActivityLevelFactory::Instance().OpenNTreasure()) keys->culOpenLevelCon = keys->NTreasureShowCon;
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/routine/RoutineHandle.h"
 #include "engine/tween/Tween.h"
 #include "ui/core/BaseUI.h"
 #include "ui/core/UtilityPopUIBase.h"
@@ -24,6 +25,7 @@ class TreasureTipUI : public GameFramework::BaseUI {
 
  private:
   void Fill();
+  engine::RoutineHandle filling_;
   void OnAcceptBox();
   void OnOpenBox();
   void OnAcceptLoss();

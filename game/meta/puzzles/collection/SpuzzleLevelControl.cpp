@@ -4,6 +4,7 @@
 
 #include "engine/assets/Texture2D.h"
 #include "framework/CLog.h"
+#include "framework/GameFrameEntry.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
@@ -237,6 +238,19 @@ std::string SpuzzleLevelControl::GetSpuzzleImagePath(const std::string& picture)
 LoadSpriteCtrl& SpuzzleLevelControl::Pictures() {
   if (!loader_) loader_ = std::make_unique<LoadSpriteCtrl>();
   return *loader_;
+}
+
+bool SpuzzleLevelControl::HavePictureSource() {
+  using RoadLoader = void (*)(const std::string&, std::function<void(engine::Object*)>);
+  auto* road = Pictures().loadTexture.target<RoadLoader>();
+  if (!road || *road != &LoadSpriteCtrl::LoadTexture) return static_cast<bool>(Pictures().loadTexture);
+  return GameFramework::GameFrameEntry::HaveModule("ResourcesModule") != nullptr;
+}
+
+void SpuzzleLevelControl::PreloadChapter(const ChapterData_S& chapter, bool withIcon) {
+  if (!HavePictureSource()) return;
+  if (!chapter.showTexName.empty()) LoadChapterSpuzzleImgTex(std::make_shared<ChapterData_S>(chapter));
+  if (withIcon && !chapter.showActivityTexName.empty()) LoadIcon(chapter.showActivityTexName, nullptr);
 }
 
 engine::Texture2D* SpuzzleLevelControl::ShowTex(const ChapterData_S& chapter) const {

@@ -63,6 +63,12 @@ class SpuzzleLevelControl : public LevelModelControl<SpuzzleLevelControl> {
   engine::Texture2D* ShowTex(const ChapterData_S& chapter) const;
   // Where pictures and icons load from (the resource road; tests load elsewhere).
   LoadSpriteCtrl& Pictures();
+  // A loader of its own, or the resource road when it is up: without either a
+  // load would go nowhere, so warming is skipped.
+  bool HavePictureSource();
+  // Starts loading a chapter's picture (and its icon when asked) ahead of any
+  // view, so a screen that opens later finds them loaded.
+  void PreloadChapter(const ChapterData_S& chapter, bool withIcon);
   void LoadCurActivityIcon(TexCallBack onLoaded);
   // A group icon by name (BlockShaps/Spuzzle/Icon).
   void LoadIcon(const std::string& iconName, TexCallBack onLoaded);

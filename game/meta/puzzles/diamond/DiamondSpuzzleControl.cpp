@@ -11,6 +11,7 @@
 #include "game/foundation/services/AdServices.h"
 #include "game/level/LevelControl.h"
 #include "game/meta/puzzles/collection/SpuzzleCodecs.h"
+#include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/startup/LogicControlList.h"
@@ -73,7 +74,8 @@ void DiamondSpuzzleControl::OnInit() {
     };
   diamondSpuzzleParser->ReadDataInfos();
   auto& list = diamondSpuzzleParser->Chapters();
-  if (list.empty()) {
+  const bool fresh = list.empty();
+  if (fresh) {
     cfg.dicWorldSpuzzleA.ForEach([&](const WorldSpuzzleAConfig& r) {
       if (!RowIsSafe(r)) return;
       ChapterData_S c = FromRow(r, false);
@@ -81,6 +83,9 @@ void DiamondSpuzzleControl::OnInit() {
       list.push_back(std::move(c));
     });
   }
+  // The pictures load in the background from the start, so the chapter
+  // screen opens on them; a fresh list has no icon shown yet.
+  for (const auto& c : list) SpuzzleLevelControl::I()->PreloadChapter(c, !fresh);
   // Rows whose texts would break a saved line never unlock.
   for (auto it = cfg.diamondSpuzzleUnlockDic.begin(); it != cfg.diamondSpuzzleUnlockDic.end();)
     it = (it->second && RowIsSafe(*it->second)) ? std::next(it) : cfg.diamondSpuzzleUnlockDic.erase(it);
@@ -171,6 +176,7 @@ void DiamondSpuzzleControl::CheckSpuzzleUnlock() {
   if (slot == list.end()) return;  // no locked slot: nothing was unlocked, nothing to announce
   ChapterData_S c = FromRow(*row, true);
   c.index = slot->index;
+  SpuzzleLevelControl::I()->PreloadChapter(c, true);
   *slot = c;
   Save();
   curUnlockChapter = c;

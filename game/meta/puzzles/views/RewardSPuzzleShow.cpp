@@ -25,23 +25,37 @@ namespace Tolvane {
 
 namespace {
 constexpr int kClickSound = 1101;
-constexpr float kMonthW = 180, kMonthH = 222, kMonthIconH = 164, kMonthDateY = -204;
+constexpr float kMonthW = 180, kMonthH = 222, kMonthIconH = 164;
+// A month's name between its trophy and the frame's rim.
+constexpr float kMonthDateY = -(kMonthIconH + (kMonthH - RewardSPuzzleShow::kFrameInset - kMonthIconH) / 2);
 void SetText(engine::GameObject* go, const std::string& s) {
   if (auto* t = go ? go->GetComponent<engine::Text>() : nullptr) t->SetText(s);
 }
-// A picture that arrived fills its box, hangs from the cell's top and shows.
-std::function<void(engine::Texture2D*)> ShowArrived(engine::GameObject* icon, float w, float h) {
-  return [iconRef = engine::Ref<engine::GameObject>(icon), w, h](engine::Texture2D* tex) {
+void Box(engine::GameObject* go, float w, float h, float top) {
+  if (auto* rt = go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr) {
+    rt->SetSizeDelta({w, h});
+    rt->SetAnchoredPosition({0, -top - h / 2});
+  }
+}
+// A chapter's picture or lock: the icon box less the frame's rim, so it stays inside the frame.
+void ChapterBox(engine::GameObject* go) {
+  constexpr float side = RewardSPuzzleShow::kPictureSide;
+  Box(go, side, side, RewardSPuzzleShow::kFrameInset);
+}
+// A picture that arrived fills its box, hangs `top` below the cell's top and shows.
+std::function<void(engine::Texture2D*)> ShowArrived(engine::GameObject* icon, float w, float h, float top) {
+  return [iconRef = engine::Ref<engine::GameObject>(icon), w, h, top](engine::Texture2D* tex) {
     auto* go = iconRef.Get();
     auto* img = go ? go->GetComponent<engine::RawImage>() : nullptr;
     if (!img || !tex) return;
     img->SetTexture(tex);
-    if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform())) {
-      rt->SetSizeDelta({w, h});
-      rt->SetAnchoredPosition({0, -h / 2});
-    }
+    Box(go, w, h, top);
     go->SetActive(true);
   };
+}
+std::function<void(engine::Texture2D*)> ShowChapterArrived(engine::GameObject* icon) {
+  constexpr float side = RewardSPuzzleShow::kPictureSide;
+  return ShowArrived(icon, side, side, RewardSPuzzleShow::kFrameInset);
 }
 void Place(engine::GameObject* go, float y) {
   if (auto* rt = go ? dynamic_cast<engine::RectTransform*>(&go->transform()) : nullptr) rt->SetAnchoredPosition({0, y});
@@ -78,8 +92,8 @@ void RewardSPuzzleShow::SetData_M(std::shared_ptr<ChapterData_S> chapter) {
   auto* icon = Child("imgSpuzzleIcon");
   auto* lock = Child("objLock");
   Place(Child("texGetTime"), kDateY);
-  Place(icon, -iconHeight / 2);
-  Place(lock, -iconHeight / 2);
+  ChapterBox(icon);
+  ChapterBox(lock);
   if (icon) GameFramework::UIExtension::AddClick(icon, [] {});
   if (!chapterData) return;
   const auto& c = *chapterData;
@@ -103,7 +117,7 @@ void RewardSPuzzleShow::SetData_M(std::shared_ptr<ChapterData_S> chapter) {
   SetText(Child("texGetTime"), "<color=\"#6D69A1\">" + UI::MainMenu::DiamondPuzzleUI::DayStrDot({t.Year(), t.Month(), t.Day()}) + "</color>");
   auto* ctrl = SpuzzleLevelControl::I();
   ctrl->RemoveTexCallBack(texKey_);
-  texKey_ = ctrl->LoadTex(chapterData, ShowArrived(icon, iconWidth, iconHeight));
+  texKey_ = ctrl->LoadTex(chapterData, ShowChapterArrived(icon));
   // A collected picture opens large.
   if (icon)
     GameFramework::UIExtension::AddClick(icon, [chapter = chapterData] {
@@ -122,7 +136,7 @@ void RewardSPuzzleShow::SetData(std::shared_ptr<ChapterData> chapter) {
   if (!onlineChapter) return;
   SetText(Child("texSpuzzleName"), LangSource::Get(onlineChapter->tolvaneNameKey));
   SetText(Child("texGetTime"), onlineChapter->GetDayStr_Dot(true));
-  onlineTexKey_ = onlineChapter->LoadTex(ShowArrived(icon, iconWidth, iconHeight));
+  onlineTexKey_ = onlineChapter->LoadTex(ShowChapterArrived(icon));
   if (icon)
     GameFramework::UIExtension::AddClick(icon, [chapter = onlineChapter] {
       AudioCtrl::Instance().PlayAudio(kClickSound);
@@ -145,7 +159,7 @@ void RewardSPuzzleShow::SetData(int y, int m) {
     if (auto* plat = Child("objPlat")) plat->SetActive(std::abs(rt->anchoredPosition().x - rt->rect().width / 2) < 0.5f);
   SetText(date, LangConfigHelper::Instance().GetMonthLang(m, true));
   const bool won = RewardYearItem::TrophyMonthIsCom(y, m);
-  TrophyChall_insertUICtrl::Instance().LoadTrophyImg(won ? m : m + 100, ShowArrived(icon, kMonthW, kMonthIconH));
+  TrophyChall_insertUICtrl::Instance().LoadTrophyImg(won ? m : m + 100, ShowArrived(icon, kMonthW, kMonthIconH, 0));
   GameFramework::UIExtension::AddClick(go, [y, m] { RewardYearItem::OnTrophyMonthClick(y, m); });
 }
 

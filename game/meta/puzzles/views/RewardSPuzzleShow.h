@@ -18,7 +18,12 @@ namespace Tolvane {
 
 class RewardSPuzzleShow {
  public:
-  static constexpr float iconWidth = 358, iconHeight = 358, kDateY = -438;
+  static constexpr float iconWidth = 358, iconHeight = 358, kCellHeight = 456;
+  // The cell frame's rim: a chapter's picture and lock sit inside it, centred in the icon box.
+  static constexpr float kFrameInset = 8;
+  static constexpr float kPictureSide = iconWidth - 2 * kFrameInset;
+  // The date line's centre: above the rim, clear of the name under the picture.
+  static constexpr float kDateY = -(kCellHeight - kFrameInset - 22);
 
   explicit RewardSPuzzleShow(engine::GameObject* cell);
   ~RewardSPuzzleShow();

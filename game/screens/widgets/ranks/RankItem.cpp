@@ -38,6 +38,7 @@ void Say(engine::Text* t, const std::string& s) {
 void Show(engine::GameObject* go, bool on) {
   if (go) go->SetActive(on);
 }
+engine::Material* MaterialOf(engine::Image* img) { return img ? img->material() : nullptr; }
 void Scale(engine::Image* img, float s) {
   if (img) img->transform().SetLocalScale({s, s, 1});
 }
@@ -171,6 +172,8 @@ void RankItem::RefreshRowShow() {
 
 void RankItem_Ins::SetData(const std::optional<RankItemData>& data, bool player, bool scoreRank) {
   RankItem::SetData(data, player, scoreRank);
+  // The player's highlight draws with the picture's material.
+  if (auto* bg = ImageOf("imgPlayerBg"); bg && player) bg->SetMaterial(MaterialOf(ImageOf("imgCountry")));
 }
 
 void RankItem_Ins::ApplyRowColours() {

@@ -3,7 +3,11 @@
 // pool, the shipped tables and the world-travel switch on.
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/ui/UITypes.h"
 #include "game/foundation/services/LevelHubServices.h"
 #include "game/level/LevelControlHubServices.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
@@ -15,6 +19,7 @@
 #include "tests/game/level/LevelTestSupport.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
+#include "ui/install/UIFrameworkTypes.h"
 
 namespace puzzles_test {
 
@@ -41,6 +46,13 @@ class PuzzleTest : public level_test::LevelTest {
     cfg.dicWorldSpuzzleA.ForEach([&](const WorldSpuzzleAConfig& r) { cfg.diamondSpuzzleUnlockDic.emplace(r.unlockConLv, &r); });
     DiamondSpuzzleControl::ResetInstance();
     diamond().OnInit();
+  }
+  // A shipped layout under content/Tolvane, with the UI types it is made of.
+  static std::unique_ptr<engine::ObjectTemplate> Layout(const std::string& name, const std::string& path) {
+    engine::RegisterUITypes();
+    GameFramework::RegisterUIFrameworkTypes();
+    return engine::ObjectTemplate::FromJson(
+        name, foundation_test::ReadFile(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/" + path));
   }
   // Pictures answer at once, from nowhere: the pieces stay without one.
   static void NoPictures(LoadSpriteCtrl& pictures) {

@@ -11,7 +11,9 @@
 #include "engine/assets/Sprite.h"
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/host/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RectTransform.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "tests/game/board/BoardStage.h"
@@ -101,6 +103,65 @@ TEST_F(RankListTest, RowsBeyondTheStoredStaticNamesKeepTheirGeneratedNameAndPict
     EXPECT_EQ(row.Data->countryN, c.picture);
   }
   list().CloseUIBefore();
+}
+
+// The level list loads one pooled row per frame, best rank first; a list
+// closed early gives every row back, and a pool with nothing to give still
+// ends the loading (so the names are redrawn again).
+TEST_F(RankListTest, RowsComeOnePerFrameBestFirstAndAClosedListGivesEveryRowBack) {
+  GameFramework::RegisterUIFrameworkTypes();
+  boardtest::LayoutPool pool;
+  bool empty = false;
+  int spawned = 0, returned = 0;
+  hub().poolSpawn = [&](const std::string& path, std::function<void(engine::GameObject*)> done) {
+    engine::GameObject* go = empty ? nullptr : pool.Spawn(path);
+    spawned += go != nullptr;
+    if (done) done(go);
+  };
+  hub().poolUnSpawn = [&](engine::GameObject* go) {
+    ++returned;
+    pool.UnSpawn(go);
+  };
+  auto* host = engine::GameObject::CreateWith<engine::RectTransform>("rankContent");
+  auto* layout = static_cast<engine::RectTransform*>(&host->transform());
+  const int total = list().upCount + list().downCount + 1;
+  ASSERT_GE(total, 3);
+  auto frames = [](int n) {
+    for (int i = 0; i < n; ++i) engine::Engine::Step(1.0 / 60.0);
+  };
+
+  list().InitRankList(layout);
+  frames(1);
+  ASSERT_GE(spawned, 1);
+  EXPECT_LT(spawned, total) << "one row a frame";
+  EXPECT_TRUE(list().isInLoadItem);
+  list().CloseUIBefore();
+  frames(total + 2);
+  EXPECT_TRUE(list().levelRows.empty());
+  EXPECT_EQ(returned, spawned) << "every row spawned went back to the pool";
+  EXPECT_FALSE(list().isInLoadItem);
+
+  spawned = returned = 0;
+  list().InitRankList(layout);
+  frames(total + 2);
+  ASSERT_EQ(static_cast<int>(list().levelRows.size()), total);
+  EXPECT_FALSE(list().isInLoadItem);
+  int players = 0;
+  for (std::size_t i = 0; i < list().levelRows.size(); ++i) {
+    players += list().levelRows[i]->isPlayer;
+    if (i > 0) EXPECT_EQ(list().levelRows[i]->Data->rankIndex, list().levelRows[i - 1]->Data->rankIndex + 1) << i;
+  }
+  EXPECT_EQ(players, 1);
+  list().CloseUIBefore();
+  EXPECT_EQ(returned, spawned);
+
+  empty = true;
+  list().InitRankList(layout);
+  frames(total + 2);
+  EXPECT_TRUE(list().levelRows.empty());
+  EXPECT_FALSE(list().isInLoadItem) << "the last answer ends the loading, rows or not";
+  list().CloseUIBefore();
+  engine::Object::DestroyImmediate(host);
 }
 
 TEST_F(RankListTest, TheTitleRowsStackWithAGapBeforeTheSpacer) {

@@ -131,6 +131,20 @@ TEST_F(HomeRaceTrack, NoRaceNoBlockAndNoRows) {
   EXPECT_TRUE(HomeMenuUICtrl::Instance().raceTrack.rows.empty());
 }
 
+// At 60 frames a second a tenth of a second is six frames.
+TEST_F(HomeRaceTrack, TheStandingsRowsComeInATenthOfASecondApart) {
+  auto home = OpenHub();
+  ASSERT_NE(home, nullptr);
+  TapOutlet(*home, "objCompetition");
+  auto& rows = RaceProShowUICtrl::Instance().rows;
+  for (int i = 0; i < 120 && rows.empty(); ++i) Frames(1);
+  ASSERT_EQ(rows.size(), 1u);
+  for (auto [frames, want] : {std::pair{5, 1u}, {3, 2u}, {6, 3u}, {6, 4u}, {12, 4u}}) {
+    Frames(frames);
+    EXPECT_EQ(rows.size(), want) << "after " << frames << " more frames";
+  }
+}
+
 TEST_F(HomeRaceTrack, TheStandingsPayPlacesOneToThreeCrownTheFirstAndFollowARanking) {
   ConfigMgr::Instance().settingConfig->raceReward = {300, 200, 100};
   auto home = OpenHub();

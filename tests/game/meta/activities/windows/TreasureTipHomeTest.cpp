@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/meta/activities/windows/TreasureScreens.h"
 #include "game/startup/process/ProcessControl.h"
 #include "tests/game/screens/home/HomeStage.h"
@@ -60,6 +62,51 @@ TEST_F(TreasureTipHome, TheTipsButtonsRedrawTheHomesBoxEntryWithTheKeyOnlyForAnA
     ui->CloseAllNow();
     Frames(2);
   }
+}
+
+TEST_F(TreasureTipHome, EachFaceFillsAfterOpeningAndItsIconShowsInTheStoryLayerAFrameLater) {
+  struct Case {
+    bool ios;
+    BoxTip face;
+    const char* shown;
+    float iconX;
+  } cases[] = {
+      {false, BoxTip::BoxFind, "objBoxTip", 32},  {true, BoxTip::BoxFind, "objBoxTip", 0},
+      {false, BoxTip::LoseKey, "objLoseKey", 46}, {true, BoxTip::LoseKey, "objLoseKey", 0},
+      {false, BoxTip::FindKey, "objFindKey", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.shown) + (c.ios ? " ios" : ""));
+    ProcessControl::I()->isOpenIOS_CSK = c.ios;
+    auto tip = ui->Open("Tolvane.UI.MainMenu", "TreasureTipUI", {static_cast<int>(c.face)});
+    ASSERT_NE(tip, nullptr);
+    engine::Image* icon = nullptr;
+    for (int i = 0; i < 30 && !(icon = tip->Get<engine::Image>("imgIcon")); ++i) Frames(1);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_FALSE(icon->enabled()) << "the icon waits a frame after the face is filled";
+    Frames(3);
+    EXPECT_TRUE(icon->enabled());
+    EXPECT_FLOAT_EQ(icon->color().a, 1.0f);
+    auto* canvas = icon->gameObject().GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->overrideSorting());
+    EXPECT_EQ(canvas->sortingLayerName(), "UIStory");
+    EXPECT_FLOAT_EQ(dynamic_cast<engine::RectTransform&>(icon->transform()).anchoredPosition().x, c.iconX);
+    for (const char* face : {"objBoxTip", "objLoseKey", "objFindKey"})
+      EXPECT_EQ(tip->Get(face)->activeSelf(), std::string(face) == c.shown) << face;
+    ui->CloseAllNow();
+    Frames(2);
+  }
+  ProcessControl::I()->isOpenIOS_CSK = false;
+  // The key-and-box start draws its body in the story layer too.
+  auto start = ui->Open("Tolvane.UI.MainMenu", "NTreasureBoxFindUI", {});
+  ASSERT_NE(start, nullptr);
+  Frames(3);
+  auto* body = start->Get("imgBoxTip");
+  ASSERT_NE(body, nullptr);
+  auto* canvas = body->GetComponent<engine::Canvas>();
+  ASSERT_NE(canvas, nullptr);
+  EXPECT_EQ(canvas->sortingLayerName(), "UIStory");
 }
 
 TEST_F(TreasureTipHome, TheKeyMarkFollowsTheRunningBox) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/random/RandomHelper.h"
+#include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/diamond/DiamondPuzzleUIControl.h"
 #include "tests/game/meta/puzzles/PuzzleTestSupport.h"
 
@@ -142,6 +143,39 @@ TEST_F(DiamondTest, OpeningAfterAnUnlockShowsTheChapterUnlockedLast) {
   ui.curChapterIndex = 1;
   ui.ShowPreChapter();
   EXPECT_EQ(ui.curChapterIndex, 1);
+}
+
+TEST_F(DiamondTest, ChapterPicturesStartLoadingAtStartAndAtEachUnlock) {
+  using Spz = SpuzzleLevelControl;
+  Spz::ResetInstance();
+  std::vector<std::string> asked;  // the loads stay on their way
+  Spz::I()->Pictures().loadTexture = [&](const std::string& path, std::function<void(engine::Object*)>) {
+    asked.push_back(path);
+  };
+  auto askedFor = [&](const std::string& path) { return std::count(asked.begin(), asked.end(), path); };
+  StartPuzzles();
+  for (const char* pic : {"world_1", "world_2", "world_3"})
+    EXPECT_EQ(askedFor(Spz::GetSpuzzleImagePath(pic)), 1) << pic;
+  EXPECT_EQ(askedFor(Spz::GetActivityIconPath("world_icon_1")), 0) << "a fresh list shows no icon yet";
+
+  hub().SetCurLevelIndex(31);
+  diamond().CheckSpuzzleUnlock();
+  EXPECT_EQ(askedFor(Spz::GetActivityIconPath("world_icon_1")), 1) << "the unlocked chapter's icon";
+  EXPECT_EQ(askedFor(Spz::GetSpuzzleImagePath("world_1")), 1) << "a picture on its way is not asked twice";
+
+  asked.clear();
+  Spz::ResetInstance();
+  Spz::I()->Pictures().loadTexture = [&](const std::string& path, std::function<void(engine::Object*)>) {
+    asked.push_back(path);
+  };
+  StartPuzzles();  // the saved chapters: pictures and icons
+  for (const char* icon : {"world_icon_1", "world_icon_2", "world_icon_3"})
+    EXPECT_EQ(askedFor(Spz::GetActivityIconPath(icon)), 1) << icon;
+
+  // No loader of its own and no resource road: nothing is asked of anyone.
+  Spz::ResetInstance();
+  StartPuzzles();
+  Spz::ResetInstance();
 }
 
 }  // namespace

@@ -25,11 +25,7 @@ class PieceTest : public PuzzleTest {
   void SetUp() override {
     PuzzleTest::SetUp();
     NoPictures(SpuzzleLevelControl::I()->Pictures());
-    engine::RegisterUITypes();
-    GameFramework::RegisterUIFrameworkTypes();
-    tpl = engine::ObjectTemplate::FromJson(
-        "SPBlockItem", foundation_test::ReadFile(std::string(TOLVANE_SOURCE_DIR) +
-                                                 "/content/Tolvane/UI/MainMenu/items/SPBlockItem.prefab.json"));
+    tpl = Layout("SPBlockItem", "UI/MainMenu/items/SPBlockItem.prefab.json");
     ASSERT_NE(tpl, nullptr);
     chapter = std::make_shared<ChapterData_S>();
     chapter->LevelNum = 9;

@@ -4,11 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/screens/widgets/ranks/CircleListCtrlMono.h"
@@ -118,6 +123,39 @@ TEST_F(RankRowTest, ThePlayersSettleRowNeverShowsABetterRankThanItsFinalOne) {
   other.SetData(0, false, 0, 0);
   other.SetRank(3);
   EXPECT_EQ(other.rankIndex, 3) << "a competitor shows any rank";
+}
+
+// The settle row's badges: the rank gain and the score gain each show only
+// when there is one, and the player's last move fades only what is fully shown,
+// the score badge alone or both together.
+TEST_F(RankRowTest, TheGainBadgesShowOnlyForAGainAndTheLastMoveFadesWhatIsShown) {
+  std::ifstream in(std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/UI/MainMenu/items/RankItem.prefab.json");
+  const std::string text((std::istreambuf_iterator<char>(in)), {});
+  auto tpl = engine::ObjectTemplate::FromJson("RankItem", text);
+  ASSERT_NE(tpl, nullptr);
+  const struct {
+    int gain, rankUp;
+    float rankAfter, scoreAfter;  // the badges' alpha once the move has played
+  } cases[] = {{0, 0, 0, 0}, {0, 3, 1, 0}, {40, 0, 0, 0}, {40, 3, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.gain) + " " + std::to_string(c.rankUp));
+    RankItem_gs me;
+    me.InstantiateNoNewItem(tpl->Instantiate(&canvas->transform()));
+    me.SetData(GameFramework::BigInteger(c.gain) * 100, true, 5, c.rankUp);
+    auto* rank = me.GroupOf("imgRankUpShow");
+    auto* score = me.GroupOf("imgScoreShow");
+    ASSERT_TRUE(rank && score);
+    EXPECT_FLOAT_EQ(rank->alpha(), c.rankUp != 0 ? 1.0f : 0.0f);
+    EXPECT_FLOAT_EQ(score->alpha(), c.gain != 0 ? 1.0f : 0.0f);
+    bool done = false;
+    me.PlaySpecialShowAnim(1.1f, 40, true, [&] { done = true; });
+    for (int i = 0; i < 20; ++i) engine::TweenManager::Instance().Update(engine::UpdateType::Normal, 0.1f, 0.1f);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(rank->alpha(), c.rankAfter);
+    EXPECT_FLOAT_EQ(score->alpha(), c.scoreAfter);
+    EXPECT_EQ(me.rankIndex, 5) << "the move ends on the final rank";
+    me.Recycle();
+  }
 }
 
 // The player's avatar row follows a head or frame put on while it shows, and
