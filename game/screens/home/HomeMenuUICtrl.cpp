@@ -114,12 +114,17 @@ void HomeMenuUICtrl::OnInit() {
 }
 
 void HomeMenuUICtrl::CloseUIBefore() {
-  // The inserted calendar lives inside the home's page: it closes with it.
-  if (isTrophyInsertOpened)
-    if (auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
-        ui && ui->GetUI("TrophyChall_insertUI"))
-      ui->CloseForName("TrophyChall_insertUI");
-  StopUiShowTime();
+  // The screens shown inside the home's pages close with it.
+  if (auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>()) {
+    auto close = [ui](bool opened, const char* name) {
+      if (opened && ui->GetUI(name)) ui->CloseForName(name);
+    };
+    close(isTrophyInsertOpened, "TrophyChall_insertUI");
+    close(isLeftLabelUIOpened, "AchievementUI");
+    close(isLeftLabelUIOpened, "RankList_insertUI");
+    close(isSkinUIOpening, "NewSkinUI");
+  }
+  uiShowTime.Stop();
   isSkinUIOpening = isLeftLabelUIOpened = isTrophyInsertOpened = false;
   levelProTimer_.Kill();
   levelProTimer_ = {};
@@ -267,19 +272,6 @@ std::string HomeMenuUICtrl::GetChampshipTimeCount() {
 
 bool HomeMenuUICtrl::CheckIsNeedChampshipAnim() const {
   return isPassLevelBack && ActivityServices()->ChampionshipRunning() && directOpenPage == PageType::HomePage;
-}
-
-void HomeMenuUICtrl::StartUiShowTime(std::function<void()> done) {
-  if (uiShowTime_.IsActive()) return;
-  uiShowTime_ = engine::Tweens::DelayedCall(2.0f, [done] {
-    HomeMenuUICtrl::Instance().uiShowTime_ = {};
-    if (done) done();
-  });
-}
-
-void HomeMenuUICtrl::StopUiShowTime() {
-  uiShowTime_.Kill();
-  uiShowTime_ = {};
 }
 
 bool HomeMenuUICtrl::CheckRaceShow(engine::RectTransform* track) {

@@ -87,6 +87,8 @@ void NHomeMenuUICtrl::OnInit() {
   auto& level = HomeLevelServices().Get();
   level.HideBanner();
   level.PlayBgAudio();
+  // The gift level checks its start (the ball home holds back no key-and-box cycle).
+  ActivityServices()->HomeCheckWindows();
 }
 
 void NHomeMenuUICtrl::CloseUIBefore() {
@@ -94,7 +96,7 @@ void NHomeMenuUICtrl::CloseUIBefore() {
   keyTween_.Kill();
   GameFramework::UpdateManager::StopRoutine(raceItemsRoutine_);
   raceTrack.Recycle();
-  StopUiShowTime();
+  uiShowTime.Stop();
   levelProTimer_.Kill();
   levelProTimer_ = {};
   isShowLevelPro = false;
@@ -234,19 +236,8 @@ void NHomeMenuUICtrl::ShowPopUI() {
   if (!home) return;
   if (auto* ui = Ui(); ui && ui->GetUI("SkinTryOutUI")) return;
   home->RefreshImgFullMask();
-}
-
-void NHomeMenuUICtrl::StartUiShowTime(std::function<void()> done) {
-  if (uiShowTime_.IsActive()) return;
-  uiShowTime_ = engine::Tweens::DelayedCall(0.3f, [done] {
-    NHomeMenuUICtrl::Instance().uiShowTime_ = {};
-    if (done) done();
-  });
-}
-
-void NHomeMenuUICtrl::StopUiShowTime() {
-  uiShowTime_.Kill();
-  uiShowTime_ = {};
+  // Its queue stays empty: the festival's next skin try-out, when one waits.
+  ActivityServices()->DragonOpenNextTryOut();
 }
 
 std::shared_ptr<UI::MainMenu::HomeMenu_StickModelUI> NHomeMenuUICtrl::homeMenuUI() const {
