@@ -203,7 +203,7 @@ void HomeMenu_StickModelUI::Refresh() {
   auto& list = StickModelLevelUICtrl::Instance();
   if (auto* down = RectOf("objDown")) list.downSpace = down->anchoredPosition().y + down->rect().height;
   if (auto* middle = RectOf("objMiddle"); middle && rectTransform()) {
-    middle->SetSizeDelta({middle->sizeDelta().x, rectTransform()->rect().height + 300 - list.downSpace});
+    StickModelLevelUICtrl::FitList(middle, rectTransform()->rect().height + 300 - list.downSpace);
     middle->SetAnchoredPosition({0, list.downSpace});
   }
   for (const char* name : {"objDown", "objMiddle"})

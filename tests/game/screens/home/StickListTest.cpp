@@ -482,7 +482,8 @@ TEST_F(StickHome, SwitchedOnItOpensOnTheMiddleOfFivePagesWithTheBallList) {
 }
 
 // Created, the ball home has the gift level check its start; its empty queue
-// asks the festival for its next skin try-out.
+// asks the festival for its next skin try-out, also when the picture-puzzle
+// screen closes.
 TEST_F(StickHome, CreatedItChecksTheGiftLevelAndItsEmptyQueueOffersTheNextTryOut) {
   auto home = OpenStickHome();
   ASSERT_NE(home, nullptr);
@@ -490,6 +491,14 @@ TEST_F(StickHome, CreatedItChecksTheGiftLevelAndItsEmptyQueueOffersTheNextTryOut
   const int asked = acts->tryOutAsks;
   NHomeMenuUICtrl::Instance().ShowPopUI();
   EXPECT_EQ(acts->tryOutAsks, asked + 1);
+  // A screen closing over it, here the picture-puzzle screen, hands back to it.
+  ui->Open("Tolvane.UI.MainMenu", "DiamondPuzzleUI");
+  Frames(5);
+  ASSERT_NE(ui->GetUI("DiamondPuzzleUI"), nullptr);
+  const int open = acts->tryOutAsks;
+  ui->CloseForName("DiamondPuzzleUI");
+  Frames(5);
+  EXPECT_EQ(acts->tryOutAsks, open + 1);
 }
 
 // A login that restores the cloud's records finds the ball home already open.
