@@ -34,6 +34,8 @@ class ISkinServices {
   // The open skin screen redraws its unlock area for the page it shows
   // (the home turned to its skin page); nothing when it is closed.
   virtual void RefreshSkinScreenButtons() = 0;
+  // The skin screen's open task description closes (NewSkinUIControl.HideTaskFlag with no cell).
+  virtual void HideSkinTaskFlag() = 0;
   virtual void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) = 0;
   virtual void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) = 0;
   // NewSkinUIControl.isUnlockAllCoinSkin: every coin-bought skin is owned.
@@ -108,6 +110,7 @@ class NoSkins : public ISkinServices {
   int CurShowSkinPage() override { return 1; }
   // No skin screen.
   void RefreshSkinScreenButtons() override {}
+  void HideSkinTaskFlag() override {}
   void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override {
     if (done) done(kind, id);
   }

@@ -30,6 +30,7 @@ void RankedSkins::RemoveRefreshSkinAction(int kind, const std::string& key) { sk
 int RankedSkins::AddCoinSkinPage() { return skins_->AddCoinSkinPage(); }
 int RankedSkins::CurShowSkinPage() { return skins_->CurShowSkinPage(); }
 void RankedSkins::RefreshSkinScreenButtons() { skins_->RefreshSkinScreenButtons(); }
+void RankedSkins::HideSkinTaskFlag() { skins_->HideSkinTaskFlag(); }
 void RankedSkins::UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) {
   skins_->UnlockSkinBySkinID(kind, id, std::move(done));
 }

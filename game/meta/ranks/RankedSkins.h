@@ -21,6 +21,7 @@ class RankedSkins : public ISkinServices {
   int AddCoinSkinPage() override;
   int CurShowSkinPage() override;
   void RefreshSkinScreenButtons() override;
+  void HideSkinTaskFlag() override;
   void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override;
   void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) override;
   bool IsUnlockAllCoinSkin() override;

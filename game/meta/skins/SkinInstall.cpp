@@ -53,6 +53,9 @@ class NewSkinAnswers final : public NoSkins {
     if (auto screen = std::dynamic_pointer_cast<UI::MainMenu::NewSkinUI>(ui->GetUI("NewSkinUI")))
       screen->RefreshOperaBtns(h->curShowPageType);
   }
+  void HideSkinTaskFlag() override {
+    if (auto* h = Holder()) h->HideTaskFlag(nullptr);
+  }
   void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override {
     auto* h = Holder();
     if (!h || !h->Kind(static_cast<SkinType>(kind))) {

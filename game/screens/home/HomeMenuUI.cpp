@@ -373,7 +373,10 @@ void HomeMenuUI::BindTabs() {
     s.idle_->KillH5Pulse();
     HomeMenuUICtrl::Instance().OpenSkinUI(RectOf(s.Find("objSkin")));
   });
-  tab("btnHome", [] { return 2; }, [](HomeMenuUI& s) { s.CheckShowPopUI(true); });
+  tab("btnHome", [] { return 2; }, [](HomeMenuUI& s) {
+    SkinServices()->HideSkinTaskFlag();
+    s.CheckShowPopUI(true);
+  });
   tab("btnTroChall", [] { return 3; }, [](HomeMenuUI& s) {
     s.idle_->KillH5Pulse();
     HomeMenuUICtrl::Instance().OpenTrophyChallUI(RectOf(s.Find("objTrophyChall")), -1, -1, false);

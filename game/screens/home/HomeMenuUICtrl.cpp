@@ -24,6 +24,8 @@
 #include "game/screens/home/ios/HomeLevelItem_IOS.h"
 #include "game/screens/home/HomeScreenPool.h"
 #include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/startup/process/ProcessControl.h"
@@ -90,6 +92,7 @@ void HomeMenuUICtrl::ReadSettingParams() {
 void HomeMenuUICtrl::StartGame() {
   auto& level = HomeLevelServices().Get();
   level.SetCurMaxLevelIndex(std::max(level.CurMaxLevelIndex(), level.CurLevelIndex()));
+  level.FixPourSpeed();
   // Start pressed while the water still rises: the new level is played.
   if (!levelUpAnimCom && isPassLevelBack) curSelectLevelIndex = level.CurMaxLevelIndex();
   level.SetCurLevelIndex(curSelectLevelIndex);
@@ -500,7 +503,11 @@ void HomeMenuUICtrl::OpenPageScreen(const char* className, engine::RectTransform
   OpenPopScreen(className, {anchor});
 }
 
-void HomeMenuUICtrl::OpenSkinUI(engine::RectTransform* anchor) { OpenPageScreen("NewSkinUI", anchor, isSkinUIOpening); }
+void HomeMenuUICtrl::OpenSkinUI(engine::RectTransform* anchor) {
+  PuzzleServices()->SetH5Guiding(false);
+  SkinServices()->HideSkinTaskFlag();
+  OpenPageScreen("NewSkinUI", anchor, isSkinUIOpening);
+}
 
 // The left label page: the achievement screen when a feature needs it, else
 // the rank list.

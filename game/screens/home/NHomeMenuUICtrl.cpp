@@ -11,6 +11,7 @@
 #include "framework/settings/AppSetting.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/OutletShow.h"
@@ -115,6 +116,8 @@ void NHomeMenuUICtrl::StartGame() {
 }
 
 void NHomeMenuUICtrl::OpenPage(bool& guard, const std::string& cls, const std::vector<std::any>& args) {
+  SkinServices()->HideSkinTaskFlag();
+  if (auto home = homeMenuUI()) home->HidePageLockTip();
   if (guard) return;
   if (!GameFramework::UIScreenRegistry::Find(std::string(kNamespace) + "." + cls)) {
     // Every page of the ball home has its screen: a missing one is a build fault.

@@ -93,11 +93,13 @@ TEST_F(HomePages, TabsSlideOnePageAtATimeAndTheContentsFollowTheSlotInView) {
 }
 
 // On the skin page the skin screen draws the add-coin shortcut; the other
-// pages turn it on.
+// pages turn it on. Opening the skin screen and the home tab close its open
+// task description.
 TEST_F(HomePages, TheSkinPageHasTheSkinScreenRedrawItsButtons) {
   struct Redraws final : NoSkins {
     void RefreshSkinScreenButtons() override { ++asked; }
-    int asked = 0;
+    void HideSkinTaskFlag() override { ++hidden; }
+    int asked = 0, hidden = 0;
   };
   auto owned = std::make_unique<Redraws>();
   auto* skins = owned.get();
@@ -105,13 +107,17 @@ TEST_F(HomePages, TheSkinPageHasTheSkinScreenRedrawItsButtons) {
   auto home = OpenHub();
   ASSERT_NE(home, nullptr);
   const int atOpen = skins->asked;
+  int hidden = skins->hidden;
   TapOutlet(*home, "btnSkin");
   Frames(30);
   ASSERT_EQ(static_cast<int>(home->curPageType), 1) << "the skin page";
   EXPECT_EQ(skins->asked, atOpen + 1);
+  EXPECT_GT(skins->hidden, hidden) << "opening the skin screen";
+  hidden = skins->hidden;
   TapOutlet(*home, "btnHome");
   Frames(30);
   EXPECT_EQ(skins->asked, atOpen + 1) << "the home page draws the shortcut itself";
+  EXPECT_GT(skins->hidden, hidden) << "the home tab";
   EXPECT_TRUE(home->Get<engine::Image>("btnAddCoin")->enabled());
 }
 
