@@ -31,6 +31,11 @@ class ISkinServices {
   // that still has a coin skin locked, and the page the skin screen shows.
   virtual int AddCoinSkinPage() = 0;
   virtual int CurShowSkinPage() = 0;
+  // The open skin screen redraws its unlock area for the page it shows
+  // (the home turned to its skin page); nothing when it is closed.
+  virtual void RefreshSkinScreenButtons() = 0;
+  // The skin screen's open task description closes (NewSkinUIControl.HideTaskFlag with no cell).
+  virtual void HideSkinTaskFlag() = 0;
   virtual void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) = 0;
   virtual void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) = 0;
   // NewSkinUIControl.isUnlockAllCoinSkin: every coin-bought skin is owned.
@@ -103,6 +108,9 @@ class NoSkins : public ISkinServices {
   // The tube page, where the skin screen opens.
   int AddCoinSkinPage() override { return 1; }
   int CurShowSkinPage() override { return 1; }
+  // No skin screen.
+  void RefreshSkinScreenButtons() override {}
+  void HideSkinTaskFlag() override {}
   void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override {
     if (done) done(kind, id);
   }

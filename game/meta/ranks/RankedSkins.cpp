@@ -29,6 +29,8 @@ void RankedSkins::AddRefreshSkinAction(int kind, const std::string& key, std::fu
 void RankedSkins::RemoveRefreshSkinAction(int kind, const std::string& key) { skins_->RemoveRefreshSkinAction(kind, key); }
 int RankedSkins::AddCoinSkinPage() { return skins_->AddCoinSkinPage(); }
 int RankedSkins::CurShowSkinPage() { return skins_->CurShowSkinPage(); }
+void RankedSkins::RefreshSkinScreenButtons() { skins_->RefreshSkinScreenButtons(); }
+void RankedSkins::HideSkinTaskFlag() { skins_->HideSkinTaskFlag(); }
 void RankedSkins::UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) {
   skins_->UnlockSkinBySkinID(kind, id, std::move(done));
 }

@@ -20,6 +20,8 @@ class RankedSkins : public ISkinServices {
   void RemoveRefreshSkinAction(int kind, const std::string& key) override;
   int AddCoinSkinPage() override;
   int CurShowSkinPage() override;
+  void RefreshSkinScreenButtons() override;
+  void HideSkinTaskFlag() override;
   void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override;
   void RandomUnlockOneCoinSkin(int kind, std::function<void(int, int)> done) override;
   bool IsUnlockAllCoinSkin() override;

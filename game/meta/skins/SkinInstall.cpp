@@ -11,6 +11,7 @@
 #include "game/meta/skins/NewSkinUIControl.h"
 #include "game/meta/skins/SkinPopUps.h"
 #include "game/startup/LogicControlList.h"
+#include "ui/core/UtilityHelper.h"
 
 namespace Tolvane {
 
@@ -44,6 +45,16 @@ class NewSkinAnswers final : public NoSkins {
   int CurShowSkinPage() override {
     auto* h = Holder();
     return h ? static_cast<int>(h->curShowPageType) : NoSkins::CurShowSkinPage();
+  }
+  void RefreshSkinScreenButtons() override {
+    auto* h = Holder();
+    auto* ui = UtilityHelper::UIModule();
+    if (!h || !ui) return;
+    if (auto screen = std::dynamic_pointer_cast<UI::MainMenu::NewSkinUI>(ui->GetUI("NewSkinUI")))
+      screen->RefreshOperaBtns(h->curShowPageType);
+  }
+  void HideSkinTaskFlag() override {
+    if (auto* h = Holder()) h->HideTaskFlag(nullptr);
   }
   void UnlockSkinBySkinID(int kind, int id, std::function<void(int, int)> done) override {
     auto* h = Holder();

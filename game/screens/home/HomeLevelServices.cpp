@@ -11,6 +11,8 @@
 #include "game/screens/level/settle/SettleModes.h"
 #include "game/level/LevelControl.h"
 #include "game/level/NormalLevelControl.h"
+#include "game/board/control/CupCtrl.h"
+#include "game/startup/process/ProcessControl.h"
 
 namespace Tolvane {
 
@@ -31,6 +33,10 @@ int HubHomeLevelServices::CurMaxLevelIndex() { return LevelControl::I()->CurMaxL
 void HubHomeLevelServices::SetCurMaxLevelIndex(int level) { LevelControl::I()->SetCurMaxLevelIndex(level); }
 int HubHomeLevelServices::CoinNum() { return LevelControl::I()->CurCoinNum(); }
 void HubHomeLevelServices::EnterNormalModel() { LevelHubServices()->EnterNormalLevel(); }
+void HubHomeLevelServices::FixPourSpeed() {
+  if (auto& speed = ProcessControl::I()->fixPushSpeedConfigData; speed.checkCurFixPushSp) speed.checkCurFixPushSp();
+  if (CupCtrl::HasInstance()) CupCtrl::Instance().ResetCupPushSpRatio();
+}
 bool HubHomeLevelServices::IsUnlockSavePort() { return LevelControl::I()->IsUnlockSavePort(); }
 int HubHomeLevelServices::SavePortCoin() { return LevelControl::I()->CurSavePortCoinNum(); }
 bool HubHomeLevelServices::SavePortIsFill() { return LevelControl::I()->savePortIsFill(); }

@@ -21,6 +21,9 @@ class IHomeLevelServices {
   virtual int CoinNum() = 0;
   // NormalLevelControl.EnterModel
   virtual void EnterNormalModel() = 0;
+  // The pour speed of the highest level reached, for the level about to start
+  // (the online pour-speed parameter, then CupCtrl.ResetCupPushSpRatio).
+  virtual void FixPourSpeed() = 0;
   // The savings pot.
   virtual bool IsUnlockSavePort() = 0;
   virtual int SavePortCoin() = 0;
@@ -56,6 +59,7 @@ class NoHomeLevel : public IHomeLevelServices {
   void SetCurMaxLevelIndex(int) override {}
   int CoinNum() override { return 0; }
   void EnterNormalModel() override {}
+  void FixPourSpeed() override {}
   bool IsUnlockSavePort() override { return false; }
   int SavePortCoin() override { return 0; }
   bool SavePortIsFill() override { return false; }
@@ -82,6 +86,7 @@ class HubHomeLevelServices final : public IHomeLevelServices {
   void SetCurMaxLevelIndex(int level) override;
   int CoinNum() override;
   void EnterNormalModel() override;
+  void FixPourSpeed() override;
   bool IsUnlockSavePort() override;
   int SavePortCoin() override;
   bool SavePortIsFill() override;

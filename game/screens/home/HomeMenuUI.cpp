@@ -295,7 +295,7 @@ void HomeMenuUI::ShowDelayedParts() {
   auto& ctrl = HomeMenuUICtrl::Instance();
   if (delayedShown_) return;
   delayedShown_ = true;
-  ctrl.StopUiShowTime();
+  ctrl.uiShowTime.Stop();
   if (auto* root = gameObject())
     if (auto* wait = root->GetComponent<GameFramework::WaitFrameShow>()) wait->ShowOperaObjs(true);
   if (curPageType == PageType::HomePage) CheckShowPopUI(false);
@@ -339,7 +339,10 @@ void HomeMenuUI::OnPageChanged(int page) {
   pager_->PlaceContents();
   if (curPageType == PageType::HomePage) RefreshTreasureAnim();
   pager_->ShowTabs(page, SlidingFlag());
-  if (page != 1) RefreshCoinBtn(true);
+  if (page != 1)
+    RefreshCoinBtn(true);
+  else
+    SkinServices()->RefreshSkinScreenButtons();
   HomeMenuUICtrl::Instance().tempClick = false;
   // Away from the trophy page the calendar goes back to the default day,
   // unless a month was asked for.
@@ -370,7 +373,10 @@ void HomeMenuUI::BindTabs() {
     s.idle_->KillH5Pulse();
     HomeMenuUICtrl::Instance().OpenSkinUI(RectOf(s.Find("objSkin")));
   });
-  tab("btnHome", [] { return 2; }, [](HomeMenuUI& s) { s.CheckShowPopUI(true); });
+  tab("btnHome", [] { return 2; }, [](HomeMenuUI& s) {
+    SkinServices()->HideSkinTaskFlag();
+    s.CheckShowPopUI(true);
+  });
   tab("btnTroChall", [] { return 3; }, [](HomeMenuUI& s) {
     s.idle_->KillH5Pulse();
     HomeMenuUICtrl::Instance().OpenTrophyChallUI(RectOf(s.Find("objTrophyChall")), -1, -1, false);
@@ -594,7 +600,7 @@ void HomeMenuUI::StartLevelList() {
   auto& ctrl = HomeMenuUICtrl::Instance();
   std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
   delayedShown_ = false;
-  ctrl.StartUiShowTime([weak] {
+  ctrl.uiShowTime.Start([weak] {
     auto self = std::static_pointer_cast<HomeMenuUI>(weak.lock());
     if (self && !self->IsDisposed()) self->ShowDelayedParts();
   });

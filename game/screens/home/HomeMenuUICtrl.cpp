@@ -24,6 +24,8 @@
 #include "game/screens/home/ios/HomeLevelItem_IOS.h"
 #include "game/screens/home/HomeScreenPool.h"
 #include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/PuzzleServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/startup/process/ProcessControl.h"
@@ -90,6 +92,7 @@ void HomeMenuUICtrl::ReadSettingParams() {
 void HomeMenuUICtrl::StartGame() {
   auto& level = HomeLevelServices().Get();
   level.SetCurMaxLevelIndex(std::max(level.CurMaxLevelIndex(), level.CurLevelIndex()));
+  level.FixPourSpeed();
   // Start pressed while the water still rises: the new level is played.
   if (!levelUpAnimCom && isPassLevelBack) curSelectLevelIndex = level.CurMaxLevelIndex();
   level.SetCurLevelIndex(curSelectLevelIndex);
@@ -114,12 +117,17 @@ void HomeMenuUICtrl::OnInit() {
 }
 
 void HomeMenuUICtrl::CloseUIBefore() {
-  // The inserted calendar lives inside the home's page: it closes with it.
-  if (isTrophyInsertOpened)
-    if (auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>();
-        ui && ui->GetUI("TrophyChall_insertUI"))
-      ui->CloseForName("TrophyChall_insertUI");
-  StopUiShowTime();
+  // The screens shown inside the home's pages close with it.
+  if (auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>()) {
+    auto close = [ui](bool opened, const char* name) {
+      if (opened && ui->GetUI(name)) ui->CloseForName(name);
+    };
+    close(isTrophyInsertOpened, "TrophyChall_insertUI");
+    close(isLeftLabelUIOpened, "AchievementUI");
+    close(isLeftLabelUIOpened, "RankList_insertUI");
+    close(isSkinUIOpening, "NewSkinUI");
+  }
+  uiShowTime.Stop();
   isSkinUIOpening = isLeftLabelUIOpened = isTrophyInsertOpened = false;
   levelProTimer_.Kill();
   levelProTimer_ = {};
@@ -267,19 +275,6 @@ std::string HomeMenuUICtrl::GetChampshipTimeCount() {
 
 bool HomeMenuUICtrl::CheckIsNeedChampshipAnim() const {
   return isPassLevelBack && ActivityServices()->ChampionshipRunning() && directOpenPage == PageType::HomePage;
-}
-
-void HomeMenuUICtrl::StartUiShowTime(std::function<void()> done) {
-  if (uiShowTime_.IsActive()) return;
-  uiShowTime_ = engine::Tweens::DelayedCall(2.0f, [done] {
-    HomeMenuUICtrl::Instance().uiShowTime_ = {};
-    if (done) done();
-  });
-}
-
-void HomeMenuUICtrl::StopUiShowTime() {
-  uiShowTime_.Kill();
-  uiShowTime_ = {};
 }
 
 bool HomeMenuUICtrl::CheckRaceShow(engine::RectTransform* track) {
@@ -508,7 +503,11 @@ void HomeMenuUICtrl::OpenPageScreen(const char* className, engine::RectTransform
   OpenPopScreen(className, {anchor});
 }
 
-void HomeMenuUICtrl::OpenSkinUI(engine::RectTransform* anchor) { OpenPageScreen("NewSkinUI", anchor, isSkinUIOpening); }
+void HomeMenuUICtrl::OpenSkinUI(engine::RectTransform* anchor) {
+  PuzzleServices()->SetH5Guiding(false);
+  SkinServices()->HideSkinTaskFlag();
+  OpenPageScreen("NewSkinUI", anchor, isSkinUIOpening);
+}
 
 // The left label page: the achievement screen when a feature needs it, else
 // the rank list.

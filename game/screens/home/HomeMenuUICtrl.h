@@ -19,6 +19,7 @@
 #include "engine/routine/RoutineHandle.h"
 #include "engine/tween/Tween.h"
 #include "game/screens/home/RaceTrackRows.h"
+#include "game/screens/home/UiShowTime.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "ui/widgets/UScrollRect.h"
 
@@ -138,9 +139,7 @@ class HomeMenuUICtrl {
   // Back from a level on the home page while the championship runs: its flag flies to the entry.
   bool CheckIsNeedChampshipAnim() const;
   // The home's delayed parts wait at most this long for the level map.
-  void StartUiShowTime(std::function<void()> done);
-  void StopUiShowTime();
-  bool UiShowTimeRunning() const { return uiShowTime_.IsActive(); }
+  UiShowTime uiShowTime{2.0f};
   // The race checks its start; while it runs its rows load onto the track.
   bool CheckRaceShow(engine::RectTransform* track);
   void RefreshRaceItem() { raceTrack.Refresh(); }
@@ -180,7 +179,6 @@ class HomeMenuUICtrl {
   std::vector<std::unique_ptr<HomeLevelItem>> views_;
   int requested_ = 0;
   engine::Tween levelProTimer_;
-  engine::Tween uiShowTime_;
   engine::Tween keyTween_;
   engine::RoutineHandle raceItemsRoutine_;
   void GoToKeyLevel(bool fly);

@@ -203,7 +203,7 @@ void HomeMenu_StickModelUI::Refresh() {
   auto& list = StickModelLevelUICtrl::Instance();
   if (auto* down = RectOf("objDown")) list.downSpace = down->anchoredPosition().y + down->rect().height;
   if (auto* middle = RectOf("objMiddle"); middle && rectTransform()) {
-    middle->SetSizeDelta({middle->sizeDelta().x, rectTransform()->rect().height + 300 - list.downSpace});
+    StickModelLevelUICtrl::FitList(middle, rectTransform()->rect().height + 300 - list.downSpace);
     middle->SetAnchoredPosition({0, list.downSpace});
   }
   for (const char* name : {"objDown", "objMiddle"})
@@ -331,7 +331,10 @@ void HomeMenu_StickModelUI::OnPageChanged(int page) {
       const float s = p.type == curShowPageType ? 136.0f : 112.0f;
       icon->SetSizeDelta({s, s});
     }
-  if (curShowPageType != NPage::SkinPage) RefreshCoinBtn(true);
+  if (curShowPageType != NPage::SkinPage)
+    RefreshCoinBtn(true);
+  else
+    SkinServices()->RefreshSkinScreenButtons();
   auto* flag = RectOf("imgSelectFlg");
   const auto target = tabPos_.find(curShowPageType);
   if (flag && target != tabPos_.end() && std::fabs(flag->anchoredPosition().x - target->second.x) > 0.001f) {
@@ -407,7 +410,7 @@ void HomeMenu_StickModelUI::BindButtons() {
   auto& ctrl = NHomeMenuUICtrl::Instance();
   if (ctrl.isFirstOpen) {
     ctrl.isFirstOpen = false;
-    ctrl.StartUiShowTime([weak] {
+    ctrl.uiShowTime.Start([weak] {
       if (auto self = std::static_pointer_cast<HomeMenu_StickModelUI>(weak.lock()); self && !self->IsDisposed())
         self->ShowStep();
     });
@@ -417,7 +420,7 @@ void HomeMenu_StickModelUI::BindButtons() {
 }
 
 void HomeMenu_StickModelUI::ShowStep() {
-  NHomeMenuUICtrl::Instance().StopUiShowTime();
+  NHomeMenuUICtrl::Instance().uiShowTime.Stop();
   if (auto* root = gameObject())
     if (auto* wait = root->GetComponent<GameFramework::WaitFrameShow>()) wait->ShowOperaObjs(true);
   if (curShowPageType == NPage::HomePage) CheckShowPopUI(false);

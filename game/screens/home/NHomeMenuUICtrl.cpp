@@ -11,6 +11,7 @@
 #include "framework/settings/AppSetting.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/ActivityServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/screens/home/HomeLevelServices.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/OutletShow.h"
@@ -87,6 +88,8 @@ void NHomeMenuUICtrl::OnInit() {
   auto& level = HomeLevelServices().Get();
   level.HideBanner();
   level.PlayBgAudio();
+  // The gift level checks its start (the ball home holds back no key-and-box cycle).
+  ActivityServices()->HomeCheckWindows();
 }
 
 void NHomeMenuUICtrl::CloseUIBefore() {
@@ -94,7 +97,7 @@ void NHomeMenuUICtrl::CloseUIBefore() {
   keyTween_.Kill();
   GameFramework::UpdateManager::StopRoutine(raceItemsRoutine_);
   raceTrack.Recycle();
-  StopUiShowTime();
+  uiShowTime.Stop();
   levelProTimer_.Kill();
   levelProTimer_ = {};
   isShowLevelPro = false;
@@ -113,6 +116,8 @@ void NHomeMenuUICtrl::StartGame() {
 }
 
 void NHomeMenuUICtrl::OpenPage(bool& guard, const std::string& cls, const std::vector<std::any>& args) {
+  SkinServices()->HideSkinTaskFlag();
+  if (auto home = homeMenuUI()) home->HidePageLockTip();
   if (guard) return;
   if (!GameFramework::UIScreenRegistry::Find(std::string(kNamespace) + "." + cls)) {
     // Every page of the ball home has its screen: a missing one is a build fault.
@@ -234,19 +239,8 @@ void NHomeMenuUICtrl::ShowPopUI() {
   if (!home) return;
   if (auto* ui = Ui(); ui && ui->GetUI("SkinTryOutUI")) return;
   home->RefreshImgFullMask();
-}
-
-void NHomeMenuUICtrl::StartUiShowTime(std::function<void()> done) {
-  if (uiShowTime_.IsActive()) return;
-  uiShowTime_ = engine::Tweens::DelayedCall(0.3f, [done] {
-    NHomeMenuUICtrl::Instance().uiShowTime_ = {};
-    if (done) done();
-  });
-}
-
-void NHomeMenuUICtrl::StopUiShowTime() {
-  uiShowTime_.Kill();
-  uiShowTime_ = {};
+  // Its queue stays empty: the festival's next skin try-out, when one waits.
+  ActivityServices()->DragonOpenNextTryOut();
 }
 
 std::shared_ptr<UI::MainMenu::HomeMenu_StickModelUI> NHomeMenuUICtrl::homeMenuUI() const {

@@ -19,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "game/level/services/LevelHomeServices.h"
 #include "game/screens/home/RaceTrackRows.h"
+#include "game/screens/home/UiShowTime.h"
 
 namespace Tolvane {
 
@@ -112,8 +113,7 @@ class NHomeMenuUICtrl {
   void ShowRaceLevelPro();
   void ShowPopUI();
   // Runs once, 0.3 s after the first open (the home's show step).
-  void StartUiShowTime(std::function<void()> done);
-  void StopUiShowTime();
+  UiShowTime uiShowTime{0.3f};
   std::shared_ptr<UI::MainMenu::HomeMenu_StickModelUI> homeMenuUI() const;
 
  private:
@@ -122,7 +122,6 @@ class NHomeMenuUICtrl {
   void OpenPage(bool& guard, const std::string& cls, const std::vector<std::any>& args);
   void ShowLevelPro(int level, std::function<void(std::function<void()> rest)> atArrival = nullptr);
   void KeyAtLevel(bool fly);
-  engine::Tween uiShowTime_;
   engine::Tween keyTween_;
   engine::RoutineHandle raceItemsRoutine_;
   engine::Tween levelProTimer_;

@@ -1,10 +1,12 @@
 #include "game/screens/home/NewSettingUI.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -91,15 +93,27 @@ LevelControl* Hub() { return LevelControl::HasInstance() ? LevelControl::I() : n
 float NewSettingUI::StackHeight(engine::GameObject* group) {
   auto* rect = RectOf(group);
   if (!rect) return 0;
-  float h = 0;
+  float h = 0, tallest = 0;
   int shown = 0;
   for (int i = 0; i < rect->childCount(); ++i) {
     auto* child = dynamic_cast<engine::RectTransform*>(rect->GetChild(i));
     if (!child || !child->gameObject().activeSelf()) continue;
     h += child->rect().height;
+    tallest = std::max(tallest, child->rect().height);
     ++shown;
   }
   if (shown == 0) return 0;
+  // A row is as tall as its tallest child; a grid as its rows of cells.
+  if (auto* row = group->GetComponent<engine::HorizontalLayoutGroup>())
+    return tallest + static_cast<float>(row->padding().vertical());
+  if (auto* grid = group->GetComponent<engine::GridLayoutGroup>()) {
+    const int columns = grid->constraint == engine::GridLayoutGroup::Constraint::FixedColumnCount
+                            ? std::max(1, grid->constraintCount)
+                            : shown;
+    const int rows = (shown + columns - 1) / columns;
+    return static_cast<float>(rows) * grid->cellSize.y + static_cast<float>(rows - 1) * grid->spacing.y +
+           static_cast<float>(grid->padding().vertical());
+  }
   if (auto* v = group->GetComponent<engine::VerticalLayoutGroup>()) {
     h += static_cast<float>(v->padding().vertical());
     if (shown > 1) h += v->spacing() * static_cast<float>(shown - 1);
@@ -323,7 +337,7 @@ void NewSettingUI::Layout() {
   auto* body = RectOf(Get("obj"));
   if (!body) return;
   float y = kTitleBand;
-  for (const char* name : {"objSwiht_Ver", "objDownSwiht_Ver"}) {
+  for (const char* name : {"objSwiht_Ver", "objSwiht_Grid", "objSwift_Hor", "objDownSwiht_Ver"}) {
     auto* group = Get(name);
     auto* rect = RectOf(group);
     if (!rect) continue;

@@ -62,7 +62,7 @@ void StickModelLevelUI::Refresh() {
   auto& ctrl = StickModelLevelUICtrl::Instance();
   if (auto* down = RectOf("objDown")) ctrl.downSpace = down->anchoredPosition().y + down->rect().height;
   if (auto* list = listRect(); list && rectTransform())
-    list->SetSizeDelta({list->sizeDelta().x, rectTransform()->rect().height + 300 - ctrl.downSpace});
+    StickModelLevelUICtrl::FitList(list, rectTransform()->rect().height + 300 - ctrl.downSpace);
   for (const char* name : {"objDown", "objMiddle", "objTop"})
     if (auto* canvas = Get<engine::Canvas>(name)) canvas->SetSortingLayerName("UIWindow");
 }

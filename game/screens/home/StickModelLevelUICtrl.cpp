@@ -30,6 +30,8 @@ using GameFramework::CLog;
 
 namespace {
 constexpr float kRow = 300;
+// The track's numbers are a 1080-wide design's.
+constexpr float kDesignWidth = 1080;
 
 StickModelLevelUICtrl*& Slot() {
   static StickModelLevelUICtrl* ctrl = nullptr;
@@ -145,6 +147,22 @@ void StickModelLevelUICtrl::InstanceLevelItems(engine::RectTransform* listRect, 
   RequestNext(build_);
 }
 
+// On a canvas narrower than the design the list draws at the canvas's share
+// of it, so the track's lines stand inside the screen; its items keep their
+// own size (OnItemSpawned).
+float StickModelLevelUICtrl::DesignShare() {
+  const float w = HomeScreenSize::UIScreenWidth();
+  return w > 0 && w < kDesignWidth ? w / kDesignWidth : 1.0f;
+}
+
+void StickModelLevelUICtrl::FitList(engine::RectTransform* listRect, float height) {
+  if (!listRect) return;
+  const float k = DesignShare();
+  listRect->SetLocalScale({k, k, 1});
+  listRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Horizontal, HomeScreenSize::UIScreenWidth() / k);
+  listRect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, height / k);
+}
+
 void StickModelLevelUICtrl::RequestNext(int build) {
   if (build != build_ || isInitOver || requested_ >= wanted_) return;
   ++requested_;
@@ -166,6 +184,9 @@ void StickModelLevelUICtrl::OnItemSpawned(engine::GameObject* go, int build) {
   auto view = std::make_unique<StickLevelItem>();
   StickLevelItem* item = view.get();
   view->InstantiateNoNewItem(go);
+  // The item keeps its own size in a list drawn at the design's share.
+  const float k = parent->localScale().x > 0 ? parent->localScale().x : 1.0f;
+  go->transform().SetLocalScale({1 / k, 1 / k, 1});
   views_.push_back(std::move(view));
   levelItems.push_back(item);
   item->SetData(firstLevelIndex - static_cast<int>(levelItems.size()) + 1);

@@ -54,6 +54,11 @@ class StickModelLevelUICtrl final : public ICircleListOwner {
   static int RowsFor(float listHeight);
   // How many item objects a build asks the pool for: enough that one wraps.
   static int RequestCountFor(int rows);
+  // The canvas's share of the design width the track is laid out in (1 on a design-wide canvas).
+  static float DesignShare();
+  // Sizes the list to cover `height` canvas units over the canvas's width,
+  // drawn at the design's share.
+  static void FitList(engine::RectTransform* listRect, float height);
   // The snapped place of the item `offset` levels from the middle one.
   static engine::Vector2 SnapPos(int offset, float topY, float gap);
   static std::string GetLevelIconPath(int kind);

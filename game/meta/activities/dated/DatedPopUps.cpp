@@ -4,6 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/CLog.h"
+#include "framework/GameFrameEntry.h"
 #include "framework/text/Utility.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/util/LangSource.h"
@@ -173,8 +174,30 @@ void TrophyIntroUI::CloseBefore() {
 }
 
 void DiagonActivityUnlockUI::MarkAnnounced() {
-  auto* dragon = DragonYearActivityControl::I();
-  dragon->SetHavePopOpenUI(true);
+  AdServices()->ShowBanner();
+  DragonYearActivityControl::I()->SetHavePopOpenUI(true);
+  // Queued again meanwhile, it would open a second time behind the market.
+  HomeMenuUICtrl::Instance().RemoveInPopUI(static_cast<int>(HomePopUI::DragonActivityUnlockUI));
+}
+
+// No scale-in: the start button works at once.
+void DiagonActivityUnlockUI::OpenLater() {
+  BaseUI::OpenLater();
+  MarkAnnounced();
+  if (auto* obj = objectList_.count("obj") ? Get("obj") : nullptr) obj->SetActive(true);
+  std::weak_ptr<GameFramework::BaseUI> weak = weak_from_this();
+  if (auto* start = objectList_.count("btnStart") ? Get<engine::Button>("btnStart") : nullptr)
+    GameFramework::UIExtension::AddClick(start, [weak] {
+      if (auto self = std::static_pointer_cast<DiagonActivityUnlockUI>(weak.lock())) self->OnStartClick();
+    });
+  StartHandPulse();
+}
+
+void DiagonActivityUnlockUI::OnStartClick() {
+  PlayClick();
+  if (auto* ui = GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>())
+    ui->Open("Tolvane.UI.MainMenu", "DragonMarketUI", {});
+  CloseSelf();
 }
 
 void RegisterDatedPopUps() {

@@ -56,9 +56,17 @@ class TrophyIntroUI : public UtilityPopUIBase {
   bool bound_ = false;
 };
 
+// The dragon-year festival's opening notice: it stands at once with the
+// guide hand pulsing on its start button, which leads into the market; the
+// market, not the notice, hands back to the home queue.
 class DiagonActivityUnlockUI : public ModeUnlockPopUI {
+ public:
+  void OpenLater() override;
+  void OnStartClick();
+
  protected:
   void MarkAnnounced() override;
+  bool OpensNextOnClose() const override { return false; }
 };
 
 void RegisterDatedPopUps();

@@ -18,6 +18,7 @@ struct FakeHomeLevel final : Tolvane::NoHomeLevel {
   void SetCurMaxLevelIndex(int v) override { max = v; }
   int CoinNum() override { return coins; }
   void EnterNormalModel() override { entered.push_back(cur); }
+  void FixPourSpeed() override { steps.push_back("FixPourSpeed " + std::to_string(max)); }
   void HideBanner() override { steps.push_back("HideBanner"); }
   void PlayBgAudio() override { steps.push_back("PlayBgAudio"); }
   void CheckModeUnlocks() override { steps.push_back("CheckModeUnlocks"); }

@@ -100,7 +100,7 @@ TEST_F(HomeFlights, AQueuedPopUpOpensOnceWhenTheMapLoads) {
   ASSERT_NE(home, nullptr);
   Frames(200);  // past the two seconds the hub waits at most
   EXPECT_EQ(opens, 1);
-  EXPECT_FALSE(HomeMenuUICtrl::Instance().UiShowTimeRunning());
+  EXPECT_FALSE(HomeMenuUICtrl::Instance().uiShowTime.Running());
 }
 
 TEST_F(HomeFlights, WithoutAMapThePopUpQueueStillOpensAfterTwoSeconds) {

@@ -58,9 +58,11 @@ TEST_F(HomeLogic, StartEntersTheSelectedLevelAndRaisesTheHighestReached) {
   ctrl.isPassLevelBack = false;
   ctrl.OnInit();
   EXPECT_EQ(ctrl.curSelectLevelIndex, 7);
+  line->steps.clear();
   ctrl.StartGame();
   EXPECT_EQ(line->entered, std::vector<int>{7});
   EXPECT_EQ(line->max, 7);
+  EXPECT_EQ(line->steps, std::vector<std::string>{"FixPourSpeed 7"}) << "the speed of the level reached";
 }
 
 TEST_F(HomeLogic, ANewHomeHidesTheBannerStartsTheMusicAndLetsTheModesCheckTheirUnlock) {

@@ -15,7 +15,9 @@
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/ios/HomeMenuUI.h"
 #include "engine/ui/Text.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/startup/process/ProcessControl.h"
+#include "ui/core/UIScreenRegistry.h"
 #include "ui/widgets/NorSliderHorMono.h"
 
 namespace hometest {
@@ -88,6 +90,63 @@ TEST_F(HomePages, TabsSlideOnePageAtATimeAndTheContentsFollowTheSlotInView) {
   EXPECT_EQ(opened, std::vector<std::string>{"EndgameLevelUnlockPopUI"});
   EXPECT_EQ(home->curPageType, PageType::HomePage);
   EXPECT_EQ(ContentInView(*home), "objHome");
+}
+
+// On the skin page the skin screen draws the add-coin shortcut; the other
+// pages turn it on. Opening the skin screen and the home tab close its open
+// task description.
+TEST_F(HomePages, TheSkinPageHasTheSkinScreenRedrawItsButtons) {
+  struct Redraws final : NoSkins {
+    void RefreshSkinScreenButtons() override { ++asked; }
+    void HideSkinTaskFlag() override { ++hidden; }
+    int asked = 0, hidden = 0;
+  };
+  auto owned = std::make_unique<Redraws>();
+  auto* skins = owned.get();
+  SkinServices().Install(std::move(owned));
+  auto home = OpenHub();
+  ASSERT_NE(home, nullptr);
+  const int atOpen = skins->asked;
+  int hidden = skins->hidden;
+  TapOutlet(*home, "btnSkin");
+  Frames(30);
+  ASSERT_EQ(static_cast<int>(home->curPageType), 1) << "the skin page";
+  EXPECT_EQ(skins->asked, atOpen + 1);
+  EXPECT_GT(skins->hidden, hidden) << "opening the skin screen";
+  hidden = skins->hidden;
+  TapOutlet(*home, "btnHome");
+  Frames(30);
+  EXPECT_EQ(skins->asked, atOpen + 1) << "the home page draws the shortcut itself";
+  EXPECT_GT(skins->hidden, hidden) << "the home tab";
+  EXPECT_TRUE(home->Get<engine::Image>("btnAddCoin")->enabled());
+}
+
+// The skin and left label screens shown inside the pages close with the hub.
+TEST_F(HomePages, ThePageScreensCloseWithTheHub) {
+  struct Case {
+    bool achievements;
+    const char* left;
+  } cases[] = {{false, "RankList_insertUI"}, {true, "AchievementUI"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.left);
+    for (const char* name : {"NewSkinUI", "RankList_insertUI", "AchievementUI"})
+      GameFramework::UIScreenRegistry::Register(std::string("Tolvane.UI.MainMenu.") + name,
+                                                [] { return std::make_shared<GameFramework::BaseUI>(); });
+    ProcessControl::I()->curProcessData.isOpenArchieve = c.achievements;
+    auto home = OpenHub();
+    ASSERT_NE(home, nullptr);
+    auto& ctrl = HomeMenuUICtrl::Instance();
+    ctrl.OpenSkinUI(dynamic_cast<engine::RectTransform*>(&home->Find("objSkin")->transform()));
+    ctrl.OpenHomeMenuLeftUI(dynamic_cast<engine::RectTransform*>(&home->Find("objRank")->transform()));
+    Frames(5);
+    ASSERT_NE(ui->GetUI("NewSkinUI"), nullptr);
+    ASSERT_NE(ui->GetUI(c.left), nullptr);
+    ui->CloseForName("HomeMenuUI");
+    Frames(5);
+    EXPECT_EQ(ui->GetUI("NewSkinUI"), nullptr);
+    EXPECT_EQ(ui->GetUI(c.left), nullptr);
+  }
+  ProcessControl::I()->curProcessData.isOpenArchieve = false;
 }
 
 TEST_F(HomePages, ARequestForTheTrophyPageWithoutItOpensTheRankPageOfThree) {

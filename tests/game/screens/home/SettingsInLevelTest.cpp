@@ -248,6 +248,45 @@ TEST_F(SettingsInLevel, EachPlacementShowsItsRows) {
   }
 }
 
+// With every platform page offered: the links stand in two columns, the
+// privacy pair side by side in one row, the rest below, all inside the panel.
+TEST_F(SettingsInLevel, ThePlatformLinksStandInTwoColumnsAndThePrivacyPairInOneRow) {
+  sdkSettings->open = {SettingSdkFunction::GDPRUser,   SettingSdkFunction::ShowShare,
+                       SettingSdkFunction::ShowFeedback, SettingSdkFunction::ShowPolicy,
+                       SettingSdkFunction::ShowUserProtocol, SettingSdkFunction::PrivacyRecall};
+  ProcessControl::I()->channelInfo = {3, 0};
+  ProcessControl::I()->isUseApplicationGame = true;
+  auto s = OpenSettings(0);
+  ASSERT_NE(s, nullptr);
+  auto pos = [&](const char* name) {
+    auto* rt = dynamic_cast<engine::RectTransform*>(&s->Get(name)->transform());
+    const engine::Rect r = rt->rect();
+    const engine::Vector3 w = rt->TransformPoint({r.x + r.width / 2, r.y + r.height / 2, 0});
+    return engine::Vector2{w.x, w.y};
+  };
+  for (const char* row : {"objGDPR", "objShare", "objFeedback", "objPricy", "objUserPro", "objRevoPrivacy", "objSetPrivacy"})
+    ASSERT_TRUE(Shown(*s, row)) << row;
+  struct Pair {
+    const char* left;
+    const char* right;
+  } pairs[] = {{"objGDPR", "objShare"}, {"objFeedback", "objPricy"}, {"objRevoPrivacy", "objSetPrivacy"}};
+  for (const auto& p : pairs) {
+    EXPECT_NEAR(pos(p.left).y, pos(p.right).y, 0.5f) << p.left << " and " << p.right << " share a row";
+    EXPECT_LT(pos(p.left).x, pos(p.right).x - 100) << p.left;
+  }
+  // Each group below the one before: switches, link grid, privacy row.
+  EXPECT_GT(pos("objBlindlessMode").y, pos("objGDPR").y + 30);
+  EXPECT_GT(pos("objFeedback").y, pos("objUserPro").y + 30);
+  EXPECT_GT(pos("objUserPro").y, pos("objRevoPrivacy").y + 30);
+  EXPECT_GT(pos("objRevoPrivacy").y, pos("btnContinue").y + 30);
+  auto* body = dynamic_cast<engine::RectTransform*>(&s->Get("obj")->transform());
+  const engine::Rect b = body->rect();
+  const float bottom = body->TransformPoint({b.x, b.y, 0}).y;
+  EXPECT_LT(bottom, pos("btnContinue").y - 30) << "the panel holds every row";
+  ProcessControl::I()->isUseApplicationGame = false;
+  ProcessControl::I()->channelInfo = {0, 0};
+}
+
 TEST_F(SettingsInLevel, TheQuickPassSwitchTogglesSavesAndEndsARunningQuickPass) {
   UnlockQuickPass();
   ASSERT_NE(EnterLevel(), nullptr);

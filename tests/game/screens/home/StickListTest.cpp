@@ -110,6 +110,8 @@ struct TestActivities final : hometest::StageActivities {
   LevelMarkActivity Treasure() override { return treasure; }
   LevelMarkActivity Gift() override { return gift; }
   int TreasureCurTimeCount() override { return seconds; }
+  int windowChecks = 0;  // the home asked the gift level to check its start
+  void HomeCheckWindows() override { ++windowChecks; }
 };
 
 class StickStage : public HomeStage {
@@ -477,6 +479,26 @@ TEST_F(StickHome, SwitchedOnItOpensOnTheMiddleOfFivePagesWithTheBallList) {
   EXPECT_EQ(TextOf(*home, "texCoinNum"), "120");
   for (const char* lock : {"imgArchieveLock", "imgSkinLock", "imgRankLock", "imgSpuzzleLock"})
     EXPECT_FALSE(home->Get(lock)->activeSelf()) << lock;
+}
+
+// Created, the ball home has the gift level check its start; its empty queue
+// asks the festival for its next skin try-out, also when the picture-puzzle
+// screen closes.
+TEST_F(StickHome, CreatedItChecksTheGiftLevelAndItsEmptyQueueOffersTheNextTryOut) {
+  auto home = OpenStickHome();
+  ASSERT_NE(home, nullptr);
+  EXPECT_EQ(acts->windowChecks, 1);
+  const int asked = acts->tryOutAsks;
+  NHomeMenuUICtrl::Instance().ShowPopUI();
+  EXPECT_EQ(acts->tryOutAsks, asked + 1);
+  // A screen closing over it, here the picture-puzzle screen, hands back to it.
+  ui->Open("Tolvane.UI.MainMenu", "DiamondPuzzleUI");
+  Frames(5);
+  ASSERT_NE(ui->GetUI("DiamondPuzzleUI"), nullptr);
+  const int open = acts->tryOutAsks;
+  ui->CloseForName("DiamondPuzzleUI");
+  Frames(5);
+  EXPECT_EQ(acts->tryOutAsks, open + 1);
 }
 
 // A login that restores the cloud's records finds the ball home already open.

@@ -539,6 +539,20 @@ TEST_F(LevelScreensTest, TheFloatingTipKeepsTheFirstTextAndClosesWhileTheGameIsP
   EXPECT_EQ(Open<TipUI>(), nullptr) << "closed after 1.5 s of real time";
 }
 
+TEST_F(LevelScreensTest, TheLevelCompleteTipShowsOnlyItsOwnLook) {
+  UtilityHelper::ShowTips<TipUI>("well done", true);
+  Frames(3);
+  auto tip = Open<TipUI>();
+  ASSERT_NE(tip, nullptr);
+  EXPECT_EQ(TextOf(*tip, "texTipCom"), "well done");
+  for (const char* shown : {"texTipCom", "objLevelComTip"}) EXPECT_TRUE(tip->Get(shown)->activeSelf()) << shown;
+  for (const char* hidden : {"texTipContent01", "texTipContent02"}) EXPECT_FALSE(tip->Get(hidden)->activeSelf()) << hidden;
+  UtilityHelper::HideTips<TipUI>();
+  Frames(2);
+  EXPECT_EQ(Open<TipUI>(), nullptr);
+  UtilityHelper::HideTips<TipUI>();  // none open: nothing happens
+}
+
 TEST_F(LevelScreensTest, TheCountDownWarnsAtAMinuteAndFromTenSeconds) {
   OpenLevel();
   auto screen = StartLevel();

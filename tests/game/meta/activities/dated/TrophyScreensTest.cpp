@@ -1,13 +1,15 @@
 // The trophy calendar's own pop-ups on the real UI module: a won month's
 // trophy opens from the achievements' month cell, any other month opens the
 // calendar on it, and the rules that end the first-time guide lead to the
-// calendar with the hand on its start button.
+// calendar with the hand on its start button; the dragon-year notice leads
+// into its market.
 
 #include <gtest/gtest.h>
 
 #include "framework/LocalClock.h"
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
 #include "game/meta/activities/dated/DatedPopUps.h"
+#include "game/meta/activities/dated/DragonYearActivity.h"
 #include "game/meta/activities/dated/TrophyLevelCtrl.h"
 #include "game/meta/rewards/AchievementCtl.h"
 #include "game/meta/rewards/AchievementItems.h"
@@ -243,6 +245,42 @@ TEST_F(TrophyScreens, TheUnlockNoticeHoldsTheQueueWhileItsGuideStarts) {
     ctrl.popUITypes.clear();
     Frames(10);
   }
+}
+
+}  // namespace
+}  // namespace hometest
+
+namespace hometest {
+namespace {
+
+// The dragon-year notice stands at once with its hand pulsing; its start
+// button is the only way on, into the market, and the queue waits for the
+// market to close.
+TEST_F(TrophyScreens, TheDragonNoticeLeadsIntoTheMarketWhichResumesTheQueue) {
+  OpenHub();
+  Frames(30);
+  auto& ctrl = HomeMenuUICtrl::Instance();
+  ctrl.AddInPopUI(static_cast<int>(HomePopUI::DragonActivityUnlockUI));
+  ctrl.AddInPopUI(static_cast<int>(HomePopUI::EndgameLevelUnlockPopUI));
+  auto notice = std::dynamic_pointer_cast<UI::MainMenu::DiagonActivityUnlockUI>(
+      ui->Open("Tolvane.UI.MainMenu", "DiagonActivityUnlockUI"));
+  ASSERT_NE(notice, nullptr);
+  Frames(5);
+  EXPECT_TRUE(DragonYearActivityControl::I()->HavePopOpenUI());
+  EXPECT_EQ(ctrl.popUITypes, std::vector<int>{static_cast<int>(HomePopUI::EndgameLevelUnlockPopUI)})
+      << "its own entry queued again is taken out";
+  EXPECT_TRUE(notice->handTween.IsActive()) << "the hand pulses";
+  EXPECT_TRUE(notice->Get("imgGuiHand")->activeInHierarchy());
+  EXPECT_EQ(notice->transform()->Find("obj/btnExit"), nullptr) << "no way out but the market";
+  TapOutlet(*notice, "btnStart");
+  Frames(5);
+  EXPECT_EQ(ui->GetUI("DiagonActivityUnlockUI"), nullptr);
+  EXPECT_FALSE(notice->handTween.IsActive());
+  ASSERT_NE(ui->GetUI("DragonMarketUI"), nullptr);
+  EXPECT_EQ(ui->GetUI("EndgameLevelUnlockPopUI"), nullptr) << "the queue waits for the market";
+  ui->CloseForName("DragonMarketUI");
+  Frames(5);
+  EXPECT_NE(ui->GetUI("EndgameLevelUnlockPopUI"), nullptr);
 }
 
 }  // namespace
