@@ -397,6 +397,27 @@ def background(w, h, top, bottom, seed):
     return svg(w, h, body, defs)
 
 
+def background_thumb(w, h, r, i):
+    """Background i in small, as its skin cell and task icon show it: the same
+    sky and bubbles behind three little tubes, in a rounded white frame."""
+    full = background(720, 1280, "sky%dTop" % i, "sky%dBottom" % i, i)
+    defs = full.split("<defs>", 1)[1].split("</defs>", 1)[0]
+    inner = full.split("</defs>\n", 1)[1].rsplit("</svg>", 1)[0]
+    defs += '<clipPath id="frame"><rect x="4" y="4" width="%d" height="%d" rx="%d"/></clipPath>' % (w - 8, h - 8, r)
+    scale = max((w - 8) / 720.0, (h - 8) / 1280.0)
+    dx, dy = (w - 720 * scale) / 2, (h - 1280 * scale) / 2
+    body = '<g clip-path="url(#frame)"><g transform="translate(%.2f %.2f) scale(%.4f)">%s</g>' % (dx, dy, scale, inner)
+    tw, th = w * 0.12, h * 0.34
+    for k in range(3):
+        x = w * (0.27 + 0.23 * k) - tw / 2
+        y = h * 0.58 - th / 2
+        body += ('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" fill="#FFFFFF" fill-opacity="0.35" '
+                 'stroke="#FFFFFF" stroke-width="2.5"/>' % (x, y, tw, th, tw / 2))
+    body += '</g><rect x="4" y="4" width="%d" height="%d" rx="%d" fill="none" stroke="#FFFFFF" stroke-width="6"/>' % (
+        w - 8, h - 8, r)
+    return svg(w, h, body, defs)
+
+
 # ---- the atlases -------------------------------------------------------------
 
 COLOURS = ["green", "blue", "orange", "red", "grey", "purple", "gold", "pink"]
@@ -706,10 +727,8 @@ def build():
                                                      .rsplit("</svg>", 1)[0]))
     for i in range(1, 7):
         texture("SkinImgs/bg_%02d.jpg" % i, background(720, 1280, "sky%dTop" % i, "sky%dBottom" % i, i))
-        texture("SkinImgs/bgTask_%02d.png" % i, svg(96, 96, '<rect x="4" y="4" width="88" height="88" rx="18" fill="%s" '
-                                                   'stroke="#FFFFFF" stroke-width="6"/>' % c("sky%dTop" % i)))
-        texture("SkinImgs/iconBg_%02d.png" % i, svg(120, 160, '<rect x="4" y="4" width="112" height="152" rx="14" '
-                                                    'fill="%s" stroke="#FFFFFF" stroke-width="6"/>' % c("sky%dTop" % i)))
+        texture("SkinImgs/bgTask_%02d.png" % i, background_thumb(96, 96, 18, i))
+        texture("SkinImgs/iconBg_%02d.png" % i, background_thumb(120, 160, 14, i))
     texture("qyx_skxf_sybg2048.jpg", background(720, 1280, "sky1Top", "sky3Bottom", 11))
     texture("qyx_skxf_logo1.png", label(560, 160, "Water Sort", "blue", size=90))
     texture("qyx_logo1.png", label(560, 160, "Water Sort", "blue", size=90))
