@@ -4,7 +4,8 @@
 Many sprites share a shape (buttons in five colours, sixteen water pieces,
 eight tube skins), so they are drawn here once and written out as plain SVG
 files; the packer rasterizes them. Colours are palette names (Art/Palette.json)
-written var(--name). Run it again after changing a shape:
+written var(--name). Run it again after changing a shape (it writes over its
+own files and leaves every other picture under Art/ as it is):
 
     python3 tools/art/make_art.py
 """
@@ -512,10 +513,8 @@ def effects():
 
 
 def build():
-    if os.path.isdir(ATLASES):
-        shutil.rmtree(ATLASES)
-    if os.path.isdir(TEXTURES):
-        shutil.rmtree(TEXTURES)
+    # Drawn over what is there: art added by other means (and its nine-slice
+    # borders in Atlas.json) stays.
 
     main_fun_ui("MainFunUI", "green")
     effects()
@@ -770,8 +769,13 @@ def build():
         texture("SkinImgs/food_%02d.png" % i, icon_disc(96, colour, piece))
 
     for atlas, sprites in atlas_settings.items():
-        write(os.path.join(ATLASES, atlas, "Atlas.json"),
-              json.dumps({"padding": 2, "sprites": sprites}, indent=1, sort_keys=True) + "\n")
+        path = os.path.join(ATLASES, atlas, "Atlas.json")
+        record = {"padding": 2, "sprites": {}}
+        if os.path.isfile(path):
+            with open(path) as f:
+                record = json.load(f)
+        record.setdefault("sprites", {}).update(sprites)
+        write(path, json.dumps(record, indent=1, sort_keys=True) + "\n")
 
 
 if __name__ == "__main__":
