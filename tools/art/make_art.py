@@ -4,7 +4,8 @@
 Many sprites share a shape (buttons in five colours, sixteen water pieces,
 eight tube skins), so they are drawn here once and written out as plain SVG
 files; the packer rasterizes them. Colours are palette names (Art/Palette.json)
-written var(--name). Run it again after changing a shape:
+written var(--name). Run it again after changing a shape (it writes over its
+own files and leaves every other picture under Art/ as it is):
 
     python3 tools/art/make_art.py
 """
@@ -397,6 +398,27 @@ def background(w, h, top, bottom, seed):
     return svg(w, h, body, defs)
 
 
+def background_thumb(w, h, r, i):
+    """Background i in small, as its skin cell and task icon show it: the same
+    sky and bubbles behind three little tubes, in a rounded white frame."""
+    full = background(720, 1280, "sky%dTop" % i, "sky%dBottom" % i, i)
+    defs = full.split("<defs>", 1)[1].split("</defs>", 1)[0]
+    inner = full.split("</defs>\n", 1)[1].rsplit("</svg>", 1)[0]
+    defs += '<clipPath id="frame"><rect x="4" y="4" width="%d" height="%d" rx="%d"/></clipPath>' % (w - 8, h - 8, r)
+    scale = max((w - 8) / 720.0, (h - 8) / 1280.0)
+    dx, dy = (w - 720 * scale) / 2, (h - 1280 * scale) / 2
+    body = '<g clip-path="url(#frame)"><g transform="translate(%.2f %.2f) scale(%.4f)">%s</g>' % (dx, dy, scale, inner)
+    tw, th = w * 0.12, h * 0.34
+    for k in range(3):
+        x = w * (0.27 + 0.23 * k) - tw / 2
+        y = h * 0.58 - th / 2
+        body += ('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" rx="%.1f" fill="#FFFFFF" fill-opacity="0.35" '
+                 'stroke="#FFFFFF" stroke-width="2.5"/>' % (x, y, tw, th, tw / 2))
+    body += '</g><rect x="4" y="4" width="%d" height="%d" rx="%d" fill="none" stroke="#FFFFFF" stroke-width="6"/>' % (
+        w - 8, h - 8, r)
+    return svg(w, h, body, defs)
+
+
 # ---- the atlases -------------------------------------------------------------
 
 COLOURS = ["green", "blue", "orange", "red", "grey", "purple", "gold", "pink"]
@@ -491,10 +513,8 @@ def effects():
 
 
 def build():
-    if os.path.isdir(ATLASES):
-        shutil.rmtree(ATLASES)
-    if os.path.isdir(TEXTURES):
-        shutil.rmtree(TEXTURES)
+    # Drawn over what is there: art added by other means (and its nine-slice
+    # borders in Atlas.json) stays.
 
     main_fun_ui("MainFunUI", "green")
     effects()
@@ -706,10 +726,8 @@ def build():
                                                      .rsplit("</svg>", 1)[0]))
     for i in range(1, 7):
         texture("SkinImgs/bg_%02d.jpg" % i, background(720, 1280, "sky%dTop" % i, "sky%dBottom" % i, i))
-        texture("SkinImgs/bgTask_%02d.png" % i, svg(96, 96, '<rect x="4" y="4" width="88" height="88" rx="18" fill="%s" '
-                                                   'stroke="#FFFFFF" stroke-width="6"/>' % c("sky%dTop" % i)))
-        texture("SkinImgs/iconBg_%02d.png" % i, svg(120, 160, '<rect x="4" y="4" width="112" height="152" rx="14" '
-                                                    'fill="%s" stroke="#FFFFFF" stroke-width="6"/>' % c("sky%dTop" % i)))
+        texture("SkinImgs/bgTask_%02d.png" % i, background_thumb(96, 96, 18, i))
+        texture("SkinImgs/iconBg_%02d.png" % i, background_thumb(120, 160, 14, i))
     texture("qyx_skxf_sybg2048.jpg", background(720, 1280, "sky1Top", "sky3Bottom", 11))
     texture("qyx_skxf_logo1.png", label(560, 160, "Water Sort", "blue", size=90))
     texture("qyx_logo1.png", label(560, 160, "Water Sort", "blue", size=90))
@@ -751,8 +769,13 @@ def build():
         texture("SkinImgs/food_%02d.png" % i, icon_disc(96, colour, piece))
 
     for atlas, sprites in atlas_settings.items():
-        write(os.path.join(ATLASES, atlas, "Atlas.json"),
-              json.dumps({"padding": 2, "sprites": sprites}, indent=1, sort_keys=True) + "\n")
+        path = os.path.join(ATLASES, atlas, "Atlas.json")
+        record = {"padding": 2, "sprites": {}}
+        if os.path.isfile(path):
+            with open(path) as f:
+                record = json.load(f)
+        record.setdefault("sprites", {}).update(sprites)
+        write(path, json.dumps(record, indent=1, sort_keys=True) + "\n")
 
 
 if __name__ == "__main__":

@@ -12,6 +12,8 @@
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/data/UserDataPrefs.h"
 #include "game/level/LevelControl.h"
+#include "game/level/modes/EndlessLevelFactory.h"
+#include "game/level/modes/SpecialLevelModeBase.h"
 #include "game/screens/level/MainFunUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
 #include "sdk/core/appinfo/AppInfoManager.h"
@@ -59,6 +61,11 @@ void LiveAdGame::SetCountedPours(int n) {
   if (auto* h = Hub()) h->step_NoItemNum = n;
 }
 bool LiveAdGame::IsNormalModel() { return Hub() && Hub()->CurLevelModelType() == LevelModelType::NormalModel; }
+
+// The endless factory answers for the kind the switches chose (none while endless play is off).
+bool LiveAdGame::EndlessInMode() { return EndlessLevelFactory::Instance().isInModelState(); }
+int LiveAdGame::EndlessType() { return EndlessLevelFactory::Instance().curEndlessType(); }
+int LiveAdGame::EndlessComCupNum() { return EndlessLevelFactory::Instance().CulComCupNum(); }
 
 int LiveAdGame::CurComFillCup() { return Cups() ? Cups()->GetCurComFillCup() : 0; }
 int LiveAdGame::CurNeedComCups() {
@@ -167,5 +174,14 @@ int LiveAdGame::LocaleCountryCode() {
 }
 void LiveAdGame::PlayAudio(int audioId) { AudioCtrl::Instance().PlayAudio(audioId); }
 float LiveAdGame::CupSpeedRatioBase() { return Process() ? Process()->cupSpeeaRatioBase() : 1.0f; }
+
+int LiveAdGame::ActivityLevelReportIndex(int type) {
+  auto* festival = SpecialLevelModeBase::OfActivity(type);
+  return festival ? festival->GetLevelReportIndex() : 0;
+}
+bool LiveAdGame::ActivityIsCom(int type) {
+  auto* festival = SpecialLevelModeBase::OfActivity(type);
+  return festival && festival->ActivityIsCom();
+}
 
 }  // namespace Tolvane

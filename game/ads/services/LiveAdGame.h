@@ -19,10 +19,9 @@ class LiveAdGame final : public IAdGame {
   int CountedPours() override;
   void SetCountedPours(int n) override;
   bool IsNormalModel() override;
-  // No endless factory in this game yet: never in endless play.
-  bool EndlessInMode() override { return false; }
-  int EndlessType() override { return 0; }
-  int EndlessComCupNum() override { return 0; }
+  bool EndlessInMode() override;
+  int EndlessType() override;
+  int EndlessComCupNum() override;
   int CurComFillCup() override;
   int CurNeedComCups() override;
   void PauseAllWaterAudio(bool stop) override;
@@ -51,9 +50,9 @@ class LiveAdGame final : public IAdGame {
   std::pair<int, int> AppChannel() override;
   int LocaleCountryCode() override;
   float CupSpeedRatioBase() override;
-  // No special activity levels in this game yet.
-  int ActivityLevelReportIndex(int) override { return 0; }
-  bool ActivityIsCom(int) override { return false; }
+  // The festival mode of the kind; 0 and false while it has not started.
+  int ActivityLevelReportIndex(int type) override;
+  bool ActivityIsCom(int type) override;
   void PlayAudio(int audioId) override;
  private:
   // Opens a reward screen of the level screens with (key, coins).

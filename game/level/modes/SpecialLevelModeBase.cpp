@@ -1,6 +1,7 @@
 #include "game/level/modes/SpecialLevelModeBase.h"
 
 #include <cstdlib>
+#include <map>
 
 #include "framework/CLog.h"
 #include "framework/MsgDispatcher.h"
@@ -25,7 +26,24 @@ int64_t DayEndOf(const std::array<int, 3>& d) {
   return ModeTime::Stamp(LocalDateTime::FromCivil(d[0], d[1], d[2], 23, 59, 59));
 }
 std::string B(bool v) { return v ? "True" : "False"; }
+// Kept for the process: the festival singletons may go after the statics at exit.
+std::map<int, SpecialLevelModeBase*>& Started() {
+  static auto* started = new std::map<int, SpecialLevelModeBase*>();
+  return *started;
+}
 }  // namespace
+
+SpecialLevelModeBase::~SpecialLevelModeBase() {
+  auto& started = Started();
+  auto it = started.find(activityLevelType);
+  if (it != started.end() && it->second == this) started.erase(it);
+}
+
+SpecialLevelModeBase* SpecialLevelModeBase::OfActivity(int activityLevelType) {
+  auto& started = Started();
+  auto it = started.find(activityLevelType);
+  return it == started.end() ? nullptr : it->second;
+}
 
 SpecialLevelData& SpecialLevelModeBase::Data() { return lvManager && lvManager->data ? *lvManager->data : fallback_; }
 
@@ -44,6 +62,7 @@ void SpecialLevelModeBase::CheckInAct() {
 }
 
 void SpecialLevelModeBase::SpecialOnInit() {
+  Started()[activityLevelType] = this;
   if (!ActivityIsOpen()) return;
   isInModelState = false;
   CheckInAct();

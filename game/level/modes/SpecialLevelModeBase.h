@@ -15,6 +15,11 @@ namespace Tolvane {
 
 class SpecialLevelModeBase : public LevelModeBase {
  public:
+  ~SpecialLevelModeBase() override;
+  // The festival mode of an activity kind (ActivityLevelType as stored) once
+  // it has started, for the reports that name the kind only; null otherwise.
+  static SpecialLevelModeBase* OfActivity(int activityLevelType);
+
   // --- configuration, filled by the concrete festival before OnInit ---
   SpecialLvManager* lvManager = nullptr;
   int activityLevelType = 0;
