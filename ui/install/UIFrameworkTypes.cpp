@@ -139,6 +139,12 @@ void RegisterUIFrameworkTypes() {
       .Field("colorBottomTop", &TextVerticalGradientThreeColor::colorBottomTop);
   r.Register<ImageText, engine::Text>("ImageText")
       .Field("OffsetY", &ImageText::OffsetY)
+      .Property(
+          "m_dicSprite", [](const ImageText& t) { return nlohmann::json(t.SpriteDictionaryAssets()); },
+          [](ImageText& t, const nlohmann::json& j) {
+            t.SetSpriteDictionary(j.is_object() ? j.get<std::map<std::string, std::string>>()
+                                                : std::map<std::string, std::string>{});
+          })
       .Field("linkColor", &ImageText::linkColor);
   r.Register<VFXClip_M, engine::Behaviour>("VFXClip_M");
   r.Register<VFXClip, engine::Behaviour>("VFXClip");

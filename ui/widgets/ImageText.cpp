@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "engine/assets/AssetLookup.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -100,6 +101,13 @@ void ImageText::EnsureParsed() const {
   parsedFrom_ = text();
   converted_ = ParseLinks(parsedFrom_);
   parsed_ = true;
+}
+
+void ImageText::SetSpriteDictionary(const std::map<std::string, std::string>& assets) {
+  dicSpriteAssets_ = assets;
+  m_dicSprite.clear();
+  for (const auto& [name, asset] : assets)
+    if (auto* sprite = engine::AssetLookup::Find<engine::Sprite>(asset)) m_dicSprite[name] = sprite;
 }
 
 engine::Sprite* ImageText::LoadSprite(const std::string& name) {

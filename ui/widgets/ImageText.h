@@ -37,6 +37,9 @@ class ImageText : public engine::Text, public engine::IPointerClickHandler {
   static std::function<engine::Sprite*(const std::string&)> funLoadSprite;
   float OffsetY = 0;
   std::map<std::string, engine::Ref<engine::Sprite>> m_dicSprite;  // second source
+  // A layout's dictionary: name → sprite asset name ("atlas/sprite"), looked up when set.
+  void SetSpriteDictionary(const std::map<std::string, std::string>& assets);
+  const std::map<std::string, std::string>& SpriteDictionaryAssets() const { return dicSpriteAssets_; }
   std::string linkColor = "<color=yellow>";
   std::function<void(const std::string&)> HelfClick;
   std::vector<engine::Ref<engine::Image>> m_ImagesPool;
@@ -75,6 +78,7 @@ class ImageText : public engine::Text, public engine::IPointerClickHandler {
   engine::Sprite* LoadSprite(const std::string& name);
   void PlaceImages(const std::vector<engine::UIVertex>& stream);
   void EnsureParsed() const;
+  std::map<std::string, std::string> dicSpriteAssets_;
   mutable std::string converted_, parsedFrom_;
   mutable bool parsed_ = false;
   mutable std::vector<LinkInfo> links_;

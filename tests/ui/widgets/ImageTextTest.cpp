@@ -126,6 +126,18 @@ TEST_F(ImageTextTest, LineBreakPairsAreStoredAsLineFeedsAndSpriteNamesStayUnderT
   for (auto* img : Shown()) EXPECT_EQ(img->sprite(), nullptr);
 }
 
+TEST_F(ImageTextTest, ALayoutsDictionaryNamesSpritesOfAtlases) {
+  ImageText::funLoadSprite = nullptr;
+  text->SetSpriteDictionary({{"gem", "UIAtlas/DemoIcons/heart"}, {"none", "UIAtlas/DemoIcons/no-such"}});
+  EXPECT_EQ(text->m_dicSprite.size(), 1u);
+  text->SetText(ImageText::GetImageText("gem", 40) + ImageText::GetImageText("none", 40));
+  auto shown = Shown();
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_NE(shown[0]->sprite(), nullptr);
+  EXPECT_EQ(shown[0]->sprite()->Name(), "heart");
+  EXPECT_EQ(shown[1]->sprite(), nullptr);
+}
+
 TEST_F(ImageTextTest, DisablingHidesEveryImage) {
   text->SetText(ImageText::GetImageText("coin", 40));
   ASSERT_EQ(Shown().size(), 1u);
