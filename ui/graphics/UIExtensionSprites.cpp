@@ -46,6 +46,18 @@ void LoadAtlasSprite(T* target, const std::string& spriteName, const std::string
   });
 }
 
+// The forms that hand out no handle never let go of what they loaded: one
+// handle per atlas keeps it for the run.
+std::map<std::string, NewResLoadHelper::Handle>& KeptAtlases() {
+  static std::map<std::string, NewResLoadHelper::Handle> kept;
+  static bool once = [] {
+    TestResets::Add("UIExtension.keptAtlases", [] { kept.clear(); });
+    return true;
+  }();
+  (void)once;
+  return kept;
+}
+
 // The package pipeline's form; the handle holds the atlas's bundle until it
 // is released (autoRelease: once the sprite is set) or let go of.
 template <class T>
@@ -70,9 +82,11 @@ NewResLoadHelper::Handle LoadPackageSprite(T* target, const std::string& spriteN
 
 template <class T>
 void SetAtlasSprite(T* target, const std::string& spriteName, const std::string& uiAtlas, bool autoSetSize, bool now) {
-  if (AppSetting::UseNewRes())
-    LoadPackageSprite(target, spriteName, uiAtlas, autoSetSize, false);
-  else
+  if (AppSetting::UseNewRes()) {
+    auto h = LoadPackageSprite(target, spriteName, uiAtlas, autoSetSize, false);
+    auto& kept = KeptAtlases()[uiAtlas];
+    if (h && (!kept || (kept->IsDone() && !kept->Succeeded()))) kept = h;
+  } else
     LoadAtlasSprite(target, spriteName, uiAtlas, autoSetSize, now);
 }
 

@@ -243,6 +243,13 @@ TEST_F(PackageSpriteTest, ReleaseDynamicResLoadAndAutoReleaseGiveTheHoldBack) {
   UIExtension::SetSpriteNow(image, "nothing", "Missing");
   Frames(2);
   EXPECT_TRUE(Logged("图集[Missing]加载失败"));
+  // The forms without a handle keep their atlas for the run.
+  UIExtension::SetSprite(image, "heart", "DemoIcons");
+  UIExtension::SetSprite(NewImage(), "star", "DemoIcons");
+  Frames(2);
+  GameFramework::NewResLoadHelper::UnloadUnusedAssets();
+  EXPECT_EQ(Holds(), 1);
+  ASSERT_NE(image->sprite(), nullptr);
 }
 
 TEST_F(PackageSpriteTest, TexturesComeFromThePackageAndMakeBottomLeftSprites) {
