@@ -61,6 +61,10 @@ bool SafeSpriteName(const std::string& name) {
 void ImageText::SetText(std::string t) {
   static const std::regex crlf("\r\n");
   Text::SetText(std::regex_replace(t, crlf, "\n"));
+}
+
+void ImageText::SetVerticesDirty() {
+  if (text().find("\r\n") != std::string::npos) return SetText(text());  // comes back here once
   RefreshImages();
 }
 

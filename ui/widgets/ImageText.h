@@ -61,6 +61,8 @@ class ImageText : public engine::Text, public engine::IPointerClickHandler {
   }
 
   bool WantsMesh() const override { return true; }
+  // A new text (also one set through the base, as a language component does) refreshes the images.
+  void SetVerticesDirty() override;
   void OnPointerClick(engine::PointerEventData& e) override;
   // The link under a local point (its param), or empty.
   const LinkInfo* LinkAt(engine::Vector2 local) const;

@@ -119,6 +119,10 @@ TEST_F(ImageTextTest, ALinkThatWrapsGetsABoxPerLine) {
 TEST_F(ImageTextTest, LineBreakPairsAreStoredAsLineFeedsAndSpriteNamesStayUnderTheResourceRoot) {
   text->SetText("a\r\nb");
   EXPECT_EQ(text->text(), "a\nb");
+  // Set through the plain text (as a language component does): the same, and the images follow.
+  static_cast<engine::Text*>(text)->SetText("c\r\nd" + ImageText::GetImageText("coin", 20));
+  EXPECT_EQ(text->text(), "c\nd" + ImageText::GetImageText("coin", 20));
+  EXPECT_EQ(Shown().size(), 1u);
   ImageText::funLoadSprite = nullptr;
   text->SetText(ImageText::GetImageText("../secret", 20) + ImageText::GetImageText("/etc/x", 20));
   EXPECT_TRUE(Logged("refused sprite name outside the resource root: ../secret"));
