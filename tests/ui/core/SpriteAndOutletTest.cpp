@@ -67,6 +67,18 @@ TEST_F(UiSpriteTest, AtlasSpritesSetLaterAndFailuresWarn) {
   EXPECT_FALSE(Logged("此接口只支持新资源加载"));
   EXPECT_FALSE(UIExtension::SetSpriteForNewRes(image, "heart", "DemoIcons", false, false));
   EXPECT_TRUE(Logged("此接口只支持新资源加载"));
+
+  // A world object's sprite renderer takes atlas sprites the same ways.
+  auto* renderer = engine::GameObject::Create("ship")->AddComponent<engine::SpriteRenderer>();
+  UIExtension::SetSpriteImage(renderer, "heart", "DemoIcons");
+  Frames(2);
+  ASSERT_NE(renderer->sprite(), nullptr);
+  EXPECT_EQ(renderer->sprite()->Name(), "heart");
+  Tolvane::AtlasExtension::SetSpriteImageNew(renderer, "star", "DemoIcons");
+  Frames(2);
+  ASSERT_NE(renderer->sprite(), nullptr);
+  EXPECT_EQ(renderer->sprite()->Name(), "star");
+  EXPECT_EQ(UIExtension::SetSpriteImageForNewRes(renderer, "heart", "DemoIcons", false, false), nullptr);
 }
 
 TEST_F(UiSpriteTest, GameAtlasSetterFirstKeyWinsAndFailuresWarn) {
