@@ -9,6 +9,7 @@
 #include "tests/ui/UiTestFixture.h"
 #include "tests/ui/core/FakeUILoader.h"
 #include "ui/core/UIOutlet.h"
+#include "ui/core/UIResourceRoad.h"
 #include "ui/core/ModelOutlet.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "ui/core/UtilityPopUIBase.h"
@@ -162,6 +163,8 @@ class PackageSpriteTest : public UiSpriteTest {
     engine::AssetBundleWriter w("uiatlas_demo");
     w.AddAsset("UIAtlas/DemoIcons.spriteatlas.json", "SpriteAtlas", read(content / "DemoIcons.spriteatlas.json"));
     w.AddAsset("DemoIcons.png", "Texture2D", read(content / "DemoIcons.png"));
+    w.AddAsset("UI/Demo/PackScreen.prefab.json", "GameObject",
+               std::string(R"({"name": "PackScreen", "rect": "stretch", "components": [{"type": "Image"}]})"));
     std::vector<std::uint8_t> built;
     ASSERT_TRUE(w.Build(built));
     const fs::path streaming = fs::path(engine::Application::persistentDataPath()) / "streaming";
@@ -175,7 +178,8 @@ class PackageSpriteTest : public UiSpriteTest {
                                {"method", 0},
                                {"assets",
                                 {{"uiatlas/demoicons.spriteatlas", "UIAtlas/DemoIcons.spriteatlas.json"},
-                                 {"textures/demoicons.png", "DemoIcons.png"}}}}}}};
+                                 {"textures/demoicons.png", "DemoIcons.png"},
+                                 {"ui/demo/packscreen.prefab", "UI/Demo/PackScreen.prefab.json"}}}}}}};
     std::ofstream(folder / "PackageManifest.json") << index.dump();
     auto app = engine::Application::Settings();
     app.streamingAssetsPath = streaming.string();
@@ -286,6 +290,28 @@ TEST_F(PackageSpriteTest, TexturesComeFromThePackageAndMakeBottomLeftSprites) {
   UIExtension::SetTextures(raw, "Nowhere");
   Frames(3);
   EXPECT_EQ(raw->texture(), nullptr);
+}
+
+TEST_F(PackageSpriteTest, AScreensLayoutIsHeldFromItsLoadUntilItIsUnloaded) {
+  GameFramework::InstallResourceRoadForUI();
+  const engine::ObjectTemplate* got = nullptr;
+  int answers = 0;
+  UIAssets::Loader().LoadTemplate("UI/Demo/PackScreen", [&](const engine::ObjectTemplate* t, const std::string&) {
+    got = t;
+    ++answers;
+  });
+  Frames(2);
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(Holds(), 1);
+  // A screen's close unloads its layout by the path with ".prefab".
+  UIAssets::Loader().UnloadLayout("UI/Demo/PackScreen.prefab");
+  EXPECT_EQ(Holds(), 0);
+  UIAssets::Loader().UnloadLayout("UI/Demo/PackScreen.prefab");  // nothing more to let go of
+  const engine::ObjectTemplate* missing = got;
+  UIAssets::Loader().LoadTemplate("UI/Demo/Nowhere", [&](const engine::ObjectTemplate* t, const std::string&) { missing = t; });
+  Frames(2);
+  EXPECT_EQ(missing, nullptr);
 }
 
 TEST_F(UifwTest, OutletObjectsLookUpByNameAndWarnForMisses) {
