@@ -1,5 +1,6 @@
 #include "framework/LogText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,18 +12,31 @@ std::string Shortest(double v, int maxDigits) {
   if (std::isnan(v)) return "NaN";
   if (std::isinf(v)) return v > 0 ? "Infinity" : "-Infinity";
   char buf[64];
-  // The shortest text that reads back as the same value (round-trip), like the platform prints.
+  // The fewest digits that read back as the same value (round-trip), like the platform prints.
+  int digits = 1;
   for (int p = 1; p <= maxDigits; ++p) {
     std::snprintf(buf, sizeof(buf), "%.*g", p, v);
+    digits = p;
     if ((maxDigits > 9 ? std::strtod(buf, nullptr) : static_cast<double>(std::strtof(buf, nullptr))) ==
         (maxDigits > 9 ? v : static_cast<double>(static_cast<float>(v))))
       break;
   }
-  std::string s = buf;
-  // Exponent form "1e-05" reads "1E-05".
-  for (auto& c : s)
-    if (c == 'e') c = 'E';
-  return s;
+  // The exponent form only far from one, as the platform writes it: from
+  // 1E+15 (a float's from 1E+07) up and from 1E-05 down; 720 stays "720".
+  const int exponent = v == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(v))));
+  const int sciFrom = maxDigits > 9 ? 15 : 7;
+  if (exponent > -5 && exponent < sciFrom) {
+    std::snprintf(buf, sizeof(buf), "%.*f", std::max(0, digits - 1 - exponent), v);
+    std::string fixed = buf;
+    // No trailing zeros after the point.
+    if (fixed.find('.') != std::string::npos) {
+      while (fixed.back() == '0') fixed.pop_back();
+      if (fixed.back() == '.') fixed.pop_back();
+    }
+    return fixed;
+  }
+  std::snprintf(buf, sizeof(buf), "%.*E", std::max(0, digits - 1), v);
+  return buf;
 }
 }  // namespace
 

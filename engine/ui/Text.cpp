@@ -14,6 +14,7 @@ void Text::SetText(std::string t) {
   if (t == text_) return;
   text_ = std::move(t);
   SetLayoutDirty();
+  SetVerticesDirty();
 }
 
 void Text::SetFont(Font* f) {

@@ -16,6 +16,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/SpriteRenderer.h"
 
 namespace engine {
 
@@ -129,6 +130,8 @@ void UISystem::EnsureRegistered() {
   FrameLoop::Instance().AddResetHandler([] {
     if (auto* s = Slot()) {
       s->canvases_.clear();
+      s->renderers_.clear();
+      s->steps_.clear();
       s->order_.clear();
       s->lastDrawn_.clear();
     }
@@ -145,6 +148,16 @@ void UISystem::AddCanvas(Canvas* c) {
 
 void UISystem::RemoveCanvas(Canvas* c) {
   std::erase_if(canvases_, [c](const Ref<Canvas>& r) { return !r || r.Get() == c; });
+}
+
+void UISystem::AddRenderer(SpriteRenderer* r) {
+  for (auto& ref : renderers_)
+    if (ref.Get() == r) return;
+  renderers_.emplace_back(r);
+}
+
+void UISystem::RemoveRenderer(SpriteRenderer* r) {
+  std::erase_if(renderers_, [r](const Ref<SpriteRenderer>& ref) { return !ref || ref.Get() == r; });
 }
 
 void UISystem::FitRootCanvases() {
@@ -209,12 +222,36 @@ const std::vector<UISystem::Entry>& UISystem::CollectOrder() {
     if (w.layers[a].sortingOrder != w.layers[b].sortingOrder) return w.layers[a].sortingOrder < w.layers[b].sortingOrder;
     return w.layers[a].seq < w.layers[b].seq;
   });
+  // Sprite renderers join the sorted layers: after every layer that sorts
+  // before or level with them.
+  std::erase_if(renderers_, [](const Ref<SpriteRenderer>& r) { return !r; });
+  struct Drawn {
+    int sortingLayer, sortingOrder;
+    SpriteRenderer* renderer;
+  };
+  std::vector<Drawn> drawn;
+  for (auto& ref : renderers_)
+    if (ref->isActiveAndEnabled() && ref->sprite())
+      drawn.push_back({SortingLayer::GetLayerValueFromName(ref->sortingLayerName()), ref->sortingOrder(), ref.Get()});
+  std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) {
+    return a.sortingLayer != b.sortingLayer ? a.sortingLayer < b.sortingLayer : a.sortingOrder < b.sortingOrder;
+  });
   order_.clear();
+  steps_.clear();
+  size_t next = 0;
+  auto rendererBefore = [&](const Layer& L) {
+    const Drawn& d = drawn[next];
+    return d.sortingLayer != L.sortingLayer ? d.sortingLayer < L.sortingLayer : d.sortingOrder < L.sortingOrder;
+  };
   int layerOrder = 0;
   for (size_t i : idx) {
+    for (; next < drawn.size() && rendererBefore(w.layers[i]); ++next) steps_.push_back({0, 0, drawn[next].renderer});
     w.layers[i].canvas->renderOrder_ = layerOrder++;
+    const size_t begin = order_.size();
     for (auto& e : w.layers[i].entries) order_.push_back(e);
+    steps_.push_back({begin, order_.size(), nullptr});
   }
+  for (; next < drawn.size(); ++next) steps_.push_back({0, 0, drawn[next].renderer});
   for (auto& r : lastDrawn_)
     if (r) r->depth_ = -1;
   lastDrawn_.clear();
@@ -231,48 +268,59 @@ void UISystem::BuildDrawList(DrawList& list) {
   CollectOrder();
   std::unordered_map<const Object*, int> textures;
   std::unordered_map<const Material*, int> materials;
-  for (auto& e : order_) {
-    if (!e.visible || e.alpha <= 0) continue;
-    int mat = -1;
-    DrawClip clip = e.clip;
-    if (Material* m = e.graphic->material()) {
-      auto it = materials.find(m);
-      if (it == materials.end()) {
-        DrawMaterial d = ToDrawMaterial(*m);
-        if (Texture2D* maskTex = m->GetTexture("_MaskTex")) {
-          UIDrawContext at{list, e.world, clip, e.alpha, -1, 0, &textures};
-          d.mask = at.Texture(maskTex);
-        }
-        it = materials.emplace(m, list.AddMaterial(std::move(d))).first;
-      }
-      mat = it->second;
-      // Clipping materials carry their area: "_IsClip" 1 and "_Area" (xMin, yMin, xMax, yMax).
-      if (m->GetInt("_IsClip") == 1 && m->HasProperty("_Area")) {
-        Vector4 a = m->GetVector("_Area");
-        DrawClip area;
-        area.enabled = true;
-        area.xMin = a.x;
-        area.yMin = a.y;
-        area.xMax = std::max(a.x, a.z);
-        area.yMax = std::max(a.y, a.w);
-        clip = clip.Intersect(area);
-      }
+  for (const DrawStep& step : steps_) {
+    if (step.renderer) {
+      UIDrawContext ctx{list, step.renderer->transform().localToWorldMatrix(), DrawClip{}, 1.0f, -1,
+                        step.renderer->gameObject().GetInstanceID(), &textures};
+      step.renderer->Populate(ctx);
+      continue;
     }
-    UIDrawContext ctx{list, e.world, clip, e.alpha, mat, e.graphic->gameObject().GetInstanceID(), &textures};
-    for (auto* fx : e.graphic->gameObject().GetComponents<Shadow>()) {
-      if (!fx->enabled()) continue;
-      for (int i = 0; i < fx->CopyCount(); ++i) {
-        Vector2 d = fx->CopyOffset(i);
-        UIDrawContext copy = ctx;
-        copy.world = e.world * Matrix4x4::Translate({d.x, d.y, 0});
-        copy.overrideColor = true;
-        copy.effectColor = fx->effectColor;
-        copy.useGraphicAlpha = fx->useGraphicAlpha;
-        e.graphic->Populate(copy);
-      }
-    }
-    e.graphic->Populate(ctx);
+    for (size_t k = step.begin; k < step.end; ++k) DrawEntry(order_[k], list, textures, materials);
   }
+}
+
+void UISystem::DrawEntry(const Entry& e, DrawList& list, std::unordered_map<const Object*, int>& textures,
+                         std::unordered_map<const Material*, int>& materials) {
+  if (!e.visible || e.alpha <= 0) return;
+  int mat = -1;
+  DrawClip clip = e.clip;
+  if (Material* m = e.graphic->material()) {
+    auto it = materials.find(m);
+    if (it == materials.end()) {
+      DrawMaterial d = ToDrawMaterial(*m);
+      if (Texture2D* maskTex = m->GetTexture("_MaskTex")) {
+        UIDrawContext at{list, e.world, clip, e.alpha, -1, 0, &textures};
+        d.mask = at.Texture(maskTex);
+      }
+      it = materials.emplace(m, list.AddMaterial(std::move(d))).first;
+    }
+    mat = it->second;
+    // Clipping materials carry their area: "_IsClip" 1 and "_Area" (xMin, yMin, xMax, yMax).
+    if (m->GetInt("_IsClip") == 1 && m->HasProperty("_Area")) {
+      Vector4 a = m->GetVector("_Area");
+      DrawClip area;
+      area.enabled = true;
+      area.xMin = a.x;
+      area.yMin = a.y;
+      area.xMax = std::max(a.x, a.z);
+      area.yMax = std::max(a.y, a.w);
+      clip = clip.Intersect(area);
+    }
+  }
+  UIDrawContext ctx{list, e.world, clip, e.alpha, mat, e.graphic->gameObject().GetInstanceID(), &textures};
+  for (auto* fx : e.graphic->gameObject().GetComponents<Shadow>()) {
+    if (!fx->enabled()) continue;
+    for (int i = 0; i < fx->CopyCount(); ++i) {
+      Vector2 d = fx->CopyOffset(i);
+      UIDrawContext copy = ctx;
+      copy.world = e.world * Matrix4x4::Translate({d.x, d.y, 0});
+      copy.overrideColor = true;
+      copy.effectColor = fx->effectColor;
+      copy.useGraphicAlpha = fx->useGraphicAlpha;
+      e.graphic->Populate(copy);
+    }
+  }
+  e.graphic->Populate(ctx);
 }
 
 std::vector<RaycastResult> UISystem::RaycastAll(Vector2 p) {

@@ -4,6 +4,7 @@
 // the draw list, and answers ray-casts in the same order.
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Matrix4x4.h"
@@ -17,6 +18,8 @@ namespace engine {
 class Canvas;
 class Graphic;
 class GameObject;
+class Material;
+class SpriteRenderer;
 
 // Held weakly: a result kept past the frame tests false once its object is gone.
 struct RaycastResult {
@@ -35,6 +38,9 @@ class UISystem {
 
   void AddCanvas(Canvas* c);
   void RemoveCanvas(Canvas* c);
+  // Enabled sprite renderers, drawn between the canvases by their sorting.
+  void AddRenderer(SpriteRenderer* r);
+  void RemoveRenderer(SpriteRenderer* r);
 
   // Fits root canvases, steps cross-fades, runs pending layout.
   void UpdateLayout();
@@ -60,9 +66,18 @@ class UISystem {
   UISystem();
   void EnsureRegistered();
   void FitRootCanvases();
+  void DrawEntry(const Entry& e, DrawList& list, std::unordered_map<const Object*, int>& textures,
+                 std::unordered_map<const Material*, int>& materials);
 
   std::vector<Ref<Canvas>> canvases_;
+  std::vector<Ref<SpriteRenderer>> renderers_;
   std::vector<Entry> order_;
+  // What BuildDrawList walks: a run of order_ (one canvas layer) or a renderer.
+  struct DrawStep {
+    size_t begin = 0, end = 0;
+    SpriteRenderer* renderer = nullptr;
+  };
+  std::vector<DrawStep> steps_;
   std::vector<Ref<Graphic>> lastDrawn_;
   bool registered_ = false;
 };

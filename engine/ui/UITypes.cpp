@@ -13,7 +13,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -90,6 +93,12 @@ NLOHMANN_JSON_SERIALIZE_ENUM(GridLayoutGroup::Constraint, {{GridLayoutGroup::Con
 NLOHMANN_JSON_SERIALIZE_ENUM(ContentSizeFitter::FitMode, {{ContentSizeFitter::FitMode::Unconstrained, "Unconstrained"},
                                                           {ContentSizeFitter::FitMode::MinSize, "MinSize"},
                                                           {ContentSizeFitter::FitMode::PreferredSize, "PreferredSize"}})
+NLOHMANN_JSON_SERIALIZE_ENUM(AspectRatioFitter::AspectMode,
+                             {{AspectRatioFitter::AspectMode::None, "None"},
+                              {AspectRatioFitter::AspectMode::WidthControlsHeight, "WidthControlsHeight"},
+                              {AspectRatioFitter::AspectMode::HeightControlsWidth, "HeightControlsWidth"},
+                              {AspectRatioFitter::AspectMode::FitInParent, "FitInParent"},
+                              {AspectRatioFitter::AspectMode::EnvelopeParent, "EnvelopeParent"}})
 
 inline void to_json(nlohmann::json& j, const RectOffset& o) {
   j = {{"left", o.left}, {"right", o.right}, {"top", o.top}, {"bottom", o.bottom}};
@@ -205,6 +214,26 @@ struct UITypeRegistration {
         .Field("isOn", &Toggle::isOn_)
         .Field("group", &Toggle::group_)
         .Field("graphic", &Toggle::graphic_);
+    r.Register<Dropdown, Selectable>("Dropdown")
+        .Field("value", &Dropdown::value_)
+        .Field("captionText", &Dropdown::captionText)
+        .Field("captionImage", &Dropdown::captionImage)
+        .Field("template", &Dropdown::template_)
+        .Field("itemText", &Dropdown::itemText)
+        .Field("itemImage", &Dropdown::itemImage)
+        // Option texts; their pictures are set by code.
+        .Property(
+            "options",
+            [](const Dropdown& d) {
+              nlohmann::json out = nlohmann::json::array();
+              for (const auto& o : d.options) out.push_back(o.text);
+              return out;
+            },
+            [](Dropdown& d, const nlohmann::json& j) {
+              d.options.clear();
+              if (j.is_array())
+                for (const auto& t : j) d.options.push_back({t.is_string() ? t.get<std::string>() : std::string(), {}});
+            });
     r.Register<ToggleGroup, Behaviour>("ToggleGroup").Field("allowSwitchOff", &ToggleGroup::allowSwitchOff);
     r.Register<Slider, Selectable>("Slider")
         .Field("fillRect", &Slider::fillRect_)
@@ -272,6 +301,16 @@ struct UITypeRegistration {
     r.Register<ContentSizeFitter, Behaviour>("ContentSizeFitter")
         .Field("horizontalFit", &ContentSizeFitter::horizontalFit_)
         .Field("verticalFit", &ContentSizeFitter::verticalFit_);
+    r.Register<SpriteRenderer, Behaviour>("SpriteRenderer")
+        .Field("sprite", &SpriteRenderer::sprite_)
+        .Field("color", &SpriteRenderer::color_)
+        .Field("flipX", &SpriteRenderer::flipX_)
+        .Field("flipY", &SpriteRenderer::flipY_)
+        .Field("sortingLayerName", &SpriteRenderer::sortingLayerName_)
+        .Field("sortingOrder", &SpriteRenderer::sortingOrder_);
+    r.Register<AspectRatioFitter, Behaviour>("AspectRatioFitter")
+        .Field("aspectMode", &AspectRatioFitter::aspectMode_)
+        .Field("aspectRatio", &AspectRatioFitter::aspectRatio_);
   }
 };
 

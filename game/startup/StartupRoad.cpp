@@ -22,6 +22,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/core/RectTransform.h"
+#include "ui/core/ScreenFitting.h"
 #include "ui/install/UIFrameworkTypes.h"
 #include "ui/install/UiModuleServices.h"
 #include "ui/lang/LangComponents.h"
@@ -45,6 +46,8 @@ void BuildUiCanvas() {
   auto* scaler = canvas->AddComponent<engine::CanvasScaler>();
   scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
   scaler->referenceResolution = {720, 1280};
+  // Width or height match by the screen's shape; the UI root's column reads it.
+  canvas->AddComponent<GameFramework::CanvasAdaptive>();
   canvas->AddComponent<engine::GraphicRaycaster>();
   engine::GameObject::Create("UICamera", &canvas->transform());
   engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();

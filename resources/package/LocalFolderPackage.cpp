@@ -119,6 +119,19 @@ engine::GameObject* YOAssetHandle::Instantiate(bool active) {
   return go;
 }
 
+void YOAssetHandle::SetHold(std::function<void()> release) {
+  if (release_ && !released_) release_();
+  release_ = std::move(release);
+  released_ = false;
+}
+
+void YOAssetHandle::Release() {
+  if (released_) return;
+  released_ = true;
+  if (auto fn = std::move(release_)) fn();
+  release_ = nullptr;
+}
+
 // --- registry ---
 IAssetPackage* PackageRegistry::TryGetPackage(const std::string& name) {
   auto it = R().packages.find(name);
@@ -249,9 +262,13 @@ std::shared_ptr<YOAssetHandle> LocalFolderPackage::LoadAssetAsync(const std::str
       h->Finish(false, "not found " + h->location);
       co_return;
     }
+    // The package may be gone when the load ends: keep only its count.
+    const std::string bundle = e->name;
+    auto holds = self->holds_;
     auto req = b->LoadAssetAsync(item, type);
     co_await engine::Await(req);
     h->SetAsset(req->asset());
+    if (req->asset()) Hold(holds, *h, bundle);
     h->Finish(req->asset() != nullptr, req->asset() ? "" : "no asset " + item);
   };
   engine::RoutineScheduler::Start(run(this, handle, type));
@@ -267,6 +284,7 @@ std::shared_ptr<YOAssetHandle> LocalFolderPackage::LoadAssetSync(const std::stri
   engine::AssetBundle* b = e ? OpenBundle(*e) : nullptr;
   engine::Object* asset = b ? b->LoadAsset(item, type) : nullptr;
   handle->SetAsset(asset);
+  if (asset) Hold(holds_, *handle, e->name);
   handle->Finish(asset != nullptr);
   return handle;
 }
@@ -314,10 +332,31 @@ std::string LocalFolderPackage::GetBundleName(const std::string& location) const
   return e ? e->name : std::string();
 }
 
+void LocalFolderPackage::Hold(const std::shared_ptr<std::map<std::string, int>>& counts, YOAssetHandle& handle,
+                              const std::string& bundle) {
+  ++(*counts)[bundle];
+  std::weak_ptr<std::map<std::string, int>> holds = counts;
+  handle.SetHold([holds, bundle] {
+    if (auto h = holds.lock())
+      if (auto it = h->find(bundle); it != h->end() && --it->second <= 0) h->erase(it);
+  });
+}
+
+int LocalFolderPackage::HoldCount(const std::string& bundleName) const {
+  auto it = holds_->find(bundleName);
+  return it == holds_->end() ? 0 : it->second;
+}
+
 void LocalFolderPackage::UnloadUnusedAssets() {
-  for (auto& [name, b] : open_)
-    if (auto* bundle = b.Get()) bundle->Unload(true);
-  open_.clear();
+  // A bundle some handle still holds stays: what it gave out is still shown.
+  for (auto it = open_.begin(); it != open_.end();) {
+    if (HoldCount(it->first) > 0) {
+      ++it;
+      continue;
+    }
+    if (auto* bundle = it->second.Get()) bundle->Unload(true);
+    it = open_.erase(it);
+  }
 }
 
 bool LocalFolderPackage::IsBuildinFile(const std::string& fileName) const {

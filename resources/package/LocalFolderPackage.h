@@ -47,6 +47,8 @@ class LocalFolderPackage : public IAssetPackage {
 
   // What the last loads asked for (tools and tests).
   const std::vector<std::string>& RequestedLocations() const { return requested_; }
+  // Asset handles that hold a bundle (by its name) and are not yet released.
+  int HoldCount(const std::string& bundleName) const;
 
   struct Entry {
     std::string name, file;
@@ -68,6 +70,10 @@ class LocalFolderPackage : public IAssetPackage {
   std::vector<Entry> entries_;
   std::map<std::string, engine::Ref<engine::AssetBundle>> open_;
   std::vector<std::string> requested_;
+  static void Hold(const std::shared_ptr<std::map<std::string, int>>& counts, YOAssetHandle& handle,
+                   const std::string& bundle);
+  // Held handles per bundle name; handles reach it weakly, as they may outlive the package.
+  std::shared_ptr<std::map<std::string, int>> holds_ = std::make_shared<std::map<std::string, int>>();
   // The content of the last pre-download: its version, manifest text and files.
   std::string preVersion_, preManifest_;
   std::vector<Entry> preEntries_;

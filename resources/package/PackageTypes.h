@@ -102,8 +102,12 @@ class PackageOperation {
   std::vector<std::function<void()>> completed_;
 };
 
+// A loaded asset holds its bundle in the package until the handle is
+// released, or until the last owner of the handle lets it go; the package
+// unloads only bundles no handle holds.
 class YOAssetHandle : public PackageOperation, public IResCallBackInfo {
  public:
+  ~YOAssetHandle() override { Release(); }
   engine::Object* mainObject() override { return asset_.Get(); }
   engine::Object* AssetObject() const { return asset_.Get(); }
   void SetAsset(engine::Object* asset) { asset_ = asset; }
@@ -111,9 +115,16 @@ class YOAssetHandle : public PackageOperation, public IResCallBackInfo {
   const ArgList& Args() const override { return args; }
   ArgList args;
   std::string location;
+  // Gives the hold back (once); the asset may be unloaded after.
+  void Release();
+  bool IsReleased() const { return released_; }
+  // The package's side: what Release gives back.
+  void SetHold(std::function<void()> release);
 
  private:
   engine::Ref<engine::Object> asset_;
+  std::function<void()> release_;
+  bool released_ = false;
 };
 
 class YOSceneHandle : public PackageOperation {

@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/Wait.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/core/RectTransform.h"
@@ -34,6 +35,8 @@ float AdaptiveBangs::currScreenRote = 0;
 
 void CanvasAdaptive::Awake() {
   scaler_ = gameObject().GetComponent<engine::CanvasScaler>();
+  aspectFitter_ = gameObject().GetComponent<engine::AspectRatioFitter>();
+  if (!aspectFitter_) aspectFitter_ = gameObject().AddComponent<engine::AspectRatioFitter>();
   engine::Vector2 ref = scaler_ ? scaler_->referenceResolution : engine::Vector2{720, 1280};
   whRatioConst_ = ref.y > 0 ? ref.x / ref.y : 0;
   AppSetting::IsPortrait = ref.x < ref.y;
@@ -50,6 +53,11 @@ void CanvasAdaptive::ApplyAdaptive() {
   float aspect = Aspect();
   bool widthMode = !AppSetting::IsPortrait || aspect <= whRatioConst_;
   if (scaler_) scaler_->matchWidthOrHeight = widthMode ? widthControlsHeightFactor : heightControlsWidthFactor;
+  if (aspectFitter_) {
+    aspectFitter_->SetAspectMode(widthMode ? engine::AspectRatioFitter::AspectMode::WidthControlsHeight
+                                           : engine::AspectRatioFitter::AspectMode::HeightControlsWidth);
+    if (aspect > 0) aspectFitter_->SetAspectRatio(aspect);
+  }
   lastAspect_ = aspect;
 }
 

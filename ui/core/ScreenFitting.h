@@ -6,13 +6,15 @@
 #include "engine/core/Vector2.h"
 
 namespace engine {
+class AspectRatioFitter;
 class CanvasScaler;
 }
 
 namespace GameFramework {
 
 // On the UI canvas object: matches width on screens not wider than the design,
-// height on wider ones (portrait only), and records the orientation.
+// height on wider ones (portrait only), and records the orientation. Its
+// aspect-ratio fitter follows the screen's ratio in the same mode.
 class CanvasAdaptive : public engine::Behaviour {
  public:
   float widthControlsHeightFactor = 0;
@@ -23,9 +25,11 @@ class CanvasAdaptive : public engine::Behaviour {
   void Update() override;
   void ApplyAdaptive();
   float lastAspect() const { return lastAspect_; }
+  engine::AspectRatioFitter* aspectFitter() const { return aspectFitter_; }
 
  private:
   engine::CanvasScaler* scaler_ = nullptr;
+  engine::AspectRatioFitter* aspectFitter_ = nullptr;
   float whRatioConst_ = 0;
   float lastAspect_ = 0;
 };

@@ -73,6 +73,8 @@ void UIModule::OnUIRootLoaded(const engine::ObjectTemplate* root) {
     Stretch(uiRoot_.Get());
     auto* scaler = canvas_ ? canvas_->GetComponent<engine::CanvasScaler>() : nullptr;
     auto* canvasRect = canvas_ ? dynamic_cast<engine::RectTransform*>(&canvas_->transform()) : nullptr;
+    // The canvas takes the scaler's match (set by the canvas fitting) at its next fit: fit it now.
+    engine::Canvas::ForceUpdateCanvases();
     if (uiRoot_ && AppSetting::IsPortrait && scaler && scaler->matchWidthOrHeight == 1.0f &&
         AppSetting::isHeightCtrWidthFixedWidth && canvasRect) {
       float width = canvasRect->rect().width;

@@ -1,6 +1,9 @@
 #include "ui/core/UIObject.h"
 
+#include "engine/ui/Image.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "framework/settings/AppSetting.h"
+#include "resources/package/NewResLoadHelper.h"
 #include "ui/core/UIOutlet.h"
 #include "ui/input/UIExtension.h"
 
@@ -19,7 +22,10 @@ void UIObject::SetVisible(bool visible) {
   isVisible_ = visible;
 }
 
+UIObject::~UIObject() { ReleaseDynamicHandles(); }
+
 void UIObject::Dispose() {
+  ReleaseDynamicHandles();
   gameObject_ = nullptr;
   transform_ = nullptr;
   objectList_.clear();
@@ -74,7 +80,37 @@ void UIObject::SetSprite(engine::Image* image, const std::string& spriteName, co
     CLog::Error("仅支持新资源加载");
     return;
   }
-  UIExtension::SetSprite(image, spriteName, uiAtlas, autoSetSize);
+  KeepHandle(image, UIExtension::SetSpriteForNewRes(image, spriteName, uiAtlas, autoSetSize, false));
+}
+
+void UIObject::SetSprite(engine::SpriteRenderer* renderer, const std::string& spriteName, const std::string& uiAtlas,
+                         bool autoSetSize) {
+  if (!AppSetting::UseNewRes()) {
+    CLog::Error("仅支持新资源加载");
+    return;
+  }
+  KeepHandle(renderer, UIExtension::SetSpriteImageForNewRes(renderer, spriteName, uiAtlas, autoSetSize, false));
+}
+
+void UIObject::KeepHandle(const engine::Component* widget, std::shared_ptr<YOAssetHandle> handle) {
+  if (!widget) return;
+  if (!dynamicHandles_) dynamicHandles_ = std::make_unique<std::map<const engine::Component*, std::shared_ptr<YOAssetHandle>>>();
+  auto& slot = (*dynamicHandles_)[widget];
+  if (slot) slot->Release();
+  slot = std::move(handle);
+}
+
+void UIObject::ReleaseDynamicHandles() {
+  if (!dynamicHandles_) return;
+  for (auto& [widget, handle] : *dynamicHandles_)
+    if (handle) handle->Release();
+  dynamicHandles_.reset();
+}
+
+void UIObject::ReleaseDynamicResLoad() {
+  if (!dynamicHandles_) return;
+  ReleaseDynamicHandles();
+  NewResLoadHelper::UnloadUnusedAssets();
 }
 
 void UIObject::HideAllObject() {

@@ -4,6 +4,7 @@
 // in a fixed order; views are shown and hidden by local scale.
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,14 +16,18 @@
 
 namespace engine {
 class Image;
+class SpriteRenderer;
 }
 
 namespace GameFramework {
 
+class YOAssetHandle;
+
 class UIObject {
  public:
   UIObject() = default;
-  virtual ~UIObject() = default;
+  // The view's sprites go with it.
+  virtual ~UIObject();
   UIObject(const UIObject&) = delete;
   UIObject& operator=(const UIObject&) = delete;
 
@@ -66,10 +71,16 @@ class UIObject {
     return GetComponen<T>(path, parent ? &parent->transform() : nullptr);
   }
 
-  // Package-pipeline sprites only; see the source.
+  // Package pipeline only: the sprite's handle is kept under the widget (a
+  // widget's older handle is released) until the view is disposed or
+  // ReleaseDynamicResLoad runs.
   void SetSprite(engine::Image* image, const std::string& spriteName, const std::string& uiAtlas,
                  bool autoSetSize = false);
-  void ReleaseDynamicResLoad() {}
+  void SetSprite(engine::SpriteRenderer* renderer, const std::string& spriteName, const std::string& uiAtlas,
+                 bool autoSetSize = false);
+  // Releases every kept handle and has the package unload what nothing holds.
+  void ReleaseDynamicResLoad();
+  size_t DynamicHandleCount() const { return dynamicHandles_ ? dynamicHandles_->size() : 0; }
 
   void HideAllObject();
   void ShowObject(const std::vector<engine::GameObject*>& objects);
@@ -96,6 +107,12 @@ class UIObject {
   bool isVisible_ = true;
   bool isInstance_ = false;
   bool isDispose_ = false;
+
+ private:
+  void KeepHandle(const engine::Component* widget, std::shared_ptr<YOAssetHandle> handle);
+  void ReleaseDynamicHandles();
+  // Widget → handle of the sprite set through SetSprite; made on first use.
+  std::unique_ptr<std::map<const engine::Component*, std::shared_ptr<YOAssetHandle>>> dynamicHandles_;
 };
 
 // Shows or hides by scale, keeping the object active.

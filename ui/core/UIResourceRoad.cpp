@@ -1,6 +1,7 @@
 #include "ui/core/UIResourceRoad.h"
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "engine/assets/ObjectTemplate.h"
@@ -17,6 +18,7 @@
 #include "resources/LoadHelper.h"
 #include "resources/ResLoadHelper.h"
 #include "resources/ResourcesModule.h"
+#include "resources/package/NewResLoadHelper.h"
 
 namespace GameFramework {
 namespace {
@@ -90,9 +92,15 @@ void ResourceRoadUIAssetLoader::LoadTemplate(
       });
   auto reply = answer.Callback();
   if (AppSetting::UseNewRes()) {
-    // The legacy road is closed: the caller hears of it as of a missing layout.
-    ResLoadHelper::LoadPrefabOri(path, nullptr);  // logs the refusal
-    reply(nullptr, path);
+    // From the package; the handle holds the layout until it is unloaded.
+    auto handle = NewResLoadHelper::LoadPrefabOri(path, [reply, path](const NewResLoadHelper::Handle& h) {
+      auto* tpl = h && h->Succeeded() ? dynamic_cast<engine::ObjectTemplate*>(h->AssetObject()) : nullptr;
+      reply(tpl, path);
+    });
+    if (handle)
+      layoutHandles_[path].push_back(std::move(handle));
+    else
+      reply(nullptr, path);
   } else if (!Resources()) {
     CLog::Error("ResourcesModule未初始化:" + path);
     reply(nullptr, path);
@@ -156,7 +164,17 @@ void ResourceRoadUIAssetLoader::LoadTexture(const std::string& name, std::functi
 }
 
 void ResourceRoadUIAssetLoader::UnloadLayout(const std::string& path) {
-  if (AppSetting::UseNewRes()) return;
+  if (AppSetting::UseNewRes()) {
+    std::string key = path;
+    if (constexpr std::string_view ext = ".prefab"; key.ends_with(ext)) key.erase(key.size() - ext.size());
+    auto it = layoutHandles_.find(key);
+    if (it == layoutHandles_.end()) return;
+    it->second.front()->Release();
+    it->second.erase(it->second.begin());
+    if (it->second.empty()) layoutHandles_.erase(it);
+    NewResLoadHelper::UnloadUnusedAssets();
+    return;
+  }
   if (auto* rm = Resources()) rm->UnloadUnusedBundle(path);
 }
 

@@ -7,13 +7,18 @@
 // ResourcesModule have initialised, before UIModule starts.
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/core/UIAssetLoader.h"
 #include "ui/lang/LangTableServices.h"
 
 namespace GameFramework {
+
+class YOAssetHandle;
 
 // Answers the UI's requests through ResLoadHelper / LoadHelper. Every
 // completion runs once, never inside the request: an answer the pipeline gives
@@ -31,6 +36,11 @@ class ResourceRoadUIAssetLoader : public IUIAssetLoader {
 
   // "UIAtlas/PublickIcon.spriteatlas" or "UIAtlas/PublickIcon.asset" → "PublickIcon".
   static std::string AtlasName(const std::string& path);
+
+ private:
+  // The package pipeline's layouts: one handle per load of a path ("UI/…",
+  // without ".prefab"), held until that layout is unloaded.
+  std::map<std::string, std::vector<std::shared_ptr<YOAssetHandle>>> layoutHandles_;
 };
 
 // Makes the UI load through the resource road.

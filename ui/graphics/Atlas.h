@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/assets/Sprite.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Vector2.h"
 
@@ -38,6 +39,13 @@ class Atlas {
 
  private:
   std::string name_;
+};
+
+// On a layout's image: the atlas and sprite it was made with (for tools; the game does not read them).
+class AtlasSprite : public engine::Behaviour {
+ public:
+  std::string atlasName;
+  std::string spriteName;
 };
 
 }  // namespace AtlasSystem

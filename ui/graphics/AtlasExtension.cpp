@@ -2,6 +2,7 @@
 
 #include "engine/assets/SpriteAtlas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "framework/CLog.h"
 #include "framework/settings/AppSetting.h"
 #include "ui/core/UIAssetLoader.h"
@@ -10,22 +11,28 @@
 namespace Tolvane {
 namespace {
 
-void Load(engine::Image* image, const std::string& spriteName, const std::string& uiAtlas, bool autoSetSize, bool now,
+void Assign(engine::Image* image, engine::Sprite* sprite, bool autoSetSize) {
+  image->SetSprite(sprite);  // a missing name clears the image
+  if (autoSetSize && image->sprite()) image->SetNativeSize();
+}
+void Assign(engine::SpriteRenderer* renderer, engine::Sprite* sprite, bool) { renderer->SetSprite(sprite); }
+
+template <class T>
+void Load(T* image, const std::string& spriteName, const std::string& uiAtlas, bool autoSetSize, bool now,
           std::string failure) {
   if (!image || GameFramework::AppSetting::UseNewRes()) return;
-  engine::Ref<engine::Image> target(image);
+  engine::Ref<T> target(image);
   GameFramework::UIAssets::Loader().LoadAtlas(
       "UIAtlas/" + uiAtlas + ".asset", now,
       [target, spriteName, autoSetSize, failure = std::move(failure)](engine::SpriteAtlas* loaded) {
-        engine::Image* img = target.Get();
+        T* img = target.Get();
         if (!img) return;
         if (!loaded) {
           GameFramework::CLog::Warning(failure);
           return;
         }
         AtlasSystem::Atlas atlas = AtlasSystem::Atlas::FromSpriteAtlas(*loaded);
-        img->SetSprite(atlas.GetSprite(spriteName));  // a missing name clears the image
-        if (autoSetSize && img->sprite()) img->SetNativeSize();
+        Assign(img, atlas.GetSprite(spriteName), autoSetSize);
       });
 }
 
@@ -39,6 +46,15 @@ void AtlasExtension::SetSpriteNew(engine::Image* image, const std::string& sprit
 void AtlasExtension::SetSpriteNowNew(engine::Image* image, const std::string& spriteName, const std::string& uiAtlas,
                                      bool autoSetSize) {
   Load(image, spriteName, uiAtlas, autoSetSize, true, "图集[" + uiAtlas + "]加载失败");
+}
+
+}  // namespace Tolvane
+
+namespace Tolvane {
+
+void AtlasExtension::SetSpriteImageNew(engine::SpriteRenderer* renderer, const std::string& spriteName,
+                                       const std::string& uiAtlas) {
+  Load(renderer, spriteName, uiAtlas, false, false, "图集[" + uiAtlas + "]加载失败");
 }
 
 }  // namespace Tolvane

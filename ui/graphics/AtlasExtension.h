@@ -7,6 +7,7 @@
 
 namespace engine {
 class Image;
+class SpriteRenderer;
 }
 
 namespace Tolvane {
@@ -18,6 +19,9 @@ class AtlasExtension {
   // Starts the load at once instead of queueing it.
   static void SetSpriteNowNew(engine::Image* image, const std::string& spriteName, const std::string& uiAtlas,
                               bool autoSetSize = false);
+  // The same on a 2D sprite renderer of a world object.
+  static void SetSpriteImageNew(engine::SpriteRenderer* renderer, const std::string& spriteName,
+                                const std::string& uiAtlas);
 };
 
 }  // namespace Tolvane

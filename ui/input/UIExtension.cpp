@@ -1,6 +1,7 @@
 #include "ui/input/UIExtension.h"
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -63,6 +64,10 @@ void UIExtension::AddChange(engine::Toggle* toggle, std::function<void(bool, eng
   toggle->onValueChanged.AddListener([ref, action = std::move(action)](bool on) {
     if (action) action(on, ref.Get());
   });
+}
+
+void UIExtension::AddChange(engine::Dropdown* dropdown, std::function<void(int)> action) {
+  if (dropdown && action) dropdown->onValueChanged.AddListener(std::move(action));
 }
 
 void UIExtension::AddChange(engine::ScrollRect* scroll, std::function<void(engine::Vector2)> action) {

@@ -6,6 +6,7 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -18,6 +19,7 @@
 
 namespace engine {
 class Button;
+class Dropdown;
 class Toggle;
 class Slider;
 class ScrollRect;
@@ -29,10 +31,13 @@ class Text;
 class Material;
 class Font;
 class RectTransform;
+class SpriteRenderer;
 class Transform;
 }  // namespace engine
 
 namespace GameFramework {
+
+class YOAssetHandle;
 
 // A click handler that gets a caller-chosen value and the pointer event.
 using PointerDataArgDelegate = std::function<void(const std::any& value, engine::PointerEventData& e)>;
@@ -78,6 +83,7 @@ class UIExtension {
   static void AddClick(engine::Button* button, std::function<void()> action);
 
   // Value-change binders append to the widget's list.
+  static void AddChange(engine::Dropdown* dropdown, std::function<void(int)> action);
   static void AddChange(engine::Toggle* toggle, std::function<void(bool, engine::Toggle*)> action);
   static void AddChange(engine::ScrollRect* scroll, std::function<void(engine::Vector2)> action);
   static void AddChange(engine::Slider* slider, std::function<void(float)> action);
@@ -88,9 +94,17 @@ class UIExtension {
                         bool autoSetSize = false);
   static void SetSpriteNow(engine::Image* image, const std::string& spriteName, const std::string& uiAtlas,
                            bool autoSetSize = false);
-  // Package pipeline only; otherwise an error and nothing is loaded.
-  static bool SetSpriteForNewRes(engine::Image* image, const std::string& spriteName, const std::string& uiAtlas,
-                                 bool autoSetSize, bool autoRelease);
+  static void SetSpriteImage(engine::SpriteRenderer* renderer, const std::string& spriteName,
+                             const std::string& uiAtlas);
+  // Package pipeline only; otherwise an error and nothing is loaded. The
+  // handle holds the atlas until released (autoRelease: once the sprite is set).
+  static std::shared_ptr<YOAssetHandle> SetSpriteForNewRes(engine::Image* image, const std::string& spriteName,
+                                                           const std::string& uiAtlas, bool autoSetSize,
+                                                           bool autoRelease);
+  static std::shared_ptr<YOAssetHandle> SetSpriteImageForNewRes(engine::SpriteRenderer* renderer,
+                                                                const std::string& spriteName,
+                                                                const std::string& uiAtlas, bool autoSetSize,
+                                                                bool autoRelease);
   // Single textures by name.
   static void SetTexturesSprite(engine::Image* image, const std::string& assetBundleName, bool autoSetSize = false);
   static void SetTextures(engine::RawImage* rawImage, const std::string& imgName);

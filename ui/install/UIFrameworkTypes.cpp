@@ -9,6 +9,7 @@
 #include "ui/core/ModelClick.h"
 #include "ui/core/ModelOutlet.h"
 #include "ui/core/SpriteAtlasList.h"
+#include "ui/graphics/Atlas.h"
 #include "ui/core/UIOutlet.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/effects/EffectModule.h"
@@ -79,6 +80,9 @@ void RegisterUIFrameworkTypes() {
       .Field("Names", &ModelOutlet::names)
       .Field("Nodes", &ModelOutlet::nodePaths);
   r.Register<SpriteAtlasList, engine::Behaviour>("SpriteAtlasList");
+  r.Register<AtlasSystem::AtlasSprite, engine::Behaviour>("AtlasSprite")
+      .Field("atlasName", &AtlasSystem::AtlasSprite::atlasName)
+      .Field("spriteName", &AtlasSystem::AtlasSprite::spriteName);
   // Test-only objects of a layout carry it to stay hidden in release builds.
   r.Register<ReleaseVerSwitch, engine::Behaviour>("ReleaseVerSwitch");
   r.Register<TimerHelper, engine::Behaviour>("TimerHelper");
@@ -139,6 +143,12 @@ void RegisterUIFrameworkTypes() {
       .Field("colorBottomTop", &TextVerticalGradientThreeColor::colorBottomTop);
   r.Register<ImageText, engine::Text>("ImageText")
       .Field("OffsetY", &ImageText::OffsetY)
+      .Property(
+          "m_dicSprite", [](const ImageText& t) { return nlohmann::json(t.SpriteDictionaryAssets()); },
+          [](ImageText& t, const nlohmann::json& j) {
+            t.SetSpriteDictionary(j.is_object() ? j.get<std::map<std::string, std::string>>()
+                                                : std::map<std::string, std::string>{});
+          })
       .Field("linkColor", &ImageText::linkColor);
   r.Register<VFXClip_M, engine::Behaviour>("VFXClip_M");
   r.Register<VFXClip, engine::Behaviour>("VFXClip");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <regex>
 
+#include "engine/assets/AssetLookup.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -60,6 +61,10 @@ bool SafeSpriteName(const std::string& name) {
 void ImageText::SetText(std::string t) {
   static const std::regex crlf("\r\n");
   Text::SetText(std::regex_replace(t, crlf, "\n"));
+}
+
+void ImageText::SetVerticesDirty() {
+  if (text().find("\r\n") != std::string::npos) return SetText(text());  // comes back here once
   RefreshImages();
 }
 
@@ -100,6 +105,13 @@ void ImageText::EnsureParsed() const {
   parsedFrom_ = text();
   converted_ = ParseLinks(parsedFrom_);
   parsed_ = true;
+}
+
+void ImageText::SetSpriteDictionary(const std::map<std::string, std::string>& assets) {
+  dicSpriteAssets_ = assets;
+  m_dicSprite.clear();
+  for (const auto& [name, asset] : assets)
+    if (auto* sprite = engine::AssetLookup::Find<engine::Sprite>(asset)) m_dicSprite[name] = sprite;
 }
 
 engine::Sprite* ImageText::LoadSprite(const std::string& name) {

@@ -37,6 +37,9 @@ class ImageText : public engine::Text, public engine::IPointerClickHandler {
   static std::function<engine::Sprite*(const std::string&)> funLoadSprite;
   float OffsetY = 0;
   std::map<std::string, engine::Ref<engine::Sprite>> m_dicSprite;  // second source
+  // A layout's dictionary: name → sprite asset name ("atlas/sprite"), looked up when set.
+  void SetSpriteDictionary(const std::map<std::string, std::string>& assets);
+  const std::map<std::string, std::string>& SpriteDictionaryAssets() const { return dicSpriteAssets_; }
   std::string linkColor = "<color=yellow>";
   std::function<void(const std::string&)> HelfClick;
   std::vector<engine::Ref<engine::Image>> m_ImagesPool;
@@ -58,6 +61,8 @@ class ImageText : public engine::Text, public engine::IPointerClickHandler {
   }
 
   bool WantsMesh() const override { return true; }
+  // A new text (also one set through the base, as a language component does) refreshes the images.
+  void SetVerticesDirty() override;
   void OnPointerClick(engine::PointerEventData& e) override;
   // The link under a local point (its param), or empty.
   const LinkInfo* LinkAt(engine::Vector2 local) const;
@@ -75,6 +80,7 @@ class ImageText : public engine::Text, public engine::IPointerClickHandler {
   engine::Sprite* LoadSprite(const std::string& name);
   void PlaceImages(const std::vector<engine::UIVertex>& stream);
   void EnsureParsed() const;
+  std::map<std::string, std::string> dicSpriteAssets_;
   mutable std::string converted_, parsedFrom_;
   mutable bool parsed_ = false;
   mutable std::vector<LinkInfo> links_;

@@ -3,6 +3,7 @@
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
+#include "framework/CLog.h"
 #include "resources/ResLoadHelper.h"
 
 namespace Tolvane {
@@ -27,6 +28,11 @@ LoadSpriteCtrl::LoadSpriteCtrl() : alive_(std::make_shared<LoadSpriteCtrl*>(this
 LoadSpriteCtrl::~LoadSpriteCtrl() = default;
 
 void LoadSpriteCtrl::SetSprite(const std::string& path, std::function<void(engine::Sprite*)> callback) {
+  LoadSprite(path, std::move(callback), nullptr);
+}
+
+void LoadSpriteCtrl::LoadSprite(const std::string& path, std::function<void(engine::Sprite*)> callback,
+                                std::function<void()> failed) {
   auto it = sprites_.find(path);
   if (it != sprites_.end() && it->second) {
     if (callback) callback(it->second.Get());
@@ -36,20 +42,24 @@ void LoadSpriteCtrl::SetSprite(const std::string& path, std::function<void(engin
   // so every image gets the one sprite and none is destroyed under an image.
   auto& waiting = waitingSprites_[path];
   const bool loading = !waiting.empty();
-  waiting.push_back(std::move(callback));
+  waiting.push_back({std::move(callback), std::move(failed)});
   if (loading) return;
   std::weak_ptr<LoadSpriteCtrl*> weak = alive_;
   loadTexture(path, [weak, path](engine::Object* asset) {
     auto self = weak.lock();
     if (!self) return;
     LoadSpriteCtrl& c = **self;
-    std::vector<std::function<void(engine::Sprite*)>> callbacks;
+    std::vector<SpriteWait> callbacks;
     if (auto w = c.waitingSprites_.find(path); w != c.waitingSprites_.end()) {
       callbacks = std::move(w->second);
       c.waitingSprites_.erase(w);
     }
     auto* texture = dynamic_cast<engine::Texture2D*>(asset);
-    if (!texture) return;
+    if (!texture) {
+      for (auto& w : callbacks)
+        if (w.failed) w.failed();
+      return;
+    }
     engine::Sprite* raw = nullptr;
     if (auto have = c.sprites_.find(path); have != c.sprites_.end() && have->second && have->second->texture() == texture) {
       raw = have->second.Get();
@@ -63,8 +73,8 @@ void LoadSpriteCtrl::SetSprite(const std::string& path, std::function<void(engin
       if (owned) c.retiredSprites_.push_back(std::move(owned));
       owned = std::move(sprite);
     }
-    for (auto& cb : callbacks)
-      if (cb) cb(raw);
+    for (auto& w : callbacks)
+      if (w.callback) w.callback(raw);
   });
 }
 
@@ -88,7 +98,7 @@ void CachedLoad(const std::string& path, std::map<std::string, engine::Ref<T>> L
     auto* typed = dynamic_cast<T*>(asset);
     auto owner = weak.lock();
     if (!typed || !owner) return;
-    ((**owner).*cache)[path] = engine::Ref<T>(typed);
+    LoadSpriteCtrl::SetCache(path, typed, &((**owner).*cache));
     if (callback) callback(typed);
   });
 }
@@ -103,6 +113,60 @@ void LoadSpriteCtrl::SetTexture(const std::string& path, std::function<void(engi
 void LoadSpriteCtrl::SetMaterial(const std::string& path, std::function<void(engine::Material*)> callback) {
   CachedLoad<engine::Material>(path, &LoadSpriteCtrl::materials_, alive_, *this, loadMaterial,
                                std::move(callback));
+}
+
+void LoadSpriteCtrl::StartPreload(std::vector<PreloadEntry> entries, std::function<void(int, int)> progress,
+                                  std::function<void()> completion) {
+  preloadSet_ = std::move(entries);
+  preloadFinished_ = 0;
+  preloadProgress_ = std::move(progress);
+  preloadCompletion_ = std::move(completion);
+  if (preloadSet_.empty()) {
+    if (auto done = std::move(preloadCompletion_)) done();
+    preloadCompletion_ = nullptr;
+    return;
+  }
+  std::weak_ptr<LoadSpriteCtrl*> weak = alive_;
+  // A later preload replaces this one: its late loads count for nothing.
+  const auto set = std::make_shared<int>(++preloadRun_);
+  auto counted = [weak, set](auto* asset) {
+    auto self = weak.lock();
+    if (self && (**self).preloadRun_ == *set) (**self).OnPreloadItemLoaded(asset);
+  };
+  auto failedFor = [counted](const std::string& path) {
+    return [counted, path] {
+      GameFramework::CLog::Warning("LoadSpriteCtrl: preload failed [" + path + "]");
+      counted(static_cast<engine::Object*>(nullptr));
+    };
+  };
+  const auto entriesNow = preloadSet_;
+  for (const auto& e : entriesNow) {
+    const std::string path = e.path;
+    switch (e.kind) {
+      case PreloadKind::Sprite:
+        LoadSprite(path, [counted](engine::Sprite* s) { counted(s); }, failedFor(path));
+        break;
+      case PreloadKind::Texture:
+      case PreloadKind::Material: {
+        const bool texture = e.kind == PreloadKind::Texture;
+        auto fail = failedFor(path);
+        (texture ? loadTexture : loadMaterial)(path, [weak, counted, fail, path, texture](engine::Object* asset) {
+          auto self = weak.lock();
+          if (!self) return;
+          if (texture) {
+            auto* t = dynamic_cast<engine::Texture2D*>(asset);
+            SetCache(path, t, &(**self).textures_);
+            t ? counted(t) : fail();
+          } else {
+            auto* m = dynamic_cast<engine::Material*>(asset);
+            SetCache(path, m, &(**self).materials_);
+            m ? counted(m) : fail();
+          }
+        });
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace Tolvane

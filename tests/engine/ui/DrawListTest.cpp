@@ -4,6 +4,7 @@
 
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Shadow.h"
+#include "engine/ui/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UiFixture.h"
 
@@ -204,6 +205,41 @@ TEST_F(UiFixture, CanvasesDrawInSortingOrderAndTextFollowsItsGraphic) {
   EXPECT_EQ(list.Texts()[1].color, (DrawColor{1, 0, 0, 1}));
   EXPECT_GT(list.Texts()[1].x, list.Texts()[0].x);
   EXPECT_EQ(list.AllText(), "Score \n12");
+}
+
+TEST_F(UiFixture, SpriteRenderersDrawAtTheirPlaceMirroredAndSortedWithTheCanvases) {
+  Texture2D tex(64, 32, "atlas");
+  Sprite sprite("ship", Ref<Texture2D>(&tex), Rect(16, 0, 32, 16), {0, 0}, 50);  // 32x16 px, 2x at 50 per unit
+  MakeImage("low", MakeCanvas("low", 0), 0, 0, 10, 10);
+  MakeImage("high", MakeCanvas("high", 5), 0, 0, 10, 10);
+  auto* go = GameObject::Create("ship");
+  go->transform().SetPosition({100, 200, 0});
+  auto* r = go->AddComponent<SpriteRenderer>();
+  r->SetSprite(&sprite);
+  r->SetColor(Color(0, 1, 0, 1));
+  r->SetSortingOrder(3);
+  DrawList list = Build();
+  ASSERT_EQ(list.Quads().size(), 3u);
+  // Between the canvas of order 0 and the one of order 5.
+  const DrawQuad& q = list.Quads()[1];
+  EXPECT_EQ(q.sourceId, go->GetInstanceID());
+  EXPECT_FLOAT_EQ(q.v[0].x, 100);
+  EXPECT_FLOAT_EQ(q.v[0].y, 200);
+  EXPECT_FLOAT_EQ(q.v[2].x, 164);  // native size at 100 per unit
+  EXPECT_FLOAT_EQ(q.v[2].y, 232);
+  EXPECT_FLOAT_EQ(q.v[0].u, 0.25f);
+  EXPECT_FLOAT_EQ(q.v[2].u, 0.75f);
+  EXPECT_EQ(q.color, (DrawColor{0, 1, 0, 1}));
+  // Flipped, it mirrors about its pivot.
+  r->SetFlipX(true);
+  DrawList flipped = Build();
+  const DrawQuad& f = flipped.Quads()[1];
+  EXPECT_FLOAT_EQ(f.v[0].x, 36);
+  EXPECT_FLOAT_EQ(f.v[2].x, 100);
+  EXPECT_FLOAT_EQ(f.v[0].u, 0.75f);
+  // Switched off or without a sprite it draws nothing.
+  r->SetEnabled(false);
+  EXPECT_EQ(Build().Quads().size(), 2u);
 }
 
 TEST_F(UiFixture, OutlineDrawsFourOffsetCopiesUnderneathInItsColour) {

@@ -1,4 +1,5 @@
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
@@ -123,6 +124,49 @@ TEST_F(LayoutTest, ContentSizeFitterGrowsWithItsGroupAndWithText) {
   Layout();
   EXPECT_GT(text->rectTransform()->rect().width, shortWidth * 2);
   EXPECT_NEAR(text->rectTransform()->rect().width, text->preferredWidth(), 1e-3);
+}
+
+struct AspectCase {
+  AspectRatioFitter::AspectMode mode;
+  float ratio;
+  Vector2 size;       // within the 400 x 300 panel
+  Vector2 resized;    // after the panel becomes 200 x 300
+};
+
+class AspectRatioFitterTest : public LayoutTest, public testing::WithParamInterface<AspectCase> {};
+
+TEST_P(AspectRatioFitterTest, OneAxisFollowsTheOtherOrTheParentAndFollowsResizes) {
+  const AspectCase& c = GetParam();
+  auto* box = Child(panel, "box", {100, 50});
+  auto* fit = box->gameObject().AddComponent<AspectRatioFitter>();
+  fit->SetAspectRatio(c.ratio);
+  fit->SetAspectMode(c.mode);
+  EXPECT_FLOAT_EQ(box->rect().width, c.size.x);
+  EXPECT_FLOAT_EQ(box->rect().height, c.size.y);
+  panel->SetSizeDelta({200, 300});
+  if (c.mode == AspectRatioFitter::AspectMode::WidthControlsHeight) box->SetSizeDelta({150, box->sizeDelta().y});
+  EXPECT_FLOAT_EQ(box->rect().width, c.resized.x);
+  EXPECT_FLOAT_EQ(box->rect().height, c.resized.y);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, AspectRatioFitterTest,
+    testing::Values(AspectCase{AspectRatioFitter::AspectMode::None, 2, {100, 50}, {100, 50}},
+                    AspectCase{AspectRatioFitter::AspectMode::WidthControlsHeight, 0.5f, {100, 200}, {150, 300}},
+                    AspectCase{AspectRatioFitter::AspectMode::HeightControlsWidth, 4, {200, 50}, {200, 50}},
+                    AspectCase{AspectRatioFitter::AspectMode::FitInParent, 1, {300, 300}, {200, 200}},
+                    AspectCase{AspectRatioFitter::AspectMode::EnvelopeParent, 1, {400, 400}, {300, 300}}));
+
+TEST_F(LayoutTest, AnAspectFitterLeavesARootCanvasToTheScreen) {
+  auto* fit = canvas->gameObject().AddComponent<AspectRatioFitter>();
+  EXPECT_FALSE(fit->IsComponentValidOnObject());
+  fit->SetAspectMode(AspectRatioFitter::AspectMode::WidthControlsHeight);
+  fit->SetAspectRatio(0.25f);
+  Layout();
+  EXPECT_FLOAT_EQ(canvas->rectTransform()->rect().height, 600);
+  // A ratio of 0 is held at the least one: no axis divides by zero.
+  fit->SetAspectRatio(0);
+  EXPECT_GT(fit->aspectRatio(), 0);
 }
 
 TEST_F(LayoutTest, IgnoredElementsKeepTheirPlace) {

@@ -112,4 +112,20 @@ TEST_F(CLogTest, ArgumentTexts) {
   EXPECT_EQ(LogTagName(LogTAG::AssetBundlesDetailed), "AssetBundlesDetailed");
 }
 
+TEST_F(CLogTest, NumbersReadAsThePlatformWritesThem) {
+  struct Case {
+    double value;
+    bool isFloat;
+    const char* text;
+  };
+  for (const Case& c : {Case{720, true, "720"}, Case{1280, true, "1280"}, Case{1.7777778f, true, "1.7777778"},
+                        Case{0.1f, true, "0.1"}, Case{-2.5, true, "-2.5"}, Case{0, true, "0"},
+                        Case{1234567, true, "1234567"}, Case{1e7, true, "1E+07"}, Case{0.0001, false, "0.0001"},
+                        Case{0.00001, false, "1E-05"}, Case{1e14, false, "100000000000000"}, Case{1e15, false, "1E+15"},
+                        Case{0.1, false, "0.1"}, Case{123.456, false, "123.456"}}) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(c.isFloat ? ToLogText(static_cast<float>(c.value)) : ToLogText(c.value), c.text);
+  }
+}
+
 }  // namespace

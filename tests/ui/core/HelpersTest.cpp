@@ -1,6 +1,7 @@
 // Screen fitting, the scene fade, the over-UI test, row
 // positions, list refresh and the generic helpers.
 
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/core/Time.h"
 #include "framework/services/TestResets.h"
 #include "engine/tween/TransformTweens.h"
@@ -46,12 +47,21 @@ TEST_P(CanvasAdaptiveTest, WiderThanDesignMatchesHeight) {
   const AdaptCase& c = GetParam();
   engine::Screen::SetResolution(c.w, c.h);
   auto* canvas = MakeCanvas(0.5f);
-  canvas->AddComponent<CanvasAdaptive>();
+  auto* adaptive = canvas->AddComponent<CanvasAdaptive>();
   EXPECT_TRUE(AppSetting::IsPortrait);
   EXPECT_FLOAT_EQ(canvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, c.match);
+  // The fitter it adds follows the screen in the same mode.
+  auto* fitter = canvas->GetComponent<engine::AspectRatioFitter>();
+  ASSERT_NE(fitter, nullptr);
+  EXPECT_EQ(adaptive->aspectFitter(), fitter);
+  EXPECT_EQ(fitter->aspectMode(), c.match == 1 ? engine::AspectRatioFitter::AspectMode::HeightControlsWidth
+                                               : engine::AspectRatioFitter::AspectMode::WidthControlsHeight);
+  EXPECT_FLOAT_EQ(fitter->aspectRatio(), static_cast<float>(c.w) / c.h);
   engine::Screen::SetResolution(1200, 1600);  // a resize is applied in the next frame
   Frames(1);
   EXPECT_FLOAT_EQ(canvas->GetComponent<engine::CanvasScaler>()->matchWidthOrHeight, 1.0f);
+  EXPECT_EQ(fitter->aspectMode(), engine::AspectRatioFitter::AspectMode::HeightControlsWidth);
+  EXPECT_FLOAT_EQ(fitter->aspectRatio(), 0.75f);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CanvasAdaptiveTest, testing::Values(AdaptCase{1080, 1920, 0}, AdaptCase{1200, 1600, 1}));

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "framework/UpdateManager.h"
 #include "tests/ui/UiTestFixture.h"
+#include "ui/core/ScreenFitting.h"
 #include "tests/ui/core/FakeUILoader.h"
 #include "framework/services/TestResets.h"
 
@@ -304,6 +305,22 @@ TEST_P(UiRootInsetTest, PortraitHeightMatchInsetsTheRoot) {
   ASSERT_NE(m->UIRoot(), nullptr);
   EXPECT_FLOAT_EQ(m->UIRoot()->offsetMin().x, c.expectLeft);
   EXPECT_FLOAT_EQ(m->UIRoot()->offsetMax().x, -c.expectLeft);
+}
+
+// The canvas fitting on a wide screen sets the match when the canvas is made:
+// the root is inset at once, before any frame fitted the canvas.
+TEST_F(UifwTest, TheCanvasFittingsHeightMatchInsetsTheRootAtOnce) {
+  engine::Screen::SetResolution(1200, 1600);
+  auto s = std::make_shared<FakeUILoader::State>();
+  FakeUILoader::Add(*s, "UI/UIRoot", kRoot);
+  UIAssets::Install(std::make_unique<FakeUILoader>(s));
+  MakeCanvas(0.0f)->AddComponent<CanvasAdaptive>();
+  auto* m = GameFrameEntry::GetModule<UIModule>();
+  GameFrameEntry::Initialize(m, [] {});
+  FakeUILoader::Deliver(*s);
+  ASSERT_NE(m->UIRoot(), nullptr);
+  EXPECT_FLOAT_EQ(m->UIRoot()->offsetMin().x, 120);  // (1280 * 0.75 - 720) / 2
+  EXPECT_FLOAT_EQ(m->UIRoot()->offsetMax().x, -120);
 }
 
 // Canvas width in reference units = 1280 * screen aspect when height matches.

@@ -9,6 +9,7 @@
 #include "tests/ui/UiTestFixture.h"
 #include "tests/ui/core/FakeUILoader.h"
 #include "ui/core/UIOutlet.h"
+#include "ui/core/UIResourceRoad.h"
 #include "ui/core/ModelOutlet.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "ui/core/UtilityPopUIBase.h"
@@ -16,6 +17,18 @@
 #include "ui/graphics/Atlas.h"
 #include "ui/graphics/AtlasExtension.h"
 #include "engine/assets/Texture2D.h"
+#include "engine/assets/AssetBundleWriter.h"
+#include "engine/core/Application.h"
+#include "engine/ui/SpriteRenderer.h"
+#include "framework/GameFrameEntry.h"
+#include "framework/settings/AppSetting.h"
+#include "resources/ResourcesRegistration.h"
+#include "resources/package/LocalFolderPackage.h"
+#include "resources/package/NewResLoadHelper.h"
+#include "resources/package/YOResourcesModule.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace uitest {
 namespace {
@@ -55,6 +68,18 @@ TEST_F(UiSpriteTest, AtlasSpritesSetLaterAndFailuresWarn) {
   EXPECT_FALSE(Logged("此接口只支持新资源加载"));
   EXPECT_FALSE(UIExtension::SetSpriteForNewRes(image, "heart", "DemoIcons", false, false));
   EXPECT_TRUE(Logged("此接口只支持新资源加载"));
+
+  // A world object's sprite renderer takes atlas sprites the same ways.
+  auto* renderer = engine::GameObject::Create("ship")->AddComponent<engine::SpriteRenderer>();
+  UIExtension::SetSpriteImage(renderer, "heart", "DemoIcons");
+  Frames(2);
+  ASSERT_NE(renderer->sprite(), nullptr);
+  EXPECT_EQ(renderer->sprite()->Name(), "heart");
+  Tolvane::AtlasExtension::SetSpriteImageNew(renderer, "star", "DemoIcons");
+  Frames(2);
+  ASSERT_NE(renderer->sprite(), nullptr);
+  EXPECT_EQ(renderer->sprite()->Name(), "star");
+  EXPECT_EQ(UIExtension::SetSpriteImageForNewRes(renderer, "heart", "DemoIcons", false, false), nullptr);
 }
 
 TEST_F(UiSpriteTest, GameAtlasSetterFirstKeyWinsAndFailuresWarn) {
@@ -121,6 +146,172 @@ TEST_F(UiSpriteTest, TexturesByNameAndViewSpritesNeedThePackagePipeline) {
   UIObject view;
   view.SetSprite(image, "heart", "DemoIcons");
   EXPECT_TRUE(Logged("仅支持新资源加载"));
+}
+
+// The package pipeline over a scratch streaming folder holding one bundle:
+// the demonstration icon atlas.
+class PackageSpriteTest : public UiSpriteTest {
+ protected:
+  void SetUp() override {
+    UiSpriteTest::SetUp();
+    namespace fs = std::filesystem;
+    const fs::path content = fs::path(TOLVANE_SOURCE_DIR) / "content/Tolvane/UIAtlas";
+    auto read = [](const fs::path& p) {
+      std::ifstream in(p, std::ios::binary);
+      return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+    };
+    engine::AssetBundleWriter w("uiatlas_demo");
+    w.AddAsset("UIAtlas/DemoIcons.spriteatlas.json", "SpriteAtlas", read(content / "DemoIcons.spriteatlas.json"));
+    w.AddAsset("DemoIcons.png", "Texture2D", read(content / "DemoIcons.png"));
+    w.AddAsset("UI/Demo/PackScreen.prefab.json", "GameObject",
+               std::string(R"({"name": "PackScreen", "rect": "stretch", "components": [{"type": "Image"}]})"));
+    std::vector<std::uint8_t> built;
+    ASSERT_TRUE(w.Build(built));
+    const fs::path streaming = fs::path(engine::Application::persistentDataPath()) / "streaming";
+    const fs::path folder = streaming / GameFramework::AppSetting::PlatformName() / "ResPackage";
+    fs::create_directories(folder);
+    std::ofstream(folder / "uiatlas_demo.bundle", std::ios::binary)
+        .write(reinterpret_cast<const char*>(built.data()), static_cast<std::streamsize>(built.size()));
+    nlohmann::json index = {{"bundles",
+                             {{{"name", "uiatlas_demo"},
+                               {"file", "uiatlas_demo.bundle"},
+                               {"method", 0},
+                               {"assets",
+                                {{"uiatlas/demoicons.spriteatlas", "UIAtlas/DemoIcons.spriteatlas.json"},
+                                 {"textures/demoicons.png", "DemoIcons.png"},
+                                 {"ui/demo/packscreen.prefab", "UI/Demo/PackScreen.prefab.json"}}}}}}};
+    std::ofstream(folder / "PackageManifest.json") << index.dump();
+    auto app = engine::Application::Settings();
+    app.streamingAssetsPath = streaming.string();
+    engine::Application::Configure(app);
+    GameFramework::PackageRegistry::Reset();
+    GameFramework::RegisterResourceModules();
+    GameFramework::AppSetting::SetUseNewRes(true);
+    auto* yo = GameFrameEntry::GetModule<GameFramework::YOResourcesModule>();
+    GameFrameEntry::Initialize(yo, [] {}, {GameFramework::EPlayMode::OfflinePlayMode, GameFramework::TeamType::Team3});
+    Frames(3);
+    package = dynamic_cast<GameFramework::LocalFolderPackage*>(yo->package);
+    ASSERT_NE(package, nullptr);
+  }
+  void TearDown() override {
+    GameFramework::AppSetting::SetUseNewRes(false);
+    GameFramework::PackageRegistry::Reset();
+    UiSpriteTest::TearDown();
+  }
+  int Holds() const { return package->HoldCount("uiatlas_demo"); }
+  GameFramework::LocalFolderPackage* package = nullptr;
+};
+
+TEST_F(PackageSpriteTest, AViewHoldsEachWidgetsAtlasUntilItGoes) {
+  engine::Image* image = NewImage();
+  auto* renderer = engine::GameObject::Create("star")->AddComponent<engine::SpriteRenderer>();
+  auto view = std::make_unique<UIObject>();
+  view->SetSprite(image, "heart", "DemoIcons", true);
+  view->SetSprite(renderer, "star", "DemoIcons");
+  Frames(2);
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->Name(), "heart");
+  EXPECT_FLOAT_EQ(image->rectTransform()->rect().width, 32);
+  ASSERT_NE(renderer->sprite(), nullptr);
+  EXPECT_EQ(renderer->sprite()->Name(), "star");
+  EXPECT_EQ(view->DynamicHandleCount(), 2u);
+  EXPECT_EQ(Holds(), 2);
+  // A widget's new sprite replaces its handle: the older one is given back.
+  view->SetSprite(image, "star", "DemoIcons");
+  Frames(2);
+  EXPECT_EQ(image->sprite()->Name(), "star");
+  EXPECT_EQ(Holds(), 2);
+  // What a view holds stays loaded through an unload of unused assets.
+  GameFramework::NewResLoadHelper::UnloadUnusedAssets();
+  EXPECT_NE(image->sprite(), nullptr);
+  // The owner goes: its handles are released, and the atlas can go too.
+  view.reset();
+  EXPECT_EQ(Holds(), 0);
+  GameFramework::NewResLoadHelper::UnloadUnusedAssets();
+  EXPECT_EQ(image->sprite(), nullptr);
+  EXPECT_EQ(renderer->sprite(), nullptr);
+}
+
+TEST_F(PackageSpriteTest, ReleaseDynamicResLoadAndAutoReleaseGiveTheHoldBack) {
+  engine::Image* image = NewImage();
+  UIObject view;
+  view.SetSprite(image, "heart", "DemoIcons");
+  Frames(2);
+  EXPECT_EQ(Holds(), 1);
+  view.ReleaseDynamicResLoad();
+  EXPECT_EQ(view.DynamicHandleCount(), 0u);
+  EXPECT_EQ(Holds(), 0);
+  EXPECT_EQ(image->sprite(), nullptr) << "the unused atlas was unloaded";
+
+  auto handle = UIExtension::SetSpriteForNewRes(image, "heart", "DemoIcons", false, true);
+  ASSERT_NE(handle, nullptr);
+  Frames(2);
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_TRUE(handle->IsReleased());
+  EXPECT_EQ(Holds(), 0);
+  auto kept = UIExtension::SetSpriteImageForNewRes(
+      engine::GameObject::Create("r")->AddComponent<engine::SpriteRenderer>(), "star", "DemoIcons", false, false);
+  Frames(2);
+  EXPECT_EQ(Holds(), 1);
+  kept.reset();  // the last owner lets go
+  EXPECT_EQ(Holds(), 0);
+  EXPECT_EQ(UIExtension::SetSpriteImageForNewRes(nullptr, "star", "DemoIcons", false, false), nullptr);
+  UIExtension::SetSpriteNow(image, "nothing", "Missing");
+  Frames(2);
+  EXPECT_TRUE(Logged("图集[Missing]加载失败"));
+  // The forms without a handle keep their atlas for the run.
+  UIExtension::SetSprite(image, "heart", "DemoIcons");
+  UIExtension::SetSprite(NewImage(), "star", "DemoIcons");
+  Frames(2);
+  GameFramework::NewResLoadHelper::UnloadUnusedAssets();
+  EXPECT_EQ(Holds(), 1);
+  ASSERT_NE(image->sprite(), nullptr);
+}
+
+TEST_F(PackageSpriteTest, TexturesComeFromThePackageAndMakeBottomLeftSprites) {
+  engine::Image* image = NewImage();
+  UIExtension::SetTexturesSprite(image, "DemoIcons", true);
+  Frames(3);
+  ASSERT_NE(image->sprite(), nullptr);
+  EXPECT_EQ(image->sprite()->pivot(), (engine::Vector2{0, 0}));
+  EXPECT_EQ(image->sprite()->Name(), image->sprite()->texture()->Name());
+  EXPECT_FLOAT_EQ(image->sprite()->pixelsPerUnit(), 100);
+  EXPECT_FLOAT_EQ(image->rectTransform()->rect().width, image->sprite()->texture()->width());
+  EXPECT_EQ(Holds(), 1) << "the sprite's texture stays held";
+  UIExtension::SetTexturesSprite(image, "Nowhere");
+  Frames(3);
+  EXPECT_TRUE(Logged("图片加载失败[Nowhere]"));
+  EXPECT_NE(image->sprite(), nullptr);
+
+  auto* raw = engine::GameObject::CreateWith<engine::RectTransform>("raw")->AddComponent<engine::RawImage>();
+  UIExtension::SetTextures(raw, "DemoIcons");
+  Frames(3);
+  EXPECT_NE(raw->texture(), nullptr);
+  UIExtension::SetTextures(raw, "Nowhere");
+  Frames(3);
+  EXPECT_EQ(raw->texture(), nullptr);
+}
+
+TEST_F(PackageSpriteTest, AScreensLayoutIsHeldFromItsLoadUntilItIsUnloaded) {
+  GameFramework::InstallResourceRoadForUI();
+  const engine::ObjectTemplate* got = nullptr;
+  int answers = 0;
+  UIAssets::Loader().LoadTemplate("UI/Demo/PackScreen", [&](const engine::ObjectTemplate* t, const std::string&) {
+    got = t;
+    ++answers;
+  });
+  Frames(2);
+  ASSERT_NE(got, nullptr);
+  EXPECT_EQ(answers, 1);
+  EXPECT_EQ(Holds(), 1);
+  // A screen's close unloads its layout by the path with ".prefab".
+  UIAssets::Loader().UnloadLayout("UI/Demo/PackScreen.prefab");
+  EXPECT_EQ(Holds(), 0);
+  UIAssets::Loader().UnloadLayout("UI/Demo/PackScreen.prefab");  // nothing more to let go of
+  const engine::ObjectTemplate* missing = got;
+  UIAssets::Loader().LoadTemplate("UI/Demo/Nowhere", [&](const engine::ObjectTemplate* t, const std::string&) { missing = t; });
+  Frames(2);
+  EXPECT_EQ(missing, nullptr);
 }
 
 TEST_F(UifwTest, OutletObjectsLookUpByNameAndWarnForMisses) {

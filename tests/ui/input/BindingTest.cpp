@@ -4,7 +4,10 @@
 #include <any>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 #include "tests/ui/UiTestFixture.h"
 #include "ui/input/DragEventListener.h"
 #include "ui/input/UIExtension.h"
@@ -46,6 +49,86 @@ class UiBindingTest : public UifwTest {
   engine::Image* box = nullptr;
   std::vector<std::string> got;
 };
+
+// A drop-down at the screen's bottom-left (300 x 60) whose list template
+// hangs below it; rows are 40 high, the first at y 460..500.
+struct DropdownStage {
+  engine::Dropdown* dd = nullptr;
+  engine::Text* caption = nullptr;
+  static engine::RectTransform* Rect(engine::GameObject* go, engine::Vector2 pos, engine::Vector2 size) {
+    auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform());
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetPivot({0, 0});
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(pos);
+    return rt;
+  }
+  explicit DropdownStage(engine::GameObject* canvas) {
+    using engine::GameObject;
+    using engine::RectTransform;
+    auto* go = GameObject::CreateWith<RectTransform>("dd", &canvas->transform());
+    Rect(go, {0, 500}, {300, 60});
+    go->AddComponent<engine::Image>();
+    dd = go->AddComponent<engine::Dropdown>();
+    auto* cap = GameObject::CreateWith<RectTransform>("Label", &go->transform());
+    Rect(cap, {0, 0}, {300, 60});
+    caption = cap->AddComponent<engine::Text>();
+    auto* tpl = GameObject::CreateWith<RectTransform>("Template", &go->transform());
+    Rect(tpl, {0, -160}, {300, 160});
+    auto* item = GameObject::CreateWith<RectTransform>("Item", &tpl->transform());
+    Rect(item, {0, 120}, {300, 40});
+    item->AddComponent<engine::Image>();
+    item->AddComponent<engine::Toggle>();
+    auto* label = GameObject::CreateWith<RectTransform>("ItemLabel", &item->transform());
+    Rect(label, {0, 0}, {300, 40});
+    dd->captionText = caption;
+    dd->itemText = label->AddComponent<engine::Text>();
+    dd->template_ = dynamic_cast<RectTransform*>(&tpl->transform());
+    tpl->SetActive(false);
+    dd->AddOptions({"Red", "Green", "Blue"});
+  }
+  std::vector<std::string> ItemTexts() const {
+    std::vector<std::string> out;
+    for (const auto& row : dd->items())
+      if (auto* t = row ? row->GetComponentInChildren<engine::Text>() : nullptr) out.push_back(t->text());
+    return out;
+  }
+};
+
+TEST_F(UiBindingTest, TheDropDownBinderGetsTheIndexPickedFromTheOpenedList) {
+  DropdownStage stage(canvas);
+  std::vector<int> picked;
+  GameFramework::UIExtension::AddChange(stage.dd, [&](int i) { picked.push_back(i); });
+  EXPECT_EQ(stage.caption->text(), "Red");
+  Tap({150, 530});
+  ASSERT_TRUE(stage.dd->IsExpanded());
+  EXPECT_EQ(stage.ItemTexts(), (std::vector<std::string>{"Red", "Green", "Blue"}));
+  EXPECT_TRUE(stage.dd->items()[0]->GetComponent<engine::Toggle>()->isOn());
+  EXPECT_FALSE(stage.dd->items()[2]->GetComponent<engine::Toggle>()->isOn());
+  Tap({150, 400});  // the third row
+  EXPECT_FALSE(stage.dd->IsExpanded());
+  EXPECT_EQ(picked, std::vector<int>{2});
+  EXPECT_EQ(stage.dd->value(), 2);
+  EXPECT_EQ(stage.caption->text(), "Blue");
+  Frames(1);
+
+  // A tap beside the open list closes it and changes nothing.
+  Tap({150, 530});
+  ASSERT_TRUE(stage.dd->IsExpanded());
+  Tap({600, 1000});
+  EXPECT_FALSE(stage.dd->IsExpanded());
+  Frames(1);
+  EXPECT_EQ(picked, std::vector<int>{2});
+
+  // Values are held within the options; only a change is reported.
+  stage.dd->SetValue(9);
+  EXPECT_EQ(stage.dd->value(), 2);
+  stage.dd->SetValue(-1);
+  EXPECT_EQ(stage.dd->value(), 0);
+  EXPECT_EQ(picked, (std::vector<int>{2, 0}));
+  stage.dd->ClearOptions();
+  EXPECT_EQ(stage.caption->text(), "");
+}
 
 TEST_F(UiBindingTest, ObjectBindersReplaceAndShareOneListener) {
   engine::GameObject* go = &box->gameObject();

@@ -275,7 +275,7 @@ TEST_F(UIResourceRoadTest, AnswersOnceOnALaterFrame) {
     EXPECT_EQ(found, c.found);
   }
 
-  // The package pipeline closes the road: null, once, later.
+  // In the package pipeline a layout the package lacks comes back null, once, later.
   AppSetting::SetUseNewRes(true);
   int calls = 0;
   const engine::ObjectTemplate* got = reinterpret_cast<const engine::ObjectTemplate*>(1);

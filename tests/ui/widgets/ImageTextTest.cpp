@@ -119,11 +119,27 @@ TEST_F(ImageTextTest, ALinkThatWrapsGetsABoxPerLine) {
 TEST_F(ImageTextTest, LineBreakPairsAreStoredAsLineFeedsAndSpriteNamesStayUnderTheResourceRoot) {
   text->SetText("a\r\nb");
   EXPECT_EQ(text->text(), "a\nb");
+  // Set through the plain text (as a language component does): the same, and the images follow.
+  static_cast<engine::Text*>(text)->SetText("c\r\nd" + ImageText::GetImageText("coin", 20));
+  EXPECT_EQ(text->text(), "c\nd" + ImageText::GetImageText("coin", 20));
+  EXPECT_EQ(Shown().size(), 1u);
   ImageText::funLoadSprite = nullptr;
   text->SetText(ImageText::GetImageText("../secret", 20) + ImageText::GetImageText("/etc/x", 20));
   EXPECT_TRUE(Logged("refused sprite name outside the resource root: ../secret"));
   EXPECT_TRUE(Logged("refused sprite name outside the resource root: /etc/x"));
   for (auto* img : Shown()) EXPECT_EQ(img->sprite(), nullptr);
+}
+
+TEST_F(ImageTextTest, ALayoutsDictionaryNamesSpritesOfAtlases) {
+  ImageText::funLoadSprite = nullptr;
+  text->SetSpriteDictionary({{"gem", "UIAtlas/DemoIcons/heart"}, {"none", "UIAtlas/DemoIcons/no-such"}});
+  EXPECT_EQ(text->m_dicSprite.size(), 1u);
+  text->SetText(ImageText::GetImageText("gem", 40) + ImageText::GetImageText("none", 40));
+  auto shown = Shown();
+  ASSERT_EQ(shown.size(), 2u);
+  ASSERT_NE(shown[0]->sprite(), nullptr);
+  EXPECT_EQ(shown[0]->sprite()->Name(), "heart");
+  EXPECT_EQ(shown[1]->sprite(), nullptr);
 }
 
 TEST_F(ImageTextTest, DisablingHidesEveryImage) {

@@ -2,20 +2,31 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/text/StringTools.h"
 #include "game/foundation/audio/AudioCtrl.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/meta/puzzles/diamond/DiamondPuzzleUIControl.h"
+#include "game/meta/puzzles/collection/SpuzzleLevelControl.h"
 #include "game/meta/puzzles/diamond/DiamondSpuzzleControl.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/input/UIExtension.h"
+#include "ui/widgets/ImageText.h"
 
 namespace Tolvane::UI::MainMenu {
 
 namespace {
 constexpr int kClickSound = 1101;
+// The pop-up's own copy of the inline image tag: a little lower than the text's square.
+constexpr const char* kDiamondTag = "<quad img=diamond size=76 width=0.5 height=0.45/>";
+constexpr float kDiamondOffsetY = -10;
+}  // namespace
+
+std::string DiamondSpuzzleUnlockUI::DescText() {
+  return GameFramework::Tools::StringTools::Format(LangSource::Get("DiamondAUnlockDesc"), {kDiamondTag});
 }
 
 void DiamondSpuzzleUnlockUI::MarkAnnounced() {
@@ -37,6 +48,18 @@ void DiamondSpuzzleUnlockUI::Refresh() {
   text("texTitle", LangSource::Get("OnlineLevel_startTitle"));
   text("texActivityName01", LangSource::Get(c.acticityNameKey));
   text("texActivityName02", DiamondPuzzleUIControl::I()->GetCurChapterName(c.tolvaneNameKey));
+  if (auto* desc = objectList_.count("texDesc") ? Get<GameFramework::ImageText>("texDesc") : nullptr) {
+    desc->OffsetY = kDiamondOffsetY;
+    desc->SetText(DescText());
+  }
+  // The icon stays empty when its picture does not arrive.
+  if (auto* icon = objectList_.count("activityIcon") ? Get<engine::RawImage>("activityIcon") : nullptr;
+      icon && !c.showActivityTexName.empty()) {
+    engine::Ref<engine::RawImage> img(icon);
+    SpuzzleLevelControl::I()->LoadIcon(c.showActivityTexName, [img](engine::Texture2D* t) {
+      if (img && t) img->SetTexture(t);
+    });
+  }
   const bool guide = !d->HaveShowGuide();
   if (auto* hand = objectList_.count("imgGuiHand") ? Get("imgGuiHand") : nullptr) hand->SetActive(guide);
   if (!guide) return;

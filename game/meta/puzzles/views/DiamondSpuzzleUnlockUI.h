@@ -13,6 +13,8 @@ class DiamondSpuzzleUnlockUI : public ModeUnlockPopUI {
   void OnShowAnimOver() override;
   void CloseBefore() override;
   void OnStartClick();
+  // "DiamondAUnlockDesc" around the inline diamond.
+  static std::string DescText();
   // Cleared when the player starts the chapter: the puzzle window then resumes the queue.
   bool resumeHomePopUps = true;
 

@@ -88,3 +88,55 @@ TEST_F(PictureCache, RequestsDuringALoadShareItsSprite) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PictureCache, APreloadReportsEachFinishedEntryAndCompletesOnceAfterTheLast) {
+  LoadSpriteCtrl c;
+  std::vector<std::function<void()>> pending;  // loads answered later, one by one
+  c.loadTexture = [&](const std::string& path, std::function<void(engine::Object*)> cb) {
+    pending.push_back([this, path, cb] {
+      if (path == "missing") return cb(nullptr);
+      textures_.push_back(std::make_unique<engine::Texture2D>(8, 4, path));
+      cb(textures_.back().get());
+    });
+  };
+  std::vector<std::pair<int, int>> progress;
+  int completions = 0;
+  using K = LoadSpriteCtrl::PreloadKind;
+  c.StartPreload({{"bg/a", K::Texture}, {"icon/b", K::Sprite}, {"missing", K::Texture}},
+                 [&](int done, int total) { progress.emplace_back(done, total); }, [&] { ++completions; });
+  ASSERT_EQ(pending.size(), 3u);
+  pending[0]();
+  pending[1]();
+  EXPECT_EQ(completions, 0);
+  pending[2]();  // a failed load still counts, so the preload ends
+  EXPECT_EQ(progress, (std::vector<std::pair<int, int>>{{1, 3}, {2, 3}, {3, 3}}));
+  EXPECT_EQ(completions, 1);
+  // What it loaded is in the caches: answered at once, without a load.
+  engine::Texture2D* bg = nullptr;
+  c.SetTexture("bg/a", [&](engine::Texture2D* t) { bg = t; });
+  EXPECT_NE(bg, nullptr);
+  engine::Sprite* icon = nullptr;
+  c.SetSprite("icon/b", [&](engine::Sprite* s) { icon = s; });
+  EXPECT_NE(icon, nullptr);
+  EXPECT_EQ(pending.size(), 3u);
+
+  // A new preload starts its count afresh; an empty one completes at once.
+  c.StartPreload({}, nullptr, [&] { ++completions; });
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(c.preloadFinished(), 0);
+}
+
+TEST_F(PictureCache, SetCacheNeedsBothTheAssetAndTheCache) {
+  std::map<std::string, engine::Ref<engine::Texture2D>> cache;
+  engine::Texture2D a(2, 2, "a"), b(2, 2, "b");
+  LoadSpriteCtrl::SetCache<engine::Texture2D>("k", &a, &cache);
+  LoadSpriteCtrl::SetCache<engine::Texture2D>("k", nullptr, &cache);  // a null asset changes nothing
+  EXPECT_EQ(cache["k"].Get(), &a);
+  LoadSpriteCtrl::SetCache<engine::Texture2D>("k", &b, &cache);
+  EXPECT_EQ(cache["k"].Get(), &b);
+  LoadSpriteCtrl::SetCache<engine::Texture2D>("k", &a, nullptr);
+}
+
+}  // namespace
