@@ -14,6 +14,13 @@ for a in "$@"; do
   if [ "$a" = "--online" ]; then online=1; else args+=("$a"); fi
 done
 
+# Asking for the options needs no build when a game is already built.
+if [ "${args[*]-}" = "--help" ] || [ "${args[*]-}" = "-h" ]; then
+  for built in build/play/app/tolvane build/default/app/tolvane; do
+    [ -x "$built" ] && exec "$built" --help
+  done
+fi
+
 scripts/deps.sh play
 cmake --preset play >/dev/null
 if [ "$online" = 0 ]; then
