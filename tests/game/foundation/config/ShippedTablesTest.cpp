@@ -202,7 +202,8 @@ TEST_F(ShippedTablesTest, EveryTextKeyTheGameReadsHasChineseAndEnglish) {
   lang.SkinUI_tipCup();
   for (int month = 1; month <= 12; ++month) lang.GetMonthLang(month, true);
   for (const char* k : {"EndlessTip_NoWayAutoReset", "EndlessNoWayTip", "NoWay_EndgameModel", "SkinUI_CoinSkinAllUnlock",
-                        "taskCupTip", "OnlineLevel_timeM", "OnlineLevel_timeH", "OnlineLevel_timeD", "Task113_Des"})
+                        "taskCupTip", "OnlineLevel_timeM", "OnlineLevel_timeH", "OnlineLevel_timeD", "Task113_Des",
+                        "FormatTime_Hour", "FormatTime_Day"})
     keys.push_back(k);
   for (const auto& key : keys) {
     auto it = byKey.find(key);
