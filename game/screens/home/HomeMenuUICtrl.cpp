@@ -121,6 +121,7 @@ void HomeMenuUICtrl::CloseUIBefore() {
       ui->CloseForName("TrophyChall_insertUI");
   StopUiShowTime();
   isSkinUIOpening = isLeftLabelUIOpened = isTrophyInsertOpened = false;
+  ProcessControl::I()->CloseHomeMenuLeftLabelUI();
   levelProTimer_.Kill();
   levelProTimer_ = {};
   keyTween_.Kill();
@@ -212,6 +213,7 @@ void HomeMenuUICtrl::OnHomeLevelItemSpawned(engine::GameObject* go) {
   homeLevelItemScroll->InitChildRect(ctrl, slot);
   if (static_cast<int>(homeLevelItems.size()) == needLoadHomeItemNum) {
     homeLevelItemScroll->StartRun();
+    ProcessControl::I()->InitSliderParam();
     UpdateSlideParam();
     // Back from a won level of a key-and-box cycle: the level's key flies to the box.
     if (isPassLevelBack && ProcessControl::I()->curProcessData.isOpenNTreasure && ActivityServices()->TreasureBoxShow())
@@ -510,13 +512,11 @@ void HomeMenuUICtrl::OpenPageScreen(const char* className, engine::RectTransform
 
 void HomeMenuUICtrl::OpenSkinUI(engine::RectTransform* anchor) { OpenPageScreen("NewSkinUI", anchor, isSkinUIOpening); }
 
-// The left label page: the achievement screen when a feature needs it, else
-// the rank list.
+// The left label page, once per home; the feature switches pick its screen.
 void HomeMenuUICtrl::OpenHomeMenuLeftUI(engine::RectTransform* anchor) {
-  const CurProcessData& d = ProcessControl::I()->curProcessData;
-  const bool achieve = d.isOpenArchieve || d.isOpenOnTimelevel ||
-                       ((d.isOpenTrophyChall || d.isOpenTrophyChall_N) && ActivityServices()->TrophyIsAreadyUnlock());
-  OpenPageScreen(achieve ? "AchievementUI" : "RankList_insertUI", anchor, isLeftLabelUIOpened);
+  if (isLeftLabelUIOpened) return;
+  isLeftLabelUIOpened = true;
+  ProcessControl::I()->ShowHomeMenuLeftLabelUI(anchor, nullptr);
 }
 
 }  // namespace Tolvane
