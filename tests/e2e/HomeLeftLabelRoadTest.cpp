@@ -13,14 +13,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Input.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
 #include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/ScreenLooks.h"
 #include "tests/e2e/driver/GameInProcess.h"
-#include "tests/e2e/driver/Playthrough.h"
-#include "ui/core/BaseUI.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/widgets/UScrollRect.h"
@@ -31,25 +29,8 @@ namespace fs = std::filesystem;
 using Tolvane::HomeMenuUICtrl;
 using Tolvane::ProcessControl;
 
-std::shared_ptr<GameFramework::BaseUI> Open(const std::string& name) {
-  auto* ui = Tolvane::UtilityHelper::UIModule();
-  auto s = ui ? ui->GetUI(name) : nullptr;
-  return s && s->IsLoadOver() && s->gameObject() && s->gameObject()->activeInHierarchy() ? s : nullptr;
-}
-
-bool TapOn(engine::GameObject* go) {
-  engine::Vector2 at;
-  if (!e2e::Centre(go, at)) return false;
-  engine::Input::Synthetic().Tap(at.x, at.y);
-  return true;
-}
-
-std::vector<std::string> Lines(const fs::path& notes) {
-  std::vector<std::string> lines;
-  std::ifstream in(notes);
-  for (std::string l; std::getline(in, l);) lines.push_back(l);
-  return lines;
-}
+using e2e::TapOn;
+const auto Open = e2e::OpenScreen;
 
 TEST(HomeLeftLabelRoad, TheRankTabOpensTheFlowsLabelScreenWhichClosesWithTheHomeAndTheSliderGoesBothWays) {
   struct Case {
@@ -120,7 +101,7 @@ TEST(HomeLeftLabelRoad, TheRankTabOpensTheFlowsLabelScreenWhichClosesWithTheHome
     });
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
     const std::vector<std::string> want = {"slider copied", "slider written back", screen + " open", "label closed"};
-    EXPECT_EQ(Lines(notes), want);
+    EXPECT_EQ(e2e::FileLines(notes), want);
   }
 }
 
