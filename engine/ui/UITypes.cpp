@@ -11,6 +11,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/AspectRatioFitter.h"
@@ -315,8 +316,8 @@ struct UITypeRegistration {
 };
 
 void RegisterUITypes() {
-  if (TypeRegistry::Instance().Find("ContentSizeFitter")) return;
-  UITypeRegistration::Run();
+  if (!TypeRegistry::Instance().Find("ContentSizeFitter")) UITypeRegistration::Run();
+  ParticleSystem::RegisterType();
 }
 
 }  // namespace engine

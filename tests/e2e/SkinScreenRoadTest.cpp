@@ -30,6 +30,7 @@
 #include "game/screens/home/ForceGuideCtrl.h"
 #include "game/screens/home/HomeMenuUI.h"
 #include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/ScreenLooks.h"
 #include "tests/e2e/SavedRecords.h"
 #include "tests/e2e/driver/GameInProcess.h"
 #include "tests/e2e/driver/Playthrough.h"
@@ -44,18 +45,8 @@ namespace {
 namespace fs = std::filesystem;
 using Tolvane::NewSkinUIControl;
 
-std::shared_ptr<GameFramework::BaseUI> Open(const std::string& name) {
-  auto* ui = Tolvane::UtilityHelper::UIModule();
-  auto s = ui ? ui->GetUI(name) : nullptr;
-  return s && s->IsLoadOver() && s->gameObject() && s->gameObject()->activeInHierarchy() ? s : nullptr;
-}
-
-bool TapOn(engine::GameObject* go) {
-  engine::Vector2 at;
-  if (!e2e::Centre(go, at)) return false;
-  engine::Input::Synthetic().Tap(at.x, at.y);
-  return true;
-}
+const auto Open = e2e::OpenScreen;
+using e2e::TapOn;
 
 // Scrolls the tube page so the cell's middle is in view.
 void BringIntoView(engine::GameObject* cell) {

@@ -21,6 +21,7 @@
 #include "game/level/boosters/MainFunProps.h"
 #include "game/screens/level/MainFunPropItem.h"
 #include "tests/e2e/PlayDirs.h"
+#include "tests/e2e/ScreenLooks.h"
 #include "tests/e2e/driver/PlaySummary.h"
 #include "tests/e2e/driver/GameInProcess.h"
 #include "tests/e2e/driver/Playthrough.h"
@@ -36,11 +37,7 @@ constexpr int kLevelsBefore = 31;
 
 using e2e::Centre;
 
-std::shared_ptr<GameFramework::BaseUI> Open(const std::string& name) {
-  auto* ui = Tolvane::UtilityHelper::UIModule();
-  auto s = ui ? ui->GetUI(name) : nullptr;
-  return s && s->IsLoadOver() && s->gameObject() && s->gameObject()->activeInHierarchy() ? s : nullptr;
-}
+const auto Open = e2e::OpenScreen;
 
 Tolvane::TapItemControl* Tap() {
   return Tolvane::MainFunProps::Instance().tap.get();
@@ -186,12 +183,7 @@ int PressTapBooster(const std::string& dataDir, const std::string& out, const st
   return e2e::RunGameInProcess(dataDir, out, [&](int frame) { return presses.Look(frame); });
 }
 
-std::vector<std::string> Lines(const fs::path& file) {
-  std::vector<std::string> out;
-  std::ifstream in(file);
-  for (std::string l; std::getline(in, l);) out.push_back(l);
-  return out;
-}
+const auto Lines = e2e::FileLines;
 
 TEST(TapGuide, TheFirstTwoPressesOfTheTapBoosterOpenItsGuideAndTheThirdSpendsAtOnce) {
   const fs::path dir = e2e::FreshDir("tapguide");

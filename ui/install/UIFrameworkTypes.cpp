@@ -6,6 +6,7 @@
 #include "ui/core/UIModule.h"
 #include "ui/core/ScreenFitting.h"
 #include "framework/settings/ReleaseVerSwitch.h"
+#include "game/foundation/effects/SetParSystemCol.h"
 #include "ui/core/ModelClick.h"
 #include "ui/core/ModelOutlet.h"
 #include "ui/core/SpriteAtlasList.h"
@@ -72,6 +73,7 @@ std::vector<LangeAtrib> AtribsFromJson(const nlohmann::json& j) {
 
 void RegisterUIFrameworkTypes() {
   engine::RegisterUITypes();
+  Tolvane::SetParSystemCol::RegisterType();
   // The font that texts of a language without one of its own change to.
   Tolvane::UtilityHelper::defaultFont = [] { return UIExtension::defaultFont(); };
   auto& r = engine::TypeRegistry::Instance();

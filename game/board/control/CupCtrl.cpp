@@ -95,6 +95,7 @@ CupCtrl::CupCtrl() {
   InitOperateSettings();
   recordHost = std::make_unique<BoardRecordBridge>(this);
   cupSizeAdpatSystem = std::make_unique<CupSizeAdpatSystem>(SkinRow, LiftRatio());
+  cupSizeAdpatSystem->SetGuideLoading([] { return BoardScreenServices()->GuideLoadLving(); });
   levelLoader = std::make_unique<LevelLoader>();
   levelDataRecoder = std::make_unique<LevelDataRecoder>(recordHost.get());
   BoardLog::SetSink([](BoardLog::Level level, std::string_view text) {

@@ -90,7 +90,10 @@ void CupSizeAdpatSystem::SetCurCupSizeV(float maxHeight, float totalWidth, int m
       cupHcupW_value.SetCurValue(CupH(), true);
       RefreshAllSizeValues();
     }
-    if (rowCount_ < 3 || CupH() < maxHeight) return;
+    // A level's board keeps this size unless its rows are crowded; the guide's
+    // demo board always makes room for the hovering pieces.
+    const bool guide = guideLoading_ && guideLoading_();
+    if (!guide && (rowCount_ < 3 || CupH() < maxHeight)) return;
     cupHcupW_value.SetCurSpecialValue((1.0f - stick_->foodUpH / 100.0f - 0.20895523f) * maxHeight, true);
   } else if (rowCount_ < 3) {
     const float g = GetCupRankGap(n);

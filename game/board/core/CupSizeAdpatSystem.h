@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "game/board/core/CupSizeSkin.h"
 #include "game/board/core/PushDir.h"
@@ -31,6 +32,9 @@ class CupSizeAdpatSystem {
   // The stick board's measures while sticks are laid out; null for tubes.
   void SetStickMode(StickMeasures* stick) { stick_ = stick; }
   StickMeasures* stickMode() const { return stick_; }
+  // Answers whether the prop guide is loading its demo board: its sticks are
+  // always fitted to the hover-reduced height. Unset: never.
+  void SetGuideLoading(std::function<bool()> loading) { guideLoading_ = std::move(loading); }
 
   // Fitting.
   void SetCurCupSizeV(float maxHeight, float totalWidth, int maxPerRow);
@@ -115,6 +119,7 @@ class CupSizeAdpatSystem {
   int widestRow_ = 0;
   int maxLineNum_ = 0;
   StickMeasures* stick_ = nullptr;
+  std::function<bool()> guideLoading_;
 };
 
 }  // namespace Tolvane

@@ -14,6 +14,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GraphicTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/core/RectTransform.h"
 #include "framework/UpdateManager.h"
 #include "game/board/control/CupCtrl.h"
@@ -511,10 +512,12 @@ void CupItem::SetReceiveParShow(bool show, engine::Color colour) {
 }
 
 namespace {
-// Pooled effects stand in for particles: every image of one takes the start colour.
+// Every particle system of a pooled effect takes the start colour, and so does
+// every image of one that draws its particles as pictures.
 void TintEffect(engine::GameObject* go, engine::Color c, float alpha) {
   if (!go) return;
   c.a = alpha;
+  for (auto* system : go->GetComponentsInChildren<engine::ParticleSystem>(true)) system->SetStartColor(c);
   for (auto* img : go->GetComponentsInChildren<engine::Image>(true)) img->SetColor(c);
 }
 void PlaceUnder(engine::GameObject* go, engine::RectTransform* wave, float scale) {
@@ -529,7 +532,7 @@ void CupItem::SetWaterWavePar(bool show) {
   waveWanted_ = show;
   if (show) {
     std::weak_ptr<bool> alive = alive_;
-    if (!waterWaveParObj_)
+      if (!waterWaveParObj_)
       BoardLevelServices()->Spawn(SkinServices()->GetReceiveWaveEffABPath(), [this, alive](engine::GameObject* go) {
         if (alive.lock()) OnWaveEffSpawned(go);
         else if (go) BoardLevelServices()->UnSpawn(go);

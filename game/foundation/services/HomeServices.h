@@ -14,6 +14,13 @@ class GameObject;
 
 namespace Tolvane {
 
+// The home level map's slider: its move ratio, inertia sensitivity and inertia move distance.
+struct HomeSliderParams {
+  float moveDisRatio = 1;
+  float inertiaSensitivity = 8;
+  float inertiaMoveDis = 1;
+};
+
 class IHomeServices {
  public:
   virtual ~IHomeServices() = default;
@@ -35,11 +42,15 @@ class IHomeServices {
   virtual void RefreshOtherStagePreShow(int levelIndex) = 0;
   // The cells go back to the pool.
   virtual void RecycleStageItems() = 0;
+  // The home controller's slider parameters; applying them stores them there
+  // and hands them to the open map.
+  virtual HomeSliderParams SliderParams() = 0;
+  virtual void ApplySliderParams(const HomeSliderParams& params) = 0;
 };
 
 // No home screens: the usual home's namespace, never open; a screen asked for
 // is only logged, the puzzles' unlock level is kept here, and there are no
-// stage cells.
+// stage cells; the slider parameters are only kept.
 class NoHome : public IHomeServices {
  public:
   bool NHomeMenuIsOpen() override { return false; }
@@ -52,7 +63,10 @@ class NoHome : public IHomeServices {
   void LoadSettleStageItems(std::function<void(engine::GameObject*, int stage)> onLoaded) override;
   void RefreshOtherStagePreShow(int) override {}
   void RecycleStageItems() override {}
+  HomeSliderParams SliderParams() override { return slider; }
+  void ApplySliderParams(const HomeSliderParams& params) override { slider = params; }
   int spuzzleUnlockLv = 0;
+  HomeSliderParams slider;
 };
 
 GameFramework::Seam<IHomeServices>& HomeServices();

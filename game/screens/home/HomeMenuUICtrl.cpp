@@ -129,6 +129,7 @@ void HomeMenuUICtrl::CloseUIBefore() {
   }
   uiShowTime.Stop();
   isSkinUIOpening = isLeftLabelUIOpened = isTrophyInsertOpened = false;
+  ProcessControl::I()->CloseHomeMenuLeftLabelUI();
   levelProTimer_.Kill();
   levelProTimer_ = {};
   keyTween_.Kill();
@@ -220,6 +221,7 @@ void HomeMenuUICtrl::OnHomeLevelItemSpawned(engine::GameObject* go) {
   homeLevelItemScroll->InitChildRect(ctrl, slot);
   if (static_cast<int>(homeLevelItems.size()) == needLoadHomeItemNum) {
     homeLevelItemScroll->StartRun();
+    ProcessControl::I()->InitSliderParam();
     UpdateSlideParam();
     // Back from a won level of a key-and-box cycle: the level's key flies to the box.
     if (isPassLevelBack && ProcessControl::I()->curProcessData.isOpenNTreasure && ActivityServices()->TreasureBoxShow())
@@ -509,13 +511,11 @@ void HomeMenuUICtrl::OpenSkinUI(engine::RectTransform* anchor) {
   OpenPageScreen("NewSkinUI", anchor, isSkinUIOpening);
 }
 
-// The left label page: the achievement screen when a feature needs it, else
-// the rank list.
+// The left label page, once per home; the feature switches pick its screen.
 void HomeMenuUICtrl::OpenHomeMenuLeftUI(engine::RectTransform* anchor) {
-  const CurProcessData& d = ProcessControl::I()->curProcessData;
-  const bool achieve = d.isOpenArchieve || d.isOpenOnTimelevel ||
-                       ((d.isOpenTrophyChall || d.isOpenTrophyChall_N) && ActivityServices()->TrophyIsAreadyUnlock());
-  OpenPageScreen(achieve ? "AchievementUI" : "RankList_insertUI", anchor, isLeftLabelUIOpened);
+  if (isLeftLabelUIOpened) return;
+  isLeftLabelUIOpened = true;
+  ProcessControl::I()->ShowHomeMenuLeftLabelUI(anchor, nullptr);
 }
 
 }  // namespace Tolvane

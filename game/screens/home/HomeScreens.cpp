@@ -158,6 +158,17 @@ class HomeScreenServices final : public IHomeServices {
     DarilyChallLevelUICtrl::Instance().RefreshOtherPreShow(levelIndex);
   }
   void RecycleStageItems() override { DarilyChallLevelUICtrl::Instance().RecycleItems(); }
+  HomeSliderParams SliderParams() override {
+    const auto& home = HomeMenuUICtrl::Instance();
+    return {home.sliderMoveDisRatio, home.inertiaSliderSensitivity, home.scrollSlideInMoveP};
+  }
+  void ApplySliderParams(const HomeSliderParams& p) override {
+    auto& home = HomeMenuUICtrl::Instance();
+    home.sliderMoveDisRatio = p.moveDisRatio;
+    home.inertiaSliderSensitivity = p.inertiaSensitivity;
+    home.scrollSlideInMoveP = p.inertiaMoveDis;
+    home.UpdateSlideParam();
+  }
 };
 
 // The level modes queue their home pop-ups with the classic home; the ball

@@ -146,7 +146,11 @@ void NewSettingUI::InitializeComponent() {
   BindLinks();
   // The exit button reads as the process configuration names it.
   if (const auto* cfg = ProcessControl::I()->curDyProcessConfig; cfg && !cfg->exitBtnNameKey.empty())
-    SetExitLabel(cfg->exitBtnNameKey);
+    if (auto* label = Get("texExitGame"))
+      if (auto* lang = label->GetComponent<GameFramework::UILangText>()) {
+        lang->key = cfg->exitBtnNameKey;
+        lang->SetValue(ProcessControl::I()->exitGameBtnNameInSet());
+      }
   if (PuzzleServices().IsInstalled()) PuzzleServices()->SetH5Guiding(false);
 }
 

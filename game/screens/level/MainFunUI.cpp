@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
@@ -14,6 +15,7 @@
 #include "engine/routine/Wait.h"
 #include "engine/ui/Animation.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -142,6 +144,9 @@ void MainFunUI::InitializeComponent() {
 
 void MainFunUI::Awake() {
   BaseUI::Awake();
+  // The quick-pass pointer draws over the screen, the level-up banner over the board's tubes.
+  for (auto [name, layer] : {std::pair{"objSettingGuide", "UIMain"}, std::pair{"objLevelUpUp", "UIWindow"}})
+    if (auto* canvas = Bound(name) ? Get<engine::Canvas>(name) : nullptr) canvas->SetSortingLayerName(layer);
   auto& ctrl = MainFunUICtrl::Instance();
   ctrl.startAnimaCom = false;
   UtilityHelper::ChangeFont(gameObject());
@@ -195,6 +200,9 @@ void MainFunUI::Refresh() {
     auto& rt = static_cast<engine::RectTransform&>(go->transform());
     rt.SetAnchoredPosition({rt.anchoredPosition().x, MainFunUICtrl::Instance().CheckIsShowPro() ? -260.0f : -150.0f});
   }
+  // The restart button wears the flow's restart icon at the icon's own size.
+  if (auto* icon = Bound("imgRestartIcon") ? Get<engine::Image>("imgRestartIcon") : nullptr)
+    AtlasExtension::SetSpriteNew(icon, ProcessControl::I()->RestartIconName(), "MainFunUI", true);
   FitBoardArea();
   // The skin screen opens over a level from the relive screen.
   BgSkinView::Follow(shared_from_this(), "MainFunUI.RefreshBgSkin",

@@ -11,8 +11,13 @@
 #include "game/foundation/config/TableConfigSwitches.h"
 #include "game/foundation/audio/AudioManager.h"
 #include "game/foundation/data/GlobalData.h"
+#include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/services/HomeServices.h"
 #include "game/foundation/services/SdkCoreServices.h"
+#include "framework/GameFrameEntry.h"
+#include "ui/core/UIModule.h"
+#include "ui/core/UIScreenRegistry.h"
+#include "ui/lang/LangModule.h"
 #include "ui/widgets/SmallWidgets.h"
 
 namespace Tolvane {
@@ -22,6 +27,9 @@ using GameFramework::EReleasePlatform;
 
 namespace {
 constexpr int kAlternativeHomeFlow = 4601;
+constexpr const char* kLeftLabelScreens[] = {"AchievementUI", "RankList_insertUI"};
+
+GameFramework::UIModule* Ui() { return GameFramework::GameFrameEntry::HaveModule<GameFramework::UIModule>(); }
 
 // The configuration manager's view of the switches, answered by the control.
 class ProcessControlSwitches : public IConfigSwitches {
@@ -199,6 +207,47 @@ std::string ProcessControl::GetIsOpenOnline(int id, const OnlineValueConfig** ou
     case 2: return row->isOpenOnline02;
     default: return {};
   }
+}
+
+std::string ProcessControl::exitGameBtnNameInSet() const {
+  if (!curDyProcessConfig || curDyProcessConfig->exitBtnNameKey.empty()) return {};
+  auto* lang = GameFramework::GameFrameEntry::HaveModule<GameFramework::LangModule>();
+  return lang ? lang->Get(curDyProcessConfig->exitBtnNameKey) : curDyProcessConfig->exitBtnNameKey;
+}
+
+void ProcessControl::ShowHomeMenuLeftLabelUI(engine::RectTransform* rect, engine::GameObject* object) {
+  const CurProcessData& d = curProcessData;
+  const bool achieve = d.isOpenArchieve || d.isOpenOnTimelevel ||
+                       ((d.isOpenTrophyChall || d.isOpenTrophyChall_N) && ActivityServices()->TrophyIsAreadyUnlock());
+  const std::string className = achieve ? kLeftLabelScreens[0] : kLeftLabelScreens[1];
+  const std::string nameSpace = homeMenuUI_NameSpace();
+  auto* ui = Ui();
+  // A build without the screen leaves the page as its template draws it.
+  if (!ui || !GameFramework::UIScreenRegistry::Find(nameSpace + "." + className)) {
+    CLog::UILog("ProcessControl: " + className + " is not in the game yet");
+    return;
+  }
+  GameFramework::ArgList args{rect, object};
+  if (achieve) args.emplace_back(false);
+  ui->Open(nameSpace, className, std::move(args));
+}
+
+void ProcessControl::CloseHomeMenuLeftLabelUI() {
+  auto* ui = Ui();
+  if (!ui) return;
+  for (const char* name : kLeftLabelScreens)
+    if (ui->GetUI(name)) ui->CloseForName(name);
+}
+
+void ProcessControl::InitSliderParam() {
+  const HomeSliderParams p = HomeServices()->SliderParams();
+  sliderMoveDisParam = p.moveDisRatio;
+  sliderInertiaSen = p.inertiaSensitivity;
+  sliderInertiaMDis = p.inertiaMoveDis;
+}
+
+void ProcessControl::UpdateSliderParam() {
+  HomeServices()->ApplySliderParams({sliderMoveDisParam, sliderInertiaSen, sliderInertiaMDis});
 }
 
 }  // namespace Tolvane

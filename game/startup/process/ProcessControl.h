@@ -14,6 +14,11 @@
 #include "game/startup/process/CurProcessData.h"
 #include "game/startup/process/ProcessConst.h"
 
+namespace engine {
+class GameObject;
+class RectTransform;
+}  // namespace engine
+
 namespace Tolvane {
 
 struct ItemConfig;
@@ -88,6 +93,17 @@ class ProcessControl : public GameFramework::ControlBase<ProcessControl>, public
   int GetItemRawIndex(const ItemConfig* row) const;
   // The local override text of an online parameter; empty when none.
   std::string GetIsOpenOnline(int id, const OnlineValueConfig** row = nullptr) const;
+  // The settings screen's exit label: the flow's exit key in the current language.
+  std::string exitGameBtnNameInSet() const;
+
+  // The home's left label page, shown inside rect: the achievement screen when
+  // one of its features is on, else the rank list; object takes the drags the
+  // page passes on (may be null).
+  void ShowHomeMenuLeftLabelUI(engine::RectTransform* rect, engine::GameObject* object);
+  void CloseHomeMenuLeftLabelUI();
+  // The home map slider's parameters: copied from the home, written back to it.
+  void InitSliderParam();
+  void UpdateSliderParam();
 
   // Makes the configuration manager's post-processing ask this control.
   static void InstallAsConfigSwitches();

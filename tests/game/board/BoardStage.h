@@ -57,6 +57,7 @@
 #include "game/foundation/config/ConfigMgr.h"
 #include "tests/support/ConfigNeighbours.h"
 #include "game/foundation/effects/EffectPlayer.h"
+#include "game/foundation/effects/SetParSystemCol.h"
 
 namespace boardtest {
 
@@ -365,6 +366,8 @@ class BoardStage {
         (std::filesystem::path(tmp ? tmp : "/tmp/board-test") / "persist").string();
     engine::Engine::Init(settings);
     engine::Screen::SetResolution(720, 1280);
+    // The splash effect's layout names the game's own tint component.
+    SetParSystemCol::RegisterType();
     GameFramework::SeamRegistry::SetStrict(true);
     // The board's tips are their keys.
     testsupport::InstallFake<testsupport::QuietUi>(GameFramework::UiServices());

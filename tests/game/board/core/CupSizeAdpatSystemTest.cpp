@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/board/core/CupSizeAdpatSystem.h"
 
 namespace {
@@ -155,6 +157,39 @@ TEST(CupSizeAdpatSystem, SticksTakeTheStickHeightAndThePieceWidth) {
   EXPECT_LE(stick.foodW(), 680.0f / (1.4f * 6.0f) + 0.01f);
   EXPECT_LE(sizing.CupRankSpaceW() * 6.0f, 680.0f + 0.1f);
   EXPECT_NEAR(stick.foodH(), (sizing.CupH() - 30.0f) * 0.94f / 4.0f, 0.01f) << "pieces fill the stick they stand on";
+}
+
+// The prop guide's demo board leaves room for its hovering pieces even with
+// one row that fits: the stick height drops by the hover share and 0.20895523
+// of the row, the width follows the tube ratio again and the pieces the height.
+// A level's board of one row keeps the stick board's height.
+TEST(CupSizeAdpatSystem, TheGuideBoardAlwaysTakesTheHoverReducedHeight) {
+  Tolvane::StickMeasures stick;
+  Tolvane::StickSettings st;
+  st.StickDownGap = 30;
+  st.BallUpH = 20;
+  st.curCupOffsetSp = {{10, 5}};
+  stick.ApplySettings(st);
+  stick.SetSources(nullptr, nullptr, [] { return 4; });
+  const float rowH = 700.0f;
+  const float levelH = 30.0f + 4 * 112.0f / 0.94f;
+  for (const bool guide : {false, true}) {
+    SCOPED_TRACE(guide ? "guide" : "level");
+    auto sizing = Make();
+    sizing.SetStickMode(&stick);
+    sizing.SetGuideLoading([guide] { return guide; });
+    sizing.SetLevelShape(1, 3);
+    sizing.SetCurCupSizeV(rowH, 720.0f, 0);
+    if (!guide) {
+      EXPECT_NEAR(sizing.CupH(), levelH, 0.01f);
+      EXPECT_FLOAT_EQ(sizing.CupW(), stick.foodW()) << "a level's stick is as wide as its pieces";
+      continue;
+    }
+    const float h = (1.0f - 0.20f - 0.20895523f) * rowH;
+    EXPECT_NEAR(sizing.CupH(), h, 0.01f);
+    EXPECT_NEAR(sizing.CupW(), h * 168.0f / 640.0f, 0.01f) << "the width follows the tube ratio again";
+    EXPECT_NEAR(stick.foodH(), std::min(112.0f, (h - 30.0f) * 0.94f / 4.0f), 0.01f) << "the pieces follow the height";
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "tests/game/board/BoardFixture.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ParticleSystem.h"
 
 namespace boardtest {
 namespace {
@@ -239,9 +240,15 @@ TEST_F(BoardEffectsTest, AReceivingTubeSplashesAndBubblesAndACompletedTubeShowsI
   ASSERT_NE(wave, nullptr) << "the splash of the receive wave";
   ASSERT_NE(bubbles, nullptr);
   const engine::Color red = ConfigHelper::Instance().NameToColor(1);
-  auto* drop = wave->GetComponentsInChildren<engine::Image>(true).front();
-  EXPECT_NEAR(drop->color().r, red.r, 0.01f);
-  EXPECT_NEAR(drop->color().b, red.b, 0.01f);
+  // The splash throws drops in the colour of the water it receives.
+  const auto systems = wave->GetComponentsInChildren<engine::ParticleSystem>(true);
+  ASSERT_FALSE(systems.empty());
+  Frames(6);
+  ASSERT_GT(systems.front()->particleCount(), 0);
+  for (const auto& drop : systems.front()->particles()) {
+    EXPECT_NEAR(drop.color.r, red.r, 0.01f);
+    EXPECT_NEAR(drop.color.b, red.b, 0.01f);
+  }
   ASSERT_TRUE(Settle());
   for (int i = 0; i < 90; ++i) Frames(1);
   // Tube 0 is complete: splash and bubbles are back in the pool, the cap has

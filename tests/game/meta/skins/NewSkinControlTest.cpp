@@ -152,7 +152,7 @@ TEST_F(NewSkinControlTest, NamesHaveTwoDigitsAndADarkBackgroundTakesTheDarkFrame
   EXPECT_EQ(cup.GetCurCapName(), "cupCap_102");
   cup.UseSkin(101);  // no soft cap
   EXPECT_EQ(cup.GetCurCapName(), "cupCap_01");
-  EXPECT_EQ(cup.GetReceiveWaveEffABPath(), "");
+  EXPECT_EQ(cup.GetReceiveWaveEffABPath(), "effect/ui/qyx_effect_shuihua") << "the size row names its splash";
 }
 
 TEST_F(NewSkinControlTest, ASpecialActivitySkinIsShownOnlyOnceOwned) {

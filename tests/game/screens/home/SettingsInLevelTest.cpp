@@ -94,6 +94,9 @@ TEST_F(SettingsInLevel, TheExitButtonReadsAsTheProcessConfigurationNamesIt) {
   ASSERT_NE(EnterLevel(), nullptr);
   auto s = OpenSettings(1);
   EXPECT_EQ(s->Get("texExitGame")->GetComponent<GameFramework::UILangText>()->key, "Exit_Btn");
+  const std::string shown = s->Get<engine::Text>("texExitGame")->text();
+  EXPECT_EQ(shown, ProcessControl::I()->exitGameBtnNameInSet());
+  EXPECT_FALSE(shown.empty());
   ui->CloseAllNow();
   ProcessControl::I()->curDyProcessConfig = nullptr;
 }

@@ -205,7 +205,7 @@ class BallQuickPassPictureTest : public BallQuickPassTest {
     boardtest::BoardStage::ui->atlasSprite = [this](const std::string& atlas, const std::string& name) {
       return art.AtlasSprite(atlas, name);
     };
-    for (const char* atlas : {"PublickBK", "PublickBtn", "PublickIcon"}) art.AtlasSprite(atlas, "");
+    for (const char* atlas : {"PublickBK", "PublickBtn", "PublickIcon", "MainFunUI"}) art.AtlasSprite(atlas, "");
   }
   boardtest::PackedArt art;
 };

@@ -8,7 +8,10 @@
 
 #include "engine/ui/Image.h"
 #include "framework/services/Seam.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/util/ExtesionMethod.h"
 #include "game/startup/process/ProcessControl.h"
@@ -55,6 +58,17 @@ TEST_F(LevelScreensTest, TheLayoutBindsEveryOutletOfThePlayScreen) {
   EXPECT_EQ(MainFunUICtrl::Instance().mainFunUI(), screen);
   EXPECT_TRUE(MainFunUICtrl::Instance().startAnimaCom);
   EXPECT_EQ(TextOf(*screen, "texLevel"), "剩余步数：20");
+  // The restart button shows its icon, not a word.
+  EXPECT_EQ(screen->Get("btnRestart")->GetComponentInChildren<engine::Text>(true), nullptr);
+  // The quick-pass pointer draws on the main layer, the level-up banner over the tubes.
+  EXPECT_EQ(screen->Get<engine::Canvas>("objSettingGuide")->sortingLayerName(), "UIMain");
+  EXPECT_EQ(screen->Get<engine::Canvas>("objLevelUpUp")->sortingLayerName(), "UIWindow");
+  engine::UISystem::Instance().CollectOrder();
+  const int banner = screen->Get<engine::Image>("imgLevelUpUpBg")->depth();
+  int tubes = -1;
+  for (auto* img : screen->Get("objMid")->GetComponentsInChildren<engine::Image>()) tubes = std::max(tubes, img->depth());
+  EXPECT_GT(tubes, -1) << "the tubes are drawn";
+  EXPECT_GT(banner, tubes);
 }
 
 // Quick pass unlocks, and announces itself, from the play screen's entry.
@@ -657,7 +671,12 @@ TEST_F(LevelScreensTest, BreakingTheRecordRaisesTheCrownUntilItFades) {
   EXPECT_FLOAT_EQ(crown->color().a, 0);
   engine::Time::SetTimeScale(0);  // the crown rises on real time
   GameFramework::MsgDispatcher::SendMessage("BreakRecord");
-  Frames(200);
+  Frames(60);
+  auto* text = screen->Get<engine::Text>("breakRecordText");
+  EXPECT_EQ(text->text(), LangSource::Get("EndlessTip_BreakRecord")) << "the crown says the record fell";
+  EXPECT_NE(text->text(), "EndlessTip_BreakRecord") << "the shipped table has the text";
+  EXPECT_GT(text->color().a, 0.5f);
+  Frames(140);
   engine::Time::SetTimeScale(1);
   EXPECT_FLOAT_EQ(crown->color().a, 1);
   EXPECT_NEAR(static_cast<engine::RectTransform&>(crown->transform()).anchoredPosition().y, 2, 0.5f);

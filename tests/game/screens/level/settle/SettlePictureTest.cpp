@@ -16,7 +16,7 @@ class SettlePictureTest : public SettleStage, public ::testing::WithParamInterfa
   std::string Suffix() const { return GetParam() == GameFramework::ELangType::EN ? "_en" : "_zh"; }
   void WonLevelBehind() {
     // The layouts name their sprites by atlas: the packed atlases are loaded first.
-    for (const char* atlas : {"PublickBK", "PublickBtn", "PublickIcon", "GameSettleUI", "ComUI", "TaskUI", "CountryFlag"})
+    for (const char* atlas : {"PublickBK", "PublickBtn", "PublickIcon", "GameSettleUI", "ComUI", "TaskUI", "CountryFlag", "MainFunUI"})
       art.AtlasSprite(atlas, "");
     EXPECT_TRUE(art.missing.empty()) << art.missing.front();
     UseLanguage(GetParam());
