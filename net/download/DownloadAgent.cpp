@@ -112,19 +112,21 @@ void DownloadAgent::OnComplete(DownloadAgentHelperCompleteEventArgs& e) {
   if (auto* h = Helper()) h->Reset();
   finishing_ = true;
   finishedLength_ = e.Length;
-  if (file_) file_->Finish();
+  if (file_) file_->Finish(task_->DownloadPath);
   else MoveIntoPlace();
 }
 
 void DownloadAgent::MoveIntoPlace() {
   finishing_ = false;
+  // The file's worker moved it already; without a file (never opened) there
+  // is nothing to move.
+  const bool moved = file_ && file_->Moved();
   if (const std::string error = CloseFile(); !error.empty()) {
     Fail(false, error);
     return;
   }
   DownloadTask* task = task_;
-  const std::string temp = TempPath(task->DownloadPath);
-  if (!Tools::FileManager::Instance().MoveIntoPlace(temp, task->DownloadPath)) {
+  if (!moved) {
     CLog::DownloadLog("exception=cannot move the download into place");
     Fail(true, "cannot move the download into place");
     return;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -15,6 +16,7 @@
 
 #include "engine/core/BackgroundJobs.h"
 #include "engine/core/FrameLoop.h"
+#include "framework/files/FileManager.h"
 
 namespace GameFramework {
 
@@ -26,6 +28,8 @@ struct DownloadFile::State {
   std::size_t queued = 0;     // jobs not done yet, guarded by the writer's lock
   const void* writer = nullptr;  // whose queue it is on
   bool finished = false;          // main thread: Finish's work is done
+  bool moved = false;             // main thread: and the file is in place
+  std::atomic<bool> dropped{false};  // closed by its owner: Finish moves nothing
 };
 
 namespace {
@@ -203,6 +207,7 @@ void DownloadFile::Flush() {
 }
 
 std::string DownloadFile::Close() {
+  state_->dropped = true;
   if (!closed_) {
     closed_ = true;
     Queue(state_, Job::kClose, path_);
@@ -211,22 +216,28 @@ std::string DownloadFile::Close() {
   return Writer::Get().ErrorOf(*state_);
 }
 
-void DownloadFile::Finish() {
+void DownloadFile::Finish(const std::string& target) {
   if (closed_) return;
   closed_ = true;
-  // A worker waits for the chunks, then puts the file on the disk (fsync) so
-  // that the move into place, on the frame, has nothing left to wait for.
+  // A worker waits for the chunks, puts the file on the disk (fsync) and
+  // moves it into place: the frame never waits for the disk.
+  auto& files = Tools::FileManager::Instance();
   engine::BackgroundJobs::Instance().Run<bool>(
-      [state = state_, path = path_] {
+      [state = state_, path = path_, target, &files] {
         Writer& w = Writer::Get();
         w.WaitFor(*state);
         w.SyncAndClose(*state, path);
-        return true;
+        return !state->dropped && w.ErrorOf(*state).empty() && files.MoveIntoPlace(path, target);
       },
-      [state = state_](bool) { state->finished = true; });
+      [state = state_](bool moved) {
+        state->finished = true;
+        state->moved = moved;
+      });
 }
 
 bool DownloadFile::Done() const { return state_->finished; }
+
+bool DownloadFile::Moved() const { return state_->moved; }
 
 std::string DownloadFile::Error() const { return Writer::Get().ErrorOf(*state_); }
 
