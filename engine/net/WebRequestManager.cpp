@@ -70,9 +70,10 @@ Chunk NewChunk(std::size_t want) {
 }
 
 // Transfer thread: the body as curl hands it over.
-size_t OnBody(char* data, size_t size, size_t count, void* user) {
+size_t OnBody(char* text, size_t size, size_t count, void* user) {
   auto* t = static_cast<WebTransfer*>(user);
   const size_t n = size * count;
+  const auto* data = reinterpret_cast<const std::uint8_t*>(text);  // the chunks' own type: copied by memmove
   if (t->toFile) {
     if (std::fwrite(data, 1, n, t->file) != n) {
       t->writeFailed = true;
@@ -239,7 +240,7 @@ void WebRequestManager::Start(const std::shared_ptr<WebTransfer>& t) {
   // a whole, on the main thread: a headless run reads its local files in the
   // same frames every time.
   t->local = IsFileUrl(url);
-  t->toFile = t->file && !t->sink;
+  t->toFile = t->file && !t->sink && !t->chunkSink;
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
   curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
@@ -305,9 +306,13 @@ bool WebRequestManager::HandOver(WebTransfer& t, std::size_t& taken, std::size_t
     if (!t.local) taken += c.size();
     handed += c.size();
     t.downloaded += c.size();
-    if (t.sink) {
-      const bool kept = t.sink(reinterpret_cast<const char*>(c.data()), c.size());
+    if (t.chunkSink) {
+      const bool kept = t.chunkSink(std::move(c));
       if (t.done) return true;  // the sink aborted its own request
+      if (!kept) return false;
+    } else if (t.sink) {
+      const bool kept = t.sink(reinterpret_cast<const char*>(c.data()), c.size());
+      if (t.done) return true;
       if (!kept) return false;
       emptied.push_back(std::move(c));
     } else if (t.body.empty()) {

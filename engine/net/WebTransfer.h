@@ -26,6 +26,7 @@ struct WebTransfer {
   bool hasUpload = false;
   std::string filePath;
   std::function<bool(const char*, std::size_t)> sink;
+  std::function<bool(std::vector<std::uint8_t>&&)> chunkSink;
   long timeoutMs = 0;
   long redirectLimit = 32;
   // Fixed at the start: the body goes to the file as it comes, and a file://

@@ -85,7 +85,11 @@ void DownloadAgent::OnBytes(DownloadAgentHelperUpdateBytesEventArgs& e) {
     return;
   }
   if (FailedToWrite()) return;
-  file_->Write(e.GetBytes() + e.Offset, static_cast<std::size_t>(e.Length));
+  // A whole chunk's buffer is queued as it is: the frame copies nothing.
+  if (const auto& chunk = e.Buffer(); chunk && e.Offset == 0 && static_cast<std::size_t>(e.Length) == chunk->size())
+    file_->Write(chunk);
+  else
+    file_->Write(e.GetBytes() + e.Offset, static_cast<std::size_t>(e.Length));
   waitFlushSize_ += e.Length;
   savedLength_ += e.Length;
   if (waitFlushSize_ >= task_->FlushSize) {

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
@@ -39,11 +40,18 @@ struct Job {
   std::shared_ptr<DownloadFile::State> state;
   std::string path;
   std::vector<std::uint8_t> bytes;
+  std::shared_ptr<const std::vector<std::uint8_t>> chunk;  // written in place of bytes
+  std::size_t Size() const { return chunk ? chunk->size() : bytes.size(); }
+  const std::uint8_t* Data() const { return chunk ? chunk->data() : bytes.data(); }
 };
 
 // Past this many bytes waiting, a write waits for the disk (a disk slower
 // than the network must not fill the memory).
 constexpr std::size_t kMostQueuedBytes = 64u << 20;
+// Written chunks' buffers kept for the next ones, up to this many bytes: a
+// fresh buffer costs the frame a page fault for every 4 KiB it copies.
+constexpr std::size_t kMostSpareBytes = 16u << 20;
+constexpr std::size_t kBufferStep = 256u << 10;
 
 class Writer {
  public:
@@ -64,10 +72,28 @@ class Writer {
     }
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return queuedBytes_ < kMostQueuedBytes; });
-    queuedBytes_ += job.bytes.size();
+    queuedBytes_ += job.Size();
     jobs_.push_back(std::move(job));
     if (!thread_) thread_ = new std::thread([this] { Loop(); });
     wake_.notify_one();
+  }
+
+  // A buffer for size bytes, from the ones written already when one is large enough.
+  std::vector<std::uint8_t> Take(std::size_t size) {
+    std::vector<std::uint8_t> buffer;
+    {
+      std::lock_guard lock(mutex_);
+      auto it = std::find_if(spare_.begin(), spare_.end(), [&](auto& b) { return b.capacity() >= size; });
+      if (it != spare_.end()) {
+        buffer = std::move(*it);
+        spareBytes_ -= buffer.capacity();
+        spare_.erase(it);
+      }
+    }
+    buffer.clear();
+    // Rounded up, so that the next chunks of other sizes find it large enough.
+    buffer.reserve((size + kBufferStep - 1) / kBufferStep * kBufferStep);
+    return buffer;
   }
 
   void Count(DownloadFile::State& s) {
@@ -124,10 +150,16 @@ class Writer {
       running_ = true;
       lock.unlock();
       Run(job);
+      const std::size_t size = job.Size();
+      job.chunk.reset();  // its last owner may be this thread: freed here, off the lock and the frame
       lock.lock();
       running_ = false;
-      queuedBytes_ -= job.bytes.size();
+      queuedBytes_ -= size;
       --job.state->queued;
+      if (job.bytes.capacity() > 0 && spareBytes_ + job.bytes.capacity() <= kMostSpareBytes) {
+        spareBytes_ += job.bytes.capacity();
+        spare_.push_back(std::move(job.bytes));
+      }
       done_.notify_all();
     }
   }
@@ -151,7 +183,7 @@ class Writer {
         break;
       }
       case Job::kWrite:
-        if (s.file && std::fwrite(job.bytes.data(), 1, job.bytes.size(), s.file) != job.bytes.size()) {
+        if (s.file && std::fwrite(job.Data(), 1, job.Size(), s.file) != job.Size()) {
           fail("cannot write ");
           std::fclose(s.file);
           s.file = nullptr;
@@ -173,15 +205,17 @@ class Writer {
   std::condition_variable wake_, done_;
   std::deque<Job> jobs_;
   std::size_t queuedBytes_ = 0;
+  std::vector<std::vector<std::uint8_t>> spare_;
+  std::size_t spareBytes_ = 0;
   bool running_ = false;
   std::thread* thread_ = nullptr;
 };
 
 void Queue(const std::shared_ptr<DownloadFile::State>& s, Job::Kind kind, const std::string& path,
-           std::vector<std::uint8_t> bytes = {}) {
+           std::vector<std::uint8_t> bytes = {}, std::shared_ptr<const std::vector<std::uint8_t>> chunk = {}) {
   Writer& w = Writer::Get();
   w.Count(*s);
-  w.Post(Job{kind, s, path, std::move(bytes)});
+  w.Post(Job{kind, s, path, std::move(bytes), std::move(chunk)});
 }
 
 }  // namespace
@@ -199,7 +233,14 @@ DownloadFile::~DownloadFile() {
 
 void DownloadFile::Write(const std::uint8_t* data, std::size_t size) {
   if (closed_ || size == 0) return;
-  Queue(state_, Job::kWrite, path_, std::vector<std::uint8_t>(data, data + size));
+  std::vector<std::uint8_t> bytes = Writer::Get().Take(size);
+  bytes.assign(data, data + size);
+  Queue(state_, Job::kWrite, path_, std::move(bytes));
+}
+
+void DownloadFile::Write(std::shared_ptr<const std::vector<std::uint8_t>> chunk) {
+  if (closed_ || !chunk || chunk->empty()) return;
+  Queue(state_, Job::kWrite, path_, {}, std::move(chunk));
 }
 
 void DownloadFile::Flush() {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace GameFramework {
 
@@ -22,6 +23,8 @@ class DownloadFile {
 
   const std::string& Path() const { return path_; }
   void Write(const std::uint8_t* data, std::size_t size);
+  // Queues the chunk itself, without a copy.
+  void Write(std::shared_ptr<const std::vector<std::uint8_t>> chunk);
   void Flush();
   // Waits for the queued work and closes the file; the first error met
   // ("cannot open …" / "cannot write …"), empty when none.

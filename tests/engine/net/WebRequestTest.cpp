@@ -470,12 +470,20 @@ TEST_F(WebRequestThreadTest, ChunksProgressAndCompletionComeOnTheMainThreadInOrd
   for (std::size_t i = 0; i < paths.size(); ++i) {
     reqs.push_back(WebRequest::Get(server_.Url(paths[i])));
     Seen& s = seen[i];
-    reqs[i]->SetBodySink([&s, main](const char* data, std::size_t n) {
+    auto chunk = [&s, main](const char* data, std::size_t n) {
       s.offThread |= std::this_thread::get_id() != main;
       if (s.events.empty() || s.events.back() != "chunk") s.events.push_back("chunk");
       s.body.append(data, n);
       return true;
-    });
+    };
+    // The first takes the chunks' own buffers.
+    if (i == 0) {
+      reqs[i]->SetBodyChunkSink([chunk](std::vector<std::uint8_t>&& c) {
+        return chunk(reinterpret_cast<const char*>(c.data()), c.size());
+      });
+    } else {
+      reqs[i]->SetBodySink(chunk);
+    }
     reqs[i]->SendWebRequest()->OnCompleted([&s, main](engine::AsyncOperation&) {
       s.offThread |= std::this_thread::get_id() != main;
       s.events.push_back("done");
