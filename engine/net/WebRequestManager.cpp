@@ -530,8 +530,10 @@ void WebRequestManager::AbortAll() {
 }
 
 void WebRequestManager::Shutdown() {
-  AbortAll();
+  // The thread first: the aborts' completions may send new requests, which
+  // then start a thread of their own.
   StopThread();
+  AbortAll();
 }
 
 void WebRequestManager::StopThread() {
@@ -545,16 +547,12 @@ void WebRequestManager::StopThread() {
   Wake();
   thread->join();
   delete thread;
-  std::vector<TransferPtr> left;
   {
+    // Starts and cancels it never took wait for the next thread.
     std::lock_guard lock(mutex_);
     thread_ = nullptr;
     stopping_ = false;
-    left.swap(starts_);
-    cancels_.clear();
   }
-  // Starts the thread never took: theirs to free now.
-  for (auto& t : left) Release(multi_, *t);
   curl_multi_cleanup(multi_);
   multi_ = nullptr;
   Bury();

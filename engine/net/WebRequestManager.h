@@ -44,8 +44,8 @@ class WebRequestManager {
   std::size_t ActiveCount() const { return active_.size(); }
   // Aborts every running transfer (tests, restarts).
   void AbortAll();
-  // Aborts every transfer and joins the transfer thread; a later request
-  // starts it again. Also run at exit.
+  // Joins the transfer thread and aborts every transfer; a later request
+  // starts the thread again. The join alone also runs at exit.
   void Shutdown();
   // The most body bytes one poll hands to the bodies and sinks over all
   // transfers (0: no limit, the default); the rest waits for the next poll,

@@ -518,7 +518,12 @@ TEST_F(WebRequestThreadTest, ShutdownMidTransferReturnsAbortsAllAndTheNextReques
   auto slow = WebRequest::Get(server_.Url("/slow"));
   auto toFile = WebRequest::Get(server_.Url("/halves"));
   toFile->SetDownloadFile((dir / "halves.bin").string());
-  slow->SendWebRequest();
+  // A completion that sends a request while everything is aborted still gets its answer.
+  std::unique_ptr<WebRequest> late;
+  slow->SendWebRequest()->OnCompleted([&](engine::AsyncOperation&) {
+    late = WebRequest::Get(server_.Url("/hello"));
+    late->SendWebRequest();
+  });
   toFile->SendWebRequest();
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (toFile->DownloadedBytes() < 1000 && std::chrono::steady_clock::now() < end)
@@ -531,6 +536,9 @@ TEST_F(WebRequestThreadTest, ShutdownMidTransferReturnsAbortsAllAndTheNextReques
     EXPECT_EQ(r->Error(), "Request aborted");
   }
   EXPECT_TRUE(fs::is_empty(dir));
+  ASSERT_TRUE(late);
+  ASSERT_TRUE(Pump(*late));
+  EXPECT_EQ(late->DownloadText(), "hello world");
 
   auto next = WebRequest::Get(server_.Url("/hello"));
   next->SendWebRequest();
