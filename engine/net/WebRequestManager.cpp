@@ -275,11 +275,19 @@ void WebRequestManager::Start(const std::shared_ptr<WebTransfer>& t) {
     curl_multi_add_handle(local_, e);
     return;
   }
+  // As before the thread, the transfer begins with the next poll: what the
+  // caller does in the rest of this frame comes first.
+  unsent_.push_back(t);
+}
+
+void WebRequestManager::HandStarts() {
+  if (unsent_.empty()) return;
   {
     std::lock_guard lock(mutex_);
     EnsureThread();
-    starts_.push_back(t);
+    for (auto& t : unsent_) starts_.push_back(std::move(t));
   }
+  unsent_.clear();
   Wake();
 }
 
@@ -373,6 +381,7 @@ void WebRequestManager::Poll() {
   if (orphans_) FailOrphans();
   Bury();
   if (active_.empty()) return;
+  HandStarts();
   PollLocal();
   {
     std::lock_guard lock(mutex_);
@@ -490,6 +499,7 @@ void WebRequestManager::WaitAndPoll(int milliseconds) {
 
 void WebRequestManager::WaitForActivity(int milliseconds) {
   if (active_.empty() || orphans_) return;
+  HandStarts();
   // Chunks the last poll's budget held back, and local reads, are ready at once.
   for (auto& t : active_)
     if (!t->held.empty() || t->local) return;
@@ -503,7 +513,10 @@ void WebRequestManager::Abort(const std::shared_ptr<WebTransfer>& t) {
   if (running) active_.erase(it);
   // A forked child's copy is its parent's transfer and its parent's file.
   if (!t->orphan) {
-    if (t->local) {
+    if (auto unsent = std::find(unsent_.begin(), unsent_.end(), t); unsent != unsent_.end()) {
+      unsent_.erase(unsent);  // never handed to the thread: freed here
+      Release(nullptr, *t);
+    } else if (t->local) {
       Release(local_, *t);
     } else if (running && !t->ended) {
       {
@@ -734,10 +747,11 @@ void WebRequestManager::AfterForkChild() {
   m.thread_ = nullptr;
   m.multi_ = nullptr;
   m.local_ = nullptr;
-  for (auto* list : {&m.starts_, &m.cancels_, &m.active_})
+  for (auto* list : {&m.starts_, &m.cancels_, &m.active_, &m.unsent_})
     orphans->transfers.insert(orphans->transfers.end(), list->begin(), list->end());
   m.starts_.clear();
   m.cancels_.clear();
+  m.unsent_.clear();
   for (auto& t : m.active_) t->orphan = true;
   m.orphans_ = !m.active_.empty();
   orphans->waits.push_back(std::move(m.news_));

@@ -67,6 +67,7 @@ class WebRequestManager {
   WebRequestManager();
   // Main thread.
   void EnsureThread();
+  void HandStarts();
   void Wake();
   void PollLocal();
   bool HandOver(detail::WebTransfer& t, std::size_t& taken, std::size_t limit, std::size_t& handed,
@@ -91,6 +92,7 @@ class WebRequestManager {
   std::size_t budget_ = 0;
   std::size_t turn_ = 0;  // which transfer a budgeted poll serves first
   bool orphans_ = false;  // a forked child holds its parent's transfers
+  std::vector<TransferPtr> unsent_;  // started this frame: the next poll hands them to the thread
   CURLM* local_ = nullptr;  // the file:// reads, run in the poll
 
   // Shared, under mutex_.
