@@ -53,8 +53,10 @@ struct ThreadLimits {
   std::vector<Chunk> spare;
 };
 ThreadLimits& Limits() {
-  static ThreadLimits limits;  // the transfer thread's only
-  return limits;
+  // The transfer thread's only. Never destroyed: the thread may still run
+  // while the exit's destructors do.
+  static ThreadLimits* limits = new ThreadLimits();
+  return *limits;
 }
 
 Chunk NewChunk(std::size_t want) {
