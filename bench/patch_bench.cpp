@@ -27,11 +27,13 @@
 #include "tests/support/QuietCoreServices.h"
 #include "tests/support/ServerProcess.h"
 
-// A 50 MB core patch (ten 5 MB files) through the patch module, download and
-// MD5 checks together, beside libcurl plus OpenSSL's MD5 alone on the same
-// files, with the worst main-thread frame of the patch run as counters: its
-// wall time, and the main thread's own time in it (what a busy machine's
-// other processes do not add to).
+// Two core patches through the patch module, download and MD5 checks
+// together, each beside libcurl plus OpenSSL's MD5 alone on the same files: a
+// large one (ten 5 MB files) and one of 106 small files (2 KiB to 330 KiB, 7
+// MB in all, the size of the game's own bundles), whose reference keeps its
+// connection alive as a real client does. The worst main-thread frame of a
+// patch run is a counter: its wall time, and the main thread's own time in it
+// (what a busy machine's other processes do not add to).
 
 namespace {
 
@@ -39,27 +41,57 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using namespace CommonGameModule::Patch;
 
-constexpr int kFiles = 10;
-constexpr std::size_t kFileBytes = 5u << 20;
+// One patch the server offers: the app's package name and the files' sizes.
+struct PatchSet {
+  std::string package, folder;
+  std::vector<std::size_t> sizes;
+  std::size_t Total() const {
+    std::size_t n = 0;
+    for (auto s : sizes) n += s;
+    return n;
+  }
+};
+
+const PatchSet& Large() {
+  static const PatchSet set{"com.bench", "core", std::vector<std::size_t>(10, 5u << 20)};
+  return set;
+}
+
+const PatchSet& Small() {
+  static const PatchSet set = [] {
+    PatchSet p{"com.bench.small", "small", {}};
+    double size = 2048;
+    for (int i = 0; i < 106; ++i, size *= 1.05) p.sizes.push_back(static_cast<std::size_t>(size));
+    return p;
+  }();
+  return set;
+}
 
 fs::path Root() { return fs::temp_directory_path() / ("tolvane-patch-bench-" + std::to_string(getpid())); }
 std::string Stored(int i) { return "f" + std::to_string(i); }
 
+void Offer(const PatchSet& set) {
+  const fs::path dir = Root() / "content/patch" / set.folder / "2";
+  fs::create_directories(dir);
+  std::string list = "2|v2";
+  for (std::size_t i = 0; i < set.sizes.size(); ++i) {
+    std::string bytes(set.sizes[i], '\0');
+    for (std::size_t b = 0; b < bytes.size(); ++b) bytes[b] = static_cast<char>('a' + (b / 4096 + i) % 26);
+    std::ofstream(dir / Stored(static_cast<int>(i)), std::ios::binary) << bytes;
+    list += "\nb" + std::to_string(i) + ".pak3d|" + Stored(static_cast<int>(i)) + "|" +
+            GameFramework::MD5Utils::MD5Bytes(bytes.data(), bytes.size()) + "|" + std::to_string(bytes.size()) + "|2";
+  }
+  std::ofstream(dir / "ABFiles.txt", std::ios::binary) << list;
+  const fs::path app = Root() / "content/patch" / set.package / "1.0";
+  fs::create_directories(app);
+  std::ofstream(app / "AppVersionInfo.txt")
+      << R"({"CoreResVersion": 2, "CoreResURL": ")" << set.folder << R"(/", "CommonResVersion": 0})";
+}
+
 struct BenchServer {
   BenchServer() {
-    const fs::path core = Root() / "content/patch/core/2";
-    fs::create_directories(core);
-    std::string list = "2|v2";
-    for (int i = 0; i < kFiles; ++i) {
-      std::string bytes(kFileBytes, static_cast<char>('a' + i));
-      std::ofstream(core / Stored(i), std::ios::binary) << bytes;
-      list += "\nb" + std::to_string(i) + ".pak3d|" + Stored(i) + "|" +
-              GameFramework::MD5Utils::MD5Bytes(bytes.data(), bytes.size()) + "|" + std::to_string(kFileBytes) + "|2";
-    }
-    std::ofstream(core / "ABFiles.txt", std::ios::binary) << list;
-    fs::create_directories(Root() / "content/patch/com.bench/1.0");
-    std::ofstream(Root() / "content/patch/com.bench/1.0/AppVersionInfo.txt")
-        << R"({"CoreResVersion": 2, "CoreResURL": "core/", "CommonResVersion": 0})";
+    Offer(Large());
+    Offer(Small());
     server = std::make_unique<testsupport::ServerProcess>(
         testsupport::ServerProcess::Program(TOLVANE_BENCH_BINARY_DIR),
         testsupport::ServerProcess::Options{(Root() / "content").string(), (Root() / "game.db").string(), {}});
@@ -78,7 +110,7 @@ testsupport::ServerProcess& Server() {
   return *s.server;
 }
 
-void FreshDevice() {
+void FreshDevice(const PatchSet& set) {
   engine::ResetForTests();
   GameFramework::TestResets::RunAll();
   engine::Debug::SetConsoleEnabled(false);
@@ -94,7 +126,7 @@ void FreshDevice() {
   GameFramework::AppSetting::SetMineGameName("Tolvane");
   testsupport::InstallFake<testsupport::QuietFoundation>(GameFramework::FoundationServices());
   auto& app = testsupport::InstallFake<testsupport::QuietSdkApp>(GameFramework::SdkAppServices());
-  app.packageName = "com.bench";
+  app.packageName = set.package;
   app.versionName = "1.0";
   const fs::path list = GameFramework::AppSetting::StreamingAssetsURL() + "ABFiles.txt";
   fs::create_directories(list.parent_path());
@@ -108,13 +140,13 @@ double ThreadCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void BM_Patch50MB(benchmark::State& state) {
+void RunPatch(benchmark::State& state, const PatchSet& set) {
   auto& server = Server();
   double worstMs = 0, worstCpuMs = 0, waitMs = 0, frameMs = 0;
   std::int64_t frames = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    FreshDevice();
+    FreshDevice(set);
     const std::string base = server.Url("/patch");
     auto m = PatchManager::Create(base, base, PatchProcess::V2);
     int code = -1;
@@ -144,9 +176,13 @@ void BM_Patch50MB(benchmark::State& state) {
   state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
   state.counters["in_frames_ms"] = frameMs / static_cast<double>(state.iterations());
   state.counters["between_frames_ms"] = waitMs / static_cast<double>(state.iterations());
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFiles * kFileBytes));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.Total()));
 }
+void BM_Patch50MB(benchmark::State& state) { RunPatch(state, Large()); }
 BENCHMARK(BM_Patch50MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_Patch106SmallFiles(benchmark::State& state) { RunPatch(state, Small()); }
+BENCHMARK(BM_Patch106SmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 std::size_t ToFile(char* data, std::size_t size, std::size_t n, void* file) {
   return std::fwrite(data, size, n, static_cast<std::FILE*>(file));
@@ -172,27 +208,36 @@ std::string Md5OfFile(const std::string& path) {
   return hex;
 }
 
-void BM_CurlPlusMd5_50MB(benchmark::State& state) {
+// keepAlive: one handle for every file, so its connection is used again.
+void CurlPlusMd5(benchmark::State& state, const PatchSet& set, bool keepAlive) {
   auto& server = Server();
   fs::create_directories(Root() / "curl");
   for (auto _ : state) {
-    for (int i = 0; i < kFiles; ++i) {
-      const std::string target = (Root() / "curl" / Stored(i)).string();
+    CURL* c = nullptr;
+    for (std::size_t i = 0; i < set.sizes.size(); ++i) {
+      const std::string name = Stored(static_cast<int>(i));
+      const std::string target = (Root() / "curl" / name).string();
       std::FILE* f = std::fopen(target.c_str(), "wb");
-      CURL* c = curl_easy_init();
-      const std::string url = server.Url("/patch/core/2/" + Stored(i));
+      if (!c) c = curl_easy_init();
+      const std::string url = server.Url("/patch/" + set.folder + "/2/" + name);
       curl_easy_setopt(c, CURLOPT_URL, url.c_str());
       curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, ToFile);
       curl_easy_setopt(c, CURLOPT_WRITEDATA, f);
       if (curl_easy_perform(c) != CURLE_OK) state.SkipWithError("curl failed");
-      curl_easy_cleanup(c);
+      if (!keepAlive) curl_easy_cleanup(c), c = nullptr;
       std::fclose(f);
       benchmark::DoNotOptimize(Md5OfFile(target));
     }
+    if (c) curl_easy_cleanup(c);
   }
-  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * kFiles * kFileBytes));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * set.Total()));
 }
+
+void BM_CurlPlusMd5_50MB(benchmark::State& state) { CurlPlusMd5(state, Large(), false); }
 BENCHMARK(BM_CurlPlusMd5_50MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_CurlPlusMd5_106SmallFiles(benchmark::State& state) { CurlPlusMd5(state, Small(), true); }
+BENCHMARK(BM_CurlPlusMd5_106SmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
 

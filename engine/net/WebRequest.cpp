@@ -114,6 +114,11 @@ void WebRequest::SetBodySink(std::function<bool(const char*, std::size_t)> sink)
   t_->sink = std::move(sink);
 }
 
+void WebRequest::SetBodyChunkSink(std::function<bool(std::vector<std::uint8_t>&&)> sink) {
+  if (Locked("SetBodyChunkSink")) return;
+  t_->chunkSink = std::move(sink);
+}
+
 AsyncOperationPtr WebRequest::SendWebRequest() {
   if (t_->op) return t_->op;
   t_->op = std::make_shared<AsyncOperation>();

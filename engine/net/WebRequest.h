@@ -1,6 +1,7 @@
 #pragma once
-// One HTTP(S) or file:// request, sent over the shared transfer manager and
-// polled once per frame on the main thread.
+// One HTTP(S) or file:// request, sent over the shared transfer manager: it
+// runs on the transfer thread, and what it gets reaches the caller in the
+// frame's poll, on the main thread.
 //
 //   auto req = engine::WebRequest::Get(url);
 //   auto op = req->SendWebRequest();      // await op, or poll req->IsDone()
@@ -63,9 +64,11 @@ class WebRequest {
   void SetRedirectLimit(int limit);
   // Hands the body to sink chunk by chunk instead of keeping it (streamed
   // downloads, capped replies); false stops the transfer as a write error.
-  // The sink runs inside the transfer poll, so it must not start, abort or
-  // destroy requests.
+  // The sink runs inside the frame's transfer poll, on the main thread.
   void SetBodySink(std::function<bool(const char* data, std::size_t size)> sink);
+  // The same, handing over each chunk's own buffer to keep (no copy): for
+  // streams that keep the bytes a while, like a download's file writes.
+  void SetBodyChunkSink(std::function<bool(std::vector<std::uint8_t>&& chunk)> sink);
 
   // Starts the transfer; a second call returns the same operation.
   AsyncOperationPtr SendWebRequest();

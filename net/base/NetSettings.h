@@ -15,9 +15,10 @@ struct NetSettings {
   std::uint64_t pictureLimitBytes = 8u << 20;
   // Real seconds a queued picture request may run before it is aborted.
   float pictureTimeoutSeconds = 30.0f;
-  // Body bytes the transfers take in per poll once the download manager
-  // runs: twenty streams must not make a long frame.
-  std::size_t bytesPerPoll = 512u << 10;
+  // Body bytes the frame takes from the transfer thread per poll once the
+  // download manager runs: twenty streams must not make a long frame, and at
+  // 60 frames a second one stream still gets 240 MiB/s.
+  std::size_t bytesPerPoll = 4u << 20;
 
   // Log in to the game server and keep cloud copies of the saves (the
   // --online run); off, every save stays on the device.

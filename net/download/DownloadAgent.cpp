@@ -85,7 +85,11 @@ void DownloadAgent::OnBytes(DownloadAgentHelperUpdateBytesEventArgs& e) {
     return;
   }
   if (FailedToWrite()) return;
-  file_->Write(e.GetBytes() + e.Offset, static_cast<std::size_t>(e.Length));
+  // A whole chunk's buffer is queued as it is: the frame copies nothing.
+  if (const auto& chunk = e.Buffer(); chunk && e.Offset == 0 && static_cast<std::size_t>(e.Length) == chunk->size())
+    file_->Write(chunk);
+  else
+    file_->Write(e.GetBytes() + e.Offset, static_cast<std::size_t>(e.Length));
   waitFlushSize_ += e.Length;
   savedLength_ += e.Length;
   if (waitFlushSize_ >= task_->FlushSize) {
@@ -112,19 +116,21 @@ void DownloadAgent::OnComplete(DownloadAgentHelperCompleteEventArgs& e) {
   if (auto* h = Helper()) h->Reset();
   finishing_ = true;
   finishedLength_ = e.Length;
-  if (file_) file_->Finish();
+  if (file_) file_->Finish(task_->DownloadPath);
   else MoveIntoPlace();
 }
 
 void DownloadAgent::MoveIntoPlace() {
   finishing_ = false;
+  // The file's worker moved it already; without a file (never opened) there
+  // is nothing to move.
+  const bool moved = file_ && file_->Moved();
   if (const std::string error = CloseFile(); !error.empty()) {
     Fail(false, error);
     return;
   }
   DownloadTask* task = task_;
-  const std::string temp = TempPath(task->DownloadPath);
-  if (!Tools::FileManager::Instance().MoveIntoPlace(temp, task->DownloadPath)) {
+  if (!moved) {
     CLog::DownloadLog("exception=cannot move the download into place");
     Fail(true, "cannot move the download into place");
     return;

@@ -43,8 +43,8 @@ void EngineDownloadAgentHelper::Send(const std::string& uri, const std::string& 
   if (!range.empty()) request_->SetRequestHeader("Range", range);
   // Chunks wait here until the frame step: the transfer poll must not run
   // handlers that could abort or start requests.
-  request_->SetBodySink([this](const char* data, std::size_t n) {
-    pending_.insert(pending_.end(), data, data + n);
+  request_->SetBodyChunkSink([this](std::vector<std::uint8_t>&& chunk) {
+    pending_.push_back(std::make_shared<const std::vector<std::uint8_t>>(std::move(chunk)));
     return true;
   });
   request_->SendWebRequest();
@@ -53,22 +53,21 @@ void EngineDownloadAgentHelper::Send(const std::string& uri, const std::string& 
 bool EngineDownloadAgentHelper::DeliverPending() {
   if (pending_.empty()) return true;
   const std::uint64_t mine = generation_;
-  std::vector<std::uint8_t> chunk;
-  chunk.swap(pending_);
-  const auto n = static_cast<std::int64_t>(chunk.size());
-  auto e = DownloadAgentHelperUpdateBytesEventArgs::Create(chunk.data(), chunk.size(), 0, n);
-  bytes_.Invoke(*e);
-  e->Clear();
-  if (generation_ != mine) return false;
-  auto l = DownloadAgentHelperUpdateLengthEventArgs::Create(n);
-  length_.Invoke(*l);
-  l->Clear();
-  // Keep the buffer's room for the next frame's chunks.
-  if (pending_.empty()) {
-    chunk.clear();
-    pending_.swap(chunk);
+  auto chunks = std::move(pending_);
+  pending_.clear();
+  for (auto& chunk : chunks) {
+    if (chunk->empty()) continue;
+    const auto n = static_cast<std::int64_t>(chunk->size());
+    auto e = DownloadAgentHelperUpdateBytesEventArgs::Create(std::move(chunk));
+    bytes_.Invoke(*e);
+    e->Clear();
+    if (generation_ != mine) return false;
+    auto l = DownloadAgentHelperUpdateLengthEventArgs::Create(n);
+    length_.Invoke(*l);
+    l->Clear();
+    if (generation_ != mine) return false;
   }
-  return generation_ == mine;
+  return true;
 }
 
 void EngineDownloadAgentHelper::Update() {

@@ -3,6 +3,7 @@
 // the transfer receives are handed on in the helper's frame step (never from
 // inside the transfer poll), then complete or error once it is done.
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,7 +78,8 @@ class EngineDownloadAgentHelper : public DownloadAgentHelperBase {
   bool DeliverPending();
 
   std::unique_ptr<engine::WebRequest> request_;
-  std::vector<std::uint8_t> pending_;
+  // Chunks as the transfer handed them over, to be kept by the file writer.
+  std::deque<std::shared_ptr<const std::vector<std::uint8_t>>> pending_;
   std::uint64_t generation_ = 0;
   bool disposed_ = false;
   MulticastDelegate<void(DownloadAgentHelperUpdateBytesEventArgs&)> bytes_;

@@ -50,8 +50,17 @@ std::unique_ptr<DownloadAgentHelperUpdateBytesEventArgs> DownloadAgentHelperUpda
   return e;
 }
 
+std::unique_ptr<DownloadAgentHelperUpdateBytesEventArgs> DownloadAgentHelperUpdateBytesEventArgs::Create(
+    std::shared_ptr<const std::vector<std::uint8_t>> chunk) {
+  if (!chunk) throw GameFrameworkException("Create DownloadAgentHelperUpdateBytesEventArgs: Bytes is invalid.");
+  auto e = Create(chunk->data(), chunk->size(), 0, static_cast<std::int64_t>(chunk->size()));
+  e->buffer_ = std::move(chunk);
+  return e;
+}
+
 void DownloadAgentHelperUpdateBytesEventArgs::Clear() {
   bytes_ = nullptr;
+  buffer_.reset();
   Offset = 0;
   Length = 0;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/GameFrameworkEventArgs.h"
 
@@ -53,13 +54,20 @@ class DownloadAgentHelperUpdateBytesEventArgs final : public GameFrameworkEventA
   static std::unique_ptr<DownloadAgentHelperUpdateBytesEventArgs> Create(const std::uint8_t* bytes,
                                                                          std::size_t arrayLength, std::int64_t offset,
                                                                          std::int64_t length);
+  // A whole chunk whose buffer a handler may keep (a file writer queues it
+  // instead of copying it).
+  static std::unique_ptr<DownloadAgentHelperUpdateBytesEventArgs> Create(
+      std::shared_ptr<const std::vector<std::uint8_t>> chunk);
   const std::uint8_t* GetBytes() const { return bytes_; }
+  // The chunk's buffer when it may be kept; null otherwise.
+  const std::shared_ptr<const std::vector<std::uint8_t>>& Buffer() const { return buffer_; }
   std::int64_t Offset = 0;
   std::int64_t Length = 0;
   void Clear() override;
 
  private:
   const std::uint8_t* bytes_ = nullptr;
+  std::shared_ptr<const std::vector<std::uint8_t>> buffer_;
 };
 
 class DownloadAgentHelperUpdateLengthEventArgs final : public GameFrameworkEventArgs {

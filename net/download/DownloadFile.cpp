@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
@@ -15,6 +17,7 @@
 
 #include "engine/core/BackgroundJobs.h"
 #include "engine/core/FrameLoop.h"
+#include "framework/files/FileManager.h"
 
 namespace GameFramework {
 
@@ -26,6 +29,8 @@ struct DownloadFile::State {
   std::size_t queued = 0;     // jobs not done yet, guarded by the writer's lock
   const void* writer = nullptr;  // whose queue it is on
   bool finished = false;          // main thread: Finish's work is done
+  bool moved = false;             // main thread: and the file is in place
+  std::atomic<bool> dropped{false};  // closed by its owner: Finish moves nothing
 };
 
 namespace {
@@ -35,11 +40,18 @@ struct Job {
   std::shared_ptr<DownloadFile::State> state;
   std::string path;
   std::vector<std::uint8_t> bytes;
+  std::shared_ptr<const std::vector<std::uint8_t>> chunk;  // written in place of bytes
+  std::size_t Size() const { return chunk ? chunk->size() : bytes.size(); }
+  const std::uint8_t* Data() const { return chunk ? chunk->data() : bytes.data(); }
 };
 
 // Past this many bytes waiting, a write waits for the disk (a disk slower
 // than the network must not fill the memory).
 constexpr std::size_t kMostQueuedBytes = 64u << 20;
+// Written chunks' buffers kept for the next ones, up to this many bytes: a
+// fresh buffer costs the frame a page fault for every 4 KiB it copies.
+constexpr std::size_t kMostSpareBytes = 16u << 20;
+constexpr std::size_t kBufferStep = 256u << 10;
 
 class Writer {
  public:
@@ -60,10 +72,28 @@ class Writer {
     }
     std::unique_lock lock(mutex_);
     done_.wait(lock, [&] { return queuedBytes_ < kMostQueuedBytes; });
-    queuedBytes_ += job.bytes.size();
+    queuedBytes_ += job.Size();
     jobs_.push_back(std::move(job));
     if (!thread_) thread_ = new std::thread([this] { Loop(); });
     wake_.notify_one();
+  }
+
+  // A buffer for size bytes, from the ones written already when one is large enough.
+  std::vector<std::uint8_t> Take(std::size_t size) {
+    std::vector<std::uint8_t> buffer;
+    {
+      std::lock_guard lock(mutex_);
+      auto it = std::find_if(spare_.begin(), spare_.end(), [&](auto& b) { return b.capacity() >= size; });
+      if (it != spare_.end()) {
+        buffer = std::move(*it);
+        spareBytes_ -= buffer.capacity();
+        spare_.erase(it);
+      }
+    }
+    buffer.clear();
+    // Rounded up, so that the next chunks of other sizes find it large enough.
+    buffer.reserve((size + kBufferStep - 1) / kBufferStep * kBufferStep);
+    return buffer;
   }
 
   void Count(DownloadFile::State& s) {
@@ -120,10 +150,16 @@ class Writer {
       running_ = true;
       lock.unlock();
       Run(job);
+      const std::size_t size = job.Size();
+      job.chunk.reset();  // its last owner may be this thread: freed here, off the lock and the frame
       lock.lock();
       running_ = false;
-      queuedBytes_ -= job.bytes.size();
+      queuedBytes_ -= size;
       --job.state->queued;
+      if (job.bytes.capacity() > 0 && spareBytes_ + job.bytes.capacity() <= kMostSpareBytes) {
+        spareBytes_ += job.bytes.capacity();
+        spare_.push_back(std::move(job.bytes));
+      }
       done_.notify_all();
     }
   }
@@ -147,7 +183,7 @@ class Writer {
         break;
       }
       case Job::kWrite:
-        if (s.file && std::fwrite(job.bytes.data(), 1, job.bytes.size(), s.file) != job.bytes.size()) {
+        if (s.file && std::fwrite(job.Data(), 1, job.Size(), s.file) != job.Size()) {
           fail("cannot write ");
           std::fclose(s.file);
           s.file = nullptr;
@@ -169,15 +205,17 @@ class Writer {
   std::condition_variable wake_, done_;
   std::deque<Job> jobs_;
   std::size_t queuedBytes_ = 0;
+  std::vector<std::vector<std::uint8_t>> spare_;
+  std::size_t spareBytes_ = 0;
   bool running_ = false;
   std::thread* thread_ = nullptr;
 };
 
 void Queue(const std::shared_ptr<DownloadFile::State>& s, Job::Kind kind, const std::string& path,
-           std::vector<std::uint8_t> bytes = {}) {
+           std::vector<std::uint8_t> bytes = {}, std::shared_ptr<const std::vector<std::uint8_t>> chunk = {}) {
   Writer& w = Writer::Get();
   w.Count(*s);
-  w.Post(Job{kind, s, path, std::move(bytes)});
+  w.Post(Job{kind, s, path, std::move(bytes), std::move(chunk)});
 }
 
 }  // namespace
@@ -195,7 +233,14 @@ DownloadFile::~DownloadFile() {
 
 void DownloadFile::Write(const std::uint8_t* data, std::size_t size) {
   if (closed_ || size == 0) return;
-  Queue(state_, Job::kWrite, path_, std::vector<std::uint8_t>(data, data + size));
+  std::vector<std::uint8_t> bytes = Writer::Get().Take(size);
+  bytes.assign(data, data + size);
+  Queue(state_, Job::kWrite, path_, std::move(bytes));
+}
+
+void DownloadFile::Write(std::shared_ptr<const std::vector<std::uint8_t>> chunk) {
+  if (closed_ || !chunk || chunk->empty()) return;
+  Queue(state_, Job::kWrite, path_, {}, std::move(chunk));
 }
 
 void DownloadFile::Flush() {
@@ -203,6 +248,7 @@ void DownloadFile::Flush() {
 }
 
 std::string DownloadFile::Close() {
+  state_->dropped = true;
   if (!closed_) {
     closed_ = true;
     Queue(state_, Job::kClose, path_);
@@ -211,22 +257,28 @@ std::string DownloadFile::Close() {
   return Writer::Get().ErrorOf(*state_);
 }
 
-void DownloadFile::Finish() {
+void DownloadFile::Finish(const std::string& target) {
   if (closed_) return;
   closed_ = true;
-  // A worker waits for the chunks, then puts the file on the disk (fsync) so
-  // that the move into place, on the frame, has nothing left to wait for.
+  // A worker waits for the chunks, puts the file on the disk (fsync) and
+  // moves it into place: the frame never waits for the disk.
+  auto& files = Tools::FileManager::Instance();
   engine::BackgroundJobs::Instance().Run<bool>(
-      [state = state_, path = path_] {
+      [state = state_, path = path_, target, &files] {
         Writer& w = Writer::Get();
         w.WaitFor(*state);
         w.SyncAndClose(*state, path);
-        return true;
+        return !state->dropped && w.ErrorOf(*state).empty() && files.MoveIntoPlace(path, target);
       },
-      [state = state_](bool) { state->finished = true; });
+      [state = state_](bool moved) {
+        state->finished = true;
+        state->moved = moved;
+      });
 }
 
 bool DownloadFile::Done() const { return state_->finished; }
+
+bool DownloadFile::Moved() const { return state_->moved; }
 
 std::string DownloadFile::Error() const { return Writer::Get().ErrorOf(*state_); }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace GameFramework {
 
@@ -22,15 +23,20 @@ class DownloadFile {
 
   const std::string& Path() const { return path_; }
   void Write(const std::uint8_t* data, std::size_t size);
+  // Queues the chunk itself, without a copy.
+  void Write(std::shared_ptr<const std::vector<std::uint8_t>> chunk);
   void Flush();
   // Waits for the queued work and closes the file; the first error met
   // ("cannot open …" / "cannot write …"), empty when none.
   std::string Close();
-  // Puts the file on the disk (fsync) and closes it on a worker once its
-  // chunks are written, without waiting (engine::BackgroundJobs): Done()
-  // tells, from the frame that drains the worker's completion on.
-  void Finish();
+  // Puts the file on the disk (fsync), closes it and moves it onto target
+  // (FileManager::MoveIntoPlace) on a worker once its chunks are written,
+  // without waiting (engine::BackgroundJobs): Done() tells, from the frame
+  // that drains the worker's completion on, and Moved() whether it is there.
+  // Not moved after an error (Close() gives it), nor once Close() was called.
+  void Finish(const std::string& target);
   bool Done() const;
+  bool Moved() const;
   // The first error met so far, empty when none (does not wait).
   std::string Error() const;
 

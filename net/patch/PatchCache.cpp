@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
+#include "engine/core/FrameLoop.h"
 #include "engine/core/JsonDepth.h"
 #include "framework/CLog.h"
 #include "framework/files/FileManager.h"
@@ -34,21 +36,66 @@ PatchElement FromJson(const nlohmann::json& j) {
   return e;
 }
 
+// Caches whose save waits for the end of the frame.
+std::vector<PatchCache*>& Due() {
+  static std::vector<PatchCache*> due;
+  return due;
+}
+
 }  // namespace
 
+PatchCache::~PatchCache() {
+  if (saveDue_) SaveCache();
+}
+
+void PatchCache::SaveSoon() {
+  if (saveDue_) return;
+  [[maybe_unused]] static const bool hooked = [] {
+    engine::FrameLoop::Instance().AddSystem(engine::FramePhase::EndOfFrame, [] {
+      auto due = std::move(Due());
+      Due().clear();
+      for (PatchCache* c : due) c->SaveCache();
+    });
+    // A test's reset forgets what was due with the files it removes.
+    engine::FrameLoop::Instance().AddResetHandler([] {
+      for (PatchCache* c : Due()) c->saveDue_ = false;
+      Due().clear();
+    });
+    return true;
+  }();
+  saveDue_ = true;
+  Due().push_back(this);
+}
+
+void PatchCache::DropDueSave() {
+  if (!saveDue_) return;
+  saveDue_ = false;
+  std::erase(Due(), this);
+}
+
+std::string PatchCache::ElementJson(const PatchElement& e) {
+  return nlohmann::json{{"EName", e.EName},
+                        {"ObfuscatorName", e.ObfuscatorName},
+                        {"MD5", e.MD5},
+                        {"Size", e.Size},
+                        {"Version", e.Version},
+                        {"IsEncrypAB", e.IsEncrypAB}}
+      .dump();
+}
+
 std::string PatchCache::ToJson(const std::vector<PatchElement>& elements) {
-  auto arr = nlohmann::json::array();
-  for (const auto& e : elements)
-    arr.push_back({{"EName", e.EName},
-                   {"ObfuscatorName", e.ObfuscatorName},
-                   {"MD5", e.MD5},
-                   {"Size", e.Size},
-                   {"Version", e.Version},
-                   {"IsEncrypAB", e.IsEncrypAB}});
-  return arr.dump();
+  std::string text = "[";
+  for (const auto& e : elements) {
+    if (text.size() > 1) text += ',';
+    text += ElementJson(e);
+  }
+  return text + "]";
 }
 
 std::shared_ptr<PatchCache> PatchCache::LoadCache(const std::string& path) {
+  // What was added this frame is read back.
+  for (PatchCache* c : std::vector<PatchCache*>(Due()))
+    if (c->cachePath == path) c->SaveCache();
   auto cache = std::make_shared<PatchCache>(path);
   const std::string text = FileManager::Instance().ReadFilByEncrypt(path);
   if (text.empty()) return cache;
@@ -82,19 +129,26 @@ const PatchElement* PatchCache::Find(const std::string& md5) const {
 }
 
 void PatchCache::SaveCache() {
-  std::vector<PatchElement> all;
-  all.reserve(dic_.size());
-  for (const auto& [md5, e] : dic_) all.push_back(e);
+  DropDueSave();
+  // ToJson of every element, in the map's order, from the texts kept.
+  std::string json = "[";
+  for (const auto& [md5, e] : dic_) {
+    auto [it, made] = texts_.try_emplace(md5);
+    if (made) it->second = ElementJson(e);
+    if (json.size() > 1) json += ',';
+    json += it->second;
+  }
+  json += ']';
   std::error_code ec;
   std::filesystem::create_directories(std::filesystem::path(cachePath).parent_path(), ec);
-  FileManager::Instance().SaveFileByEncrypt(cachePath, ToJson(all), false);
+  FileManager::Instance().SaveFileByEncrypt(cachePath, json, false);
   CLog::Log(LogTAG::Patch, "PatchSystem：Save cache to disk.");
 }
 
 void PatchCache::CacheDownloadPatchFile(const PatchElement& e) {
   if (dic_.count(e.MD5)) return;
   dic_[e.MD5] = e;
-  SaveCache();
+  SaveSoon();
 }
 
 void PatchCache::CacheDownloadPatchFiles(const std::vector<PatchElement>& list) {
@@ -109,6 +163,7 @@ void PatchCache::RemoveCashPatchFiles(const std::vector<PatchElement>& list) {
     auto it = dic_.find(e.MD5);
     if (it == dic_.end()) continue;
     const std::string name = it->second.ObfuscatorName;
+    texts_.erase(it->first);
     dic_.erase(it);
     if (PatchDefine::IsPlainName(name)) DeleteQuietly(PatchDefine::PrePatchAseetsPath() + name);
     CLog::Log(LogTAG::Patch, "PatchSystem：DelFile" + name);
@@ -122,10 +177,12 @@ void PatchCache::ClearCache() {
   for (const auto& [md5, e] : dic_)
     if (PatchDefine::IsPlainName(e.ObfuscatorName)) DeleteQuietly(PatchDefine::PrePatchAseetsPath() + e.ObfuscatorName);
   dic_.clear();
+  texts_.clear();
   ClearCashFile();
 }
 
 void PatchCache::ClearCashFile() {
+  DropDueSave();
   // A save still on its way would put the file back after the delete.
   FileManager::Instance().Flush(cachePath);
   if (!std::filesystem::exists(cachePath)) return;

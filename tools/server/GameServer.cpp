@@ -1,6 +1,8 @@
 #include "tools/server/GameServer.h"
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <chrono>
@@ -141,9 +143,35 @@ GameServer::GameServer(ServerOptions options)
 
 GameServer::~GameServer() { Stop(); }
 
+namespace {
+
+// Twenty downloads and a patch's files connect at once: with the library's
+// queue of 5 a busy server drops their openings, and each dropped one waits a
+// whole second before it tries again. Listening again on the bound socket
+// only widens its queue.
+void WidenListenQueue(int port) {
+  for (int fd = 0; fd < 1024; ++fd) {
+    int listening = 0;
+    socklen_t size = sizeof listening;
+    if (::getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) != 0 || !listening) continue;
+    sockaddr_storage addr{};
+    socklen_t length = sizeof addr;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &length) != 0) continue;
+    int bound = -1;
+    if (addr.ss_family == AF_INET) bound = ntohs(reinterpret_cast<sockaddr_in*>(&addr)->sin_port);
+    if (addr.ss_family == AF_INET6) bound = ntohs(reinterpret_cast<sockaddr_in6*>(&addr)->sin6_port);
+    if (bound == port) ::listen(fd, 256);
+  }
+}
+
+}  // namespace
+
 int GameServer::Bind() {
-  if (options_.port == 0) return http_->bind_to_any_port(options_.host.c_str());
-  return http_->bind_to_port(options_.host.c_str(), options_.port) ? options_.port : -1;
+  const int port = options_.port == 0 ? http_->bind_to_any_port(options_.host.c_str())
+                   : http_->bind_to_port(options_.host.c_str(), options_.port) ? options_.port
+                                                                                : -1;
+  if (port > 0) WidenListenQueue(port);
+  return port;
 }
 
 void GameServer::Run() { http_->listen_after_bind(); }

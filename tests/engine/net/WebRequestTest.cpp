@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/core/FrameLoop.h"
 #include "engine/net/WebRequest.h"
@@ -401,6 +407,171 @@ TEST_F(WebRequestBudgetTest, ALocalFileLargerThanTheBudgetStillReadsWhole) {
   EXPECT_EQ(local->Result(), WebRequestResult::Success) << local->Error();
   EXPECT_EQ(local->DownloadData().size(), bytes.size());
   EXPECT_EQ(web->Result(), WebRequestResult::Success);
+}
+
+}  // namespace
+
+namespace {
+
+// The transfers run on a thread of their own; what reaches the caller must
+// come on the main thread, in order, and never after an abort.
+class WebRequestThreadTest : public WebRequestTest {
+ protected:
+  static void PumpFor(std::chrono::milliseconds total) {
+    const auto end = std::chrono::steady_clock::now() + total;
+    while (std::chrono::steady_clock::now() < end) WebRequestManager::Instance().WaitAndPoll(10);
+  }
+};
+
+TEST_F(WebRequestThreadTest, AnAbortMidTransferEndsItAtOnceAndNothingIsCalledAfter) {
+  enum class Way { Abort, Destroy, AbortInItsSink };
+  for (Way way : {Way::Abort, Way::Destroy, Way::AbortInItsSink}) {
+    auto req = WebRequest::Get(server_.Url("/halves"));
+    std::size_t streamed = 0;
+    bool stopNow = false;
+    WebRequest* self = req.get();
+    req->SetBodySink([&](const char*, std::size_t n) {
+      streamed += n;
+      if (stopNow) self->Abort();
+      return true;
+    });
+    auto op = req->SendWebRequest();
+    std::vector<std::string> calls;
+    op->OnCompleted([&](engine::AsyncOperation&) { calls.push_back(self ? self->Error() : "gone"); });
+    if (way == Way::AbortInItsSink) stopNow = true;
+    // The first half comes at once; the second only after the server's nap.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (streamed < 1000 && std::chrono::steady_clock::now() < end) WebRequestManager::Instance().WaitAndPoll(10);
+    ASSERT_EQ(streamed, 1000u);
+    if (way == Way::Abort) req->Abort();
+    if (way == Way::Destroy) self = nullptr, req.reset();
+    ASSERT_EQ(calls.size(), 1u) << static_cast<int>(way);
+    EXPECT_EQ(calls[0], self ? "Request aborted" : "gone");
+    EXPECT_EQ(WebRequestManager::Instance().ActiveCount(), 0u);
+    PumpFor(std::chrono::milliseconds(450));
+    EXPECT_EQ(streamed, 1000u) << "a chunk reached the sink after the abort";
+    EXPECT_EQ(calls.size(), 1u);
+    if (req) EXPECT_EQ(req->Result(), WebRequestResult::ConnectionError);
+  }
+}
+
+TEST_F(WebRequestThreadTest, ChunksProgressAndCompletionComeOnTheMainThreadInOrder) {
+  const auto main = std::this_thread::get_id();
+  struct Seen {
+    std::vector<std::string> events;
+    std::string body;
+    bool offThread = false;
+    float lastProgress = 0;
+    bool progressWentBack = false;
+  };
+  std::vector<std::string> paths = {"/big", "/halves", "/hello", "/status/404"};
+  std::vector<std::unique_ptr<WebRequest>> reqs;
+  std::vector<Seen> seen(paths.size());
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    reqs.push_back(WebRequest::Get(server_.Url(paths[i])));
+    Seen& s = seen[i];
+    auto chunk = [&s, main](const char* data, std::size_t n) {
+      s.offThread |= std::this_thread::get_id() != main;
+      if (s.events.empty() || s.events.back() != "chunk") s.events.push_back("chunk");
+      s.body.append(data, n);
+      return true;
+    };
+    // The first takes the chunks' own buffers.
+    if (i == 0) {
+      reqs[i]->SetBodyChunkSink([chunk](std::vector<std::uint8_t>&& c) {
+        return chunk(reinterpret_cast<const char*>(c.data()), c.size());
+      });
+    } else {
+      reqs[i]->SetBodySink(chunk);
+    }
+    reqs[i]->SendWebRequest()->OnCompleted([&s, main](engine::AsyncOperation&) {
+      s.offThread |= std::this_thread::get_id() != main;
+      s.events.push_back("done");
+    });
+  }
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  auto allDone = [&] {
+    return std::all_of(reqs.begin(), reqs.end(), [](auto& r) { return r->IsDone(); });
+  };
+  while (!allDone() && std::chrono::steady_clock::now() < end) {
+    WebRequestManager::Instance().WaitAndPoll(10);
+    for (std::size_t i = 0; i < reqs.size(); ++i) {
+      const float p = reqs[i]->DownloadProgress();
+      seen[i].progressWentBack |= p < seen[i].lastProgress;
+      seen[i].lastProgress = p;
+    }
+  }
+  ASSERT_TRUE(allDone());
+  const std::string expected[] = {std::string(256 * 1024, 'x'), std::string(2000, 'h'), "hello world", "error body"};
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    EXPECT_FALSE(seen[i].offThread) << paths[i];
+    EXPECT_FALSE(seen[i].progressWentBack) << paths[i];
+    EXPECT_EQ(seen[i].events, (std::vector<std::string>{"chunk", "done"})) << paths[i];
+    EXPECT_EQ(seen[i].body, expected[i]) << paths[i];
+    EXPECT_EQ(reqs[i]->DownloadedBytes(), expected[i].size()) << paths[i];
+  }
+  EXPECT_EQ(reqs[3]->Error(), "HTTP/1.1 404 Not Found");
+}
+
+TEST_F(WebRequestThreadTest, ShutdownMidTransferReturnsAbortsAllAndTheNextRequestStartsAfresh) {
+  fs::path dir = Scratch("shutdown");
+  auto slow = WebRequest::Get(server_.Url("/slow"));
+  auto toFile = WebRequest::Get(server_.Url("/halves"));
+  toFile->SetDownloadFile((dir / "halves.bin").string());
+  // A completion that sends a request while everything is aborted still gets its answer.
+  std::unique_ptr<WebRequest> late;
+  slow->SendWebRequest()->OnCompleted([&](engine::AsyncOperation&) {
+    late = WebRequest::Get(server_.Url("/hello"));
+    late->SendWebRequest();
+  });
+  toFile->SendWebRequest();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (toFile->DownloadedBytes() < 1000 && std::chrono::steady_clock::now() < end)
+    WebRequestManager::Instance().WaitAndPoll(10);
+  ASSERT_EQ(toFile->DownloadedBytes(), 1000u);
+
+  WebRequestManager::Instance().Shutdown();
+  for (auto* r : {slow.get(), toFile.get()}) {
+    EXPECT_TRUE(r->IsDone());
+    EXPECT_EQ(r->Error(), "Request aborted");
+  }
+  EXPECT_TRUE(fs::is_empty(dir));
+  ASSERT_TRUE(late);
+  ASSERT_TRUE(Pump(*late));
+  EXPECT_EQ(late->DownloadText(), "hello world");
+
+  auto next = WebRequest::Get(server_.Url("/hello"));
+  next->SendWebRequest();
+  ASSERT_TRUE(Pump(*next));
+  EXPECT_EQ(next->DownloadText(), "hello world");
+}
+
+TEST_F(WebRequestThreadTest, AForkedChildEndsItsParentsTransfersAndRunsItsOwn) {
+  auto parents = WebRequest::Get(server_.Url("/halves"));
+  parents->SendWebRequest();
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (parents->DownloadedBytes() < 1000 && std::chrono::steady_clock::now() < end)
+    WebRequestManager::Instance().WaitAndPoll(10);
+  ASSERT_EQ(parents->DownloadedBytes(), 1000u);
+
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Exit codes tell the parent what went wrong.
+    WebRequestManager::Instance().Poll();
+    if (!parents->IsDone() || parents->Error() != "Request aborted") ::_exit(2);
+    auto own = WebRequest::Get(server_.Url("/hello"));
+    own->SendWebRequest();
+    if (!Pump(*own)) ::_exit(3);
+    ::_exit(own->DownloadText() == "hello world" ? 0 : 4);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ASSERT_TRUE(Pump(*parents));
+  EXPECT_EQ(parents->Result(), WebRequestResult::Success);
+  EXPECT_EQ(parents->DownloadText(), std::string(2000, 'h'));
 }
 
 }  // namespace

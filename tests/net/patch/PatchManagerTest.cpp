@@ -162,6 +162,32 @@ TEST_F(PatchTest, TheCacheKeepsTheLaterOfTwoEntriesDropsUnsafeNamesAndKeepsADama
   EXPECT_FALSE(fs::exists(path));
 }
 
+TEST_F(PatchTest, FilesCachedInOneFrameAreSavedOnceAtItsEndAndReadBackWithinIt) {
+  const std::string path = PatchDefine::Path_PatchCashe();
+  Bundle a{"a", "s1", "one"}, b{"b", "s2", "two"}, c{"c", "s3", "three"};
+  auto cache = std::make_shared<PatchCache>(path);
+  for (const auto& x : {a, b}) cache->CacheDownloadPatchFile(Element(x));
+  // A load within the frame reads both.
+  EXPECT_EQ(PatchCache::LoadCache(path)->DicPatchInfo().size(), 2u);
+  cache->CacheDownloadPatchFile(Element(c));
+  Frame();
+  FileManager::Instance().Flush();
+  const auto saved = PatchCache::LoadCache(path);
+  ASSERT_EQ(saved->DicPatchInfo().size(), 3u);
+  // The text is the whole array, in the cache's order.
+  std::vector<PatchElement> all;
+  for (const auto& [md5, e] : saved->DicPatchInfo()) all.push_back(e);
+  EXPECT_EQ(FileManager::Instance().ReadFilByEncrypt(path), PatchCache::ToJson(all));
+
+  // A cleared cache's due save is dropped: the file does not come back.
+  Bundle d{"d", "s4", "four"};
+  cache->CacheDownloadPatchFile(Element(d));
+  cache->ClearCashFile();
+  Frame();
+  FileManager::Instance().Flush();
+  EXPECT_FALSE(fs::exists(path));
+}
+
 // ---- bundle answers -----------------------------------------------------------
 
 TEST_F(PatchTest, BundleAnswersFollowTheAppTheCacheAndTheLists) {
