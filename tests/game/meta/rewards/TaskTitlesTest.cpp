@@ -38,4 +38,18 @@ TEST(TaskTitles, EnglishNamesKeepTheStepNumberApartAndChineseOnesJoinIt) {
   }
 }
 
+// The online reward's tip is followed straight by the time played today.
+TEST(TaskTitles, TheOnlineRewardTipKeepsTheTimeApartInEnglish) {
+  const auto lang = ReadTable("LanguageConfig");
+  ASSERT_FALSE(lang.is_discarded());
+  for (const auto& r : lang["Datas"])
+    if (r.value("id", "") == "OnlineRewardUI_desc") {
+      const auto en = r.value("en", "");
+      ASSERT_FALSE(en.empty());
+      EXPECT_EQ(en.back(), ' ') << en;
+      return;
+    }
+  ADD_FAILURE() << "no OnlineRewardUI_desc";
+}
+
 }  // namespace
