@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -47,8 +48,8 @@ TEST(FestivalTitles, NameTheirFestivalAndFitTheRibbonInEveryLanguage) {
     const char* screen;
     const char* key;
   } cases[] = {
-      {"NewYearActivityUI", "NewYearActi_Title03"},   {"NewYearLvGameSucUI", "NewYearActi_Title03"},
-      {"NewYearNoticeUI", "NewYearActi_Title03"},     {"ValentineActivityUI", "ValentineActi_Title03"},
+      {"NewYearActivityUI", "NewYearActi_Title"},     {"NewYearLvGameSucUI", "NewYearActi_Title"},
+      {"NewYearNoticeUI", "NewYearActi_Title"},       {"ValentineActivityUI", "ValentineActi_Title03"},
       {"ValentineGameSucUI", "ValentineActi_Title03"}, {"ValentineNoticeUI", "ValentineActi_Title03"},
   };
   for (const auto& c : cases) {
@@ -86,6 +87,24 @@ TEST(FestivalTitles, NameTheirFestivalAndFitTheRibbonInEveryLanguage) {
       EXPECT_LE(r.width, width) << language << ": " << title;
     }
   }
+}
+
+// Both festivals' pages put one shared text before each challenge's name: it
+// may name neither festival, and in English it keeps a space before the name.
+TEST(FestivalTitles, TheChallengeRowsShareAPrefixThatNamesNoFestival) {
+  const auto lang = ReadJson("data/config/LanguageConfig.json");
+  ASSERT_FALSE(lang.is_discarded());
+  std::map<std::string, nlohmann::json> rows;
+  for (const auto& r : lang["Datas"]) rows[r.value("id", "")] = r;
+  ASSERT_TRUE(rows.count("NewYearActi_Title03"));
+  const auto& prefix = rows["NewYearActi_Title03"];
+  for (const char* language : {"zh_cn", "zh_tw", "en"}) {
+    const auto text = prefix.value(language, "");
+    EXPECT_FALSE(text.empty()) << language;
+    for (const char* festival : {"NewYearActi_Title", "ValentineActi_Title03"})
+      EXPECT_NE(text, rows[festival].value(language, "")) << language << " " << festival;
+  }
+  EXPECT_EQ(prefix.value("en", "").back(), ' ');
 }
 
 }  // namespace
