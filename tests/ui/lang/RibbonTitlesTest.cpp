@@ -12,6 +12,7 @@
 #include "engine/assets/TemplateRect.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
+#include "tests/support/LayoutJson.h"
 
 namespace {
 
@@ -24,12 +25,7 @@ nlohmann::json ReadJson(const std::string& path) {
   return nlohmann::json::parse(in, nullptr, false);
 }
 
-const nlohmann::json* ComponentOf(const nlohmann::json& node, const std::string& type) {
-  if (auto it = node.find("components"); it != node.end() && it->is_array())
-    for (const auto& c : *it)
-      if (c.value("type", "") == type) return &c;
-  return nullptr;
-}
+using layoutjson::ComponentOf;
 
 bool IsRibbon(const nlohmann::json& node) {
   const auto* image = ComponentOf(node, "Image");
@@ -67,7 +63,7 @@ void Collect(const nlohmann::json& node, float parentWidth, bool onRibbon, const
 TEST(RibbonTitles, StayOnOneLineInsideTheRibbonInEveryLanguage) {
   if (!engine::FontLibrary::Instance().DefaultLatin() || !engine::FontLibrary::Instance().DefaultCjk())
     GTEST_SKIP() << "system fonts missing";
-  const auto table = ReadJson(kContent + "data/config/LanguageConfig.json");
+  const auto table = layoutjson::ReadContent("data/config/LanguageConfig.json");
   ASSERT_FALSE(table.is_discarded());
   std::map<std::string, nlohmann::json> rows;
   for (const auto& r : table["Datas"]) rows[r.value("id", "")] = r;

@@ -4,32 +4,24 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
+
+#include "tests/support/LayoutJson.h"
 
 namespace {
 
+using layoutjson::ComponentOf;
+using layoutjson::FindNode;
+
 const std::string kContent = std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/";
 
-const nlohmann::json* FindNode(const nlohmann::json& node, const std::string& name) {
-  if (node.value("name", "") == name) return &node;
-  if (auto it = node.find("children"); it != node.end())
-    for (const auto& c : *it)
-      if (const auto* found = FindNode(c, name)) return found;
-  return nullptr;
-}
-
 std::string SpriteOf(const nlohmann::json& node) {
-  if (auto it = node.find("components"); it != node.end())
-    for (const auto& c : *it)
-      if (c.value("type", "") == "Image") return c.value("sprite", "");
-  return "";
+  const auto* image = ComponentOf(node, "Image");
+  return image ? image->value("sprite", "") : "";
 }
 
 TEST(WaterLayerLayout, HiddenLayerCoverSpansTheLayerAndItsIconHasAPicture) {
-  std::ifstream in(kContent + "UI/MainMenu/items/wateritem.prefab.json");
-  const auto layout = nlohmann::json::parse(in, nullptr, false);
+  const auto layout = layoutjson::ReadContent("UI/MainMenu/items/wateritem.prefab.json");
   ASSERT_FALSE(layout.is_discarded());
   const auto* cover = FindNode(layout, "imgWaterMask");
   const auto* icon = FindNode(layout, "imgMaskIcon");
