@@ -38,18 +38,18 @@ TEST(TaskTitles, EnglishNamesKeepTheStepNumberApartAndChineseOnesJoinIt) {
   }
 }
 
-// The online reward's tip is followed straight by the time played today.
-TEST(TaskTitles, TheOnlineRewardTipKeepsTheTimeApartInEnglish) {
+// English texts the game writes a time or a date straight after keep a space
+// before it.
+TEST(TaskTitles, TextsFollowedByATimeOrADateEndInASpace) {
   const auto lang = ReadTable("LanguageConfig");
   ASSERT_FALSE(lang.is_discarded());
-  for (const auto& r : lang["Datas"])
-    if (r.value("id", "") == "OnlineRewardUI_desc") {
-      const auto en = r.value("en", "");
-      ASSERT_FALSE(en.empty());
-      EXPECT_EQ(en.back(), ' ') << en;
-      return;
-    }
-  ADD_FAILURE() << "no OnlineRewardUI_desc";
+  std::map<std::string, nlohmann::json> rows;
+  for (const auto& r : lang["Datas"]) rows[r.value("id", "")] = r;
+  for (const char* key : {"OnlineRewardUI_desc", "DragonMarket_Desc2"}) {
+    ASSERT_TRUE(rows.count(key)) << key;
+    const auto text = rows[key].value("en", "");
+    EXPECT_TRUE(!text.empty() && text.back() == ' ') << key << ": \"" << text << "\"";
+  }
 }
 
 }  // namespace
