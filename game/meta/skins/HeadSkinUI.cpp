@@ -14,6 +14,7 @@
 #include "game/meta/skins/HeadSkinUIControl.h"
 #include "game/meta/skins/NewSkinUIControl.h"
 #include "game/screens/level/LevelPopIn.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
@@ -143,12 +144,11 @@ void HeadSkinUI::OnShowAnimOver() {
     s.CloseSelf();
   }));
   if (auto* b = Get<engine::Button>("btnAddIconAD")) {
-    engine::Ref<engine::Button> ref(b);
-    AdServices()->ListenVideoBtn(
+    ListenLevelVideoBtn(
         b, "skin_coin",
-        [ref](bool) {
+        [](bool active) {
           Ctrl().HideTaskFlag(nullptr);
-          if (ref && ref->interactable()) PlayClick();
+          if (active) PlayClick();
         },
         [weak](bool watched) {
           auto s = std::static_pointer_cast<HeadSkinUI>(weak.lock());

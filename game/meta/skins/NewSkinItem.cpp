@@ -12,6 +12,7 @@
 #include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/screens/home/HomeListPool.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
 #include "game/startup/process/ProcessControl.h"
 #include "game/meta/skins/NewSkinUIControl.h"
@@ -126,8 +127,10 @@ void NewSkinItem::SetData(int id, SkinType type) {
     UIExtension::SetSprite(lockBg, "qyx_sc_zz", kAtlas, true);
     if (effect) UIExtension::SetSprite(Get<engine::Image>("imgUnlocktBg"), "qyx_pfsc_sgd2", "HomeLevelItem");
   }
+  // The ball home frames its tube or background in use with its own picture.
+  const bool ballHome = (type == SkinType::cupSkin || type == SkinType::bgSkin) && NHomeMenuUICtrl::isOpen();
   if (auto* sel = Get<engine::Image>("imgSelectBg")) {
-    UIExtension::SetSprite(sel, select, kAtlas, true);
+    UIExtension::SetSprite(sel, select, ballHome ? kStickAtlas : kAtlas, true);
     if (auto* rt = RectOf(&sel->gameObject())) rt->SetAnchoredPosition({0, y});
   }
   if (auto* rt = RectOf(Get("TaskFlagImage"))) rt->SetAnchoredPosition(flag);

@@ -25,6 +25,7 @@
 #include "game/screens/widgets/BgSkinView.h"
 #include "game/screens/level/GameReliveUI.h"
 #include "game/screens/level/LevelPopIn.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UIScreenRegistry.h"
 #include "ui/core/UtilityHelper.h"
@@ -303,12 +304,11 @@ void NewSkinUI::OpenLater() {
       s.CloseSelf();
     }));
   if (auto* b = Get<engine::Button>("btnAddIconAD")) {
-    engine::Ref<engine::Button> ref(b);
-    AdServices()->ListenVideoBtn(
+    ListenLevelVideoBtn(
         b, "skin_coin",
-        [ref](bool) {
+        [](bool active) {
           Ctrl().HideTaskFlag(nullptr);
-          if (ref && ref->interactable()) PlayClick();
+          if (active) PlayClick();
         },
         [weak](bool watched) {
           if (auto s = std::static_pointer_cast<NewSkinUI>(weak.lock())) s->OnVideoResult(watched);

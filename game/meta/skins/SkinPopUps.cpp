@@ -25,6 +25,7 @@
 #include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/level/LevelPopIn.h"
+#include "game/screens/level/LevelVideoBtn.h"
 #include "game/screens/level/settle/SettleLook.h"
 #include "ui/core/UIModule.h"
 #include "ui/core/UIScreenRegistry.h"
@@ -167,10 +168,12 @@ void SkinTryOutUI::OpenLater() {
       PlayClick();
       self->CloseSelf();
     });
+  // A tap while no video can start leaves the buttons live, so the offer can still be declined.
   if (auto* b = Get<engine::Button>("btnGetAD"))
-    AdServices()->ListenVideoBtn(
+    ListenLevelVideoBtn(
         b, kind == SkinType::bgSkin ? "skin_tryout_bg" : "skin_tryout_cup",
-        [group](bool) {
+        [group](bool active) {
+          if (!active) return;
           PlayClick();
           group(false);
         },

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/assets/SpriteAtlas.h"
+#include "engine/assets/Texture2D.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UISystem.h"
@@ -19,7 +22,10 @@
 #include "game/foundation/services/ActivityServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/meta/skins/NewSkinItem.h"
+#include "framework/settings/AppSetting.h"
+#include "ui/core/UIAssetLoader.h"
 #include "game/screens/home/HomeListPool.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
 #include "tests/game/screens/home/HomeStage.h"
 
 namespace hometest {
@@ -154,6 +160,44 @@ TEST_F(SkinCells, TheBubbleOpensLeftOfTheLastCellOfARowAndRightOfTheOthers) {
   EXPECT_TRUE(Shown(task, "ShowDescObj"));
   task.ShowTaskFlagDescriShow(false);
   EXPECT_FALSE(Shown(task, "ShowDescObj"));
+}
+
+// The in-use frame of a tube or background cell comes from the ball home's
+// own pictures while that home is the game's; avatars and effects keep theirs.
+TEST_F(SkinCells, TheBallHomeFramesTheTubeOrBackgroundInUseWithItsOwnPicture) {
+  // The ball home's atlas at once; the others as shipped.
+  struct BallHomeAtlas final : GameFramework::ResourcesUIAssetLoader {
+    engine::SpriteAtlas stick{"StickSkinUI"};
+    BallHomeAtlas() {
+      stick.SetTexture(std::make_unique<engine::Texture2D>(128, 128));
+      stick.AddSprite("qyx_pfsc_xz1", {0, 0, 100, 100});
+    }
+    void LoadAtlas(const std::string& path, bool now, std::function<void(engine::SpriteAtlas*)> done) override {
+      if (path.find("StickSkinUI") == std::string::npos) return ResourcesUIAssetLoader::LoadAtlas(path, now, done);
+      done(&stick);
+    }
+  };
+  auto loader = std::make_unique<BallHomeAtlas>();
+  engine::Sprite* ballFrame = loader->stick.GetSprite("qyx_pfsc_xz1");
+  GameFramework::UIAssets::Install(std::move(loader));
+  struct Case {
+    int id;
+    SkinType kind;
+    bool ballHome, ballFrame;
+  };
+  for (const Case& c : {Case{102, SkinType::cupSkin, true, true}, Case{207, SkinType::bgSkin, true, true},
+                        Case{102, SkinType::cupSkin, false, false}, Case{207, SkinType::bgSkin, false, false},
+                        Case{501, SkinType::comEffectSkin, true, false}}) {
+    SCOPED_TRACE(std::to_string(c.id) + (c.ballHome ? " on the ball home" : ""));
+    GameFramework::AppSetting::SetProcessFlow(c.ballHome ? Tolvane::NHomeMenuUICtrl::kOwnFlow : 0);
+    NewSkinItem& cell = Cell();
+    cell.SetData(c.id, c.kind);
+    Frames(5);
+    auto* frame = cell.Get<engine::Image>("imgSelectBg");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->sprite() == ballFrame, c.ballFrame);
+  }
+  GameFramework::AppSetting::SetProcessFlow(0);
 }
 
 // The first cell's bubble reaches over the next cell of its row, which the
