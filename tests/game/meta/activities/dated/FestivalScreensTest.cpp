@@ -21,6 +21,7 @@
 #include "game/meta/activities/dated/FestivalLevels.h"
 #include "game/meta/activities/dated/FestivalScreens.h"
 #include "game/startup/process/ProcessControl.h"
+#include "ui/lang/LangComponents.h"
 #include "tests/game/meta/OneAtlasLoader.h"
 #include "tests/game/screens/home/HomeStage.h"
 
@@ -166,6 +167,37 @@ TEST_F(FestivalScreens, ValentinesSecondTipShrinksToFitButInTheLanguagesThatFitA
     Frames(2);
   }
   GameFramework::GlobalData::curLangType = before;
+}
+
+// The Valentine screens share the New Year's layouts' look, not its greetings.
+TEST_F(FestivalScreens, EachFestivalsScreensGreetTheirOwnFestival) {
+  const struct {
+    const char* screen;
+    const char* path;
+    const char* key;
+  } cases[] = {
+      {"NewYearActivityUI", "obj/title/Label", "NewYearActi_Title03"},
+      {"NewYearNoticeUI", "obj/title/Label", "NewYearActi_Title03"},
+      {"NewYearNoticeUI", "obj/texTip", "NewYearActi_Tip"},
+      {"ValentineActivityUI", "obj/title/Label", "ValentineActi_Title03"},
+      {"ValentineNoticeUI", "obj/title/Label", "ValentineActi_Title03"},
+      {"ValentineNoticeUI", "obj/texTip", "ValentineActi_Tip"},
+      {"ValentineNoticeUI", "obj/TEX_tip02", "ValentineActi_Tip02"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " " + c.path);
+    ui->Open("Tolvane.UI.MainMenu", c.screen);
+    Frames(3);
+    auto screen = ui->GetUI(c.screen);
+    ASSERT_NE(screen, nullptr);
+    auto* node = screen->gameObject()->transform().Find(c.path);
+    ASSERT_NE(node, nullptr);
+    auto* lang = node->gameObject().GetComponent<GameFramework::UILangText>();
+    ASSERT_NE(lang, nullptr) << "the text is localised";
+    EXPECT_EQ(lang->key, c.key);
+    ui->CloseAllNow();
+    Frames(2);
+  }
 }
 
 TEST_F(FestivalScreens, TheNoticeReportsTheWarmUpAndTheSuccessScreenTheWinBeforeItsReward) {
