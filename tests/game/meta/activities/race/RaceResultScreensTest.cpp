@@ -103,5 +103,31 @@ TEST_F(RaceResults, TheSuccessScreenPaysThePlaceOnceAndTheFailureScreenShowsTheP
   }
 }
 
+TEST_F(RaceResults, AChampionshipResultShowsTheScoreAndItsCloseStartsTheCoolDown) {
+  ProcessControl::I()->curProcessData.isOpenChampionship = true;  // before the controls are made
+  ConfigMgr::Instance().settingConfig->ChampionshipReward = {500, 400, 300};
+  auto& champ = *ActivityLevelFactory::Instance().chanpionshipTCtrl;
+  ASSERT_TRUE(champ.isOpenAcitivityFunc);
+  champ.SetIsInActivity(true);
+  champ.SetPlayerGetNum(42);
+  ASSERT_NE(champ.playerData, nullptr);
+  champ.playerData->raceRank = 2;
+  champ.SetLastEndTimeStamp(0);
+  const int coinsBefore = LevelControl::I()->CurCoinNum();
+  ui->Open("Tolvane.UI.MainMenu", "RaceCompleSucUI");
+  Frames(5);
+  auto screen = ui->GetUI("RaceCompleSucUI");
+  ASSERT_NE(screen, nullptr);
+  EXPECT_FALSE(champ.IsInActivity());
+  EXPECT_EQ(LevelControl::I()->CurCoinNum() - coinsBefore, 400);
+  EXPECT_TRUE(screen->Get("objChampionshipGet")->activeSelf());
+  EXPECT_EQ(screen->Get<engine::Text>("texGetNum")->text(), "X42");
+  EXPECT_EQ(champ.LastEndTimeStamp(), 0) << "the cool-down waits for the player to close the result";
+  TapOutlet(*screen, "btnOK");
+  Frames(3);
+  EXPECT_EQ(ui->GetUI("RaceCompleSucUI"), nullptr);
+  EXPECT_GT(champ.LastEndTimeStamp(), 0);
+}
+
 }  // namespace
 }  // namespace hometest
