@@ -8,6 +8,7 @@
 #include "framework/CLog.h"
 #include "framework/services/TestResets.h"
 #include "game/foundation/audio/AudioCtrl.h"
+#include "game/foundation/rewards/ItemType.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
@@ -65,10 +66,13 @@ void SpecialFRewardItem::SetData(int type, int amount, int i, ActivityLevelType 
     day->SetColor(engine::Color::FromHtml(valentine ? "#E94761" : "#C18E3D").value_or(engine::Color::white()));
   }
   if (auto* num = Get<engine::Text>("texNum")) num->SetText(std::to_string(amount));
+  // Every type sets its icon: a pooled cell may come back from another card.
   if (type < 0 || type > 5) {
     CLog::Error("道具类型不存在：" + std::to_string(type));
-  } else if (type > 0) {
-    // Boosters show their in-level icons, as the reward pop-up does; coins keep the cell's coin.
+  } else if (type == static_cast<int>(ItemType::Coin)) {
+    UIExtension::SetSprite(Get<engine::Image>("imgItemIcon"), "jb_d", "PublickBK");
+  } else {
+    // Boosters show their in-level icons, as the reward pop-up does.
     const auto look = UI::MainMenu::GetTaskRewardUI::LookOf(type, amount, 0);
     UIExtension::SetSprite(Get<engine::Image>("imgItemIcon"), look.sprite, look.atlas);
   }

@@ -441,7 +441,7 @@ void RaceCompleSucUI::Awake() {
     c.SetIsInActivity(false);
     // The home's championship entry shows the contest over.
     if (auto home = Windows::OpenHome()) home->RefreshEntries();
-    SetText(*this, "texGetNum", "X" + ExtesionMethod::GetMulSignCoinStr(c.PlayerGetNum()));
+    SetText(*this, "texGetNum", ExtesionMethod::GetMulSignCoinStr(c.PlayerGetNum()));
     SetText(*this, "texTitle", LangSource::Get("Championship_T"));
   }
   Show(*this, "objChampionshipGet", !race_);

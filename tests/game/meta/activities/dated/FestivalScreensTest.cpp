@@ -21,6 +21,7 @@
 #include "game/meta/activities/dated/FestivalLevels.h"
 #include "game/meta/activities/dated/FestivalScreens.h"
 #include "game/startup/process/ProcessControl.h"
+#include "ui/lang/LangComponents.h"
 #include "tests/game/meta/OneAtlasLoader.h"
 #include "tests/game/screens/home/HomeStage.h"
 
@@ -99,9 +100,27 @@ TEST_F(FestivalScreens, ThePageReportsTheVisitAndDoublesTheCardOnlyForAFinishedV
   EXPECT_TRUE(page->Get("objAlreadyGet")->activeSelf()) << "today's card is taken";
 }
 
+// The card backs, the coin and the in-level booster icons, handed over at once.
+class CardAtlases : public metatest::OneAtlasLoader {
+ public:
+  CardAtlases() : OneAtlasLoader("FestivalActivityUI", {"qyx_xnhd_djd", "qyx_qrjhd_djd"}) {
+    coin_.SetTexture(std::make_unique<engine::Texture2D>(128, 128));
+    coin_.AddSprite("jb_d", {0, 0, 100, 100});
+    boosters_.SetTexture(std::make_unique<engine::Texture2D>(128, 128));
+    for (const char* s : {"qyx_yx_slt", "qyx_yx_ts"}) boosters_.AddSprite(s, {0, 0, 100, 100});
+  }
+  void LoadAtlas(const std::string& path, bool now, std::function<void(engine::SpriteAtlas*)> done) override {
+    if (path.find("PublickBK") != std::string::npos) return done(&coin_);
+    if (path.find("MainFunUI") != std::string::npos) return done(&boosters_);
+    OneAtlasLoader::LoadAtlas(path, now, std::move(done));
+  }
+
+ private:
+  engine::SpriteAtlas coin_{"PublickBK"}, boosters_{"MainFunUI"};
+};
+
 TEST_F(FestivalScreens, TheDailyCardsStandOnTheFestivalsCardAndShowTheirAmounts) {
-  auto loader = std::make_unique<metatest::OneAtlasLoader>("FestivalActivityUI",
-                                                           std::initializer_list<const char*>{"qyx_xnhd_djd", "qyx_qrjhd_djd"});
+  auto loader = std::make_unique<CardAtlases>();
   auto* cards = loader.get();
   GameFramework::UIAssets::Install(std::move(loader));
   ui->Open("Tolvane.UI.MainMenu", "NewYearActivityUI");
@@ -112,9 +131,13 @@ TEST_F(FestivalScreens, TheDailyCardsStandOnTheFestivalsCardAndShowTheirAmounts)
   ASSERT_NE(row, nullptr);
   ASSERT_EQ(row->transform().childCount(), 3);
   const char* amounts[] = {"100", "5", "1"};  // type * 1000 + amount
+  const char* icons[] = {"jb_d", "qyx_yx_slt", "qyx_yx_ts"};
   for (int i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     auto& card = *row->transform().GetChild(i);
+    auto* icon = card.Find("imgItemIcon")->gameObject().GetComponent<engine::Image>();
+    ASSERT_NE(icon->sprite(), nullptr);
+    EXPECT_EQ(icon->sprite()->Name(), icons[i]) << "a pooled cell may come from another card";
     auto* bg = card.Find("imBg")->gameObject().GetComponent<engine::Image>();
     ASSERT_NE(bg->sprite(), nullptr);
     EXPECT_EQ(bg->sprite()->Name(), "qyx_xnhd_djd");
@@ -144,6 +167,37 @@ TEST_F(FestivalScreens, ValentinesSecondTipShrinksToFitButInTheLanguagesThatFitA
     Frames(2);
   }
   GameFramework::GlobalData::curLangType = before;
+}
+
+// The Valentine screens share the New Year's layouts' look, not its greetings.
+TEST_F(FestivalScreens, EachFestivalsScreensGreetTheirOwnFestival) {
+  const struct {
+    const char* screen;
+    const char* path;
+    const char* key;
+  } cases[] = {
+      {"NewYearActivityUI", "obj/title/Label", "NewYearActi_Title03"},
+      {"NewYearNoticeUI", "obj/title/Label", "NewYearActi_Title03"},
+      {"NewYearNoticeUI", "obj/texTip", "NewYearActi_Tip"},
+      {"ValentineActivityUI", "obj/title/Label", "ValentineActi_Title03"},
+      {"ValentineNoticeUI", "obj/title/Label", "ValentineActi_Title03"},
+      {"ValentineNoticeUI", "obj/texTip", "ValentineActi_Tip"},
+      {"ValentineNoticeUI", "obj/TEX_tip02", "ValentineActi_Tip02"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.screen) + " " + c.path);
+    ui->Open("Tolvane.UI.MainMenu", c.screen);
+    Frames(3);
+    auto screen = ui->GetUI(c.screen);
+    ASSERT_NE(screen, nullptr);
+    auto* node = screen->gameObject()->transform().Find(c.path);
+    ASSERT_NE(node, nullptr);
+    auto* lang = node->gameObject().GetComponent<GameFramework::UILangText>();
+    ASSERT_NE(lang, nullptr) << "the text is localised";
+    EXPECT_EQ(lang->key, c.key);
+    ui->CloseAllNow();
+    Frames(2);
+  }
 }
 
 TEST_F(FestivalScreens, TheNoticeReportsTheWarmUpAndTheSuccessScreenTheWinBeforeItsReward) {
