@@ -126,7 +126,10 @@ engine::Task<engine::GameObject*> NormalPool::Spawn(std::string assetName) {
       arrival->instance = instance;
       arrival->done = true;
     });
-    co_await engine::WaitUntil([arrival] { return arrival->done || arrival->alive.expired(); });
+    // The frame owns `arrival`; a lambda temporary in a co_await must not own it too (a compiler fault frees
+    // such a capture twice).
+    Arrival* waiting = arrival.get();
+    co_await engine::WaitUntil([waiting] { return waiting->done || waiting->alive.expired(); });
     // After the wait the pool is touched only while it stands.
     if (!arrival->alive.expired() && pool_ && arrival->instance) {
       result = arrival->instance.Get();
