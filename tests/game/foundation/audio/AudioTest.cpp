@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -5,7 +7,12 @@
 
 #include "framework/services/TestResets.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
+#include "framework/settings/AppSetting.h"
+#include "resources/ResourcesRegistration.h"
+#include "resources/package/LocalFolderPackage.h"
+#include "resources/package/YOResourcesModule.h"
 #include "game/foundation/audio/AudioSpecialDeal.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "tests/game/foundation/audio/AudioStage.h"
@@ -54,6 +61,41 @@ TEST_F(Audio, TheTableKeepsTheFirstOfTwoRowsAndHandsOnceSoundsToThePlatform) {
   EXPECT_FALSE(m.isInit());
   m.InitAudioManager();
   EXPECT_TRUE(m.isInit());
+}
+
+// With the package pipeline the platform gets the raw copy of the one-shot
+// bundle; a sound the package does not hold is left to the engine's mixer.
+TEST_F(Audio, WithThePackagePipelineOnceSoundsPointAtTheirRawBundle) {
+  namespace fs = std::filesystem;
+  const fs::path streaming = fs::path(engine::Application::persistentDataPath()) / "streaming";
+  const fs::path folder = streaming / GameFramework::AppSetting::PlatformName() / "ResPackage";
+  fs::create_directories(folder);
+  std::ofstream(folder / "PackageManifest.json")
+      << R"({"bundles": [{"name": "audio_once", "file": "audio_once.bundle", "method": 0,)"
+         R"( "assets": {"audio/once/pop.wav": "Pop.wav"}}]})";
+  auto app = engine::Application::Settings();
+  app.streamingAssetsPath = streaming.string();
+  engine::Application::Configure(app);
+  GameFramework::PackageRegistry::Reset();
+  GameFramework::RegisterResourceModules();
+  GameFramework::AppSetting::SetUseNewRes(true);
+  auto* yo = GameFrameEntry::GetModule<GameFramework::YOResourcesModule>();
+  GameFrameEntry::Initialize(yo, [] {}, {GameFramework::EPlayMode::OfflinePlayMode, GameFramework::TeamType::Team3});
+  Frames(3);
+  ASSERT_NE(yo->package, nullptr);
+
+  GameFramework::TestResets::Run("AudioManager");
+  AudioData pop = Row(1101, AudioActionType::Once);
+  pop.ResPath = "Audio/Once/Pop.wav";
+  AudioData lost = Row(1105, AudioActionType::Once);
+  lost.ResPath = "Audio/Once/Lost.wav";
+  auto& m = AudioManager::Instance();
+  m.InitAudioManager({pop, lost});
+  EXPECT_EQ(m.GetAndroidAudioID(1101), GameFramework::AppSetting::PlatformName() + "/ResPackage/DefaultPackage/audio_onceraw");
+  EXPECT_EQ(m.GetAndroidAudioID(1105), "");
+  EXPECT_EQ(Count("Audio:资源包中没有音频 Audio/Once/Lost.wav"), 1);
+  GameFramework::AppSetting::SetUseNewRes(false);
+  GameFramework::PackageRegistry::Reset();
 }
 
 TEST_F(Audio, ParallelPlaysReturnGuidsAtOnceAndReportStartAndEnd) {
