@@ -1,5 +1,3 @@
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,15 +5,11 @@
 
 #include "framework/services/TestResets.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
-#include "framework/settings/AppSetting.h"
-#include "resources/ResourcesRegistration.h"
-#include "resources/package/LocalFolderPackage.h"
-#include "resources/package/YOResourcesModule.h"
 #include "game/foundation/audio/AudioSpecialDeal.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "tests/game/foundation/audio/AudioStage.h"
+#include "tests/support/OfflinePackage.h"
 
 using namespace Tolvane;
 using namespace audiotest;
@@ -66,21 +60,9 @@ TEST_F(Audio, TheTableKeepsTheFirstOfTwoRowsAndHandsOnceSoundsToThePlatform) {
 // With the package pipeline the platform gets the raw copy of the one-shot
 // bundle; a sound the package does not hold is left to the engine's mixer.
 TEST_F(Audio, WithThePackagePipelineOnceSoundsPointAtTheirRawBundle) {
-  namespace fs = std::filesystem;
-  const fs::path streaming = fs::path(engine::Application::persistentDataPath()) / "streaming";
-  const fs::path folder = streaming / GameFramework::AppSetting::PlatformName() / "ResPackage";
-  fs::create_directories(folder);
-  std::ofstream(folder / "PackageManifest.json")
-      << R"({"bundles": [{"name": "audio_once", "file": "audio_once.bundle", "method": 0,)"
-         R"( "assets": {"audio/once/pop.wav": "Pop.wav"}}]})";
-  auto app = engine::Application::Settings();
-  app.streamingAssetsPath = streaming.string();
-  engine::Application::Configure(app);
-  GameFramework::PackageRegistry::Reset();
-  GameFramework::RegisterResourceModules();
-  GameFramework::AppSetting::SetUseNewRes(true);
-  auto* yo = GameFrameEntry::GetModule<GameFramework::YOResourcesModule>();
-  GameFrameEntry::Initialize(yo, [] {}, {GameFramework::EPlayMode::OfflinePlayMode, GameFramework::TeamType::Team3});
+  auto* yo = testsupport::StartOfflinePackage(
+      R"({"bundles": [{"name": "audio_once", "file": "audio_once.bundle", "method": 0,)"
+      R"( "assets": {"audio/once/pop.wav": "Pop.wav"}}]})");
   Frames(3);
   ASSERT_NE(yo->package, nullptr);
 
