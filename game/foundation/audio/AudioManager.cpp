@@ -7,6 +7,7 @@
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
 #include "framework/CLog.h"
+#include "framework/GameFrameEntry.h"
 #include "framework/GlobalEventType.h"
 #include "framework/MsgDispatcher.h"
 #include "framework/settings/AppSetting.h"
@@ -17,6 +18,7 @@
 #include "game/foundation/audio/UIAudioManager.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/services/SdkToolServices.h"
+#include "resources/package/YOResourcesModule.h"
 #include "framework/services/TestResets.h"
 #include "framework/text/TextHelpers.h"
 
@@ -81,10 +83,23 @@ void AudioManager::Preload() {
     auto k = row.ResPath.find_last_of('/');
     std::string file = k == std::string::npos ? row.ResPath : row.ResPath.substr(k + 1);
     std::string dir = k == std::string::npos ? std::string() : lower.substr(0, k + 1);
-    std::string path = GameFramework::AppSetting::PlatformName() + "/" +
-                       GameFramework::KeywordEncryption::GetValue(GameFramework::AppSetting::MineGameName()) + "/" +
-                       dir + file;
-    CLog::AudioLog("SDK加载音频路径：" + path);
+    std::string path;
+    if (GameFramework::AppSetting::UseNewRes()) {
+      // The platform plays the raw copies the package pipeline builds beside each one-shot bundle.
+      auto* package = GameFramework::GameFrameEntry::HaveModule<GameFramework::YOResourcesModule>();
+      std::string bundle = package ? package->GetBundleName(lower) : std::string();
+      if (bundle.empty()) {
+        CLog::Error("Audio:资源包中没有音频 " + row.ResPath);
+        continue;
+      }
+      for (size_t at = bundle.find("once"); at != std::string::npos; at = bundle.find("once", at + 7))
+        bundle.replace(at, 4, "onceraw");
+      path = GameFramework::AppSetting::PlatformName() + "/ResPackage/DefaultPackage/" + bundle;
+    } else {
+      path = GameFramework::AppSetting::PlatformName() + "/" +
+             GameFramework::KeywordEncryption::GetValue(GameFramework::AppSetting::MineGameName()) + "/" + dir + file;
+      CLog::AudioLog("SDK加载音频路径：" + path);
+    }
     preloadPaths_ += path + ",";
     platformSoundPaths_[id] = path;
   }

@@ -85,17 +85,30 @@ void DataManagerPool::OnInit() {
     const std::string& game = AppSetting::MineGameName();
     for (const auto& t : Types()) {
       if (t.attribute.GameName != game) continue;
-      bool known = false;
-      for (const auto& e : managers_) known = known || e.type == t.type;
-      if (known) continue;
       auto manager = t.factory();
       manager->dataKey_ = t.className;
       manager->autoSyn = t.attribute.AutoSyn;
-      manager->OnInit();
-      managers_.push_back({t.type, std::move(manager)});
+      AddModel(t.type, std::move(manager), true);
     }
   }
   CLog::FrameworkLog("初始化DataManagerPool完成");
+}
+
+DataManagerBase* DataManagerPool::AddModel(std::type_index type, std::unique_ptr<DataManagerBase> manager,
+                                           bool init) {
+  for (const auto& t : Types())
+    if (t.type == type) {
+      manager->autoSyn = t.attribute.AutoSyn;
+      if (manager->dataKey_.empty()) manager->dataKey_ = t.className;
+    }
+  for (const auto& e : managers_) {
+    if (e.type != type) continue;
+    CLog::Error("已添加过数据管理器:" + manager->DataKey());
+    return e.manager.get();
+  }
+  if (init) manager->OnInit();
+  managers_.push_back({type, std::move(manager)});
+  return managers_.back().manager.get();
 }
 
 void DataManagerPool::SaveData() {

@@ -42,6 +42,14 @@ class DataManagerPool {
 
   // Creates and loads every manager of the running game (with autoRegister).
   void OnInit();
+  // Stores a manager under its type (loading it with init); a type already
+  // held keeps its earlier manager, logs an error and drops the new one.
+  // Gives the manager the pool holds for the type.
+  template <class T>
+  T* AddModel(std::unique_ptr<T> manager, bool init) {
+    return static_cast<T*>(AddModel(std::type_index(typeid(T)), std::move(manager), init));
+  }
+  DataManagerBase* AddModel(std::type_index type, std::unique_ptr<DataManagerBase> manager, bool init);
   // Saves every manager; one that throws does not stop the others.
   void SaveData();
   void OnRelease();

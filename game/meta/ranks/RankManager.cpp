@@ -50,6 +50,7 @@ void RankManager::OnSave() {
   if (!rankData) return;
   if (levelNames) levelNames->SaveDataInfos();
   if (archiNames && ProcessControl::I()->curProcessData.isOpenArchRank) archiNames->SaveDataInfos();
+  CLog::Log("存档的玩家分数转换前：" + GameFramework::BigNumExtension::BigToString(score));
   // The exact digits: the display text would drop every gain below its step.
   rankData->curPlayerScore = score.str();
   CLog::Log("存档的玩家分数：" + rankData->curPlayerScore);

@@ -1,5 +1,5 @@
 #pragma once
-// The SDK's start road on a desktop run until the SDK itself exists: the
+// The SDK's start road on a desktop run without the SDK installed: the
 // persistent object "ZanthSDKManager" hears the platform layer's start-game
 // message "showEngineGame" ({"gameName": ...}) and hands the name to the
 // registered start-game callbacks. A name that arrives before any callback is

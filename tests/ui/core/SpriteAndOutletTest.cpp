@@ -26,6 +26,7 @@
 #include "resources/package/LocalFolderPackage.h"
 #include "resources/package/NewResLoadHelper.h"
 #include "resources/package/YOResourcesModule.h"
+#include "tests/support/OfflinePackage.h"
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -167,9 +168,7 @@ class PackageSpriteTest : public UiSpriteTest {
                std::string(R"({"name": "PackScreen", "rect": "stretch", "components": [{"type": "Image"}]})"));
     std::vector<std::uint8_t> built;
     ASSERT_TRUE(w.Build(built));
-    const fs::path streaming = fs::path(engine::Application::persistentDataPath()) / "streaming";
-    const fs::path folder = streaming / GameFramework::AppSetting::PlatformName() / "ResPackage";
-    fs::create_directories(folder);
+    const fs::path folder = testsupport::OfflinePackageFolder();
     std::ofstream(folder / "uiatlas_demo.bundle", std::ios::binary)
         .write(reinterpret_cast<const char*>(built.data()), static_cast<std::streamsize>(built.size()));
     nlohmann::json index = {{"bundles",
@@ -180,15 +179,7 @@ class PackageSpriteTest : public UiSpriteTest {
                                 {{"uiatlas/demoicons.spriteatlas", "UIAtlas/DemoIcons.spriteatlas.json"},
                                  {"textures/demoicons.png", "DemoIcons.png"},
                                  {"ui/demo/packscreen.prefab", "UI/Demo/PackScreen.prefab.json"}}}}}}};
-    std::ofstream(folder / "PackageManifest.json") << index.dump();
-    auto app = engine::Application::Settings();
-    app.streamingAssetsPath = streaming.string();
-    engine::Application::Configure(app);
-    GameFramework::PackageRegistry::Reset();
-    GameFramework::RegisterResourceModules();
-    GameFramework::AppSetting::SetUseNewRes(true);
-    auto* yo = GameFrameEntry::GetModule<GameFramework::YOResourcesModule>();
-    GameFrameEntry::Initialize(yo, [] {}, {GameFramework::EPlayMode::OfflinePlayMode, GameFramework::TeamType::Team3});
+    auto* yo = testsupport::StartOfflinePackage(index.dump());
     Frames(3);
     package = dynamic_cast<GameFramework::LocalFolderPackage*>(yo->package);
     ASSERT_NE(package, nullptr);

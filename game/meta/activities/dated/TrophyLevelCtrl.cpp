@@ -7,6 +7,7 @@
 #include "framework/random/RandomHelper.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/data/DataManagerPool.h"
+#include "game/foundation/data/GlobalData.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/level/LevelControl.h"
 #include "game/level/modes/ModeSupport.h"
@@ -176,6 +177,12 @@ const LevelConfig* TrophyLevelCtrl::PickDayLevel(bool retry) {
   if (diffType == DiffType::MutliCups) pool = &mulPool;
   std::vector<int> candidates;
   auto& p = *pool;
+  if (!GameFramework::GlobalData::IsReleaseVersion()) {
+    for (int group : wanted) CLog::Log("当前难度配置" + std::to_string(group));
+    for (int id : p)
+      if (const LevelConfig* row = dicLevel.Find(id))
+        CLog::Log("当前关卡数据" + std::to_string(id) + ":" + std::to_string(row->levelDiffId));
+  }
   for (auto it = p.begin(); it != p.end();) {
     const LevelConfig* row = dicLevel.Find(*it);
     if (row && Has(wanted, row->levelDiffId)) {

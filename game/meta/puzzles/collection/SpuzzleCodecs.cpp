@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 
+#include "engine/core/Debug.h"
 #include "framework/CLog.h"
 #include "framework/TimeHelper.h"
 #include "framework/text/TextHelpers.h"
@@ -71,7 +72,7 @@ void UnlockSpuzzleRecord::ReadDataInfos() {
   for (size_t i = 0; i < dataStr.size(); ++i) {
     const auto& s = dataStr[i];
     if (s.empty()) continue;
-    CLog::Log("dataStr[" + std::to_string(i) + "]:" + s);
+    engine::Debug::Log("dataStr[i]:" + s);
     const auto f = Split(s, '+');
     ChapterData_S c = ReadHead(f);
     if (f.size() > 6 && !f[6].empty()) {
@@ -100,7 +101,7 @@ void UnlockSpuzzleRecord::SaveDataInfos() {
       line += std::to_string(r.realIndex) + ":" + std::to_string(report) + ":" + std::to_string(r.cirParam) + ":" +
               (r.isCom ? "1" : "0");
     }
-    CLog::Log("dataStr[" + std::to_string(dataStr.size()) + "]:" + line);
+    engine::Debug::Log("dataStr[i]:" + line);
     dataStr.push_back(std::move(line));
   }
 }

@@ -199,7 +199,6 @@ void LevelPuzzleUI::OnPageSpawned(engine::GameObject* go) {
   chapter->index = static_cast<int>(p) + 1;
   TolvaneItem* page = item.get();
   chapterPageItems.push_back(std::move(item));
-  auto* mode = SpuzzleLevelControl::I();
   const bool current = chapter->index == ctrl.curChapterIndex;
   if (!chapter->AllPiecesCom() || (current && ctrl.curComLevelBlockIndex != -1)) {
     auto loader = std::make_unique<ChapterLoader_S>(BlockTexture::Shared(), &go->transform(), chapter, page);
@@ -209,7 +208,6 @@ void LevelPuzzleUI::OnPageSpawned(engine::GameObject* go) {
   } else {
     chapterLoaders[p] = std::make_unique<ChapterLoader_S>(&go->transform(), chapter);
   }
-  (void)mode;
   page->SetActive(std::abs(static_cast<int>(p) - (ctrl.curChapterIndex - 1)) < 2);
   if (current) chapterLoaders[p]->Show(true);
 }

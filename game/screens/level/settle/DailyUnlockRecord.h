@@ -1,8 +1,8 @@
 #pragma once
-// Whether the daily challenge's unlock was announced to this player. The
-// daily mode keeps no record of its own in this game yet, so the flag lives in
-// the stored preferences: the unlock pop-up sets it when it opens, and the
-// settle step queues the pop-up only while it is clear.
+// Whether the daily challenge's unlock was announced to this player. The flag
+// lives in the stored preferences, apart from the daily mode's own record: the
+// unlock pop-up sets it when it opens, and the settle step queues the pop-up
+// only while it is clear.
 
 namespace Tolvane {
 

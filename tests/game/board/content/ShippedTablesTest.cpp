@@ -111,8 +111,12 @@ TEST(ShippedLevels, TubeSizesFitEveryLevelShape) {
     const auto cups = row.at("cups").get<std::vector<int>>();
     shapes.insert({static_cast<int>(cups.size()), *std::max_element(cups.begin(), cups.end())});
   }
+  std::set<int> effects;
+  for (const auto& row : ReadTable("EffectConfig")) effects.insert(row.at("id").get<int>());
   std::set<int> ids;
   for (const auto& row : sizes) {
+    // A completed tube plays its skin's effect: an id the effect table lacks shows nothing.
+    EXPECT_TRUE(effects.count(row.value("comEffID", 0))) << "size row " << row.at("id") << " completion effect";
     Tolvane::CupSizeSkin skin;
     skin.id = row.at("id").get<int>();
     ASSERT_TRUE(ids.insert(skin.id).second) << "duplicate size row " << skin.id;

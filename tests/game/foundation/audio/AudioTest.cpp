@@ -9,6 +9,7 @@
 #include "game/foundation/audio/AudioSpecialDeal.h"
 #include "game/foundation/config/ConfigRead.h"
 #include "tests/game/foundation/audio/AudioStage.h"
+#include "tests/support/OfflinePackage.h"
 
 using namespace Tolvane;
 using namespace audiotest;
@@ -54,6 +55,29 @@ TEST_F(Audio, TheTableKeepsTheFirstOfTwoRowsAndHandsOnceSoundsToThePlatform) {
   EXPECT_FALSE(m.isInit());
   m.InitAudioManager();
   EXPECT_TRUE(m.isInit());
+}
+
+// With the package pipeline the platform gets the raw copy of the one-shot
+// bundle; a sound the package does not hold is left to the engine's mixer.
+TEST_F(Audio, WithThePackagePipelineOnceSoundsPointAtTheirRawBundle) {
+  auto* yo = testsupport::StartOfflinePackage(
+      R"({"bundles": [{"name": "audio_once", "file": "audio_once.bundle", "method": 0,)"
+      R"( "assets": {"audio/once/pop.wav": "Pop.wav"}}]})");
+  Frames(3);
+  ASSERT_NE(yo->package, nullptr);
+
+  GameFramework::TestResets::Run("AudioManager");
+  AudioData pop = Row(1101, AudioActionType::Once);
+  pop.ResPath = "Audio/Once/Pop.wav";
+  AudioData lost = Row(1105, AudioActionType::Once);
+  lost.ResPath = "Audio/Once/Lost.wav";
+  auto& m = AudioManager::Instance();
+  m.InitAudioManager({pop, lost});
+  EXPECT_EQ(m.GetAndroidAudioID(1101), GameFramework::AppSetting::PlatformName() + "/ResPackage/DefaultPackage/audio_onceraw");
+  EXPECT_EQ(m.GetAndroidAudioID(1105), "");
+  EXPECT_EQ(Count("Audio:资源包中没有音频 Audio/Once/Lost.wav"), 1);
+  GameFramework::AppSetting::SetUseNewRes(false);
+  GameFramework::PackageRegistry::Reset();
 }
 
 TEST_F(Audio, ParallelPlaysReturnGuidsAtOnceAndReportStartAndEnd) {

@@ -172,6 +172,18 @@ TEST_F(DataManagerTest, OneFailingManagerDoesNotStopTheOthers) {
   EXPECT_TRUE(pool.GetModel<OtherNoteManager>()->saved);
 }
 
+TEST_F(DataManagerTest, ASecondManagerOfOneTypeIsRefusedAndTheFirstKept) {
+  auto& pool = Restart();
+  auto* first = pool.GetModel<NoteManager>();
+  first->note = "first";
+  auto second = std::make_unique<NoteManager>();
+  second->note = "second";
+  EXPECT_EQ(pool.AddModel(std::move(second), true), first);
+  EXPECT_EQ(pool.GetModel<NoteManager>()->note, "first");
+  EXPECT_EQ(pool.Count(), 2u);
+  EXPECT_EQ(ErrorsWith("已添加过数据管理器:NoteManager"), 1);
+}
+
 TEST_F(DataManagerTest, DisabledSavingWritesNothingUntilTheNextInit) {
   auto& pool = Restart();
   pool.GetModel<NoteManager>()->note = "x";
