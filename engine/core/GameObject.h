@@ -6,9 +6,12 @@
 #include <any>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <shared_mutex>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +21,33 @@
 namespace engine {
 
 class Scene;
+
+namespace detail {
+// The answers of one target type, kept for the process's life: objects
+// destroyed while the process exits still look components up.
+struct TypeAnswers {
+  std::shared_mutex mutex;
+  std::unordered_map<const std::type_info*, bool> known;
+};
+
+// Whether a component of c's dynamic type is a T. A cast that fails compares
+// type names letter by letter along the whole class chain, and the UI asks
+// every object for its canvas, mask and graphic each frame: the answer is
+// kept per dynamic type.
+template <class T>
+bool ComponentIs(const Component& c) {
+  static TypeAnswers* answers = new TypeAnswers();
+  const std::type_info* type = &typeid(c);
+  {
+    std::shared_lock lock(answers->mutex);
+    if (auto it = answers->known.find(type); it != answers->known.end()) return it->second;
+  }
+  const bool is = dynamic_cast<const T*>(&c) != nullptr;
+  std::unique_lock lock(answers->mutex);
+  answers->known.emplace(type, is);
+  return is;
+}
+}  // namespace detail
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
@@ -61,7 +91,8 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
+      if (detail::ComponentIs<T>(*c))
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
     return nullptr;
   }
   template <class T>
@@ -73,7 +104,8 @@ class GameObject : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
+      if (detail::ComponentIs<T>(*c))
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
     return out;
   }
   // Itself first, then its descendants depth-first in sibling order.
