@@ -35,6 +35,7 @@
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GameConsts.h"
 #include "platform/DesktopPlatform.h"
+#include "resources/ShippedBundleCheck.h"
 
 #ifdef TOLVANE_APP_SDL
 #include "app/WindowModule.h"
@@ -219,6 +220,15 @@ int main(int argc, char** argv) {
   const std::string platformRoot = tolvane_app::PlatformContentRoot(content, !o.contentDir.empty());
   if (why.empty() && !o.demo) why = tolvane_app::CheckDesktopJava(platformRoot + "/platform/desktop-java.json");
   if (!why.empty()) return RefuseStart(why, !o.headless);
+  // A first start checks every shipped bundle in full: their digests are
+  // taken while the engine and the game's first frames start.
+  if (!o.demo)
+    GameFramework::ShippedBundleCheck::TakeDigestsAhead(content,
+                                                        dataDir + "/" + GameFramework::ShippedBundleCheck::kRecordName);
+  // However the run ends, their threads are done before the process's own clean-up.
+  struct DigestsAheadDone {
+    ~DigestsAheadDone() { GameFramework::ShippedBundleCheck::WaitForDigestsAhead(); }
+  } digestsAheadDone;
 
   // A window opens at a size that fits a common screen; the canvas scales.
   if (!o.headless && !o.sizeGiven) {
