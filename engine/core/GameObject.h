@@ -6,10 +6,8 @@
 #include <any>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
-#include <shared_mutex>
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
@@ -23,29 +21,22 @@ namespace engine {
 class Scene;
 
 namespace detail {
-// The answers of one target type, kept for the process's life: objects
-// destroyed while the process exits still look components up.
-struct TypeAnswers {
-  std::shared_mutex mutex;
-  std::unordered_map<const std::type_info*, bool> known;
-};
+using TypeAnswers = std::unordered_map<const std::type_info*, bool>;
+// A new map of answers for the calling thread, kept for the process's life
+// (objects destroyed while the process exits still look components up).
+TypeAnswers* KeepTypeAnswers();
 
 // Whether a component of c's dynamic type is a T. A cast that fails compares
 // type names letter by letter along the whole class chain, and the UI asks
 // every object for its canvas, mask and graphic each frame: the answer is
-// kept per dynamic type.
+// kept per dynamic type, per thread (so no lock).
 template <class T>
 bool ComponentIs(const Component& c) {
-  static TypeAnswers* answers = new TypeAnswers();
+  thread_local TypeAnswers* known = KeepTypeAnswers();
   const std::type_info* type = &typeid(c);
-  {
-    std::shared_lock lock(answers->mutex);
-    if (auto it = answers->known.find(type); it != answers->known.end()) return it->second;
-  }
-  const bool is = dynamic_cast<const T*>(&c) != nullptr;
-  std::unique_lock lock(answers->mutex);
-  answers->known.emplace(type, is);
-  return is;
+  auto it = known->find(type);
+  if (it == known->end()) it = known->emplace(type, dynamic_cast<const T*>(&c) != nullptr).first;
+  return it->second;
 }
 }  // namespace detail
 
