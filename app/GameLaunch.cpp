@@ -7,8 +7,10 @@
 #include "app/DemoScene.h"
 #include "engine/core/BackgroundJobs.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/core/RectTransform.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/net/WebRequestManager.h"
 #include "framework/LocalClock.h"
 #include "framework/random/RandomHelper.h"
@@ -27,6 +29,7 @@
 #include "game/meta/ranks/RankedSkins.h"
 #include "game/meta/rewards/TaskRewards.h"
 #include "game/meta/skins/SkinInstall.h"
+#include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeScreens.h"
 #include "game/screens/level/LevelScreens.h"
 #include "game/screens/widgets/BannerTest.h"
@@ -37,6 +40,7 @@
 #include "net/servertime/ServerTimeTools.h"
 #include "platform/DesktopPlatform.h"
 #include "sdk/install/SdkInstall.h"
+#include "ui/core/UtilityHelper.h"
 
 #ifndef TOLVANE_DEFAULT_CONTENT
 #define TOLVANE_DEFAULT_CONTENT ""
@@ -144,6 +148,25 @@ void LaunchGame(const std::string& platformRoot, bool demo, int flow, const std:
 }
 
 void StopGame() { Tolvane::SingleClassExit::AllSingleClassToNull(); }
+
+bool HomeHubShown() {
+  auto* ui = Tolvane::UtilityHelper::UIModule();
+  auto home = ui ? std::dynamic_pointer_cast<Tolvane::UI::MainMenu::HomeMenuUI>(ui->GetUI("HomeMenuUI")) : nullptr;
+  return home && home->IsLoadOver() && home->levelListLoaded();
+}
+
+bool TapTitleStart() {
+  auto* ui = Tolvane::UtilityHelper::UIModule();
+  // Once the hub is open the player waits for it.
+  auto title = ui && !ui->GetUI("HomeMenuUI") ? ui->GetUI("HomeUI") : nullptr;
+  if (!title || !title->IsLoadOver() || !title->gameObject() || !title->gameObject()->activeInHierarchy()) return false;
+  auto* button = title->Get("btnStart");
+  auto* rt = button && button->activeInHierarchy() ? dynamic_cast<engine::RectTransform*>(&button->transform()) : nullptr;
+  if (!rt) return false;
+  const auto c = rt->GetWorldCorners();
+  engine::Input::Synthetic().Tap((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+  return true;
+}
 
 bool StartFailed() { return GameFramework::StartFailure::Failed(); }
 

@@ -49,6 +49,14 @@ void StartClockAt(int year, int month, int day, int hour = 12, int minute = 0, i
 // Call after engine::Engine::Shutdown.
 void StopGame();
 
+// True once the home hub is up with its level map loaded: the frame a player
+// first sees the hub whole.
+bool HomeHubShown();
+
+// Taps the title screen's start button as a player would, if it is up and
+// shown and the hub is not open yet; true when it tapped.
+bool TapTitleStart();
+
 // True once the game's road stopped on a file it could not use; the message
 // says which.
 bool StartFailed();

@@ -78,6 +78,8 @@ const char* HelpText() {
          "                      depend on the calendar)\n"
          "  --frame-times FILE  write each frame's wall time in microseconds, one a line, when\n"
          "                      the run ends (the benchmarks read it)\n"
+         "  --until-home        end the run at the home hub's first frame with its level map,\n"
+         "                      with the line \"home hub shown\" and its time (the start benchmark)\n"
          "  --seed N            seed for the random numbers\n"
          "  --fixed-step        a window also runs fixed 1/60 s frames, as headless does, so an\n"
          "                      input script plays the same frames in both\n"
@@ -127,6 +129,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--fixed-step") {
       o.fixedStep = true;
+    } else if (a == "--until-home") {
+      o.untilHome = true;
     } else if (a == "--demo") {
       o.demo = true;
     } else if (a == "--online") {

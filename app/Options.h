@@ -24,6 +24,8 @@ struct Options {
   std::string recordFile;
   std::string screenshotFile;
   std::string frameTimesFile;  // each frame's wall time, for the benchmarks
+  // End the run at the home hub's first frame with its level map, saying so on stdout.
+  bool untilHome = false;
   // --today: the game's calendar day (year, month, day); 0 keeps the device's clock.
   int todayYear = 0, todayMonth = 0, todayDay = 0;
   std::optional<std::uint32_t> seed;

@@ -35,13 +35,11 @@
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/foundation/data/GameConsts.h"
 #include "platform/DesktopPlatform.h"
+#include "resources/ShippedBundleCheck.h"
 
 #ifdef TOLVANE_APP_SDL
-#include <SDL.h>
-
+#include "app/WindowModule.h"
 #include "engine/audio/AudioMixer.h"
-#include "engine/audio/AudioOutputSdl.h"
-#include "engine/host/SdlWindowApp.h"
 #endif
 
 namespace {
@@ -80,10 +78,14 @@ std::unique_ptr<engine::RenderBackend> MakeBackend(const Options& o) {
   std::unique_ptr<engine::RenderBackend> backend;
 #ifdef TOLVANE_APP_SDL
   // Headless runs that want a screenshot draw real pixels offscreen.
-  if (!o.headless)
-    backend = engine::CreateRenderBackend(engine::RenderBackendKind::Window);
-  else if (!o.screenshotFile.empty())
-    backend = engine::CreateRenderBackend(engine::RenderBackendKind::Offscreen);
+  if (!o.headless || !o.screenshotFile.empty()) {
+    std::string why;
+    if (const auto* window = tolvane_app::LoadWindowModule(&why))
+      backend = window->createBackend(o.headless ? engine::RenderBackendKind::Offscreen
+                                                 : engine::RenderBackendKind::Window);
+    else
+      engine::Debug::LogWarning(why);
+  }
   if (backend && !backend->Init(rs)) {
     engine::Debug::LogWarning("the window could not start; running headless");
     backend.reset();
@@ -103,17 +105,15 @@ std::unique_ptr<engine::RenderBackend> MakeBackend(const Options& o) {
 void AttachBackend(engine::RenderBackend& backend) {
 #ifdef TOLVANE_APP_SDL
   if (backend.Kind() == engine::RenderBackendKind::Window)
-    if (auto* sdl = dynamic_cast<engine::SdlRenderBackend*>(&backend)) {
-      engine::SdlWindowApp::Attach(*sdl);
-      return;
-    }
+    if (const auto* window = tolvane_app::LoadWindowModule(); window && window->attachWindow(backend)) return;
 #endif
   engine::RenderLoop::Attach(&backend);
 }
 
 void DetachBackend() {
 #ifdef TOLVANE_APP_SDL
-  engine::SdlWindowApp::Detach();
+  // Only a run that loaded the module attached a window.
+  if (const auto* window = tolvane_app::LoadedWindowModule()) window->detachWindow();
 #endif
   engine::RenderLoop::Detach();
 }
@@ -132,7 +132,8 @@ bool ReadFile(const std::string& path, std::string& out) {
 void ShowRefusal(const std::string& line, bool window) {
   std::fprintf(stderr, "tolvane: %s\n", line.c_str());
 #ifdef TOLVANE_APP_SDL
-  if (window) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tolvane cannot start", line.c_str(), nullptr);
+  if (window)
+    if (const auto* module = tolvane_app::LoadWindowModule()) module->showError("Tolvane cannot start", line.c_str());
 #else
   (void)window;
 #endif
@@ -146,6 +147,7 @@ int RefuseStart(const std::string& why, bool window) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto mainStarted = std::chrono::steady_clock::now();
   std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = tolvane_app::ParseOptions(args);
   if (!parsed.error.empty()) {
@@ -218,6 +220,15 @@ int main(int argc, char** argv) {
   const std::string platformRoot = tolvane_app::PlatformContentRoot(content, !o.contentDir.empty());
   if (why.empty() && !o.demo) why = tolvane_app::CheckDesktopJava(platformRoot + "/platform/desktop-java.json");
   if (!why.empty()) return RefuseStart(why, !o.headless);
+  // A first start checks every shipped bundle in full: their digests are
+  // taken while the engine and the game's first frames start.
+  if (!o.demo)
+    GameFramework::ShippedBundleCheck::TakeDigestsAhead(content,
+                                                        dataDir + "/" + GameFramework::ShippedBundleCheck::kRecordName);
+  // However the run ends, their threads are done before the process's own clean-up.
+  struct DigestsAheadDone {
+    ~DigestsAheadDone() { GameFramework::ShippedBundleCheck::WaitForDigestsAhead(); }
+  } digestsAheadDone;
 
   // A window opens at a size that fits a common screen; the canvas scales.
   if (!o.headless && !o.sizeGiven) {
@@ -266,7 +277,8 @@ int main(int argc, char** argv) {
   if (frames < 0 && o.headless) frames = (script ? script->LastFrame() : 0) + 600;
 
 #ifdef TOLVANE_APP_SDL
-  if (!o.headless) engine::AudioMixer::Instance().SetOutput(engine::AudioOutputSdl::Open());
+  if (!o.headless)
+    if (const auto* window = tolvane_app::LoadWindowModule()) engine::AudioMixer::Instance().SetOutput(window->openAudio());
 #endif
   auto& net = GameFramework::NetSettings::Instance();
   net.online = o.online;
@@ -308,6 +320,23 @@ int main(int argc, char** argv) {
     GameFramework::FrameworkSettings::Instance().logCollectorHost = host;
     GameFramework::RemoteLogManager::Instance();
   }
+  // The start as a player in a hurry sees it: the title's start tapped the
+  // frame it shows (again each half second while the hub is not open), and the
+  // run ends at the hub's first whole frame, with the time since main.
+  int nextTitleTap = 0;
+  if (o.untilHome)
+    engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Draw, [mainStarted, &nextTitleTap] {
+      if (engine::Application::quitRequested()) return;
+      if (tolvane_app::HomeHubShown()) {
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainStarted).count();
+        std::printf("[%d] home hub shown %.3f ms after main\n", engine::Time::FrameCount(), ms);
+        std::fflush(stdout);
+        engine::Application::Quit(0);
+      } else if (engine::Time::FrameCount() >= nextTitleTap && tolvane_app::TapTitleStart()) {
+        nextTitleTap = engine::Time::FrameCount() + 30;
+      }
+    }, 1000000);
   engine::Engine::Run(frames);
   engine::Engine::Shutdown();
   tolvane_app::StopGame();

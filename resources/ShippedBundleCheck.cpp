@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -92,6 +93,23 @@ std::optional<Stamp> TakenStamp(const std::string& file) {
   return it->second;
 }
 
+// The digests taken ahead of the check, while they are being taken. A forked
+// child has none of its parent's threads: it forgets them.
+struct Ahead {
+  std::mutex mutex;
+  std::vector<std::thread> threads;
+  pid_t pid = ::getpid();
+};
+
+Ahead& DigestsAhead() {
+  static Ahead* ahead = new Ahead();
+  if (ahead->pid != ::getpid()) {
+    for (auto& t : ahead->threads) t.detach();
+    ahead = new Ahead();
+  }
+  return *ahead;
+}
+
 struct Shipped {
   std::string file;
   std::string what;  // "the bundle <name>"
@@ -154,9 +172,44 @@ std::optional<std::string> ShippedBundleCheck::TakeDigest(const std::string& fil
   return digest;
 }
 
+void ShippedBundleCheck::TakeDigestsAhead(const std::string& folder, const std::string& recordFile) {
+  // With a record, the check reads only what changed since: nothing to take ahead.
+  if (std::error_code e; recordFile.empty() || std::filesystem::exists(recordFile, e) || e) return;
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+    if (it->is_regular_file(ec)) files.push_back(it->path().string());
+  if (files.empty()) return;
+  auto shared = std::make_shared<std::vector<std::string>>(std::move(files));
+  auto next = std::make_shared<std::atomic<std::size_t>>(0);
+  Ahead& a = DigestsAhead();
+  std::lock_guard lock(a.mutex);
+  // Ahead of the check the cores are mostly idle: up to twice the check's own threads.
+  const std::size_t threads =
+      std::min<std::size_t>({2 * kHashThreads, std::max(1u, std::thread::hardware_concurrency()), shared->size()});
+  for (std::size_t t = 0; t < threads; ++t) {
+    try {
+      a.threads.emplace_back([shared, next] {
+        for (std::size_t i; (i = next->fetch_add(1)) < shared->size();) TakeDigest((*shared)[i]);
+      });
+    } catch (const std::system_error&) {
+      break;  // no thread to spare: the check reads the rest itself
+    }
+  }
+}
+
+void ShippedBundleCheck::WaitForDigestsAhead() {
+  Ahead& a = DigestsAhead();
+  std::lock_guard lock(a.mutex);
+  for (auto& t : a.threads)
+    if (t.joinable()) t.join();
+  a.threads.clear();
+}
+
 std::optional<ShippedBundleCheck::Problem> ShippedBundleCheck::CheckFiles(const PatchManifest& list,
                                                                           const std::string& folder,
                                                                           const std::string& recordFile) {
+  WaitForDigestsAhead();
   bool damaged = false;
   const auto recorded = ReadRecord(recordFile, damaged);
   std::map<std::string, Stamp> stamps;  // of this list's files that pass

@@ -33,6 +33,16 @@ class ShippedBundleCheck {
   // inode, so that a check of the same unchanged file soon after (a patch's
   // cover of the files it has just verified) does not read it again.
   static std::optional<std::string> TakeDigest(const std::string& file);
+  // The digest record's name in the data folder.
+  static constexpr const char* kRecordName = "ShippedBundleDigests.json";
+  // Without a digest record (a first start), starts taking the digests of
+  // every file under folder on background threads, as TakeDigest does, so the
+  // check finds them taken while the start did other work. The next
+  // CheckFiles waits for them; a file changed since is read again there.
+  static void TakeDigestsAhead(const std::string& folder, const std::string& recordFile);
+  // Waits for the digests taken ahead (a run that ends before its check must
+  // not leave their threads reading while the process exits).
+  static void WaitForDigestsAhead();
   // The first bundle of the manifest that the list lacks.
   static std::optional<Problem> CheckManifest(const std::set<std::string>& manifestBundles,
                                               const PatchManifest& list, const std::string& folder);

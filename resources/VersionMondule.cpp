@@ -41,7 +41,7 @@ std::optional<ShippedBundleCheck::Problem> CheckShippedBundles(const StreamingBu
   if (folder.find("://") != std::string::npos || !service.Manifest()) return std::nullopt;
   // Bundles unchanged since their digest last matched are not read again.
   const std::string& data = engine::Application::persistentDataPath();
-  return ShippedBundleCheck::CheckFiles(*service.Manifest(), folder, data.empty() ? "" : data + "/ShippedBundleDigests.json");
+  return ShippedBundleCheck::CheckFiles(*service.Manifest(), folder, data.empty() ? "" : data + "/" + ShippedBundleCheck::kRecordName);
 }
 
 std::string AsUrl(const std::string& pathOrUrl) {

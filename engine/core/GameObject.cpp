@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/CoreSystems.h"
@@ -11,6 +12,17 @@
 #include "engine/core/TypeRegistry.h"
 
 namespace engine {
+
+namespace detail {
+TypeAnswers* KeepTypeAnswers() {
+  // Every thread's maps stay reachable from here, never freed.
+  static auto* mutex = new std::mutex();
+  static auto* all = new std::vector<std::unique_ptr<TypeAnswers>>();
+  std::lock_guard lock(*mutex);
+  all->push_back(std::make_unique<TypeAnswers>());
+  return all->back().get();
+}
+}  // namespace detail
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 

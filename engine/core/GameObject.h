@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,26 @@
 namespace engine {
 
 class Scene;
+
+namespace detail {
+using TypeAnswers = std::unordered_map<const std::type_info*, bool>;
+// A new map of answers for the calling thread, kept for the process's life
+// (objects destroyed while the process exits still look components up).
+TypeAnswers* KeepTypeAnswers();
+
+// Whether a component of c's dynamic type is a T. A cast that fails compares
+// type names letter by letter along the whole class chain, and the UI asks
+// every object for its canvas, mask and graphic each frame: the answer is
+// kept per dynamic type, per thread (so no lock).
+template <class T>
+bool ComponentIs(const Component& c) {
+  thread_local TypeAnswers* known = KeepTypeAnswers();
+  const std::type_info* type = &typeid(c);
+  auto it = known->find(type);
+  if (it == known->end()) it = known->emplace(type, dynamic_cast<const T*>(&c) != nullptr).first;
+  return it->second;
+}
+}  // namespace detail
 
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
@@ -61,7 +82,8 @@ class GameObject : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
+      if (detail::ComponentIs<T>(*c))
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) return t;
     return nullptr;
   }
   template <class T>
@@ -73,7 +95,8 @@ class GameObject : public Object {
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
+      if (detail::ComponentIs<T>(*c))
+        if (auto* t = dynamic_cast<T*>(c.get()); t && t->IsAlive()) out.push_back(t);
     return out;
   }
   // Itself first, then its descendants depth-first in sibling order.

@@ -205,6 +205,38 @@ TEST_F(HostRun, WithoutADisplayAWindowRunPlaysHeadlessAndSaysSo) {
   EXPECT_NE(r.out.find("[5] demo scene says goodbye"), std::string::npos) << r.out;
 }
 
+// The window libraries come as a module that only a run drawing real pixels
+// loads: a headless start pays for none of them, a screenshot still gets them.
+TEST_F(HostRun, OnlyARunThatDrawsPixelsLoadsTheWindowLibraries) {
+  const struct {
+    bool screenshot;
+    bool loadsWindow;
+  } cases[] = {{false, false}, {true, true}};
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--headless", "--demo", "--frames", "3", "--data-dir", (dir / "data").string()};
+    if (c.screenshot) args.insert(args.end(), {"--screenshot", (dir / "shot.png").string()});
+    Outcome r = Start(args, "ASAN_OPTIONS=detect_leaks=0 LD_DEBUG=files ");
+    ASSERT_EQ(r.rc, 0) << r.err;
+    EXPECT_EQ(r.err.find("tolvane_window.so") != std::string::npos, c.loadsWindow) << c.screenshot;
+    EXPECT_EQ(r.err.find("libSDL2-2.0.so") != std::string::npos, c.loadsWindow) << c.screenshot;
+  }
+}
+
+// The start benchmark's run: the title's start tapped as soon as it shows,
+// the run ends by itself at the hub's first whole frame.
+TEST_F(HostRun, UntilHomeEndsAtTheHubsFirstWholeFrame) {
+  Outcome r = Start({"--headless", "--until-home", "--frames", "3000", "--data-dir", (dir / "data").string()});
+  ASSERT_EQ(r.rc, 0) << r.err;
+  const auto at = r.out.find(" home hub shown ");
+  ASSERT_NE(at, std::string::npos) << r.out.substr(r.out.size() > 4000 ? r.out.size() - 4000 : 0);
+  // Said once, on a frame well before the run's last.
+  EXPECT_EQ(r.out.find(" home hub shown ", at + 1), std::string::npos);
+  const auto line = r.out.rfind('\n', at);
+  const int frame = std::atoi(r.out.c_str() + (line == std::string::npos ? 0 : line + 1) + 1);
+  EXPECT_GT(frame, 0);
+  EXPECT_LT(frame, 3000);
+}
+
 // The desktop as shipped is a release build: the hidden gesture (five quick
 // taps in the top band) asks the local test-mode setting and opens nothing.
 // A tester's run opens the overlay: TOLVANE_TEST_MODE=1, or a test-mode

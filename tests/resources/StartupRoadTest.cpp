@@ -486,4 +486,23 @@ TEST(ShippedBundleCheckTest, ADigestTakenOfAFileChangedSinceIsNotTrusted) {
   EXPECT_EQ(problem->file, (dir / "f1").string());
 }
 
+// A first start takes the digests ahead, while the engine starts; the check
+// that follows still catches a file damaged after they were taken.
+TEST(ShippedBundleCheckTest, DigestsTakenAheadStillCatchAFileDamagedSince) {
+  for (const bool damage : {false, true}) {
+    fs::path dir;
+    const PatchManifest manifest(ListedFiles(damage ? "ahead-damaged" : "ahead-intact", dir, 3000, 'k'));
+    const std::string folder = dir.string() + "/";
+    const std::string record = (dir / "record.json").string();
+    ShippedBundleCheck::TakeDigestsAhead(folder, record);
+    if (damage) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      std::ofstream(dir / "f2", std::ios::binary | std::ios::trunc) << std::string(3002, 'Z');
+    }
+    const auto problem = ShippedBundleCheck::CheckFiles(manifest, folder, record);
+    ASSERT_EQ(problem.has_value(), damage);
+    if (damage) EXPECT_EQ(problem->file, (dir / "f2").string());
+  }
+}
+
 }  // namespace

@@ -1033,11 +1033,6 @@ Playthrough::Playthrough(PlayOptions options) : o_(std::move(options)) {}
 
 namespace {
 // The hub is up with its level map built: what a player sees first there.
-bool HomeHubShown() {
-  auto* ui = Tolvane::UtilityHelper::UIModule();
-  auto home = ui ? std::dynamic_pointer_cast<Tolvane::UI::MainMenu::HomeMenuUI>(ui->GetUI("HomeMenuUI")) : nullptr;
-  return home && home->IsLoadOver() && home->levelListLoaded();
-}
 bool HomeHubOpen() {
   auto* ui = Tolvane::UtilityHelper::UIModule();
   return ui && ui->GetUI("HomeMenuUI");
@@ -1121,7 +1116,7 @@ PlayResult Playthrough::Run() {
     }
     session.SetFrame(r.frames);
     if (o_.onFrame) o_.onFrame(r.frames);
-    if (o_.stopAtHomeHub && HomeHubShown()) {
+    if (o_.stopAtHomeHub && tolvane_app::HomeHubShown()) {
       r.secondsToHomeHub = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
       for (int i = 0; i < o_.idleHomeFrames; ++i) {
         const auto t = std::chrono::steady_clock::now();

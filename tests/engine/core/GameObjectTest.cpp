@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -29,6 +31,38 @@ TEST_F(GameObjectTest, ComponentLookupsHonourActivityAndOrder) {
   EXPECT_EQ(b->GetComponentInParent<Special>(), sB);
   EXPECT_EQ(GameObject::FindObjectOfType<Marker>(), sB);
   EXPECT_EQ(GameObject::FindObjectsOfType<Marker>(true).size(), 2u);
+}
+
+struct Face {
+  virtual ~Face() = default;
+  int mark = 7;
+};
+// Its behaviour lies past its first base: a lookup must adjust the address.
+struct Faced : Face, Behaviour {};
+struct Other : Behaviour {};
+
+// The type answers are kept per dynamic type: asked again, from another
+// thread, for a base, a derived or an absent type, each lookup gives what a
+// cast of that very object gives.
+TEST_F(GameObjectTest, ComponentTypeLookupsAnswerAsACastOfEachObject) {
+  auto* g = GameObject::Create("g");
+  auto* special = g->AddComponent<Special>();
+  auto* faced = g->AddComponent<Faced>();
+  auto* second = g->AddComponent<Faced>();
+  auto check = [&] {
+    EXPECT_EQ(g->GetComponent<Marker>(), special);
+    EXPECT_EQ(g->GetComponent<Special>(), special);
+    ASSERT_EQ(g->GetComponent<Faced>(), faced);
+    EXPECT_EQ(g->GetComponent<Faced>()->mark, 7);
+    EXPECT_EQ(g->GetComponents<Faced>(), (std::vector<Faced*>{faced, second}));
+    EXPECT_EQ(g->GetComponent<Other>(), nullptr);
+    EXPECT_EQ(g->GetComponents<Behaviour>().size(), 3u);
+  };
+  for (int i = 0; i < 2; ++i) check();
+  std::thread([&] { check(); }).join();
+  // A destroyed component of a known type is passed over.
+  engine::Object::DestroyImmediate(faced);
+  EXPECT_EQ(g->GetComponent<Faced>(), second);
 }
 
 TEST_F(GameObjectTest, FindByNameAndPathSeesOnlyActiveObjects) {
