@@ -188,7 +188,13 @@ bool ImGuiGui::ButtonAt(const GuiRect& r, const std::string& text) {
   Layout saved{};
   const bool nested = !layout_.empty();
   if (nested) std::swap(saved, layout_.back());
+  // A button of fixed size shrinks its caption rather than cut it.
+  const float room = std::min(r.width * scale_, ImGui::GetContentRegionAvail().x) - 2 * ImGui::GetStyle().FramePadding.x;
+  const float need = ImGui::CalcTextSize(StripRichText(text).text.c_str()).x;
+  const bool shrink = room > 0 && need > room;
+  if (shrink) ImGui::SetWindowFontScale(room / need);
   const bool pressed = Button(text, o);
+  if (shrink) ImGui::SetWindowFontScale(1);
   if (nested) std::swap(saved, layout_.back());
   return pressed;
 }

@@ -70,8 +70,9 @@ float TrimmedWidth(const std::vector<Glyph>& g) {
   return w;
 }
 
+// `brokeWord` (optional) is set when a word too long for the box had to be split inside.
 TextLayoutResult LayoutAtSize(const std::vector<RichSpan>& spans, const TextStyle& style, int size, bool wrap,
-                              float boxWidth, float boxHeight) {
+                              float boxWidth, float boxHeight, bool* brokeWord = nullptr) {
   TextLayoutResult out;
   out.fontSizeUsed = size;
   auto chain = FontLibrary::Instance().Chain(style.font);
@@ -113,17 +114,13 @@ TextLayoutResult LayoutAtSize(const std::vector<RichSpan>& spans, const TextStyl
       if (wrap && cp != ' ' && !line.glyphs.empty() && width + adv > boxWidth + 0.01f) {
         // Break after the last space, or between CJK characters, else here.
         size_t cut = line.glyphs.size();
-        for (size_t k = line.glyphs.size(); k > 0; --k) {
+        bool found = false;
+        for (size_t k = line.glyphs.size(); k > 0 && !found; --k) {
           const Glyph& prev = line.glyphs[k - 1];
-          if (prev.cp == ' ') {
-            cut = k;
-            break;
-          }
-          if (IsCjk(prev.cp) || (k < line.glyphs.size() && IsCjk(line.glyphs[k].cp))) {
-            cut = k;
-            break;
-          }
+          found = prev.cp == ' ' || IsCjk(prev.cp) || (k < line.glyphs.size() && IsCjk(line.glyphs[k].cp));
+          if (found) cut = k;
         }
+        if (!found && !IsCjk(cp) && brokeWord) *brokeWord = true;
         if (IsCjk(cp) || cut == line.glyphs.size()) cut = line.glyphs.size();
         Line next;
         next.glyphs.assign(line.glyphs.begin() + static_cast<long>(cut), line.glyphs.end());
@@ -316,14 +313,16 @@ TextLayoutResult LayoutText(const std::string& text, const TextStyle& style, flo
   auto spans = ParseRichText(text, style.color, style.richText);
   if (!style.bestFit) return LayoutAtSize(spans, style, style.fontSize, style.wrap, boxWidth, boxHeight);
   int lo = std::max(1, std::min(style.minSize, style.maxSize)), hi = std::max(lo, style.maxSize);
-  auto fits = [&](const TextLayoutResult& r) {
-    return r.height <= boxHeight + 0.01f && (style.wrap || r.width <= boxWidth + 0.01f);
+  // A smaller size that keeps every word whole fits better than a split word.
+  auto fits = [&](const TextLayoutResult& r, bool broke) {
+    return r.height <= boxHeight + 0.01f && (style.wrap ? !broke : r.width <= boxWidth + 0.01f);
   };
   TextLayoutResult best = LayoutAtSize(spans, style, lo, style.wrap, boxWidth, boxHeight);
   while (lo < hi) {
     int mid = (lo + hi + 1) / 2;
-    auto r = LayoutAtSize(spans, style, mid, style.wrap, boxWidth, boxHeight);
-    if (fits(r)) {
+    bool broke = false;
+    auto r = LayoutAtSize(spans, style, mid, style.wrap, boxWidth, boxHeight, &broke);
+    if (fits(r, broke)) {
       lo = mid;
       best = std::move(r);
     } else {

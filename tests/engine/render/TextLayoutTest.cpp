@@ -129,6 +129,29 @@ TEST_F(TextLayoutTest, BestFitPicksTheLargestSizeThatFitsAndLineSpacingScalesLin
   EXPECT_NEAR(MeasureText("a\nb", spaced).height, 2 * MeasureText("a\nb", normal).height, 1e-3);
 }
 
+// A wrapping best-fit label shrinks until each word stays whole ("Rewar/d"
+// fits the box's height but reads wrong); CJK text still breaks anywhere.
+TEST_F(TextLayoutTest, WrappingBestFitShrinksRatherThanSplitAWord) {
+  TextStyle s;
+  s.bestFit = true;
+  s.minSize = 10;
+  s.maxSize = 40;
+  TextStyle fixed;
+  fixed.fontSize = 40;
+  const float box = MeasureText("Reward", fixed).width * 0.8f;
+  EXPECT_EQ(LayoutText("Reward", fixed, box, 500).lineCount, 2) << "at a fixed size the word splits";
+  auto r = LayoutText("Puzzle Reward", s, box, 500);
+  EXPECT_LT(r.fontSizeUsed, 40);
+  EXPECT_LE(r.width, box + 0.01f);
+  ASSERT_EQ(r.runs.size(), 2u);
+  EXPECT_EQ(r.runs[0].text, "Puzzle");
+  EXPECT_EQ(r.runs[1].text, "Reward");
+  // CJK breaks between any two characters: no need to shrink.
+  auto cjk = LayoutText("拼图奖励", s, MeasureText("拼图", fixed).width + 1, 500);
+  EXPECT_EQ(cjk.fontSizeUsed, 40);
+  EXPECT_EQ(cjk.lineCount, 2);
+}
+
 TEST_F(TextLayoutTest, TruncateDropsLinesBelowTheBoxAndBadUtf8IsReplaced) {
   TextStyle s;
   s.truncate = true;

@@ -39,7 +39,11 @@ OnlineLevelPuzzleUI::OnlineLevelPuzzleUI() {
 
 void OnlineLevelPuzzleUI::Register() { GameFramework::UIScreenRegistry::Register<OnlineLevelPuzzleUI>(); }
 
-std::shared_ptr<OnlineLevelPuzzleUI> OnlineLevelPuzzleUI::Current() { return open_.lock(); }
+std::shared_ptr<OnlineLevelPuzzleUI> OnlineLevelPuzzleUI::Current() {
+  // A closed screen may still be held for a moment after its views are gone.
+  auto s = open_.lock();
+  return s && !s->IsDisposed() && s->gameObject() ? s : nullptr;
+}
 
 void OnlineLevelPuzzleUI::Awake() {
   SliceBorderedImages(gameObject());

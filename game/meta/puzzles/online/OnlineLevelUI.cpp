@@ -35,7 +35,11 @@ OnlineLevelUI::OnlineLevelUI() {
 
 void OnlineLevelUI::Register() { GameFramework::UIScreenRegistry::Register<OnlineLevelUI>(); }
 
-std::shared_ptr<OnlineLevelUI> OnlineLevelUI::Current() { return open_.lock(); }
+std::shared_ptr<OnlineLevelUI> OnlineLevelUI::Current() {
+  // A closed screen may still be held for a moment after its views are gone.
+  auto s = open_.lock();
+  return s && !s->IsDisposed() && s->gameObject() ? s : nullptr;
+}
 
 void OnlineLevelUI::Awake() {
   SliceBorderedImages(gameObject());

@@ -204,12 +204,16 @@ void SPBlockItem::OnShowAnimOver() {
 
 void SPBlockItem::Recycle() {
   showTween.Kill();
-  SetOverlayAlpha(0);
   ReleasePicture();
   onClick = nullptr;
-  if (auto* block = Get<engine::RawImage>("imgBlock")) block->SetMaterial(nullptr);
+  // At shutdown the scene may have destroyed the piece (and its children) first.
+  auto* go = gameObject();
+  if (go) {
+    SetOverlayAlpha(0);
+    if (auto* block = Get<engine::RawImage>("imgBlock")) block->SetMaterial(nullptr);
+  }
   mat.reset();
-  if (auto* go = gameObject()) UnSpawnHomeListItem(go);
+  if (go) UnSpawnHomeListItem(go);
 }
 
 }  // namespace Tolvane

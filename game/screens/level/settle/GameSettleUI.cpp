@@ -229,11 +229,12 @@ void GameSettleUI::OnPanelShown() {
       [self](bool ok) {
         if (auto s = self()) s->OnRatioVideoResult(ok);
       });
-  if (auto* banner = Get("BannerBgImg"))
+  // The mode settle screens derived from this one have no task banner.
+  if (auto* banner = Optional("BannerBgImg"))
     UIExtension::AddClick(banner, [self] {
       if (auto s = self()) s->OnTaskBannerClick();
     });
-  if (auto* close = Get<engine::Button>("CloseBannerButton"))
+  if (auto* close = Optional("CloseBannerButton"))
     UIExtension::AddClick(close, [self] {
       if (auto s = self()) s->OnCloseBannerClick();
     });
@@ -296,7 +297,8 @@ void GameSettleUI::SetButtonsActive(bool on) {
   if (auto* b = Get<engine::Button>("btnNext")) b->SetInteractable(on);
   if (auto* img = Get<engine::Image>("btnRatioCoinAD")) img->SetRaycastTarget(on);
   if (auto* b = Get<engine::Button>("btnRatioCoinAD")) b->SetInteractable(on);
-  if (auto* img = Get<engine::Image>("BannerBgImg")) img->SetRaycastTarget(on);
+  if (auto* banner = Optional("BannerBgImg"))
+    if (auto* img = banner->GetComponent<engine::Image>()) img->SetRaycastTarget(on);
 }
 
 void GameSettleUI::LeaveSettle() {

@@ -73,6 +73,11 @@ class GameSettleUI : public GameFramework::BaseUI {
     return std::static_pointer_cast<T>(shared_from_this());
   }
   std::weak_ptr<GameFramework::BaseUI> Weak() { return weak_from_this(); }
+  // An outlet only some of the settle layouts have: absent is not an error.
+  engine::GameObject* Optional(const std::string& name) const {
+    auto it = objectList().find(name);
+    return it == objectList().end() ? nullptr : it->second.Get();
+  }
 
   engine::Tween popIn_;
   engine::RoutineHandle rankRoutine_;

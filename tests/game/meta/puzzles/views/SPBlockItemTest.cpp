@@ -169,5 +169,17 @@ TEST_F(PieceTest, OnlyACoveredPieceIsSelectedAndAWonOneFlashesOnce) {
   EXPECT_FLOAT_EQ(p.Get<engine::RawImage>("imgMaskGray")->color().a, 0);
 }
 
+// At shutdown the scene can destroy a page's pieces before their loader
+// recycles them: the recycle must not reach for the destroyed children.
+TEST_F(PieceTest, RecyclingAPieceWhoseObjectIsGoneTouchesNoChild) {
+  auto& p = Piece(0, 1, 3, 1);
+  p.OnPictureLoaded(&picture);
+  engine::Object::DestroyImmediate(objects.back());
+  objects.pop_back();
+  p.Recycle();
+  EXPECT_EQ(ErrorsWith("未找到GameObject对象"), 0) << AllErrors();
+  EXPECT_EQ(p.mat, nullptr);
+}
+
 }  // namespace
 }  // namespace puzzles_test

@@ -353,6 +353,20 @@ TEST_F(GameSettleUITest, EndlessRunWithoutTubesOffersNoVideo) {
   EXPECT_EQ(GameSettleUICtrl::Instance().initCoinNum, 0);
 }
 
+// The daily, endless and lipstick layouts have no task banner: their settle
+// screens open without an error for the banner outlets they lack.
+TEST_F(GameSettleUITest, ModeSettleScreensWithoutATaskBannerMissNoOutlet) {
+  Hub().SetCurLevelModelType(LevelModelType::DairlyChallLevel);
+  ASSERT_NE(OpenSettle<GameSettle_DairlyModeUI>(), nullptr);
+  modes->tubes = 2;
+  ASSERT_NE(OpenSettle<GameSettle_EndLessUI>(), nullptr);
+  Hub().SetCurLevelModelType(LevelModelType::LipstickLevel);
+  modes->lipstickIndex = 1;
+  ASSERT_NE(OpenSettle<GameSettle_LipstickUI>(5), nullptr);
+  Frames(60);
+  for (const auto& l : lines) EXPECT_EQ(l.find("未找到GameObject对象"), std::string::npos) << l;
+}
+
 TEST_F(GameSettleUITest, EndgameVideoPaysTheLevelTwiceAndLeavesOnce) {
   Hub().SetCurLevelModelType(LevelModelType::EndgameLevel);
   Hub().SetCurCoinNum(0);
