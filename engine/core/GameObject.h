@@ -32,11 +32,15 @@ TypeAnswers* KeepTypeAnswers();
 // kept per dynamic type, per thread (so no lock).
 template <class T>
 bool ComponentIs(const Component& c) {
-  thread_local TypeAnswers* known = KeepTypeAnswers();
-  const std::type_info* type = &typeid(c);
-  auto it = known->find(type);
-  if (it == known->end()) it = known->emplace(type, dynamic_cast<const T*>(&c) != nullptr).first;
-  return it->second;
+  if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+    return true;  // every component is one; no cache, no cast
+  } else {
+    thread_local TypeAnswers* known = KeepTypeAnswers();
+    const std::type_info* type = &typeid(c);
+    auto it = known->find(type);
+    if (it == known->end()) it = known->emplace(type, dynamic_cast<const T*>(&c) != nullptr).first;
+    return it->second;
+  }
 }
 }  // namespace detail
 

@@ -501,7 +501,9 @@ TEST(ShippedBundleCheckTest, DigestsTakenAheadStillCatchAFileDamagedSince) {
     }
     const auto problem = ShippedBundleCheck::CheckFiles(manifest, folder, record);
     ASSERT_EQ(problem.has_value(), damage);
-    if (damage) EXPECT_EQ(problem->file, (dir / "f2").string());
+    if (damage) {
+      EXPECT_EQ(problem->file, (dir / "f2").string());
+    }
   }
 }
 

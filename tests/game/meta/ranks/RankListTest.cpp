@@ -149,7 +149,9 @@ TEST_F(RankListTest, RowsComeOnePerFrameBestFirstAndAClosedListGivesEveryRowBack
   int players = 0;
   for (std::size_t i = 0; i < list().levelRows.size(); ++i) {
     players += list().levelRows[i]->isPlayer;
-    if (i > 0) EXPECT_EQ(list().levelRows[i]->Data->rankIndex, list().levelRows[i - 1]->Data->rankIndex + 1) << i;
+    if (i > 0) {
+      EXPECT_EQ(list().levelRows[i]->Data->rankIndex, list().levelRows[i - 1]->Data->rankIndex + 1) << i;
+    }
   }
   EXPECT_EQ(players, 1);
   list().CloseUIBefore();

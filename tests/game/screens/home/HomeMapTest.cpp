@@ -212,7 +212,9 @@ TEST_F(HomeMap, AComingLevelThatUnlocksAPictureChapterShowsItsIconOnTheNode) {
     const bool shown = icon->gameObject().activeInHierarchy() && icon->color().a > 0;
     EXPECT_EQ(shown, level == 12) << "level " << level;
     EXPECT_EQ(node->view()->Shown("BoxAndGift"), level == 12) << "level " << level;
-    if (level == 12) EXPECT_EQ(icon->texture(), &icons->picture);
+    if (level == 12) {
+      EXPECT_EQ(icon->texture(), &icons->picture);
+    }
   }
   EXPECT_EQ(icons->asked, std::vector<std::string>{"world_icon_2"}) << "asked once, not every frame";
   // Without the activity the icon goes.

@@ -293,7 +293,9 @@ TEST_F(ChampionshipStandings, RowsShowPlacePicturesScoresCoinsAndThePlayersOwnBa
       EXPECT_EQ(SpriteOf(*r, "imgReward"), "qyx_gkjs_jingb0" + std::to_string(rank));
       EXPECT_EQ(r->Get<engine::Text>("texCoinValue")->text(), std::to_string(std::vector<int>{500, 300, 150}[rank - 1]));
     }
-    if (!r->isPlayer) EXPECT_EQ(SpriteOf(*r, "imgFrame"), "head_frame_5");
+    if (!r->isPlayer) {
+      EXPECT_EQ(SpriteOf(*r, "imgFrame"), "head_frame_5");
+    }
   }
   ChampionshipShowItem& me = dynamic_cast<ChampionshipShowItem&>(*rows[1]);
   EXPECT_EQ(SpriteOf(me, "imgHead"), "head_02") << "the player's head skin, not the saved picture";

@@ -210,7 +210,9 @@ TEST_F(LevelPopUpsTest, OnlyTheTapDemoShowsTheTubesTapSwitch) {
         auto* tap = FindDeep(t->itemRect(), "objTap");
         ASSERT_NE(tap, nullptr);
         shown = shown || tap->gameObject().activeSelf();
-        if (!tapDemo) ASSERT_FALSE(tap->gameObject().activeSelf()) << "tube " << t->index() << " frame " << f;
+        if (!tapDemo) {
+          ASSERT_FALSE(tap->gameObject().activeSelf()) << "tube " << t->index() << " frame " << f;
+        }
       }
     }
     EXPECT_EQ(shown, tapDemo);
