@@ -59,10 +59,12 @@ TEST(LabelFit, ThePuzzleRewardCaptionKeepsItsWordsWholeInsideItsButton) {
     const auto r = engine::LayoutText(words, style, w, h);
     EXPECT_LE(r.height, h + 0.5f) << language;
     EXPECT_LE(r.width, w + 0.5f) << language;
-    if (std::string(language) == "en")
-      for (const auto& run : r.runs)
+    if (std::string(language) == "en") {
+      for (const auto& run : r.runs) {
         EXPECT_TRUE(run.text == words || words.find(" " + run.text) != words.find(run.text + " "))
             << "\"" << run.text << "\" is a piece of a word";
+      }
+    }
   }
 }
 

@@ -176,8 +176,8 @@ TEST_F(FestivalScreens, EachFestivalsScreensGreetTheirOwnFestival) {
     const char* path;
     const char* key;
   } cases[] = {
-      {"NewYearActivityUI", "obj/title/Label", "NewYearActi_Title03"},
-      {"NewYearNoticeUI", "obj/title/Label", "NewYearActi_Title03"},
+      {"NewYearActivityUI", "obj/title/Label", "NewYearActi_Title"},
+      {"NewYearNoticeUI", "obj/title/Label", "NewYearActi_Title"},
       {"NewYearNoticeUI", "obj/texTip", "NewYearActi_Tip"},
       {"ValentineActivityUI", "obj/title/Label", "ValentineActi_Title03"},
       {"ValentineNoticeUI", "obj/title/Label", "ValentineActi_Title03"},
