@@ -1,6 +1,7 @@
 #include "game/screens/home/HomeMenuPager.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/GraphicTweens.h"
@@ -74,10 +75,19 @@ void HomeMenuPager::Bind(bool slidingFlag) {
   if (bar && !shown.empty()) {
     const float w = bar->rect().width > 0 ? bar->rect().width : HomeScreenSize::UIScreenWidth();
     const float step = w / static_cast<float>(shown.size());
+    // A tab's badge stands beside the tab in the bar, not under it: it moves with its tab.
+    const std::pair<const char*, const char*> badges[] = {{"btnSkin", "objSkinRedEff"},
+                                                          {"btnTroChall", "TrophyRedReportDotObj"},
+                                                          {"btnRank", "AchiTaskRedReportDotObj"}};
     for (size_t i = 0; i < shown.size(); ++i) {
       const float x = -w / 2 + step * (static_cast<float>(i) + 0.5f);
+      const float moved = x - shown[i]->rect->anchoredPosition().x;
       shown[i]->rect->SetAnchoredPosition({x, shown[i]->rect->anchoredPosition().y});
       shown[i]->pos = shown[i]->rect->anchoredPosition();
+      for (auto [button, badge] : badges)
+        if (std::string_view(shown[i]->button) == button)
+          if (auto* dot = RectOf(home_.Find(badge)))
+            dot->SetAnchoredPosition({dot->anchoredPosition().x + moved, dot->anchoredPosition().y});
     }
   }
   if (slidingFlag)

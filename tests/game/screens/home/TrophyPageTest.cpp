@@ -106,6 +106,13 @@ TEST_F(TrophyPage, BelowTheUnlockLevelTheHubKeepsThreePagesAndNoTrophyTab) {
   ASSERT_NE(home, nullptr);
   EXPECT_FALSE(home->Get("btnTroChall")->activeSelf());
   EXPECT_EQ(UI::MainMenu::HomeMenuPager::PageCount(), 3);
+  // The three tabs spread over the bar; each badge keeps its place at its own tab's corner.
+  for (auto [tab, badge] : {std::pair{"btnSkin", "objSkinRedEff"}, std::pair{"btnRank", "AchiTaskRedReportDotObj"}}) {
+    SCOPED_TRACE(badge);
+    auto* t = home->Get(tab)->GetComponent<engine::RectTransform>();
+    auto* b = home->Find(badge)->GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(b->anchoredPosition().x - t->anchoredPosition().x, 50.0f);
+  }
 }
 
 // The trophy mode is an owner's answer now: the absent answer only logs.
