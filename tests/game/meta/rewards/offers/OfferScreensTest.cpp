@@ -16,10 +16,13 @@
 #include "framework/settings/AppSetting.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/level/LevelControl.h"
+#include "game/meta/rewards/offers/HomePopQueue.h"
 #include "game/screens/home/HomeListPool.h"
 #include "game/meta/rewards/offers/OnlineRewardControl.h"
 #include "game/meta/rewards/offers/OnlineRewardUI.h"
 #include "game/meta/rewards/offers/SpecialGiftUIControl.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
 #include "ui/core/UtilityHelper.h"
 #include "ui/lang/LangModule.h"
@@ -268,6 +271,26 @@ TEST_F(OfferScreensTest, OnlineRewardBoxesTakeTheLanguageFontAndThePopupLayer) {
   GameFramework::LangModule::LangTypeStatic = keptLang;
   GameFramework::LangModule::LangLibraryStatic = keptLibrary;
   UtilityHelper::defaultFont = keptFont;
+}
+
+// A daily pop-up queued while the ball home is open waits for the hub: the
+// ball home has no queue to show it from, so its mask must stay down.
+TEST_F(OfferScreensTest, ADailyPopUpQueuedUnderTheBallHomeLeavesItsMaskDown) {
+  auto stick = ui->Open("Tolvane.UI.MainMenu", "HomeMenu_StickModelUI");
+  Frames(30);
+  ASSERT_NE(stick, nullptr);
+  auto* mask = stick->Get("imgfullMask");
+  ASSERT_NE(mask, nullptr);
+  ASSERT_FALSE(mask->activeSelf());
+  for (HomePopUI t : {HomePopUI::EvDayReward, HomePopUI::WheelEvDayReward}) QueueHomePopUI(static_cast<int>(t));
+  Frames(5);
+  EXPECT_FALSE(mask->activeSelf());
+  EXPECT_TRUE(NHomeMenuUICtrl::Instance().popUITypes.empty());
+  EXPECT_EQ(HomeMenuUICtrl::Instance().popUITypes,
+            (std::vector<int>{static_cast<int>(HomePopUI::EvDayReward), static_cast<int>(HomePopUI::WheelEvDayReward)}));
+  HomeMenuUICtrl::Instance().popUITypes.clear();
+  stick->CloseSelf();
+  Frames(5);
 }
 
 // The online reward's control: it unlocks past its level, a day outside the
