@@ -18,6 +18,7 @@
 #include "game/foundation/audio/UIAudioManager.h"
 #include "game/foundation/data/GlobalData.h"
 #include "game/foundation/services/SdkToolServices.h"
+#include "resources/ResourcesModule.h"
 #include "resources/package/YOResourcesModule.h"
 #include "framework/services/TestResets.h"
 #include "framework/text/TextHelpers.h"
@@ -33,6 +34,14 @@ std::unique_ptr<AudioManager>& Slot() {
   return s;
 }
 using GameFramework::Text::Lower;
+
+// The legacy pipeline's file list, when its module runs (looked up among the
+// live modules: a run without the resource modules has no such type at all).
+GameFramework::IBundleServices* BundleFiles() {
+  for (auto* m : GameFramework::GameFrameEntry::GetAllModule())
+    if (auto* resources = dynamic_cast<GameFramework::ResourcesModule*>(m)) return resources->bundleServices.get();
+  return nullptr;
+}
 }  // namespace
 
 AudioManager::AudioManager() = default;
@@ -98,6 +107,11 @@ void AudioManager::Preload() {
     } else {
       path = GameFramework::AppSetting::PlatformName() + "/" +
              GameFramework::KeywordEncryption::GetValue(GameFramework::AppSetting::MineGameName()) + "/" + dir + file;
+      // A sound that came down with a patch lies outside the app: the platform reads the local copy.
+      if (auto* files = BundleFiles()) {
+        GameFramework::RawAssetInfo raw = files->GetRawAssetInfo(dir + file);
+        if (!raw.IsInAPP() && !raw.LocalPath().empty()) path = raw.LocalPath();
+      }
       CLog::AudioLog("SDK加载音频路径：" + path);
     }
     preloadPaths_ += path + ",";

@@ -1,6 +1,6 @@
 #pragma once
-// The every-day rewards queue their pop-up with both home controllers and
-// let an open home show it.
+// The every-day rewards queue their pop-up with the hub and let an open hub
+// show it.
 
 namespace Tolvane {
 

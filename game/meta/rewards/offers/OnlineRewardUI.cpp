@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/base/GameFrameworkException.h"
@@ -34,6 +35,18 @@ void Show(GameFramework::UIObject& ui, const char* name, bool on) {
 }  // namespace
 
 // --- OnlineRewardItem
+
+// Boxes arrive after the pop-up has opened, so they miss its font change and
+// its layer: both are given here.
+OnlineRewardItem::OnlineRewardItem(engine::GameObject* go) {
+  InstantiateNoNewItem(go);
+  UtilityHelper::ChangeFont(go);
+  if (auto* box = Get("CloseBoxImage")) {
+    auto* canvas = box->GetComponent<engine::Canvas>();
+    if (!canvas) canvas = box->AddComponent<engine::Canvas>();
+    canvas->SetSortingLayerName("UIPopup");
+  }
+}
 
 void OnlineRewardItem::SetData(int stage) {
   stageIndex = stage;
@@ -130,8 +143,7 @@ void OnlineRewardUI::LoadItems() {
       go->transform().SetLocalScale({1, 1, 1});
       if (auto* rt = dynamic_cast<engine::RectTransform*>(&go->transform()))
         rt->SetAnchoredPosition({kStripWidth / n * (k + 1), 0});
-      auto item = std::make_unique<OnlineRewardItem>();
-      item->InstantiateNoNewItem(go);
+      auto item = std::make_unique<OnlineRewardItem>(go);
       item->SetData(k);
       self->items_.push_back(std::move(item));
       if (static_cast<int>(self->items_.size()) == n) self->ShowNextStage();

@@ -12,6 +12,7 @@ namespace Tolvane::UI::MainMenu {
 
 class OnlineRewardItem : public GameFramework::BaseItem {
  public:
+  explicit OnlineRewardItem(engine::GameObject* go);
   void SetData(int stage);
   void RefreshStateShow();
   void Recycle();

@@ -10,6 +10,7 @@
 #include "game/foundation/config/ConfigRead.h"
 #include "tests/game/foundation/audio/AudioStage.h"
 #include "tests/support/OfflinePackage.h"
+#include "resources/ResourcesModule.h"
 
 using namespace Tolvane;
 using namespace audiotest;
@@ -78,6 +79,40 @@ TEST_F(Audio, WithThePackagePipelineOnceSoundsPointAtTheirRawBundle) {
   EXPECT_EQ(Count("Audio:资源包中没有音频 Audio/Once/Lost.wav"), 1);
   GameFramework::AppSetting::SetUseNewRes(false);
   GameFramework::PackageRegistry::Reset();
+}
+
+// A one-shot sound that came down with a patch is played from its local copy;
+// one shipped in the app, or one the list does not know, keeps the app path.
+TEST_F(Audio, APatchedOnceSoundPointsThePlatformAtItsLocalCopy) {
+  struct RawFiles : GameFramework::IBundleServices {
+    bool CheckContentIntegrity(const std::string&) override { return true; }
+    GameFramework::BundleAssetInfo GetAssetBundleInfo(const std::string& n) override { return {n, ""}; }
+    GameFramework::RawAssetInfo GetRawAssetInfo(const std::string& n) override {
+      asked.push_back(n);
+      if (n == "audio/once/Pop.wav") return {n, "/sandbox/patch/c3f1", "", 2, false};
+      if (n == "audio/once/Tap.wav") return {n, "/app/assets/tap", "", 1, true};
+      return {n, ""};
+    }
+    bool CheckHaveLocalAsset(const std::string&) override { return true; }
+    std::vector<std::string> asked;
+  };
+  auto files = std::make_shared<RawFiles>();
+  GameFrameEntry::RegisterModuleType<GameFramework::ResourcesModule>();
+  GameFrameEntry::GetModule<GameFramework::ResourcesModule>()->bundleServices = files;
+
+  GameFramework::TestResets::Run("AudioManager");
+  AudioData pop = Row(1101, AudioActionType::Once), tap = Row(1102, AudioActionType::Once),
+            odd = Row(1103, AudioActionType::Once);
+  pop.ResPath = "Audio/Once/Pop.wav";
+  tap.ResPath = "Audio/ONCE/Tap.wav";
+  odd.ResPath = "Audio/Once/Odd.wav";
+  auto& m = AudioManager::Instance();
+  m.InitAudioManager({pop, tap, odd});
+  EXPECT_EQ(m.GetAndroidAudioID(1101), "/sandbox/patch/c3f1");
+  EXPECT_TRUE(m.GetAndroidAudioID(1102).ends_with("/audio/once/Tap.wav")) << m.GetAndroidAudioID(1102);
+  EXPECT_TRUE(m.GetAndroidAudioID(1103).ends_with("/audio/once/Odd.wav")) << m.GetAndroidAudioID(1103);
+  EXPECT_EQ(files->asked, (std::vector<std::string>{"audio/once/Pop.wav", "audio/once/Tap.wav", "audio/once/Odd.wav"}));
+  EXPECT_EQ(Count("SDK加载音频路径：/sandbox/patch/c3f1"), 1);
 }
 
 TEST_F(Audio, ParallelPlaysReturnGuidsAtOnceAndReportStartAndEnd) {

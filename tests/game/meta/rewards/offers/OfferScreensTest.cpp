@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/assets/Font.h"
 #include "engine/core/RectTransform.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/foundation/config/ConfigMgr.h"
@@ -14,10 +16,16 @@
 #include "framework/settings/AppSetting.h"
 #include "game/foundation/data/DataManagerPool.h"
 #include "game/level/LevelControl.h"
+#include "game/meta/rewards/offers/HomePopQueue.h"
+#include "game/screens/home/HomeListPool.h"
 #include "game/meta/rewards/offers/OnlineRewardControl.h"
 #include "game/meta/rewards/offers/OnlineRewardUI.h"
 #include "game/meta/rewards/offers/SpecialGiftUIControl.h"
+#include "game/screens/home/HomeMenuUICtrl.h"
+#include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/startup/process/ProcessControl.h"
+#include "ui/core/UtilityHelper.h"
+#include "ui/lang/LangModule.h"
 #include "game/meta/rewards/offers/SavePortUI.h"
 #include "game/meta/rewards/offers/SpecialGiftUI.h"
 #include "tests/game/board/picture/PackedArt.h"
@@ -207,6 +215,82 @@ TEST_F(OfferScreensTest, TheOnlineRewardStripShowsTheNextStageInItsWindow) {
     screen->CloseSelf();
     Frames(5);
   }
+}
+
+// The boxes load after the pop-up has opened: they still take the language's
+// font (not in the languages that keep the layout's own) and the pop-up layer.
+TEST_F(OfferScreensTest, OnlineRewardBoxesTakeTheLanguageFontAndThePopupLayer) {
+  ProcessControl::I()->curProcessData.isOpenOnlineReward = true;
+  ConfigMgr::Instance().settingConfig->onlineRewardTL = {5, 10, 20};
+  Restart([] { RegisterOnlineRewardDataManager(); });
+  OnlineRewardControl::I()->OnInit();
+  auto screen = ui->Open("Tolvane.UI.MainMenu", "OnlineRewardUI");
+  ASSERT_NE(screen, nullptr);
+  Frames(10);
+  auto* content = screen->Get("itemContent");
+  ASSERT_NE(content, nullptr);
+  int boxes = 0;
+  for (int i = 0; i < content->transform().childCount(); ++i) {
+    auto* closed = content->transform().GetChild(i)->Find("CloseBoxImage");
+    if (!closed) continue;
+    ++boxes;
+    auto* canvas = closed->gameObject().GetComponent<engine::Canvas>();
+    ASSERT_NE(canvas, nullptr) << "box " << i;
+    EXPECT_EQ(canvas->sortingLayerName(), "UIPopup");
+  }
+  EXPECT_EQ(boxes, 3);
+  screen->CloseSelf();
+  Frames(5);
+
+  engine::Font layoutFont("LayoutFont", {}, "LayoutFont"), languageFont("LanguageFont", {}, "LanguageFont");
+  auto keptFont = UtilityHelper::defaultFont;
+  UtilityHelper::defaultFont = [&languageFont] { return &languageFont; };
+  auto* lang = GameFramework::GameFrameEntry::HaveModule<GameFramework::LangModule>();
+  const GameFramework::ELangType keptLang = lang ? lang->LangType() : GameFramework::LangModule::LangTypeStatic;
+  const auto keptLibrary = GameFramework::LangModule::LangLibraryStatic;
+  GameFramework::LangModule::LangLibraryStatic |= GameFramework::LangBit(GameFramework::ELangType::RU) |
+                                                 GameFramework::LangBit(GameFramework::ELangType::EN) |
+                                                 GameFramework::LangBit(GameFramework::ELangType::Th);
+  for (auto l : {GameFramework::ELangType::EN, GameFramework::ELangType::RU, GameFramework::ELangType::Th}) {
+    if (lang) lang->SetLangType(l);
+    GameFramework::LangModule::LangTypeStatic = l;
+    engine::GameObject* spawned = nullptr;
+    SpawnHomeListItem("ui/mainmenu/items/OnlineRewardItem", [&spawned](engine::GameObject* go) { spawned = go; });
+    Frames(3);
+    ASSERT_NE(spawned, nullptr);
+    auto* text = spawned->transform().Find("TargetValueText")->gameObject().GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    text->SetFont(&layoutFont);
+    text->SetText("Ten minutes");
+    UI::MainMenu::OnlineRewardItem box(spawned);
+    EXPECT_EQ(text->font(), l == GameFramework::ELangType::RU ? &languageFont : &layoutFont) << static_cast<int>(l);
+    text->SetFont(nullptr);
+    box.Recycle();
+  }
+  if (lang) lang->SetLangType(keptLang);
+  GameFramework::LangModule::LangTypeStatic = keptLang;
+  GameFramework::LangModule::LangLibraryStatic = keptLibrary;
+  UtilityHelper::defaultFont = keptFont;
+}
+
+// A daily pop-up queued while the ball home is open waits for the hub: the
+// ball home has no queue to show it from, so its mask must stay down.
+TEST_F(OfferScreensTest, ADailyPopUpQueuedUnderTheBallHomeLeavesItsMaskDown) {
+  auto stick = ui->Open("Tolvane.UI.MainMenu", "HomeMenu_StickModelUI");
+  Frames(30);
+  ASSERT_NE(stick, nullptr);
+  auto* mask = stick->Get("imgfullMask");
+  ASSERT_NE(mask, nullptr);
+  ASSERT_FALSE(mask->activeSelf());
+  for (HomePopUI t : {HomePopUI::EvDayReward, HomePopUI::WheelEvDayReward}) QueueHomePopUI(static_cast<int>(t));
+  Frames(5);
+  EXPECT_FALSE(mask->activeSelf());
+  EXPECT_TRUE(NHomeMenuUICtrl::Instance().popUITypes.empty());
+  EXPECT_EQ(HomeMenuUICtrl::Instance().popUITypes,
+            (std::vector<int>{static_cast<int>(HomePopUI::EvDayReward), static_cast<int>(HomePopUI::WheelEvDayReward)}));
+  HomeMenuUICtrl::Instance().popUITypes.clear();
+  stick->CloseSelf();
+  Frames(5);
 }
 
 // The online reward's control: it unlocks past its level, a day outside the
