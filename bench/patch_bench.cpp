@@ -11,6 +11,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/core/BackgroundJobs.h"
@@ -140,7 +141,8 @@ double ThreadCpuMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-void RunPatch(benchmark::State& state, const PatchSet& set) {
+// paced: frames come every 1/60 s as in a window, so a frame's share of the transfer is what it can be.
+void RunPatch(benchmark::State& state, const PatchSet& set, bool paced = false) {
   auto& server = Server();
   double worstMs = 0, worstCpuMs = 0, waitMs = 0, frameMs = 0;
   std::int64_t frames = 0;
@@ -153,11 +155,17 @@ void RunPatch(benchmark::State& state, const PatchSet& set) {
     m->PatchUpdateOverEventHandler = [&](int c) { code = c; };
     state.ResumeTiming();
     m->StartBackDownPatch();
+    auto nextFrame = Clock::now();
     while (code < 0) {
       // Between frames: the transfers' sockets or the digests get their moment; the frame takes what came.
       const auto w0 = Clock::now();
-      engine::WebRequestManager::Instance().WaitForActivity(1);
-      if (engine::WebRequestManager::Instance().ActiveCount() == 0) engine::BackgroundJobs::Instance().WaitFinished(1);
+      if (paced) {
+        nextFrame += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(nextFrame);
+      } else {
+        engine::WebRequestManager::Instance().WaitForActivity(1);
+        if (engine::WebRequestManager::Instance().ActiveCount() == 0) engine::BackgroundJobs::Instance().WaitFinished(1);
+      }
       const auto t0 = Clock::now();
       waitMs += std::chrono::duration<double, std::milli>(t0 - w0).count();
       ++frames;
@@ -180,6 +188,9 @@ void RunPatch(benchmark::State& state, const PatchSet& set) {
 }
 void BM_Patch50MB(benchmark::State& state) { RunPatch(state, Large()); }
 BENCHMARK(BM_Patch50MB)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+// The same patch under a window's 60 frames a second.
+void BM_Patch50MBAt60Fps(benchmark::State& state) { RunPatch(state, Large(), true); }
+BENCHMARK(BM_Patch50MBAt60Fps)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_Patch106SmallFiles(benchmark::State& state) { RunPatch(state, Small()); }
 BENCHMARK(BM_Patch106SmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

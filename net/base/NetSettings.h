@@ -17,8 +17,9 @@ struct NetSettings {
   float pictureTimeoutSeconds = 30.0f;
   // Body bytes the frame takes from the transfer thread per poll once the
   // download manager runs: twenty streams must not make a long frame, and at
-  // 60 frames a second one stream still gets 240 MiB/s.
-  std::size_t bytesPerPoll = 4u << 20;
+  // 60 frames a second a patch still comes as fast as the server sends it
+  // (the frame only passes the bytes on to the file writer).
+  std::size_t bytesPerPoll = 16u << 20;
 
   // Log in to the game server and keep cloud copies of the saves (the
   // --online run); off, every save stays on the device.
