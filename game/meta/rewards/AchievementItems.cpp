@@ -18,6 +18,7 @@
 #include "game/meta/rewards/AchievementCtl.h"
 #include "game/meta/rewards/TaskControl.h"
 #include "game/screens/home/HomeListPool.h"
+#include "game/screens/home/HomeMenuUI.h"
 #include "game/screens/home/HomeMenuUICtrl.h"
 #include "game/screens/home/NHomeMenuUICtrl.h"
 #include "game/screens/home/TrophyChall_insertUICtrl.h"
@@ -328,6 +329,12 @@ void RewardYearItem::OnTrophyMonthClick(int y, int month) {
   }
   ActivityServices()->TrophyUpdateSelectData(y, month);
   TrophyChall_insertUICtrl::Instance().isTrophyShowMonth = true;
+  // The home takes the player to its trophy page (or opens the full calendar)
+  // on that month; the inserted calendar may already stand on that page.
+  if (auto home = HomeMenuUICtrl::Instance().homeMenuUI()) {
+    home->GotoTrophyChall(y, month);
+    return;
+  }
   HomeMenuUICtrl::Instance().OpenTrophyChallUI(nullptr, y, month, false);
 }
 

@@ -121,6 +121,45 @@ TEST_F(TrophyScreens, AMonthWithADayNotWonOpensTheCalendarOnThatMonth) {
   }
 }
 
+// From the hub, an open month's cell takes the player to that month: on the
+// trophy page when the calendar stands inserted there (even once the page has
+// been visited and its calendar stands), else in the full-screen calendar.
+TEST_F(TrophyScreens, AnOpenMonthsCellOnTheHubGoesToThatMonthInEitherCalendar) {
+  struct Case {
+    bool inserted;
+    bool pageVisited;
+  } cases[] = {{true, false}, {true, true}, {false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "inserted " << c.inserted << " visited " << c.pageVisited);
+    auto& p = ProcessControl::I()->curProcessData;
+    p.isOpenTrophyChall = c.inserted;
+    p.isOpenTrophyChall_N = !c.inserted;
+    auto home = OpenHub();
+    ASSERT_NE(home, nullptr);
+    if (c.pageVisited) {
+      HomeMenuUICtrl::Instance().OpenTrophyChallUI(home->Get("objTrophyChall")->GetComponent<engine::RectTransform>(), -1, -1,
+                                                   false);
+      Frames(30);
+    }
+    WinMonth(2026, 10, 3);
+    RewardYearItem::OnTrophyMonthClick(2026, 10);
+    Frames(60);
+    EXPECT_EQ(TrophyChall_insertUICtrl::Instance().curShowDataInfo.month, 10);
+    if (c.inserted) {
+      EXPECT_EQ(home->curPageType, PageType::TrophyPage) << "the hub slides to its trophy page";
+      auto cal = ui->GetUI("TrophyChall_insertUI");
+      ASSERT_NE(cal, nullptr);
+      EXPECT_TRUE(cal->transform()->IsChildOf(&home->Get("objTrophyChall")->transform()))
+          << "the calendar stands in the trophy page";
+    } else {
+      EXPECT_NE(ui->GetUI<TrophyChallUI>(), nullptr);
+    }
+    ui->CloseAllNow();
+    HomeMenuUICtrl::Instance().isTrophyInsertOpened = false;
+    Frames(5);
+  }
+}
+
 TEST_F(TrophyScreens, TheRulesEndTheFirstGuideAndTheCalendarOpensWithItsHand) {
   auto* trophy = TrophyLevelCtrl::I();
   trophy->isInGuiding = true;
