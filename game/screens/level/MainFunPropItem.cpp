@@ -15,6 +15,7 @@
 #include "game/level/boosters/MainFunPropItemOutlets.h"
 #include "game/level/boosters/PropControlBase.h"
 #include "game/level/services/LevelHomeServices.h"
+#include "game/foundation/services/RewardServices.h"
 #include "game/foundation/services/SkinServices.h"
 #include "game/foundation/services/AdServices.h"
 #include "game/screens/level/TipUI.h"
@@ -143,7 +144,10 @@ void MainFunPropItem::BindClicks() {
   if (auto* video = Get<engine::Button>(Outlet::kVideo)) {
     video->onClick.RemoveAllListeners();
     ListenLevelVideoBtn(video, "item", nullptr, [c](bool watched) {
-      if (watched) c->UseItemByAD();
+      if (!watched) return;
+      RewardServices()->AddVideoPlayTimes();
+      SkinServices()->AddVideoPlayNum();
+      c->UseItemByAD();
     });
   }
   // The guided use is free but reported.

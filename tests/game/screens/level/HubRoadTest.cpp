@@ -221,6 +221,28 @@ TEST_F(HubRoadTest, EachBoosterIsUsedOnceOnTheBoardWithItsCountSaveAndReport) {
   EXPECT_EQ(Costs(102), 1);
 }
 
+// An empty booster's video button: a watched video counts once for the tasks
+// and once for the titles, as every rewarded video does; a failed one counts
+// nothing.
+TEST_F(HubRoadTest, ABoostersWatchedVideoCountsForTasksAndTitles) {
+  AtLevel(10);
+  ASSERT_NE(EnterLevel(), nullptr);
+  Frames(2);
+  auto* button = ButtonOf(ItemType::AddCup);
+  ASSERT_NE(button, nullptr) << Journal();
+  auto* video = button->Get<engine::Button>("btnItemAD");
+  ASSERT_NE(video, nullptr);
+  for (bool watched : {false, true}) {
+    SCOPED_TRACE(watched);
+    rewards->videos = skins->videos = 0;
+    ads->videoResult = watched;
+    video->onClick.Invoke();
+    Frames(5);
+    EXPECT_EQ(rewards->videos, watched ? 1 : 0);
+    EXPECT_EQ(skins->videos, watched ? 1 : 0);
+  }
+}
+
 // While quick pass pours, its mask takes the board's taps and restart is off.
 // Frame times rarely add up to a whole second exactly; the countdown of a
 // time-limited level ticks on regardless.
