@@ -91,7 +91,6 @@ class TrophyChall_insertUICtrl {
   ~TrophyChall_insertUICtrl();
   void OnDayItemSpawned(engine::GameObject* go);
   void FillMonth(DataInfo d);
-  void OnDayClick(DataInfo d);
   std::unique_ptr<LoadSpriteCtrl> sprites_;
   bool readySent_ = false;
 };
