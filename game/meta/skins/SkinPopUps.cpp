@@ -18,6 +18,8 @@
 #include "game/foundation/services/ActivityServices.h"
 #include "game/ads/video/UIVideoBtn.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/level/LevelControl.h"
 #include "game/meta/skins/HeadSkinUIControl.h"
@@ -196,6 +198,9 @@ void SkinTryOutUI::OpenLater() {
 
 void SkinTryOutUI::OnWatched(bool) {
   isClosing = true;
+  // Every rewarded video counts for the tasks and the titles before it pays.
+  RewardServices()->AddVideoPlayTimes();
+  SkinServices()->AddVideoPlayNum();
   if (info.isFirst)
     ActivityServices()->DragonStartTryOutSkin(static_cast<int>(kind));
   else

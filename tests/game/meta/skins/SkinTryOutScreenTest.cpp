@@ -13,6 +13,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/services/AdServices.h"
+#include "game/foundation/services/RewardServices.h"
+#include "game/foundation/services/SkinServices.h"
 #include "game/meta/skins/SkinPopUps.h"
 #include "tests/game/screens/home/HomeStage.h"
 #include "ui/input/UIExtension.h"
@@ -59,10 +61,18 @@ class SkinTryOutScreen : public HomeStage {
     auto f = std::make_unique<TryoutActivities>();
     festival = f.get();
     Tolvane::ActivityServices().Install(std::move(f));
+    auto r = std::make_unique<Tolvane::NoRewards>();
+    rewards = r.get();
+    Tolvane::RewardServices().Install(std::move(r));
+    auto s = std::make_unique<Tolvane::NoSkins>();
+    skins = s.get();
+    Tolvane::SkinServices().Install(std::move(s));
     Tolvane::ConfigMgr::Instance().settingConfig->noTryBtnShowDelayT = 500;
   }
   TryoutAds* ads = nullptr;
   TryoutActivities* festival = nullptr;
+  Tolvane::NoRewards* rewards = nullptr;
+  Tolvane::NoSkins* skins = nullptr;
 };
 
 TEST_F(SkinTryOutScreen, AVideoThatCannotStartOrFailsLeavesTheOfferDeclinableAndAWatchedOneStartsTheTryOut) {
@@ -76,6 +86,7 @@ TEST_F(SkinTryOutScreen, AVideoThatCannotStartOrFailsLeavesTheOfferDeclinableAnd
                         Case{"a plain button, the video was watched", false, true, true}}) {
     SCOPED_TRACE(c.what);
     festival->started = -1;
+    rewards->videos = skins->videos = 0;
     ads->ownsButtons = c.ownerButton;
     ads->videoCanStart = c.videoCanStart;
     ads->videoResult = c.watched;
@@ -94,10 +105,13 @@ TEST_F(SkinTryOutScreen, AVideoThatCannotStartOrFailsLeavesTheOfferDeclinableAnd
     if (c.watched) {
       EXPECT_EQ(ui->GetUI("SkinTryOutUI"), nullptr) << "the offer closes";
       EXPECT_EQ(festival->started, 1) << "the background's try-out starts";
+      EXPECT_EQ(rewards->videos, 1) << "counted for the tasks";
+      EXPECT_EQ(skins->videos, 1) << "counted for the titles";
       continue;
     }
     ASSERT_NE(ui->GetUI("SkinTryOutUI"), nullptr) << "the offer stays";
     EXPECT_EQ(festival->started, -1);
+    EXPECT_EQ(rewards->videos + skins->videos, 0) << "an unwatched video counts nothing";
     auto* group = offer->Get("objBtn")->GetComponent<engine::CanvasGroup>();
     ASSERT_NE(group, nullptr);
     EXPECT_TRUE(group->blocksRaycasts()) << "the buttons still take taps";
