@@ -20,7 +20,7 @@ struct GuiRect {
 
 // Text look of a label or row.
 struct GuiStyle {
-  int fontSize = 15;
+  int fontSize = 15;  // in GUI points; the window's scale applies on top
   float r = 1, g = 1, b = 1, a = 1;
   bool wordWrap = false;
   bool bold = false;
@@ -36,6 +36,9 @@ struct GuiOptions {
   float width = 0, height = 0;
   const GuiStyle* style = nullptr;
   std::string tooltip;  // a button's or toggle's, shown while the pointer rests on it
+  // A button's or toggle's picture (one of the overlay's icons), drawn before
+  // its visible text; a text of only "##id" shows the picture alone.
+  std::string image;
 };
 
 class IDebugGui {
