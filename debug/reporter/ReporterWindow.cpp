@@ -548,18 +548,10 @@ void ReporterWindow::DrawLogs() {
                           ? &samples[static_cast<size_t>(l->sampleId)]
                           : nullptr;
     gui.FlexibleSpace();
-    // Each extra is its picture followed by its text.
-    auto extra = [&](const char* image, const std::string& text) {
-      GuiOptions e;
-      e.height = size;
-      e.style = &styles_.nonStyle;
-      e.image = image;
-      gui.Label(text, e);
-    };
-    if (s && showTime) extra("showTimeImage", Fixed(s->time, 3));
-    if (s && showScene) extra("showSceneImage", s->GetSceneName());
-    if (s && showMemory) extra("showMemoryImage", Fixed(s->memory, 3) + " mb");
-    if (s && showFps) extra("showFpsImage", s->fpsText);
+    if (s && showTime) IconLabel("showTimeImage", Fixed(s->time, 3));
+    if (s && showScene) IconLabel("showSceneImage", s->GetSceneName());
+    if (s && showMemory) IconLabel("showMemoryImage", Fixed(s->memory, 3) + " mb");
+    if (s && showFps) IconLabel("showFpsImage", s->fpsText);
     if (collapse) {
       GuiOptions count;
       count.style = &styles_.barStyle;
@@ -579,6 +571,15 @@ void ReporterWindow::DrawLogs() {
   }
   gui.EndScrollView();
   logsRect = gui.LastScrollViewRect();
+}
+
+void ReporterWindow::IconLabel(const char* image, const std::string& text) const {
+  // Its picture, one unit square, then the text.
+  GuiOptions o;
+  o.height = size;
+  o.style = &styles_.nonStyle;
+  o.image = image;
+  Gui().Label(text, o);
 }
 
 engine::Vector2 ReporterWindow::DragIn(const GuiRect& area) const {
@@ -612,18 +613,13 @@ void ReporterWindow::DrawStack() {
   if (selectedLog->sampleId < 0 || selectedLog->sampleId >= static_cast<int>(samples.size())) return;
   const Sample& s = samples[static_cast<size_t>(selectedLog->sampleId)];
   gui.BeginHorizontal();
-  auto item = [&](const char* image, const std::string& text) {
-    GuiOptions e;
-    e.height = size;
-    e.style = &styles_.nonStyle;
-    e.image = image;
-    gui.Label(text, e);
+  for (const auto& [image, text] : {std::pair<const char*, std::string>{"showTimeImage", Fixed(s.time, 3)},
+                                    {"showSceneImage", s.GetSceneName()},
+                                    {"showMemoryImage", Fixed(s.memory, 3)},
+                                    {"showFpsImage", s.fpsText}}) {
+    IconLabel(image, text);
     gui.Space(size);
-  };
-  item("showTimeImage", Fixed(s.time, 3));
-  item("showSceneImage", s.GetSceneName());
-  item("showMemoryImage", Fixed(s.memory, 3));
-  item("showFpsImage", s.fpsText);
+  }
   gui.EndHorizontal();
 }
 

@@ -100,6 +100,8 @@ class ReporterWindow final : public ScrollableDebuggerWindowBase {
   // The press began inside the area and the pointer is dragged: the drag in
   // unscaled units (zero otherwise).
   engine::Vector2 DragIn(const GuiRect& area) const;
+  // A row extra or a details item: a picture and its text.
+  void IconLabel(const char* image, const std::string& text) const;
   void AddFrameSample();
   const std::string* Intern(const std::string& text, float& cost);
   bool Passes(const Log& log, const std::string& lowerFilter) const;
