@@ -28,6 +28,9 @@ struct GuiStyle {
   // A row (BeginHorizontal) or scroll view with a style is filled with it.
   unsigned background = 0, pressedBackground = 0;
   float padding = 0;  // room left of a label's text, inside its background
+  // Where a label's text sits in a fixed height: 0 at the top, 0.5 in the
+  // middle, 1 at the bottom.
+  float alignY = 0;
   std::string name;  // which look it is, for tests and traces
 };
 

@@ -233,6 +233,17 @@ void ImGuiGui::Label(const std::string& text, const GuiOptions& o) {
     ImGui::Dummy({side + size.x, side});
     return;
   }
+  if (o.style && o.style->alignY > 0 && o.height > 0 && o.width <= 0 && !o.style->wordWrap && !o.style->background) {
+    // A line placed in its fixed height, which it keeps as its room.
+    const float h = o.height * scale_;
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const ImVec2 size = ImGui::CalcTextSize(p.text.c_str());
+    const ImVec2 textAt{at.x, at.y + std::round((h - size.y) * std::min(o.style->alignY, 1.0f))};
+    ImGui::GetWindowDrawList()->AddText(textAt, Packed(rgba), p.text.c_str());
+    if (font.fauxBold) ImGui::GetWindowDrawList()->AddText({textAt.x + 1, textAt.y}, Packed(rgba), p.text.c_str());
+    ImGui::Dummy({size.x, h});
+    return;
+  }
   const ImVec2 start = ImGui::GetCursorPos();
   const float padding = o.style ? o.style->padding * scale_ : 0;
   if (o.style && o.style->background) {

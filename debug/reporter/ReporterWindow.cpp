@@ -131,8 +131,10 @@ void ReporterWindow::InitializeStyles() {
   const int font = static_cast<int>(std::floor(size / 2));
   Styles& st = styles_;
   st.nonStyle = Look("nonStyle", 0, 0, font);
+  st.nonStyle.alignY = 0.5f;
   st.lowerLeftFontStyle = Look("lowerLeftFontStyle", 0, 0, font);
   st.lowerLeftFontStyle.bold = true;
+  st.lowerLeftFontStyle.alignY = 1;
   st.barStyle = Look("barStyle", kBarImage, kButtonActiveImage, font);
   st.buttonActiveStyle = Look("buttonActiveStyle", kButtonActiveImage, kButtonActiveImage, font);
   st.backStyle = Look("backStyle", kEvenLogImage, 0, font);
@@ -463,11 +465,14 @@ void ReporterWindow::DrawToolbar() {
                    tip("Clear logs on new scene loaded", "clearOnNewSceneImage", SwitchStyle(clearOnNewSceneLoaded, bar)));
   if (showTimeButton)
     showTime = gui.Toggle(showTime, "##time", tip("Show Hide Time", "showTimeImage", SwitchStyle(showTime, bar)));
+  // The toolbar's texts stand in the buttons' height: the time at its foot.
   GuiOptions small;
   small.style = &styles_.nonStyle;
+  small.height = button;
   if (showSceneButton) {
     GuiOptions bold;
     bold.style = &styles_.lowerLeftFontStyle;
+    bold.height = button;
     gui.Label(Fixed(engine::Time::RealtimeSinceStartup(), 1), bold);
     showScene = gui.Toggle(showScene, "##scene", tip("Show Hide Scene", "showSceneImage", SwitchStyle(showScene, bar)));
     gui.Label(currentScene, small);
