@@ -51,6 +51,14 @@ struct ButtonLook {
   ButtonLook& operator=(const ButtonLook&) = delete;
 };
 
+// A line of text at a place of the window, in the current face; a faux bold
+// draws it again a pixel to the right.
+void AddLine(ImVec2 at, unsigned rgba, const std::string& text, bool fauxBold) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddText(at, Packed(rgba), text.c_str());
+  if (fauxBold) dl->AddText({at.x + 1, at.y}, Packed(rgba), text.c_str());
+}
+
 // "text##id": ImGui shows the part before "##" and keys the control by all of it.
 std::string Visible(const std::string& label) {
   const size_t at = label.find("##");
@@ -144,15 +152,11 @@ bool ImGuiGui::PictureButton(const std::string& text, const GuiOptions& o, bool 
     ButtonLook look(o.style, on);
     pressed = ImGui::Button(("##picture" + Id(text)).c_str(), {w, h});
   }
-  ImDrawList* dl = ImGui::GetWindowDrawList();
   const float x = caption.empty() ? std::round((w - side) / 2) : pad;
   DrawPicture(picture, at.x + x, at.y + pad, side);
-  if (!caption.empty()) {
-    const unsigned rgba = p.rgba.value_or(o.style ? TextRgba(*o.style) : 0xffffffffu);
-    const ImVec2 textAt{at.x + x + side + pad, at.y + std::round((h - textSize.y) / 2)};
-    dl->AddText(textAt, Packed(rgba), caption.c_str());
-    if (font.fauxBold) dl->AddText({textAt.x + 1, textAt.y}, Packed(rgba), caption.c_str());
-  }
+  if (!caption.empty())
+    AddLine({at.x + x + side + pad, at.y + std::round((h - textSize.y) / 2)},
+            p.rgba.value_or(o.style ? TextRgba(*o.style) : 0xffffffffu), caption, font.fauxBold);
   return pressed;
 }
 
@@ -227,9 +231,7 @@ void ImGuiGui::Label(const std::string& text, const GuiOptions& o) {
     const float inset = std::round(side * 0.14f);
     DrawPicture(*picture, at.x + inset, at.y + inset, side - 2 * inset);
     const ImVec2 size = ImGui::CalcTextSize(p.text.c_str());
-    const ImVec2 textAt{at.x + side, at.y + std::round((side - size.y) / 2)};
-    ImGui::GetWindowDrawList()->AddText(textAt, Packed(rgba), p.text.c_str());
-    if (font.fauxBold) ImGui::GetWindowDrawList()->AddText({textAt.x + 1, textAt.y}, Packed(rgba), p.text.c_str());
+    AddLine({at.x + side, at.y + std::round((side - size.y) / 2)}, rgba, p.text, font.fauxBold);
     ImGui::Dummy({side + size.x, side});
     return;
   }
@@ -238,9 +240,7 @@ void ImGuiGui::Label(const std::string& text, const GuiOptions& o) {
     const float h = o.height * scale_;
     const ImVec2 at = ImGui::GetCursorScreenPos();
     const ImVec2 size = ImGui::CalcTextSize(p.text.c_str());
-    const ImVec2 textAt{at.x, at.y + std::round((h - size.y) * std::min(o.style->alignY, 1.0f))};
-    ImGui::GetWindowDrawList()->AddText(textAt, Packed(rgba), p.text.c_str());
-    if (font.fauxBold) ImGui::GetWindowDrawList()->AddText({textAt.x + 1, textAt.y}, Packed(rgba), p.text.c_str());
+    AddLine({at.x, at.y + std::round((h - size.y) * std::min(o.style->alignY, 1.0f))}, rgba, p.text, font.fauxBold);
     ImGui::Dummy({size.x, h});
     return;
   }
@@ -265,7 +265,7 @@ void ImGuiGui::Label(const std::string& text, const GuiOptions& o) {
   } else {
     if (font.fauxBold) {
       const ImVec2 at = ImGui::GetCursorScreenPos();
-      ImGui::GetWindowDrawList()->AddText({at.x + 1, at.y}, Packed(rgba), p.text.c_str());
+      AddLine({at.x + 1, at.y}, rgba, p.text, false);
     }
     ImGui::TextUnformatted(p.text.c_str());
   }
