@@ -33,6 +33,13 @@ class Viewer : public debugtest::DebugFixture {
     viewer.Initialize({});
   }
   void Add(const std::string& m, const std::string& st = "", LogType t = LogType::Log) { viewer.AddLogEntry(m, st, t); }
+  // One GUI pass of a viewer into the recorder.
+  void Draw(ReporterWindow& w) {
+    gui.BeginPass();
+    GameFramework::SetGui(&gui);
+    w.OnDraw();
+    GameFramework::SetGui(nullptr);
+  }
   static std::string Slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
@@ -146,10 +153,7 @@ TEST_F(Viewer, CopyGivesTheSelectionWithItsStackOrSaysNothingIsSelected) {
 TEST_F(Viewer, TheTabDrawsOnlyTheRowsThatFitAndAStoredOtherViewDrawsNothing) {
   for (int i = 0; i < 500; ++i) Add("row " + std::to_string(i));
   viewer.OnEnter();
-  gui.BeginPass();
-  GameFramework::SetGui(&gui);
-  viewer.OnDraw();
-  GameFramework::SetGui(nullptr);
+  Draw(viewer);
   int rows = 0;
   for (const auto& c : gui.Calls())
     if (c.kind == "Button" && c.text.rfind("row ", 0) == 0) ++rows;
@@ -160,10 +164,7 @@ TEST_F(Viewer, TheTabDrawsOnlyTheRowsThatFitAndAStoredOtherViewDrawsNothing) {
   ReporterWindow other;
   other.Initialize({});
   other.OnEnter();
-  gui.BeginPass();
-  GameFramework::SetGui(&gui);
-  other.OnDraw();
-  GameFramework::SetGui(nullptr);
+  Draw(other);
   EXPECT_EQ(gui.Calls().size(), 2u);  // the base's scroll view, empty
 }
 
@@ -270,10 +271,7 @@ namespace {
 // pointer rests on it.
 TEST_F(Viewer, EveryToolbarControlCarriesItsPictureAndTooltip) {
   viewer.OnEnter();
-  gui.BeginPass();
-  GameFramework::SetGui(&gui);
-  viewer.OnDraw();
-  GameFramework::SetGui(nullptr);
+  Draw(viewer);
   std::vector<std::string> tips;
   for (const auto& c : gui.Calls())
     if (!c.options.tooltip.empty()) tips.push_back(c.options.image + " " + c.options.tooltip);
@@ -298,10 +296,7 @@ TEST_F(Viewer, EveryPictureItShowsIsPaintedClearAroundItsShape) {
   viewer.Select(viewer.Logs()[0].get());
   viewer.showTime = viewer.showScene = viewer.showMemory = viewer.showFps = true;
   viewer.OnEnter();
-  gui.BeginPass();
-  GameFramework::SetGui(&gui);
-  viewer.OnDraw();
-  GameFramework::SetGui(nullptr);
+  Draw(viewer);
   std::set<std::string> images;
   for (const auto& c : gui.Calls())
     if (!c.options.image.empty()) images.insert(c.options.image);
@@ -336,10 +331,7 @@ TEST_F(Viewer, RowsAndSwitchesDrawInTheirLooks) {
   viewer.showError = false;
   viewer.RebuildVisibleLogs();
   viewer.OnEnter();
-  gui.BeginPass();
-  GameFramework::SetGui(&gui);
-  viewer.OnDraw();
-  GameFramework::SetGui(nullptr);
+  Draw(viewer);
   auto look = [](const GameFramework::GuiCall& c) { return c.options.style ? c.options.style->name : "-"; };
   std::vector<std::string> rows, icons;
   std::string picked, errorSwitch, logSwitch, clear;
