@@ -48,6 +48,7 @@ struct ImGuiOverlay::Impl {
   int atlasW = 0, atlasH = 0;
   std::uint64_t atlasVersion = 0;
   std::set<ImWchar> extraGlyphs;
+  std::map<std::pair<std::string, int>, std::vector<std::uint8_t>> paintedIcons;
   std::deque<ImVector<ImWchar>> ranges;  // one list per merged face, kept while the atlas is built
   bool missing = false;
   // Unscaled game seconds of the last rebuild: a headless run's fixed frames
@@ -131,7 +132,10 @@ struct ImGuiOverlay::Impl {
       for (const auto& [side, index] : rects) {
         const ImFontAtlasCustomRect* r = io.Fonts->GetCustomRectByIndex(index);
         if (!r->IsPacked()) continue;
-        PaintOverlayIcon(name, side, atlas + (static_cast<size_t>(r->Y) * atlasW + r->X) * 4, atlasW * 4);
+        const std::vector<std::uint8_t>& painted = Painted(name, side);
+        for (int row = 0; row < side; ++row)
+          std::copy_n(painted.data() + static_cast<size_t>(row) * side * 4, side * 4,
+                      atlas + ((static_cast<size_t>(r->Y) + row) * atlasW + r->X) * 4);
         ImVec2 uv0, uv1;
         io.Fonts->CalcCustomRectUV(r, &uv0, &uv1);
         picture.sizes.push_back({side, uv0.x, uv0.y, uv1.x, uv1.y});
@@ -140,6 +144,16 @@ struct ImGuiOverlay::Impl {
     gui.SetFaces(std::move(faces));
     gui.SetPictures(std::move(pictures));
     ++atlasVersion;
+  }
+
+  // A picture at a side, painted once: the atlas is rebuilt as new characters come.
+  const std::vector<std::uint8_t>& Painted(const std::string& name, int side) {
+    std::vector<std::uint8_t>& px = paintedIcons[{name, side}];
+    if (px.empty()) {
+      px.assign(static_cast<size_t>(side) * side * 4, 0);
+      PaintOverlayIcon(name, side, px.data(), side * 4);
+    }
+    return px;
   }
 
   // Characters drawn without a glyph are added at the next rebuild, at most

@@ -190,6 +190,22 @@ TEST_F(ImGuiPath, LabelsDrawInTheirStylesSizeAndWeight) {
   EXPECT_GT(page->drawn[5].width, page->drawn[0].width + 2) << "<b> is bold too";
 }
 
+// A picture shows pixel for pixel at the largest side painted that fits its
+// room; a room smaller than all of them takes the smallest.
+TEST(ImGuiPictures, APictureTakesTheLargestPaintedSideThatFits) {
+  GameFramework::ImGuiGui::Picture picture;
+  for (int side : {12, 16, 20}) picture.sizes.push_back({side});
+  const struct {
+    float room;
+    int side;
+  } cases[] = {{19.9f, 20}, {19, 16}, {16, 16}, {12.2f, 12}, {5, 12}, {200, 20}};
+  for (const auto& c : cases) {
+    ASSERT_NE(picture.Fit(c.room), nullptr);
+    EXPECT_EQ(picture.Fit(c.room)->side, c.side) << "room " << c.room;
+  }
+  EXPECT_EQ(GameFramework::ImGuiGui::Picture{}.Fit(20), nullptr) << "nothing painted";
+}
+
 // What the overlay covers is where its windows were drawn: the icon, then the
 // whole full window; nothing once its object is hidden or it is inactive.
 TEST_F(ImGuiPath, ItCoversWhereItsWindowsWereDrawnAndNothingWhenHidden) {
