@@ -20,7 +20,7 @@ struct GuiRect {
 
 // Text look of a label or row.
 struct GuiStyle {
-  int fontSize = 15;
+  int fontSize = 15;  // in GUI points; the window's scale applies on top
   float r = 1, g = 1, b = 1, a = 1;
   bool wordWrap = false;
   bool bold = false;
@@ -28,6 +28,9 @@ struct GuiStyle {
   // A row (BeginHorizontal) or scroll view with a style is filled with it.
   unsigned background = 0, pressedBackground = 0;
   float padding = 0;  // room left of a label's text, inside its background
+  // Where a label's text sits in a fixed height: 0 at the top, 0.5 in the
+  // middle, 1 at the bottom.
+  float alignY = 0;
   std::string name;  // which look it is, for tests and traces
 };
 
@@ -36,6 +39,9 @@ struct GuiOptions {
   float width = 0, height = 0;
   const GuiStyle* style = nullptr;
   std::string tooltip;  // a button's or toggle's, shown while the pointer rests on it
+  // A button's or toggle's picture (one of the overlay's icons), drawn before
+  // its visible text; a text of only "##id" shows the picture alone.
+  std::string image;
 };
 
 class IDebugGui {

@@ -1,9 +1,11 @@
 #include "debug/gui/ImGuiGui.h"
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "debug/gui/RichText.h"
 
@@ -49,6 +51,14 @@ struct ButtonLook {
   ButtonLook& operator=(const ButtonLook&) = delete;
 };
 
+// A line of text at a place of the window, in the current face; a faux bold
+// draws it again a pixel to the right.
+void AddLine(ImVec2 at, unsigned rgba, const std::string& text, bool fauxBold) {
+  ImDrawList* dl = ImGui::GetWindowDrawList();
+  dl->AddText(at, Packed(rgba), text.c_str());
+  if (fauxBold) dl->AddText({at.x + 1, at.y}, Packed(rgba), text.c_str());
+}
+
 // "text##id": ImGui shows the part before "##" and keys the control by all of it.
 std::string Visible(const std::string& label) {
   const size_t at = label.find("##");
@@ -57,6 +67,98 @@ std::string Visible(const std::string& label) {
 }  // namespace
 
 void ImGuiGui::SetClipboardSink(std::function<void(const std::string&)> sink) { Sink() = std::move(sink); }
+
+const ImGuiGui::Face* ImGuiGui::FaceFor(float pixels, bool bold) const {
+  const Face* best = nullptr;
+  for (const Face& f : faces_) {
+    if (f.bold != bold) continue;
+    if (!best || std::fabs(std::log(f.pixels / pixels)) < std::fabs(std::log(best->pixels / pixels))) best = &f;
+  }
+  return best;
+}
+
+// A style's size and weight for the text drawn while it lives: the nearest
+// loaded face, scaled to the exact size. Bold without a bold face is drawn
+// twice a pixel apart (`fauxBold`).
+class ImGuiGui::FontScope {
+ public:
+  // `richBold`: the text's own "<b>", bold in the style's size (or the plain one).
+  FontScope(const ImGuiGui& gui, const GuiStyle* s, bool richBold = false) {
+    if ((!s && !richBold) || gui.faces_.empty()) return;
+    const float points = s && s->fontSize > 0 ? static_cast<float>(s->fontSize) : GuiStyle{}.fontSize;
+    const bool bold = richBold || (s && s->bold);
+    const float want = points * kPixelsPerPoint;
+    const Face* face = gui.FaceFor(want * gui.scale_, bold);
+    if (!face && bold) {
+      face = gui.FaceFor(want * gui.scale_, false);
+      fauxBold = face != nullptr;
+    }
+    if (!face) return;
+    window_ = ImGui::GetCurrentWindow();
+    before_ = window_->FontWindowScale;
+    ImGui::PushFont(face->font);
+    // On top of a window's own scale (a placed button shrinking its caption).
+    ImGui::SetWindowFontScale(before_ * want / face->pixels);
+  }
+  ~FontScope() {
+    if (!window_) return;
+    ImGui::SetWindowFontScale(before_);
+    ImGui::PopFont();
+  }
+  FontScope(const FontScope&) = delete;
+  FontScope& operator=(const FontScope&) = delete;
+  bool fauxBold = false;
+
+ private:
+  ImGuiWindow* window_ = nullptr;
+  float before_ = 1;
+};
+
+const ImGuiGui::Picture::Painted* ImGuiGui::Picture::Fit(float side) const {
+  const Painted* best = sizes.empty() ? nullptr : &sizes.front();
+  for (const Painted& p : sizes)
+    if (static_cast<float>(p.side) <= side + 0.5f) best = &p;
+  return best;
+}
+
+void ImGuiGui::DrawPicture(const Picture& picture, float x, float y, float room) {
+  const Picture::Painted* p = picture.Fit(room);
+  if (!p) return;
+  const float side = static_cast<float>(p->side);
+  const float left = std::round(x + (room - side) / 2), top = std::round(y + (room - side) / 2);
+  ImGui::GetWindowDrawList()->AddImage(picture.texture, {left, top}, {left + side, top + side}, {p->u0, p->v0},
+                                       {p->u1, p->v1});
+}
+
+const ImGuiGui::Picture* ImGuiGui::PictureOf(const GuiOptions& o) const {
+  if (o.image.empty()) return nullptr;
+  auto it = pictures_.find(o.image);
+  return it == pictures_.end() ? nullptr : &it->second;
+}
+
+bool ImGuiGui::PictureButton(const std::string& text, const GuiOptions& o, bool on, const Picture& picture) {
+  const PlainText p = StripRichText(text);
+  const std::string caption = Visible(p.text);
+  drawn_ += caption + "\n";
+  FontScope font(*this, o.style, p.bold);
+  const float h = o.height > 0 ? o.height * scale_ : ImGui::GetFrameHeight();
+  const float pad = std::round(h * 0.14f);
+  const float side = h - 2 * pad;
+  const ImVec2 textSize = caption.empty() ? ImVec2{0, 0} : ImGui::CalcTextSize(caption.c_str());
+  const float w = o.width > 0 ? o.width * scale_ : caption.empty() ? h : side + textSize.x + 3 * pad;
+  const ImVec2 at = ImGui::GetCursorScreenPos();
+  bool pressed;
+  {
+    ButtonLook look(o.style, on);
+    pressed = ImGui::Button(("##picture" + Id(text)).c_str(), {w, h});
+  }
+  const float x = caption.empty() ? std::round((w - side) / 2) : pad;
+  DrawPicture(picture, at.x + x, at.y + pad, side);
+  if (!caption.empty())
+    AddLine({at.x + x + side + pad, at.y + std::round((h - textSize.y) / 2)},
+            p.rgba.value_or(o.style ? TextRgba(*o.style) : 0xffffffffu), caption, font.fauxBold);
+  return pressed;
+}
 
 void ImGuiGui::BeginPass() {
   layout_.clear();
@@ -120,6 +222,28 @@ void ImGuiGui::Label(const std::string& text, const GuiOptions& o) {
   drawn_ += p.text + "\n";
   unsigned rgba = p.rgba.value_or(0xffffffffu);
   if (o.style && !p.rgba) rgba = TextRgba(*o.style);
+  FontScope font(*this, o.style, p.bold);
+  if (const Picture* picture = PictureOf(o)) {
+    // Its picture, a square as high as the label, then the text beside it
+    // in the middle of that height; the room of both is kept as one.
+    const float side = o.height > 0 ? o.height * scale_ : ImGui::GetTextLineHeight();
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const float inset = std::round(side * 0.14f);
+    DrawPicture(*picture, at.x + inset, at.y + inset, side - 2 * inset);
+    const ImVec2 size = ImGui::CalcTextSize(p.text.c_str());
+    AddLine({at.x + side, at.y + std::round((side - size.y) / 2)}, rgba, p.text, font.fauxBold);
+    ImGui::Dummy({side + size.x, side});
+    return;
+  }
+  if (o.style && o.style->alignY > 0 && o.height > 0 && o.width <= 0 && !o.style->wordWrap && !o.style->background) {
+    // A line placed in its fixed height, which it keeps as its room.
+    const float h = o.height * scale_;
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const ImVec2 size = ImGui::CalcTextSize(p.text.c_str());
+    AddLine({at.x, at.y + std::round((h - size.y) * std::min(o.style->alignY, 1.0f))}, rgba, p.text, font.fauxBold);
+    ImGui::Dummy({size.x, h});
+    return;
+  }
   const ImVec2 start = ImGui::GetCursorPos();
   const float padding = o.style ? o.style->padding * scale_ : 0;
   if (o.style && o.style->background) {
@@ -136,10 +260,15 @@ void ImGuiGui::Label(const std::string& text, const GuiOptions& o) {
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::PushClipRect(at, {at.x + o.width * scale_, at.y + 1e6f}, true);
   }
-  if (o.style && o.style->wordWrap)
+  if (o.style && o.style->wordWrap) {
     ImGui::TextWrapped("%s", p.text.c_str());
-  else
+  } else {
+    if (font.fauxBold) {
+      const ImVec2 at = ImGui::GetCursorScreenPos();
+      AddLine({at.x + 1, at.y}, rgba, p.text, false);
+    }
     ImGui::TextUnformatted(p.text.c_str());
+  }
   if (clipped) ImGui::PopClipRect();
   ImGui::PopStyleColor();
   // A fixed width keeps exactly the room it asks for, so columns line up.
@@ -167,7 +296,13 @@ void ImGuiGui::Tooltip(const GuiOptions& o) {
 
 bool ImGuiGui::Button(const std::string& text, const GuiOptions& o) {
   Next();
+  if (const Picture* picture = PictureOf(o)) {
+    const bool pressed = PictureButton(text, o, false, *picture);
+    Tooltip(o);
+    return pressed;
+  }
   const PlainText p = StripRichText(text);
+  FontScope font(*this, o.style, p.bold);
   drawn_ += Visible(p.text) + "\n";
   bool pressed;
   {
@@ -190,7 +325,12 @@ bool ImGuiGui::ButtonAt(const GuiRect& r, const std::string& text) {
   if (nested) std::swap(saved, layout_.back());
   // A button of fixed size shrinks its caption rather than cut it.
   const float room = std::min(r.width * scale_, ImGui::GetContentRegionAvail().x) - 2 * ImGui::GetStyle().FramePadding.x;
-  const float need = ImGui::CalcTextSize(StripRichText(text).text.c_str()).x;
+  const PlainText p = StripRichText(text);
+  float need;
+  {
+    FontScope font(*this, nullptr, p.bold);  // measured in the face it is drawn in
+    need = ImGui::CalcTextSize(p.text.c_str()).x;
+  }
   const bool shrink = room > 0 && need > room;
   if (shrink) ImGui::SetWindowFontScale(room / need);
   const bool pressed = Button(text, o);
@@ -206,7 +346,13 @@ bool ImGuiGui::RepeatButton(const std::string& text, const GuiOptions& o) {
 
 bool ImGuiGui::Toggle(bool on, const std::string& text, const GuiOptions& o) {
   Next();
+  if (const Picture* picture = PictureOf(o)) {
+    const bool pressed = PictureButton(text, o, on, *picture);
+    Tooltip(o);
+    return pressed ? !on : on;
+  }
   const PlainText p = StripRichText(text);
+  FontScope font(*this, o.style, p.bold);
   drawn_ += Visible(p.text) + "\n";
   if (p.rgba) ImGui::PushStyleColor(ImGuiCol_Text, Colour(*p.rgba));
   bool pressed;
@@ -233,6 +379,7 @@ int ImGuiGui::Toolbar(int selected, const std::vector<std::string>& labels, cons
   for (size_t i = 0; i < labels.size(); ++i) {
     const PlainText p = StripRichText(labels[i]);
     drawn_ += p.text + (i + 1 < labels.size() ? " | " : "\n");
+    FontScope font(*this, nullptr, p.bold);
     const float w = ImGui::CalcTextSize(p.text.c_str()).x + 2 * ImGui::GetStyle().FramePadding.x;
     if (i > 0) {
       if (used + w + ImGui::GetStyle().ItemSpacing.x <= maxWidth)

@@ -9,6 +9,8 @@
 
 #include "debug/gui/DebugGui.h"
 
+struct ImFont;
+
 namespace GameFramework {
 
 class ImGuiGui final : public IDebugGui {
@@ -19,6 +21,28 @@ class ImGuiGui final : public IDebugGui {
   const std::string& DrawnText() const { return drawn_; }
   // Where copied text goes (the system clipboard); ImGui's own otherwise.
   static void SetClipboardSink(std::function<void(const std::string&)> sink);
+  // The faces loaded into the atlas: a style's size and weight draw with the
+  // nearest one, scaled to the exact size.
+  struct Face {
+    ImFont* font = nullptr;
+    float pixels = 0;
+    bool bold = false;
+  };
+  void SetFaces(std::vector<Face> faces) { faces_ = std::move(faces); }
+  // Pictures in the atlas by name, each painted at a few sizes (texture
+  // coordinates y down): one is drawn pixel for pixel, the largest that fits.
+  struct Picture {
+    struct Painted {
+      int side = 0;
+      float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    };
+    void* texture = nullptr;
+    std::vector<Painted> sizes;  // smallest first
+    const Painted* Fit(float side) const;
+  };
+  void SetPictures(std::map<std::string, Picture> pictures) { pictures_ = std::move(pictures); }
+  // The size in pixels, before the window's scale, of a style's font point.
+  static constexpr float kPixelsPerPoint = 1.2f;
 
   GuiRect Window(int id, const GuiRect& rect, const std::string& title, const std::function<void()>& content) override;
   void DragWindow(const GuiRect&) override {}
@@ -46,6 +70,13 @@ class ImGuiGui final : public IDebugGui {
   void SetClipboard(const std::string& text) override;
 
  private:
+  class FontScope;
+  const Face* FaceFor(float pixels, bool bold) const;
+  bool PictureButton(const std::string& text, const GuiOptions& o, bool on, const Picture& picture);
+  // Draws the picture at its size that fits a square of `room` at `at`
+  // (screen pixels), centred there on whole pixels.
+  static void DrawPicture(const Picture& picture, float x, float y, float room);
+  const Picture* PictureOf(const GuiOptions& o) const;
   void Next();  // keeps a horizontal group on one line
   void Tooltip(const GuiOptions& o);  // the last control's, while hovered
   std::string Id(const std::string& visible);
@@ -66,6 +97,8 @@ class ImGuiGui final : public IDebugGui {
   int counter_ = 0;
   float scale_ = 1;
   std::string drawn_;
+  std::vector<Face> faces_;
+  std::map<std::string, Picture> pictures_;
 };
 
 }  // namespace GameFramework

@@ -6,11 +6,14 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <map>
 #include <set>
 
 #include "debug/core/DebuggerSystem.h"
 #include "debug/gui/ImGuiGui.h"
+#include "debug/gui/OverlayIcons.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
@@ -24,7 +27,18 @@ namespace {
 constexpr int kAtlasId = INT_MIN + 4099;
 constexpr int kBackspaceSlot = 1, kEnterSlot = 2;
 constexpr const char* kLatinFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kBoldFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 constexpr const char* kCjkFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+// Pixel sizes loaded at scale 1: the plain face (15 points, the first) and the
+// sizes the windows' styles ask for (the log viewer's 10, the cheat window's
+// 20, 30 and 34 points); other sizes and scales draw the nearest one scaled.
+constexpr float kBaseFont = 18.0f;
+constexpr float kRegularSizes[] = {12.0f, 24.0f, 36.0f, 41.0f};
+constexpr float kBoldSizes[] = {12.0f, 18.0f, 24.0f};
+// The sides the icons are painted at: each shows pixel for pixel, at the
+// largest that fits its button (a row's 21.5 units, the toolbar's 43 x its
+// scale, times the window's scale).
+constexpr int kIconSides[] = {12, 14, 16, 18, 20, 24, 28, 32, 40, 48, 64};
 }  // namespace
 
 struct ImGuiOverlay::Impl {
@@ -34,7 +48,8 @@ struct ImGuiOverlay::Impl {
   int atlasW = 0, atlasH = 0;
   std::uint64_t atlasVersion = 0;
   std::set<ImWchar> extraGlyphs;
-  ImVector<ImWchar> ranges;
+  std::map<std::pair<std::string, int>, std::vector<std::uint8_t>> paintedIcons;
+  std::deque<ImVector<ImWchar>> ranges;  // one list per merged face, kept while the atlas is built
   bool missing = false;
   // Unscaled game seconds of the last rebuild: a headless run's fixed frames
   // pass far faster than the wall clock, and must still get their glyphs.
@@ -63,36 +78,89 @@ struct ImGuiOverlay::Impl {
     BuildFonts();
   }
 
-  // The Latin face with the common Chinese glyphs merged in, plus every other
-  // character the overlay has been asked to show (log lines, names).
+  // One face at one size, with the Chinese glyphs merged in: the common ones
+  // for the plain face, and for every face the other characters the overlay
+  // has been asked to show (log lines, names).
+  ImFont* AddFace(const char* path, float pixels, bool commonChinese) {
+    ImGuiIO& io = ImGui::GetIO();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return nullptr;
+    // Small faces keep whole-pixel advances, or their letters space unevenly.
+    ImFontConfig config;
+    if (pixels < kBaseFont) {
+      config.OversampleH = 1;
+      config.PixelSnapH = true;
+    }
+    ImFont* font = io.Fonts->AddFontFromFileTTF(path, pixels, &config);
+    if (!font || !std::filesystem::exists(kCjkFont, ec)) return font;
+    if (!commonChinese && extraGlyphs.empty()) return font;
+    ImFontGlyphRangesBuilder builder;
+    if (commonChinese) builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
+    for (ImWchar c : extraGlyphs) builder.AddChar(c);
+    ImVector<ImWchar>& r = ranges.emplace_back();  // read when the atlas is built
+    builder.BuildRanges(&r);
+    ImFontConfig merge = config;
+    merge.MergeMode = true;
+    io.Fonts->AddFontFromFileTTF(kCjkFont, pixels, &merge, r.Data);
+    return font;
+  }
+
   void BuildFonts() {
     ImGuiIO& io = ImGui::GetIO();
     io.Fonts->Clear();
-    std::error_code ec;
-    ImFont* font = nullptr;
-    if (std::filesystem::exists(kLatinFont, ec)) font = io.Fonts->AddFontFromFileTTF(kLatinFont, 18.0f);
-    if (!font) io.Fonts->AddFontDefault();
-    if (std::filesystem::exists(kCjkFont, ec)) {
-      ImFontGlyphRangesBuilder builder;
-      builder.AddRanges(io.Fonts->GetGlyphRangesChineseSimplifiedCommon());
-      for (ImWchar c : extraGlyphs) builder.AddChar(c);
-      ranges.clear();
-      builder.BuildRanges(&ranges);
-      ImFontConfig merge;
-      merge.MergeMode = true;
-      merge.FontNo = 0;
-      io.Fonts->AddFontFromFileTTF(kCjkFont, 18.0f, &merge, ranges.Data);
+    ranges.clear();
+    std::vector<ImGuiGui::Face> faces;
+    if (ImFont* base = AddFace(kLatinFont, kBaseFont, true)) {
+      faces.push_back({base, kBaseFont, false});
+      for (float px : kRegularSizes)
+        if (ImFont* f = AddFace(kLatinFont, px, false)) faces.push_back({f, px, false});
+      for (float px : kBoldSizes)
+        if (ImFont* f = AddFace(kBoldFont, px, false)) faces.push_back({f, px, true});
+    } else {
+      io.Fonts->AddFontDefault();
     }
+    std::map<std::string, std::vector<std::pair<int, int>>> iconRects;  // name -> (side, rect)
+    for (const std::string& name : OverlayIconNames())
+      for (int side : kIconSides) iconRects[name].emplace_back(side, io.Fonts->AddCustomRectRegular(side, side));
     io.Fonts->GetTexDataAsRGBA32(&atlas, &atlasW, &atlasH);
-    io.Fonts->SetTexID(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(1)));
+    const auto texture = reinterpret_cast<ImTextureID>(static_cast<intptr_t>(1));
+    io.Fonts->SetTexID(texture);
+    std::map<std::string, ImGuiGui::Picture> pictures;
+    for (const auto& [name, rects] : iconRects) {
+      ImGuiGui::Picture& picture = pictures[name];
+      picture.texture = texture;
+      for (const auto& [side, index] : rects) {
+        const ImFontAtlasCustomRect* r = io.Fonts->GetCustomRectByIndex(index);
+        if (!r->IsPacked()) continue;
+        const std::vector<std::uint8_t>& painted = Painted(name, side);
+        for (int row = 0; row < side; ++row)
+          std::copy_n(painted.data() + static_cast<size_t>(row) * side * 4, side * 4,
+                      atlas + ((static_cast<size_t>(r->Y) + row) * atlasW + r->X) * 4);
+        ImVec2 uv0, uv1;
+        io.Fonts->CalcCustomRectUV(r, &uv0, &uv1);
+        picture.sizes.push_back({side, uv0.x, uv0.y, uv1.x, uv1.y});
+      }
+    }
+    gui.SetFaces(std::move(faces));
+    gui.SetPictures(std::move(pictures));
     ++atlasVersion;
+  }
+
+  // A picture at a side, painted once: the atlas is rebuilt as new characters come.
+  const std::vector<std::uint8_t>& Painted(const std::string& name, int side) {
+    std::vector<std::uint8_t>& px = paintedIcons[{name, side}];
+    if (px.empty()) {
+      px.assign(static_cast<size_t>(side) * side * 4, 0);
+      PaintOverlayIcon(name, side, px.data(), side * 4);
+    }
+    return px;
   }
 
   // Characters drawn without a glyph are added at the next rebuild, at most
   // once a second (a rebuild takes a moment).
   void NoteMissingGlyphs(const std::string& text) {
-    ImFont* font = ImGui::GetIO().Fonts->Fonts.empty() ? nullptr : ImGui::GetIO().Fonts->Fonts[0];
-    if (!font) return;
+    const ImVector<ImFont*>& fonts = ImGui::GetIO().Fonts->Fonts;
+    if (fonts.empty()) return;
     const char* p = text.c_str();
     const char* end = p + text.size();
     while (p < end) {
@@ -102,7 +170,13 @@ struct ImGuiOverlay::Impl {
       p += n;
       if (c < 0x80 || c > 0xFFFF) continue;
       const auto w = static_cast<ImWchar>(c);
-      if (!font->FindGlyphNoFallback(w) && extraGlyphs.insert(w).second) missing = true;
+      if (extraGlyphs.count(w)) continue;
+      for (ImFont* font : fonts)
+        if (!font->FindGlyphNoFallback(w)) {
+          extraGlyphs.insert(w);
+          missing = true;
+          break;
+        }
     }
   }
 

@@ -112,11 +112,10 @@ void ReporterWindow::Initialize() {
 }
 
 namespace {
-// The viewer's pictures as colours (RGBA): bar and pressed button, even, odd
-// and selected rows, and the ground of each type icon.
+// The viewer's grounds as colours (RGBA): bar and pressed button, even, odd
+// and selected rows. Its icons are the overlay's pictures, by their names.
 constexpr unsigned kBarImage = 0x3a3f47ffu, kButtonActiveImage = 0x2f6db0ffu, kEvenLogImage = 0x23272dffu,
-                   kOddLogImage = 0x353b45ffu, kSelectedImage = 0x1f5f99ffu, kLogImage = 0x5d6573ffu,
-                   kWarningImage = 0xd9a21bffu, kErrorImage = 0xc8333bffu;
+                   kOddLogImage = 0x353b45ffu, kSelectedImage = 0x1f5f99ffu;
 
 GuiStyle Look(const char* name, unsigned background, unsigned pressed, int fontSize) {
   GuiStyle s;
@@ -132,8 +131,10 @@ void ReporterWindow::InitializeStyles() {
   const int font = static_cast<int>(std::floor(size / 2));
   Styles& st = styles_;
   st.nonStyle = Look("nonStyle", 0, 0, font);
+  st.nonStyle.alignY = 0.5f;
   st.lowerLeftFontStyle = Look("lowerLeftFontStyle", 0, 0, font);
   st.lowerLeftFontStyle.bold = true;
+  st.lowerLeftFontStyle.alignY = 1;
   st.barStyle = Look("barStyle", kBarImage, kButtonActiveImage, font);
   st.buttonActiveStyle = Look("buttonActiveStyle", kButtonActiveImage, kButtonActiveImage, font);
   st.backStyle = Look("backStyle", kEvenLogImage, 0, font);
@@ -145,16 +146,13 @@ void ReporterWindow::InitializeStyles() {
   st.selectedLogFontStyle.padding = std::floor(0.2f * size);  // where a row button's text starts
   st.stackLabelStyle = Look("stackLabelStyle", 0, 0, font);
   st.stackLabelStyle.wordWrap = true;
-  st.logImage = Look("logImage", kLogImage, kLogImage, font);
-  st.warningImage = Look("warningImage", kWarningImage, kWarningImage, font);
-  st.warningImage.r = st.warningImage.g = st.warningImage.b = 0.1f;  // dark on amber
-  st.errorImage = Look("errorImage", kErrorImage, kErrorImage, font);
+  st.stackLabelStyle.padding = st.selectedLogFontStyle.padding;
 }
 
-const GuiStyle& ReporterWindow::TypeIcon(LogType type) const {
-  if (type == LogType::Log) return styles_.logImage;
-  if (type == LogType::Warning) return styles_.warningImage;
-  return styles_.errorImage;
+const char* ReporterWindow::TypeIcon(LogType type) {
+  if (type == LogType::Log) return "logImage";
+  if (type == LogType::Warning) return "warningImage";
+  return "errorImage";
 }
 
 namespace {
@@ -443,56 +441,69 @@ void ReporterWindow::DrawToolbar() {
   o.height = button + 16;  // room for its own horizontal scroll bar
   toolbarScrollPosition = gui.BeginScrollView(toolbarScrollPosition, o);
   gui.BeginHorizontal();
-  // Square where the buttons are icons; words need their own width.
-  // Switched on: the active look; off: the bar (clear, copy and save always).
-  auto tip = [button](const char* tooltip, const GuiStyle& look) {
+  // Square picture buttons; a switched-on one shows the active look, off the
+  // bar (clear, copy and save always). The counts follow their pictures.
+  auto tip = [button](const char* tooltip, const char* image, const GuiStyle& look, bool square = true) {
     GuiOptions o;
     o.height = button;
+    if (square) o.width = button;
     o.tooltip = tooltip;
+    o.image = image;
     o.style = &look;
     return o;
   };
   const GuiStyle& bar = styles_.barStyle;
-  if (gui.Button("Clear", tip("Clear logs", bar))) ClearAllLogs();
-  if (gui.Toggle(collapse, "Collapse", tip("Collapse logs", SwitchStyle(collapse, bar))) != collapse) {
+  if (gui.Button("##clear", tip("Clear logs", "clearImage", bar))) ClearAllLogs();
+  if (gui.Toggle(collapse, "##collapse", tip("Collapse logs", "collapseImage", SwitchStyle(collapse, bar))) !=
+      collapse) {
     collapse = !collapse;
     RebuildVisibleLogs();
   }
   if (showClearOnNewSceneLoadedButton)
-    clearOnNewSceneLoaded = gui.Toggle(clearOnNewSceneLoaded, "Clear On New Scene",
-                                       tip("Clear logs on new scene loaded", SwitchStyle(clearOnNewSceneLoaded, bar)));
-  if (showTimeButton) showTime = gui.Toggle(showTime, "Time", tip("Show Hide Time", SwitchStyle(showTime, bar)));
+    clearOnNewSceneLoaded =
+        gui.Toggle(clearOnNewSceneLoaded, "##clearOnNewScene",
+                   tip("Clear logs on new scene loaded", "clearOnNewSceneImage", SwitchStyle(clearOnNewSceneLoaded, bar)));
+  if (showTimeButton)
+    showTime = gui.Toggle(showTime, "##time", tip("Show Hide Time", "showTimeImage", SwitchStyle(showTime, bar)));
+  // The toolbar's texts stand in the buttons' height: the time at its foot.
+  GuiOptions small;
+  small.style = &styles_.nonStyle;
+  small.height = button;
   if (showSceneButton) {
     GuiOptions bold;
     bold.style = &styles_.lowerLeftFontStyle;
+    bold.height = button;
     gui.Label(Fixed(engine::Time::RealtimeSinceStartup(), 1), bold);
-    showScene = gui.Toggle(showScene, "Scene", tip("Show Hide Scene", SwitchStyle(showScene, bar)));
-    gui.Label(currentScene);
+    showScene = gui.Toggle(showScene, "##scene", tip("Show Hide Scene", "showSceneImage", SwitchStyle(showScene, bar)));
+    gui.Label(currentScene, small);
   }
   if (showFpsButton) {
-    showFps = gui.Toggle(showFps, "FPS", tip("Show Hide fps", SwitchStyle(showFps, bar)));
-    gui.Label(fpsText);
+    showFps = gui.Toggle(showFps, "##fps", tip("Show Hide fps", "showFpsImage", SwitchStyle(showFps, bar)));
+    gui.Label(fpsText, small);
   }
   const int logC = collapse ? numOfCollapsedLogs : numOfLogs;
   const int warnC = collapse ? numOfCollapsedLogsWarning : numOfLogsWarning;
   const int errC = collapse ? numOfCollapsedLogsError : numOfLogsError;
-  if (gui.Toggle(showLog, "Log " + std::to_string(logC), tip("show or hide logs", SwitchStyle(showLog, bar))) !=
+  auto count = [](int n, const char* id) { return " " + std::to_string(n) + "##" + id; };
+  if (gui.Toggle(showLog, count(logC, "logs"), tip("show or hide logs", "logImage", SwitchStyle(showLog, bar), false)) !=
       showLog) {
     showLog = !showLog;
     RebuildVisibleLogs();
   }
-  if (gui.Toggle(showWarning, "Warning " + std::to_string(warnC),
-                 tip("show or hide warnings", SwitchStyle(showWarning, bar))) != showWarning) {
+  if (gui.Toggle(showWarning, count(warnC, "warnings"),
+                 tip("show or hide warnings", "warningImage", SwitchStyle(showWarning, bar), false)) != showWarning) {
     showWarning = !showWarning;
     RebuildVisibleLogs();
   }
-  if (gui.Toggle(showError, "Error " + std::to_string(errC),
-                 tip("show or hide errors", SwitchStyle(showError, styles_.nonStyle))) != showError) {
+  if (gui.Toggle(showError, count(errC, "errors"),
+                 tip("show or hide errors", "errorImage", SwitchStyle(showError, styles_.nonStyle), false)) !=
+      showError) {
     showError = !showError;
     RebuildVisibleLogs();
   }
-  if (showCopyButton && gui.Button("Copy", tip("Copy log to clipboard", bar))) gui.SetClipboard(CopyText());
-  if (showSaveButton && gui.Button("Save", tip("Save logs to device", bar))) SaveLogsToFile();
+  if (showCopyButton && gui.Button("##copy", tip("Copy log to clipboard", "copyImage", bar)))
+    gui.SetClipboard(CopyText());
+  if (showSaveButton && gui.Button("##save", tip("Save logs to device", "saveLogsImage", bar))) SaveLogsToFile();
   gui.EndHorizontal();
   gui.EndScrollView();
 }
@@ -526,9 +537,9 @@ void ReporterWindow::DrawLogs() {
     gui.BeginHorizontal(band);
     GuiOptions icon;
     icon.width = icon.height = size;
-    icon.style = &TypeIcon(l->logType);
-    const char* mark = l->logType == LogType::Log ? "L" : l->logType == LogType::Warning ? "W" : "E";
-    bool pressed = gui.Button(std::string(mark) + "##" + std::to_string(i), icon);
+    icon.style = &styles_.nonStyle;
+    icon.image = TypeIcon(l->logType);
+    bool pressed = gui.Button("##type" + std::to_string(i), icon);
     GuiOptions row;
     row.height = size;
     if (selected) {
@@ -542,10 +553,10 @@ void ReporterWindow::DrawLogs() {
                           ? &samples[static_cast<size_t>(l->sampleId)]
                           : nullptr;
     gui.FlexibleSpace();
-    if (s && showTime) gui.Label(Fixed(s->time, 3));
-    if (s && showScene) gui.Label(s->GetSceneName());
-    if (s && showMemory) gui.Label(Fixed(s->memory, 3) + " mb");
-    if (s && showFps) gui.Label(s->fpsText);
+    if (s && showTime) IconLabel("showTimeImage", Fixed(s->time, 3));
+    if (s && showScene) IconLabel("showSceneImage", s->GetSceneName());
+    if (s && showMemory) IconLabel("showMemoryImage", Fixed(s->memory, 3) + " mb");
+    if (s && showFps) IconLabel("showFpsImage", s->fpsText);
     if (collapse) {
       GuiOptions count;
       count.style = &styles_.barStyle;
@@ -565,6 +576,15 @@ void ReporterWindow::DrawLogs() {
   }
   gui.EndScrollView();
   logsRect = gui.LastScrollViewRect();
+}
+
+void ReporterWindow::IconLabel(const char* image, const std::string& text) const {
+  // Its picture, one unit square, then the text.
+  GuiOptions o;
+  o.height = size;
+  o.style = &styles_.nonStyle;
+  o.image = image;
+  Gui().Label(text, o);
 }
 
 engine::Vector2 ReporterWindow::DragIn(const GuiRect& area) const {
@@ -598,13 +618,13 @@ void ReporterWindow::DrawStack() {
   if (selectedLog->sampleId < 0 || selectedLog->sampleId >= static_cast<int>(samples.size())) return;
   const Sample& s = samples[static_cast<size_t>(selectedLog->sampleId)];
   gui.BeginHorizontal();
-  gui.Label("Time " + Fixed(s.time, 3));
-  gui.Space(size);
-  gui.Label("Scene " + s.GetSceneName());
-  gui.Space(size);
-  gui.Label("Memory " + Fixed(s.memory, 3));
-  gui.Space(size);
-  gui.Label("FPS " + s.fpsText);
+  for (const auto& [image, text] : {std::pair<const char*, std::string>{"showTimeImage", Fixed(s.time, 3)},
+                                    {"showSceneImage", s.GetSceneName()},
+                                    {"showMemoryImage", Fixed(s.memory, 3)},
+                                    {"showFpsImage", s.fpsText}}) {
+    IconLabel(image, text);
+    gui.Space(size);
+  }
   gui.EndHorizontal();
 }
 

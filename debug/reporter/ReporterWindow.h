@@ -79,15 +79,14 @@ class ReporterWindow final : public ScrollableDebuggerWindowBase {
 
   // The looks of the viewer's parts, built from the unit at Initialize: bars
   // and switched-on buttons, the list's ground, even, odd and selected rows,
-  // the details' wrapped text, and the three type icons.
+  // the details' wrapped text.
   struct Styles {
     GuiStyle barStyle, buttonActiveStyle, nonStyle, lowerLeftFontStyle, backStyle, evenLogStyle, oddLogStyle,
         logButtonStyle, selectedLogStyle, selectedLogFontStyle, stackLabelStyle;
-    GuiStyle logImage, warningImage, errorImage;
   };
   const Styles& styles() const { return styles_; }
-  // The icon of a log type (the error group shares the error icon).
-  const GuiStyle& TypeIcon(engine::LogType type) const;
+  // The picture of a log type (the error group shares the error one).
+  static const char* TypeIcon(engine::LogType type);
 
  protected:
   void DrawWindowContent() override { OnGUIDraw(); }
@@ -101,6 +100,8 @@ class ReporterWindow final : public ScrollableDebuggerWindowBase {
   // The press began inside the area and the pointer is dragged: the drag in
   // unscaled units (zero otherwise).
   engine::Vector2 DragIn(const GuiRect& area) const;
+  // A row extra or a details item: a picture and its text.
+  void IconLabel(const char* image, const std::string& text) const;
   void AddFrameSample();
   const std::string* Intern(const std::string& text, float& cost);
   bool Passes(const Log& log, const std::string& lowerFilter) const;

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "debug/core/DebuggerSystem.h"
+#include "debug/core/IDebuggerWindow.h"
 #include "debug/reporter/ReporterWindow.h"
 #include "engine/input/Input.h"
 #include "engine/render/DrawList.h"
@@ -129,6 +133,77 @@ TEST(ImGuiLayout, AFlexibleSpacePutsTheRestOfTheRowAtItsRightEndAndColumnsKeepTh
   EXPECT_NEAR(closeRight, rowRight, 2) << "the button sits at the row's right end";
   EXPECT_NEAR(sizeLeft[0], sizeLeft[1], 1) << "the size column lines up";
   ImGui::DestroyContext(context);
+}
+
+// A page that draws a few looks and measures them as ImGui laid them out.
+class LooksPage final : public GameFramework::IDebuggerWindow {
+ public:
+  struct Drawn {
+    float height = 0, width = 0;
+  };
+  std::vector<Drawn> drawn;
+  void Initialize(const GameFramework::ArgList&) override {}
+  void Shutdown() override {}
+  void OnEnter() override {}
+  void OnLeave() override {}
+  void OnUpdate(float, float) override {}
+  void OnDraw() override {
+    drawn.clear();
+    for (const Look& l : looks) {
+      GameFramework::GuiStyle s;
+      s.fontSize = l.points;
+      s.bold = l.bold;
+      GameFramework::GuiOptions o;
+      o.style = &s;
+      GameFramework::Gui().Label(l.rich ? "<b>Wide text</b>" : "Wide text", o);
+      const ImVec2 size = ImGui::GetItemRectSize();
+      drawn.push_back({size.y, size.x});
+    }
+  }
+  struct Look {
+    int points;
+    bool bold, rich;
+  };
+  std::vector<Look> looks = {{15, false, false}, {10, false, false}, {30, false, false},
+                             {34, false, false}, {10, true, false},  {15, false, true}};
+};
+
+// A style's size is drawn at that size (1.2 pixels a point at scale 1, the
+// plain 15 points as ever), and bold, asked by the style or by "<b>", in a
+// heavier face that runs wider than the same text plain.
+TEST_F(ImGuiPath, LabelsDrawInTheirStylesSizeAndWeight) {
+  auto& d = Overlay();
+  auto page = std::make_shared<LooksPage>();
+  d.RegisterDebuggerWindow("Looks", page, {});
+  d.SetShowFullWindow(true);
+  ASSERT_TRUE(d.SelectDebuggerWindow("Looks"));
+  Frame();
+  Frame();
+  ASSERT_EQ(page->drawn.size(), 6u);
+  const float plain = page->drawn[0].height;
+  EXPECT_NEAR(plain, 18, 1);
+  EXPECT_NEAR(page->drawn[1].height, 12, 1);
+  EXPECT_NEAR(page->drawn[2].height, 36, 1);
+  EXPECT_NEAR(page->drawn[3].height, 34 * 1.2f, 1);
+  EXPECT_NEAR(page->drawn[4].height, 12, 1) << "bold keeps its size";
+  EXPECT_GT(page->drawn[4].width, page->drawn[1].width + 2) << "bold runs wider";
+  EXPECT_GT(page->drawn[5].width, page->drawn[0].width + 2) << "<b> is bold too";
+}
+
+// A picture shows pixel for pixel at the largest side painted that fits its
+// room; a room smaller than all of them takes the smallest.
+TEST(ImGuiPictures, APictureTakesTheLargestPaintedSideThatFits) {
+  GameFramework::ImGuiGui::Picture picture;
+  for (int side : {12, 16, 20}) picture.sizes.push_back({side});
+  const struct {
+    float room;
+    int side;
+  } cases[] = {{19.9f, 20}, {19, 16}, {16, 16}, {12.2f, 12}, {5, 12}, {200, 20}};
+  for (const auto& c : cases) {
+    ASSERT_NE(picture.Fit(c.room), nullptr);
+    EXPECT_EQ(picture.Fit(c.room)->side, c.side) << "room " << c.room;
+  }
+  EXPECT_EQ(GameFramework::ImGuiGui::Picture{}.Fit(20), nullptr) << "nothing painted";
 }
 
 // What the overlay covers is where its windows were drawn: the icon, then the

@@ -6,11 +6,13 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "debug/gui/OverlayIcons.h"
 #include "debug/reporter/ReporterWindow.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
@@ -31,6 +33,13 @@ class Viewer : public debugtest::DebugFixture {
     viewer.Initialize({});
   }
   void Add(const std::string& m, const std::string& st = "", LogType t = LogType::Log) { viewer.AddLogEntry(m, st, t); }
+  // One GUI pass of a viewer into the recorder.
+  void Draw(ReporterWindow& w) {
+    gui.BeginPass();
+    GameFramework::SetGui(&gui);
+    w.OnDraw();
+    GameFramework::SetGui(nullptr);
+  }
   static std::string Slurp(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
@@ -144,24 +153,18 @@ TEST_F(Viewer, CopyGivesTheSelectionWithItsStackOrSaysNothingIsSelected) {
 TEST_F(Viewer, TheTabDrawsOnlyTheRowsThatFitAndAStoredOtherViewDrawsNothing) {
   for (int i = 0; i < 500; ++i) Add("row " + std::to_string(i));
   viewer.OnEnter();
-  gui.BeginPass();
-  GameFramework::SetGui(&gui);
-  viewer.OnDraw();
-  GameFramework::SetGui(nullptr);
+  Draw(viewer);
   int rows = 0;
   for (const auto& c : gui.Calls())
     if (c.kind == "Button" && c.text.rfind("row ", 0) == 0) ++rows;
   EXPECT_EQ(rows, static_cast<int>(0.75f * 1280 / viewer.size));
-  EXPECT_TRUE(gui.Drew("Toggle", "Log 500"));
+  EXPECT_TRUE(gui.Drew("Toggle", " 500"));  // the log switch: its picture and the count
 
   engine::PlayerPrefs::SetInt("Reporter_currentView", 2);
   ReporterWindow other;
   other.Initialize({});
   other.OnEnter();
-  gui.BeginPass();
-  GameFramework::SetGui(&gui);
-  other.OnDraw();
-  GameFramework::SetGui(nullptr);
+  Draw(other);
   EXPECT_EQ(gui.Calls().size(), 2u);  // the base's scroll view, empty
 }
 
@@ -264,25 +267,52 @@ TEST_F(Viewer, StoredSwitchesFollowTheirTableAndCollapseIsReadButNeverWritten) {
 
 namespace {
 
-// Each toolbar control names what it does while the pointer rests on it.
-TEST_F(Viewer, EveryToolbarControlCarriesItsTooltip) {
+// Each toolbar control is its picture and names what it does while the
+// pointer rests on it.
+TEST_F(Viewer, EveryToolbarControlCarriesItsPictureAndTooltip) {
   viewer.OnEnter();
-  gui.BeginPass();
-  GameFramework::SetGui(&gui);
-  viewer.OnDraw();
-  GameFramework::SetGui(nullptr);
+  Draw(viewer);
   std::vector<std::string> tips;
   for (const auto& c : gui.Calls())
-    if (!c.options.tooltip.empty()) tips.push_back(c.options.tooltip);
-  std::vector<std::string> expected = {"Clear logs", "Collapse logs"};
-  if (viewer.showClearOnNewSceneLoadedButton) expected.push_back("Clear logs on new scene loaded");
-  if (viewer.showTimeButton) expected.push_back("Show Hide Time");
-  if (viewer.showSceneButton) expected.push_back("Show Hide Scene");
-  if (viewer.showFpsButton) expected.push_back("Show Hide fps");
-  for (const char* t : {"show or hide logs", "show or hide warnings", "show or hide errors"}) expected.push_back(t);
-  if (viewer.showCopyButton) expected.push_back("Copy log to clipboard");
-  if (viewer.showSaveButton) expected.push_back("Save logs to device");
+    if (!c.options.tooltip.empty()) tips.push_back(c.options.image + " " + c.options.tooltip);
+  std::vector<std::string> expected = {"clearImage Clear logs", "collapseImage Collapse logs"};
+  if (viewer.showClearOnNewSceneLoadedButton) expected.push_back("clearOnNewSceneImage Clear logs on new scene loaded");
+  if (viewer.showTimeButton) expected.push_back("showTimeImage Show Hide Time");
+  if (viewer.showSceneButton) expected.push_back("showSceneImage Show Hide Scene");
+  if (viewer.showFpsButton) expected.push_back("showFpsImage Show Hide fps");
+  for (const char* t : {"logImage show or hide logs", "warningImage show or hide warnings", "errorImage show or hide errors"})
+    expected.push_back(t);
+  if (viewer.showCopyButton) expected.push_back("copyImage Copy log to clipboard");
+  if (viewer.showSaveButton) expected.push_back("saveLogsImage Save logs to device");
   EXPECT_EQ(tips, expected);
+}
+
+// Every picture the viewer asks for (toolbar, rows with all their extras, the
+// details' line) is one the overlay paints: a shape on a clear ground.
+TEST_F(Viewer, EveryPictureItShowsIsPaintedClearAroundItsShape) {
+  Add("one", "stack");
+  Add("two", "", LogType::Warning);
+  Add("three", "", LogType::Error);
+  viewer.Select(viewer.Logs()[0].get());
+  viewer.showTime = viewer.showScene = viewer.showMemory = viewer.showFps = true;
+  viewer.OnEnter();
+  Draw(viewer);
+  std::set<std::string> images;
+  for (const auto& c : gui.Calls())
+    if (!c.options.image.empty()) images.insert(c.options.image);
+  const auto& names = GameFramework::OverlayIconNames();
+  EXPECT_EQ(images, std::set<std::string>(names.begin(), names.end())) << "the viewer shows every picture it has";
+  constexpr int side = 32;
+  for (const std::string& name : images) {
+    std::vector<std::uint8_t> px(side * side * 4, 0);
+    ASSERT_TRUE(GameFramework::PaintOverlayIcon(name, side, px.data(), side * 4)) << name;
+    int opaque = 0;
+    for (int i = 0; i < side * side; ++i) opaque += px[static_cast<size_t>(i) * 4 + 3] > 200;
+    EXPECT_GT(opaque, side * side / 12) << name << " has a shape";
+    EXPECT_EQ(px[3], 0) << name << " has a clear corner";
+  }
+  std::vector<std::uint8_t> px(side * side * 4, 0);
+  EXPECT_FALSE(GameFramework::PaintOverlayIcon("noSuchImage", side, px.data(), side * 4));
 }
 
 }  // namespace
@@ -301,30 +331,28 @@ TEST_F(Viewer, RowsAndSwitchesDrawInTheirLooks) {
   viewer.showError = false;
   viewer.RebuildVisibleLogs();
   viewer.OnEnter();
-  gui.BeginPass();
-  GameFramework::SetGui(&gui);
-  viewer.OnDraw();
-  GameFramework::SetGui(nullptr);
+  Draw(viewer);
   auto look = [](const GameFramework::GuiCall& c) { return c.options.style ? c.options.style->name : "-"; };
   std::vector<std::string> rows, icons;
   std::string picked, errorSwitch, logSwitch, clear;
   for (const auto& c : gui.Calls()) {
     if (c.kind == "BeginHorizontal" && c.options.style) rows.push_back(look(c));
-    if (c.kind == "Button" && c.options.width == viewer.size) icons.push_back(c.text.substr(0, 1) + ":" + look(c));
+    if (c.kind == "Button" && c.options.width == viewer.size) icons.push_back(c.options.image + ":" + look(c));
     if (c.kind == "Label" && c.text == "picked" && picked.empty()) picked = look(c);  // the row, then the details
-    if (c.kind == "Toggle" && c.text.rfind("Error ", 0) == 0) errorSwitch = look(c);
-    if (c.kind == "Toggle" && c.text.rfind("Log ", 0) == 0) logSwitch = look(c);
-    if (c.kind == "Button" && c.text == "Clear") clear = look(c);
+    if (c.kind == "Toggle" && c.options.image == "errorImage") errorSwitch = look(c) + c.text;
+    if (c.kind == "Toggle" && c.options.image == "logImage") logSwitch = look(c) + c.text;
+    if (c.kind == "Button" && c.options.image == "clearImage") clear = look(c);
   }
   // The error filter is off: three rows shown, the exception hidden.
   EXPECT_EQ(rows, (std::vector<std::string>{"evenLogStyle", "oddLogStyle", "selectedLogStyle"}));
-  EXPECT_EQ(icons, (std::vector<std::string>{"L:logImage", "W:warningImage", "L:logImage"}));
+  EXPECT_EQ(icons, (std::vector<std::string>{"logImage:nonStyle", "warningImage:nonStyle", "logImage:nonStyle"}));
   EXPECT_EQ(picked, "selectedLogFontStyle");
-  EXPECT_EQ(errorSwitch, "nonStyle");
-  EXPECT_EQ(logSwitch, "buttonActiveStyle");
+  // The count switches show their picture and " " + the count.
+  EXPECT_EQ(errorSwitch, "nonStyle 1");
+  EXPECT_EQ(logSwitch, "buttonActiveStyle 2");
   EXPECT_EQ(clear, "barStyle");
-  EXPECT_EQ(&viewer.TypeIcon(LogType::Assert), &viewer.styles().errorImage);
-  EXPECT_EQ(&viewer.TypeIcon(LogType::Exception), &viewer.styles().errorImage);
+  EXPECT_STREQ(ReporterWindow::TypeIcon(LogType::Assert), "errorImage");
+  EXPECT_STREQ(ReporterWindow::TypeIcon(LogType::Exception), "errorImage");
 }
 
 }  // namespace
