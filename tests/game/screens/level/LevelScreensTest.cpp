@@ -354,6 +354,24 @@ TEST_F(LevelScreensTest, TheReviveTipLineShowsTheBoardsIconWhereTheLanguageLeave
   CupStickControl::ResetInstance();
 }
 
+// The offer names its extra: moves, or seconds on a time revive.
+TEST_F(LevelScreensTest, TheReviveOfferNamesItsExtraMovesOrSeconds) {
+  OpenLevel();
+  StartLevel();
+  const std::string steps = std::to_string(Setting(&SettingConfig::reliveAddStep));
+  const std::string seconds = std::to_string(Setting(&SettingConfig::reliveAddTime));
+  for (const bool time : {false, true}) {
+    SCOPED_TRACE(time ? "time" : "moves");
+    auto relive = ui->Show<GameReliveUI>({time});
+    ASSERT_NE(relive, nullptr);
+    for (int i = 0; i < 30 && !relive->IsLoadOver(); ++i) Frames(1);
+    EXPECT_EQ(TextOf(*relive, "texAddStep"), time ? "+" + seconds + "s" : "+" + steps);
+    EXPECT_EQ(TextOf(*relive, "texPropDesc"), time ? "额外时间" : "剩余步数：" + steps);
+    relive->CloseSelf();
+    for (int i = 0; i < 30 && ui->GetUI("GameReliveUI"); ++i) Frames(1);
+  }
+}
+
 TEST_F(LevelScreensTest, AWatchedVideoRevivesAndAFailedOneLeavesTheOfferOpen) {
   OpenLevel();
   StartLevel();
