@@ -308,6 +308,10 @@ void LevelControl::GameRelive() {
 void LevelControl::GameRelive_TimeOut() {
   StopTimeLevelCount();
   if (board && board->Recoder().levelCom()) return;
+  Ads().ReportLevelFail(CurModelLevelIndex());
+  if (CurLevelIndex() == CurMaxLevelIndex()) RewardServices()->AddSpecialGiftReplay();
+  // The move count stays: a timed level counts no moves, and a hint-led quick
+  // pass after a time revive needs moves left to go on.
   const auto ns = Switches().homeMenuUI_NameSpace();
   if (LevelModelConst::OffersReliveOnTimeOut(curLevelModelType_)) {
     Ui().Open(ns, "GameReliveUI", {true});

@@ -419,6 +419,60 @@ def background_thumb(w, h, r, i):
     return svg(w, h, body, defs)
 
 
+def revive_tube(size):
+    """A finished tube for the revive offer's tip line: glass full of one colour,
+    capped, as the board shows a completed tube."""
+    k = size / 64.0
+    x0, x1, top, bottom = 21, 43, 14, 60
+    r = (x1 - x0) / 2
+    glass = "M%g %g L%g %g A%g %g 0 0 0 %g %g L%g %g Z" % (x0, top, x0, bottom - r, r, r, x1, bottom - r, x1, top)
+    defs = vgrad("rw", c("water02"), c("blueDark")) + vgrad("rc", c("greenLight"), c("green"))
+    body = ('<ellipse cx="32" cy="61" rx="15" ry="2.5" fill="%s" opacity="0.18"/>' % c("shadow") +
+            '<path d="%s" fill="url(#rw)"/>' % glass +
+            '<rect x="%g" y="%g" width="%g" height="4" fill="#FFFFFF" opacity="0.3"/>' % (x0, top + 3, x1 - x0) +
+            '<path d="%s" fill="none" stroke="%s" stroke-width="3" stroke-linejoin="round"/>' % (glass, c("glassEdge")) +
+            '<rect x="25" y="22" width="4" height="26" rx="2" fill="#FFFFFF" opacity="0.7"/>' +
+            # the cap of a finished tube
+            '<rect x="17" y="6" width="30" height="11" rx="4" fill="%s"/>' % c("greenDark") +
+            '<rect x="17" y="4" width="30" height="10" rx="4" fill="url(#rc)"/>' +
+            '<rect x="21" y="6" width="13" height="3" rx="1.5" fill="#FFFFFF" opacity="0.6"/>')
+    return svg(size, size, '<g transform="scale(%g)">%s</g>' % (k, body), defs)
+
+
+def revive_stick(size):
+    """The stick mode's counterpart: a finished stick, balls of one colour on a
+    wooden rod that shows through their ends, with the gold rim of a completed piece."""
+    k = size / 64.0
+    defs = ('<radialGradient id="rb" cx="0.38" cy="0.32" r="0.75">'
+            '<stop offset="0" stop-color="#FFFFFF" stop-opacity="0.55"/>'
+            '<stop offset="0.45" stop-color="#FFFFFF" stop-opacity="0"/>'
+            '<stop offset="1" stop-color="#000000" stop-opacity="0.30"/></radialGradient>')
+    body = ('<rect x="13" y="57" width="38" height="5" rx="2" fill="%s"/>' % c("woodDark") +
+            '<rect x="30" y="1" width="4" height="57" rx="2" fill="%s"/>' % c("wood"))
+    rx, ry = 15, 12.5
+    for cy in (44, 20):
+        body += ('<ellipse cx="32" cy="%g" rx="%g" ry="%g" fill="%s" stroke="%s" stroke-width="2.2"/>'
+                 '<ellipse cx="32" cy="%g" rx="%g" ry="%g" fill="url(#rb)"/>'
+                 % (cy, rx, ry, c("water01"), c("goldDark"), cy, rx, ry))
+        for y0, y1 in ((cy - ry, cy - ry * 0.45), (cy + ry * 0.45, cy + ry)):
+            body += '<rect x="30.5" y="%g" width="3" height="%g" fill="%s" opacity="0.6"/>' % (y0, y1 - y0, c("wood"))
+        body += ('<path d="M%g %g Q%g %g %g %g" fill="none" stroke="#FFFFFF" stroke-width="2.4" stroke-linecap="round" '
+                 'opacity="0.9"/>' % (21, cy - 4, 23, cy - 8.5, 28, cy - 9.5))
+    return svg(size, size, '<g transform="scale(%g)">%s</g>' % (k, body), defs)
+
+
+def restart_arrow(clockwise, shade, shade_opacity):
+    """The in-level restart arrow: white on the button's face, its shade under it."""
+    arc, head = (("M33 12 A20 20 0 1 0 53 32", "M29 2 L45 12 L29 22 Z") if clockwise else
+                 ("M31 12 A20 20 0 1 1 11 32", "M35 2 L19 12 L35 22 Z"))
+    part = '<path d="%s" fill="none" stroke-width="9"/><path d="%s" stroke-width="3"/>' % (arc, head)
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">\n'
+            '<g fill="none" stroke-linecap="round" stroke-linejoin="round">\n'
+            '<g transform="translate(0 3)" stroke="%s" fill="%s" opacity="%s">%s</g>\n'
+            '<g stroke="var(--white)" fill="var(--white)">%s</g>\n'
+            '</g>\n</svg>\n' % (c(shade), c(shade), shade_opacity, part, part))
+
+
 # ---- the atlases -------------------------------------------------------------
 
 COLOURS = ["green", "blue", "orange", "red", "grey", "purple", "gold", "pink"]
@@ -426,13 +480,16 @@ BOOSTERS = {
     "qyx_yx_ch": ("blue", "undo"), "qyx_yx_slt": ("green", "tap"), "qyx_yx_ts": ("gold", "hint"),
     "qyx_yx_yp1": ("purple", "addtube"), "qyx_yx_yp": ("orange", "addtube"), "qyx_yx_sk": ("pink", "addtube"),
     "qyx_yx_zxpx01": ("blue", "shuffle"), "qyx_yx_zxpx02": ("purple", "shuffle"),
-    "qyx_yx_cz": ("orange", "restart"), "qyx_zz": ("green", "restart"),
 }
+# The restart buttons wear a bare arrow on their own face.
+RESTART_ARROWS = {"qyx_zz": (True, "orangeDark", "0.55"), "qyx_yx_cz": (False, "ink", "0.35")}
 
 
 def main_fun_ui(atlas, accent):
     for name, (colour, glyph) in BOOSTERS.items():
         sprite(atlas, name, icon_disc(96, colour, GLYPH[glyph]))
+    for name, arrow in RESTART_ARROWS.items():
+        sprite(atlas, name, restart_arrow(*arrow))
     # Booster button backgrounds (one per background kind) and state tips.
     for name, colour in (("anniu_4", "panel"), ("anniu_44", "grey"), ("anniu_5", accent)):
         if colour == "panel":
@@ -673,6 +730,10 @@ def build():
     sprite("ComUI", "qyx_win_en", label(480, 130, "Well done!", "orange", size=70))
     sprite("ComUI", "qyx_win_zh", label(420, 130, "过关啦！", "orange", font=CJK, size=86))
 
+    # The revive offer's tip-line icon: a finished tube, or a finished stick in the stick mode.
+    sprite("PopUI", "qyx_fh_sg", revive_tube(64))
+    sprite("PopUI", "qyx_fh_kc", revive_stick(64))
+
     # Level results: multiplier cells and their pointer, rank rows, the savings pot, the celebration.
     for i, colour in enumerate(["green", "orange", "purple"], start=1):
         text, border = bubble(150, 64, colour)
@@ -774,8 +835,11 @@ def build():
         if os.path.isfile(path):
             with open(path) as f:
                 record = json.load(f)
+        before = json.dumps(record, sort_keys=True)
         record.setdefault("sprites", {}).update(sprites)
-        write(path, json.dumps(record, indent=1, sort_keys=True) + "\n")
+        # Unchanged records keep their own key order, so a rerun leaves them alone.
+        if json.dumps(record, sort_keys=True) != before:
+            write(path, json.dumps(record, indent=1, sort_keys=True) + "\n")
 
 
 if __name__ == "__main__":

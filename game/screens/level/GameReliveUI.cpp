@@ -4,7 +4,9 @@
 #include "engine/core/RectTransform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Image.h"
 #include "framework/CLog.h"
+#include "game/board/stick/CupStickControl.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/foundation/services/RewardServices.h"
@@ -46,6 +48,9 @@ void GameReliveUI::Awake() {
   if (auto* t = Get<engine::Text>("texAddStep"))
     t->SetText("+" + std::to_string(isTimeRelive ? addTime : addStep) + (isTimeRelive ? "s" : ""));
   if (auto* t = Get<engine::Text>("texPropDesc")) t->SetText(isTimeRelive ? LangSource::Get("RelieveUI_Tip") : LangFormat("mainFUNUI_Step", std::to_string(addStep)));
+  // The tip line's icon: a finished stick on the ball board, else a finished tube.
+  const bool stick = CupStickControl::HasInstance() && CupStickControl::Instance().isInModel;
+  if (auto* img = Get<engine::Image>("imgIcon")) UIExtension::SetSprite(img, stick ? "qyx_fh_kc" : "qyx_fh_sg", "PopUI", true);
   if (auto* t = Get<engine::Text>("texReliveAD")) t->SetText(LangSource::Get("ReliveUI_Cont"));
 }
 

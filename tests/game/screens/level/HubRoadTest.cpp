@@ -259,6 +259,34 @@ TEST_F(HubRoadTest, TheLevelCountdownTicksOnFramesThatMissTheWholeSecond) {
   EXPECT_EQ(hub->curTimeLevelCount, 24) << "a stopped countdown stays";
 }
 
+// Out of moves or out of time, the hub reports the lost level, counts a replay
+// of the highest level for the special gift and offers the revive for moves or
+// for seconds; a timed level keeps its move count.
+TEST_F(HubRoadTest, RunningOutOfMovesOrTimeReportsTheLossAndOffersTheRevive) {
+  auto& hub = *LevelControl::I();
+  ASSERT_NE(EnterLevel(), nullptr);
+  for (const bool timeOut : {false, true}) {
+    SCOPED_TRACE(timeOut ? "time out" : "moves out");
+    ads->events.clear();
+    const int replays = rewards->specialGiftReplays, steps = hub.curStep;
+    hub.curIsTimeLimtLevel = timeOut;
+    if (timeOut)
+      hub.GameRelive_TimeOut();
+    else
+      hub.GameRelive();
+    const std::string lost = "game_fail:" + std::to_string(hub.CurModelLevelIndex());
+    EXPECT_EQ(std::count(ads->events.begin(), ads->events.end(), lost), 1) << "the lost level is reported once";
+    EXPECT_EQ(rewards->specialGiftReplays, replays + 1);
+    EXPECT_EQ(hub.curStep, timeOut ? steps : -1);
+    auto relive = std::dynamic_pointer_cast<GameReliveUI>(ui->GetUI("GameReliveUI"));
+    ASSERT_NE(relive, nullptr);
+    for (int i = 0; i < 30 && !relive->IsLoadOver(); ++i) Frames(1);
+    EXPECT_EQ(relive->isTimeRelive, timeOut);
+    relive->CloseSelf();
+    for (int i = 0; i < 30 && ui->GetUI("GameReliveUI"); ++i) Frames(1);
+  }
+}
+
 TEST_F(HubRoadTest, TheQuickPassMaskFollowsTheQuickPass) {
   auto screen = EnterLevel();
   ASSERT_NE(screen, nullptr);

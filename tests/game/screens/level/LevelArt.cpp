@@ -13,7 +13,7 @@ class PackedLevelArt final : public LevelArt {
 
 std::unique_ptr<LevelArt> LoadLevelArt() {
   auto a = std::make_unique<PackedLevelArt>();
-  for (const char* atlas : {"PublickBK", "PublickBtn", "PublickIcon", "ItemIcon", "MainFunUI", "Lipstick", "GameSettleUI"}) a->art.AtlasSprite(atlas, "");
+  for (const char* atlas : {"PublickBK", "PublickBtn", "PublickIcon", "ItemIcon", "MainFunUI", "Lipstick", "GameSettleUI", "PopUI"}) a->art.AtlasSprite(atlas, "");
   if (!a->art.missing.empty()) a->missing = a->art.missing.front();
   return a;
 }

@@ -17,7 +17,10 @@
 #include "game/startup/process/ProcessControl.h"
 #include "tests/game/screens/level/LevelScreenStage.h"
 #include "framework/settings/AppSetting.h"
+#include "game/board/stick/CupStickControl.h"
+#include "tests/game/meta/OneAtlasLoader.h"
 #include "ui/core/ScreenFitting.h"
+#include "ui/core/UIAssetLoader.h"
 
 namespace screentest {
 namespace {
@@ -304,6 +307,69 @@ TEST_F(LevelScreensTest, TheLastMoveOpensTheReviveOfferAndAPaidReviveGivesExactl
   EXPECT_EQ(ads->relives, 1);
   EXPECT_FALSE(level->quickPassRunning);
   EXPECT_EQ(TextOf(*screen, "texLevel"), "剩余步数：" + std::to_string(extra));
+}
+
+// The revive offer's tip line: a finished stick on the ball board, else a
+// finished tube, at the picture's own size; the icon stands where the
+// language's text leaves room for it and the two texts share the rest.
+TEST_F(LevelScreensTest, TheReviveTipLineShowsTheBoardsIconWhereTheLanguageLeavesRoom) {
+  using GameFramework::ELangType;
+  OpenLevel();
+  StartLevel();
+  GameFramework::UIAssets::Install(std::make_unique<metatest::OneAtlasLoader>(
+      "PopUI", std::initializer_list<const char*>{"qyx_fh_sg", "qyx_fh_kc"}));
+  struct Case {
+    ELangType lang;
+    bool stick;
+    const char* icon;
+    float x, y;
+  };
+  for (const Case& c : {Case{ELangType::ZH_CN, false, "qyx_fh_sg", 410, 26}, Case{ELangType::EN, true, "qyx_fh_kc", 410, 16},
+                        Case{ELangType::Vi, false, "qyx_fh_sg", 270, 18}, Case{ELangType::Th, true, "qyx_fh_kc", 360, 16},
+                        Case{ELangType::PL, false, "qyx_fh_sg", 410, 20}}) {
+    SCOPED_TRACE(static_cast<int>(c.lang));
+    lang->SetLocalLangLibrary(GameFramework::LangBit(c.lang) | GameFramework::LangBit(ELangType::ZH_CN), c.lang);
+    lang->SetLangType(c.lang);
+    CupStickControl::Instance().isInModel = c.stick;
+    auto relive = ui->Show<GameReliveUI>({false});
+    ASSERT_NE(relive, nullptr);
+    for (int i = 0; i < 30 && !relive->IsLoadOver(); ++i) Frames(1);
+    auto* image = relive->Get<engine::Image>("imgIcon");
+    ASSERT_TRUE(image && image->sprite());
+    EXPECT_EQ(image->sprite()->Name(), c.icon);
+    auto* icon = relive->Get<engine::RectTransform>("imgIcon");
+    EXPECT_EQ(icon->rect().width, 100) << "the icon shows at its picture's size";
+    EXPECT_EQ(icon->anchoredPosition().x, c.x);
+    auto* cupNum = relive->Get<engine::RectTransform>("texCupNum");
+    auto* left = relive->Get<engine::RectTransform>("texCupTipLeft");
+    EXPECT_EQ(cupNum->anchoredPosition().y, c.y);
+    EXPECT_EQ(left->anchoredPosition().y, c.y);
+    // Sized around the layout's icon, before its picture came.
+    const float w = 64, line = relive->Get<engine::RectTransform>("objTip")->rect().width;
+    EXPECT_EQ(cupNum->rect().width, c.x - w / 2);
+    EXPECT_EQ(left->rect().width, line - (c.x - w / 2) - w);
+    relive->CloseSelf();
+    Frames(2);
+  }
+  CupStickControl::ResetInstance();
+}
+
+// The offer names its extra: moves, or seconds on a time revive.
+TEST_F(LevelScreensTest, TheReviveOfferNamesItsExtraMovesOrSeconds) {
+  OpenLevel();
+  StartLevel();
+  const std::string steps = std::to_string(Setting(&SettingConfig::reliveAddStep));
+  const std::string seconds = std::to_string(Setting(&SettingConfig::reliveAddTime));
+  for (const bool time : {false, true}) {
+    SCOPED_TRACE(time ? "time" : "moves");
+    auto relive = ui->Show<GameReliveUI>({time});
+    ASSERT_NE(relive, nullptr);
+    for (int i = 0; i < 30 && !relive->IsLoadOver(); ++i) Frames(1);
+    EXPECT_EQ(TextOf(*relive, "texAddStep"), time ? "+" + seconds + "s" : "+" + steps);
+    EXPECT_EQ(TextOf(*relive, "texPropDesc"), time ? "额外时间" : "剩余步数：" + steps);
+    relive->CloseSelf();
+    for (int i = 0; i < 30 && ui->GetUI("GameReliveUI"); ++i) Frames(1);
+  }
 }
 
 TEST_F(LevelScreensTest, AWatchedVideoRevivesAndAFailedOneLeavesTheOfferOpen) {
