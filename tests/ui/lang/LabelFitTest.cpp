@@ -207,7 +207,8 @@ bool SizeOf(const nlohmann::json& node, const std::string& name, engine::Vector2
 TEST(LabelFit, WalletCountsStayOnOneLineInsideTheirBar) {
   if (FontsMissing()) GTEST_SKIP() << "system fonts missing";
   for (const char* path : {"MainMenu/HomeMenuUI", "MainMenu_IOS/HomeMenuUI", "MainMenu/HomeMenu_StickModelUI",
-                           "MainMenu/NewSkinUI", "MainMenu/HeadSkinUI", "MainMenu/DeadReplayUI"}) {
+                           "MainMenu/NewSkinUI", "MainMenu/HeadSkinUI", "MainMenu/DeadReplayUI",
+                           "MainMenu/SavePortUI", "MainMenu/SpecialGiftUI"}) {
     const auto layout = ReadContent(std::string("UI/") + path + ".prefab.json");
     const auto* count = FindNode(layout, "texCoinNum");
     ASSERT_NE(count, nullptr) << path;
@@ -218,6 +219,32 @@ TEST(LabelFit, WalletCountsStayOnOneLineInsideTheirBar) {
       const auto r = engine::LayoutText(coins, style, box.x, box.y);
       EXPECT_EQ(r.lineCount, 1) << path << " " << coins;
       EXPECT_LE(r.width, box.x + 0.5f) << path << " " << coins;
+    }
+  }
+}
+
+// The pop-ups with a wallet in their top-left corner: its count ends before
+// the centred title begins, in every language.
+TEST(LabelFit, PopUpWalletsEndBeforeTheirTitle) {
+  if (FontsMissing()) GTEST_SKIP() << "system fonts missing";
+  for (const char* path : {"MainMenu/SavePortUI", "MainMenu/SpecialGiftUI"}) {
+    const auto layout = ReadContent(std::string("UI/") + path + ".prefab.json");
+    const auto* panel = FindNode(layout, "obj");
+    ASSERT_NE(panel, nullptr) << path;
+    const nlohmann::json* title = nullptr;
+    for (const auto& c : (*panel)["children"])
+      if (c.value("name", "") == "Title") title = &c;
+    const auto* wallet = FindNode(*panel, "objCoin");
+    const auto* count = wallet ? FindNode(*wallet, "texCoinNum") : nullptr;
+    ASSERT_TRUE(title && count) << path;
+    // The wallet is pinned at the panel's top left, its count at the wallet's middle.
+    const float countRight = Num(*wallet, "x") + Num(*wallet, "width") / 2 + Num(*count, "x") + Num(*count, "width") / 2;
+    const float width = Num(*panel, "width");
+    const auto style = StyleOf(*ComponentOf(*title, "Text"));
+    const std::string key = ComponentOf(*title, "UILangText")->value("key", "");
+    for (const char* language : {"zh_cn", "zh_tw", "en"}) {
+      const auto r = engine::LayoutText(Row(key, language), style, width, Num(*title, "height"));
+      EXPECT_LT(countRight, (width - r.width) / 2) << path << " " << language;
     }
   }
 }
