@@ -3,7 +3,6 @@
 // panel or the screen, with the place a tap reaches.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -12,30 +11,26 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 void Check(const nlohmann::json& node, const std::string& layout) {
   if (const auto scale = node.value("scale", nlohmann::json()); scale.is_array() && !scale.empty()) {
     std::string error;
     const auto rect = engine::TemplateRect::Parse(node.value("rect", nlohmann::json("center")), &error);
     ASSERT_TRUE(rect) << layout << ": " << error;
-    if (scale[0].get<float>() < 0) EXPECT_EQ(rect->pivot.x, 0.5f) << layout << ": " << node.value("name", "");
-    if (scale.size() > 1 && scale[1].get<float>() < 0)
+    if (scale[0].get<float>() < 0) {
+      EXPECT_EQ(rect->pivot.x, 0.5f) << layout << ": " << node.value("name", "");
+    }
+    if (scale.size() > 1 && scale[1].get<float>() < 0) {
       EXPECT_EQ(rect->pivot.y, 0.5f) << layout << ": " << node.value("name", "");
+    }
   }
   for (const auto& c : node.value("children", nlohmann::json::array())) Check(c, layout);
 }
 
 TEST(MirroredNodes, TurnAboutTheirMiddleInEveryLayout) {
-  const std::string root = std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/UI";
-  ASSERT_TRUE(fs::is_directory(root));
-  for (const auto& e : fs::recursive_directory_iterator(root)) {
-    const auto name = e.path().filename().string();
-    if (!e.is_regular_file() || name.find(".prefab.json") == std::string::npos) continue;
-    const auto layout = layoutjson::ReadContent("UI/" + fs::relative(e.path(), root).string());
-    ASSERT_FALSE(layout.is_discarded()) << name;
-    Check(layout, name);
-  }
+  EXPECT_TRUE(layoutjson::ForEachLayout([](const nlohmann::json& layout, const std::string& name) {
+    EXPECT_FALSE(layout.is_discarded()) << name;
+    if (!layout.is_discarded()) Check(layout, name);
+  }));
 }
 
 }  // namespace
