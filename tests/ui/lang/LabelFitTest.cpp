@@ -203,22 +203,36 @@ bool SizeOf(const nlohmann::json& node, const std::string& name, engine::Vector2
 }
 
 // A player's coins past five digits wrapped in the wallet: the sixth digit
-// went under the bar and the rest rose off its middle.
-TEST(LabelFit, WalletCountsStayOnOneLineInsideTheirBar) {
+// went under the bar and the rest rose off its middle; a booster's count past
+// three digits rose out of its badge the same way.
+TEST(LabelFit, CountsStayOnOneLineInsideTheirBarOrBadge) {
   if (FontsMissing()) GTEST_SKIP() << "system fonts missing";
-  for (const char* path : {"MainMenu/HomeMenuUI", "MainMenu_IOS/HomeMenuUI", "MainMenu/HomeMenu_StickModelUI",
-                           "MainMenu/NewSkinUI", "MainMenu/HeadSkinUI", "MainMenu/DeadReplayUI",
-                           "MainMenu/SavePortUI", "MainMenu/SpecialGiftUI"}) {
-    const auto layout = ReadContent(std::string("UI/") + path + ".prefab.json");
-    const auto* count = FindNode(layout, "texCoinNum");
-    ASSERT_NE(count, nullptr) << path;
+  struct Count {
+    const char* layout;
+    const char* node;
+    std::vector<const char*> values;
+  };
+  const std::vector<const char*> coins{"100", "987654", "9999999"}, boosters{"1", "99", "999", "12345"};
+  for (const auto& c : {Count{"MainMenu/HomeMenuUI", "texCoinNum", coins},
+                        Count{"MainMenu_IOS/HomeMenuUI", "texCoinNum", coins},
+                        Count{"MainMenu/HomeMenu_StickModelUI", "texCoinNum", coins},
+                        Count{"MainMenu/NewSkinUI", "texCoinNum", coins},
+                        Count{"MainMenu/HeadSkinUI", "texCoinNum", coins},
+                        Count{"MainMenu/DeadReplayUI", "texCoinNum", coins},
+                        Count{"MainMenu/SavePortUI", "texCoinNum", coins},
+                        Count{"MainMenu/SpecialGiftUI", "texCoinNum", coins},
+                        Count{"MainMenu/items/MainFunPropItem", "texItemNum", boosters},
+                        Count{"MainMenu/items/MainFunPropItem", "texItemNumGray", boosters}}) {
+    const auto layout = ReadContent(std::string("UI/") + c.layout + ".prefab.json");
+    const auto* count = FindNode(layout, c.node);
+    ASSERT_NE(count, nullptr) << c.layout << " " << c.node;
     engine::Vector2 box;
-    ASSERT_TRUE(SizeOf(layout, "texCoinNum", {720, 1280}, box)) << path;
+    ASSERT_TRUE(SizeOf(layout, c.node, {720, 1280}, box)) << c.layout;
     const auto style = StyleOf(*ComponentOf(*count, "Text"));
-    for (const char* coins : {"100", "987654", "9999999"}) {
-      const auto r = engine::LayoutText(coins, style, box.x, box.y);
-      EXPECT_EQ(r.lineCount, 1) << path << " " << coins;
-      EXPECT_LE(r.width, box.x + 0.5f) << path << " " << coins;
+    for (const char* value : c.values) {
+      const auto r = engine::LayoutText(value, style, box.x, box.y);
+      EXPECT_EQ(r.lineCount, 1) << c.layout << " " << c.node << " " << value;
+      EXPECT_LE(r.width, box.x + 0.5f) << c.layout << " " << c.node << " " << value;
     }
   }
 }
