@@ -2,7 +2,9 @@
 // component by type. Pointers point into the document they were found in.
 #pragma once
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -29,6 +31,20 @@ inline const nlohmann::json* FindNode(const nlohmann::json& node, const std::str
     for (const auto& c : *it)
       if (const auto* found = FindNode(c, name)) return found;
   return nullptr;
+}
+
+// Every shipped layout (content/Tolvane/UI/**/*.prefab.json) with its file name;
+// false when the folder is missing. An unreadable layout comes as a discarded document.
+inline bool ForEachLayout(const std::function<void(const nlohmann::json&, const std::string&)>& visit) {
+  namespace fs = std::filesystem;
+  const std::string root = std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/UI";
+  if (!fs::is_directory(root)) return false;
+  for (const auto& e : fs::recursive_directory_iterator(root)) {
+    const auto name = e.path().filename().string();
+    if (!e.is_regular_file() || name.find(".prefab.json") == std::string::npos) continue;
+    visit(ReadContent("UI/" + fs::relative(e.path(), root).string()), name);
+  }
+  return true;
 }
 
 }  // namespace layoutjson

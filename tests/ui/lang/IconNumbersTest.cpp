@@ -3,7 +3,6 @@
 // picture draws its first digit over it.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -12,7 +11,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using layoutjson::ComponentOf;
 
 struct Span {
@@ -56,15 +54,10 @@ void Check(const nlohmann::json& node, const std::string& layout) {
 }
 
 TEST(IconNumbers, StartClearOfTheirIconInEveryLayout) {
-  const std::string root = std::string(TOLVANE_SOURCE_DIR) + "/content/Tolvane/UI";
-  ASSERT_TRUE(fs::is_directory(root));
-  for (const auto& e : fs::recursive_directory_iterator(root)) {
-    const auto name = e.path().filename().string();
-    if (!e.is_regular_file() || name.find(".prefab.json") == std::string::npos) continue;
-    const auto layout = layoutjson::ReadContent("UI/" + fs::relative(e.path(), root).string());
-    ASSERT_FALSE(layout.is_discarded()) << name;
-    Check(layout, name);
-  }
+  EXPECT_TRUE(layoutjson::ForEachLayout([](const nlohmann::json& layout, const std::string& name) {
+    EXPECT_FALSE(layout.is_discarded()) << name;
+    if (!layout.is_discarded()) Check(layout, name);
+  }));
 }
 
 }  // namespace

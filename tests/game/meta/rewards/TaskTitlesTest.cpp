@@ -45,7 +45,7 @@ TEST(TaskTitles, TextsFollowedByATimeOrADateEndInASpace) {
   ASSERT_FALSE(lang.is_discarded());
   std::map<std::string, nlohmann::json> rows;
   for (const auto& r : lang["Datas"]) rows[r.value("id", "")] = r;
-  for (const char* key : {"OnlineRewardUI_desc", "DragonMarket_Desc2"}) {
+  for (const char* key : {"OnlineRewardUI_desc", "DragonMarket_Desc2", "EndlessTimeCount"}) {
     ASSERT_TRUE(rows.count(key)) << key;
     const auto text = rows[key].value("en", "");
     EXPECT_TRUE(!text.empty() && text.back() == ' ') << key << ": \"" << text << "\"";

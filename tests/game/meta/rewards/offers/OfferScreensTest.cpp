@@ -172,6 +172,24 @@ TEST_F(OfferScreensTest, EmptyingTheFullPotPaysWithAFlightAndClosingRedrawsTheHu
   Frames(5);
 }
 
+// The ball home's left column stretched its one entry, the pot, to the
+// column's height: a tall oval with the pot's icon in its middle.
+TEST_F(OfferScreensTest, TheBallHomesPotKeepsItsSizeInItsColumn) {
+  potUnlocked = true;
+  auto stick = ui->Open("Tolvane.UI.MainMenu", "HomeMenu_StickModelUI");
+  ASSERT_NE(stick, nullptr);
+  Frames(30);
+  auto* pot = stick->Get("btnSavePort");
+  ASSERT_NE(pot, nullptr);
+  ASSERT_TRUE(pot->activeSelf());
+  const auto* rect = dynamic_cast<const engine::RectTransform*>(&pot->transform());
+  ASSERT_NE(rect, nullptr);
+  EXPECT_FLOAT_EQ(rect->rect().width, 110);
+  EXPECT_FLOAT_EQ(rect->rect().height, 110);
+  stick->CloseSelf();
+  Frames(5);
+}
+
 TEST_F(OfferScreensTest, TheOnlineRewardStripShowsTheNextStageInItsWindow) {
   ProcessControl::I()->curProcessData.isOpenOnlineReward = true;
   ConfigMgr::Instance().settingConfig->onlineRewardTL = {5, 10, 20, 30, 60};
