@@ -7,7 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundleWriter.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/EngineTypes.h"
+#include "engine/ui/Image.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
 #include "resources/ResLoadGroup.h"
@@ -60,6 +64,47 @@ class PackagePipelineTest : public restest::ResFixture {
     entry["tags"] = tags;
     index["bundles"].push_back(entry);
     std::ofstream(folder / "PackageManifest.json") << index.dump();
+  }
+  // A plain stored bundle of several assets, its addresses and the bundles it depends on.
+  void StorePlain(const std::string& name, const std::vector<restest::Asset>& assets,
+                  const std::map<std::string, std::string>& addresses, const std::vector<std::string>& dependencies) {
+    engine::AssetBundleWriter w(name);
+    for (const auto& a : assets) w.AddAsset(a.name, a.type, a.bytes);
+    std::vector<std::uint8_t> built;
+    ASSERT_TRUE(w.Build(built));
+    std::ofstream(folder / (name + ".bundle"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(built.data()), built.size());
+    index["bundles"].push_back({{"name", name}, {"file", name + ".bundle"}, {"assets", addresses},
+                                {"dependencies", dependencies}});
+    std::ofstream(folder / "PackageManifest.json") << index.dump();
+  }
+  // An atlas "Common" with the sprite "panel", and layouts that show it.
+  void StoreAtlasAndLayouts(const std::vector<std::string>& layouts) {
+    engine::RegisterEngineTypes();  // the layouts' images
+    StorePlain("uiatlas_common",
+               {{"UIAtlas/Common.spriteatlas.json", "SpriteAtlas",
+                 Text(restest::AtlasSheet("common.png", R"({"name": "panel", "rect": [0, 0, 4, 4]})"))},
+                {"UIAtlas/common.png", "Texture2D", restest::Png(4, 4, 9, 8, 7)}},
+               {{"uiatlas/common.spriteatlas", "UIAtlas/Common.spriteatlas.json"}}, {});
+    for (const auto& l : layouts)
+      StorePlain("ui_" + l,
+                 {{"UI/" + l + ".prefab.json", "GameObject",
+                   Text(R"({"name": ")" + l + R"(", "rect": "stretch", "components": [{"type": "Image", "sprite": "common/panel"}]})")}},
+                 {{"ui/" + l + ".prefab", "UI/" + l + ".prefab.json"}}, {"uiatlas_common"});
+  }
+  static bool BundleOpen(const std::string& name) {
+    for (auto* b : engine::AssetBundle::GetAllLoadedAssetBundles())
+      if (b->bundleName() == name) return true;
+    return false;
+  }
+  // Loads a layout through the facade and shows it; the sprite its image got.
+  engine::Sprite* ShowLayout(const std::string& path, std::shared_ptr<YOAssetHandle>& handle) {
+    handle = NewResLoadHelper::LoadPrefabOri(path, nullptr);
+    Frames(3);
+    auto* tpl = handle ? dynamic_cast<engine::ObjectTemplate*>(handle->AssetObject()) : nullptr;
+    if (!tpl) return nullptr;
+    auto* image = tpl->Instantiate()->GetComponent<engine::Image>();
+    return image ? image->sprite() : nullptr;
   }
   YOResourcesModule* Boot(EPlayMode mode) {
     AppSetting::SetUseNewRes(true);
@@ -220,6 +265,70 @@ TEST_F(PackagePipelineTest, TagDownloadsFetchMissingFilesAndCallBackWhenNothingI
   EXPECT_TRUE(ok);
   EXPECT_FALSE(called) << "the end is reported through the download-over callback only";
   EXPECT_TRUE(fs::exists(folder / "extra.bundle"));
+}
+
+TEST_F(PackagePipelineTest, LayoutWhoseAtlasIsNotOpenResolvesItsSpritesThroughItsDependency) {
+  StoreAtlasAndLayouts({"Main"});
+  Boot(EPlayMode::OfflinePlayMode);
+  ASSERT_FALSE(BundleOpen("uiatlas_common"));
+  std::shared_ptr<YOAssetHandle> main;
+  engine::Sprite* sprite = ShowLayout("UI/Main", main);
+  ASSERT_TRUE(sprite) << "the atlas bundle opens before the layout";
+  EXPECT_EQ(sprite->Name(), "panel");
+  auto* package = dynamic_cast<LocalFolderPackage*>(PackageRegistry::DefaultPackage());
+  ASSERT_TRUE(package);
+  EXPECT_EQ(package->HoldCount("uiatlas_common"), 1) << "the layout's handle holds its atlas";
+  package->UnloadUnusedAssets();
+  EXPECT_TRUE(BundleOpen("uiatlas_common"));
+  main->Release();
+  package->UnloadUnusedAssets();
+  EXPECT_FALSE(BundleOpen("ui_Main"));
+  EXPECT_FALSE(BundleOpen("uiatlas_common")) << "released with the layout";
+}
+
+TEST_F(PackagePipelineTest, SharedDependencyStaysUntilEveryLayoutThatNeedsItIsReleased) {
+  StoreAtlasAndLayouts({"Main", "Shop"});
+  Boot(EPlayMode::OfflinePlayMode);
+  auto* package = PackageRegistry::DefaultPackage();
+  for (bool mainFirst : {true, false}) {
+    SCOPED_TRACE(mainFirst ? "main released first" : "shop released first");
+    std::shared_ptr<YOAssetHandle> main, shop;
+    engine::Ref<engine::Sprite> mainSprite = ShowLayout("UI/Main", main);
+    engine::Ref<engine::Sprite> shopSprite = ShowLayout("UI/Shop", shop);
+    ASSERT_TRUE(mainSprite && shopSprite);
+    (mainFirst ? main : shop)->Release();
+    package->UnloadUnusedAssets();
+    EXPECT_FALSE(BundleOpen(mainFirst ? "ui_Main" : "ui_Shop"));
+    EXPECT_TRUE(BundleOpen("uiatlas_common")) << "the other layout still needs it";
+    EXPECT_TRUE(mainFirst ? shopSprite : mainSprite) << "what the other layout shows stays";
+    (mainFirst ? shop : main)->Release();
+    package->UnloadUnusedAssets();
+    EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+    EXPECT_FALSE(mainSprite || shopSprite);
+  }
+}
+
+TEST_F(PackagePipelineTest, CyclesAndMissingDependenciesAreLoggedAndTheAssetStillLoads) {
+  auto one = [&](const std::string& name, std::vector<std::string> deps) {
+    StorePlain(name, {{name + ".txt", "TextAsset", Text(name)}}, {{name, name + ".txt"}}, deps);
+  };
+  one("a", {"b"});
+  one("b", {"c"});
+  one("c", {"a"});
+  one("lonely", {"nowhere"});
+  Boot(EPlayMode::OfflinePlayMode);
+  std::map<std::string, std::string> got;
+  for (const char* name : {"a", "lonely"})
+    NewResLoadHelper::LoadAsset(name, [&got, name](const std::shared_ptr<YOAssetHandle>& h) {
+      auto* t = dynamic_cast<engine::TextAsset*>(h->mainObject());
+      got[name] = t ? t->text() : "null";
+    });
+  Frames(3);
+  EXPECT_EQ(got["a"], "a");
+  EXPECT_EQ(got["lonely"], "lonely");
+  EXPECT_EQ(Count("资源包依赖成环：a -> b -> c -> a"), 1);
+  EXPECT_EQ(Count("资源包缺少依赖：nowhere（lonely需要）"), 1);
+  for (const char* name : {"a", "b", "c"}) EXPECT_TRUE(BundleOpen(name)) << name;
 }
 
 }  // namespace
