@@ -2,6 +2,7 @@
 // encryption services, the package module and facade, tag downloads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -10,6 +11,7 @@
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
 #include "engine/host/EngineTypes.h"
 #include "engine/ui/Image.h"
 #include "framework/GameFrameEntry.h"
@@ -21,6 +23,7 @@
 #include "resources/ResourceSdkServices.h"
 #include "resources/package/NewResLoadHelper.h"
 #include "tests/resources/ResFixture.h"
+#include "ui/install/UIFrameworkTypes.h"
 
 using namespace GameFramework;
 using restest::Text;
@@ -329,6 +332,59 @@ TEST_F(PackagePipelineTest, CyclesAndMissingDependenciesAreLoggedAndTheAssetStil
   EXPECT_EQ(Count("资源包依赖成环：a -> b -> c -> a"), 1);
   EXPECT_EQ(Count("资源包缺少依赖：nowhere（lonely需要）"), 1);
   for (const char* name : {"a", "b", "c"}) EXPECT_TRUE(BundleOpen(name)) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// The build's package copy of the content, in the stored forms of its build
+// step: every bundle loads through the package's decryption services, a
+// layout shows the sprites of the atlases it depends on, and releasing
+// everything closes every bundle.
+TEST(ShippedPackageTest, EveryBundleLoadsAndLayoutsFindTheirAtlases) {
+  engine::ResetForTests();
+  engine::RegisterEngineTypes();
+  RegisterUIFrameworkTypes();
+  const fs::path folder = fs::path(TOLVANE_BINARY_DIR) / "content/Android/ResPackage";
+  std::ifstream indexFile(folder / "PackageManifest.json");
+  ASSERT_TRUE(indexFile) << "the content is packed before the tests run";
+  const auto index = nlohmann::json::parse(indexFile);
+  LocalFolderPackage package("DefaultPackage");
+  InitializeParameters params;
+  params.mode = EPlayMode::OfflinePlayMode;
+  params.DecryptionServices = std::make_shared<PackageDecryptionServices>();
+  params.BuildinRootDirectory = folder.string();
+  package.InitializeAsync(params);
+  std::vector<std::shared_ptr<YOAssetHandle>> held;
+  int layoutsWithAtlases = 0;
+  for (const auto& b : index.at("bundles")) {
+    const std::string name = b.at("name");
+    SCOPED_TRACE(name);
+    const auto& assets = b.at("assets");
+    if (assets.empty()) continue;  // a bundle of scenes
+    auto handle = package.LoadAssetSync(assets.begin().key(), "");
+    ASSERT_TRUE(handle->AssetObject());
+    for (const std::string dep : b.at("dependencies")) EXPECT_GT(package.HoldCount(dep), 0) << dep;
+    auto* tpl = dynamic_cast<engine::ObjectTemplate*>(handle->AssetObject());
+    const bool usesAtlas = std::any_of(b.at("dependencies").begin(), b.at("dependencies").end(),
+                                       [](const std::string& d) { return d.rfind("uiatlas_", 0) == 0; });
+    if (tpl && usesAtlas && name.rfind("ui_", 0) == 0) {
+      // A screen's layout: at least one image shows a sprite of an atlas the layout did not open itself.
+      auto* root = tpl->Instantiate();
+      bool shown = false;
+      for (auto* image : root->GetComponentsInChildren<engine::Image>(true)) shown = shown || image->sprite();
+      EXPECT_TRUE(shown);
+      engine::Object::DestroyImmediate(root);
+      ++layoutsWithAtlases;
+    }
+    held.push_back(std::move(handle));
+  }
+  EXPECT_GT(layoutsWithAtlases, 0);
+  for (auto& h : held) h->Release();
+  package.UnloadUnusedAssets();
+  EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+  engine::ResetForTests();
 }
 
 }  // namespace
