@@ -320,11 +320,12 @@ std::shared_ptr<YOAssetHandle> LocalFolderPackage::LoadAssetAsync(const std::str
       co_return;
     }
     // The package may be gone when the load ends: keep only its count.
-    auto holds = self->holds_;
+    // Held while the load runs, so an unload in between keeps what it opened.
+    Hold(self->holds_, *h, std::move(held));
     auto req = b->LoadAssetAsync(item, type);
     co_await engine::Await(req);
     h->SetAsset(req->asset());
-    if (req->asset()) Hold(holds, *h, std::move(held));
+    if (!req->asset()) h->Release();
     h->Finish(req->asset() != nullptr, req->asset() ? "" : "no asset " + item);
   };
   engine::RoutineScheduler::Start(run(this, handle, type));

@@ -289,6 +289,21 @@ TEST_F(PackagePipelineTest, LayoutWhoseAtlasIsNotOpenResolvesItsSpritesThroughIt
   EXPECT_FALSE(BundleOpen("uiatlas_common")) << "released with the layout";
 }
 
+TEST_F(PackagePipelineTest, UnloadingWhileALayoutLoadsKeepsWhatTheLoadOpened) {
+  StoreAtlasAndLayouts({"Main"});
+  Boot(EPlayMode::OfflinePlayMode);
+  auto handle = NewResLoadHelper::LoadPrefabOri("UI/Main", nullptr);
+  Frame();  // the bundles are open, the layout still loading
+  ASSERT_TRUE(BundleOpen("uiatlas_common"));
+  ASSERT_FALSE(handle->IsDone());
+  PackageRegistry::DefaultPackage()->UnloadUnusedAssets();
+  Frames(3);
+  auto* tpl = dynamic_cast<engine::ObjectTemplate*>(handle->AssetObject());
+  ASSERT_TRUE(tpl);
+  auto* image = tpl->Instantiate()->GetComponent<engine::Image>();
+  EXPECT_TRUE(image && image->sprite());
+}
+
 TEST_F(PackagePipelineTest, SharedDependencyStaysUntilEveryLayoutThatNeedsItIsReleased) {
   StoreAtlasAndLayouts({"Main", "Shop"});
   Boot(EPlayMode::OfflinePlayMode);
