@@ -58,6 +58,9 @@ bool WritePackage(const fs::path& dir, const std::vector<PackageBundle>& bundles
     nlohmann::json assets = nlohmann::json::object(), scenes = nlohmann::json::object();
     const std::string address = GameFramework::Text::Lower(b.name);
     if (!b.assets.empty()) assets[address] = b.assets.front();
+    // Pictures are asked for with and without their extension ("textures/ui/bg").
+    if (const auto dot = address.rfind('.'); address.rfind("textures/", 0) == 0 && dot > address.rfind('/'))
+      assets[address.substr(0, dot)] = b.assets.front();
     // Tables of a data folder answer one by one too: "data/config/levelconfig.json".
     if (address.rfind("data/", 0) == 0)
       for (const auto& a : b.assets) assets[address + "/" + GameFramework::Text::Lower(a)] = a;
