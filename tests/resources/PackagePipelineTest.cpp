@@ -380,6 +380,9 @@ TEST(ShippedPackageTest, EveryBundleLoadsAndLayoutsFindTheirAtlases) {
     if (assets.empty()) continue;  // a bundle of scenes
     auto handle = package.LoadAssetSync(assets.begin().key(), "");
     ASSERT_TRUE(handle->AssetObject());
+    if (name.rfind("audio_once_", 0) == 0) {  // the raw copy the platform's sound engine plays
+      EXPECT_TRUE(fs::exists(folder / "DefaultPackage" / ("audio_onceraw_" + name.substr(11))));
+    }
     for (const std::string dep : b.at("dependencies")) EXPECT_GT(package.HoldCount(dep), 0) << dep;
     auto* tpl = dynamic_cast<engine::ObjectTemplate*>(handle->AssetObject());
     const bool usesAtlas = std::any_of(b.at("dependencies").begin(), b.at("dependencies").end(),

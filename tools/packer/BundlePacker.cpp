@@ -452,6 +452,7 @@ PackResult Pack(const PackOptions& opt) {
       for (auto& a : plan.assets) pb.assets.push_back(a.rel);
       for (auto& sc : plan.scenes) pb.scenes.push_back(sc.rel);
       pb.dependencies.assign(depsOf[name].begin(), depsOf[name].end());
+      if (name.find("audio/once/") != std::string::npos && plan.assets.size() == 1) pb.raw = plan.assets.front().bytes;
       store(full, full, built, std::move(assetNames));
     }
     {

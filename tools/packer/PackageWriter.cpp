@@ -48,6 +48,13 @@ bool WritePackage(const fs::path& dir, const std::vector<PackageBundle>& bundles
     }
     const std::string file = name + ".bundle";
     if (!Write(dir / file, b.built, errors)) continue;
+    if (!b.raw.empty()) {
+      std::string rawName = name;
+      for (auto at = rawName.find("once"); at != std::string::npos; at = rawName.find("once", at + 7))
+        rawName.replace(at, 4, "onceraw");
+      fs::create_directories(dir / "DefaultPackage", ec);
+      Write(dir / "DefaultPackage" / rawName, b.raw, errors);
+    }
     int method = 0;
     if (release) {
       GameFramework::ZanthEncryption zanth;

@@ -15,6 +15,9 @@ struct PackageBundle {
   std::vector<std::uint8_t> built;
   std::vector<std::string> assets, scenes;  // as stored in the bundle
   std::vector<std::string> dependencies;    // bundle names, as `name`
+  // A one-shot sound's clip, which the platform's sound engine reads as a raw
+  // file: DefaultPackage/<package name with "once" as "onceraw">.
+  std::vector<std::uint8_t> raw;
 };
 
 // "ui/uiroot.prefab" → "ui_uiroot_prefab": the package's plain bundle names.
