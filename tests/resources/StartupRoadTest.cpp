@@ -245,10 +245,14 @@ TEST_F(StartupRoadTest, SecondInitAndPackageModeCompleteAtOnce) {
 
   TearDown();
   SetUp();
+  // The package pipeline reads the settings but no bundle list.
   AppSetting::SetUseNewRes(true);
   int newRes = 0;
   GameFrameEntry::Initialize(GameFrameEntry::GetModule<VersionMondule>(), [&] { ++newRes; });
+  RunFrames(3);
   EXPECT_EQ(newRes, 1);
+  EXPECT_TRUE(AppSetting::ProjectSettingLoaded());
+  EXPECT_EQ(Count("StreamingABFiles"), 0);
 }
 
 class PackSdk : public IResourceSdkServices {
