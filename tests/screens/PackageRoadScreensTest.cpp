@@ -1,6 +1,8 @@
 // The game started on the package pipeline (--res package) shows the same
-// title, hub and first level as on the bundle list: the references of those
-// screens, drawn from the package's copy of the content.
+// title (in both languages), hub, title list and first level as on the bundle
+// list: the references of those screens, drawn from the package's copy of the
+// content. (Screens reached by scripted taps later on are left out: the
+// package road starts in another number of frames.)
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,10 +21,10 @@ namespace {
 using e2e::Quote;
 using e2e::Slurp;
 
-TEST(PackageRoadScreens, TitleHubAndFirstLevelLookAsOnTheBundleList) {
+TEST(PackageRoadScreens, TitleHubTitlesAndFirstLevelLookAsOnTheBundleList) {
   const char* base = std::getenv("TOLVANE_TEST_TMP");
   const fs::path dir = fs::path(base ? base : "/tmp") / "package-screens";
-  std::set<std::string> wanted = {"home-title", "home-hub", "level-1-guide"};
+  std::set<std::string> wanted = {"home-title", "home-title-en", "home-hub", "home-titles", "level-1-guide"};
   for (const auto& s : testsupport::ReadScreenList(TOLVANE_SOURCE_DIR)) {
     if (!wanted.erase(s.name)) continue;
     SCOPED_TRACE(s.name);
