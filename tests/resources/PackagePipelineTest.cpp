@@ -1,5 +1,6 @@
 // The package pipeline over the local-folder package: stored forms of the
-// encryption services, the package module and facade, tag downloads.
+// encryption services, the package module and facade, tag downloads, bundle
+// dependencies, and the build's own package copy of the content.
 #include <gtest/gtest.h>
 
 #include <algorithm>
