@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
+#include "resources/AsyncPrefabAssetPool.h"
 #include "resources/ResLoadGroup.h"
 #include "resources/package/BundleStream.h"
 #include "resources/package/EncryptionServices.h"
@@ -303,6 +304,18 @@ TEST_F(PackagePipelineTest, UnloadingWhileALayoutLoadsKeepsWhatTheLoadOpened) {
   ASSERT_TRUE(tpl);
   auto* image = tpl->Instantiate()->GetComponent<engine::Image>();
   EXPECT_TRUE(image && image->sprite());
+}
+
+TEST_F(PackagePipelineTest, PooledTemplatesLoadFromThePackageAndHoldTheirAtlas) {
+  StoreAtlasAndLayouts({"Main"});
+  Boot(EPlayMode::OfflinePlayMode);
+  auto request = Tolvane_Resource::AsyncPrefabAssetPool::Instance()->GetOrCreateRequest("UI/Main.prefab");
+  Frames(3);
+  ASSERT_TRUE(request->IsLoadFinished());
+  ASSERT_TRUE(request->templ);
+  EXPECT_EQ(request->templ->Name(), "Main");
+  PackageRegistry::DefaultPackage()->UnloadUnusedAssets();
+  EXPECT_TRUE(BundleOpen("uiatlas_common")) << "the pool's request holds the template and its atlas";
 }
 
 TEST_F(PackagePipelineTest, SharedDependencyStaysUntilEveryLayoutThatNeedsItIsReleased) {
