@@ -92,6 +92,8 @@ const char* HelpText() {
          "                      or fixed (fixed logo and background pictures)\n"
          "  --settings LOOK     the settings pop-up the title and the home open: new (default)\n"
          "                      or old (the older layout with sliding switches)\n"
+         "  --res ROAD          where resources load from: bundles (default, the bundle list)\n"
+         "                      or package (the package pipeline over <Platform>/ResPackage)\n"
          "  --online            log in to the game server (as a tourist) and sync the saves with it\n"
          "  --server URL        the game server's user-data URL (http:// or https://) when the SDK names none\n"
          "                      (default: the built-in one; ./play.sh --online sets the SDK's)\n"
@@ -172,6 +174,12 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (!value(o.settings)) break;
       if (o.settings != "new" && o.settings != "old") {
         r.error = "--settings needs new or old, not '" + o.settings + "'";
+        break;
+      }
+    } else if (a == "--res") {
+      if (!value(o.res)) break;
+      if (o.res != "bundles" && o.res != "package") {
+        r.error = "--res needs bundles or package, not '" + o.res + "'";
         break;
       }
     } else if (a == "--frames") {

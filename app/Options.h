@@ -39,6 +39,8 @@ struct Options {
   std::string title;
   // The settings pop-up's layout: "new" or "old" (empty: new).
   std::string settings;
+  // Where resources load from: "bundles" (the bundle list, default) or "package".
+  std::string res;
   // Log in to the game server and keep cloud copies of the saves.
   bool online = false;
   // The game server's URL when the SDK names none (with --online).

@@ -288,6 +288,7 @@ int main(int argc, char** argv) {
   // A fixed day: noon of it, then the game's own real time (fixed frames headless).
   if (o.todayYear) tolvane_app::StartClockAt(o.todayYear, o.todayMonth, o.todayDay);
   GameFramework::AppSetting::SetReleasePlatformChoice(static_cast<GameFramework::EReleasePlatform>(o.releasePlatform));
+  GameFramework::AppSetting::SetUseNewRes(o.res == "package");
   tolvane_app::LaunchGame(platformRoot, o.demo, o.flow, o.title, o.settings);
   // The player's records, once the game has named the records it keeps and
   // before it reads them: a key it does not keep, or a field its fresh record

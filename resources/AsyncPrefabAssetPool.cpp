@@ -7,7 +7,9 @@
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/Wait.h"
 #include "framework/CLog.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/ResLoadHelper.h"
+#include "resources/package/NewResLoadHelper.h"
 #include "framework/text/TextHelpers.h"
 
 namespace Tolvane_Resource {
@@ -87,20 +89,29 @@ AsyncAssetRequest::AsyncAssetRequest(std::string p) : path(std::move(p)) {
   if (state != RequestState::None) return;
   state = RequestState::Loading;
   std::weak_ptr<bool> alive = alive_;
+  if (GameFramework::AppSetting::UseNewRes()) {
+    packageHandle_ = GameFramework::NewResLoadHelper::LoadAsset(path, [this, alive](const auto& h) {
+      if (!alive.expired()) Loaded(h ? h->AssetObject() : nullptr);
+    });
+    return;
+  }
   GameFramework::ResLoadHelper::LoadAsset(path, [this, alive](const GameFramework::ResourcesInfoPtr& info) {
-    if (alive.expired()) return;
-    auto* pool = AsyncPrefabAssetPool::Instance();
-    auto* t = info ? dynamic_cast<engine::ObjectTemplate*>(info->mainObject()) : nullptr;
-    if (!t) {
-      CLog::Error("加载错误:" + path);
-      auto error = std::make_unique<engine::ObjectTemplate>("error", nlohmann::json{{"name", "error"}}, "");
-      t = error.get();
-      pool->errorTemplatesKeep(std::move(error));
-    }
-    templ = t;
-    pool->Register(path, t);
-    state = RequestState::LoadFinished;
+    if (!alive.expired()) Loaded(info ? info->mainObject() : nullptr);
   });
+}
+
+void AsyncAssetRequest::Loaded(engine::Object* asset) {
+  auto* pool = AsyncPrefabAssetPool::Instance();
+  auto* t = dynamic_cast<engine::ObjectTemplate*>(asset);
+  if (!t) {
+    CLog::Error("加载错误:" + path);
+    auto error = std::make_unique<engine::ObjectTemplate>("error", nlohmann::json{{"name", "error"}}, "");
+    t = error.get();
+    pool->errorTemplatesKeep(std::move(error));
+  }
+  templ = t;
+  pool->Register(path, t);
+  state = RequestState::LoadFinished;
 }
 
 // --- AsyncGameObject ---

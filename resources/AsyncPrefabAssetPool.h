@@ -17,6 +17,10 @@
 #include "engine/routine/Routine.h"
 #include "engine/routine/RoutineHandle.h"
 
+namespace GameFramework {
+class YOAssetHandle;
+}
+
 namespace Tolvane_Resource {
 
 enum class RequestState { None = 0, Loading = 1, LoadFinished = 2 };
@@ -32,7 +36,10 @@ class AsyncAssetRequest {
   RequestState state = RequestState::None;
 
  private:
+  void Loaded(engine::Object* asset);
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // On the package pipeline the handle holds the template's bundle for the pool.
+  std::shared_ptr<GameFramework::YOAssetHandle> packageHandle_;
 };
 
 class AsyncPrefabAssetPool : public engine::Behaviour {

@@ -77,11 +77,9 @@ void VersionMondule::Init(const ArgList&) {
     Complete();
     return;
   }
-  if (AppSetting::UseNewRes()) {
-    Complete();
-    return;
-  }
-  UpdateManager::StartRoutine(LoadABFiles(alive_));
+  // The package pipeline has no bundle list to read, but the keyword map, the
+  // project's language settings and the game-info table are wanted all the same.
+  UpdateManager::StartRoutine(AppSetting::UseNewRes() ? LoadSettings(alive_) : LoadABFiles(alive_));
 }
 
 void VersionMondule::Shutdown() { SetInitialized(false); }
@@ -91,6 +89,13 @@ void VersionMondule::InitComplete() {
   SetInitialized(true);
   CLog::FrameworkLog("初始化VersionMondule完成");
   Complete();
+}
+
+engine::Routine VersionMondule::LoadSettings(std::weak_ptr<VersionMondule*> self) {
+  co_await KeywordEncryption::LoadKeywords();
+  co_await AppSetting::LoadProjectSetting();
+  co_await ResourceSdkServices::Get().AwaitLoadGameInfo();
+  if (auto lock = self.lock()) (*lock)->InitComplete();
 }
 
 engine::Routine VersionMondule::LoadABFiles(std::weak_ptr<VersionMondule*> self) {

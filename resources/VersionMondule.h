@@ -31,6 +31,7 @@ class VersionMondule : public GameFrameModule {
 
  private:
   static engine::Routine LoadABFiles(std::weak_ptr<VersionMondule*> self);
+  static engine::Routine LoadSettings(std::weak_ptr<VersionMondule*> self);
   static engine::Routine LoadStreamingABFiles(std::weak_ptr<VersionMondule*> self);
   void InitComplete();
 

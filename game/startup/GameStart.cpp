@@ -16,6 +16,8 @@
 #include "framework/services/StartFailure.h"
 #include "framework/settings/AppSetting.h"
 #include "resources/ResourcesInfo.h"
+#include "resources/package/PackageText.h"
+#include "game/foundation/config/ConfigRead.h"
 #include "game/foundation/config/ConfigAssetSource.h"
 #include "game/foundation/config/ConfigMgr.h"
 #include "game/startup/LogicControlList.h"
@@ -56,6 +58,28 @@ void GameStart::InitPatchManager() {
     if (std::exchange(*told, true)) return;
     if (GameStart* start = ref.Get()) start->LoadingUIShow();
   });
+}
+
+namespace {
+// The tables of the package pipeline, each at its own address.
+class PackageConfigSource : public GameFramework::IConfigAssetSource {
+ public:
+  std::optional<std::string> LoadText(const std::string& name) override {
+    return GameFramework::ReadPackageText(GameFramework::PackageConfigTable(name));
+  }
+};
+}  // namespace
+
+void GameStart::InitConfig_newRes() {
+  GameFramework::ConfigRead::SetPackageSource(std::make_unique<PackageConfigSource>());
+  try {
+    ConfigMgr::Instance().Initialize();
+  } catch (const std::exception& e) {
+    engine::Debug::LogException(e);
+    GameFramework::StartFailure::ReportFile(GameFramework::PackageConfigTable("*"), "the package's tables", e.what());
+    return;
+  }
+  InitConfigOver();
 }
 
 void GameStart::InitConfig(GameFramework::ResourcesInfo* info) {

@@ -11,6 +11,7 @@ class GameStart : public GameFramework::IGameStart {
  public:
   void InitPatchManager() override;
   void InitConfig(GameFramework::ResourcesInfo* info) override;
+  void InitConfig_newRes() override;
   void StartGame() override;
   void MnieGameProjectSetting() override;
   void RegisterProcedure() override;

@@ -1,5 +1,6 @@
 #include "resources/package/LocalFolderPackage.h"
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <filesystem>
@@ -184,6 +185,7 @@ bool LocalFolderPackage::ParseIndex(const std::string& text, std::vector<Entry>&
       for (auto& [k, v] : assets.items()) e.assets[Lower(k)] = v.get<std::string>();
       for (auto& [k, v] : scenes.items()) e.scenes[Lower(k)] = v.get<std::string>();
       e.tags = b.value("tags", std::vector<std::string>{});
+      e.dependencies = b.value("dependencies", std::vector<std::string>{});
       entries.push_back(std::move(e));
     }
   } catch (const std::exception& e) {
@@ -217,6 +219,56 @@ const LocalFolderPackage::Entry* LocalFolderPackage::FindByAddress(const std::st
   return nullptr;
 }
 
+const LocalFolderPackage::Entry* LocalFolderPackage::FindByName(const std::string& bundleName) const {
+  for (const auto& e : entries_)
+    if (e.name == bundleName) return &e;
+  return nullptr;
+}
+
+std::vector<const LocalFolderPackage::Entry*> LocalFolderPackage::LoadOrder(const Entry& entry) const {
+  std::vector<const Entry*> order;
+  std::vector<const Entry*> path;  // the walk from the bundle asked for, to find cycles
+  auto visit = [&](auto& self, const Entry& e) -> void {
+    for (const Entry* done : order)
+      if (done == &e) return;
+    path.push_back(&e);
+    for (const auto& name : e.dependencies) {
+      const Entry* dep = FindByName(name);
+      if (!dep) {
+        CLog::Error("资源包缺少依赖：" + name + "（" + e.name + "需要）");
+        continue;
+      }
+      if (std::find(path.begin(), path.end(), dep) != path.end()) {
+        std::string ring;
+        for (const Entry* p : path) ring += p->name + " -> ";
+        CLog::Error("资源包依赖成环：" + ring + dep->name);
+        continue;
+      }
+      self(self, *dep);
+    }
+    path.pop_back();
+    order.push_back(&e);
+  };
+  visit(visit, entry);
+  return order;
+}
+
+engine::AssetBundle* LocalFolderPackage::OpenWithDependencies(const Entry& entry, std::vector<std::string>* held) {
+  engine::AssetBundle* bundle = nullptr;
+  for (const Entry* e : LoadOrder(entry)) {
+    engine::AssetBundle* opened = OpenBundle(*e);
+    if (e == &entry) {
+      bundle = opened;
+    } else if (!opened) {
+      // The asset still loads; what it takes from the dependency stays empty.
+      CLog::Error("资源包依赖加载失败：" + e->name + "（" + entry.name + "需要）");
+      continue;
+    }
+    if (held && opened) held->push_back(e->name);
+  }
+  return bundle;
+}
+
 engine::AssetBundle* LocalFolderPackage::OpenBundle(const Entry& e) {
   if (auto it = open_.find(e.name); it != open_.end() && it->second) return it->second.Get();
   std::string path = (fs::path(params_.BuildinRootDirectory) / e.file).string();
@@ -245,7 +297,11 @@ engine::AssetBundle* LocalFolderPackage::OpenBundle(const Entry& e) {
   } catch (const std::exception& ex) {
     CLog::Error(std::string("资源包加载失败：") + e.name + " " + ex.what());
   }
-  if (bundle) open_[e.name] = bundle;
+  if (bundle) {
+    open_[e.name] = bundle;
+    std::erase(openOrder_, e.name);
+    openOrder_.push_back(e.name);
+  }
   return bundle;
 }
 
@@ -256,19 +312,20 @@ std::shared_ptr<YOAssetHandle> LocalFolderPackage::LoadAssetAsync(const std::str
   auto run = [](LocalFolderPackage* self, std::shared_ptr<YOAssetHandle> h, std::string type) -> engine::Routine {
     co_await engine::NextFrame();
     std::string item;
+    std::vector<std::string> held;
     const Entry* e = self->FindByAddress(h->location, &item, false);
-    engine::AssetBundle* b = e ? self->OpenBundle(*e) : nullptr;
+    engine::AssetBundle* b = e ? self->OpenWithDependencies(*e, &held) : nullptr;
     if (!b) {
       h->Finish(false, "not found " + h->location);
       co_return;
     }
     // The package may be gone when the load ends: keep only its count.
-    const std::string bundle = e->name;
-    auto holds = self->holds_;
+    // Held while the load runs, so an unload in between keeps what it opened.
+    Hold(self->holds_, *h, std::move(held));
     auto req = b->LoadAssetAsync(item, type);
     co_await engine::Await(req);
     h->SetAsset(req->asset());
-    if (req->asset()) Hold(holds, *h, bundle);
+    if (!req->asset()) h->Release();
     h->Finish(req->asset() != nullptr, req->asset() ? "" : "no asset " + item);
   };
   engine::RoutineScheduler::Start(run(this, handle, type));
@@ -280,11 +337,12 @@ std::shared_ptr<YOAssetHandle> LocalFolderPackage::LoadAssetSync(const std::stri
   auto handle = std::make_shared<YOAssetHandle>();
   handle->location = location;
   std::string item;
+  std::vector<std::string> held;
   const Entry* e = FindByAddress(location, &item, false);
-  engine::AssetBundle* b = e ? OpenBundle(*e) : nullptr;
+  engine::AssetBundle* b = e ? OpenWithDependencies(*e, &held) : nullptr;
   engine::Object* asset = b ? b->LoadAsset(item, type) : nullptr;
   handle->SetAsset(asset);
-  if (asset) Hold(holds_, *handle, e->name);
+  if (asset) Hold(holds_, *handle, std::move(held));
   handle->Finish(asset != nullptr);
   return handle;
 }
@@ -298,7 +356,7 @@ std::shared_ptr<YOSceneHandle> LocalFolderPackage::LoadSceneAsync(const std::str
     co_await engine::NextFrame();
     std::string scene;
     const Entry* e = self->FindByAddress(h->location, &scene, true);
-    if (!e || !self->OpenBundle(*e)) {
+    if (!e || !self->OpenWithDependencies(*e, nullptr)) {
       h->Finish(false, "not found " + h->location);
       co_return;
     }
@@ -317,7 +375,7 @@ std::shared_ptr<YOAllAssetsHandle> LocalFolderPackage::LoadAllAssetsAsync(const 
   auto run = [](LocalFolderPackage* self, std::shared_ptr<YOAllAssetsHandle> h, std::string location) -> engine::Routine {
     co_await engine::NextFrame();
     const Entry* e = self->FindByAddress(location, nullptr, false);
-    engine::AssetBundle* b = e ? self->OpenBundle(*e) : nullptr;
+    engine::AssetBundle* b = e ? self->OpenWithDependencies(*e, nullptr) : nullptr;
     if (b)
       for (auto* o : b->LoadAllAssets()) h->AllAssetObjects.push_back(o);
     h->Finish(b != nullptr);
@@ -333,12 +391,13 @@ std::string LocalFolderPackage::GetBundleName(const std::string& location) const
 }
 
 void LocalFolderPackage::Hold(const std::shared_ptr<std::map<std::string, int>>& counts, YOAssetHandle& handle,
-                              const std::string& bundle) {
-  ++(*counts)[bundle];
+                              std::vector<std::string> bundles) {
+  for (const auto& b : bundles) ++(*counts)[b];
   std::weak_ptr<std::map<std::string, int>> holds = counts;
-  handle.SetHold([holds, bundle] {
+  handle.SetHold([holds, bundles = std::move(bundles)] {
     if (auto h = holds.lock())
-      if (auto it = h->find(bundle); it != h->end() && --it->second <= 0) h->erase(it);
+      for (const auto& b : bundles)
+        if (auto it = h->find(b); it != h->end() && --it->second <= 0) h->erase(it);
   });
 }
 
@@ -349,13 +408,18 @@ int LocalFolderPackage::HoldCount(const std::string& bundleName) const {
 
 void LocalFolderPackage::UnloadUnusedAssets() {
   // A bundle some handle still holds stays: what it gave out is still shown.
-  for (auto it = open_.begin(); it != open_.end();) {
-    if (HoldCount(it->first) > 0) {
+  // The last opened goes first, so a bundle goes before what it depends on.
+  for (auto it = openOrder_.rbegin(); it != openOrder_.rend();) {
+    const std::string name = *it;
+    if (HoldCount(name) > 0) {
       ++it;
       continue;
     }
-    if (auto* bundle = it->second.Get()) bundle->Unload(true);
-    it = open_.erase(it);
+    if (auto found = open_.find(name); found != open_.end()) {
+      if (auto* bundle = found->second.Get()) bundle->Unload(true);
+      open_.erase(found);
+    }
+    it = std::make_reverse_iterator(openOrder_.erase(std::next(it).base()));
   }
 }
 

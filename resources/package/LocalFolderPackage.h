@@ -3,8 +3,9 @@
 // a folder of stored bundles with an index "PackageManifest.json":
 //   {"bundles": [{"name": "ui_main", "file": "ui_main.bundle", "method": 1,
 //                 "assets": {"ui/main.prefab": "Main"}, "scenes": {"scene/x.scene": "X"},
-//                 "tags": ["base"]}]}
-// Addresses are matched without regard to case. Host-mode downloads copy
+//                 "tags": ["base"], "dependencies": ["uiatlas_common"]}]}
+// Addresses are matched without regard to case. A bundle's dependencies (by
+// bundle name) are opened before it and held with every asset loaded from it. Host-mode downloads copy
 // missing tagged files from the remote address (a folder or file:// URL).
 
 #include <map>
@@ -55,6 +56,7 @@ class LocalFolderPackage : public IAssetPackage {
     BundleLoadMethod method = BundleLoadMethod::Normal;
     std::map<std::string, std::string> assets, scenes;
     std::vector<std::string> tags;
+    std::vector<std::string> dependencies;
   };
 
  private:
@@ -63,15 +65,22 @@ class LocalFolderPackage : public IAssetPackage {
   static bool ParseIndex(const std::string& text, std::vector<Entry>& entries, std::string& error);
   std::string RemoteUrl(const std::string& fileName) const;
   const Entry* FindByAddress(const std::string& location, std::string* item, bool scene) const;
+  const Entry* FindByName(const std::string& bundleName) const;
+  // The bundle and everything it depends on, dependencies first, each once.
+  std::vector<const Entry*> LoadOrder(const Entry& entry) const;
+  // Opens the bundle after its dependencies; fills the names that were opened.
+  engine::AssetBundle* OpenWithDependencies(const Entry& entry, std::vector<std::string>* held);
   engine::AssetBundle* OpenBundle(const Entry& entry);
 
   std::string name_;
   InitializeParameters params_;
   std::vector<Entry> entries_;
   std::map<std::string, engine::Ref<engine::AssetBundle>> open_;
+  // Names of open bundles in the order they opened: unloads go the other way.
+  std::vector<std::string> openOrder_;
   std::vector<std::string> requested_;
   static void Hold(const std::shared_ptr<std::map<std::string, int>>& counts, YOAssetHandle& handle,
-                   const std::string& bundle);
+                   std::vector<std::string> bundles);
   // Held handles per bundle name; handles reach it weakly, as they may outlive the package.
   std::shared_ptr<std::map<std::string, int>> holds_ = std::make_shared<std::map<std::string, int>>();
   // The content of the last pre-download: its version, manifest text and files.

@@ -108,6 +108,7 @@ TEST_F(HostRun, BadCommandLinesAreRefusedWithUsage) {
       {{"--flow", "0"}, "--flow needs a flow number"},
       {{"--title", "round"}, "--title needs base, ios or fixed, not 'round'"},
       {{"--settings", "older"}, "--settings needs new or old, not 'older'"},
+      {{"--res", "yoo"}, "--res needs bundles or package, not 'yoo'"},
       {{"--release-platform", "ios"}, "--release-platform needs google or android, not 'ios'"},
       {{"--frames", "-3"}, "--frames needs a whole number"},
       {{"--window", "800"}, "--window needs WIDTHxHEIGHT"},

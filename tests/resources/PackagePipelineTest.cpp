@@ -1,15 +1,23 @@
 // The package pipeline over the local-folder package: stored forms of the
-// encryption services, the package module and facade, tag downloads.
+// encryption services, the package module and facade, tag downloads, bundle
+// dependencies, and the build's own package copy of the content.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetBundleWriter.h"
+#include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/GameObject.h"
+#include "engine/host/Engine.h"
+#include "engine/host/EngineTypes.h"
+#include "engine/ui/Image.h"
 #include "framework/GameFrameEntry.h"
 #include "framework/settings/AppSetting.h"
+#include "resources/AsyncPrefabAssetPool.h"
 #include "resources/ResLoadGroup.h"
 #include "resources/package/BundleStream.h"
 #include "resources/package/EncryptionServices.h"
@@ -17,6 +25,7 @@
 #include "resources/ResourceSdkServices.h"
 #include "resources/package/NewResLoadHelper.h"
 #include "tests/resources/ResFixture.h"
+#include "ui/install/UIFrameworkTypes.h"
 
 using namespace GameFramework;
 using restest::Text;
@@ -60,6 +69,47 @@ class PackagePipelineTest : public restest::ResFixture {
     entry["tags"] = tags;
     index["bundles"].push_back(entry);
     std::ofstream(folder / "PackageManifest.json") << index.dump();
+  }
+  // A plain stored bundle of several assets, its addresses and the bundles it depends on.
+  void StorePlain(const std::string& name, const std::vector<restest::Asset>& assets,
+                  const std::map<std::string, std::string>& addresses, const std::vector<std::string>& dependencies) {
+    engine::AssetBundleWriter w(name);
+    for (const auto& a : assets) w.AddAsset(a.name, a.type, a.bytes);
+    std::vector<std::uint8_t> built;
+    ASSERT_TRUE(w.Build(built));
+    std::ofstream(folder / (name + ".bundle"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(built.data()), built.size());
+    index["bundles"].push_back({{"name", name}, {"file", name + ".bundle"}, {"assets", addresses},
+                                {"dependencies", dependencies}});
+    std::ofstream(folder / "PackageManifest.json") << index.dump();
+  }
+  // An atlas "Common" with the sprite "panel", and layouts that show it.
+  void StoreAtlasAndLayouts(const std::vector<std::string>& layouts) {
+    engine::RegisterEngineTypes();  // the layouts' images
+    StorePlain("uiatlas_common",
+               {{"UIAtlas/Common.spriteatlas.json", "SpriteAtlas",
+                 Text(restest::AtlasSheet("common.png", R"({"name": "panel", "rect": [0, 0, 4, 4]})"))},
+                {"UIAtlas/common.png", "Texture2D", restest::Png(4, 4, 9, 8, 7)}},
+               {{"uiatlas/common.spriteatlas", "UIAtlas/Common.spriteatlas.json"}}, {});
+    for (const auto& l : layouts)
+      StorePlain("ui_" + l,
+                 {{"UI/" + l + ".prefab.json", "GameObject",
+                   Text(R"({"name": ")" + l + R"(", "rect": "stretch", "components": [{"type": "Image", "sprite": "common/panel"}]})")}},
+                 {{"ui/" + l + ".prefab", "UI/" + l + ".prefab.json"}}, {"uiatlas_common"});
+  }
+  static bool BundleOpen(const std::string& name) {
+    for (auto* b : engine::AssetBundle::GetAllLoadedAssetBundles())
+      if (b->bundleName() == name) return true;
+    return false;
+  }
+  // Loads a layout through the facade and shows it; the sprite its image got.
+  engine::Sprite* ShowLayout(const std::string& path, std::shared_ptr<YOAssetHandle>& handle) {
+    handle = NewResLoadHelper::LoadPrefabOri(path, nullptr);
+    Frames(3);
+    auto* tpl = handle ? dynamic_cast<engine::ObjectTemplate*>(handle->AssetObject()) : nullptr;
+    if (!tpl) return nullptr;
+    auto* image = tpl->Instantiate()->GetComponent<engine::Image>();
+    return image ? image->sprite() : nullptr;
   }
   YOResourcesModule* Boot(EPlayMode mode) {
     AppSetting::SetUseNewRes(true);
@@ -220,6 +270,153 @@ TEST_F(PackagePipelineTest, TagDownloadsFetchMissingFilesAndCallBackWhenNothingI
   EXPECT_TRUE(ok);
   EXPECT_FALSE(called) << "the end is reported through the download-over callback only";
   EXPECT_TRUE(fs::exists(folder / "extra.bundle"));
+}
+
+TEST_F(PackagePipelineTest, LayoutWhoseAtlasIsNotOpenResolvesItsSpritesThroughItsDependency) {
+  StoreAtlasAndLayouts({"Main"});
+  Boot(EPlayMode::OfflinePlayMode);
+  ASSERT_FALSE(BundleOpen("uiatlas_common"));
+  std::shared_ptr<YOAssetHandle> main;
+  engine::Sprite* sprite = ShowLayout("UI/Main", main);
+  ASSERT_TRUE(sprite) << "the atlas bundle opens before the layout";
+  EXPECT_EQ(sprite->Name(), "panel");
+  auto* package = dynamic_cast<LocalFolderPackage*>(PackageRegistry::DefaultPackage());
+  ASSERT_TRUE(package);
+  EXPECT_EQ(package->HoldCount("uiatlas_common"), 1) << "the layout's handle holds its atlas";
+  package->UnloadUnusedAssets();
+  EXPECT_TRUE(BundleOpen("uiatlas_common"));
+  main->Release();
+  package->UnloadUnusedAssets();
+  EXPECT_FALSE(BundleOpen("ui_Main"));
+  EXPECT_FALSE(BundleOpen("uiatlas_common")) << "released with the layout";
+}
+
+TEST_F(PackagePipelineTest, UnloadingWhileALayoutLoadsKeepsWhatTheLoadOpened) {
+  StoreAtlasAndLayouts({"Main"});
+  Boot(EPlayMode::OfflinePlayMode);
+  auto handle = NewResLoadHelper::LoadPrefabOri("UI/Main", nullptr);
+  Frame();  // the bundles are open, the layout still loading
+  ASSERT_TRUE(BundleOpen("uiatlas_common"));
+  ASSERT_FALSE(handle->IsDone());
+  PackageRegistry::DefaultPackage()->UnloadUnusedAssets();
+  Frames(3);
+  auto* tpl = dynamic_cast<engine::ObjectTemplate*>(handle->AssetObject());
+  ASSERT_TRUE(tpl);
+  auto* image = tpl->Instantiate()->GetComponent<engine::Image>();
+  EXPECT_TRUE(image && image->sprite());
+}
+
+TEST_F(PackagePipelineTest, PooledTemplatesLoadFromThePackageAndHoldTheirAtlas) {
+  StoreAtlasAndLayouts({"Main"});
+  Boot(EPlayMode::OfflinePlayMode);
+  auto request = Tolvane_Resource::AsyncPrefabAssetPool::Instance()->GetOrCreateRequest("UI/Main.prefab");
+  Frames(3);
+  ASSERT_TRUE(request->IsLoadFinished());
+  ASSERT_TRUE(request->templ);
+  EXPECT_EQ(request->templ->Name(), "Main");
+  PackageRegistry::DefaultPackage()->UnloadUnusedAssets();
+  EXPECT_TRUE(BundleOpen("uiatlas_common")) << "the pool's request holds the template and its atlas";
+}
+
+TEST_F(PackagePipelineTest, SharedDependencyStaysUntilEveryLayoutThatNeedsItIsReleased) {
+  StoreAtlasAndLayouts({"Main", "Shop"});
+  Boot(EPlayMode::OfflinePlayMode);
+  auto* package = PackageRegistry::DefaultPackage();
+  for (bool mainFirst : {true, false}) {
+    SCOPED_TRACE(mainFirst ? "main released first" : "shop released first");
+    std::shared_ptr<YOAssetHandle> main, shop;
+    engine::Ref<engine::Sprite> mainSprite = ShowLayout("UI/Main", main);
+    engine::Ref<engine::Sprite> shopSprite = ShowLayout("UI/Shop", shop);
+    ASSERT_TRUE(mainSprite && shopSprite);
+    (mainFirst ? main : shop)->Release();
+    package->UnloadUnusedAssets();
+    EXPECT_FALSE(BundleOpen(mainFirst ? "ui_Main" : "ui_Shop"));
+    EXPECT_TRUE(BundleOpen("uiatlas_common")) << "the other layout still needs it";
+    EXPECT_TRUE(mainFirst ? shopSprite : mainSprite) << "what the other layout shows stays";
+    (mainFirst ? shop : main)->Release();
+    package->UnloadUnusedAssets();
+    EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+    EXPECT_FALSE(mainSprite || shopSprite);
+  }
+}
+
+TEST_F(PackagePipelineTest, CyclesAndMissingDependenciesAreLoggedAndTheAssetStillLoads) {
+  auto one = [&](const std::string& name, std::vector<std::string> deps) {
+    StorePlain(name, {{name + ".txt", "TextAsset", Text(name)}}, {{name, name + ".txt"}}, deps);
+  };
+  one("a", {"b"});
+  one("b", {"c"});
+  one("c", {"a"});
+  one("lonely", {"nowhere"});
+  Boot(EPlayMode::OfflinePlayMode);
+  std::map<std::string, std::string> got;
+  for (const char* name : {"a", "lonely"})
+    NewResLoadHelper::LoadAsset(name, [&got, name](const std::shared_ptr<YOAssetHandle>& h) {
+      auto* t = dynamic_cast<engine::TextAsset*>(h->mainObject());
+      got[name] = t ? t->text() : "null";
+    });
+  Frames(3);
+  EXPECT_EQ(got["a"], "a");
+  EXPECT_EQ(got["lonely"], "lonely");
+  EXPECT_EQ(Count("资源包依赖成环：a -> b -> c -> a"), 1);
+  EXPECT_EQ(Count("资源包缺少依赖：nowhere（lonely需要）"), 1);
+  for (const char* name : {"a", "b", "c"}) EXPECT_TRUE(BundleOpen(name)) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// The build's package copy of the content, in the stored forms of its build
+// step: every bundle loads through the package's decryption services, a
+// layout shows the sprites of the atlases it depends on, and releasing
+// everything closes every bundle.
+TEST(ShippedPackageTest, EveryBundleLoadsAndLayoutsFindTheirAtlases) {
+  engine::ResetForTests();
+  engine::RegisterEngineTypes();
+  RegisterUIFrameworkTypes();
+  const fs::path folder = fs::path(TOLVANE_BINARY_DIR) / "content/Android/ResPackage";
+  std::ifstream indexFile(folder / "PackageManifest.json");
+  ASSERT_TRUE(indexFile) << "the content is packed before the tests run";
+  const auto index = nlohmann::json::parse(indexFile);
+  LocalFolderPackage package("DefaultPackage");
+  InitializeParameters params;
+  params.mode = EPlayMode::OfflinePlayMode;
+  params.DecryptionServices = std::make_shared<PackageDecryptionServices>();
+  params.BuildinRootDirectory = folder.string();
+  package.InitializeAsync(params);
+  std::vector<std::shared_ptr<YOAssetHandle>> held;
+  int layoutsWithAtlases = 0;
+  for (const auto& b : index.at("bundles")) {
+    const std::string name = b.at("name");
+    SCOPED_TRACE(name);
+    const auto& assets = b.at("assets");
+    if (assets.empty()) continue;  // a bundle of scenes
+    auto handle = package.LoadAssetSync(assets.begin().key(), "");
+    ASSERT_TRUE(handle->AssetObject());
+    if (name.rfind("audio_once_", 0) == 0) {  // the raw copy the platform's sound engine plays
+      EXPECT_TRUE(fs::exists(folder / "DefaultPackage" / ("audio_onceraw_" + name.substr(11))));
+    }
+    for (const std::string dep : b.at("dependencies")) EXPECT_GT(package.HoldCount(dep), 0) << dep;
+    auto* tpl = dynamic_cast<engine::ObjectTemplate*>(handle->AssetObject());
+    const bool usesAtlas = std::any_of(b.at("dependencies").begin(), b.at("dependencies").end(),
+                                       [](const std::string& d) { return d.rfind("uiatlas_", 0) == 0; });
+    if (tpl && usesAtlas && name.rfind("ui_", 0) == 0) {
+      // A screen's layout: at least one image shows a sprite of an atlas the layout did not open itself.
+      auto* root = tpl->Instantiate();
+      bool shown = false;
+      for (auto* image : root->GetComponentsInChildren<engine::Image>(true)) shown = shown || image->sprite();
+      EXPECT_TRUE(shown);
+      engine::Object::DestroyImmediate(root);
+      ++layoutsWithAtlases;
+    }
+    held.push_back(std::move(handle));
+  }
+  EXPECT_GT(layoutsWithAtlases, 0);
+  for (auto& h : held) h->Release();
+  package.UnloadUnusedAssets();
+  EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
+  engine::ResetForTests();
 }
 
 }  // namespace

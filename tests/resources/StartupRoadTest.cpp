@@ -11,6 +11,9 @@
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleManifest.h"
+#include "engine/assets/ObjectTemplate.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/host/Engine.h"
 #include "framework/GameFrameEntry.h"
@@ -25,6 +28,7 @@
 #include "resources/ShippedBundleCheck.h"
 #include "resources/StreamingBundleServices.h"
 #include "resources/VersionMondule.h"
+#include "resources/package/LocalFolderPackage.h"
 #include "tests/resources/ResFixture.h"
 #include "tools/packer/BundlePacker.h"
 #include "tests/support/SaveFolders.h"
@@ -241,10 +245,14 @@ TEST_F(StartupRoadTest, SecondInitAndPackageModeCompleteAtOnce) {
 
   TearDown();
   SetUp();
+  // The package pipeline reads the settings but no bundle list.
   AppSetting::SetUseNewRes(true);
   int newRes = 0;
   GameFrameEntry::Initialize(GameFrameEntry::GetModule<VersionMondule>(), [&] { ++newRes; });
+  RunFrames(3);
   EXPECT_EQ(newRes, 1);
+  EXPECT_TRUE(AppSetting::ProjectSettingLoaded());
+  EXPECT_EQ(Count("StreamingABFiles"), 0);
 }
 
 class PackSdk : public IResourceSdkServices {
@@ -357,6 +365,31 @@ TEST(PackerTest, TemplatesDependOnNestedTemplatesAndAtlases) {
   std::sort(deps.begin(), deps.end());
   EXPECT_EQ(deps, (std::vector<std::string>{"ui/items/close.prefab.pak3d", "uiatlas/common.spriteatlas.pak3d"}));
   EXPECT_FALSE(fs::exists(root / "out/Android/tolvane/uiatlas/common.png.pak3d")) << "the sheet took its texture";
+  bundle->Unload(true);
+
+  // The package pipeline's copy records the same dependencies, and a layout
+  // loaded from it alone shows its atlas's sprite.
+  const fs::path packageDir = root / "out/Android/ResPackage";
+  std::ifstream indexFile(packageDir / "PackageManifest.json");
+  const auto index = nlohmann::json::parse(indexFile);
+  std::map<std::string, std::vector<std::string>> packageDeps;
+  for (const auto& b : index.at("bundles")) packageDeps[b.at("name")] = b.at("dependencies");
+  EXPECT_EQ(packageDeps["ui_main_prefab"],
+            (std::vector<std::string>{"ui_items_close_prefab", "uiatlas_common_spriteatlas"}));
+  LocalFolderPackage package("DefaultPackage");
+  InitializeParameters params;
+  params.mode = EPlayMode::OfflinePlayMode;
+  params.BuildinRootDirectory = packageDir.string();
+  package.InitializeAsync(params);
+  auto handle = package.LoadAssetSync("ui/main.prefab", "GameObject");
+  auto* tpl = dynamic_cast<engine::ObjectTemplate*>(handle->AssetObject());
+  ASSERT_TRUE(tpl);
+  auto* image = tpl->Instantiate()->GetComponent<engine::Image>();
+  ASSERT_TRUE(image && image->sprite());
+  EXPECT_EQ(image->sprite()->Name(), "panel");
+  handle->Release();
+  package.UnloadUnusedAssets();
+  EXPECT_TRUE(engine::AssetBundle::GetAllLoadedAssetBundles().empty());
   engine::ResetForTests();
 }
 

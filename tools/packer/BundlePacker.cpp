@@ -12,6 +12,7 @@
 #include "engine/assets/AssetBundleManifest.h"
 #include "tools/packer/ArtBaker.h"
 #include "tools/packer/ContentNames.h"
+#include "tools/packer/PackageWriter.h"
 #include "tools/soundgen/SoundSynth.h"
 #include "engine/assets/AssetBundleWriter.h"
 #include "engine/assets/Hash128.h"
@@ -257,6 +258,8 @@ PackResult Pack(const PackOptions& opt) {
     if (ec) errors.push_back((content / "platform").string() + ": " + ec.message());
   }
 
+  // The package pipeline reads the same bundles from one folder per platform.
+  std::vector<PackageBundle> package;
   for (const std::string& game : opt.games) {
     const fs::path gameDir = content / game;
     if (!fs::is_directory(gameDir)) {
@@ -443,6 +446,13 @@ PackResult Pack(const PackOptions& opt) {
         continue;
       }
       manifest.AddBundle(full, "", engine::Hash128::Compute(built), deps);
+      PackageBundle& pb = package.emplace_back();
+      pb.name = name;
+      pb.built = built;
+      for (auto& a : plan.assets) pb.assets.push_back(a.rel);
+      for (auto& sc : plan.scenes) pb.scenes.push_back(sc.rel);
+      pb.dependencies.assign(depsOf[name].begin(), depsOf[name].end());
+      if (name.find("audio/once/") != std::string::npos && plan.assets.size() == 1) pb.raw = plan.assets.front().bytes;
       store(full, full, built, std::move(assetNames));
     }
     {
@@ -467,6 +477,7 @@ PackResult Pack(const PackOptions& opt) {
     WriteLooseSounds(sources, target, errors);
     result.bundles.insert(result.bundles.end(), packed.begin(), packed.end());
   }
+  WritePackage(out / opt.platform / "ResPackage", package, opt.release, errors);
   result.ok = errors.empty();
   return result;
 }

@@ -6,6 +6,7 @@
 //   <out>/<Platform>/<game folder>/ABFiles.txt    (bundle list; enciphered in release)
 //   <out>/<Platform>/<game folder>/<bundle>.pak3d (one bundle per resource)
 //   <out>/<Platform>/<game folder>/<Game>         (the manifest bundle)
+//   <out>/<Platform>/ResPackage/                  (the same bundles for the package pipeline, PackageWriter.h)
 // Bundle names: the lower-cased path under content/<Game>/ with a trailing
 // ".json" dropped, + ".pak3d"; every folder under data/ is one bundle of text
 // tables; "*.scene.json" goes to "scene/" + path; a sprite-atlas sheet takes

@@ -19,6 +19,8 @@
 #include "resources/ResLoadHelper.h"
 #include "resources/ResourcesModule.h"
 #include "resources/package/NewResLoadHelper.h"
+#include "resources/package/PackageText.h"
+#include "resources/package/YOResourcesModule.h"
 
 namespace GameFramework {
 namespace {
@@ -120,8 +122,13 @@ void ResourceRoadUIAssetLoader::LoadAtlas(const std::string& path, bool, std::fu
   Answer<engine::SpriteAtlas*> answer(std::move(done));
   auto reply = answer.Callback();
   if (AppSetting::UseNewRes()) {
-    ResLoadHelper::LoadSpriteAtlas(AtlasName(path), nullptr);  // logs the refusal
-    reply(nullptr);
+    // From the package; the atlas stays held, as the bundle road keeps its bundle.
+    const std::string name = AtlasName(path);
+    auto handle = NewResLoadHelper::LoadSpriteAtlas(name, reply);
+    if (handle)
+      atlasHandles_[name] = std::move(handle);
+    else
+      reply(nullptr);
   } else if (!HaveBundles(path)) {
     reply(nullptr);
   } else {
@@ -185,12 +192,18 @@ void ResourceRoadUIAssetLoader::ReleaseUnused() {
 void InstallResourceRoadForUI() { UIAssets::Install(std::make_unique<ResourceRoadUIAssetLoader>()); }
 
 bool ConfigBundleLangTables::TablesReady() {
+  if (AppSetting::UseNewRes()) {
+    auto* yo = GameFrameEntry::HaveModule<YOResourcesModule>();
+    return yo && yo->IsInitialized();
+  }
   auto* rm = Resources();
   auto info = rm ? rm->GetBundleInfo(kConfigBundle) : nullptr;
   return info && !info->isUnloaded && info->MyAssetBundle();
 }
 
 std::optional<std::string> ConfigBundleLangTables::ReadTable(const std::string& table) {
+  // The package holds each table of the configuration bundle by its own address too.
+  if (AppSetting::UseNewRes()) return ReadPackageText(PackageConfigTable(table));
   auto* rm = Resources();
   auto info = rm ? rm->GetBundleInfo(kConfigBundle) : nullptr;
   auto* text = info ? info->LoadAsset<engine::TextAsset>(nullptr, table) : nullptr;

@@ -41,6 +41,7 @@ class ResourceRoadUIAssetLoader : public IUIAssetLoader {
   // The package pipeline's layouts: one handle per load of a path ("UI/…",
   // without ".prefab"), held until that layout is unloaded.
   std::map<std::string, std::vector<std::shared_ptr<YOAssetHandle>>> layoutHandles_;
+  std::map<std::string, std::shared_ptr<YOAssetHandle>> atlasHandles_;
 };
 
 // Makes the UI load through the resource road.

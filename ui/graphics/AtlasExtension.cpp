@@ -4,7 +4,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/SpriteRenderer.h"
 #include "framework/CLog.h"
-#include "framework/settings/AppSetting.h"
 #include "ui/core/UIAssetLoader.h"
 #include "ui/graphics/Atlas.h"
 
@@ -20,7 +19,8 @@ void Assign(engine::SpriteRenderer* renderer, engine::Sprite* sprite, bool) { re
 template <class T>
 void Load(T* image, const std::string& spriteName, const std::string& uiAtlas, bool autoSetSize, bool now,
           std::string failure) {
-  if (!image || GameFramework::AppSetting::UseNewRes()) return;
+  // The UI's loader answers from the package too, so both pipelines set the sprite.
+  if (!image) return;
   engine::Ref<T> target(image);
   GameFramework::UIAssets::Loader().LoadAtlas(
       "UIAtlas/" + uiAtlas + ".asset", now,

@@ -1,10 +1,14 @@
 #include "game/foundation/pictures/LoadSpriteCtrl.h"
 
+#include <map>
+
 #include "engine/assets/Material.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/Texture2D.h"
 #include "framework/CLog.h"
+#include "framework/settings/AppSetting.h"
 #include "resources/ResLoadHelper.h"
+#include "resources/package/NewResLoadHelper.h"
 
 namespace Tolvane {
 
@@ -14,13 +18,28 @@ GameFramework::LoadAssetCompleteHandler MainObjectTo(std::function<void(engine::
     if (done) done(info ? info->mainObject() : nullptr);
   };
 }
+// The package pipeline: the last handle of each picture is kept, as the
+// bundle pipeline keeps its record, so the picture stays while it is shown.
+void FromPackage(const std::string& location, GameFramework::NewResLoadHelper::Handle (*load)(
+                     const std::string&, GameFramework::YOResourcesModule::AssetCallback, GameFramework::ArgList),
+                 std::function<void(engine::Object*)> done) {
+  static std::map<std::string, GameFramework::NewResLoadHelper::Handle> kept;
+  auto handle = load(location, [done](const GameFramework::NewResLoadHelper::Handle& h) {
+    if (done) done(h ? h->AssetObject() : nullptr);
+  }, {});
+  if (handle) kept[location] = std::move(handle);
+}
 }  // namespace
 
 void LoadSpriteCtrl::LoadTexture(const std::string& path, std::function<void(engine::Object*)> done) {
+  if (GameFramework::AppSetting::UseNewRes())
+    return FromPackage("Textures/" + path, &GameFramework::NewResLoadHelper::LoadAsset, std::move(done));
   GameFramework::ResLoadHelper::LoadTexture(path, MainObjectTo(std::move(done)));
 }
 
 void LoadSpriteCtrl::LoadMaterial(const std::string& path, std::function<void(engine::Object*)> done) {
+  if (GameFramework::AppSetting::UseNewRes())
+    return FromPackage(path, &GameFramework::NewResLoadHelper::LoadMaterial, std::move(done));
   GameFramework::ResLoadHelper::LoadMaterial(path, MainObjectTo(std::move(done)));
 }
 

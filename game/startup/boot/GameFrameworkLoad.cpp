@@ -68,8 +68,11 @@ void GameFrameworkLoad::StartModules() {
     return;
   }
   GameFrameEntry::GetModule("VersionMondule");
-  GameFrameEntry::GetModule("AssetbundleModule");
-  GameFrameEntry::GetModule("ResourcesModule");
+  // The package pipeline takes the place of the two bundle modules.
+  if (!AppSetting::UseNewRes()) {
+    GameFrameEntry::GetModule("AssetbundleModule");
+    GameFrameEntry::GetModule("ResourcesModule");
+  }
   // Screens, atlases and sprites come over the bundle road; the language tables
   // from the configuration bundle once it is loaded.
   InstallResourceRoadForUI();

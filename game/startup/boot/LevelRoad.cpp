@@ -4,6 +4,9 @@
 
 #include "framework/CLog.h"
 #include "framework/GameFrameEntry.h"
+#include "framework/settings/AppSetting.h"
+#include "framework/text/TextHelpers.h"
+#include "resources/package/PackageText.h"
 #include "game/level/LevelControl.h"
 #include "game/level/LevelConfigHelperServices.h"
 #include "game/level/LevelControlHubServices.h"
@@ -97,11 +100,18 @@ void InstallUnlessSet(GameFramework::Seam<I>& seam) {
 
 }  // namespace
 
+// The level tables of the package pipeline, by their paths lower-cased.
+static LevelControl::LevelTableSource PackageLevelTables() {
+  return [](const std::string& path, std::function<void(std::optional<std::string>)> done) {
+    done(GameFramework::ReadPackageText(GameFramework::Text::Lower(path)));
+  };
+}
+
 void InstallLevelControl() {
   RegisterLevelDataManagers();
   LogicControlList::SetControl("LevelControl", [] {
     auto* hub = LevelControl::I();
-    hub->levelTableSource = LevelControl::BundleLevelTables();
+    hub->levelTableSource = GameFramework::AppSetting::UseNewRes() ? PackageLevelTables() : LevelControl::BundleLevelTables();
     ConnectHubToRoad(*hub);
     return static_cast<GameFramework::IControl*>(hub);
   });
