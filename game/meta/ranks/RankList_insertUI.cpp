@@ -1,4 +1,5 @@
 #include "game/meta/ranks/RankList_insertUI.h"
+#include "game/meta/rewards/TaskControl.h"
 
 #include <algorithm>
 
@@ -13,7 +14,6 @@
 #include "framework/text/BigNumExtension.h"
 #include "game/foundation/config/LangConfigHelper.h"
 #include "game/foundation/services/SkinServices.h"
-#include "game/foundation/services/StickLineServices.h"
 #include "game/screens/widgets/BgSkinView.h"
 #include "game/foundation/util/LangSource.h"
 #include "game/level/services/LevelHomeServices.h"
@@ -124,7 +124,7 @@ void RankList_insertUI::Refresh() {
   if (LevelHomeServices()->IsNewHomeOpen()) {
     ShowHeader();
     const std::string tip = GameFramework::FormatMessage(LangSource::Get("rankUI_Tip"),
-                                                         std::to_string(std::max(0, StickLineServices()->CurMaxLevelIndex() - 1)),
+                                                         std::to_string(TaskControl::I()->ComStickNum()),
                                                          std::to_string(RankControl::I()->CurPlayerRank()));
     Say(Get<engine::Text>("texStickTip"), tip);
     PlaceY(Get("objTipShow"), -HeaderHeight());
