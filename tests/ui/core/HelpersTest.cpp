@@ -1,6 +1,7 @@
 // Screen fitting, the scene fade, the over-UI test, row
 // positions, list refresh and the generic helpers.
 
+#include "engine/render/Camera.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/core/Time.h"
 #include "framework/services/TestResets.h"
@@ -31,11 +32,66 @@ TEST(UiScreenFitting, CoverNotchAndCameraSizes) {
   EXPECT_EQ(AdaptiveBangs::NotchHeight(1080, 2160, true), 0);  // exactly 2.0
   EXPECT_EQ(AdaptiveBangs::NotchHeight(1080, 2340, true), 85);
   EXPECT_EQ(AdaptiveBangs::NotchHeight(2340, 1080, false), 85);
-  EXPECT_FLOAT_EQ(CameraFit::AdjustScale(1080, 2340), 1.21875f);
-  EXPECT_FLOAT_EQ(CameraFit::AdjustScale(1080, 1920), 1.0f);
-  EXPECT_FLOAT_EQ(CameraFit::OrthographicSize(6.4f, 7.2f, 1080, 2340), 7.8f);
-  EXPECT_FLOAT_EQ(CameraFit::OrthographicSize(6.4f, 7.2f, 1280, 720), 6.4f);
+  EXPECT_FLOAT_EQ(CameraAdjust::AdjustScale(1080, 2340), 1.21875f);
+  EXPECT_FLOAT_EQ(CameraAdjust::AdjustScale(1080, 1920), 1.0f);
+  EXPECT_FLOAT_EQ(ScreenFitCamera::OrthographicSize(6.4f, 7.2f, 1080, 2340), 7.8f);
+  EXPECT_FLOAT_EQ(ScreenFitCamera::OrthographicSize(6.4f, 7.2f, 1280, 720), 6.4f);
 }
+
+struct CameraFitCase {
+  int w, h;
+  float fitSize;  // ScreenFitCamera from 6.4
+  int manualHeight;
+  float scale;  // CameraAdjust
+};
+
+class CameraFitTest : public UifwTest, public testing::WithParamInterface<CameraFitCase> {
+ protected:
+  static engine::Camera* MakeCamera(bool orthographic) {
+    auto* cam = engine::GameObject::Create("cam")->AddComponent<engine::Camera>();
+    cam->transform().SetPosition({0, 0, -10});
+    cam->orthographic = orthographic;
+    cam->orthographicSize = 6.4f;
+    cam->fieldOfView = 60;
+    return cam;
+  }
+};
+
+TEST_P(CameraFitTest, CamerasKeepTheDesignWidthAndGrowWithTallScreensOnTheirFirstFrame) {
+  const CameraFitCase& c = GetParam();
+  engine::Screen::SetResolution(c.w, c.h);
+  auto* fit = MakeCamera(true);
+  fit->gameObject().AddComponent<ScreenFitCamera>();
+  auto* ortho = MakeCamera(true);
+  ortho->gameObject().AddComponent<CameraAdjust>();
+  auto* persp = MakeCamera(false);
+  persp->gameObject().AddComponent<CameraAdjust>();
+  Frames(1);
+  EXPECT_NEAR(fit->orthographicSize, c.fitSize, 1e-4f);
+  // The design's 7.2 units of width are on screen.
+  EXPECT_GE(fit->WorldToScreenPoint({-3.6f, 0, 0}).x, -0.01f);
+  EXPECT_LE(fit->WorldToScreenPoint({3.6f, 0, 0}).x, c.w + 0.01f);
+  EXPECT_EQ(CameraAdjust::ManualHeightFor(c.w, c.h, 720, 1280), c.manualHeight);
+  EXPECT_FLOAT_EQ(ortho->orthographicSize, 6.4f * c.scale);
+  EXPECT_FLOAT_EQ(persp->fieldOfView, 60 * c.scale);
+  EXPECT_FLOAT_EQ(persp->orthographicSize, 6.4f);
+  // Fitted once: a later resize leaves them.
+  engine::Screen::SetResolution(c.w, c.h * 2);
+  Frames(1);
+  EXPECT_NEAR(fit->orthographicSize, c.fitSize, 1e-4f);
+  EXPECT_FLOAT_EQ(ortho->orthographicSize, 6.4f * c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CameraFitTest,
+                         testing::Values(CameraFitCase{1080, 2340, 7.8f, 1560, 1.21875f},
+                                         CameraFitCase{720, 1280, 6.4f, 1280, 1},
+                                         CameraFitCase{1080, 1920, 6.4f, 1280, 1},
+                                         CameraFitCase{1200, 1600, 6.4f, 1280, 1},   // wider than the design
+                                         CameraFitCase{1280, 720, 6.4f, 1280, 1},    // landscape
+                                         CameraFitCase{720, 1600, 8.0f, 1600, 1.25f},
+                                         // 1280.5 and 1281.5 round to the even neighbour
+                                         CameraFitCase{1440, 2561, 7.2f * 2561 / 2880, 1280, 1},
+                                         CameraFitCase{1440, 2563, 7.2f * 2563 / 2880, 1282, 1282.0f / 1280}));
 
 struct AdaptCase {
   int w, h;
