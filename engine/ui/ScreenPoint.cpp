@@ -1,5 +1,6 @@
 #include "engine/ui/ScreenPoint.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 
 namespace engine::ScreenPoint {
@@ -27,6 +28,11 @@ Camera* CameraOf(Canvas* canvas) {
   if (!canvas) return nullptr;
   Canvas* root = canvas->rootCanvas();
   return root ? root->DrawCamera() : nullptr;
+}
+
+bool ToLocalInRectangle(const RectTransform& rect, Vector2 screen, Vector2& local) {
+  auto* canvas = rect.gameObject().GetComponentInParent<Canvas>(true);
+  return ToLocalInRectangle(rect, screen, CameraOf(canvas), local);
 }
 
 }  // namespace engine::ScreenPoint

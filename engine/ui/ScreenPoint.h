@@ -19,6 +19,9 @@ bool ToWorldInRectangle(const RectTransform& rect, Vector2 screen, const Camera*
 bool ToLocalInRectangle(const RectTransform& rect, Vector2 screen, const Camera* cam, Vector2& local);
 // The camera the root canvas above an object's rectangle is drawn through.
 Camera* CameraOf(Canvas* canvas);
+// The same through the camera of the canvas the rectangle lies in (what a
+// widget does with a pointer's screen position).
+bool ToLocalInRectangle(const RectTransform& rect, Vector2 screen, Vector2& local);
 
 }  // namespace ScreenPoint
 }  // namespace engine
