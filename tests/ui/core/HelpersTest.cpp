@@ -3,6 +3,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/ScreenPoint.h"
 #include "engine/core/Time.h"
 #include "framework/services/TestResets.h"
 #include "engine/tween/TransformTweens.h"
@@ -36,6 +37,40 @@ TEST(UiScreenFitting, CoverNotchAndCameraSizes) {
   EXPECT_FLOAT_EQ(CameraAdjust::AdjustScale(1080, 1920), 1.0f);
   EXPECT_FLOAT_EQ(ScreenFitCamera::OrthographicSize(6.4f, 7.2f, 1080, 2340), 7.8f);
   EXPECT_FLOAT_EQ(ScreenFitCamera::OrthographicSize(6.4f, 7.2f, 1280, 720), 6.4f);
+}
+
+// The background covers the canvas and sits on the screen's centre, also under
+// a parent off the centre and on a canvas drawn through a camera.
+TEST_F(UifwTest, BackgroundCoversTheCanvasCentredOnTheScreen) {
+  for (bool throughCamera : {false, true}) {
+    engine::Screen::SetResolution(1080, 2340);
+    auto* canvasObject = MakeCanvas();
+    auto* canvas = canvasObject->GetComponent<engine::Canvas>();
+    engine::Camera* cam = nullptr;
+    if (throughCamera) {
+      cam = engine::GameObject::Create("cam")->AddComponent<engine::Camera>();
+      cam->transform().SetPosition({2, -1, -10});
+      cam->orthographicSize = 6.4f;
+      canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+      canvas->SetWorldCamera(cam);
+    }
+    auto* panel = engine::GameObject::CreateWith<engine::RectTransform>("panel", &canvasObject->transform());
+    auto* panelRect = dynamic_cast<engine::RectTransform*>(&panel->transform());
+    panelRect->SetAnchors({0, 0}, {0, 0});
+    panelRect->SetPivot({0, 0});
+    panelRect->SetSizeDelta({400, 400});
+    panelRect->SetAnchoredPosition({100, 200});
+    auto* bg = engine::GameObject::CreateWith<engine::RectTransform>("bg", &panel->transform());
+    auto* bgRect = dynamic_cast<engine::RectTransform*>(&bg->transform());
+    engine::UISystem::Instance().UpdateLayout();
+    bg->AddComponent<UIBGScaler>()->Scaler();
+    EXPECT_EQ(bgRect->sizeDelta(), (engine::Vector2{1560, 1560})) << throughCamera;  // the canvas is 720 x 1560
+    const engine::Vector2 centre = engine::ScreenPoint::FromWorld(cam, bgRect->TransformPoint({0, 0, 0}));
+    EXPECT_NEAR(centre.x, 540, 0.05f) << throughCamera;
+    EXPECT_NEAR(centre.y, 1170, 0.05f) << throughCamera;
+    engine::Object::DestroyImmediate(canvasObject);
+    if (cam) engine::Object::DestroyImmediate(&cam->gameObject());
+  }
 }
 
 struct CameraFitCase {
