@@ -9,6 +9,8 @@
 namespace uitest {
 namespace {
 
+using Phase = EventSystem::PointerPhase;
+
 DrawList Build() {
   Layout();
   DrawList list;
@@ -83,6 +85,42 @@ TEST_F(UiFixture, ACameraCanvasFillsItsCamerasViewWithTheSamePixelsAndItsWorldPo
   ExpectCorners(Build().Quads().at(0), {100, 100}, {300, 300}, "no camera");
   EXPECT_NEAR(canvas->transform().position().x, 400, 1e-4f);
   EXPECT_EQ(ScreenPoint::CameraOf(canvas), nullptr);
+}
+
+class PressCamera : public Behaviour, public IPointerDownHandler {
+ public:
+  void OnPointerDown(PointerEventData& e) override {
+    pressed = true;
+    camera = e.pressEventCamera();
+    local = {-1, -1};
+    ScreenPoint::ToLocalInRectangle(*dynamic_cast<RectTransform*>(&transform()), e.position, camera, local);
+  }
+  bool pressed = false;
+  Camera* camera = nullptr;
+  Vector2 local;
+};
+
+TEST_F(UiFixture, APressCarriesTheCameraOfItsCanvasForConvertingItsPosition) {
+  Camera* cam = MakeCamera("UICamera", {-4, 2, -10}, 1, false);
+  Canvas* overlay = MakeCanvas("overlay");
+  Canvas* viewed = MakeCanvas("viewed", 1);
+  viewed->SetRenderMode(RenderMode::ScreenSpaceCamera);
+  viewed->SetWorldCamera(cam);
+  auto* a = MakeImage("a", overlay, 0, 0, 100, 100)->gameObject().AddComponent<PressCamera>();
+  auto* b = MakeImage("b", viewed, 200, 200, 100, 100)->gameObject().AddComponent<PressCamera>();
+  EventSystem* es = MakeEventSystem();
+  Layout();
+  es->ProcessPointer(0, {30, 40}, Phase::Began);
+  es->ProcessPointer(0, {30, 40}, Phase::Ended);
+  es->ProcessPointer(0, {230, 260}, Phase::Began);
+  es->ProcessPointer(0, {230, 260}, Phase::Ended);
+  ASSERT_TRUE(a->pressed && b->pressed);
+  EXPECT_EQ(a->camera, nullptr);
+  EXPECT_EQ(b->camera, cam);
+  EXPECT_NEAR(a->local.x, 30, 1e-3f);
+  EXPECT_NEAR(a->local.y, 40, 1e-3f);
+  EXPECT_NEAR(b->local.x, 30, 1e-2f);
+  EXPECT_NEAR(b->local.y, 60, 1e-2f);
 }
 
 TEST_F(UiFixture, AWorldCanvasIsSeenThroughTheMainCamera) {
