@@ -219,7 +219,13 @@ void UISystem::FitRootCanvases() {
     Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
     rt->SetLocalScale({safeDiv(k, parentScale.x), safeDiv(k, parentScale.y), safeDiv(k, parentScale.z)});
-    if (cam) {
+    if (cam && cam->transform().IsChildOf(rt)) {
+      // A camera inside the canvas would move with it: the canvas stays and
+      // the camera takes its place planeDistance behind it.
+      cam->transform().SetRotation(rt->rotation());
+      cam->transform().SetPosition(rt->position() - rt->forward() * d);
+      c->fitView_ = cam->WorldToScreenMatrix(d);
+    } else if (cam) {
       rt->SetRotation(cam->transform().rotation());
       rt->SetPosition(cam->ScreenToWorldPoint({w / 2, h / 2, d}));
     } else {

@@ -123,6 +123,26 @@ TEST_F(UiFixture, APressCarriesTheCameraOfItsCanvasForConvertingItsPosition) {
   EXPECT_NEAR(b->local.y, 60, 1e-2f);
 }
 
+// The scene's UI camera is a child of its canvas: fitting the canvas must not chase it.
+TEST_F(UiFixture, ACameraInsideItsCanvasTakesItsPlaceBehindItAndStaysThere) {
+  Canvas* canvas = MakeCanvas("canvas");
+  canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+  canvas->SetPlaneDistance(10);
+  canvas->transform().SetPosition({1, 2, 3});
+  auto* cam = GameObject::Create("UICamera", &canvas->transform())->AddComponent<Camera>();
+  cam->orthographicSize = 3;
+  canvas->SetWorldCamera(cam);
+  MakeImage("img", canvas, 100, 100, 200, 200);
+  for (int frame = 0; frame < 3; ++frame) {
+    ExpectCorners(Build().Quads().at(0), {100, 100}, {300, 300}, "overlay's pixels");
+    const Vector3 at = canvas->transform().position(), eye = cam->transform().position();
+    EXPECT_NEAR(at.x, 1, 1e-4f);
+    EXPECT_NEAR(at.z, 3, 1e-4f);
+    EXPECT_NEAR(eye.x, 1, 1e-4f);
+    EXPECT_NEAR(eye.z, -7, 1e-3f);
+  }
+}
+
 TEST_F(UiFixture, AWorldCanvasIsSeenThroughTheMainCamera) {
   Canvas* canvas = MakeCanvas("board");
   canvas->SetRenderMode(RenderMode::WorldSpace);
