@@ -76,8 +76,8 @@ class RectTransform : public Transform {
   Vector2 anchorRef_{0, 0};
 };
 
-// Screen-space helpers. UI canvases draw in screen space, so world space and
-// screen space coincide; the camera argument of other engines is not needed.
+// Screen-space helpers for overlay canvases, whose world space is the screen's
+// pixels; a canvas drawn through a camera converts with engine/ui/ScreenPoint.
 struct RectTransformUtility {
   // The point in the rectangle's own space under a screen point; false when
   // the rectangle is seen edge-on.

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/UITypes.h"
 
 namespace engine {
@@ -9,6 +10,7 @@ namespace engine {
 void RegisterEngineTypes() {
   RegisterUITypes();
   if (!TypeRegistry::Instance().Find("AudioSource")) AudioSource::RegisterType();
+  if (!TypeRegistry::Instance().Find("Camera")) Camera::RegisterType();
 }
 
 }  // namespace engine

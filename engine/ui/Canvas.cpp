@@ -43,6 +43,15 @@ Canvas* Canvas::rootCanvas() {
   return root;
 }
 
+Camera* Canvas::DrawCamera() const {
+  auto usable = [](Camera* c) { return c && c->isActiveAndEnabled() ? c : nullptr; };
+  switch (renderMode_) {
+    case RenderMode::ScreenSpaceCamera: return usable(worldCamera_.Get());
+    case RenderMode::WorldSpace: return worldCamera_ ? usable(worldCamera_.Get()) : Camera::main();
+    default: return nullptr;
+  }
+}
+
 RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
 
 void Canvas::ForceUpdateCanvases() { UISystem::Instance().UpdateLayout(); }

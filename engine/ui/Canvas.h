@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Camera.h"
 
 namespace engine {
 
@@ -38,6 +40,14 @@ class Canvas : public Behaviour {
   void SetAdditionalShaderChannels(int channels) { shaderChannels_ = channels; }
   float planeDistance() const { return planeDistance_; }
   void SetPlaneDistance(float d) { planeDistance_ = d; }
+  // ScreenSpaceCamera: the camera whose view the canvas fills, planeDistance in
+  // front of it (none: drawn as an overlay). WorldSpace: the camera it is seen
+  // through (none: the main camera).
+  Camera* worldCamera() const { return worldCamera_.Get(); }
+  void SetWorldCamera(Camera* c) { worldCamera_ = c; }
+  // The camera this root canvas reaches the screen through; null when its
+  // world space is the screen's pixels (overlay, or no camera at all).
+  Camera* DrawCamera() const;
 
   // Screen pixels per canvas unit (set by a CanvasScaler on root canvases).
   float scaleFactor() const;
@@ -70,12 +80,14 @@ class Canvas : public Behaviour {
   bool overrideSorting_ = false;
   std::string sortingLayerName_ = "Default";
   float planeDistance_ = 100;
+  Ref<Camera> worldCamera_;
   int shaderChannels_ = ShaderChannelsNone;
   float scaleFactor_ = 1;
   float referencePixelsPerUnit_ = 100;
   int renderOrder_ = -1;
   // Last fit, so a canvas is refitted only when the screen or scale changed.
   float fitW_ = -1, fitH_ = -1, fitScale_ = -1;
+  Matrix4x4 fitView_;
 };
 
 // Makes sure a component's object carries a RectTransform (UI components need one).

@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/ScreenPoint.h"
 
 namespace engine {
 
@@ -30,6 +31,9 @@ bool IsAncestorOrSelf(const GameObject* maybeAncestor, const GameObject* go) {
 GameObject* BaseEventData::selectedObject() const {
   return eventSystem_ ? eventSystem_->currentSelectedGameObject() : nullptr;
 }
+
+Camera* PointerEventData::enterEventCamera() const { return ScreenPoint::CameraOf(pointerCurrentRaycast.canvas.Get()); }
+Camera* PointerEventData::pressEventCamera() const { return ScreenPoint::CameraOf(pointerPressRaycast.canvas.Get()); }
 
 EventSystem* EventSystem::current() {
   auto& list = Enabled();

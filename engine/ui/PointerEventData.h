@@ -9,6 +9,7 @@
 
 namespace engine {
 
+class Camera;
 class EventSystem;
 
 class BaseEventData {
@@ -53,6 +54,11 @@ class PointerEventData : public BaseEventData {
   RaycastResult pointerCurrentRaycast;
   RaycastResult pointerPressRaycast;
   std::vector<Ref<GameObject>> hovered;
+
+  // The cameras the graphic under the pointer and the pressed one reach the
+  // screen through (null on an overlay canvas), for converting the positions.
+  Camera* enterEventCamera() const;
+  Camera* pressEventCamera() const;
 
   bool IsPointerMoving() const { return delta.sqrMagnitude() > 0; }
   bool IsScrolling() const { return scrollDelta.sqrMagnitude() > 0; }

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/PointerEventData.h"
+#include "engine/ui/ScreenPoint.h"
 
 namespace engine {
 
@@ -146,7 +147,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
   if (HandCrossDragToParent(e)) return;
   UpdateBounds();
   pointerStart_ = {};
-  RectTransformUtility::ScreenPointToLocalPointInRectangle(*ViewRect(), e.position, pointerStart_);
+  ScreenPoint::ToLocalInRectangle(*ViewRect(), e.position, pointerStart_);
   contentStart_ = content_->anchoredPosition();
   dragging_ = true;
 }
@@ -154,7 +155,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
 void ScrollRect::OnDrag(PointerEventData& e) {
   if (!dragging_ || e.button != PointerEventData::InputButton::Left || !isActiveAndEnabled() || !content_) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*ViewRect(), e.position, local)) return;
+  if (!ScreenPoint::ToLocalInRectangle(*ViewRect(), e.position, local)) return;
   UpdateBounds();
   Vector2 pos = contentStart_ + (local - pointerStart_);
   Vector2 offset = CalculateOffset(pos - content_->anchoredPosition());

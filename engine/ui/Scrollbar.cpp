@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/ScreenPoint.h"
+
 namespace engine {
 
 void Scrollbar::SetSize(float s) {
@@ -40,7 +42,7 @@ void Scrollbar::OnBeginDrag(PointerEventData& e) {
   auto* h = handleRect_.Get();
   if (!h || !IsInteractable()) return;
   Vector2 local;
-  if (RectTransformUtility::ScreenPointToLocalPointInRectangle(*h, e.pressPosition, local))
+  if (ScreenPoint::ToLocalInRectangle(*h, e.pressPosition, local))
     offset_ = local - h->rect().center();
 }
 
@@ -50,7 +52,7 @@ void Scrollbar::OnDrag(PointerEventData& e) {
   auto* track = h ? dynamic_cast<RectTransform*>(h->parent()) : nullptr;
   if (!track) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*track, e.position, local)) return;
+  if (!ScreenPoint::ToLocalInRectangle(*track, e.position, local)) return;
   int axis = Axis();
   const Rect& r = track->rect();
   float handleLen = r.size()[axis] * size_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/ScreenPoint.h"
+
 namespace engine {
 
 float Slider::ClampValue(float v) const {
@@ -53,7 +55,7 @@ void Slider::UpdateDrag(PointerEventData& e) {
     if (auto* f = fillRect_.Get()) area = dynamic_cast<RectTransform*>(f->parent());
   if (!area) return;
   Vector2 local;
-  if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*area, e.position, local)) return;
+  if (!ScreenPoint::ToLocalInRectangle(*area, e.position, local)) return;
   int axis = Axis();
   const Rect& r = area->rect();
   float len = r.size()[axis];

@@ -1,8 +1,9 @@
 #pragma once
 // A 2D sprite on an object of the world or of a canvas: drawn at the sprite's
-// native size (pixels at 100 per unit) about its pivot, in the object's
-// transform (world space is the screen's pixels, as for canvases). It sorts
-// with the canvases by sorting layer and order; on a tie it lies above them.
+// native size about its pivot, in the object's transform, through the main
+// camera (a sprite of 100 pixels per unit is one world unit wide); without a
+// main camera world space is the screen's pixels, as for overlay canvases. It
+// sorts with the canvases by sorting layer and order; on a tie it lies above them.
 
 #include <string>
 
@@ -30,7 +31,8 @@ class SpriteRenderer : public Behaviour {
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
-  // The quad in local space, the pivot at the origin (empty without a sprite).
+  // The quad in local space, in pixels at 100 per unit, the pivot at the
+  // origin (empty without a sprite).
   Rect LocalBounds() const;
   // Adds the quad to a draw list; ctx.world is the object's local-to-world.
   void Populate(UIDrawContext& ctx) const;

@@ -5,6 +5,7 @@
 #include "engine/core/FrameLoop.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
@@ -48,6 +49,24 @@ bool UnderMask(const Transform& t) {
   return false;
 }
 
+bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      if (a.m[i][j] != b.m[i][j]) return false;
+  return true;
+}
+
+// World to screen for a root canvas: through its camera, at the canvas's own
+// distance in front of it; without one world space is the screen's pixels.
+Matrix4x4 CanvasView(const Canvas& c) {
+  Camera* cam = c.DrawCamera();
+  if (!cam) return Matrix4x4::identity();
+  const float d = c.renderMode() == RenderMode::ScreenSpaceCamera
+                      ? c.planeDistance()
+                      : cam->worldToCameraMatrix().MultiplyPoint3x4(c.transform().position()).z;
+  return cam->WorldToScreenMatrix(d);
+}
+
 struct Layer {
   Canvas* canvas;
   int sortingLayer;  // place of the canvas's layer in the project's list
@@ -70,7 +89,7 @@ struct Walker {
             size_t layerIndex, bool layerRoot, bool isRootCanvas) {
     GameObject& go = t.gameObject();
     if (!go.activeInHierarchy()) return;
-    Matrix4x4 world = isRootCanvas ? t.localToWorldMatrix()
+    Matrix4x4 world = isRootCanvas ? parentWorld * t.localToWorldMatrix()
                                    : parentWorld * Matrix4x4::TRS(t.localPosition(), t.localRotation(), t.localScale());
     if (auto* c = go.GetComponent<Canvas>(); c && c->enabled()) {
       if (!layerRoot && c->overrideSorting()) {
@@ -109,6 +128,17 @@ struct Walker {
       Walk(*t.GetChild(i), world, clip, alpha, raycaster, blocks, layerIndex, false, false);
   }
 };
+
+// A sprite's local units are pixels at 100 per world unit; through the main
+// camera they shrink to world units, without one world space is the screen's pixels.
+Matrix4x4 RendererToScreen(const SpriteRenderer& r) {
+  const Matrix4x4 world = r.transform().localToWorldMatrix();
+  Camera* cam = Camera::main();
+  if (!cam) return world;
+  const float d = cam->worldToCameraMatrix().MultiplyPoint3x4(r.transform().position()).z;
+  const float unit = 1.0f / SpriteRenderer::kPixelsPerUnit;
+  return cam->WorldToScreenMatrix(d) * world * Matrix4x4::Scale({unit, unit, 1});
+}
 
 }  // namespace
 
@@ -171,18 +201,37 @@ void UISystem::FitRootCanvases() {
     float s = c->scaleFactor();
     auto* rt = c->rectTransform();
     if (!rt) continue;
-    if (c->fitW_ == w && c->fitH_ == h && c->fitScale_ == s) continue;
+    // A camera canvas fills its camera's view: it follows the camera's place and size too.
+    Camera* cam = c->DrawCamera();
+    const float d = c->planeDistance();
+    const Matrix4x4 view = cam ? cam->WorldToScreenMatrix(d) : Matrix4x4::identity();
+    if (c->fitW_ == w && c->fitH_ == h && c->fitScale_ == s && SameMatrix(c->fitView_, view)) continue;
     c->fitW_ = w;
     c->fitH_ = h;
     c->fitScale_ = s;
+    c->fitView_ = view;
+    const float ppu = cam ? cam->PixelsPerUnitAt(d) : 1.0f;
+    if (ppu <= 0) continue;
+    const float k = s / ppu;  // world units per canvas unit
     rt->SetAnchors({0, 0}, {0, 0});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta({w / s, h / s});
     Vector3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vector3::one();
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
-    rt->SetLocalScale({safeDiv(s, parentScale.x), safeDiv(s, parentScale.y), safeDiv(s, parentScale.z)});
-    rt->SetRotation(Quaternion::identity());
-    rt->SetPosition({w / 2, h / 2, 0});
+    rt->SetLocalScale({safeDiv(k, parentScale.x), safeDiv(k, parentScale.y), safeDiv(k, parentScale.z)});
+    if (cam && cam->transform().IsChildOf(rt)) {
+      // A camera inside the canvas would move with it: the canvas stays and
+      // the camera takes its place planeDistance behind it.
+      cam->transform().SetRotation(rt->rotation());
+      cam->transform().SetPosition(rt->position() - rt->forward() * d);
+      c->fitView_ = cam->WorldToScreenMatrix(d);
+    } else if (cam) {
+      rt->SetRotation(cam->transform().rotation());
+      rt->SetPosition(cam->ScreenToWorldPoint({w / 2, h / 2, d}));
+    } else {
+      rt->SetRotation(Quaternion::identity());
+      rt->SetPosition({w / 2, h / 2, 0});
+    }
   }
 }
 
@@ -206,7 +255,7 @@ const std::vector<UISystem::Entry>& UISystem::CollectOrder() {
     bool raycaster = false;
     if (auto* gr = c->GetComponent<GraphicRaycaster>()) raycaster = gr->enabled();
     w.layers.push_back(Layer{c, SortingLayer::GetLayerValueFromName(c->sortingLayerName()), c->sortingOrder(), w.seq++,
-                             Matrix4x4::identity(), DrawClip{}, 1.0f, raycaster, true, true, {}});
+                             CanvasView(*c), DrawClip{}, 1.0f, raycaster, true, true, {}});
   }
   for (size_t i = 0; i < w.layers.size(); ++i) {
     Layer L = w.layers[i];  // copy: the vector may grow while walking
@@ -270,7 +319,7 @@ void UISystem::BuildDrawList(DrawList& list) {
   std::unordered_map<const Material*, int> materials;
   for (const DrawStep& step : steps_) {
     if (step.renderer) {
-      UIDrawContext ctx{list, step.renderer->transform().localToWorldMatrix(), DrawClip{}, 1.0f, -1,
+      UIDrawContext ctx{list, RendererToScreen(*step.renderer), DrawClip{}, 1.0f, -1,
                         step.renderer->gameObject().GetInstanceID(), &textures};
       step.renderer->Populate(ctx);
       continue;

@@ -143,6 +143,8 @@ struct UITypeRegistration {
                   [](RectTransform& t, const J& j) { t.SetAnchoredPosition(j.get<Vector2>()); });
     r.Register<Canvas, Behaviour>("Canvas")
         .Field("renderMode", &Canvas::renderMode_)
+        .Field("worldCamera", &Canvas::worldCamera_)
+        .Field("planeDistance", &Canvas::planeDistance_)
         .Field("sortingOrder", &Canvas::sortingOrder_)
         .Field("overrideSorting", &Canvas::overrideSorting_)
         .Field("sortingLayerName", &Canvas::sortingLayerName_);

@@ -17,6 +17,7 @@
 #include "game/startup/boot/StartupFoundationServices.h"
 #include "game/startup/boot/StandInModules.h"
 #include "game/startup/standins/StandInServices.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/EventSystem.h"
@@ -49,11 +50,29 @@ void BuildUiCanvas() {
   // Width or height match by the screen's shape; the UI root's column reads it.
   canvas->AddComponent<GameFramework::CanvasAdaptive>();
   canvas->AddComponent<engine::GraphicRaycaster>();
-  engine::GameObject::Create("UICamera", &canvas->transform());
+  // The UI camera sees the design's 1280 units of height at 100 a world unit,
+  // grown on screens taller than the design to the canvas's height there.
+  auto* uiCamera = engine::GameObject::Create("UICamera", &canvas->transform())->AddComponent<engine::Camera>();
+  uiCamera->orthographicSize = 6.4f;
+  uiCamera->depth = 1;
+  uiCamera->gameObject().AddComponent<GameFramework::CameraAdjust>();
   engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
 }
 
+// The world's camera: world sprites at 100 pixels a unit, 7.2 units of width
+// kept in view on screens narrower than the design.
+void BuildMainCamera() {
+  auto* go = engine::GameObject::Create("Main Camera");
+  go->SetTag("MainCamera");
+  go->transform().SetPosition({0, 0, -10});
+  auto* camera = go->AddComponent<engine::Camera>();
+  camera->orthographicSize = 6.4f;
+  camera->depth = -1;
+  go->AddComponent<GameFramework::ScreenFitCamera>();
+}
+
 void BuildGameScene(engine::Scene&) {
+  BuildMainCamera();
   BuildUiCanvas();
   auto* go = engine::GameObject::Create("GameStartEntry");
   auto* start = go->AddComponent<GameStart>();

@@ -7,6 +7,8 @@
 #include <iterator>
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -86,7 +88,7 @@ class UifwTest : public testing::Test {
     scaler->referenceResolution = {720, 1280};
     scaler->matchWidthOrHeight = match;
     go->AddComponent<engine::GraphicRaycaster>();
-    if (camera) engine::GameObject::Create("UICamera", &go->transform());
+    if (camera) engine::GameObject::Create("UICamera", &go->transform())->AddComponent<engine::Camera>();
     eventSystem = engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
     return go;
   }

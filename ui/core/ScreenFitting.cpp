@@ -3,12 +3,14 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/routine/Wait.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ScreenPoint.h"
 #include "engine/core/RectTransform.h"
 #include "framework/CLog.h"
 #include "framework/settings/AppSetting.h"
@@ -110,24 +112,45 @@ void UIBGScaler::Scaler() {
   auto* parent = rt->parent() ? dynamic_cast<engine::RectTransform*>(rt->parent()) : nullptr;
   engine::Vector2 local;
   engine::Vector2 centre{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
-  if (parent && engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, centre, local)) {
+  if (parent && engine::ScreenPoint::ToLocalInRectangle(*parent, centre, engine::ScreenPoint::CameraOf(root), local)) {
     const engine::Rect& r = parent->rect();  // anchors at the parent's centre
     rt->SetAnchoredPosition({local.x - (r.x + r.width * 0.5f), local.y - (r.y + r.height * 0.5f)});
   }
 }
 
-float CameraFit::OrthographicSize(float current, float designWidth, int w, int h) {
+float ScreenFitCamera::OrthographicSize(float current, float designWidth, int w, int h) {
   float aspect = h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 0;
   if (aspect > 0 && 2 * current * aspect < designWidth) return designWidth / (aspect * 2);
   return current;
 }
 
-float CameraFit::AdjustScale(int w, int h, int manualWidth, int manualHeight) {
-  if (w <= 0 || manualWidth <= 0 || manualHeight <= 0) return 1;
-  double manual = manualHeight;
+void ScreenFitCamera::Start() {
+  auto* cam = gameObject().GetComponent<engine::Camera>();
+  if (!cam) return;
+  cam->orthographicSize = OrthographicSize(cam->orthographicSize, designWidth, engine::Screen::width(),
+                                           engine::Screen::height());
+}
+
+int CameraAdjust::ManualHeightFor(int w, int h, int manualWidth, int manualHeight) {
+  if (w <= 0 || manualWidth <= 0 || manualHeight <= 0) return manualHeight;
   if (static_cast<double>(h) / w > static_cast<double>(manualHeight) / manualWidth)
-    manual = std::nearbyint(static_cast<double>(manualWidth) / w * h);  // halves to even
-  return static_cast<float>(manual / manualHeight);
+    return static_cast<int>(std::nearbyint(static_cast<double>(manualWidth) / w * h));  // halves to even
+  return manualHeight;
+}
+
+float CameraAdjust::AdjustScale(int w, int h, int manualWidth, int manualHeight) {
+  if (manualHeight <= 0) return 1;
+  return static_cast<float>(ManualHeightFor(w, h, manualWidth, manualHeight)) / static_cast<float>(manualHeight);
+}
+
+void CameraAdjust::Start() {
+  auto* cam = gameObject().GetComponent<engine::Camera>();
+  if (!cam) return;
+  float scale = AdjustScale(engine::Screen::width(), engine::Screen::height(), ManualWidth, ManualHeight);
+  if (cam->orthographic)
+    cam->orthographicSize *= scale;
+  else
+    cam->fieldOfView *= scale;
 }
 
 }  // namespace GameFramework

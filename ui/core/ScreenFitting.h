@@ -1,6 +1,6 @@
 #pragma once
-// Fitting the UI to the device's screen: the canvas scale mode, the notch, a
-// background that covers the canvas, and the design-width camera sizes.
+// Fitting the UI and the cameras to the device's screen: the canvas scale
+// mode, the notch, a background that covers the canvas, and the cameras' view.
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Vector2.h"
@@ -53,13 +53,26 @@ class UIBGScaler : public engine::Behaviour {
   void Scaler();
 };
 
-// The camera sizes for a 720-unit design width (there are no cameras to
-// apply them to yet; the host reads them).
-struct CameraFit {
-  // ScreenFitCamera: the orthographic size that keeps designWidth visible.
+// On a camera: on its first frame, widens an orthographic camera's view so
+// that designWidth world units stay visible on screens narrower than that.
+class ScreenFitCamera : public engine::Behaviour {
+ public:
+  float designWidth = 7.2f;
+  float designHeight = 12.8f;  // kept with the design; the fitting reads the width only
   static float OrthographicSize(float current, float designWidth, int screenWidth, int screenHeight);
-  // CameraAdjust: the factor on size or field of view for screens taller than the design.
+  void Start() override;
+};
+
+// On a camera: on its first frame, grows the orthographic size (or the field
+// of view of a perspective camera) by how much taller than the design the screen is.
+class CameraAdjust : public engine::Behaviour {
+ public:
+  int ManualWidth = 720;
+  int ManualHeight = 1280;
+  // The design height at the screen's width: the design's on screens not taller than it.
+  static int ManualHeightFor(int screenWidth, int screenHeight, int manualWidth, int manualHeight);
   static float AdjustScale(int screenWidth, int screenHeight, int manualWidth = 720, int manualHeight = 1280);
+  void Start() override;
 };
 
 }  // namespace GameFramework

@@ -50,7 +50,7 @@ void UIModule::Init(const ArgList& args) {
       }
     }
     if (!cam) CLog::Error("UI相机未找到");
-    uiCamera_ = cam ? &cam->gameObject() : nullptr;
+    uiCamera_ = cam ? cam->gameObject().GetComponent<engine::Camera>() : nullptr;
     engine::Object::DontDestroyOnLoad(canvas_.Get());
   }
   std::weak_ptr<bool> alive = alive_;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/routine/Routine.h"
 #include "framework/GameFrameModule.h"
 #include "framework/base/TypeName.h"
@@ -76,7 +77,8 @@ class UIModule : public GameFrameModule {
 
   engine::GameObject* canvas() const { return canvas_.Get(); }
   engine::RectTransform* UIRoot() const { return uiRoot_.Get(); }
-  engine::GameObject* UICamera() const { return uiCamera_.Get(); }
+  // The camera of the canvas's child "UICamera" (null when that child carries none).
+  engine::Camera* UICamera() const { return uiCamera_.Get(); }
   engine::GameObject* Loading();
   size_t OpenCount() const { return uiList_.size(); }
   // A screen whose layout did not load says so on screen, over everything
@@ -95,7 +97,7 @@ class UIModule : public GameFrameModule {
 
   engine::Ref<engine::GameObject> canvas_;
   engine::Ref<engine::RectTransform> uiRoot_;
-  engine::Ref<engine::GameObject> uiCamera_;
+  engine::Ref<engine::Camera> uiCamera_;
   engine::Ref<engine::GameObject> loading_;
   engine::Ref<engine::GameObject> notice_;
   std::vector<std::pair<std::string, std::shared_ptr<BaseUI>>> uiList_;

@@ -174,6 +174,12 @@ void RegisterUIFrameworkTypes() {
       .Field("IsNeedAdaptiveBangs", &AdaptiveBangs::IsNeedAdaptiveBangs)
       .Field("IsDoubleEnded", &AdaptiveBangs::IsDoubleEnded);
   r.Register<UIBGScaler, engine::Behaviour>("UIBGScaler").Field("textureOriginSize", &UIBGScaler::textureOriginSize);
+  r.Register<ScreenFitCamera, engine::Behaviour>("ScreenFitCamera")
+      .Field("designWidth", &ScreenFitCamera::designWidth)
+      .Field("designHeight", &ScreenFitCamera::designHeight);
+  r.Register<CameraAdjust, engine::Behaviour>("CameraAdjust")
+      .Field("ManualWidth", &CameraAdjust::ManualWidth)
+      .Field("ManualHeight", &CameraAdjust::ManualHeight);
   BgSkinChange::Register(r);
 
   RegisterSmallWidgetTypes();

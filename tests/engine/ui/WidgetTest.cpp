@@ -4,6 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/GraphicTweens.h"
 #include "engine/ui/InputField.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 #include "tests/engine/ui/UiFixture.h"
@@ -66,29 +67,41 @@ TEST_F(UiFixture, ToggleGroupKeepsExactlyOneOn) {
 }
 
 TEST_F(UiFixture, SliderFollowsThePointerAndClampsItsValue) {
-  auto* canvas = MakeCanvas("canvas");
-  auto* track = MakeImage("track", canvas, 100, 100, 200, 20);
-  auto* slider = track->gameObject().AddComponent<Slider>();
-  auto* fillArea = MakeImage("fill", track, 0, 0, 200, 20);
-  fillArea->rectTransform()->SetAnchors({0, 0}, {1, 1});
-  fillArea->rectTransform()->SetSizeDelta({0, 0});
-  slider->SetFillRect(fillArea->rectTransform());
-  slider->SetMinValue(0);
-  slider->SetMaxValue(10);
-  slider->SetWholeNumbers(true);
-  std::vector<float> seen;
-  slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
-  EventSystem* es = MakeEventSystem();
-  Layout();
-  es->ProcessPointer(0, {150, 110}, Phase::Began);  // a quarter along
-  es->ProcessPointer(0, {251, 110}, Phase::Moved);
-  es->ProcessPointer(0, {900, 110}, Phase::Moved);  // past the end
-  es->ProcessPointer(0, {900, 110}, Phase::Ended);
-  EXPECT_EQ(seen, (std::vector<float>{3, 8, 10}));  // whole numbers: 2.5 rounds up, 7.55 to 8
-  EXPECT_FLOAT_EQ(fillArea->rectTransform()->anchorMax().x, 1);
-  slider->SetValue(-5);
-  EXPECT_FLOAT_EQ(slider->value(), 0);
-  EXPECT_FLOAT_EQ(fillArea->rectTransform()->anchorMax().x, 0);
+  // The same on an overlay and on a canvas drawn through a camera far from the screen's pixels.
+  for (bool throughCamera : {false, true}) {
+    ResetForTests();
+    Screen::SetResolution(800, 600);
+    auto* canvas = MakeCanvas("canvas");
+    if (throughCamera) {
+      auto* cam = GameObject::Create("cam")->AddComponent<Camera>();
+      cam->transform().SetPosition({-3, 7, -10});
+      cam->orthographicSize = 2;
+      canvas->SetRenderMode(RenderMode::ScreenSpaceCamera);
+      canvas->SetWorldCamera(cam);
+    }
+    auto* track = MakeImage("track", canvas, 100, 100, 200, 20);
+    auto* slider = track->gameObject().AddComponent<Slider>();
+    auto* fillArea = MakeImage("fill", track, 0, 0, 200, 20);
+    fillArea->rectTransform()->SetAnchors({0, 0}, {1, 1});
+    fillArea->rectTransform()->SetSizeDelta({0, 0});
+    slider->SetFillRect(fillArea->rectTransform());
+    slider->SetMinValue(0);
+    slider->SetMaxValue(10);
+    slider->SetWholeNumbers(true);
+    std::vector<float> seen;
+    slider->onValueChanged.AddListener([&](float v) { seen.push_back(v); });
+    EventSystem* es = MakeEventSystem();
+    Layout();
+    es->ProcessPointer(0, {150, 110}, Phase::Began);  // a quarter along
+    es->ProcessPointer(0, {251, 110}, Phase::Moved);
+    es->ProcessPointer(0, {900, 110}, Phase::Moved);  // past the end
+    es->ProcessPointer(0, {900, 110}, Phase::Ended);
+    EXPECT_EQ(seen, (std::vector<float>{3, 8, 10})) << throughCamera;  // whole numbers: 2.5 rounds up, 7.55 to 8
+    EXPECT_FLOAT_EQ(fillArea->rectTransform()->anchorMax().x, 1);
+    slider->SetValue(-5);
+    EXPECT_FLOAT_EQ(slider->value(), 0);
+    EXPECT_FLOAT_EQ(fillArea->rectTransform()->anchorMax().x, 0);
+  }
 }
 
 TEST_F(UiFixture, InputFieldTakesTypedTextWhileFocusedWithinItsRules) {

@@ -1,7 +1,9 @@
 // Screen fitting, the scene fade, the over-UI test, row
 // positions, list refresh and the generic helpers.
 
+#include "engine/render/Camera.h"
 #include "engine/ui/AspectRatioFitter.h"
+#include "engine/ui/ScreenPoint.h"
 #include "engine/core/Time.h"
 #include "framework/services/TestResets.h"
 #include "engine/tween/TransformTweens.h"
@@ -31,11 +33,100 @@ TEST(UiScreenFitting, CoverNotchAndCameraSizes) {
   EXPECT_EQ(AdaptiveBangs::NotchHeight(1080, 2160, true), 0);  // exactly 2.0
   EXPECT_EQ(AdaptiveBangs::NotchHeight(1080, 2340, true), 85);
   EXPECT_EQ(AdaptiveBangs::NotchHeight(2340, 1080, false), 85);
-  EXPECT_FLOAT_EQ(CameraFit::AdjustScale(1080, 2340), 1.21875f);
-  EXPECT_FLOAT_EQ(CameraFit::AdjustScale(1080, 1920), 1.0f);
-  EXPECT_FLOAT_EQ(CameraFit::OrthographicSize(6.4f, 7.2f, 1080, 2340), 7.8f);
-  EXPECT_FLOAT_EQ(CameraFit::OrthographicSize(6.4f, 7.2f, 1280, 720), 6.4f);
+  EXPECT_FLOAT_EQ(CameraAdjust::AdjustScale(1080, 2340), 1.21875f);
+  EXPECT_FLOAT_EQ(CameraAdjust::AdjustScale(1080, 1920), 1.0f);
+  EXPECT_FLOAT_EQ(ScreenFitCamera::OrthographicSize(6.4f, 7.2f, 1080, 2340), 7.8f);
+  EXPECT_FLOAT_EQ(ScreenFitCamera::OrthographicSize(6.4f, 7.2f, 1280, 720), 6.4f);
 }
+
+// The background covers the canvas and sits on the screen's centre, also under
+// a parent off the centre and on a canvas drawn through a camera.
+TEST_F(UifwTest, BackgroundCoversTheCanvasCentredOnTheScreen) {
+  for (bool throughCamera : {false, true}) {
+    engine::Screen::SetResolution(1080, 2340);
+    auto* canvasObject = MakeCanvas();
+    auto* canvas = canvasObject->GetComponent<engine::Canvas>();
+    engine::Camera* cam = nullptr;
+    if (throughCamera) {
+      cam = engine::GameObject::Create("cam")->AddComponent<engine::Camera>();
+      cam->transform().SetPosition({2, -1, -10});
+      cam->orthographicSize = 6.4f;
+      canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+      canvas->SetWorldCamera(cam);
+    }
+    auto* panel = engine::GameObject::CreateWith<engine::RectTransform>("panel", &canvasObject->transform());
+    auto* panelRect = dynamic_cast<engine::RectTransform*>(&panel->transform());
+    panelRect->SetAnchors({0, 0}, {0, 0});
+    panelRect->SetPivot({0, 0});
+    panelRect->SetSizeDelta({400, 400});
+    panelRect->SetAnchoredPosition({100, 200});
+    auto* bg = engine::GameObject::CreateWith<engine::RectTransform>("bg", &panel->transform());
+    auto* bgRect = dynamic_cast<engine::RectTransform*>(&bg->transform());
+    engine::UISystem::Instance().UpdateLayout();
+    bg->AddComponent<UIBGScaler>()->Scaler();
+    EXPECT_EQ(bgRect->sizeDelta(), (engine::Vector2{1560, 1560})) << throughCamera;  // the canvas is 720 x 1560
+    const engine::Vector2 centre = engine::ScreenPoint::FromWorld(cam, bgRect->TransformPoint({0, 0, 0}));
+    EXPECT_NEAR(centre.x, 540, 0.05f) << throughCamera;
+    EXPECT_NEAR(centre.y, 1170, 0.05f) << throughCamera;
+    engine::Object::DestroyImmediate(canvasObject);
+    if (cam) engine::Object::DestroyImmediate(&cam->gameObject());
+  }
+}
+
+struct CameraFitCase {
+  int w, h;
+  float fitSize;  // ScreenFitCamera from 6.4
+  int manualHeight;
+  float scale;  // CameraAdjust
+};
+
+class CameraFitTest : public UifwTest, public testing::WithParamInterface<CameraFitCase> {
+ protected:
+  static engine::Camera* MakeCamera(bool orthographic) {
+    auto* cam = engine::GameObject::Create("cam")->AddComponent<engine::Camera>();
+    cam->transform().SetPosition({0, 0, -10});
+    cam->orthographic = orthographic;
+    cam->orthographicSize = 6.4f;
+    cam->fieldOfView = 60;
+    return cam;
+  }
+};
+
+TEST_P(CameraFitTest, CamerasKeepTheDesignWidthAndGrowWithTallScreensOnTheirFirstFrame) {
+  const CameraFitCase& c = GetParam();
+  engine::Screen::SetResolution(c.w, c.h);
+  auto* fit = MakeCamera(true);
+  fit->gameObject().AddComponent<ScreenFitCamera>();
+  auto* ortho = MakeCamera(true);
+  ortho->gameObject().AddComponent<CameraAdjust>();
+  auto* persp = MakeCamera(false);
+  persp->gameObject().AddComponent<CameraAdjust>();
+  Frames(1);
+  EXPECT_NEAR(fit->orthographicSize, c.fitSize, 1e-4f);
+  // The design's 7.2 units of width are on screen.
+  EXPECT_GE(fit->WorldToScreenPoint({-3.6f, 0, 0}).x, -0.01f);
+  EXPECT_LE(fit->WorldToScreenPoint({3.6f, 0, 0}).x, c.w + 0.01f);
+  EXPECT_EQ(CameraAdjust::ManualHeightFor(c.w, c.h, 720, 1280), c.manualHeight);
+  EXPECT_FLOAT_EQ(ortho->orthographicSize, 6.4f * c.scale);
+  EXPECT_FLOAT_EQ(persp->fieldOfView, 60 * c.scale);
+  EXPECT_FLOAT_EQ(persp->orthographicSize, 6.4f);
+  // Fitted once: a later resize leaves them.
+  engine::Screen::SetResolution(c.w, c.h * 2);
+  Frames(1);
+  EXPECT_NEAR(fit->orthographicSize, c.fitSize, 1e-4f);
+  EXPECT_FLOAT_EQ(ortho->orthographicSize, 6.4f * c.scale);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CameraFitTest,
+                         testing::Values(CameraFitCase{1080, 2340, 7.8f, 1560, 1.21875f},
+                                         CameraFitCase{720, 1280, 6.4f, 1280, 1},
+                                         CameraFitCase{1080, 1920, 6.4f, 1280, 1},
+                                         CameraFitCase{1200, 1600, 6.4f, 1280, 1},   // wider than the design
+                                         CameraFitCase{1280, 720, 6.4f, 1280, 1},    // landscape
+                                         CameraFitCase{720, 1600, 8.0f, 1600, 1.25f},
+                                         // 1280.5 and 1281.5 round to the even neighbour
+                                         CameraFitCase{1440, 2561, 7.2f * 2561 / 2880, 1280, 1},
+                                         CameraFitCase{1440, 2563, 7.2f * 2563 / 2880, 1282, 1282.0f / 1280}));
 
 struct AdaptCase {
   int w, h;

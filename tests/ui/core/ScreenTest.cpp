@@ -277,9 +277,27 @@ TEST_F(UiStartTest, MissingCanvasOrCameraIsReportedAndStartUpGoesOn) {
     FakeUILoader::Deliver(*s);
     EXPECT_TRUE(done);
     EXPECT_TRUE(Logged(withCanvas ? "UI相机未找到" : "UIcanvas未找到"));
+    EXPECT_EQ(m->UICamera(), nullptr);
     GameFramework::TestResets::Run("GameFrameEntry");
     RegisterUIFrameworkTypes();
   }
+}
+
+TEST_F(UiStartTest, TheUICameraIsTheCameraOfTheCanvasChildSoNamed) {
+  engine::GameObject* canvas = MakeCanvas();
+  engine::Camera* child = nullptr;
+  for (int i = 0; i < canvas->transform().childCount(); ++i)
+    if (canvas->transform().GetChild(i)->gameObject().Name() == "UICamera")
+      child = canvas->transform().GetChild(i)->gameObject().GetComponent<engine::Camera>();
+  ASSERT_NE(child, nullptr);
+  auto s = std::make_shared<FakeUILoader::State>();
+  FakeUILoader::Add(*s, "UI/UIRoot", kRoot);
+  UIAssets::Install(std::make_unique<FakeUILoader>(s));
+  auto* m = GameFrameEntry::GetModule<UIModule>();
+  GameFrameEntry::Initialize(m, [] {});
+  FakeUILoader::Deliver(*s);
+  EXPECT_EQ(m->UICamera(), child);
+  EXPECT_FALSE(Logged("UI相机未找到"));
 }
 
 // The root keeps a centred 720-unit column when a portrait canvas matches height.

@@ -2,7 +2,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/core/Time.h"
 #include "framework/GameFrameModule.h"
 #include "game/foundation/data/GlobalData.h"
@@ -150,5 +153,36 @@ TEST_F(BootScene, ANamedAppStartsAtOnceWithoutWaiting) {
   ASSERT_EQ(Inits().size(), 3u);
   EXPECT_TRUE(GameSceneLoaded());
 }
+
+// The game scene's world camera keeps the design width in view; the UI camera
+// grows with a screen taller than the design.
+struct CameraCase {
+  int w, h;
+  float mainSize, uiSize;
+};
+class BootSceneCameras : public BootScene, public testing::WithParamInterface<CameraCase> {};
+
+TEST_P(BootSceneCameras, FitTheScreenOnTheirFirstFrame) {
+  const CameraCase& c = GetParam();
+  engine::Screen::SetResolution(c.w, c.h);
+  GlobalData::MineAppName = "Tolvane";
+  engine::SceneManager::LoadScene(boot_);
+  Frames(6);
+  ASSERT_TRUE(GameSceneLoaded());
+  engine::Camera* main = engine::Camera::main();
+  ASSERT_NE(main, nullptr);
+  EXPECT_NEAR(main->orthographicSize, c.mainSize, 1e-4f);
+  auto* canvas = engine::GameObject::FindWithTag("GFUICanvas");
+  ASSERT_NE(canvas, nullptr);
+  engine::Camera* ui = nullptr;
+  for (int i = 0; i < canvas->transform().childCount(); ++i)
+    if (canvas->transform().GetChild(i)->gameObject().Name() == "UICamera")
+      ui = canvas->transform().GetChild(i)->gameObject().GetComponent<engine::Camera>();
+  ASSERT_NE(ui, nullptr);
+  EXPECT_NEAR(ui->orthographicSize, c.uiSize, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BootSceneCameras,
+                         testing::Values(CameraCase{720, 1280, 6.4f, 6.4f}, CameraCase{1080, 2340, 7.8f, 7.8f}));
 
 }  // namespace
