@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "framework/CLog.h"
 #include "framework/base/GameFrameworkException.h"
@@ -131,6 +133,19 @@ void ConfigMgr::ReadTablesAhead(std::function<std::map<std::string, std::string>
   ConfigRead::ReadAhead([readTexts = std::move(readTexts)](ConfigRead::Ahead& ahead) {
     std::map<std::string, std::string> texts = readTexts();
     if (texts.empty()) return;
+    // The level table is most of the work: it parses beside the others, so
+    // that on a busy machine the two get two shares of it.
+    std::jthread level;
+    if (auto it = texts.find(LevelConfig::TableName()); it != texts.end()) {
+      try {
+        level = std::jthread([&ahead, text = std::move(it->second)]() mutable {
+          ahead.Keep<LevelConfig>(LevelConfig::TableName(), '{', std::move(text));
+        });
+        texts.erase(it);
+      } catch (const std::system_error&) {
+        // No thread to spare: it parses in its turn below.
+      }
+    }
     ConfigMgr scratch;
     scratch.ForEachTable([&]<class T>(ConfigTable<T>&) {
       auto it = texts.find(T::TableName());

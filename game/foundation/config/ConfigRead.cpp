@@ -1,5 +1,6 @@
 #include "game/foundation/config/ConfigRead.h"
 
+#include <mutex>
 #include <thread>
 
 #include "framework/CLog.h"
@@ -84,6 +85,9 @@ std::optional<std::size_t> ConfigRead::FormStart(const std::string& text, char f
 
 void ConfigRead::Ahead::Store(const std::string& name, char form, std::string text, const std::type_info* type,
                               std::shared_ptr<void> rows) {
+  // A reader may parse its biggest tables on threads of its own.
+  static std::mutex mutex;
+  std::lock_guard lock(mutex);
   tables_[name] = Table{form, std::move(text), type, std::move(rows)};
 }
 
