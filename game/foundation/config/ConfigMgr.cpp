@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -129,14 +130,18 @@ void ConfigMgr::LoadTables() {
   }
 }
 
-void ConfigMgr::ReadTablesAhead(std::function<std::map<std::string, std::string>()> readTexts) {
-  ConfigRead::ReadAhead([readTexts = std::move(readTexts)](ConfigRead::Ahead& ahead) {
+void ConfigMgr::ReadTablesAhead(std::function<std::map<std::string, std::string>()> readTexts,
+                                std::function<std::vector<std::string>()> readLevelTexts) {
+  ConfigRead::ReadAhead([readTexts = std::move(readTexts),
+                         readLevelTexts = std::move(readLevelTexts)](ConfigRead::Ahead& ahead) {
     std::map<std::string, std::string> texts = readTexts();
     if (texts.empty()) return;
     // The level table is most of the work: it parses beside the others, so
     // that on a busy machine the two get two shares of it.
     std::jthread level;
+    std::optional<std::size_t> levelHash;  // the level line reads the same text again under another name
     if (auto it = texts.find(LevelConfig::TableName()); it != texts.end()) {
+      levelHash = std::hash<std::string>{}(it->second);
       try {
         level = std::jthread([&ahead, text = std::move(it->second)]() mutable {
           ahead.Keep<LevelConfig>(LevelConfig::TableName(), '{', std::move(text));
@@ -151,6 +156,10 @@ void ConfigMgr::ReadTablesAhead(std::function<std::map<std::string, std::string>
       auto it = texts.find(T::TableName());
       if (it != texts.end()) ahead.Keep<T>(it->first, '{', std::move(it->second));
     });
+    // The level line reads its tables as rows of the level table, under its name.
+    if (readLevelTexts)
+      for (std::string& text : readLevelTexts())
+        if (std::hash<std::string>{}(text) != levelHash) ahead.Keep<LevelConfig>(LevelConfig::TableName(), '{', std::move(text));
   });
 }
 

@@ -34,10 +34,12 @@ class ConfigMgr {
 
   void SetConfigABRes(std::unique_ptr<GameFramework::IConfigAssetSource> bundle);
   // Parses the keyed tables on a worker, from the texts readTexts gives there
-  // (table name -> text), so that the tables step finds them parsed. The step
-  // still reads every table from its own source and uses a parse from here
-  // only for the very same text.
-  static void ReadTablesAhead(std::function<std::map<std::string, std::string>()> readTexts);
+  // (table name -> text), so that the tables step finds them parsed; then the
+  // level tables readLevelTexts gives (rows of the level table's kind). Each
+  // read still reads its table from its own source and uses a parse from
+  // here only for the very same text.
+  static void ReadTablesAhead(std::function<std::map<std::string, std::string>()> readTexts,
+                              std::function<std::vector<std::string>()> readLevelTexts = {});
   void Initialize();
 
   // The 36 keyed tables, in load order.

@@ -88,7 +88,7 @@ void ConfigRead::Ahead::Store(const std::string& name, char form, std::string te
   // A reader may parse its biggest tables on threads of its own.
   static std::mutex mutex;
   std::lock_guard lock(mutex);
-  tables_[name] = Table{form, std::move(text), type, std::move(rows)};
+  tables_.emplace(name, Table{form, std::move(text), type, std::move(rows)});
 }
 
 void ConfigRead::ReadAhead(std::function<void(Ahead&)> read) {
@@ -121,13 +121,16 @@ std::shared_ptr<void> ConfigRead::TakeAhead(const std::string& name, char form, 
   WaitForReadAhead();
   if (!a.tables) return nullptr;
   auto& tables = a.tables->tables_;
-  auto it = tables.find(name);
-  if (it == tables.end()) return nullptr;
-  Ahead::Table table = std::move(it->second);
-  tables.erase(it);
-  if (tables.empty()) a.tables.reset();
-  if (table.form != form || *table.type != type || table.text != text) return nullptr;
-  return std::move(table.rows);
+  auto [from, to] = tables.equal_range(name);
+  for (auto it = from; it != to; ++it) {
+    const Ahead::Table& table = it->second;
+    if (table.form != form || *table.type != type || table.text != text) continue;
+    std::shared_ptr<void> rows = std::move(it->second.rows);
+    tables.erase(it);
+    if (tables.empty()) a.tables.reset();
+    return rows;
+  }
+  return nullptr;
 }
 
 std::unique_ptr<nlohmann::json> ConfigRead::ParseFrom(const std::string& text, char form, const std::string& name) {

@@ -165,7 +165,8 @@ class ConfigRead {
     };
     void Store(const std::string& name, char form, std::string text, const std::type_info* type,
                std::shared_ptr<void> rows);
-    std::map<std::string, Table> tables_;
+    // Tables of one name may come from several texts (the level tables).
+    std::multimap<std::string, Table> tables_;
   };
   // Runs read on a worker; the first read of a table waits for it to end.
   static void ReadAhead(std::function<void(Ahead&)> read);

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace Tolvane {
 
@@ -21,6 +22,9 @@ class TablesAhead {
   // Table name -> text of the bundle file, deciphered with key; empty for a
   // file that is missing, not deciphered by key or not a bundle.
   static std::map<std::string, std::string> ReadTexts(const std::string& bundleFile, const std::string& key);
+  // The texts of the level tables shipped beside the configuration bundle
+  // ("<game folder>/leveconfigdata/config/", bundles after their header).
+  static std::vector<std::string> ReadLevelTexts(const std::string& configBundle);
 };
 
 }  // namespace Tolvane

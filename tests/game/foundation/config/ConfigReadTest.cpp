@@ -281,6 +281,20 @@ TEST_F(ConfigReadTest, TablesReadAheadSurviveAFailingWorkerAndAnotherRowType) {
   EXPECT_TRUE(errors_.empty()) << AllErrors();
 }
 
+TEST_F(ConfigReadTest, TablesOfOneNameReadAheadFromSeveralTextsGoEachToItsOwnRead) {
+  const std::string a = R"({"Datas":[{"id":1,"colorName":"#AAAAAA"}]})";
+  const std::string b = R"({"Datas":[{"id":2,"colorName":"#BBBBBB"}]})";
+  ConfigRead::ReadAhead([&](ConfigRead::Ahead& ahead) {
+    ahead.Keep<WaterColorConfig>("WaterColorConfig", '{', a);
+    ahead.Keep<WaterColorConfig>("WaterColorConfig", '{', b);
+  });
+  for (const auto& [text, id] : {std::pair{b, 2}, std::pair{a, 1}, std::pair{b, 2}}) {
+    const auto rows = ConfigRead::RowsOf<WaterColorConfig>(text, '{', "WaterColorConfig");
+    ASSERT_TRUE(rows && rows->size() == 1u);
+    EXPECT_EQ(rows->front().id, id);
+  }
+}
+
 TEST_F(ConfigReadTest, ABigTableTakenAheadIsStillThereForItsSecondName) {
   std::string text = R"({"Datas":[)";
   for (int id = 1; id <= 3000; ++id) text += R"({"id":)" + std::to_string(id) + R"(,"colorName":"#102030"},)";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -73,6 +74,20 @@ TEST_F(TablesAheadTest, ReadsTheTextsOfADecipheredBundleAndNothingFromAnythingEl
     SCOPED_TRACE(c.what);
     EXPECT_TRUE(TablesAhead::ReadTexts(c.file, c.key).empty());
   }
+}
+
+TEST_F(TablesAheadTest, LevelTablesAreReadFromTheBundlesBesideTheConfigurationAfterTheirHeader) {
+  const std::string config = Write("content/Android/tolvane/data/config.pak3d", {1});
+  std::vector<std::uint8_t> level(512, 'h');
+  const auto bundle = Bundle();
+  level.insert(level.end(), bundle.begin(), bundle.end());
+  Write("content/Android/tolvane/leveconfigdata/config/levelchallconfig.bytes.pak3d", level);
+  Write("content/Android/tolvane/leveconfigdata/config/short.pak3d", {1, 2, 3});
+  Write("content/Android/tolvane/leveconfigdata/config/headless.pak3d", bundle);
+  auto texts = TablesAhead::ReadLevelTexts(config);
+  std::sort(texts.begin(), texts.end());
+  EXPECT_EQ(texts, (std::vector<std::string>{"{\"Datas\":[]}", "{\"Datas\":[{\"id\":1}]}"}));
+  EXPECT_TRUE(TablesAhead::ReadLevelTexts((root_ / "elsewhere/data/config.pak3d").string()).empty());
 }
 
 TEST_F(TablesAheadTest, TheShippedBundleIsTheOneGameFoldersConfiguration) {
