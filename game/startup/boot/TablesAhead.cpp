@@ -11,11 +11,13 @@
 #include "framework/settings/AppSetting.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "game/foundation/config/ConfigMgr.h"
+#include "ui/lang/LangTables.h"
 
 namespace Tolvane {
 
 namespace fs = std::filesystem;
 using GameFramework::AppSetting;
+constexpr const char* kLanguageTable = "LanguageConfig";
 
 std::optional<std::string> TablesAhead::ShippedConfigBundle(const std::string& streamingAssets) {
   std::error_code ec;
@@ -36,7 +38,14 @@ void TablesAhead::Start(const std::string& streamingAssets) {
   if (!file) return;
   // The key the road deciphers a shipped configuration bundle with when its list names none.
   ConfigMgr::ReadTablesAhead(
-      [file = *file, key = GameFramework::FrameworkSettings::Instance().cipherKey10] { return ReadTexts(file, key); },
+      [file = *file, key = GameFramework::FrameworkSettings::Instance().cipherKey10] {
+        auto texts = ReadTexts(file, key);
+        // The language texts, which the first screens' texts read.
+        if (auto it = texts.find(kLanguageTable); it != texts.end())
+          if (auto rows = GameFramework::ParseLangRowsQuietly(it->second))
+            GameFramework::KeepLangRowsAhead(it->second, std::move(*rows));
+        return texts;
+      },
       [file = *file] { return ReadLevelTexts(file); });
 }
 
