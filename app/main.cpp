@@ -25,6 +25,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
+#include "engine/render/FontLibrary.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/host/RenderLoop.h"
@@ -33,7 +34,9 @@
 #include "framework/settings/AppSetting.h"
 #include "framework/settings/FrameworkSettings.h"
 #include "game/foundation/data/DataManagerPool.h"
+#include "game/foundation/config/ConfigRead.h"
 #include "game/foundation/data/GameConsts.h"
+#include "game/startup/boot/TablesAhead.h"
 #include "platform/DesktopPlatform.h"
 #include "resources/ShippedBundleCheck.h"
 
@@ -225,10 +228,17 @@ int main(int argc, char** argv) {
   if (!o.demo)
     GameFramework::ShippedBundleCheck::TakeDigestsAhead(content,
                                                         dataDir + "/" + GameFramework::ShippedBundleCheck::kRecordName);
+  // The tables are parsed meanwhile too, ready for the road's tables step, and
+  // the default fonts read for the first screen's text.
+  if (!o.demo) Tolvane::TablesAhead::Start(content);
+  engine::FontLibrary::ReadDefaultsAhead();
   // However the run ends, their threads are done before the process's own clean-up.
-  struct DigestsAheadDone {
-    ~DigestsAheadDone() { GameFramework::ShippedBundleCheck::WaitForDigestsAhead(); }
-  } digestsAheadDone;
+  struct ReadsAheadDone {
+    ~ReadsAheadDone() {
+      GameFramework::ShippedBundleCheck::WaitForDigestsAhead();
+      GameFramework::ConfigRead::WaitForReadAhead();
+    }
+  } readsAheadDone;
 
   // A window opens at a size that fits a common screen; the canvas scales.
   if (!o.headless && !o.sizeGiven) {

@@ -95,7 +95,9 @@ struct HostStart {
 
 HostStart StartHostToHome(const fs::path& data) {
   HostStart out;
-  const std::string exe = std::string(TOLVANE_BENCH_BINARY_DIR) + "/app/tolvane";
+  // TOLVANE_HOME_BENCH_PROGRAM: another build's program, to compare two builds back to back.
+  const char* other = std::getenv("TOLVANE_HOME_BENCH_PROGRAM");
+  const std::string exe = other && *other ? other : std::string(TOLVANE_BENCH_BINARY_DIR) + "/app/tolvane";
   const std::string dataDir = data.string();
   std::vector<std::string> args = {exe, "--headless", "--until-home", "--frames", "3000", "--data-dir", dataDir};
   std::vector<char*> argv;

@@ -1,7 +1,10 @@
 #include "engine/render/FontLibrary.h"
 
 #include <algorithm>
+#include <utility>
 #include <fstream>
+#include <system_error>
+#include <thread>
 
 #include "engine/core/Debug.h"
 
@@ -101,6 +104,24 @@ bool ReadFile(const std::string& path, std::vector<std::uint8_t>& out) {
   out.resize(static_cast<std::size_t>(in.gcount()));
   return !out.empty();
 }
+
+constexpr const char* kLatinFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kCjkFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// The default faces' bytes read ahead; joined before the process's own clean-up.
+struct DefaultsAhead {
+  std::thread worker;
+  std::vector<std::uint8_t> latin, cjk;
+  bool started = false, latinRead = false, cjkRead = false;
+  ~DefaultsAhead() { Join(); }
+  void Join() {
+    if (worker.joinable()) worker.join();
+  }
+};
+DefaultsAhead& Ahead() {
+  static DefaultsAhead a;
+  return a;
+}
 }  // namespace
 
 FontLibrary& FontLibrary::Instance() {
@@ -143,11 +164,34 @@ const FontFace* FontLibrary::Find(const std::string& key) const {
   return nullptr;
 }
 
+void FontLibrary::ReadDefaultsAhead() {
+  DefaultsAhead& a = Ahead();
+  if (std::exchange(a.started, true)) return;
+  try {
+    a.worker = std::thread([&a] {
+      a.latinRead = ReadFile(kLatinFile, a.latin);
+      a.cjkRead = ReadFile(kCjkFile, a.cjk);
+    });
+  } catch (const std::system_error&) {
+    // No thread to spare: the first use reads them itself.
+  }
+}
+
 void FontLibrary::LoadDefaults() {
   if (defaultsTried_) return;
   defaultsTried_ = true;
-  if (!Find(kLatinKey)) RegisterFile(kLatinKey, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
-  if (!Find(kCjkKey)) RegisterFile(kCjkKey, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc");
+  DefaultsAhead& a = Ahead();
+  a.Join();
+  // A file not read ahead is read now, and its problem logged as ever.
+  if (!Find(kLatinKey)) {
+    if (a.latinRead) Register(kLatinKey, std::move(a.latin));
+    else RegisterFile(kLatinKey, kLatinFile);
+  }
+  if (!Find(kCjkKey)) {
+    if (a.cjkRead) Register(kCjkKey, std::move(a.cjk));
+    else RegisterFile(kCjkKey, kCjkFile);
+  }
+  a.latinRead = a.cjkRead = false;
 }
 
 const FontFace* FontLibrary::DefaultLatin() {

@@ -63,6 +63,9 @@ class FontLibrary {
   // Latin and CJK defaults, loaded on first use from the system font folders.
   const FontFace* DefaultLatin();
   const FontFace* DefaultCjk();
+  // Reads the defaults' files on a worker while the program starts; their
+  // first use takes the bytes read (waiting for the worker if need be).
+  static void ReadDefaultsAhead();
 
   static constexpr const char* kLatinKey = "DejaVuSans";
   static constexpr const char* kCjkKey = "WenQuanYiMicroHei";

@@ -1,7 +1,10 @@
 #include "framework/ciphers/XXTEAHelper.h"
 
+#include <atomic>
 #include <bit>
 #include <cstring>
+#include <mutex>
+#include <optional>
 
 #include "framework/text/TextCodec.h"
 
@@ -9,6 +12,28 @@ namespace GameFramework::Tools {
 namespace {
 
 constexpr uint32_t kDelta = 0x9E3779B9u;
+
+// One deciphering kept for its bytes and key (the configuration bundle, read ahead at start).
+struct Kept {
+  std::mutex mutex;
+  std::atomic<bool> any{false};
+  XXTEAHelper::Bytes data, plain;
+  std::string key;
+};
+Kept& KeptDecryption() {
+  static Kept k;
+  return k;
+}
+
+std::optional<XXTEAHelper::Bytes> TakeKept(const XXTEAHelper::Bytes& data, const std::string& key) {
+  Kept& k = KeptDecryption();
+  if (!k.any.load(std::memory_order_acquire)) return std::nullopt;
+  std::lock_guard lock(k.mutex);
+  if (!k.any || k.key != key || k.data != data) return std::nullopt;
+  k.any = false;
+  k.data = {};
+  return std::move(k.plain);
+}
 
 // Words are little-endian; on such a host the bytes copy straight over (the
 // enciphered tables are read at every start).
@@ -117,7 +142,17 @@ XXTEAHelper::Bytes XXTEAHelper::Encrypt(const Bytes& data, const std::string& ke
 }
 
 XXTEAHelper::Bytes XXTEAHelper::Decrypt(const Bytes& data, const std::string& key) {
+  if (auto kept = TakeKept(data, key)) return std::move(*kept);
   return Decrypt(data, TextCodec::ToUtf16LeBytes(key));
+}
+
+void XXTEAHelper::KeepDecrypted(Bytes data, const std::string& key, Bytes plain) {
+  Kept& k = KeptDecryption();
+  std::lock_guard lock(k.mutex);
+  k.data = std::move(data);
+  k.key = key;
+  k.plain = std::move(plain);
+  k.any = true;
 }
 
 }  // namespace GameFramework::Tools

@@ -23,6 +23,9 @@ class XXTEAHelper {
   // Key text taken as its UTF-16 little-endian bytes.
   static Bytes Encrypt(const Bytes& data, const std::string& key);
   static Bytes Decrypt(const Bytes& data, const std::string& key);
+  // A deciphering done ahead on another thread: the next Decrypt of exactly
+  // these bytes with this key takes plain (once) instead of deciphering again.
+  static void KeepDecrypted(Bytes data, const std::string& key, Bytes plain);
   // The block cipher on words, in place (fewer than two words: unchanged).
   static std::vector<uint32_t>& Encrypt(std::vector<uint32_t>& v, const std::vector<uint32_t>& k);
   static std::vector<uint32_t>& Decrypt(std::vector<uint32_t>& v, const std::vector<uint32_t>& k);

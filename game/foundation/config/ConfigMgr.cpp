@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <climits>
+#include <functional>
 #include <set>
+#include <system_error>
+#include <thread>
 
 #include "framework/CLog.h"
 #include "framework/base/GameFrameworkException.h"
@@ -72,43 +75,48 @@ void ConfigMgr::Initialize() {
   IsInitialize = true;
 }
 
+template <class F>
+void ConfigMgr::ForEachTable(F&& f) {
+  f(dicAIName);
+  f(dicMLanguageImage);
+  f(dicWorldSpuzzleA);
+  f(dicLevel);
+  f(dicProcesChannel);
+  f(dicCountryConfig);
+  f(dicOnlineValue);
+  f(dicHeadAINameConfig);
+  f(dicTrophyLevelDiff);
+  f(dicNormalAward);
+  f(dicAnimaGuide);
+  f(dicGuide);
+  f(dicTaskType);
+  f(dicTask);
+  f(dicTaskStick);
+  f(dicAchiPointRankSub);
+  f(dicTolvaneChapter);
+  f(dicSpuzzleLvActivity);
+  f(dicRankSub);
+  f(dicRankSubA);
+  f(dicRankSubB);
+  f(dicUIMonitorConfig);
+  f(dicLargeNum);
+  f(dicAINameNew);
+  f(dicWheelEvAward);
+  f(dicProcessDy);
+  f(dicStickRes);
+  f(dicSpecialGift);
+  f(dicNewSkin);
+  f(dicPlayerTitle);
+  f(dicTitleStyle);
+  f(dicCupSizeV);
+  f(dicItem);
+  f(dicOnlineLvChapter);
+  f(dicOnlineLvActivity);
+  f(dicWaterColor);
+}
+
 void ConfigMgr::LoadTables() {
-  ConfigRead::readConfigByEngineJson(dicAIName);
-  ConfigRead::readConfigByEngineJson(dicMLanguageImage);
-  ConfigRead::readConfigByEngineJson(dicWorldSpuzzleA);
-  ConfigRead::readConfigByEngineJson(dicLevel);
-  ConfigRead::readConfigByEngineJson(dicProcesChannel);
-  ConfigRead::readConfigByEngineJson(dicCountryConfig);
-  ConfigRead::readConfigByEngineJson(dicOnlineValue);
-  ConfigRead::readConfigByEngineJson(dicHeadAINameConfig);
-  ConfigRead::readConfigByEngineJson(dicTrophyLevelDiff);
-  ConfigRead::readConfigByEngineJson(dicNormalAward);
-  ConfigRead::readConfigByEngineJson(dicAnimaGuide);
-  ConfigRead::readConfigByEngineJson(dicGuide);
-  ConfigRead::readConfigByEngineJson(dicTaskType);
-  ConfigRead::readConfigByEngineJson(dicTask);
-  ConfigRead::readConfigByEngineJson(dicTaskStick);
-  ConfigRead::readConfigByEngineJson(dicAchiPointRankSub);
-  ConfigRead::readConfigByEngineJson(dicTolvaneChapter);
-  ConfigRead::readConfigByEngineJson(dicSpuzzleLvActivity);
-  ConfigRead::readConfigByEngineJson(dicRankSub);
-  ConfigRead::readConfigByEngineJson(dicRankSubA);
-  ConfigRead::readConfigByEngineJson(dicRankSubB);
-  ConfigRead::readConfigByEngineJson(dicUIMonitorConfig);
-  ConfigRead::readConfigByEngineJson(dicLargeNum);
-  ConfigRead::readConfigByEngineJson(dicAINameNew);
-  ConfigRead::readConfigByEngineJson(dicWheelEvAward);
-  ConfigRead::readConfigByEngineJson(dicProcessDy);
-  ConfigRead::readConfigByEngineJson(dicStickRes);
-  ConfigRead::readConfigByEngineJson(dicSpecialGift);
-  ConfigRead::readConfigByEngineJson(dicNewSkin);
-  ConfigRead::readConfigByEngineJson(dicPlayerTitle);
-  ConfigRead::readConfigByEngineJson(dicTitleStyle);
-  ConfigRead::readConfigByEngineJson(dicCupSizeV);
-  ConfigRead::readConfigByEngineJson(dicItem);
-  ConfigRead::readConfigByEngineJson(dicOnlineLvChapter);
-  ConfigRead::readConfigByEngineJson(dicOnlineLvActivity);
-  ConfigRead::readConfigByEngineJson(dicWaterColor);
+  ForEachTable([](auto& table) { ConfigRead::readConfigByEngineJson(table); });
   settingConfig = ConfigRead::readConfigVByEngineJson<SettingConfig>();
   newRankSettingConfig = ConfigRead::readConfigVByEngineJson<NewRankSettingConfig>();
   // Every reader dereferences these: a missing record reads as all zeros.
@@ -120,6 +128,39 @@ void ConfigMgr::LoadTables() {
     CLog::Error("NewRankSettingConfig缺失，使用全零默认值");
     newRankSettingConfig = std::make_unique<NewRankSettingConfig>();
   }
+}
+
+void ConfigMgr::ReadTablesAhead(std::function<std::map<std::string, std::string>()> readTexts,
+                                std::function<std::vector<std::string>()> readLevelTexts) {
+  ConfigRead::ReadAhead([readTexts = std::move(readTexts),
+                         readLevelTexts = std::move(readLevelTexts)](ConfigRead::Ahead& ahead) {
+    std::map<std::string, std::string> texts = readTexts();
+    if (texts.empty()) return;
+    // The level table is most of the work: it parses beside the others, so
+    // that on a busy machine the two get two shares of it.
+    std::jthread level;
+    std::optional<std::size_t> levelHash;  // the level line reads the same text again under another name
+    if (auto it = texts.find(LevelConfig::TableName()); it != texts.end()) {
+      levelHash = std::hash<std::string>{}(it->second);
+      try {
+        level = std::jthread([&ahead, text = std::move(it->second)]() mutable {
+          ahead.Keep<LevelConfig>(LevelConfig::TableName(), '{', std::move(text));
+        });
+        texts.erase(it);
+      } catch (const std::system_error&) {
+        // No thread to spare: it parses in its turn below.
+      }
+    }
+    ConfigMgr scratch;
+    scratch.ForEachTable([&]<class T>(ConfigTable<T>&) {
+      auto it = texts.find(T::TableName());
+      if (it != texts.end()) ahead.Keep<T>(it->first, '{', std::move(it->second));
+    });
+    // The level line reads its tables as rows of the level table, under its name.
+    if (readLevelTexts)
+      for (std::string& text : readLevelTexts())
+        if (std::hash<std::string>{}(text) != levelHash) ahead.Keep<LevelConfig>(LevelConfig::TableName(), '{', std::move(text));
+  });
 }
 
 void ConfigMgr::InitAfterLoad() {

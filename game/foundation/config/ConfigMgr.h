@@ -2,6 +2,7 @@
 // Owner of every configuration table once loaded: 36 keyed tables, the two
 // single records and the lookups derived right after loading.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +33,13 @@ class ConfigMgr {
   bool IsInitialize = false;
 
   void SetConfigABRes(std::unique_ptr<GameFramework::IConfigAssetSource> bundle);
+  // Parses the keyed tables on a worker, from the texts readTexts gives there
+  // (table name -> text), so that the tables step finds them parsed; then the
+  // level tables readLevelTexts gives (rows of the level table's kind). Each
+  // read still reads its table from its own source and uses a parse from
+  // here only for the very same text.
+  static void ReadTablesAhead(std::function<std::map<std::string, std::string>()> readTexts,
+                              std::function<std::vector<std::string>()> readLevelTexts = {});
   void Initialize();
 
   // The 36 keyed tables, in load order.
@@ -120,6 +128,9 @@ class ConfigMgr {
  private:
   ConfigMgr() = default;
   void LoadTables();
+  // Calls f with each keyed table, in load order.
+  template <class F>
+  void ForEachTable(F&& f);
   void InitAfterLoad();
   void GetBigNumSymbols();
   void InitNameRandomList();

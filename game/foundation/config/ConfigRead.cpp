@@ -1,5 +1,8 @@
 #include "game/foundation/config/ConfigRead.h"
 
+#include <mutex>
+#include <thread>
+
 #include "framework/CLog.h"
 #include "framework/base/GameFrameworkException.h"
 #include "framework/settings/AppSetting.h"
@@ -12,10 +15,27 @@ struct ReaderState {
   std::unique_ptr<IConfigAssetSource> packageSource;
   std::optional<bool> isUseNewRes;
 };
+// The worker hands its tables over through done; only the main thread, after
+// joining it, moves them to tables.
+struct AheadState {
+  std::thread worker;
+  std::unique_ptr<ConfigRead::Ahead> done;
+  std::unique_ptr<ConfigRead::Ahead> tables;
+  ~AheadState() {
+    if (worker.joinable()) worker.join();
+  }
+};
+AheadState& A() {
+  static AheadState a;
+  return a;
+}
+
 ReaderState& S() {
   static ReaderState s;
   [[maybe_unused]] static const bool reset = GameFramework::TestResets::Add("ConfigRead", [] {
     S() = ReaderState{};
+    ConfigRead::WaitForReadAhead();
+    A().tables.reset();
     ConfigRead::IsUserJsonUtility = false;
     ConfigRead::loadStartCount = 0;
     ConfigRead::loadEndCount = 0;
@@ -50,14 +70,67 @@ void ConfigRead::CheckBundle() {
   if (!IsUseNewRes() && !S().configRes) CLog::Error("ResourcesInfo为NULL");
 }
 
-std::optional<std::size_t> ConfigRead::FormStart(const std::string& text, char form, const std::string& name) {
+std::optional<std::size_t> ConfigRead::QuietFormStart(const std::string& text, char form) {
   if (form == 0) return 0;
   const size_t start = text.find(form);
-  if (start == std::string::npos) {
-    LogMalformed(name, std::string("no '") + form + "'");
-    return std::nullopt;
-  }
+  if (start == std::string::npos) return std::nullopt;
   return start;
+}
+
+std::optional<std::size_t> ConfigRead::FormStart(const std::string& text, char form, const std::string& name) {
+  auto start = QuietFormStart(text, form);
+  if (!start) LogMalformed(name, std::string("no '") + form + "'");
+  return start;
+}
+
+void ConfigRead::Ahead::Store(const std::string& name, char form, std::string text, const std::type_info* type,
+                              std::shared_ptr<void> rows) {
+  // A reader may parse its biggest tables on threads of its own.
+  static std::mutex mutex;
+  std::lock_guard lock(mutex);
+  tables_.emplace(name, Table{form, std::move(text), type, std::move(rows)});
+}
+
+void ConfigRead::ReadAhead(std::function<void(Ahead&)> read) {
+  S();  // its reset also ends a read ahead
+  WaitForReadAhead();
+  AheadState& a = A();
+  a.tables.reset();
+  a.worker = std::thread([read = std::move(read)] {
+    auto tables = std::make_unique<Ahead>();
+    try {
+      read(*tables);
+    } catch (const std::exception&) {
+      // Whatever it could not read is read again in its turn, and reported there.
+    }
+    A().done = std::move(tables);
+  });
+}
+
+void ConfigRead::WaitForReadAhead() {
+  AheadState& a = A();
+  if (!a.worker.joinable()) return;
+  a.worker.join();
+  a.tables = std::move(a.done);
+}
+
+std::shared_ptr<void> ConfigRead::TakeAhead(const std::string& name, char form, const std::string& text,
+                                            const std::type_info& type) {
+  AheadState& a = A();
+  if (!a.worker.joinable() && !a.tables) return nullptr;
+  WaitForReadAhead();
+  if (!a.tables) return nullptr;
+  auto& tables = a.tables->tables_;
+  auto [from, to] = tables.equal_range(name);
+  for (auto it = from; it != to; ++it) {
+    const Ahead::Table& table = it->second;
+    if (table.form != form || *table.type != type || table.text != text) continue;
+    std::shared_ptr<void> rows = std::move(it->second.rows);
+    tables.erase(it);
+    if (tables.empty()) a.tables.reset();
+    return rows;
+  }
+  return nullptr;
 }
 
 std::unique_ptr<nlohmann::json> ConfigRead::ParseFrom(const std::string& text, char form, const std::string& name) {

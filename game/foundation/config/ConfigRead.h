@@ -4,6 +4,7 @@
 // list [rows], and "^"-terminated plain records. Errors are logged, never
 // raised; a malformed text reads as a missing table.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -117,9 +118,14 @@ class ConfigRead {
   // is parsed once: the rows of its last clean read are copied.
   template <class T>
   static std::optional<std::vector<T>> RowsOf(const std::string& text, char form, const std::string& name) {
+    auto ahead = TakeAhead<T>(name, form, text);
     if constexpr (std::is_copy_constructible_v<T>) {
       if (text.size() >= kRememberedTextBytes) {
         auto& last = LastBigRead<T>();
+        if (ahead) {
+          last = {form, text, ahead};
+          return ahead;
+        }
         if (last.rows && last.form == form && last.text == text) return last.rows;
         bool clean = false;
         auto rows = ParseRows<T>(text, form, name, clean);
@@ -127,13 +133,57 @@ class ConfigRead {
         return rows;
       }
     }
+    if (ahead) return ahead;
     bool clean = false;
     return ParseRows<T>(text, form, name, clean);
   }
 
   static std::optional<std::string> LoadAsset(const std::string& name);
 
+  // Tables read ahead on a worker while the start goes on. A read here takes
+  // a table's rows from there only when its text is the very text it read
+  // now; any other table (changed, missing, or one that did not read cleanly
+  // and so has lines to log) is parsed here as before.
+  class Ahead {
+   public:
+    // On the worker: parses text as the table name of row type T; kept only when every row read.
+    template <class T>
+    void Keep(const std::string& name, char form, std::string text) {
+      bool clean = false;
+      auto rows = ParseRows<T>(text, form, name, clean, false);
+      if (!rows || !clean) return;
+      Store(name, form, std::move(text), &typeid(std::vector<T>), std::make_shared<std::vector<T>>(std::move(*rows)));
+    }
+
+   private:
+    friend class ConfigRead;
+    struct Table {
+      char form = 0;
+      std::string text;
+      const std::type_info* type = nullptr;
+      std::shared_ptr<void> rows;
+    };
+    void Store(const std::string& name, char form, std::string text, const std::type_info* type,
+               std::shared_ptr<void> rows);
+    // Tables of one name may come from several texts (the level tables).
+    std::multimap<std::string, Table> tables_;
+  };
+  // Runs read on a worker; the first read of a table waits for it to end.
+  static void ReadAhead(std::function<void(Ahead&)> read);
+  // Waits for the worker (before the process's own clean-up, and in resets).
+  static void WaitForReadAhead();
+
  private:
+  // The rows read ahead for name, taken once, if they were read from text.
+  static std::shared_ptr<void> TakeAhead(const std::string& name, char form, const std::string& text,
+                                         const std::type_info& type);
+  template <class T>
+  static std::optional<std::vector<T>> TakeAhead(const std::string& name, char form, const std::string& text) {
+    auto rows = TakeAhead(name, form, text, typeid(std::vector<T>));
+    if (!rows) return std::nullopt;
+    return std::move(*static_cast<std::vector<T>*>(rows.get()));
+  }
+
   static constexpr std::size_t kRememberedTextBytes = 64 * 1024;
   template <class T>
   struct BigRead {
@@ -150,10 +200,11 @@ class ConfigRead {
   }
 
   // clean: every row read (a text with a bad row is logged by each read).
+  // log false: nothing is logged (a worker's read, which a later read repeats).
   template <class T>
   static std::optional<std::vector<T>> ParseRows(const std::string& text, char form, const std::string& name,
-                                                 bool& clean) {
-    auto start = FormStart(text, form, name);
+                                                 bool& clean, bool log = true) {
+    auto start = log ? FormStart(text, form, name) : QuietFormStart(text, form);
     if (!start) return std::nullopt;
     auto parseRow = [](const nlohmann::json& j, T& row, std::string& why) {
       try {
@@ -169,24 +220,25 @@ class ConfigRead {
     nlohmann::json::sax_parse(text.data() + *start, text.data() + text.size(), &sax,
                               nlohmann::json::input_format_t::json, false);
     if (sax.failed()) {
-      LogMalformed(name, "not JSON");
+      if (log) LogMalformed(name, "not JSON");
       return std::nullopt;
     }
     if (form == '{') {
       if (sax.top() != Kind::Object) {
-        LogMalformed(name, "not an object");
+        if (log) LogMalformed(name, "not an object");
         return std::nullopt;
       }
       if (sax.datas() == Kind::None || sax.datas() == Kind::Null) return std::vector<T>{};
       if (sax.datas() != Kind::Array) {
-        LogMalformed(name, "rows are not an array");
+        if (log) LogMalformed(name, "rows are not an array");
         return std::nullopt;
       }
     } else if (sax.top() != Kind::Array) {
-      LogMalformed(name, "rows are not an array");
+      if (log) LogMalformed(name, "rows are not an array");
       return std::nullopt;
     }
-    for (const auto& [index, why] : sax.badRows()) LogBadRow(name, index, why);
+    if (log)
+      for (const auto& [index, why] : sax.badRows()) LogBadRow(name, index, why);
     clean = sax.badRows().empty();
     return std::move(sax.rows());
   }
@@ -231,6 +283,7 @@ class ConfigRead {
   static std::unique_ptr<nlohmann::json> ParseFrom(const std::string& text, char form, const std::string& name);
   // Where that cut falls (0 for no form); nullopt and a log line without the character.
   static std::optional<std::size_t> FormStart(const std::string& text, char form, const std::string& name);
+  static std::optional<std::size_t> QuietFormStart(const std::string& text, char form);
   static void CheckBundle();
   static void LogMissing(const std::string& name);
   static void LogDuplicate(const std::string& name, const std::string& key);

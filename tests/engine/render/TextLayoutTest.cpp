@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/core/Debug.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/TextLayout.h"
@@ -184,6 +186,27 @@ TEST(FontLibraryTest, BytesThatAreNoFontAreRefusedOnceAndTextFallsBack) {
   EXPECT_GT(r.width, 0);
   if (lib.DefaultLatin()) {
     EXPECT_EQ(r.runs.front().face, lib.DefaultLatin());
+  }
+}
+
+TEST(FontLibraryTest, DefaultsReadAheadAreTheSystemFacesWhole) {
+  // Started as the program starts; again is nothing.
+  engine::FontLibrary::ReadDefaultsAhead();
+  engine::FontLibrary::ReadDefaultsAhead();
+  auto& lib = engine::FontLibrary::Instance();
+  const struct {
+    const engine::FontFace* face;
+    const char* key;
+    const char* file;
+    std::uint32_t glyph;
+  } faces[] = {{lib.DefaultLatin(), engine::FontLibrary::kLatinKey, "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 'A'},
+               {lib.DefaultCjk(), engine::FontLibrary::kCjkKey, "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0x4E2D}};
+  for (const auto& f : faces) {
+    SCOPED_TRACE(f.key);
+    ASSERT_NE(f.face, nullptr);
+    EXPECT_EQ(f.face->Key(), f.key);
+    EXPECT_EQ(f.face->Bytes().size(), std::filesystem::file_size(f.file));
+    EXPECT_TRUE(f.face->HasGlyph(f.glyph));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "framework/ciphers/MD5Utils.h"
 #include "framework/ciphers/XXTEAHelper.h"
@@ -84,6 +85,28 @@ TEST(XXTEAHelper, RoundTripsAndLengths) {
     if (c.plain > 0) { EXPECT_NE(enc, plain); }
     EXPECT_EQ(XXTEAHelper::Decrypt(enc, std::string("kestra")), plain) << c.plain;
   }
+}
+
+TEST(XXTEAHelper, ADecipheringKeptAheadIsTakenOnceForItsVeryBytesAndKey) {
+  const Bytes plain = Pattern(4096);
+  const Bytes enc = XXTEAHelper::Encrypt(plain, std::string("kestra"));
+  Bytes other = enc;
+  other[100] ^= 1;
+  // A result that no deciphering gives shows where the answer came from.
+  const Bytes kept = {'k', 'e', 'p', 't'};
+  XXTEAHelper::KeepDecrypted(enc, "kestra", kept);
+  auto decrypt = [](const Bytes& data, const std::string& key) -> std::optional<Bytes> {
+    try {
+      return XXTEAHelper::Decrypt(data, key);
+    } catch (const GameFramework::Tools::CipherError&) {
+      return std::nullopt;  // another key, as a rule
+    }
+  };
+  EXPECT_NE(decrypt(enc, "orchidwave"), kept);
+  EXPECT_NE(decrypt(other, "kestra"), kept);
+  EXPECT_EQ(XXTEAHelper::Decrypt(enc, Bytes{'k', 0, 'e', 0, 's', 0, 't', 0, 'r', 0, 'a', 0}), plain);
+  EXPECT_EQ(XXTEAHelper::Decrypt(enc, std::string("kestra")), kept);
+  EXPECT_EQ(XXTEAHelper::Decrypt(enc, std::string("kestra")), plain);
 }
 
 TEST(XXTEAHelper, KeyLayout) {

@@ -206,5 +206,24 @@ TEST_F(LangLookupTest, ChangingTheLanguageStoresItAndRefreshesLanguageTexts) {
   EXPECT_EQ(label->GetComponent<engine::Text>()->text(), "Bonjour");
 }
 
+TEST_F(UifwTest, TextRowsParsedAheadAreTakenOnceForTheirVeryText) {
+  const std::string text = R"({"Datas":[{"id":"Hello","en":"Hello"}]})";
+  // Rows no parse of the text gives show where the answer came from.
+  std::vector<GameFramework::LangData> kept(1);
+  kept[0].id = "kept";
+  GameFramework::KeepLangRowsAhead(text, kept);
+  EXPECT_EQ(GameFramework::ParseLangRows(R"({"Datas":[{"id":"Other"}]})").front().id, "Other");
+  EXPECT_EQ(GameFramework::ParseLangRows(text).front().id, "kept");
+  EXPECT_EQ(GameFramework::ParseLangRows(text).front().id, "Hello");
+
+  lines.clear();
+  EXPECT_FALSE(GameFramework::ParseLangRowsQuietly("not a table"));
+  EXPECT_FALSE(GameFramework::ParseLangRowsQuietly(R"({"Datas":{}})"));
+  EXPECT_EQ(GameFramework::ParseLangRowsQuietly(text)->front().id, "Hello");
+  EXPECT_FALSE(Logged("多语言表格式错误"));
+  EXPECT_TRUE(GameFramework::ParseLangRows("not a table").empty());
+  EXPECT_TRUE(Logged("多语言表格式错误"));
+}
+
 }  // namespace
 }  // namespace uitest

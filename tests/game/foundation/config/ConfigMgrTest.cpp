@@ -43,6 +43,40 @@ TEST_F(ConfigMgrTest, ASecondInitializeReloadsNothing) {
   EXPECT_TRUE(ConfigMgr::Instance().dicLevel.Empty());
 }
 
+TEST_F(ConfigMgrTest, TablesReadAheadLoadAsTheTablesReadInTheirTurn) {
+  auto snapshot = [] {
+    auto& m = ConfigMgr::Instance();
+    std::string s;
+    m.dicLevel.ForEach([&](const Tolvane::LevelConfig& l) {
+      s += std::to_string(l.id) + ":" + std::to_string(l.cupWaterNum) + ":" + std::to_string(l.levelDiffId) + ":";
+      for (const auto& w : l.waters) s += w + ",";
+      s += "\n";
+    });
+    m.dicAINameNew.ForEach([&](const Tolvane::AINameNewConfig& r) { s += std::to_string(r.id) + r.en + ";"; });
+    m.dicNewSkin.ForEach([&](const Tolvane::NewSkinConfig& r) { s += std::to_string(r.id) + ";"; });
+    s += "|" + std::to_string(m.dicProcessDy.Count()) + "|" + std::to_string(m.cupSkinConfig.size()) + "|" +
+         std::to_string(m.settingConfig->endlessInitLevelCupN);
+    return s;
+  };
+  Load({});
+  const std::string plain = snapshot();
+  const auto plainErrors = errors_;
+  ASSERT_GT(ConfigMgr::Instance().dicLevel.Count(), 100u);
+  errors_.clear();
+  ResetAll();
+  InstallQuietCore();
+  // The shipped texts, read ahead; the two tables the load gives its own texts are read in their turn.
+  ConfigMgr::ReadTablesAhead([] {
+    std::map<std::string, std::string> texts;
+    for (const auto& f : fs::directory_iterator(ContentConfigDir()))
+      texts[f.path().stem().string()] = ReadFile(f.path().string());
+    return texts;
+  });
+  Load({});
+  EXPECT_EQ(snapshot(), plain);
+  EXPECT_EQ(errors_, plainErrors);
+}
+
 TEST_F(ConfigMgrTest, MissingChannelOrFlowRowStopsTheSetUpNamingPlatformAndFlow) {
   struct Case {
     const char* what;

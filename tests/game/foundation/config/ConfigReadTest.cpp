@@ -215,5 +215,101 @@ TEST_F(ConfigReadTest, ABigTableReadAgainGivesItsRowsAndAChangedTextIsReadAfresh
   }
 }
 
+struct AheadCase {
+  const char* what;
+  std::optional<std::string> ahead;   // text the worker read (nullopt: it read nothing)
+  std::optional<std::string> source;  // text the read finds in its turn (nullopt: missing)
+  std::vector<int> ids;
+  std::string colour;  // of the last row
+  int malformed = 0, badRows = 0, missing = 0;
+};
+
+TEST_F(ConfigReadTest, TablesReadAheadCountOnlyForTheTextReadInTheirTurn) {
+  const std::string shipped = R"({"Datas":[{"id":1,"colorName":"#FF0000"},{"id":2,"colorName":"#00FF00"}]})";
+  const std::string patched = R"({"Datas":[{"id":1,"colorName":"#FF0000"},{"id":3,"colorName":"#0000FF"}]})";
+  const std::string badRow = R"({"Datas":[{"id":"x"},{"id":4,"colorName":"#444444"}]})";
+  const AheadCase cases[] = {
+      {"the same text", shipped, shipped, {1, 2}, "#00FF00"},
+      {"the bundle changed since (a patch)", shipped, patched, {1, 3}, "#0000FF"},
+      {"only the bundle has the table", std::nullopt, shipped, {1, 2}, "#00FF00"},
+      {"a bad row is dropped and logged once, by the read", badRow, badRow, {4}, "#444444", 0, 1},
+      {"a malformed text is logged once, by the read", "{\"Datas\":[", "{\"Datas\":[", {}, "", 1},
+      {"the table is gone from the bundle", shipped, std::nullopt, {}, "", 0, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    errors_.clear();
+    ConfigRead::ReadAhead([text = c.ahead](ConfigRead::Ahead& ahead) {
+      if (text) ahead.Keep<WaterColorConfig>("WaterColorConfig", '{', *text);
+    });
+    Use({{"WaterColorConfig", c.source}});
+    ConfigTable<WaterColorConfig> table;
+    ConfigRead::readConfigByEngineJson(table);
+    std::vector<int> ids;
+    std::string colour;
+    table.ForEach([&](const WaterColorConfig& r) {
+      ids.push_back(r.id);
+      colour = r.colorName;
+    });
+    EXPECT_EQ(ids, c.ids);
+    EXPECT_EQ(colour, c.colour);
+    EXPECT_EQ(ErrorsWith("格式错误"), c.malformed) << AllErrors();
+    EXPECT_EQ(ErrorsWith("行数据不合法"), c.badRows) << AllErrors();
+    EXPECT_EQ(ErrorsWith("配置文件不存在"), c.missing) << AllErrors();
+  }
+}
+
+TEST_F(ConfigReadTest, TablesReadAheadSurviveAFailingWorkerAndAnotherRowType) {
+  const std::string text = R"({"Datas":[{"id":5,"colorName":"#555555"}]})";
+  // Rows of another type kept under the table's name are not this table's rows.
+  ConfigRead::ReadAhead([text](ConfigRead::Ahead& ahead) {
+    ahead.Keep<LargeNumConfig>("WaterColorConfig", '{', R"({"Datas":[{"mag":3,"magName":"K"}]})");
+    throw std::runtime_error("worker gave up");
+  });
+  Use({{"WaterColorConfig", text}});
+  ConfigTable<WaterColorConfig> table;
+  ConfigRead::readConfigByEngineJson(table);
+  ASSERT_EQ(table.Count(), 1u);
+  EXPECT_EQ(table.Find(5)->colorName, "#555555");
+  ConfigRead::ReadAhead([text](ConfigRead::Ahead& ahead) {
+    ahead.Keep<LargeNumConfig>("WaterColorConfig", '{', R"({"Datas":[{"mag":3,"magName":"K"}]})");
+  });
+  ConfigTable<WaterColorConfig> again;
+  ConfigRead::readConfigByEngineJson(again);
+  ASSERT_EQ(again.Count(), 1u);
+  EXPECT_EQ(again.Find(5)->colorName, "#555555");
+  EXPECT_TRUE(errors_.empty()) << AllErrors();
+}
+
+TEST_F(ConfigReadTest, TablesOfOneNameReadAheadFromSeveralTextsGoEachToItsOwnRead) {
+  const std::string a = R"({"Datas":[{"id":1,"colorName":"#AAAAAA"}]})";
+  const std::string b = R"({"Datas":[{"id":2,"colorName":"#BBBBBB"}]})";
+  ConfigRead::ReadAhead([&](ConfigRead::Ahead& ahead) {
+    ahead.Keep<WaterColorConfig>("WaterColorConfig", '{', a);
+    ahead.Keep<WaterColorConfig>("WaterColorConfig", '{', b);
+  });
+  for (const auto& [text, id] : {std::pair{b, 2}, std::pair{a, 1}, std::pair{b, 2}}) {
+    const auto rows = ConfigRead::RowsOf<WaterColorConfig>(text, '{', "WaterColorConfig");
+    ASSERT_TRUE(rows && rows->size() == 1u);
+    EXPECT_EQ(rows->front().id, id);
+  }
+}
+
+TEST_F(ConfigReadTest, ABigTableTakenAheadIsStillThereForItsSecondName) {
+  std::string text = R"({"Datas":[)";
+  for (int id = 1; id <= 3000; ++id) text += R"({"id":)" + std::to_string(id) + R"(,"colorName":"#102030"},)";
+  text += R"({"id":9001,"colorName":"#FFFFFF"}]})";
+  ASSERT_GE(text.size(), 64u * 1024u);
+  ConfigRead::ReadAhead([text](ConfigRead::Ahead& ahead) { ahead.Keep<WaterColorConfig>("WaterColorConfig", '{', text); });
+  Use({{"WaterColorConfig", text}});
+  ConfigTable<WaterColorConfig> table;
+  ConfigRead::readConfigByEngineJson(table);
+  EXPECT_EQ(table.Count(), 3001u);
+  const auto again = ConfigRead::RowsOf<WaterColorConfig>(text, '{', "LevelDConfig");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->size(), 3001u);
+  EXPECT_EQ(again->back().colorName, "#FFFFFF");
+}
+
 }  // namespace
 }  // namespace foundation_test
