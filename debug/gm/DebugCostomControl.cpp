@@ -20,6 +20,18 @@ std::string& Typed() {
   static std::string s = "1";
   return s;
 }
+// The skin's button look in a larger size: a style of its own has no ground otherwise.
+const GameFramework::GuiStyle& FunctionButtonStyle() {
+  static const GameFramework::GuiStyle big = [] {
+    GameFramework::GuiStyle s;
+    s.fontSize = 34;
+    s.wordWrap = true;
+    s.background = 0x4296fa66u;
+    s.pressedBackground = 0x0f87faffu;
+    return s;
+  }();
+  return big;
+}
 [[maybe_unused]] const bool kResets = GameFramework::TestResets::Add("DebugCostomControl", [] {
   DebugCostomControl::OnExitGame({});
   Typed() = "1";
@@ -72,12 +84,9 @@ void DebugCostomControl::DrawWindowContent() {
   Typed() = gui.TextField(Typed());
   gui.Label("选择测试功能");
   scrollPos = gui.BeginScrollView(scrollPos);
-  GameFramework::GuiStyle big;
-  big.fontSize = 34;
-  big.wordWrap = true;
   GameFramework::GuiOptions o;
   o.height = 100;
-  o.style = &big;
+  o.style = &FunctionButtonStyle();
   // A pressed function may register or exit; it runs after the list is drawn.
   DebugFunction pressed;
   for (const auto& d : s_functionList) {

@@ -410,8 +410,18 @@ float ImGuiGui::HorizontalSlider(float value, float min, float max, const GuiOpt
 std::string ImGuiGui::TextField(const std::string& text, const GuiOptions& o) {
   Next();
   std::string t = text;
-  if (o.width > 0) ImGui::SetNextItemWidth(o.width * scale_);
+  Layout* row = !layout_.empty() && layout_.back().horizontal ? &layout_.back() : nullptr;
+  if (o.width > 0) {
+    ImGui::SetNextItemWidth(o.width * scale_);
+  } else if (row) {
+    // A field without a width fills what its row leaves: the controls after it
+    // keep the width they took in the last pass, so a long button stays inside.
+    const auto last = lastTrailing_.find(row->row);
+    const float trailing = last == lastTrailing_.end() ? 0 : last->second;
+    ImGui::SetNextItemWidth(std::max(ImGui::GetFontSize() * 2, row->right - ImGui::GetCursorPosX() - trailing));
+  }
   ImGui::InputText(("##field" + std::to_string(counter_++)).c_str(), &t);
+  if (row && o.width <= 0) row->flexAt = ImGui::GetItemRectMax().x - ImGui::GetWindowPos().x + ImGui::GetScrollX();
   return t;
 }
 

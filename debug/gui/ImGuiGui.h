@@ -85,9 +85,9 @@ class ImGuiGui final : public IDebugGui {
     bool first = true;
     int row = -1;         // a row's number in the pass
     float right = 0;      // where the row may end (window units of ImGui)
-    float flexAt = -1;    // where its flexible space ended, -1 for none
+    float flexAt = -1;    // where its flexible space (or stretching field) ended, -1 for none
   };
-  std::map<int, float> lastTrailing_;  // by row: the width after its flexible space
+  std::map<int, float> lastTrailing_;  // by row: the width after its flexible space or field
   int rows_ = 0;
   GuiRect lastScrollRect_;
   std::vector<Layout> layout_;

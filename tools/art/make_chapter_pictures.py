@@ -25,7 +25,8 @@ SCENES = [
 ]
 
 
-def png(w, h, pixel):
+def png(w, h, pixel, alpha=False):
+    # With alpha, pixel answers RGBA: round icons sit on round buttons, so their corners stay clear.
     rows = bytearray()
     for y in range(h):
         rows.append(0)
@@ -33,12 +34,17 @@ def png(w, h, pixel):
             rows.extend(pixel(x, y))
     def chunk(tag, data):
         return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 2, 0, 0, 0)) +
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6 if alpha else 2, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
 
 
 def mix(a, b, t):
     return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
+def coverage(d, edge, size):
+    # How much of a pixel at distance d (in radii) lies inside a disc of radius edge: a smooth rim.
+    return max(0.0, min(1.0, (edge - d) * size / 2 + 0.5))
 
 
 def scene(n, size):
@@ -62,26 +68,24 @@ def scene(n, size):
 def icon(n, size):
     sky, far, near, water, sun = SCENES[(n * 2 - 1) % len(SCENES)]
     def pixel(x, y):
-        d = math.hypot(x - size / 2, y - size / 2) / (size / 2)
-        if d > 0.95:
-            return (255, 255, 255)
-        return mix(sun, water, d) if y < size * 0.6 else near
-    return png(size, size, pixel)
+        d = math.hypot(x + 0.5 - size / 2, y + 0.5 - size / 2) / (size / 2)
+        rgb = mix(sun, water, min(d, 1.0)) if y < size * 0.6 else near
+        return rgb + (int(255 * coverage(d, 0.95, size)),)
+    return png(size, size, pixel, alpha=True)
 
 
 def game_icon(size):
     # A joystick pad on a round tile: the mini-game centre's mark.
     def pixel(x, y):
-        u, v = x / size - 0.5, y / size - 0.5
+        u, v = (x + 0.5) / size - 0.5, (y + 0.5) / size - 0.5
         d = math.hypot(u, v)
-        if d > 0.48:
-            return (255, 255, 255)
+        a = (int(255 * coverage(d * 2, 0.96, size)),)
         if d > 0.44:
-            return (70, 110, 200)
+            return (70, 110, 200) + a
         if abs(u) < 0.08 and abs(v) < 0.26 or abs(v) < 0.08 and abs(u) < 0.26:
-            return (255, 255, 255)
-        return mix((120, 190, 250), (70, 110, 200), d * 2)
-    return png(size, size, pixel)
+            return (255, 255, 255) + a
+        return mix((120, 190, 250), (70, 110, 200), d * 2) + a
+    return png(size, size, pixel, alpha=True)
 
 
 def unlock_picture(w, h):

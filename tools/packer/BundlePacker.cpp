@@ -147,16 +147,21 @@ void BakeSources(const fs::path& gameDir, const PackOptions& opt, std::map<std::
 }
 
 // The platform's sound engine plays "Audio/Once/" sounds from loose files at
-// <game folder>/<folder in lower case>/<file as written>.
-void WriteLooseSounds(const std::map<std::string, Bytes>& sources, const fs::path& target,
-                      std::vector<std::string>& errors) {
+// <game folder>/<folder in lower case>/<file as written>. They are listed in
+// the bundle list too: the audio preload asks the list for each one's raw
+// record (and a patch can replace one).
+std::vector<PackedBundle> WriteLooseSounds(const std::map<std::string, Bytes>& sources, const fs::path& target,
+                                           std::vector<std::string>& errors) {
+  std::vector<PackedBundle> loose;
   for (const auto& [rel, bytes] : sources) {
     std::string lower = Lower(rel);
     if (lower.find("audio/once") == std::string::npos) continue;
     if (engine::AssetBundleWriter::TypeForFileName(rel) != "AudioClip") continue;
     auto k = rel.rfind('/');
-    WriteFile(target / (lower.substr(0, k + 1) + rel.substr(k + 1)), bytes, errors);
+    const std::string name = lower.substr(0, k + 1) + rel.substr(k + 1);
+    if (WriteFile(target / name, bytes, errors)) loose.push_back({name, name, Md5Hex(bytes), bytes.size(), {}});
   }
+  return loose;
 }
 
 }  // namespace
@@ -467,14 +472,15 @@ PackResult Pack(const PackOptions& opt) {
     }
     std::string list = std::to_string(opt.resourceVersion) + "|" + opt.versionData;
     if (opt.release) list += "|0|" + opt.seed;
-    for (const auto& b : packed)
+    std::vector<PackedBundle> listed = packed;
+    for (auto& b : WriteLooseSounds(sources, target, errors)) listed.push_back(std::move(b));
+    for (const auto& b : listed)
       list += "\n" + b.name + "|" + b.storedName + "|" + b.md5 + "|" + std::to_string(b.size) + "|" +
               std::to_string(opt.resourceVersion);
     list += "\n";
     Bytes listBytes = ToBytes(list);
     if (opt.release) listBytes = GameFramework::Tools::XXTEAHelper::Encrypt(listBytes, keys.cipherKey8);
     WriteFile(target / "ABFiles.txt", listBytes, errors);
-    WriteLooseSounds(sources, target, errors);
     result.bundles.insert(result.bundles.end(), packed.begin(), packed.end());
   }
   WritePackage(out / opt.platform / "ResPackage", package, opt.release, errors);

@@ -107,6 +107,7 @@ void ResourceRoadUIAssetLoader::LoadTemplate(
     CLog::Error("ResourcesModule未初始化:" + path);
     reply(nullptr, path);
   } else {
+    ++layoutLoads_[path];
     ResLoadHelper::LoadPrefabOri(path, [reply, path](const ResourcesInfoPtr& info) {
       auto* tpl = info ? dynamic_cast<engine::ObjectTemplate*>(info->mainObject()) : nullptr;
       reply(tpl, info ? info->bundleName : path);
@@ -171,9 +172,9 @@ void ResourceRoadUIAssetLoader::LoadTexture(const std::string& name, std::functi
 }
 
 void ResourceRoadUIAssetLoader::UnloadLayout(const std::string& path) {
+  std::string key = path;
+  if (constexpr std::string_view ext = ".prefab"; key.ends_with(ext)) key.erase(key.size() - ext.size());
   if (AppSetting::UseNewRes()) {
-    std::string key = path;
-    if (constexpr std::string_view ext = ".prefab"; key.ends_with(ext)) key.erase(key.size() - ext.size());
     auto it = layoutHandles_.find(key);
     if (it == layoutHandles_.end()) return;
     it->second.front()->Release();
@@ -182,6 +183,8 @@ void ResourceRoadUIAssetLoader::UnloadLayout(const std::string& path) {
     NewResLoadHelper::UnloadUnusedAssets();
     return;
   }
+  if (auto it = layoutLoads_.find(key); it != layoutLoads_.end() && --it->second > 0) return;
+  layoutLoads_.erase(key);
   if (auto* rm = Resources()) rm->UnloadUnusedBundle(path);
 }
 

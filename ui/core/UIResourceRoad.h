@@ -42,6 +42,10 @@ class ResourceRoadUIAssetLoader : public IUIAssetLoader {
   // without ".prefab"), held until that layout is unloaded.
   std::map<std::string, std::vector<std::shared_ptr<YOAssetHandle>>> layoutHandles_;
   std::map<std::string, std::shared_ptr<YOAssetHandle>> atlasHandles_;
+  // The bundle road's layouts: loads of a path ("UI/…", without ".prefab") not
+  // yet unloaded. Two screens of one layout share its bundle: it is let go of
+  // when the last one closes, not under the one still open.
+  std::map<std::string, int> layoutLoads_;
 };
 
 // Makes the UI load through the resource road.

@@ -56,6 +56,9 @@ TEST_F(Gm, TheSameCallbackTwiceLogsOneErrorAndKeepsOneButtonWhileTwoCallbacksOfO
   auto& rec = Pass();
   EXPECT_TRUE(rec.Drew("Label", "输入对应的数值 多数据用空格分开"));
   EXPECT_EQ(rec.Texts("Button").size(), 2u);
+  for (const auto& call : rec.Calls())
+    if (call.kind == "Button" && call.options.style)
+      EXPECT_NE(call.options.style->background, 0u) << call.text << " draws as bare text";
   EXPECT_EQ(ran, (std::vector<std::string>{"3 4"}));
 }
 

@@ -89,16 +89,24 @@ TEST_F(ImGuiPath, AnInactiveOverlayAddsNothing) {
 // A flexible space in a row puts what follows at the row's right end (from the
 // second pass on, once their width is known); fixed-width columns keep their
 // width whatever their text, so rows line up.
-TEST(ImGuiLayout, AFlexibleSpacePutsTheRestOfTheRowAtItsRightEndAndColumnsKeepTheirWidth) {
+// A bare ImGui context of a 720x1280 screen with its default font.
+struct BareImGui {
   ImGuiContext* context = ImGui::CreateContext();
-  ImGuiIO& io = ImGui::GetIO();
-  io.IniFilename = nullptr;
-  io.DisplaySize = {720, 1280};
-  io.DeltaTime = 1.0f / 60;
-  io.Fonts->AddFontDefault();
-  unsigned char* pixels = nullptr;
-  int w = 0, h = 0;
-  io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+  BareImGui() {
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    io.DisplaySize = {720, 1280};
+    io.DeltaTime = 1.0f / 60;
+    io.Fonts->AddFontDefault();
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    io.Fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+  }
+  ~BareImGui() { ImGui::DestroyContext(context); }
+};
+
+TEST(ImGuiLayout, AFlexibleSpacePutsTheRestOfTheRowAtItsRightEndAndColumnsKeepTheirWidth) {
+  BareImGui bare;
   GameFramework::ImGuiGui imgui;
   GameFramework::IDebugGui& gui = imgui;
   float closeRight = 0, rowRight = 0, sizeLeft[2] = {0, 0};
@@ -132,7 +140,37 @@ TEST(ImGuiLayout, AFlexibleSpacePutsTheRestOfTheRowAtItsRightEndAndColumnsKeepTh
   }
   EXPECT_NEAR(closeRight, rowRight, 2) << "the button sits at the row's right end";
   EXPECT_NEAR(sizeLeft[0], sizeLeft[1], 1) << "the size column lines up";
-  ImGui::DestroyContext(context);
+}
+
+// A field with no width in a row takes what the controls after it leave, so a
+// button with a long caption after it stays inside the window.
+TEST(ImGuiLayout, AFieldWithoutWidthLeavesItsRowsButtonInsideTheWindow) {
+  BareImGui bare;
+  GameFramework::ImGuiGui imgui;
+  GameFramework::IDebugGui& gui = imgui;
+  for (const char* caption : {"ok", "a button caption far too long to sit beside a field of the usual width"}) {
+    SCOPED_TRACE(caption);
+    float rowRight = 0, fieldLeft = 0, fieldRight = 0, buttonLeft = 0, buttonRight = 0;
+    for (int pass = 0; pass < 3; ++pass) {
+      ImGui::NewFrame();
+      imgui.BeginPass();
+      gui.Window(0, {0, 0, 720, 1280}, "t", [&] {
+        rowRight = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+        gui.BeginHorizontal();
+        gui.TextField("100");
+        fieldLeft = ImGui::GetItemRectMin().x;
+        fieldRight = ImGui::GetItemRectMax().x;
+        gui.Button(caption);
+        buttonLeft = ImGui::GetItemRectMin().x;
+        buttonRight = ImGui::GetItemRectMax().x;
+        gui.EndHorizontal();
+      });
+      ImGui::Render();
+    }
+    EXPECT_NEAR(buttonRight, rowRight, 2) << "the button ends at the row's right end";
+    EXPECT_LT(fieldRight, buttonLeft) << "the field stops before the button";
+    EXPECT_GT(fieldRight - fieldLeft, 20) << "the field keeps some room";
+  }
 }
 
 // A page that draws a few looks and measures them as ImGui laid them out.

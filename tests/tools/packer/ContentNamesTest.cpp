@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AudioClip.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "framework/ciphers/MD5Utils.h"
 #include "tools/packer/BundlePacker.h"
 
 namespace fs = std::filesystem;
@@ -89,8 +91,21 @@ TEST(ShippedContent, PacksAndLacksNothingItNames) {
   for (const auto& e : r.errors) ADD_FAILURE() << e;
   for (const auto& m : r.missingNames) ADD_FAILURE() << m;
   EXPECT_TRUE(r.ok);
-  // The platform's sound engine reads the one-shot sounds as loose files.
-  EXPECT_TRUE(fs::exists(fs::path(opt.outDir) / "Android/tolvane/audio/once/btn_click.wav"));
+  // The platform's sound engine reads the one-shot sounds as loose files, and
+  // the audio preload finds each in the bundle list under its own name.
+  const fs::path game = fs::path(opt.outDir) / "Android/tolvane";
+  const fs::path sound = game / "audio/once/btn_click.wav";
+  ASSERT_TRUE(fs::exists(sound));
+  std::ifstream in(game / "ABFiles.txt");
+  const std::string list((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string line = "\naudio/once/btn_click.wav|audio/once/btn_click.wav|";
+  const auto at = list.find(line);
+  ASSERT_NE(at, std::string::npos) << list;
+  std::ifstream raw(sound, std::ios::binary);
+  const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(raw)), std::istreambuf_iterator<char>());
+  const std::string rest = list.substr(at + line.size(), list.find('\n', at + 1) - at - line.size());
+  EXPECT_EQ(rest, GameFramework::MD5Utils::MD5Bytes(bytes.data(), bytes.size()) + "|" + std::to_string(bytes.size()) +
+                      "|" + std::to_string(opt.resourceVersion));
 }
 
 }  // namespace

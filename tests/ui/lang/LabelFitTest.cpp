@@ -263,6 +263,39 @@ TEST(LabelFit, PopUpWalletsEndBeforeTheirTitle) {
   }
 }
 
+// Where a child of a full-width bar lies across a screen of the given width.
+std::pair<float, float> Across(const nlohmann::json& node, float width) {
+  std::string error;
+  const auto r = engine::TemplateRect::Parse(node["rect"], &error);
+  if (!r) return {0, 0};
+  const float w = width * (r->anchorMax.x - r->anchorMin.x) + r->sizeDelta.x;
+  const float pivotX = width * (r->anchorMin.x + (r->anchorMax.x - r->anchorMin.x) * r->pivot.x) + r->anchoredPosition.x;
+  const float left = pivotX - r->pivot.x * w;
+  return {left, left + w};
+}
+
+// The skin shop opened on its own shows its coin counter in the top bar's
+// right corner: the centred title ends before it, and starts after the back
+// button, in every language.
+TEST(LabelFit, SkinShopTitleStaysBetweenTheBackButtonAndTheCoinCounter) {
+  if (FontsMissing()) GTEST_SKIP() << "system fonts missing";
+  const auto layout = ReadContent("UI/MainMenu/NewSkinUI.prefab.json");
+  const auto* title = FindNode(layout, "texTitle_C");
+  const auto* coin = FindNode(layout, "objCoin");
+  const auto* back = FindNode(layout, "btnBack");
+  ASSERT_TRUE(title && coin && back);
+  const auto [titleLeft, titleRight] = Across(*title, 720);
+  const float coinLeft = Across(*coin, 720).first, backRight = Across(*back, 720).second;
+  const auto style = StyleOf(*ComponentOf(*title, "Text"));
+  for (const char* language : {"zh_cn", "zh_tw", "en"}) {
+    const auto r = engine::LayoutText(Row("SkinUI_Title", language), style, titleRight - titleLeft, Num(*title, "height"));
+    const float middle = (titleLeft + titleRight) / 2;
+    EXPECT_EQ(r.lineCount, 1) << language;
+    EXPECT_LT(middle + r.width / 2, coinLeft) << language;
+    EXPECT_GT(middle - r.width / 2, backRight) << language;
+  }
+}
+
 TEST(LabelFit, WheelNumbersLeaveAGapToTheNextSlotWithEverySlotFilled) {
   if (FontsMissing()) GTEST_SKIP() << "system fonts missing";
   const auto prizes = ReadContent("data/config/WheelEvAwardConfig.json")["Datas"];

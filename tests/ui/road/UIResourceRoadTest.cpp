@@ -171,6 +171,27 @@ TEST_F(UIResourceRoadTest, DemoScreenOpensFromBundlesAndOpensAgainAfterClosing) 
   ASSERT_NO_FATAL_FAILURE(ExpectDemoBound(again));
 }
 
+// Two screens of one layout share its bundle: the first to close leaves it to
+// the other, the last lets it go, and no close finds it already gone.
+TEST_F(UIResourceRoadTest, ALayoutLoadedTwiceStaysUntilBothAreUnloaded) {
+  ASSERT_NO_FATAL_FAILURE(Pack());
+  ASSERT_NO_FATAL_FAILURE(Boot());
+  InstallResourceRoadForUI();
+  auto& loader = UIAssets::Loader();
+  const std::string bundle = "ui/demo/uidemoui.prefab.pak3d";
+  int answers = 0;
+  for (int i = 0; i < 2; ++i)
+    loader.LoadTemplate("UI/Demo/UIDemoUI", [&](const engine::ObjectTemplate* t, const std::string&) { answers += t != nullptr; });
+  Frames(5);
+  ASSERT_EQ(answers, 2);
+  ClearLines();
+  loader.UnloadLayout("UI/Demo/UIDemoUI.prefab");
+  EXPECT_TRUE(rm->GetBundleInfo(bundle)) << "unloaded under the screen still open";
+  loader.UnloadLayout("UI/Demo/UIDemoUI.prefab");
+  EXPECT_FALSE(rm->GetBundleInfo(bundle));
+  EXPECT_EQ(Count("卸载资源失败"), 0);
+}
+
 // What a closed screen showed is let go of: its layout at once, the atlas it
 // set its icon from once nothing shows it, and both bundles after the bundle
 // manager's countdown. An open screen keeps its atlas through the same wait,
