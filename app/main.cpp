@@ -225,9 +225,14 @@ int main(int argc, char** argv) {
   if (!why.empty()) return RefuseStart(why, !o.headless);
   // A first start checks every shipped bundle in full: their digests are
   // taken while the engine and the game's first frames start.
-  if (!o.demo)
-    GameFramework::ShippedBundleCheck::TakeDigestsAhead(content,
-                                                        dataDir + "/" + GameFramework::ShippedBundleCheck::kRecordName);
+  // Only the game's own folder is on its bundle list; with several games, the
+  // road's choice is not known yet and the whole content folder is read.
+  if (!o.demo) {
+    const auto config = Tolvane::TablesAhead::ShippedConfigBundle(content);
+    GameFramework::ShippedBundleCheck::TakeDigestsAhead(
+        config ? std::filesystem::path(*config).parent_path().parent_path().string() : content,
+        dataDir + "/" + GameFramework::ShippedBundleCheck::kRecordName);
+  }
   // The tables are parsed meanwhile too, ready for the road's tables step, and
   // the default fonts read for the first screen's text.
   if (!o.demo) Tolvane::TablesAhead::Start(content);

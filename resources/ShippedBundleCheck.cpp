@@ -98,8 +98,15 @@ std::optional<Stamp> TakenStamp(const std::string& file) {
 struct Ahead {
   std::mutex mutex;
   std::vector<std::thread> threads;
+  // The files in turn: whoever waits for the threads takes the next ones too.
+  std::shared_ptr<const std::vector<std::string>> files;
+  std::shared_ptr<std::atomic<std::size_t>> next;
   pid_t pid = ::getpid();
 };
+
+void TakeDigestsInTurn(const std::vector<std::string>& files, std::atomic<std::size_t>& next) {
+  for (std::size_t i; (i = next.fetch_add(1)) < files.size();) ShippedBundleCheck::TakeDigest(files[i]);
+}
 
 Ahead& DigestsAhead() {
   static Ahead* ahead = new Ahead();
@@ -180,36 +187,58 @@ void ShippedBundleCheck::TakeDigestsAhead(const std::string& folder, const std::
   for (std::filesystem::recursive_directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
     if (it->is_regular_file(ec)) files.push_back(it->path().string());
   if (files.empty()) return;
-  auto shared = std::make_shared<std::vector<std::string>>(std::move(files));
+  auto shared = std::make_shared<const std::vector<std::string>>(std::move(files));
   auto next = std::make_shared<std::atomic<std::size_t>>(0);
   Ahead& a = DigestsAhead();
   std::lock_guard lock(a.mutex);
+  a.files = shared;
+  a.next = next;
   // Ahead of the check the cores are mostly idle: up to twice the check's own threads.
   const std::size_t threads =
       std::min<std::size_t>({2 * kHashThreads, std::max(1u, std::thread::hardware_concurrency()), shared->size()});
   for (std::size_t t = 0; t < threads; ++t) {
     try {
-      a.threads.emplace_back([shared, next] {
-        for (std::size_t i; (i = next->fetch_add(1)) < shared->size();) TakeDigest((*shared)[i]);
-      });
+      a.threads.emplace_back([shared, next] { TakeDigestsInTurn(*shared, *next); });
     } catch (const std::system_error&) {
       break;  // no thread to spare: the check reads the rest itself
     }
   }
 }
 
-void ShippedBundleCheck::WaitForDigestsAhead() {
+void ShippedBundleCheck::WaitForDigestsAhead(bool help) {
   Ahead& a = DigestsAhead();
   std::lock_guard lock(a.mutex);
+  if (a.files && a.next) {
+    if (help) {
+      // On a busy machine the waiting thread and the check's own hashers are
+      // more shares of the cores for the files still unread.
+      const auto& files = *a.files;
+      auto& next = *a.next;
+      std::vector<std::thread> helpers;
+      for (unsigned t = 1; t < kHashThreads && next.load() < files.size(); ++t) {
+        try {
+          helpers.emplace_back([&] { TakeDigestsInTurn(files, next); });
+        } catch (const std::system_error&) {
+          break;
+        }
+      }
+      TakeDigestsInTurn(files, next);
+      for (auto& h : helpers) h.join();
+    } else {
+      a.next->store(a.files->size());  // the run ends: nothing more is started
+    }
+  }
   for (auto& t : a.threads)
     if (t.joinable()) t.join();
   a.threads.clear();
+  a.files.reset();
+  a.next.reset();
 }
 
 std::optional<ShippedBundleCheck::Problem> ShippedBundleCheck::CheckFiles(const PatchManifest& list,
                                                                           const std::string& folder,
                                                                           const std::string& recordFile) {
-  WaitForDigestsAhead();
+  WaitForDigestsAhead(true);
   bool damaged = false;
   const auto recorded = ReadRecord(recordFile, damaged);
   std::map<std::string, Stamp> stamps;  // of this list's files that pass

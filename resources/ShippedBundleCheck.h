@@ -41,8 +41,10 @@ class ShippedBundleCheck {
   // CheckFiles waits for them; a file changed since is read again there.
   static void TakeDigestsAhead(const std::string& folder, const std::string& recordFile);
   // Waits for the digests taken ahead (a run that ends before its check must
-  // not leave their threads reading while the process exits).
-  static void WaitForDigestsAhead();
+  // not leave their threads reading while the process exits). With help, the
+  // caller and a few threads of its own take the files not yet started;
+  // without, no further file is started.
+  static void WaitForDigestsAhead(bool help = false);
   // The first bundle of the manifest that the list lacks.
   static std::optional<Problem> CheckManifest(const std::set<std::string>& manifestBundles,
                                               const PatchManifest& list, const std::string& folder);

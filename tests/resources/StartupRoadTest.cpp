@@ -520,14 +520,19 @@ TEST(ShippedBundleCheckTest, ADigestTakenOfAFileChangedSinceIsNotTrusted) {
 }
 
 // A first start takes the digests ahead, while the engine starts; the check
-// that follows still catches a file damaged after they were taken.
+// that follows (helping with the files not yet taken) still catches a file
+// damaged after they were taken. Stopped early, as a run that ends does, the
+// check takes the files left over itself.
 TEST(ShippedBundleCheckTest, DigestsTakenAheadStillCatchAFileDamagedSince) {
+  for (const bool stopped : {false, true})
   for (const bool damage : {false, true}) {
+    SCOPED_TRACE(std::string(stopped ? "stopped first, " : "") + (damage ? "damaged" : "intact"));
     fs::path dir;
     const PatchManifest manifest(ListedFiles(damage ? "ahead-damaged" : "ahead-intact", dir, 3000, 'k'));
     const std::string folder = dir.string() + "/";
     const std::string record = (dir / "record.json").string();
     ShippedBundleCheck::TakeDigestsAhead(folder, record);
+    if (stopped) ShippedBundleCheck::WaitForDigestsAhead();
     if (damage) {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       std::ofstream(dir / "f2", std::ios::binary | std::ios::trunc) << std::string(3002, 'Z');

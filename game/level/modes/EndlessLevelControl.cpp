@@ -93,7 +93,7 @@ LevelConfig* EndlessLevelControl::UpdateModelLevelConfig() {
     CLog::Error("无尽模式存档的关卡不存在");
     return nullptr;
   }
-  levelConfig = it->second;
+  levelConfig = OwnRow(it);
   curCupWaterNum = levelConfig->cupWaterNum;
   // The saved board goes on a copy: the table row keeps its own strings for later deliveries.
   resumedRow = *levelConfig;

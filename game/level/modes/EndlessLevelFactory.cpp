@@ -82,7 +82,7 @@ int EndlessLevelFactory::curCupWaterNum() {
   ACTIVE_OR(0)
   return mode->curCupWaterNum;
 }
-const std::map<int, LevelConfig*>* EndlessLevelFactory::levelConfigs() {
+const std::map<int, const LevelConfig*>* EndlessLevelFactory::levelConfigs() {
   ACTIVE_OR(nullptr)
   return &mode->levelConfigs;
 }

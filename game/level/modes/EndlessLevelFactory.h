@@ -35,7 +35,7 @@ class EndlessLevelFactory {
   bool IsAlreadyUnlock();
   void SetIsAlreadyUnlock(bool v);
   int curCupWaterNum();
-  const std::map<int, LevelConfig*>* levelConfigs();
+  const std::map<int, const LevelConfig*>* levelConfigs();
   std::vector<int> Cups();
   int CurCulSavePortCoin();
   void SetCurCulSavePortCoin(int v);

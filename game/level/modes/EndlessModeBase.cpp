@@ -61,7 +61,14 @@ void EndlessModeBase::InitChanceList() {
 
 void EndlessModeBase::InitLevelConfigs() {
   levelConfigs.clear();
-  dicLevel.ForEachMutable([this](LevelConfig& row) { levelConfigs.emplace(row.id, &row); });
+  // Thousands of rows: sharing them costs no copy; only the rows this mode shuffles are copied.
+  dicLevel.ForEach([this](const LevelConfig& row) { levelConfigs.emplace(row.id, &row); });
+}
+
+LevelConfig* EndlessModeBase::OwnRow(std::map<int, const LevelConfig*>::iterator it) {
+  LevelConfig* row = dicLevel.FindMutable(it->first);
+  if (row) it->second = row;
+  return row;
 }
 
 std::vector<const LevelConfig*> EndlessModeBase::LevelConfigList() const {
@@ -152,11 +159,11 @@ void EndlessModeBase::PickNextLevelConfig() {
   auto it = index >= 0 && index < static_cast<int>(pool.size()) ? levelConfigs.find(pool[static_cast<size_t>(index)])
                                                                   : levelConfigs.end();
   if (it != levelConfigs.end()) {
-    levelConfig = it->second;
+    levelConfig = OwnRow(it);
     pool.erase(pool.begin() + index);
   } else {
     auto first = levelConfigs.find(1);
-    levelConfig = first == levelConfigs.end() ? nullptr : first->second;
+    levelConfig = first == levelConfigs.end() ? nullptr : OwnRow(first);
   }
   if (!levelConfig) {
     CLog::Error("无尽模式没有可用的关卡配置");

@@ -47,7 +47,8 @@ class EndlessModeBase : public LevelModeBase {
   float showEndTipTime = 0;
   float tempT1 = 0;
   bool noWayIsShow = false;
-  std::map<int, LevelConfig*> levelConfigs;
+  // Rows shared with the level table; a picked row becomes this mode's own (OwnRow).
+  std::map<int, const LevelConfig*> levelConfigs;
   bool isRestartModel = false;
   int coinAddRatio = 0;
   int rewardCoinAddP = 0;
@@ -64,6 +65,7 @@ class EndlessModeBase : public LevelModeBase {
   virtual LevelConfig* UpdateModelLevelConfig();
   virtual void AddComCupNum(int n);
   virtual void InitLevelConfigs();
+  LevelConfig* OwnRow(std::map<int, const LevelConfig*>::iterator it);
   virtual bool CheckIsNeedRefreshDoub();
   virtual void StartPopGameSettleCor();
   virtual void Unlock() {}

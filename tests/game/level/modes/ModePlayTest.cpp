@@ -1,5 +1,7 @@
 #include "tests/game/level/modes/ModesTestSupport.h"
 
+#include <algorithm>
+
 namespace modes_test {
 namespace {
 
@@ -277,6 +279,34 @@ TEST_F(ModePlayTest, AResumedEndlessBoardIsBuiltFromACopyOfTheSavedStrings) {
   EXPECT_EQ(hub().curLevelConfig->waters, saved);
   EXPECT_EQ(ctl->levelConfigs.at(level)->waters, tableWaters);
   EXPECT_NE(hub().curLevelConfig, ctl->levelConfigs.at(level));
+}
+
+TEST_F(ModePlayTest, EndlessRowsAreTheLevelTablesOwnUntilOneIsPickedAndItsShuffleStaysInTheMode) {
+  modeSwitches->endless = 2;
+  StartModes();
+  auto& f = EndlessLevelFactory::Instance();
+  f.SetIsAlreadyUnlock(true);
+  // Until its own table arrives, the mode plays from the main level table's rows.
+  auto* ctl = EndlessLevelControl::I();
+  ctl->dicLevel.CopyFrom(ConfigMgr::Instance().dicLevel);
+  ctl->InitLevelConfigs();
+  SmallStartBoards();
+  const auto& table = ConfigMgr::Instance().dicLevel;
+  ASSERT_FALSE(ctl->levelConfigs.empty());
+  for (const auto& [id, row] : ctl->levelConfigs) ASSERT_EQ(row, table.Find(id)) << id;
+  f.EnterModel();
+  const int level = ctl->CurUseLevelIndex();
+  const LevelConfig* shipped = table.Find(level);
+  ASSERT_NE(shipped, nullptr);
+  const auto shippedWaters = shipped->waters;
+  const LevelConfig* picked = ctl->levelConfigs.at(level);
+  EXPECT_NE(picked, shipped);
+  EXPECT_TRUE(std::is_permutation(picked->waters.begin(), picked->waters.end(), shippedWaters.begin(),
+                                  shippedWaters.end()));
+  // Drawing that row again starts from the mode's order, and the table's never moves.
+  EXPECT_EQ(table.Find(level)->waters, shippedWaters);
+  for (const auto& [id, row] : ctl->levelConfigs)
+    if (id != level && id != 1) EXPECT_EQ(row, table.Find(id)) << id;
 }
 
 TEST_F(ModePlayTest, ATimedEndlessRunIsPlayedToItsEndAndItsRecordSurvivesARestart) {
