@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/DataFolderLock.h"
@@ -18,6 +19,7 @@
 #include "app/PlayerRecords.h"
 #include "net/base/NetSettings.h"
 #include "app/StartChecks.h"
+#include "app/StdoutLog.h"
 #include "engine/core/Application.h"
 #include "engine/core/Debug.h"
 #include "engine/host/Engine.h"
@@ -48,21 +50,6 @@
 namespace {
 
 using tolvane_app::Options;
-
-// The log goes to stdout, one line each, with the frame it was written in;
-// nothing from the wall clock, so headless runs can be compared line by line.
-void PrintLog(const std::string& message, const std::string&, engine::LogType type) {
-  const char* prefix = "";
-  switch (type) {
-    case engine::LogType::Warning: prefix = "Warning: "; break;
-    case engine::LogType::Error: prefix = "Error: "; break;
-    case engine::LogType::Assert: prefix = "Assert: "; break;
-    case engine::LogType::Exception: prefix = "Exception: "; break;
-    case engine::LogType::Log: break;
-  }
-  std::printf("[%d] %s%s\n", engine::Time::FrameCount(), prefix, message.c_str());
-  std::fflush(stdout);
-}
 
 bool HasDisplay() {
   for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"}) {
@@ -133,6 +120,7 @@ bool ReadFile(const std::string& path, std::string& out) {
 // A start that cannot go on: the line on stderr, once, and, for a window run,
 // in a message box; the program exits non-zero once it is closed.
 void ShowRefusal(const std::string& line, bool window) {
+  tolvane_app::StdoutLog::Flush();  // after the log lines before it, as they happened
   std::fprintf(stderr, "tolvane: %s\n", line.c_str());
 #ifdef TOLVANE_APP_SDL
   if (window)
@@ -151,6 +139,8 @@ int RefuseStart(const std::string& why, bool window) {
 
 int main(int argc, char** argv) {
   const auto mainStarted = std::chrono::steady_clock::now();
+  // However the run ends, what it printed is on stdout.
+  tolvane_app::StdoutLog::InstallExitHooks();
   std::vector<std::string> args(argv + 1, argv + argc);
   auto parsed = tolvane_app::ParseOptions(args);
   if (!parsed.error.empty()) {
@@ -164,11 +154,12 @@ int main(int argc, char** argv) {
   }
 
   engine::Debug::SetConsoleEnabled(false);
-  engine::Debug::AddListener(PrintLog);
+  tolvane_app::StdoutLog::PrintEngineLog();
 
   // Without a display there is no window to open: play headless and say so.
   if (!o.headless && !HasDisplay()) {
-    std::puts("tolvane: no display found; running headless");
+    tolvane_app::StdoutLog::Add({"tolvane: no display found; running headless\n"});
+    tolvane_app::StdoutLog::Flush();
     o.headless = true;
   }
 
@@ -323,6 +314,7 @@ int main(int argc, char** argv) {
       DetachBackend();
       backend->Shutdown();
       if (refusal == 2) {
+        tolvane_app::StdoutLog::Flush();
         std::fprintf(stderr, "tolvane: %s\n", bad.c_str());
         return 2;
       }
@@ -346,8 +338,12 @@ int main(int argc, char** argv) {
       if (tolvane_app::HomeHubShown()) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mainStarted).count();
-        std::printf("[%d] home hub shown %.3f ms after main\n", engine::Time::FrameCount(), ms);
-        std::fflush(stdout);
+        char line[96];
+        const int n = std::snprintf(line, sizeof line, "[%d] home hub shown %.3f ms after main\n",
+                                    engine::Time::FrameCount(), ms);
+        // Read off the pipe the moment it comes.
+        tolvane_app::StdoutLog::Add({std::string_view(line, static_cast<size_t>(n))});
+        tolvane_app::StdoutLog::Flush();
         engine::Application::Quit(0);
       } else if (engine::Time::FrameCount() >= nextTitleTap && tolvane_app::TapTitleStart()) {
         nextTitleTap = engine::Time::FrameCount() + 30;
@@ -357,6 +353,7 @@ int main(int argc, char** argv) {
   engine::Engine::Shutdown();
   tolvane_app::StopGame();
   DetachBackend();
+  tolvane_app::StdoutLog::Flush();  // before anything on stderr
 
   int rc = engine::Application::exitCode();
   // The road stopped on a file it could not use, or on an option the content lacks.

@@ -1,0 +1,207 @@
+#include "app/StdoutLog.h"
+
+#include <errno.h>
+#include <signal.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <charconv>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <iterator>
+#include <mutex>
+#include <string>
+
+#include "engine/core/Debug.h"
+#include "engine/core/FrameLoop.h"
+#include "engine/core/Time.h"
+
+namespace tolvane_app {
+
+namespace {
+
+// Static storage only: a signal handler reads it, and it outlives every
+// destructor that may still log.
+constexpr std::size_t kCapacity = 32 * 1024;
+std::mutex g_lock;  // appends and ordinary writes
+char g_text[kCapacity];
+std::atomic<std::size_t> g_used{0};     // bytes gathered
+std::atomic<std::size_t> g_written{0};  // of them, already on stdout
+// Set by the exit flush: destructors that log after it are written at once.
+bool g_direct = false;
+
+void WriteAll(const char* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(STDOUT_FILENO, p, n);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) return;  // stdout is gone: the lines have nowhere to go
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
+}
+
+// Bytes [from, to) of the gathered text, keeping g_written current so that a
+// crash part-way through writes only the rest. Async-signal-safe.
+void WriteGathered(std::size_t from, std::size_t to) {
+  while (from < to) {
+    const ssize_t w = ::write(STDOUT_FILENO, g_text + from, to - from);
+    if (w < 0 && errno == EINTR) continue;
+    if (w <= 0) break;
+    from += static_cast<std::size_t>(w);
+    g_written.store(from, std::memory_order_release);
+  }
+  g_written.store(to, std::memory_order_release);
+}
+
+// With g_lock held.
+void FlushLocked() {
+  WriteGathered(g_written.load(std::memory_order_relaxed), g_used.load(std::memory_order_relaxed));
+  // In this order: a crash on another thread reads g_written first.
+  g_used.store(0, std::memory_order_release);
+  g_written.store(0, std::memory_order_release);
+}
+
+// For a process that is going down: takes no lock (its holder may be the very
+// code that crashed), allocates nothing. A later call writes only newer lines.
+void WriteGatheredNow() {
+  const std::size_t from = g_written.load(std::memory_order_acquire);
+  const std::size_t to = g_used.load(std::memory_order_acquire);
+  if (from < to) WriteGathered(from, to);
+}
+
+std::terminate_handler g_terminateBefore = nullptr;
+
+[[noreturn]] void OnTerminate() {
+  WriteGatheredNow();
+  if (g_terminateBefore) g_terminateBefore();
+  std::abort();
+}
+
+constexpr int kFatal[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+struct sigaction g_before[std::size(kFatal)];
+// A stack overflow leaves no stack to run the handler on: it gets its own.
+alignas(16) char g_signalStack[64 * 1024];
+std::atomic<int> g_crash{0};  // 1 while one thread writes the lines, 2 once written
+
+void OnFatalSignal(int sig, siginfo_t* info, void* context) {
+  const int savedErrno = errno;
+  int none = 0;
+  if (g_crash.compare_exchange_strong(none, 1)) {
+    WriteGatheredNow();
+    g_crash.store(2);
+  } else {
+    // Two threads crashing at once: the first writes, the second waits for it (a second at most).
+    for (int i = 0; i < 1000 && g_crash.load() != 2; ++i) {
+      const timespec ms{0, 1000000};
+      ::nanosleep(&ms, nullptr);
+    }
+  }
+  std::size_t at = 0;
+  while (at + 1 < std::size(kFatal) && kFatal[at] != sig) ++at;
+  const struct sigaction& before = g_before[at];
+  ::sigaction(sig, &before, nullptr);
+  errno = savedErrno;
+  // A handler that was there first (a crash reporter) goes on as it would have.
+  if (before.sa_flags & SA_SIGINFO) {
+    if (before.sa_sigaction) return before.sa_sigaction(sig, info, context);
+  } else if (before.sa_handler != SIG_DFL && before.sa_handler != SIG_IGN) {
+    return before.sa_handler(sig);
+  }
+  // Otherwise the default action, delivered once this handler returns: the
+  // exit status names the signal and a core dump is kept.
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  ::sigemptyset(&dfl.sa_mask);
+  ::sigaction(sig, &dfl, nullptr);
+  ::raise(sig);
+}
+
+const char* Prefix(engine::LogType type) {
+  switch (type) {
+    case engine::LogType::Warning: return "Warning: ";
+    case engine::LogType::Error: return "Error: ";
+    case engine::LogType::Assert: return "Assert: ";
+    case engine::LogType::Exception: return "Exception: ";
+    case engine::LogType::Log: break;
+  }
+  return "";
+}
+
+// One line each, with the frame it was written in; nothing from the wall
+// clock, so headless runs can be compared line by line.
+void PrintLine(const std::string& message, const std::string&, engine::LogType type) {
+  char frame[16];
+  const auto end = std::to_chars(frame, frame + sizeof frame, engine::Time::FrameCount()).ptr;
+  // Up to the first NUL, as the C string the line always was.
+  StdoutLog::Add({"[", std::string_view(frame, static_cast<std::size_t>(end - frame)), "] ", Prefix(type),
+                  std::string_view(message.c_str()), "\n"});
+}
+
+}  // namespace
+
+void StdoutLog::InstallExitHooks() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  // A return from main and exit() from anywhere.
+  std::atexit([] {
+    std::lock_guard hold(g_lock);
+    FlushLocked();
+    g_direct = true;
+  });
+  g_terminateBefore = std::set_terminate(OnTerminate);
+  stack_t current{};
+  if (::sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE)) {
+    stack_t own{};
+    own.ss_sp = g_signalStack;
+    own.ss_size = sizeof g_signalStack;
+    ::sigaltstack(&own, nullptr);
+  }
+  struct sigaction action {};
+  action.sa_sigaction = OnFatalSignal;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  ::sigemptyset(&action.sa_mask);
+  // A second fatal signal inside the handler ends the process at once.
+  for (int sig : kFatal) ::sigaddset(&action.sa_mask, sig);
+  for (std::size_t i = 0; i < std::size(kFatal); ++i) ::sigaction(kFatal[i], &action, &g_before[i]);
+}
+
+void StdoutLog::PrintEngineLog() {
+  engine::Debug::AddListener(PrintLine);
+  // After everything else the frame does, its drawing included.
+  engine::FrameLoop::Instance().AddSystem(engine::FramePhase::Draw, [] { Flush(); }, INT_MAX);
+}
+
+void StdoutLog::Add(std::initializer_list<std::string_view> parts) {
+  std::size_t size = 0;
+  for (std::string_view p : parts) size += p.size();
+  std::lock_guard hold(g_lock);
+  std::size_t used = g_used.load(std::memory_order_relaxed);
+  if (used + size > kCapacity) {
+    FlushLocked();
+    used = 0;
+  }
+  if (size > kCapacity) {
+    for (std::string_view p : parts) WriteAll(p.data(), p.size());
+    return;
+  }
+  char* out = g_text + used;
+  for (std::string_view p : parts) {
+    if (p.empty()) continue;
+    std::memcpy(out, p.data(), p.size());
+    out += p.size();
+  }
+  // Published whole: a crash before this line writes none of it.
+  g_used.store(used + size, std::memory_order_release);
+  if (g_direct) FlushLocked();
+}
+
+void StdoutLog::Flush() {
+  std::lock_guard hold(g_lock);
+  if (g_used.load(std::memory_order_relaxed) != 0) FlushLocked();
+}
+
+}  // namespace tolvane_app
