@@ -80,27 +80,26 @@ std::terminate_handler g_terminateBefore = nullptr;
   std::abort();
 }
 
-constexpr int kFatal[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
-struct sigaction g_before[std::size(kFatal)];
+// The fatal signals first, then the ones that stop a run from outside.
+constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL, SIGTERM, SIGINT, SIGHUP, SIGQUIT};
+constexpr std::size_t kFatalCount = 5;
+struct sigaction g_before[std::size(kSignals)];
 // A stack overflow leaves no stack to run the handler on: it gets its own.
 alignas(16) char g_signalStack[64 * 1024];
-std::atomic<int> g_crash{0};  // 1 while one thread writes the lines, 2 once written
+std::atomic<bool> g_dumping{false};  // a handler is writing the lines
 
-void OnFatalSignal(int sig, siginfo_t* info, void* context) {
+void OnSignal(int sig, siginfo_t* info, void* context) {
   const int savedErrno = errno;
-  int none = 0;
-  if (g_crash.compare_exchange_strong(none, 1)) {
-    WriteGatheredNow();
-    g_crash.store(2);
-  } else {
-    // Two threads crashing at once: the first writes, the second waits for it (a second at most).
-    for (int i = 0; i < 1000 && g_crash.load() != 2; ++i) {
-      const timespec ms{0, 1000000};
-      ::nanosleep(&ms, nullptr);
-    }
+  // Two threads crashing at once: the second waits for the first's lines (a
+  // second at most), then writes only what came after them.
+  for (int i = 0; i < 1000 && g_dumping.exchange(true); ++i) {
+    const timespec ms{0, 1000000};
+    ::nanosleep(&ms, nullptr);
   }
+  WriteGatheredNow();
+  g_dumping.store(false);
   std::size_t at = 0;
-  while (at + 1 < std::size(kFatal) && kFatal[at] != sig) ++at;
+  while (at + 1 < std::size(kSignals) && kSignals[at] != sig) ++at;
   const struct sigaction& before = g_before[at];
   ::sigaction(sig, &before, nullptr);
   errno = savedErrno;
@@ -111,7 +110,7 @@ void OnFatalSignal(int sig, siginfo_t* info, void* context) {
     return before.sa_handler(sig);
   }
   // Otherwise the default action, delivered once this handler returns: the
-  // exit status names the signal and a core dump is kept.
+  // exit status names the signal, and a crash keeps its core dump.
   struct sigaction dfl {};
   dfl.sa_handler = SIG_DFL;
   ::sigemptyset(&dfl.sa_mask);
@@ -140,6 +139,16 @@ void PrintLine(const std::string& message, const std::string&, engine::LogType t
                   std::string_view(message.c_str()), "\n"});
 }
 
+struct sigaction SignalAction() {
+  struct sigaction action {};
+  action.sa_sigaction = OnSignal;
+  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
+  ::sigemptyset(&action.sa_mask);
+  // A fatal signal inside the handler ends the process at once.
+  for (int sig : kSignals) ::sigaddset(&action.sa_mask, sig);
+  return action;
+}
+
 }  // namespace
 
 void StdoutLog::InstallExitHooks() {
@@ -160,13 +169,18 @@ void StdoutLog::InstallExitHooks() {
     own.ss_size = sizeof g_signalStack;
     ::sigaltstack(&own, nullptr);
   }
-  struct sigaction action {};
-  action.sa_sigaction = OnFatalSignal;
-  action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-  ::sigemptyset(&action.sa_mask);
-  // A second fatal signal inside the handler ends the process at once.
-  for (int sig : kFatal) ::sigaddset(&action.sa_mask, sig);
-  for (std::size_t i = 0; i < std::size(kFatal); ++i) ::sigaction(kFatal[i], &action, &g_before[i]);
+  const struct sigaction action = SignalAction();
+  for (std::size_t i = 0; i < kFatalCount; ++i) ::sigaction(kSignals[i], &action, &g_before[i]);
+}
+
+void StdoutLog::InstallStopHooks() {
+  const struct sigaction action = SignalAction();
+  for (std::size_t i = kFatalCount; i < std::size(kSignals); ++i) {
+    struct sigaction current {};
+    if (::sigaction(kSignals[i], nullptr, &current) != 0) continue;
+    const bool untouched = !(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_DFL;
+    if (untouched) ::sigaction(kSignals[i], &action, &g_before[i]);
+  }
 }
 
 void StdoutLog::PrintEngineLog() {

@@ -14,6 +14,10 @@ class StdoutLog {
   // The exit, terminate and fatal-signal hooks, as early in main as can be.
   // A handler installed before keeps getting its signals after ours.
   static void InstallExitHooks();
+  // The same for a run stopped from outside (SIGTERM, SIGINT, SIGHUP,
+  // SIGQUIT): only where nobody else handles them, as a window's own loop
+  // does to close as the player would.
+  static void InstallStopHooks();
   // The engine log printed to stdout, one line each with the frame it was
   // logged in, written at every frame's end.
   static void PrintEngineLog();

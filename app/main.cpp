@@ -243,6 +243,9 @@ int main(int argc, char** argv) {
   }
   auto backend = MakeBackend(o);
   if (!o.headless && backend->Kind() != engine::RenderBackendKind::Window) o.headless = true;
+  // Stopped from outside (SIGTERM, Ctrl-C), a headless run still writes its
+  // lines; a window closes on them as its player would close it.
+  if (o.headless) tolvane_app::StdoutLog::InstallStopHooks();
   settings.headless = o.headless;
   // A window on the fixed step runs the frames a headless run does.
   settings.fixedStepInWindow = o.fixedStep;

@@ -79,7 +79,8 @@ TEST(StdoutLog, TheLinesOfTheFrameThatEndsTheProgramReachStdout) {
   const std::vector<Case> cases = {
       {"segv", SIGSEGV, 0, true},     {"abort", SIGABRT, 0, false},   {"bus", SIGBUS, 0, true},
       {"fpe", SIGFPE, 0, true},       {"ill", SIGILL, 0, false},      {"overflow", SIGSEGV, 0, true},
-      {"throw", SIGABRT, 0, false},   {"exit", 0, 4, false},          {"none", 0, 0, false},
+      {"throw", SIGABRT, 0, false},   {"term", SIGTERM, 0, false},    {"exit", 0, 4, false},
+      {"none", 0, 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
