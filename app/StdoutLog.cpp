@@ -33,26 +33,22 @@ std::atomic<std::size_t> g_written{0};  // of them, already on stdout
 // Set by the exit flush: destructors that log after it are written at once.
 bool g_direct = false;
 
-void WriteAll(const char* p, std::size_t n) {
-  while (n > 0) {
-    const ssize_t w = ::write(STDOUT_FILENO, p, n);
+// Writes what it can of [p, p + n), telling wrote(bytes so far) after each
+// part so that a crash part-way writes only the rest. Async-signal-safe.
+template <class Wrote>
+void WriteAll(const char* p, std::size_t n, Wrote wrote) {
+  for (std::size_t at = 0; at < n;) {
+    const ssize_t w = ::write(STDOUT_FILENO, p + at, n - at);
     if (w < 0 && errno == EINTR) continue;
     if (w <= 0) return;  // stdout is gone: the lines have nowhere to go
-    p += w;
-    n -= static_cast<std::size_t>(w);
+    at += static_cast<std::size_t>(w);
+    wrote(at);
   }
 }
 
-// Bytes [from, to) of the gathered text, keeping g_written current so that a
-// crash part-way through writes only the rest. Async-signal-safe.
+// Bytes [from, to) of the gathered text, g_written kept current.
 void WriteGathered(std::size_t from, std::size_t to) {
-  while (from < to) {
-    const ssize_t w = ::write(STDOUT_FILENO, g_text + from, to - from);
-    if (w < 0 && errno == EINTR) continue;
-    if (w <= 0) break;
-    from += static_cast<std::size_t>(w);
-    g_written.store(from, std::memory_order_release);
-  }
+  WriteAll(g_text + from, to - from, [from](std::size_t n) { g_written.store(from + n, std::memory_order_release); });
   g_written.store(to, std::memory_order_release);
 }
 
@@ -199,7 +195,7 @@ void StdoutLog::Add(std::initializer_list<std::string_view> parts) {
     used = 0;
   }
   if (size > kCapacity) {
-    for (std::string_view p : parts) WriteAll(p.data(), p.size());
+    for (std::string_view p : parts) WriteAll(p.data(), p.size(), [](std::size_t) {});
     return;
   }
   char* out = g_text + used;

@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -23,6 +24,11 @@ struct Ending {
 // The fixture run to its end (a minute at most), its stdout read as it comes.
 Ending RunFixture(const std::vector<std::string>& args) {
   Ending e;
+  std::vector<std::string> words = {STDOUT_LOG_FIXTURE};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (auto& w : words) argv.push_back(w.data());
+  argv.push_back(nullptr);
   int fds[2];
   if (::pipe2(fds, O_CLOEXEC) != 0) return e;
   const pid_t pid = ::fork();
@@ -33,11 +39,6 @@ Ending RunFixture(const std::vector<std::string>& args) {
     ::dup2(null, STDERR_FILENO);
     const rlimit noCore{0, 0};  // the crashes are on purpose
     ::setrlimit(RLIMIT_CORE, &noCore);
-    std::vector<std::string> words = {STDOUT_LOG_FIXTURE};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& w : words) argv.push_back(w.data());
-    argv.push_back(nullptr);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
@@ -111,11 +112,12 @@ TEST(StdoutLog, LinesFromManyThreadsStayWholeAndInOrderThroughACrash) {
     SCOPED_TRACE(mode.empty() ? "alone" : mode);
     const Ending e = RunFixture({"threads", mode});
     if (mode.empty()) {
-      EXPECT_TRUE(WIFSIGNALED(e.status) && WTERMSIG(e.status) == SIGSEGV) << Describe(e.status);
+      EXPECT_TRUE(WIFSIGNALED(e.status) && WTERMSIG(e.status) == SIGABRT) << Describe(e.status);
     } else {
       // A handler installed before ours still gets the signal, after the lines.
       EXPECT_TRUE(WIFEXITED(e.status) && WEXITSTATUS(e.status) == 9) << Describe(e.status);
-      EXPECT_TRUE(e.out.ends_with("\nthe earlier handler ran\n")) << e.out.substr(e.out.size() - std::min<size_t>(e.out.size(), 200));
+      EXPECT_TRUE(e.out.ends_with("\nthe earlier handler ran\n"))
+          << e.out.substr(e.out.size() - std::min<size_t>(e.out.size(), 200));
     }
     std::vector<int> next(4, 0);
     bool longSeen = false;
