@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -21,8 +22,9 @@ struct Ending {
   int status = -1;  // the wait status; -1 when it had to be killed
 };
 
-// The fixture run to its end (a minute at most), its stdout read as it comes.
-Ending RunFixture(const std::vector<std::string>& args) {
+// The fixture run to its end (a minute at most), its stdout read as it comes;
+// or, with stopAfter, a pipe nobody reads, and SIGTERM once that time is past.
+Ending RunFixture(const std::vector<std::string>& args, std::chrono::milliseconds stopAfter = {}) {
   Ending e;
   std::vector<std::string> words = {STDOUT_LOG_FIXTURE};
   words.insert(words.end(), args.begin(), args.end());
@@ -44,6 +46,19 @@ Ending RunFixture(const std::vector<std::string>& args) {
   }
   ::close(fds[1]);
   const auto until = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  if (stopAfter.count() > 0) {
+    std::this_thread::sleep_for(stopAfter);
+    ::kill(pid, SIGTERM);
+    while (std::chrono::steady_clock::now() < until && ::waitpid(pid, &e.status, WNOHANG) == 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (!WIFSIGNALED(e.status) && !WIFEXITED(e.status)) {
+      ::kill(pid, SIGKILL);
+      ::waitpid(pid, nullptr, 0);
+      e.status = -1;
+    }
+    ::close(fds[0]);
+    return e;
+  }
   char buf[65536];
   for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
@@ -105,6 +120,13 @@ TEST(StdoutLog, TheLinesOfTheFrameThatEndsTheProgramReachStdout) {
       expected += "[3] ending by " + c.how + "\n";
     EXPECT_EQ(e.out, expected);
   }
+}
+
+TEST(StdoutLog, AStdoutNobodyReadsDoesNotKeepAStoppedRunAlive) {
+  const auto started = std::chrono::steady_clock::now();
+  const Ending e = RunFixture({"fill"}, std::chrono::milliseconds(300));
+  EXPECT_TRUE(WIFSIGNALED(e.status)) << Describe(e.status);
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }
 
 TEST(StdoutLog, LinesFromManyThreadsStayWholeAndInOrderThroughACrash) {
