@@ -68,10 +68,26 @@ void WriteGatheredNow() {
   if (from < to) WriteGathered(from, to);
 }
 
+void SetDefault(int sig) {
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  ::sigemptyset(&dfl.sa_mask);
+  ::sigaction(sig, &dfl, nullptr);
+}
+
+// The lines of a process going down; a stdout that nobody reads any more
+// must not keep it alive (two seconds at most).
+void WriteGatheredBeforeEnd() {
+  SetDefault(SIGALRM);
+  ::alarm(2);
+  WriteGatheredNow();
+  ::alarm(0);
+}
+
 std::terminate_handler g_terminateBefore = nullptr;
 
 [[noreturn]] void OnTerminate() {
-  WriteGatheredNow();
+  WriteGatheredBeforeEnd();
   if (g_terminateBefore) g_terminateBefore();
   std::abort();
 }
@@ -84,27 +100,16 @@ struct sigaction g_before[std::size(kSignals)];
 alignas(16) char g_signalStack[64 * 1024];
 std::atomic<bool> g_dumping{false};  // a handler is writing the lines
 
-void SetDefault(int sig) {
-  struct sigaction dfl {};
-  dfl.sa_handler = SIG_DFL;
-  ::sigemptyset(&dfl.sa_mask);
-  ::sigaction(sig, &dfl, nullptr);
-}
-
 void OnSignal(int sig, siginfo_t* info, void* context) {
   const int savedErrno = errno;
-  // A stdout that nobody reads any more must not keep a dying process alive.
-  SetDefault(SIGALRM);
-  ::alarm(2);
   // Two threads crashing at once: the second waits for the first's lines (a
   // second at most), then writes only what came after them.
   for (int i = 0; i < 1000 && g_dumping.exchange(true); ++i) {
     const timespec ms{0, 1000000};
     ::nanosleep(&ms, nullptr);
   }
-  WriteGatheredNow();
+  WriteGatheredBeforeEnd();
   g_dumping.store(false);
-  ::alarm(0);
   std::size_t at = 0;
   while (at + 1 < std::size(kSignals) && kSignals[at] != sig) ++at;
   const struct sigaction& before = g_before[at];
