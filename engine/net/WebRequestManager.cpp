@@ -154,7 +154,10 @@ WebRequestManager& WebRequestManager::Instance() {
 
 WebRequestManager::WebRequestManager() { SetPollByteBudget(0); }
 
-void WebRequestManager::LoadWebAhead() { detail::LoadCurlAhead(); }
+void WebRequestManager::LoadWebAhead() {
+  Instance();  // its fork handlers wait for the load: a child must not inherit it half done
+  detail::LoadCurlAhead();
+}
 
 WebRequestManager::~WebRequestManager() { Shutdown(); }
 

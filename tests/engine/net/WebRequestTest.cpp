@@ -32,6 +32,14 @@ bool Pump(const WebRequest& req, std::chrono::milliseconds limit = std::chrono::
 }
 
 
+// A forked child's exit code tells what went wrong in it; 0 is all well.
+void ExpectCleanExit(pid_t child) {
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 fs::path Scratch(const std::string& name) {
   const char* tmp = std::getenv("TOLVANE_TEST_TMP");
   fs::path dir = fs::path(tmp ? tmp : "/tmp") / "net" / name;
@@ -566,10 +574,7 @@ TEST_F(WebRequestThreadTest, AForkedChildEndsItsParentsTransfersAndRunsItsOwn) {
     if (!Pump(*own)) ::_exit(3);
     ::_exit(own->DownloadText() == "hello world" ? 0 : 4);
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectCleanExit(child);
   ASSERT_TRUE(Pump(*parents));
   EXPECT_EQ(parents->Result(), WebRequestResult::Success);
   EXPECT_EQ(parents->DownloadText(), std::string(2000, 'h'));
@@ -595,10 +600,7 @@ TEST_F(WebRequestThreadTest, WithoutTheWebLibraryWebRequestsFailAtOnceAndLocalFi
     if (!Pump(*local) || local->DownloadText() != "a|b|c") ::_exit(5);
     ::_exit(0);
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectCleanExit(child);
 }
 
 TEST_F(WebRequestThreadTest, AFirstRequestWaitsForTheLoadStartedAhead) {
@@ -612,10 +614,7 @@ TEST_F(WebRequestThreadTest, AFirstRequestWaitsForTheLoadStartedAhead) {
     if (!Pump(*web)) ::_exit(2);
     ::_exit(web->DownloadText() == "hello world" ? 0 : 3);
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectCleanExit(child);
 }
 
 TEST(WebLibrary, LoadsOnlyALibraryWithEveryCallTheEngineMakes) {
