@@ -27,6 +27,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputScript.h"
+#include "engine/net/WebRequestManager.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/HeadlessRenderBackend.h"
 #include "engine/render/RenderBackend.h"
@@ -265,6 +266,8 @@ int main(int argc, char** argv) {
   }, -100);
   // The game server, the patch host and the log collector reply in real time.
   if ((o.online || !o.patch.empty() || !o.logCollector.empty()) && o.headless) tolvane_app::WaitForTransfersEachFrame();
+  // Runs that go to the web load its library on a thread of their own meanwhile.
+  if (o.online || !o.patch.empty() || !o.logCollector.empty()) engine::WebRequestManager::LoadWebAhead();
   AttachBackend(*backend);
 
   // A frame's wall time runs from one input phase to the next: everything the

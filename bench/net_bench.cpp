@@ -15,6 +15,7 @@
 
 #include "engine/core/Debug.h"
 #include "engine/host/Engine.h"
+#include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestManager.h"
 #include "framework/services/TestResets.h"
 #include "net/download/DownloadManager.h"
@@ -24,7 +25,8 @@
 // The network layer against the loopback server process: a large download
 // through the download manager beside libcurl alone, the main thread's worst
 // frame while twenty downloads stream, and the request manager's own cost per
-// frame with twenty agents busy.
+// frame with twenty agents busy; a file:// read, as the start reads its local
+// files.
 
 namespace {
 
@@ -184,5 +186,26 @@ void BM_RequestManagerStepTwentyAgents(benchmark::State& state) {
   server.ClearFaults();
 }
 BENCHMARK(BM_RequestManagerStepTwentyAgents)->Unit(benchmark::kMicrosecond);
+
+// A file:// read whole, from its start to its end in the next poll, into
+// memory: the start reads its lists and small bundles this way.
+void BM_FileUrlRead(benchmark::State& state) {
+  const fs::path file = Root() / ("read-" + std::to_string(state.range(0)) + ".bin");
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << std::string(static_cast<std::size_t>(state.range(0)), 'r');
+  const std::string url = "file://" + file.string();
+  auto& web = engine::WebRequestManager::Instance();
+  for (auto _ : state) {
+    auto req = engine::WebRequest::Get(url);
+    req->SendWebRequest();
+    web.Poll();
+    if (req->DownloadData().size() != static_cast<std::size_t>(state.range(0))) state.SkipWithError("short read");
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+  std::error_code ec;
+  fs::remove(file, ec);
+  fs::remove(file.parent_path(), ec);  // only when nothing else is left in it
+}
+BENCHMARK(BM_FileUrlRead)->Arg(4 << 10)->Arg(1 << 20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

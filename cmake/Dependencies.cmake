@@ -19,6 +19,12 @@ find_path(STB_INCLUDE_DIR stb_image.h PATH_SUFFIXES stb REQUIRED)
 add_library(tolvane_stb INTERFACE)
 target_include_directories(tolvane_stb SYSTEM INTERFACE ${STB_INCLUDE_DIR})
 
+# The engine loads libcurl at its first web request, so it builds against the
+# headers only; a start that reads only local files never loads it.
+add_library(tolvane_curl_headers INTERFACE)
+target_include_directories(tolvane_curl_headers SYSTEM INTERFACE
+  $<TARGET_PROPERTY:CURL::libcurl,INTERFACE_INCLUDE_DIRECTORIES>)
+
 if(TOLVANE_WINDOW)
   find_package(SDL2 REQUIRED)
   pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)

@@ -13,6 +13,8 @@
 
 #include "engine/core/Debug.h"
 #include "engine/core/FrameLoop.h"
+#include "engine/net/CurlApi.h"
+#include "engine/net/FileUrl.h"
 #include "engine/net/WebTransfer.h"
 
 namespace engine {
@@ -34,6 +36,7 @@ constexpr std::size_t kBacklogUnbudgeted = 8u << 20;
 constexpr curl_off_t kReserveMost = 16 << 20;
 // Emptied chunks kept for the thread to fill again.
 constexpr std::size_t kSpareMost = 32;
+constexpr const char* kNoWebLibrary = "Cannot load the web library";
 
 bool IsFileUrl(const std::string& url) {
   return url.size() >= 7 && std::equal(url.begin(), url.begin() + 7, "file://", [](char a, char b) {
@@ -81,14 +84,6 @@ size_t OnBody(char* text, size_t size, size_t count, void* user) {
       t->writeFailed = true;
       return 0;  // makes curl stop with a write error
     }
-    t->received += n;
-    return n;
-  }
-  if (t->local) {
-    // Read whole in the poll, on the main thread.
-    if (t->filling.empty()) t->filling.emplace_back();
-    t->filling.back().insert(t->filling.back().end(), data, data + n);
-    t->fillingBytes += n;
     t->received += n;
     return n;
   }
@@ -152,17 +147,16 @@ WebRequestManager& WebRequestManager::Instance() {
       Instance().SetPollByteBudget(0);
     });
     pthread_atfork(&BeforeFork, &AfterForkParent, &AfterForkChild);
-    // After curl's own set-up, so the thread stops before the TLS library's
-    // exit clean-up runs. No callback runs at exit.
-    std::atexit([] { Instance().StopThread(); });
     return m;
   }();
   return *manager;
 }
 
-WebRequestManager::WebRequestManager() {
-  curl_global_init(CURL_GLOBAL_DEFAULT);
-  SetPollByteBudget(0);
+WebRequestManager::WebRequestManager() { SetPollByteBudget(0); }
+
+void WebRequestManager::LoadWebAhead() {
+  Instance();  // its fork handlers wait for the load: a child must not inherit it half done
+  detail::LoadCurlAhead();
 }
 
 WebRequestManager::~WebRequestManager() { Shutdown(); }
@@ -207,6 +201,17 @@ void WebRequestManager::SetPollByteBudget(std::size_t bytes) {
 // ---------------------------------------------------------------- main thread
 
 void WebRequestManager::Start(const std::shared_ptr<WebTransfer>& t) {
+  const std::string url = HttpText::EscapeUrl(t->url);
+  t->local = IsFileUrl(url);
+  // The table stays as it is while the thread runs (a forked child has none).
+  if (!t->local && !thread_) curl_ = detail::Curl();
+  if (!t->local && !curl_) {
+    // Offline for good: the load has logged why.
+    Fail(*t, WebRequestResult::ConnectionError, kNoWebLibrary);
+    t->done = true;
+    t->op->Complete();
+    return;
+  }
   if (!t->filePath.empty()) {
     std::error_code ec;
     fs::path target(t->filePath);
@@ -222,61 +227,55 @@ void WebRequestManager::Start(const std::shared_ptr<WebTransfer>& t) {
     }
   }
 
-  CURL* e = curl_easy_init();
-  t->easy = e;
-  const std::string url = HttpText::EscapeUrl(t->url);
-  curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
-  // A server may redirect only to the web, never into the local disk.
-  curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->redirectLimit > 0 ? 1L : 0L);
-  curl_easy_setopt(e, CURLOPT_MAXREDIRS, t->redirectLimit);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  if (t->timeoutMs > 0) curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, t->timeoutMs);
-  curl_easy_setopt(e, CURLOPT_BUFFERSIZE, kReceiveBuffer);
-  // A file:// read cannot be paused (curl ends it with a write error), so the
-  // poll's byte budget holds back only web transfers. It runs in the poll as
-  // a whole, on the main thread: a headless run reads its local files in the
-  // same frames every time.
-  t->local = IsFileUrl(url);
   t->toFile = t->file && !t->sink && !t->chunkSink;
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-  curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
-  curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-  curl_easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
-  curl_easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
-  curl_easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
+  active_.push_back(t);
+  // Read whole by the next poll, on the main thread: a headless run reads its
+  // local files in the same frames every time, and the byte budget holds back
+  // only web transfers.
+  if (t->local) return;
+
+  CURL* e = curl_->easy_init();
+  t->easy = e;
+  curl_->easy_setopt(e, CURLOPT_URL, url.c_str());
+  curl_->easy_setopt(e, CURLOPT_PRIVATE, t.get());
+  curl_->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  // A server may redirect only to the web, never into the local disk.
+  curl_->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_->easy_setopt(e, CURLOPT_FOLLOWLOCATION, t->redirectLimit > 0 ? 1L : 0L);
+  curl_->easy_setopt(e, CURLOPT_MAXREDIRS, t->redirectLimit);
+  curl_->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (t->timeoutMs > 0) curl_->easy_setopt(e, CURLOPT_TIMEOUT_MS, t->timeoutMs);
+  curl_->easy_setopt(e, CURLOPT_BUFFERSIZE, kReceiveBuffer);
+  curl_->easy_setopt(e, CURLOPT_WRITEFUNCTION, OnBody);
+  curl_->easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+  curl_->easy_setopt(e, CURLOPT_HEADERFUNCTION, OnHeader);
+  curl_->easy_setopt(e, CURLOPT_HEADERDATA, t.get());
+  curl_->easy_setopt(e, CURLOPT_XFERINFOFUNCTION, OnProgress);
+  curl_->easy_setopt(e, CURLOPT_XFERINFODATA, t.get());
+  curl_->easy_setopt(e, CURLOPT_NOPROGRESS, 0L);
 
   if (t->method == WebRequest::kHead) {
-    curl_easy_setopt(e, CURLOPT_NOBODY, 1L);
+    curl_->easy_setopt(e, CURLOPT_NOBODY, 1L);
   } else if (t->method != WebRequest::kGet || t->hasUpload) {
     if (t->hasUpload || t->method == WebRequest::kPost || t->method == WebRequest::kPut) {
-      curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->upload.size()));
-      curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->upload.data());
+      curl_->easy_setopt(e, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(t->upload.size()));
+      curl_->easy_setopt(e, CURLOPT_POSTFIELDS, t->upload.data());
     }
-    if (t->method != WebRequest::kPost) curl_easy_setopt(e, CURLOPT_CUSTOMREQUEST, t->method.c_str());
+    if (t->method != WebRequest::kPost) curl_->easy_setopt(e, CURLOPT_CUSTOMREQUEST, t->method.c_str());
   }
 
   bool hasExpect = false;
   for (auto& [name, value] : t->headers) {
     if (!HeaderNameLess{}(name, "Expect") && !HeaderNameLess{}("Expect", name)) hasExpect = true;
     std::string line = value.empty() ? name + ";" : name + ": " + value;
-    t->headerList = curl_slist_append(t->headerList, line.c_str());
+    t->headerList = curl_->slist_append(t->headerList, line.c_str());
   }
   // No 100-continue round trip for bodies: it only adds a wait.
-  if (!hasExpect) t->headerList = curl_slist_append(t->headerList, "Expect:");
-  curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headerList);
+  if (!hasExpect) t->headerList = curl_->slist_append(t->headerList, "Expect:");
+  curl_->easy_setopt(e, CURLOPT_HTTPHEADER, t->headerList);
 
-  active_.push_back(t);
-  if (t->local) {
-    if (!local_) local_ = curl_multi_init();
-    curl_multi_add_handle(local_, e);
-    return;
-  }
   // As before the thread, the transfer begins with the next poll: what the
   // caller does in the rest of this frame comes first.
   unsent_.push_back(t);
@@ -296,14 +295,18 @@ void WebRequestManager::HandStarts() {
 // With the lock held.
 void WebRequestManager::EnsureThread() {
   if (thread_) return;
-  if (!multi_) multi_ = curl_multi_init();
+  if (!multi_) multi_ = curl_->multi_init();
+  // Registered after curl's own set-up, so the thread stops before the TLS
+  // library's exit clean-up runs. No callback runs at exit.
+  static const bool stopAtExit = std::atexit([] { Instance().StopThread(); }) == 0;
+  (void)stopAtExit;
   pid_ = ::getpid();
   stopping_ = false;
   thread_ = new std::thread([this] { Loop(); });
 }
 
 void WebRequestManager::Wake() {
-  if (multi_) curl_multi_wakeup(multi_);
+  if (multi_) curl_->multi_wakeup(multi_);
 }
 
 // Hands t's chunks over, within what is left of the poll's budget; false when
@@ -445,8 +448,6 @@ void WebRequestManager::Poll() {
       if (t->sinkFailed && !t->ended && !t->local) cancels_.push_back(t), wake = true;
   }
   if (wake) Wake();
-  for (auto& t : finished)
-    if (t->sinkFailed && t->local) Release(local_, *t);
 
   for (auto& t : finished) {
     Finish(*t);
@@ -460,36 +461,14 @@ void WebRequestManager::Poll() {
   for (auto& t : finished) t->op->Complete();
 }
 
-// The file:// reads, as a whole: what the thread does for the web, here.
+// The file:// reads, each whole in the first poll after its start.
 void WebRequestManager::PollLocal() {
-  if (!local_) return;
-  int still = 0;
-  curl_multi_perform(local_, &still);
-  std::vector<std::pair<WebTransfer*, CURLcode>> ended;
-  int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(local_, &left)) {
-    if (msg->msg != CURLMSG_DONE) continue;
-    for (auto& t : active_)
-      if (t->easy == msg->easy_handle) ended.emplace_back(t.get(), msg->data.result);
-  }
   for (auto& t : active_) {
-    if (!t->local) continue;
-    for (auto& c : t->filling) t->held.push_back(std::move(c));
-    t->filling.clear();
-    t->fillingBytes = 0;
+    if (!t->local || t->ended) continue;
+    t->endCode = detail::ReadFileUrl(*t, HttpText::EscapeUrl(t->url));
     if (t->toFile) t->downloaded = t->received;
-    if (t->rxDlTotal > 0) t->dlTotal = t->rxDlTotal;
-    if (t->rxHeadersChanged) {
-      t->responseHeaders = t->rxHeaders;
-      t->statusReason = t->rxReason;
-      t->rxHeadersChanged = false;
-    }
-    if (t->easy) curl_easy_getinfo(t->easy, CURLINFO_RESPONSE_CODE, &t->status);
-  }
-  for (auto& [t, code] : ended) {
-    Release(local_, *t);
+    Release(nullptr, *t);  // the file closed before Finish moves it
     t->ended = true;
-    t->endCode = code;
     t->endWriteFailed = t->writeFailed;
   }
 }
@@ -519,7 +498,7 @@ void WebRequestManager::Abort(const std::shared_ptr<WebTransfer>& t) {
       unsent_.erase(unsent);  // never handed to the thread: freed here
       Release(nullptr, *t);
     } else if (t->local) {
-      Release(local_, *t);
+      Release(nullptr, *t);
     } else if (running && !t->ended) {
       {
         std::lock_guard lock(mutex_);
@@ -568,7 +547,7 @@ void WebRequestManager::StopThread() {
     thread_ = nullptr;
     stopping_ = false;
   }
-  curl_multi_cleanup(multi_);
+  curl_->multi_cleanup(multi_);
   multi_ = nullptr;
   Bury();
 }
@@ -594,11 +573,11 @@ void WebRequestManager::FailOrphans() {
 // Also the main thread's, for its file:// reads.
 void WebRequestManager::Release(CURLM* multi, WebTransfer& t) {
   if (t.easy) {
-    if (multi) curl_multi_remove_handle(multi, t.easy);
-    curl_easy_cleanup(t.easy);
+    if (multi) curl_->multi_remove_handle(multi, t.easy);
+    curl_->easy_cleanup(t.easy);
     t.easy = nullptr;
   }
-  curl_slist_free_all(t.headerList);
+  if (t.headerList) curl_->slist_free_all(t.headerList);
   t.headerList = nullptr;
   if (t.file) {
     if (std::fclose(t.file) != 0) t.writeFailed = true;
@@ -617,7 +596,7 @@ void WebRequestManager::Loop() {
       cancels.swap(cancels_);
     }
     for (auto& t : starts) {
-      curl_multi_add_handle(multi_, t->easy);
+      curl_->multi_add_handle(multi_, t->easy);
       running.push_back(std::move(t));
     }
     for (auto& t : cancels) {
@@ -630,9 +609,9 @@ void WebRequestManager::Loop() {
     }
 
     int still = 0;
-    curl_multi_perform(multi_, &still);
+    curl_->multi_perform(multi_, &still);
     Publish(running, dead);
-    curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+    curl_->multi_poll(multi_, nullptr, 0, 1000, nullptr);
   }
   for (auto& t : running) {
     Release(multi_, *t);
@@ -647,7 +626,7 @@ void WebRequestManager::Loop() {
 void WebRequestManager::Publish(std::vector<TransferPtr>& running, std::vector<TransferPtr>& dead) {
   std::vector<std::pair<WebTransfer*, CURLcode>> finished;
   int left = 0;
-  while (CURLMsg* msg = curl_multi_info_read(multi_, &left)) {
+  while (CURLMsg* msg = curl_->multi_info_read(multi_, &left)) {
     if (msg->msg != CURLMSG_DONE) continue;
     auto it = std::find_if(running.begin(), running.end(), [&](auto& t) { return t->easy == msg->easy_handle; });
     if (it != running.end()) finished.emplace_back(it->get(), msg->data.result);
@@ -655,9 +634,9 @@ void WebRequestManager::Publish(std::vector<TransferPtr>& running, std::vector<T
   std::vector<long> statuses(running.size());
   for (std::size_t i = 0; i < running.size(); ++i) {
     WebTransfer& t = *running[i];
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &statuses[i]);
+    curl_->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &statuses[i]);
     curl_off_t length = -1;
-    curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl_->easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     if (length > 0) t.rxDlTotal = length;
   }
   // The file is closed before the frame hears of the end, so it can be moved.
@@ -721,13 +700,17 @@ void WebRequestManager::Publish(std::vector<TransferPtr>& running, std::vector<T
   }
   for (auto* t : resume) {
     t->paused = false;
-    curl_easy_pause(t->easy, CURLPAUSE_CONT);
+    curl_->easy_pause(t->easy, CURLPAUSE_CONT);
   }
 }
 
 // ---------------------------------------------------------------------- fork
 
-void WebRequestManager::BeforeFork() { Instance().mutex_.lock(); }
+void WebRequestManager::BeforeFork() {
+  // A child must not inherit the web library's load half done.
+  detail::WaitForCurlAhead();
+  Instance().mutex_.lock();
+}
 
 void WebRequestManager::AfterForkParent() { Instance().mutex_.unlock(); }
 
@@ -744,11 +727,9 @@ void WebRequestManager::AfterForkChild() {
   };
   static auto* orphans = new Orphans();
   if (m.thread_) orphans->threads.push_back(m.thread_);
-  for (CURLM* multi : {m.multi_, m.local_})
-    if (multi) orphans->multis.push_back(multi);
+  if (m.multi_) orphans->multis.push_back(m.multi_);
   m.thread_ = nullptr;
   m.multi_ = nullptr;
-  m.local_ = nullptr;
   for (auto* list : {&m.starts_, &m.cancels_, &m.active_, &m.unsent_})
     orphans->transfers.insert(orphans->transfers.end(), list->begin(), list->end());
   m.starts_.clear();

@@ -5,8 +5,10 @@
 // takes what they have published (headers, progress, body chunks,
 // completion) and calls the sinks and completions on the main thread.
 //
-// file:// reads run in the poll itself, whole, as before: local files arrive
-// in the same frames every run.
+// file:// reads run in the poll itself, whole, without libcurl: local files
+// arrive in the same frames every run. libcurl loads at the first web request
+// (or ahead, see LoadWebAhead); where it cannot, web requests fail at once and
+// local reads go on.
 //
 // The thread starts with the first web request of a process: a child made by
 // fork() gets its own, and fails what its parent had in flight.
@@ -27,10 +29,18 @@
 
 namespace engine {
 
+namespace detail {
+struct CurlApi;
+}
+
 class WebRequestManager {
  public:
   static WebRequestManager& Instance();
   ~WebRequestManager();
+  // Starts loading libcurl on a thread of its own, so that the first web
+  // request does not pay for it on the main thread (it waits for this load if
+  // it comes early). For runs that will go online.
+  static void LoadWebAhead();
 
   // Hands over what the transfers published and completes the finished ones.
   // Never blocks on the network.
@@ -93,7 +103,7 @@ class WebRequestManager {
   std::size_t turn_ = 0;  // which transfer a budgeted poll serves first
   bool orphans_ = false;  // a forked child holds its parent's transfers
   std::vector<TransferPtr> unsent_;  // started this frame: the next poll hands them to the thread
-  CURLM* local_ = nullptr;  // the file:// reads, run in the poll
+  const detail::CurlApi* curl_ = nullptr;  // set by the first web request, before the thread starts
 
   // Shared, under mutex_.
   mutable std::mutex mutex_;

@@ -30,8 +30,8 @@ struct WebTransfer {
   long timeoutMs = 0;
   long redirectLimit = 32;
   // Fixed at the start: the body goes to the file as it comes, and a file://
-  // read, run whole by the main thread's poll (the byte budget holds back
-  // only web transfers: a file:// read cannot be paused).
+  // read, run whole by the main thread's poll without curl (the byte budget
+  // holds back only web transfers).
   bool toFile = false;
   bool local = false;
 
@@ -58,7 +58,7 @@ struct WebTransfer {
   AsyncOperationPtr op;
 
   // The transfer thread's, once the start has reached it (the main thread
-  // sets them up before); a local read's stay the main thread's.
+  // sets them up before); a local read's file and counts stay the main thread's.
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
   std::FILE* file = nullptr;

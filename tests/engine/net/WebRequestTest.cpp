@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/FrameLoop.h"
+#include "engine/net/CurlApi.h"
 #include "engine/net/WebRequest.h"
 #include "engine/net/WebRequestManager.h"
 #include "tests/engine/net/LoopbackServer.h"
@@ -30,6 +31,14 @@ bool Pump(const WebRequest& req, std::chrono::milliseconds limit = std::chrono::
   return req.IsDone();
 }
 
+
+// A forked child's exit code tells what went wrong in it; 0 is all well.
+void ExpectCleanExit(pid_t child) {
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
 
 fs::path Scratch(const std::string& name) {
   const char* tmp = std::getenv("TOLVANE_TEST_TMP");
@@ -565,13 +574,66 @@ TEST_F(WebRequestThreadTest, AForkedChildEndsItsParentsTransfersAndRunsItsOwn) {
     if (!Pump(*own)) ::_exit(3);
     ::_exit(own->DownloadText() == "hello world" ? 0 : 4);
   }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0);
+  ExpectCleanExit(child);
   ASSERT_TRUE(Pump(*parents));
   EXPECT_EQ(parents->Result(), WebRequestResult::Success);
   EXPECT_EQ(parents->DownloadText(), std::string(2000, 'h'));
+}
+
+TEST_F(WebRequestThreadTest, WithoutTheWebLibraryWebRequestsFailAtOnceAndLocalFilesStillRead) {
+  const fs::path dir = Scratch("no web library");
+  std::ofstream(dir / "list.txt") << "a|b|c";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // Exit codes tell the parent what went wrong.
+    engine::detail::ReloadCurlForTest("libtolvane-no-such-curl.so.4");
+    for (int i = 0; i < 2; ++i) {
+      auto web = WebRequest::Get(server_.Url("/hello"));
+      auto op = web->SendWebRequest();
+      if (!op->IsDone() || web->Result() != WebRequestResult::ConnectionError) ::_exit(2);
+      if (web->Error() != "Cannot load the web library") ::_exit(3);
+    }
+    if (engine::detail::CurlLoadError().find("libtolvane-no-such-curl.so.4") == std::string::npos) ::_exit(4);
+    auto local = WebRequest::Get("file://" + (dir / "list.txt").string());
+    local->SendWebRequest();
+    if (!Pump(*local) || local->DownloadText() != "a|b|c") ::_exit(5);
+    ::_exit(0);
+  }
+  ExpectCleanExit(child);
+}
+
+TEST_F(WebRequestThreadTest, AFirstRequestWaitsForTheLoadStartedAhead) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    engine::detail::ReloadCurlForTest("libcurl.so.4");
+    WebRequestManager::LoadWebAhead();
+    auto web = WebRequest::Get(server_.Url("/hello"));
+    web->SendWebRequest();
+    if (!Pump(*web)) ::_exit(2);
+    ::_exit(web->DownloadText() == "hello world" ? 0 : 3);
+  }
+  ExpectCleanExit(child);
+}
+
+TEST(WebLibrary, LoadsOnlyALibraryWithEveryCallTheEngineMakes) {
+  struct Case {
+    const char* library;
+    bool loads;
+    const char* error;  // part of the error text
+  } cases[] = {
+      {"libcurl.so.4", true, ""},
+      {"libtolvane-no-such-curl.so.4", false, "libtolvane-no-such-curl.so.4"},
+      {"libc.so.6", false, "libc.so.6 has no curl_global_init"},
+  };
+  for (auto& c : cases) {
+    engine::detail::CurlApi api{};
+    std::string error;
+    EXPECT_EQ(engine::detail::LoadCurlFrom(c.library, api, error), c.loads) << c.library;
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_EQ(api.multi_cleanup != nullptr, c.loads) << c.library;
+  }
 }
 
 }  // namespace
