@@ -115,6 +115,9 @@ void LoadCurlAhead() {
     if (a.started) return;
     a.started = a.running = true;
   }
+  // A run that ends while the load is still under way waits for it, rather
+  // than tearing down the libraries under the loading thread.
+  std::atexit(&WaitForCurlAhead);
   std::thread([] {
     onAheadThread = true;
     Curl();

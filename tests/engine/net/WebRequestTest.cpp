@@ -460,7 +460,9 @@ TEST_F(WebRequestThreadTest, AnAbortMidTransferEndsItAtOnceAndNothingIsCalledAft
     PumpFor(std::chrono::milliseconds(450));
     EXPECT_EQ(streamed, 1000u) << "a chunk reached the sink after the abort";
     EXPECT_EQ(calls.size(), 1u);
-    if (req) EXPECT_EQ(req->Result(), WebRequestResult::ConnectionError);
+    if (req) {
+      EXPECT_EQ(req->Result(), WebRequestResult::ConnectionError);
+    }
   }
 }
 
