@@ -1,7 +1,6 @@
 #include "engine/assets/AssetBundle.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/assets/AssetDecoders.h"
 #include "engine/assets/AssetNames.h"
@@ -33,27 +32,6 @@ Registry& R() {
   return r;
 }
 
-bool ReadFileFrom(const std::string& path, std::uint64_t offset, std::vector<std::uint8_t>& out, std::string& error) {
-  std::ifstream f(path, std::ios::binary | std::ios::ate);
-  if (!f) {
-    error = "cannot open file";
-    return false;
-  }
-  std::streamoff size = f.tellg();
-  if (size < 0 || offset > static_cast<std::uint64_t>(size)) {
-    error = "offset " + std::to_string(offset) + " lies past the end of the file";
-    return false;
-  }
-  out.resize(static_cast<std::size_t>(static_cast<std::uint64_t>(size) - offset));
-  f.seekg(static_cast<std::streamoff>(offset));
-  f.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
-  if (!f) {
-    error = "read failed";
-    return false;
-  }
-  return true;
-}
-
 bool TypeFits(const std::string& entryType, std::string_view wanted) {
   if (wanted.empty() || wanted == "Object") return true;
   if (entryType == wanted) return true;
@@ -72,7 +50,7 @@ std::vector<Object*> AssetBundleRequest::allAssets() const {
   return out;
 }
 
-AssetBundle::AssetBundle(std::string name, std::vector<std::uint8_t> bytes, BundleFile file)
+AssetBundle::AssetBundle(std::string name, BundleBytes bytes, BundleFile file)
     : Object(std::move(name)), bytes_(std::move(bytes)), file_(std::move(file)) {
   for (std::size_t i = 0; i < file_.assets.size(); ++i) {
     const std::string& n = file_.assets[i].name;
@@ -107,7 +85,7 @@ void AssetBundle::ProvideScenes() {
   });
 }
 
-AssetBundle* AssetBundle::Open(std::vector<std::uint8_t> bytes, std::uint32_t crc, const std::string& source,
+AssetBundle* AssetBundle::Open(BundleBytes bytes, std::uint32_t crc, const std::string& source,
                                bool dataChecked) {
   Registry& r = R();
   if (crc != 0 && Crc32(bytes) != crc) {
@@ -132,11 +110,11 @@ AssetBundle* AssetBundle::Open(std::vector<std::uint8_t> bytes, std::uint32_t cr
 }
 
 AssetBundle* AssetBundle::LoadFromFile(const std::string& path, std::uint32_t crc, std::uint64_t offset) {
-  std::vector<std::uint8_t> bytes;
-  std::string error;
   // Bytes read ahead were checked on the worker that read them.
   if (auto warmed = BundleWarm::Take(path, offset)) return Open(std::move(*warmed), crc, path, true);
-  if (!ReadFileFrom(path, offset, bytes, error)) {
+  BundleBytes bytes;
+  std::string error;
+  if (!BundleBytes::ReadFile(path, offset, bytes, error)) {
     Debug::LogError("AssetBundle: cannot load " + path + ": " + error);
     return nullptr;
   }
@@ -144,7 +122,7 @@ AssetBundle* AssetBundle::LoadFromFile(const std::string& path, std::uint32_t cr
 }
 
 AssetBundle* AssetBundle::LoadFromMemory(std::vector<std::uint8_t> bytes, std::uint32_t crc) {
-  return Open(std::move(bytes), crc, "bundle in memory");
+  return Open(BundleBytes(std::move(bytes)), crc, "bundle in memory");
 }
 
 AssetBundleCreateRequestPtr AssetBundle::LoadFromFileAsync(const std::string& path, std::uint32_t crc,

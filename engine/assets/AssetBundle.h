@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/assets/AssetBundleRequests.h"
+#include "engine/assets/BundleBytes.h"
 #include "engine/assets/BundleFile.h"
 #include "engine/core/Object.h"
 
@@ -90,15 +91,15 @@ class AssetBundle : public Object {
   static void ResetAll();
 
  private:
-  AssetBundle(std::string name, std::vector<std::uint8_t> bytes, BundleFile file);
-  static AssetBundle* Open(std::vector<std::uint8_t> bytes, std::uint32_t crc, const std::string& source,
+  AssetBundle(std::string name, BundleBytes bytes, BundleFile file);
+  static AssetBundle* Open(BundleBytes bytes, std::uint32_t crc, const std::string& source,
                            bool dataChecked = false);
   std::vector<std::size_t> FindEntries(const std::string& name, std::string_view type) const;
   Object* LoadEntry(std::size_t index, std::string_view type);
   // Lets the scene manager load this bundle's scenes by name.
   void ProvideScenes();
 
-  std::vector<std::uint8_t> bytes_;
+  BundleBytes bytes_;
   BundleFile file_;
   // (entry, requested kind) → object; a null value records a failed decode.
   std::map<std::pair<std::size_t, std::string>, std::unique_ptr<Object>> loaded_;

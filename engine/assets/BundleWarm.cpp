@@ -4,7 +4,6 @@
 #include <time.h>
 
 #include <deque>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
@@ -27,19 +26,23 @@ struct Stamp {
   friend bool operator==(const Stamp&, const Stamp&) = default;
 };
 
-std::optional<Stamp> StampOf(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+Stamp StampFrom(const struct stat& st) {
   return Stamp{st.st_dev, st.st_ino, st.st_size,
                static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
                static_cast<std::int64_t>(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+std::optional<Stamp> StampOf(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return StampFrom(st);
 }
 
 using Key = std::pair<std::string, std::uint64_t>;
 
 struct Read {
   Stamp stamp;
-  std::vector<std::uint8_t> bytes;
+  BundleBytes bytes;
   std::vector<std::pair<std::string, ParsedJsonCache::Document>> docs;
 };
 
@@ -74,18 +77,13 @@ bool IsJsonEntry(const std::string& type) { return type == "GameObject" || type 
 // Worker side: only the file, no engine state.
 std::optional<Read> ReadAhead(const std::string& path, std::uint64_t offset) {
   Read r;
-  auto before = StampOf(path);
-  if (!before || offset > static_cast<std::uint64_t>(before->size)) return std::nullopt;
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return std::nullopt;
-  r.bytes.resize(static_cast<std::size_t>(static_cast<std::uint64_t>(before->size) - offset));
-  f.seekg(static_cast<std::streamoff>(offset));
-  if (!f.read(reinterpret_cast<char*>(r.bytes.data()), static_cast<std::streamsize>(r.bytes.size())))
-    return std::nullopt;
-  // A file rewritten while it was read is left to its real load.
-  if (StampOf(path) != before) return std::nullopt;
-  r.stamp = *before;
   std::string error;
+  struct stat st {};
+  if (!BundleBytes::ReadFile(path, offset, r.bytes, error, &st)) return std::nullopt;
+  // A file rewritten while it was read is left to its real load.
+  const Stamp before = StampFrom(st);
+  if (StampOf(path) != before) return std::nullopt;
+  r.stamp = before;
   auto file = BundleFile::Parse(r.bytes, &error);
   if (!file) return std::nullopt;
   // Within the file system's time step a rewrite in place could keep the
@@ -102,7 +100,7 @@ std::optional<Read> ReadAhead(const std::string& path, std::uint64_t offset) {
   for (const auto& e : file->assets)
     if (IsJsonEntry(e.type)) add(e);
   for (const auto& e : file->scenes) add(e);
-  if (!atRest) std::vector<std::uint8_t>().swap(r.bytes);
+  if (!atRest) r.bytes = BundleBytes();
   return r;
 }
 
@@ -139,7 +137,7 @@ void BundleWarm::Start(const std::string& path, std::uint64_t offset) {
       });
 }
 
-std::optional<std::vector<std::uint8_t>> BundleWarm::Take(const std::string& path, std::uint64_t offset) {
+std::optional<BundleBytes> BundleWarm::Take(const std::string& path, std::uint64_t offset) {
   State& s = S();
   if (s.kept.empty()) return std::nullopt;
   const Key key{path, offset};

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/BundleBytes.h"
+
 namespace engine {
 
 class BundleWarm {
@@ -19,7 +21,7 @@ class BundleWarm {
   static void Start(const std::string& path, std::uint64_t offset = 0);
   // The bytes read ahead for path at offset, if the file has not changed since
   // (each read ahead is taken once).
-  static std::optional<std::vector<std::uint8_t>> Take(const std::string& path, std::uint64_t offset);
+  static std::optional<BundleBytes> Take(const std::string& path, std::uint64_t offset);
   // Reads kept, not taken yet (tests).
   static std::size_t KeptCount();
   // Bytes past which older reads ahead are dropped.

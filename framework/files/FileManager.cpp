@@ -151,23 +151,55 @@ bool FileManager::IsDirectoryExists(const std::string& path) const {
 }
 
 std::optional<FileManager::Bytes> FileManager::ReadFileBytes(const std::string& path) const {
-  if (!IsFileExists(path)) return std::nullopt;
+  Writer().Settle(path);
   if (auto queued = Writer().Queued(path)) return **queued;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) ThrowErrno("cannot open", path);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // Opened straight away: a missing file is the open's ENOENT, not a check
+  // before it. Non-blocking, so a pipe in the file's place cannot stall it.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    const int err = errno;
+    if (err == ENOENT || err == ENOTDIR) return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(path, ec)) return std::nullopt;  // nothing there that reads as a file
+    errno = err;
+    ThrowErrno("cannot open", path);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return std::nullopt;
+  }
+  // Read to the end, whatever the size said: the file may be growing.
+  Bytes out(static_cast<size_t>(st.st_size) + 1);
+  size_t got = 0;
+  for (;;) {
+    if (got == out.size()) out.resize(out.size() * 2);
+    const ssize_t n = ::read(fd, out.data() + got, out.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  out.resize(got);
+  return out;
 }
+
+namespace {
+std::string WithoutByteOrderMark(const FileManager::Bytes& bytes) {
+  const size_t skip = (bytes.size() >= 3 && bytes[0] == 0xEF && bytes[1] == 0xBB && bytes[2] == 0xBF) ? 3 : 0;
+  return std::string(bytes.begin() + static_cast<long>(skip), bytes.end());
+}
+}  // namespace
 
 std::string FileManager::ReadFileText(const std::string& path, bool) const {
   auto bytes = ReadFileBytes(path);
-  if (!bytes) return "";
-  size_t skip = (bytes->size() >= 3 && (*bytes)[0] == 0xEF && (*bytes)[1] == 0xBB && (*bytes)[2] == 0xBF) ? 3 : 0;
-  return std::string(bytes->begin() + static_cast<long>(skip), bytes->end());
+  return bytes ? WithoutByteOrderMark(*bytes) : "";
 }
 
 std::optional<std::vector<std::string>> FileManager::ReadAllLines(const std::string& path) const {
-  if (!IsFileExists(path)) return std::nullopt;
-  std::string text = ReadFileText(path);
+  auto bytes = ReadFileBytes(path);
+  if (!bytes) return std::nullopt;
+  const std::string text = WithoutByteOrderMark(*bytes);
   std::vector<std::string> lines;
   std::string cur;
   for (size_t i = 0; i < text.size(); ++i) {

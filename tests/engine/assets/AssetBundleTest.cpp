@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <fstream>
 
@@ -241,6 +243,41 @@ TEST_F(AssetsBundle, DamagedBundlesAreRefusedWithALogLine) {
   EXPECT_NE(AssetBundle::LoadFromMemory(small), nullptr);
   EXPECT_EQ(AssetBundle::LoadFromFile("/nonexistent/bundle.pak3d"), nullptr);
   EXPECT_EQ(AssetBundle::LoadFromFile((assettest::TempDir("short") / "x").string(), 0, 1 << 20), nullptr);
+}
+
+TEST_F(AssetsBundle, AFileThatCannotBeReadAsABundleSaysWhyAndNeverStalls) {
+  auto dir = assettest::TempDir("file-errors");
+  const auto good = UiBundle();
+  const std::string file = (dir / "home.pak3d").string();
+  std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(good.data()),
+                                               static_cast<std::streamsize>(good.size()));
+  const std::string pipe = (dir / "pipe.pak3d").string();
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);  // nobody writes it: a blocking open would hang
+  const std::uint64_t size = good.size();
+  struct Case {
+    std::string path;
+    std::uint64_t offset;
+    std::string error;
+  } cases[] = {
+      {(dir / "missing.pak3d").string(), 0,
+       "AssetBundle: cannot load " + (dir / "missing.pak3d").string() + ": cannot open file"},
+      {file, size + 1, "AssetBundle: cannot load " + file + ": offset " + std::to_string(size + 1) +
+                           " lies past the end of the file"},
+      {file, size, "AssetBundle: " + file + " is not a valid asset bundle"},
+      {dir.string(), 0, "AssetBundle: cannot load " + dir.string() + ": cannot open file"},
+      {pipe, 0, "AssetBundle: cannot load " + pipe + ": cannot open file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path + " at " + std::to_string(c.offset));
+    errors_.clear();
+    EXPECT_EQ(AssetBundle::LoadFromFile(c.path, 0, c.offset), nullptr);
+    ASSERT_EQ(errors_.size(), 1u);
+    EXPECT_EQ(errors_[0].substr(0, c.error.size()), c.error);
+  }
+  // The whole file read, byte for byte, at any offset inside it.
+  AssetBundle* b = AssetBundle::LoadFromFile(file, Crc32(good));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->LoadAsset<TextAsset>("Home")->text(), "home text");
 }
 
 TEST_F(AssetsBundle, ManifestListsDependenciesVariantsAndHashes) {

@@ -203,6 +203,27 @@ TEST_F(FileManagerTest, ReadsOfMissingFiles) {
   EXPECT_EQ(fm.ReadFileText(P("all.txt")), "x\ny\n");
 }
 
+TEST_F(FileManagerTest, OnlyARegularFileReadsAndItReadsWhole) {
+  auto& fm = FileManager::Instance();
+  std::ofstream(P("plain")) << "x";
+  fs::create_directories(P("folder"));
+  ASSERT_EQ(::mkfifo(P("pipe").c_str(), 0600), 0);  // nobody writes it: a blocking open would hang
+  for (const char* absent : {"none", "no/folder/file", "plain/below", "folder", "pipe"}) {
+    SCOPED_TRACE(absent);
+    EXPECT_FALSE(fm.ReadFileBytes(P(absent)));
+    EXPECT_FALSE(fm.ReadAllLines(P(absent)));
+    EXPECT_EQ(fm.ReadFileText(P(absent)), "");
+  }
+  // Written by someone else, larger than one read, with a byte order mark.
+  std::string text = "\xEF\xBB\xBF" + std::string(200000, 'a') + "\r\nlast";
+  std::ofstream(P("big.txt"), std::ios::binary) << text;
+  EXPECT_EQ(fm.ReadFileBytes(P("big.txt"))->size(), text.size());
+  EXPECT_EQ(fm.ReadFileText(P("big.txt")), text.substr(3));
+  EXPECT_EQ(*fm.ReadAllLines(P("big.txt")), (std::vector<std::string>{std::string(200000, 'a'), "last"}));
+  std::ofstream(P("empty"));
+  EXPECT_EQ(fm.ReadFileBytes(P("empty")), FileManager::Bytes{});
+}
+
 TEST_F(FileManagerTest, CopyMoveDelete) {
   auto& fm = FileManager::Instance();
   fm.SaveFile(P("src.txt"), "s");

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -54,6 +55,47 @@ TEST(ReportLog, EachReportStartsOnItsOwnLineWhateverTheFileHeld) {
     EXPECT_EQ(ReportLog::Read(file.string()), want);
     EXPECT_EQ(Slurp(file).substr(0, c.before.size()), c.before) << "what was there stays";
   }
+}
+
+TEST(ReportLog, ReportsFollowTheFileAtThePathWhateverHappenedToItBetweenThem) {
+  const std::string first = "{\"call\":\"first\"}", second = "{\"call\":\"second\"}";
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path& file, const fs::path& aside)> between;
+    std::vector<std::string> atPath, aside;
+  } cases[] = {
+      {"nothing", [](const fs::path&, const fs::path&) {}, {first, second}, {}},
+      {"moved away", [](const fs::path& f, const fs::path& a) { fs::rename(f, a); }, {second}, {first}},
+      {"removed", [](const fs::path& f, const fs::path&) { fs::remove(f); }, {second}, {}},
+      {"replaced",
+       [](const fs::path& f, const fs::path& a) {
+         fs::rename(f, a);
+         std::ofstream(f, std::ios::binary) << "{\"call\":\"other\"}";  // no line end
+       },
+       {"{\"call\":\"other\"}", second}, {first}},
+      {"a cut line appended by another writer",
+       [](const fs::path& f, const fs::path&) { std::ofstream(f, std::ios::app) << "{\"call\":\"cu"; },
+       {first, second}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path dir = Scratch("follow");
+    const fs::path file = dir / "reports.jsonl", aside = dir / "aside.jsonl";
+    ASSERT_TRUE(ReportLog::Append(file.string(), first));
+    c.between(file, aside);
+    ASSERT_TRUE(ReportLog::Append(file.string(), second));
+    EXPECT_EQ(ReportLog::Read(file.string()), c.atPath);
+    EXPECT_EQ(ReportLog::Read(aside.string()), c.aside);
+    EXPECT_EQ(Slurp(file).back(), '\n') << "every line complete on disk";
+  }
+  // A folder gone: the report fails and the next one, once it is back, lands.
+  const fs::path dir = Scratch("gone"), file = dir / "reports.jsonl";
+  ASSERT_TRUE(ReportLog::Append(file.string(), first));
+  fs::remove_all(dir);
+  EXPECT_FALSE(ReportLog::Append(file.string(), second));
+  fs::create_directories(dir);
+  ASSERT_TRUE(ReportLog::Append(file.string(), second));
+  EXPECT_EQ(ReportLog::Read(file.string()), std::vector<std::string>{second});
 }
 
 TEST(ReportLog, PastItsBoundTheLogStartsAgainKeepingOneOlderGeneration) {
