@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <atomic>
-#include <condition_variable>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -160,11 +160,12 @@ void Remember(std::vector<std::pair<std::string, Stamp>> taken) {
 struct AheadRun {
   std::string folder;
   std::once_flag listed;
-  std::vector<std::string> files;  // valid once listed
+  // Valid once listed: the files, and for each the stamp its digest was
+  // taken with (none when it changed while read), once ready.
+  std::vector<std::string> files;
+  std::unique_ptr<std::optional<Stamp>[]> stamps;
+  std::unique_ptr<std::atomic<bool>[]> ready;
   std::atomic<std::size_t> next{0};
-  std::mutex mutex;
-  std::condition_variable allDone;
-  std::size_t done = 0;  // under mutex
 
   void List() {
     std::call_once(listed, [this] {
@@ -176,6 +177,8 @@ struct AheadRun {
       });
       files.reserve(found.size());
       for (auto& f : found) files.push_back(std::move(f.second));
+      stamps = std::make_unique<std::optional<Stamp>[]>(files.size());
+      ready = std::make_unique<std::atomic<bool>[]>(files.size());
     });
   }
   // The regular files under a folder with their sizes; each is looked up
@@ -208,23 +211,31 @@ struct AheadRun {
     }
     ::closedir(dir);
   }
+  // Each file's stamp is written by the one thread that took it, then marked
+  // ready; no lock is shared while the files are read.
   void TakeInTurn() {
     List();
-    // Remembered all at once: the threads would mostly wait for each other's
-    // lock after each small file.
-    std::vector<std::pair<std::string, Stamp>> kept;
-    std::size_t taken = 0;
-    for (std::size_t i; (i = next.fetch_add(1)) < files.size(); ++taken)
-      if (auto d = Digest(files[i]); d && d->stamp) kept.emplace_back(files[i], std::move(*d->stamp));
-    if (taken == 0) return;
-    Remember(std::move(kept));
-    std::lock_guard lock(mutex);
-    done += taken;
-    if (done == files.size()) allDone.notify_all();
+    for (std::size_t i; (i = next.fetch_add(1)) < files.size();) {
+      if (auto d = Digest(files[i]); d && d->stamp) stamps[i] = std::move(d->stamp);
+      ready[i].store(true, std::memory_order_release);
+    }
   }
-  void WaitForAll() {
-    std::unique_lock lock(mutex);
-    allDone.wait(lock, [this] { return done == files.size(); });
+  // The caller, once no file is left to start, reads again itself any file a
+  // thread is still reading instead of waiting for it: on a busy machine
+  // that thread may not run again for a time slice. Every stamp is then
+  // remembered at once.
+  void Finish() {
+    TakeInTurn();
+    std::vector<std::pair<std::string, Stamp>> kept;
+    kept.reserve(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+      if (ready[i].load(std::memory_order_acquire)) {
+        if (stamps[i]) kept.emplace_back(files[i], *stamps[i]);
+      } else if (auto d = Digest(files[i]); d && d->stamp) {
+        kept.emplace_back(files[i], std::move(*d->stamp));
+      }
+    }
+    Remember(std::move(kept));
   }
   // Nothing more is started (the index stays past the end once listed too).
   void Stop() { next.store(std::numeric_limits<std::size_t>::max() / 2); }
@@ -333,11 +344,10 @@ void ShippedBundleCheck::WaitForDigestsAhead(bool help) {
   Ahead& a = DigestsAhead();
   std::lock_guard lock(a.mutex);
   if (a.run && help) {
-    // The caller takes files in turn with the threads, then waits once for
-    // the last of them; the threads, done, are joined when the run ends. On
-    // a busy machine each blocking wait or new thread can cost a time slice.
-    a.run->TakeInTurn();
-    a.run->WaitForAll();
+    // The caller takes files in turn with the threads and waits for none of
+    // them; they are joined when the run ends. On a busy machine each
+    // blocking wait or new thread can cost a time slice.
+    a.run->Finish();
     a.run.reset();
     return;
   }
