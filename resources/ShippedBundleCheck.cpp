@@ -153,9 +153,9 @@ void Remember(std::vector<std::pair<std::string, Stamp>> taken) {
 }
 
 // The digests taken ahead of the check, while they are being taken: the
-// files in turn, largest first, so that the last to finish is a small one and
-// whoever waits for them (the check) takes the next ones too. The folder is
-// listed by the first thread that gets to it. A forked child has none of its
+// files in turn, largest first, so that those still being read when the
+// check comes are small ones; the check takes the next ones too. The folder
+// is listed by the first thread that gets to it. A forked child has none of its
 // parent's threads: it forgets them.
 struct AheadRun {
   std::string folder;
