@@ -36,14 +36,16 @@ class ShippedBundleCheck {
   // The digest record's name in the data folder.
   static constexpr const char* kRecordName = "ShippedBundleDigests.json";
   // Without a digest record (a first start), starts taking the digests of
-  // every file under folder on background threads, as TakeDigest does, so the
-  // check finds them taken while the start did other work. The next
-  // CheckFiles waits for them; a file changed since is read again there.
+  // every file under folder on background threads, largest first, as
+  // TakeDigest does, so the check finds them taken while the start did other
+  // work. The next CheckFiles takes the rest with them; a file changed since
+  // is read again there.
   static void TakeDigestsAhead(const std::string& folder, const std::string& recordFile);
-  // Waits for the digests taken ahead (a run that ends before its check must
-  // not leave their threads reading while the process exits). With help, the
-  // caller and a few threads of its own take the files not yet started;
-  // without, no further file is started.
+  // Without help, stops and joins the threads taking the digests ahead (a
+  // run that ends before its check must not leave them reading while the
+  // process exits). With help, the caller takes the files not yet started in
+  // turn with them, then reads again itself any file still being read, and
+  // returns without waiting for any thread.
   static void WaitForDigestsAhead(bool help = false);
   // The first bundle of the manifest that the list lacks.
   static std::optional<Problem> CheckManifest(const std::set<std::string>& manifestBundles,

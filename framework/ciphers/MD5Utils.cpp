@@ -1,7 +1,10 @@
 #include "framework/ciphers/MD5Utils.h"
 
+#include <fcntl.h>
 #include <openssl/evp.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -11,10 +14,20 @@
 namespace GameFramework {
 namespace {
 
+// Looked up once: looking it up at each digest takes a lock that every
+// thread hashing at the same time shares.
+const EVP_MD* Md5Method() {
+  static const EVP_MD* md = [] {
+    const EVP_MD* fetched = EVP_MD_fetch(nullptr, "MD5", nullptr);
+    return fetched ? fetched : EVP_md5();
+  }();
+  return md;
+}
+
 struct Md5Ctx {
   EVP_MD_CTX* ctx = EVP_MD_CTX_new();
   Md5Ctx() {
-    if (!ctx || EVP_DigestInit_ex(ctx, EVP_md5(), nullptr) != 1) throw std::runtime_error("MD5 unavailable");
+    if (!ctx || EVP_DigestInit_ex(ctx, Md5Method(), nullptr) != 1) throw std::runtime_error("MD5 unavailable");
   }
   ~Md5Ctx() { EVP_MD_CTX_free(ctx); }
   void Update(const void* p, size_t n) { EVP_DigestUpdate(ctx, p, n); }
@@ -52,17 +65,27 @@ std::string MD5Utils::MD5(const std::string& text) {
 std::string MD5Utils::MD5ByteFile(const std::vector<uint8_t>& data) { return MD5Bytes(data.data(), data.size()); }
 
 std::string MD5Utils::MD5File(const std::string& path, int64_t& size) {
-  std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(path.c_str(), "rb"), &std::fclose);
-  if (!f) throw std::runtime_error("MD5File: cannot open " + path);
+  // A plain descriptor: opening and closing a stdio stream takes the
+  // process's one lock on its list of streams.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("MD5File: cannot open " + path);
+  struct Close {
+    int fd;
+    ~Close() { ::close(fd); }
+  } close{fd};
   Md5Ctx c;
   std::vector<unsigned char> buf(1 << 16);
   int64_t total = 0;
-  size_t n;
-  while ((n = std::fread(buf.data(), 1, buf.size(), f.get())) > 0) {
-    c.Update(buf.data(), n);
-    total += static_cast<int64_t>(n);
+  for (;;) {
+    const ssize_t n = ::read(fd, buf.data(), buf.size());
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw std::runtime_error("MD5File: read failed " + path);
+    }
+    c.Update(buf.data(), static_cast<size_t>(n));
+    total += n;
   }
-  if (std::ferror(f.get())) throw std::runtime_error("MD5File: read failed " + path);
   size = total;
   return c.Hex();
 }

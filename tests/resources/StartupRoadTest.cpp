@@ -1,6 +1,7 @@
 // The content road: the packer's output read by the real start-up modules,
 // plain and enciphered; failures of the bundle list stop start-up.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -493,6 +494,48 @@ TEST(ShippedBundleCheckTest, ARecordedBundleRewrittenIsStillCaught) {
   }
   std::ofstream(record, std::ios::binary | std::ios::trunc) << "{damaged";
   EXPECT_FALSE(ShippedBundleCheck::CheckFiles(manifest, folder, record)) << "a damaged record only costs a full check";
+}
+
+// The record holds each file that passed with its size, change times, inode
+// and digest, whatever the content folder is called; a name that JSON cannot
+// hold (not UTF-8) only leaves that file out, it does not fail the check.
+TEST(ShippedBundleCheckTest, TheDigestRecordHoldsEachFileUnderAnyFolderName) {
+  struct Case {
+    const char* sub;
+    bool kept;
+  };
+  const Case cases[] = {{"record-plain", true}, {"record-\"quoted\"-back\\slash", true}, {"record-latin1-\xe9", false}};
+  std::vector<std::pair<fs::path, PatchManifest>> folders;
+  for (const auto& c : cases) {
+    fs::path dir;
+    folders.emplace_back(fs::path(), PatchManifest(ListedFiles(c.sub, dir, 500, 'd')));
+    folders.back().first = dir;
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(2100));  // files at rest are recorded
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].sub);
+    const auto& [dir, manifest] = folders[i];
+    const std::string record = (dir / "record.json").string();
+    const std::string folder = dir.string() + "/";
+    ASSERT_FALSE(ShippedBundleCheck::CheckFiles(manifest, folder, record));
+    Tools::FileManager::Instance().Flush();
+    const auto saved = nlohmann::json::parse(std::ifstream(record), nullptr, false);
+    ASSERT_TRUE(saved.is_object());
+    EXPECT_EQ(saved.size(), cases[i].kept ? 3u : 0u);
+    for (const auto& [name, e] : manifest.DicPatchInfo()) {
+      const std::string file = folder + e.ObfuscatorName;
+      if (!saved.contains(file)) continue;
+      struct stat st {};
+      ASSERT_EQ(::stat(file.c_str(), &st), 0);
+      const auto expected = nlohmann::json::array(
+          {static_cast<std::uintmax_t>(st.st_size), st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec,
+           st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec, static_cast<unsigned long long>(st.st_ino), e.MD5});
+      EXPECT_EQ(saved[file], expected) << file;
+    }
+    EXPECT_FALSE(ShippedBundleCheck::CheckFiles(manifest, folder, record));
+    Tools::FileManager::Instance().Flush();
+    EXPECT_FALSE(fs::exists(record + ".damaged")) << "the record reads back whole";
+  }
 }
 
 TEST(ShippedBundleCheckTest, ADigestTakenOfAFileChangedSinceIsNotTrusted) {
