@@ -5,6 +5,7 @@
 #include "AssetTestUtil.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleWriter.h"
+#include "engine/assets/AssetLookup.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TemplateBuilder.h"
@@ -272,3 +273,30 @@ TEST_F(AssetsTemplate, SceneBundlesProvideTheirScenesToTheSceneManager) {
 }
 
 }  // namespace
+
+// A memo keeps answers only for the scopes it was opened under and only while it lives.
+TEST_F(AssetsTemplate, LookupMemoAnswersRepeatsOnlyUnderItsOwnScopes) {
+  Sprite first("Dot", Ref<Texture2D>(), Rect(0, 0, 1, 1));
+  Sprite second("Dot", Ref<Texture2D>(), Rect(0, 0, 2, 2));
+  Sprite* outer = &first;
+  int asked = 0;
+  AssetLookup::Scope scope([&](const std::string& name, std::string_view) -> Object* {
+    ++asked;
+    return name == "Dot" ? outer : nullptr;
+  });
+  {
+    AssetLookup::Memo memo;
+    EXPECT_EQ(AssetLookup::Find<Sprite>("Dot"), &first);
+    outer = &second;
+    EXPECT_EQ(AssetLookup::Find<Sprite>("Dot"), &first) << "asked again, the first answer stands";
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(AssetLookup::Find("Nowhere", "Sprite"), nullptr);
+    EXPECT_EQ(AssetLookup::Find("Nowhere", "Sprite"), nullptr);
+    EXPECT_EQ(asked, 2) << "a miss is kept too";
+    {
+      AssetLookup::Scope inner([&](const std::string&, std::string_view) -> Object* { return &second; });
+      EXPECT_EQ(AssetLookup::Find<Sprite>("Dot"), &second) << "a nested scope is asked afresh";
+    }
+  }
+  EXPECT_EQ(AssetLookup::Find<Sprite>("Dot"), &second) << "once the memo is gone, lookups search again";
+}
