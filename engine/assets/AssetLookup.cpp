@@ -1,6 +1,6 @@
 #include "engine/assets/AssetLookup.h"
 
-#include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -20,7 +20,8 @@ std::vector<AssetLookup::LocalFind>& Stack() {
 struct MemoState {
   int open = 0;
   std::size_t depth = 0;
-  std::map<std::pair<std::string, std::string>, Object*, std::less<>> found;
+  // By name, then by type (a name is asked under few types).
+  std::unordered_map<std::string, std::vector<std::pair<std::string, Object*>>> found;
 };
 MemoState& Memos() {
   static MemoState memo;
@@ -43,10 +44,11 @@ Object* SearchPlain(const std::string& name, std::string_view type) {
 Object* FindPlain(const std::string& name, std::string_view type) {
   MemoState& memo = Memos();
   if (memo.open == 0 || memo.depth != Stack().size()) return SearchPlain(name, type);
-  auto key = std::make_pair(name, std::string(type));
-  if (auto it = memo.found.find(key); it != memo.found.end()) return it->second;
+  auto& types = memo.found[name];
+  for (const auto& [t, o] : types)
+    if (t == type) return o;
   Object* o = SearchPlain(name, type);
-  memo.found.emplace(std::move(key), o);
+  types.emplace_back(std::string(type), o);
   return o;
 }
 }  // namespace
