@@ -14,6 +14,7 @@
 #include "engine/host/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/assets/SpriteAtlas.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "framework/settings/AppSetting.h"
 #include "ui/install/UIFrameworkTypes.h"
 
@@ -80,7 +81,7 @@ struct ShippedLayouts {
   std::vector<const engine::ObjectTemplate*> layouts;
   std::vector<engine::AssetBundle*> bundles;
   ShippedLayouts() {
-    engine::Debug::SetConsoleEnabled(getenv("BENCH_LOG") != nullptr);
+    engine::Debug::SetConsoleEnabled(false);
     GameFramework::RegisterUIFrameworkTypes();
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -112,6 +113,7 @@ void BM_InstantiateShippedTitleAndHubLayouts(benchmark::State& state) {
     engine::GameObject* root = shipped.layouts[0]->Instantiate();
     for (std::size_t i = 1; i < shipped.layouts.size(); ++i) benchmark::DoNotOptimize(shipped.layouts[i]->Instantiate(&root->transform()));
     engine::Object::DestroyImmediate(root);
+    engine::LayoutRebuilder::RebuildPending();  // as the next frame would, so marks do not pile up
   };
   buildAll();
   for (auto _ : state) buildAll();
