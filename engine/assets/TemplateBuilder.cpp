@@ -153,6 +153,7 @@ GameObject* TemplateBuilder::FromTemplate(const NodeKeys& keys, Transform* paren
       Error(key, "template " + name + " has several roots");
     } else {
       stack_.push_back(tpl);
+      documents_.push_back(tpl->document());  // its references point into it until they are resolved
       AssetLookup::Scope lookup(tpl->localLookup());
       std::string savedFile = file_;
       file_ = tpl->file();
@@ -338,7 +339,7 @@ void TemplateBuilder::Components(GameObject& g, const nlohmann::json& list, cons
       const bool renamed = fieldName != key;
       if ((*f)->isReference) {
         if (mode_ == Mode::Check) CheckReference(value, Join(at, key));
-        refs_.push_back({Ref<Component>(c), *f, value, Ref<GameObject>(base), Join(at, key)});
+        refs_.push_back({Ref<Component>(c), *f, &value, Ref<GameObject>(base), Join(at, key)});
         continue;
       }
       try {
@@ -376,12 +377,13 @@ void TemplateBuilder::ResolveReferences() {
   for (auto& r : refs) {
     Component* c = r.component.Get();
     if (!c) continue;
+    const nlohmann::json& value = *r.value;
     // Writes one candidate; 1 when the field took it, 0 when it does not fit, -1 on a bad value.
     auto attempt = [&](Object* candidate) {
       FieldContext ctx;
       ctx.readRef = [candidate](const nlohmann::json&) { return candidate; };
       try {
-        r.field->write(*c, r.value, ctx);
+        r.field->write(*c, value, ctx);
       } catch (const std::exception& e) {
         Error(r.where, std::string("bad reference (") + e.what() + ")");
         return -1;
@@ -389,11 +391,11 @@ void TemplateBuilder::ResolveReferences() {
       return (!candidate || FieldIsSet(*r.field, *c)) ? 1 : 0;
     };
     const std::string fieldName = c->TypeName() + "." + r.field->name;
-    if (r.value.is_null()) {
+    if (value.is_null()) {
       attempt(nullptr);
-    } else if (r.value.is_object() && r.value.contains("path") && r.value["path"].is_string()) {
+    } else if (value.is_object() && value.contains("path") && value["path"].is_string()) {
       GameObject* base = r.base.Get();
-      std::string path = r.value["path"].get<std::string>();
+      std::string path = value["path"].get<std::string>();
       Transform* t = !base ? nullptr : (path.empty() || path == ".") ? &base->transform() : base->transform().Find(path);
       if (!t) {
         // Nested templates are not expanded when checking, so paths into them cannot be told.
@@ -402,8 +404,8 @@ void TemplateBuilder::ResolveReferences() {
       }
       GameObject& target = t->gameObject();
       std::vector<Object*> candidates;
-      if (r.value.contains("component") && r.value["component"].is_string()) {
-        if (Component* k = FindComponentNamed(target, r.value["component"].get<std::string>())) candidates.push_back(k);
+      if (value.contains("component") && value["component"].is_string()) {
+        if (Component* k = FindComponentNamed(target, value["component"].get<std::string>())) candidates.push_back(k);
       } else {
         candidates.push_back(&target);
         for (int i = 0; i < target.ComponentCount(); ++i) candidates.push_back(target.ComponentAt(i));
@@ -413,9 +415,9 @@ void TemplateBuilder::ResolveReferences() {
         if ((result = attempt(o)) != 0) break;
       }
       if (result == 0) Error(r.where, "the object at \"" + path + "\" does not fit the field " + fieldName);
-    } else if (r.value.is_string() && mode_ == Mode::Build) {
+    } else if (value.is_string() && mode_ == Mode::Build) {
       // Types are tried one by one, so only what is needed gets loaded.
-      std::string name = r.value.get<std::string>();
+      std::string name = value.get<std::string>();
       bool found = false;
       int result = 0;
       for (const char* type : kRefTypes) {

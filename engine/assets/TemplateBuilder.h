@@ -3,6 +3,7 @@
 // the same walk only collects what is wrong, as "file: json.path: reason".
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <string>
 #include <unordered_map>
@@ -42,7 +43,7 @@ class TemplateBuilder {
   struct PendingRef {
     Ref<Component> component;
     const FieldInfo* field;
-    nlohmann::json value;
+    const nlohmann::json* value;  // in a document the builder keeps
     Ref<GameObject> base;
     std::string where;
   };
@@ -74,6 +75,7 @@ class TemplateBuilder {
   std::vector<PendingRef> refs_;
   std::vector<const void*> stack_;
   std::unordered_map<std::string, TypeEntry> types_;
+  std::vector<std::shared_ptr<const nlohmann::json>> documents_;  // nested templates' documents
   bool sawTemplate_ = false;
   int depth_ = 0;
 };
