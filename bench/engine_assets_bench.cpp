@@ -4,6 +4,7 @@
 // and hub layouts out of the built bundles (their atlases loaded).
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "framework/settings/AppSetting.h"
 #include "ui/install/UIFrameworkTypes.h"
-
-#include <filesystem>
 
 namespace {
 
@@ -111,7 +110,8 @@ void BM_InstantiateShippedTitleAndHubLayouts(benchmark::State& state) {
   }
   auto buildAll = [&] {
     engine::GameObject* root = shipped.layouts[0]->Instantiate();
-    for (std::size_t i = 1; i < shipped.layouts.size(); ++i) benchmark::DoNotOptimize(shipped.layouts[i]->Instantiate(&root->transform()));
+    for (std::size_t i = 1; i < shipped.layouts.size(); ++i)
+      benchmark::DoNotOptimize(shipped.layouts[i]->Instantiate(&root->transform()));
     engine::Object::DestroyImmediate(root);
     engine::LayoutRebuilder::RebuildPending();  // as the next frame would, so marks do not pile up
   };
@@ -120,8 +120,8 @@ void BM_InstantiateShippedTitleAndHubLayouts(benchmark::State& state) {
 }
 BENCHMARK(BM_InstantiateShippedTitleAndHubLayouts)->Unit(benchmark::kMicrosecond);
 
-// Cutting the hub's atlas out of its bundle: the sheet read, its texture
-// decoded, every sprite made.
+// Cutting the hub's atlas out of its bundle: the sheet read, its texture's
+// bytes taken (pixels wait for first use), every sprite made.
 void BM_LoadShippedHubAtlas(benchmark::State& state) {
   const std::string path = BuiltBundles() + "uiatlas/homemenuui.spriteatlas.pak3d";
   for (auto _ : state) {

@@ -180,8 +180,10 @@ GameObject* TemplateBuilder::FromTemplate(const NodeKeys& keys, Transform* paren
 void TemplateBuilder::Apply(GameObject& g, const NodeKeys& keys, const std::string& where, GameObject* base,
                             bool fresh) {
   // A fresh object already has the name it was made with.
-  if (auto it = keys.Get(NodeKey::Name); it && it->is_string() && (!fresh || g.Name() != it->get_ref<const std::string&>()))
+  if (auto it = keys.Get(NodeKey::Name);
+      it && it->is_string() && (!fresh || g.Name() != it->get_ref<const std::string&>())) {
     g.SetName(it->get<std::string>());
+  }
   if (auto it = keys.Get(NodeKey::Tag)) {
     if (it->is_string()) {
       g.SetTag(it->get<std::string>());

@@ -48,7 +48,9 @@ class TemplateBuilder {
     std::string where;
   };
   // A node's known keys, found in one walk over it.
-  enum class NodeKey { Name, Active, Tag, Layer, Rect, Position, Rotation, Scale, Components, Children, Template, Count };
+  enum class NodeKey {
+    Name, Active, Tag, Layer, Rect, Position, Rotation, Scale, Components, Children, Template, Count
+  };
   struct NodeKeys {
     const nlohmann::json* slot[static_cast<int>(NodeKey::Count)] = {};
     const nlohmann::json* Get(NodeKey k) const { return slot[static_cast<int>(k)]; }

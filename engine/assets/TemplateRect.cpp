@@ -85,7 +85,8 @@ std::optional<TemplateRect> TemplateRect::Parse(const nlohmann::json& desc, std:
   if (obj) {
     enum Key { PresetKey, Width, Height, X, Y, Pivot, AnchorMin, AnchorMax, Left, Right, Top, Bottom, Margin, Count };
     static constexpr std::array<std::string_view, Count> known = {
-        "preset", "width", "height", "x", "y", "pivot", "anchorMin", "anchorMax", "left", "right", "top", "bottom", "margin"};
+        "preset", "width", "height", "x", "y", "pivot", "anchorMin",
+        "anchorMax", "left", "right", "top", "bottom", "margin"};
     for (auto it = obj->begin(); it != obj->end(); ++it) {
       const std::string& key = it.key();
       const nlohmann::json& value = it.value();
