@@ -1,5 +1,7 @@
 #include "engine/assets/AssetLookup.h"
 
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/AssetDecoders.h"
@@ -14,7 +16,19 @@ std::vector<AssetLookup::LocalFind>& Stack() {
   return stack;
 }
 
-Object* FindPlain(const std::string& name, std::string_view type) {
+// The answers kept while a Memo lives, with the scope depth they were asked at.
+struct MemoState {
+  int open = 0;
+  std::size_t depth = 0;
+  // By name, then by type (a name is asked under few types).
+  std::unordered_map<std::string, std::vector<std::pair<std::string, Object*>>> found;
+};
+MemoState& Memos() {
+  static MemoState memo;
+  return memo;
+}
+
+Object* SearchPlain(const std::string& name, std::string_view type) {
   auto& stack = Stack();
   for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
     if (*it) {
@@ -26,10 +40,30 @@ Object* FindPlain(const std::string& name, std::string_view type) {
   }
   return Resources::Load(name, type);
 }
+
+Object* FindPlain(const std::string& name, std::string_view type) {
+  MemoState& memo = Memos();
+  if (memo.open == 0 || memo.depth != Stack().size()) return SearchPlain(name, type);
+  auto& types = memo.found[name];
+  for (const auto& [t, o] : types)
+    if (t == type) return o;
+  Object* o = SearchPlain(name, type);
+  types.emplace_back(std::string(type), o);
+  return o;
+}
 }  // namespace
 
 AssetLookup::Scope::Scope(LocalFind local) { Stack().push_back(std::move(local)); }
 AssetLookup::Scope::~Scope() { Stack().pop_back(); }
+
+AssetLookup::Memo::Memo() {
+  MemoState& memo = Memos();
+  if (memo.open++ == 0) memo.depth = Stack().size();
+}
+AssetLookup::Memo::~Memo() {
+  MemoState& memo = Memos();
+  if (--memo.open == 0) memo.found.clear();
+}
 
 Object* AssetLookup::Find(const std::string& name, std::string_view type) {
   if (name.empty()) return nullptr;

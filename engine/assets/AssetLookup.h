@@ -31,6 +31,18 @@ class AssetLookup {
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
   };
+
+  // While alive, the same name and type asked again (under the same scopes)
+  // gives the first answer without searching every bundle again: a layout
+  // names one atlas for many sprites. Only for a stretch in which no bundle
+  // or resource comes or goes, e.g. resolving one template's references.
+  class Memo {
+   public:
+    Memo();
+    ~Memo();
+    Memo(const Memo&) = delete;
+    Memo& operator=(const Memo&) = delete;
+  };
 };
 
 }  // namespace engine

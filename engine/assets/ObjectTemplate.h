@@ -41,6 +41,7 @@ class ObjectTemplate : public Object {
   std::vector<GameObject*> InstantiateRoots(Transform* parent = nullptr) const;
 
   const nlohmann::json& json() const { return *json_; }
+  const std::shared_ptr<const nlohmann::json>& document() const { return json_; }
   const std::string& file() const { return file_; }
   bool HasSeveralRoots() const;
   // Where names in the template are looked up first (its own bundle).

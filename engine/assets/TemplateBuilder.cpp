@@ -17,8 +17,10 @@ namespace {
 constexpr int kMaxTemplateDepth = 16;
 // Deeper trees are refused: every level costs stack in the walks over them.
 constexpr int kMaxNodeDepth = 128;
-const char* const kNodeKeys[] = {"name", "active", "tag", "layer", "rect", "position", "rotation", "scale",
-                                 "components", "children", "template"};
+// In the order of TemplateBuilder::NodeKey.
+constexpr std::string_view kNodeKeys[] = {"name", "active", "tag", "layer", "rect", "position", "rotation", "scale",
+                                          "components", "children", "template"};
+constexpr std::size_t kNodeKeyCount = std::size(kNodeKeys);
 // Types tried, in order, for a reference written as an asset name.
 const char* const kRefTypes[] = {"Sprite", "Material", "Font", "AudioClip", "Texture2D",
                                  "TextAsset", "SpriteAtlas", "GameObject", "AssetBundleManifest"};
@@ -102,29 +104,36 @@ GameObject* TemplateBuilder::Node(const nlohmann::json& node, Transform* parent,
     explicit Depth(int& x) : d(x) { ++d; }
     ~Depth() { --d; }
   } depth(depth_);
-  for (auto& [key, value] : node.items()) {
-    if (!IsComment(key) && std::find(std::begin(kNodeKeys), std::end(kNodeKeys), key) == std::end(kNodeKeys)) {
+  // One walk over the keys finds every known one (and reports the rest).
+  NodeKeys keys;
+  for (auto it = node.begin(); it != node.end(); ++it) {
+    const std::string& key = it.key();
+    std::size_t k = 0;
+    while (k < kNodeKeyCount && key != kNodeKeys[k]) ++k;
+    if (k < kNodeKeyCount) {
+      keys.slot[k] = &it.value();
+    } else if (!IsComment(key)) {
       Error(Join(where, key), "unknown key of an object");
     }
   }
-  if (node.contains("template")) return FromTemplate(node, parent, where, base);
+  if (keys.Has(NodeKey::Template)) return FromTemplate(keys, parent, where, base);
   std::string name = "GameObject";
-  if (auto it = node.find("name"); it != node.end()) {
-    if (it->is_string()) {
-      name = it->get<std::string>();
+  if (const nlohmann::json* n = keys.Get(NodeKey::Name)) {
+    if (n->is_string()) {
+      name = n->get<std::string>();
     } else {
       Error(Join(where, "name"), "not a text");
     }
   }
-  const bool rect = node.contains("rect") || (parent && IsRectObject(&parent->gameObject()));
-  GameObject* g = GameObject::Create(name, parent, rect ? std::make_unique<RectTransform>() : nullptr);
-  Apply(*g, node, where, base ? base : g, true);
+  const bool rect = keys.Has(NodeKey::Rect) || (parent && IsRectObject(&parent->gameObject()));
+  GameObject* g = GameObject::Create(std::move(name), parent, rect ? std::make_unique<RectTransform>() : nullptr);
+  Apply(*g, keys, where, base ? base : g, true);
   return g;
 }
 
-GameObject* TemplateBuilder::FromTemplate(const nlohmann::json& node, Transform* parent, const std::string& where,
-                                          GameObject* base) {
-  const auto& ref = node["template"];
+GameObject* TemplateBuilder::FromTemplate(const NodeKeys& keys, Transform* parent,
+                                          const std::string& where, GameObject* base) {
+  const auto& ref = *keys.Get(NodeKey::Template);
   std::string key = Join(where, "template");
   GameObject* g = nullptr;
   if (!ref.is_string() || ref.get<std::string>().empty()) {
@@ -144,6 +153,7 @@ GameObject* TemplateBuilder::FromTemplate(const nlohmann::json& node, Transform*
       Error(key, "template " + name + " has several roots");
     } else {
       stack_.push_back(tpl);
+      documents_.push_back(tpl->document());  // its references point into it until they are resolved
       AssetLookup::Scope lookup(tpl->localLookup());
       std::string savedFile = file_;
       file_ = tpl->file();
@@ -154,29 +164,34 @@ GameObject* TemplateBuilder::FromTemplate(const nlohmann::json& node, Transform*
   }
   if (!g) {
     // Keep the tree whole: a named empty object stands in for what is missing.
-    const bool rect = node.contains("rect") || (parent && IsRectObject(&parent->gameObject()));
-    std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>()
-                       : ref.is_string()                                 ? ref.get<std::string>()
-                                                                         : "GameObject";
-    g = GameObject::Create(name, parent, rect ? std::make_unique<RectTransform>() : nullptr);
-    Apply(*g, node, where, base ? base : g, true);
+    const bool rect = keys.Has(NodeKey::Rect) || (parent && IsRectObject(&parent->gameObject()));
+    const nlohmann::json* n = keys.Get(NodeKey::Name);
+    std::string name = n && n->is_string() ? n->get<std::string>()
+                       : ref.is_string()   ? ref.get<std::string>()
+                                           : "GameObject";
+    g = GameObject::Create(std::move(name), parent, rect ? std::make_unique<RectTransform>() : nullptr);
+    Apply(*g, keys, where, base ? base : g, true);
     return g;
   }
-  Apply(*g, node, where, base ? base : g, false);
+  Apply(*g, keys, where, base ? base : g, false);
   return g;
 }
 
-void TemplateBuilder::Apply(GameObject& g, const nlohmann::json& node, const std::string& where, GameObject* base,
+void TemplateBuilder::Apply(GameObject& g, const NodeKeys& keys, const std::string& where, GameObject* base,
                             bool fresh) {
-  if (auto it = node.find("name"); it != node.end() && it->is_string()) g.SetName(it->get<std::string>());
-  if (auto it = node.find("tag"); it != node.end()) {
+  // A fresh object already has the name it was made with.
+  if (auto it = keys.Get(NodeKey::Name);
+      it && it->is_string() && (!fresh || g.Name() != it->get_ref<const std::string&>())) {
+    g.SetName(it->get<std::string>());
+  }
+  if (auto it = keys.Get(NodeKey::Tag)) {
     if (it->is_string()) {
       g.SetTag(it->get<std::string>());
     } else {
       Error(Join(where, "tag"), "not a text");
     }
   }
-  if (auto it = node.find("layer"); it != node.end()) {
+  if (auto it = keys.Get(NodeKey::Layer)) {
     if (it->is_number_integer() && it->get<int>() >= 0 && it->get<int>() < 32) {
       g.SetLayer(it->get<int>());
     } else {
@@ -184,7 +199,7 @@ void TemplateBuilder::Apply(GameObject& g, const nlohmann::json& node, const std
     }
   }
   auto* rectTransform = dynamic_cast<RectTransform*>(&g.transform());
-  if (auto it = node.find("rect"); it != node.end()) {
+  if (auto it = keys.Get(NodeKey::Rect)) {
     std::string why;
     auto desc = TemplateRect::Parse(*it, &why);
     if (!desc) {
@@ -197,7 +212,7 @@ void TemplateBuilder::Apply(GameObject& g, const nlohmann::json& node, const std
   } else if (rectTransform && fresh) {
     TemplateRect{}.ApplyTo(*rectTransform);
   }
-  if (auto it = node.find("position"); it != node.end()) {
+  if (auto it = keys.Get(NodeKey::Position)) {
     Vector3 v;
     if (rectTransform) {
       Error(Join(where, "position"), "a UI object is placed by its rect (x, y)");
@@ -207,7 +222,7 @@ void TemplateBuilder::Apply(GameObject& g, const nlohmann::json& node, const std
       g.transform().SetLocalPosition(v);
     }
   }
-  if (auto it = node.find("rotation"); it != node.end()) {
+  if (auto it = keys.Get(NodeKey::Rotation)) {
     Vector3 e;
     if (it->is_number()) {
       g.transform().SetLocalEulerAngles({0, 0, it->get<float>()});
@@ -217,7 +232,7 @@ void TemplateBuilder::Apply(GameObject& g, const nlohmann::json& node, const std
       Error(Join(where, "rotation"), "not degrees about z or [x, y, z]");
     }
   }
-  if (auto it = node.find("scale"); it != node.end()) {
+  if (auto it = keys.Get(NodeKey::Scale)) {
     Vector3 s;
     if (ReadVector3(*it, s, 1.0f)) {
       g.transform().SetLocalScale(s);
@@ -225,14 +240,14 @@ void TemplateBuilder::Apply(GameObject& g, const nlohmann::json& node, const std
       Error(Join(where, "scale"), "not a number or [x, y, z]");
     }
   }
-  if (auto it = node.find("components"); it != node.end()) {
+  if (auto it = keys.Get(NodeKey::Components)) {
     if (it->is_array()) {
       Components(g, *it, Join(where, "components"), base, fresh);
     } else {
       Error(Join(where, "components"), "not a list");
     }
   }
-  if (auto it = node.find("children"); it != node.end()) {
+  if (auto it = keys.Get(NodeKey::Children)) {
     if (it->is_array()) {
       for (std::size_t i = 0; i < it->size(); ++i) {
         Node((*it)[i], &g.transform(), Join(where, "children[" + std::to_string(i) + "]"), base);
@@ -241,7 +256,7 @@ void TemplateBuilder::Apply(GameObject& g, const nlohmann::json& node, const std
       Error(Join(where, "children"), "not a list");
     }
   }
-  if (auto it = node.find("active"); it != node.end()) {
+  if (auto it = keys.Get(NodeKey::Active)) {
     if (it->is_boolean()) {
       g.SetActive(it->get<bool>());
     } else {
@@ -250,61 +265,89 @@ void TemplateBuilder::Apply(GameObject& g, const nlohmann::json& node, const std
   }
 }
 
+TemplateBuilder::TypeEntry* TemplateBuilder::Type(const std::string& name) {
+  auto it = types_.find(name);
+  if (it != types_.end()) return it->second.info ? &it->second : nullptr;
+  auto& reg = TypeRegistry::Instance();
+  TypeEntry entry;
+  entry.info = reg.Find(name);
+  if (entry.info) {
+    entry.fields = reg.AllFields(*entry.info);
+    for (std::size_t k = 0; k < std::size(kRenamedFieldKeys); ++k)
+      if (reg.IsA(name, kRenamedFieldKeys[k].component)) entry.renamed.push_back(k);
+  }
+  it = types_.emplace(name, std::move(entry)).first;
+  return it->second.info ? &it->second : nullptr;
+}
+
+bool TemplateBuilder::IsTransformOf(TypeEntry& type, const Component& transform) {
+  const TypeInfo* t = TypeRegistry::Instance().FindFor(transform);
+  for (const auto& [known, is] : type.transforms)
+    if (known == t) return is;
+  const bool is = t && TypeRegistry::Instance().IsA(t->name, type.info->name);
+  type.transforms.emplace_back(t, is);
+  return is;
+}
+
 void TemplateBuilder::Components(GameObject& g, const nlohmann::json& list, const std::string& where,
                                  GameObject* base, bool fresh) {
-  auto& reg = TypeRegistry::Instance();
   for (std::size_t i = 0; i < list.size(); ++i) {
     const auto& desc = list[i];
     std::string at = where + "[" + std::to_string(i) + "]";
-    if (!desc.is_object() || !desc.contains("type") || !desc["type"].is_string()) {
+    const nlohmann::json* typeKey = nullptr;
+    if (desc.is_object()) {
+      if (auto t = desc.find("type"); t != desc.end() && t->is_string()) typeKey = &*t;
+    }
+    if (!typeKey) {
       Error(at, "a component is an object with a \"type\"");
       continue;
     }
-    std::string type = desc["type"].get<std::string>();
-    const TypeInfo* info = reg.Find(type);
-    if (!info) {
+    const std::string& type = typeKey->get_ref<const std::string&>();
+    TypeEntry* entry = Type(type);
+    if (!entry) {
       Error(Join(at, "type"), "unknown component type " + type);
       continue;
     }
+    const TypeInfo* info = entry->info;
     Component* c = nullptr;
     // The transform, and (over a nested template) a component it already has, are changed in place.
-    if (reg.IsA(g.transform().TypeName(), type)) c = &g.transform();
+    if (IsTransformOf(*entry, g.transform())) c = &g.transform();
     if (!c && !fresh) c = FindComponentNamed(g, type);
     if (!c) {
       if (!info->create) {
         Error(Join(at, "type"), type + " cannot be added (it is abstract)");
         continue;
       }
-      c = g.AddComponent(type);
+      c = g.AddComponent(info->create());
     }
     if (!c) {
       Error(Join(at, "type"), type + " could not be added");
       continue;
     }
-    auto fields = reg.AllFields(*info);
-    for (auto& item : desc.items()) {
+    for (auto item = desc.begin(); item != desc.end(); ++item) {
       const std::string& key = item.key();
       const auto& value = item.value();
       if (key == "type" || IsComment(key)) continue;
-      std::string fieldName = key;
-      for (const FieldKey& k : kRenamedFieldKeys) {
-        if (key == k.key && reg.IsA(type, k.component)) fieldName = k.field;
+      std::string_view fieldName = key;
+      for (std::size_t k : entry->renamed) {
+        if (key == kRenamedFieldKeys[k].key) fieldName = kRenamedFieldKeys[k].field;
       }
-      auto f = std::find_if(fields.begin(), fields.end(),
-                            [&fieldName](const FieldInfo* x) { return x->name == fieldName; });
-      if (f == fields.end()) {
+      auto f = std::find_if(entry->fields.begin(), entry->fields.end(),
+                            [fieldName](const FieldInfo* x) { return x->name == fieldName; });
+      if (f == entry->fields.end()) {
         Error(Join(at, key), "unknown field of " + type);
         continue;
       }
+      const bool renamed = fieldName != key;
       if ((*f)->isReference) {
         if (mode_ == Mode::Check) CheckReference(value, Join(at, key));
-        refs_.push_back({Ref<Component>(c), *f, value, Ref<GameObject>(base), Join(at, key)});
+        refs_.push_back({Ref<Component>(c), *f, &value, Ref<GameObject>(base), Join(at, key)});
         continue;
       }
       try {
         (*f)->write(*c, value, FieldContext{});
         // Enum names read back as written; a misspelt one would fall back to the first.
-        if (fieldName != key && (*f)->read(*c, FieldContext{}) != value)
+        if (renamed && (*f)->read(*c, FieldContext{}) != value)
           Error(Join(at, key), "bad value for " + type + "." + key + " (" + value.dump() + ")");
       } catch (const std::exception& e) {
         Error(Join(at, key), "bad value for " + type + "." + key + " (" + e.what() + ")");
@@ -330,17 +373,19 @@ void TemplateBuilder::CheckReference(const nlohmann::json& value, const std::str
 }
 
 void TemplateBuilder::ResolveReferences() {
+  AssetLookup::Memo memo;  // a layout names the same atlases and fonts over and over
   auto refs = std::move(refs_);
   refs_.clear();
   for (auto& r : refs) {
     Component* c = r.component.Get();
     if (!c) continue;
+    const nlohmann::json& value = *r.value;
     // Writes one candidate; 1 when the field took it, 0 when it does not fit, -1 on a bad value.
     auto attempt = [&](Object* candidate) {
       FieldContext ctx;
       ctx.readRef = [candidate](const nlohmann::json&) { return candidate; };
       try {
-        r.field->write(*c, r.value, ctx);
+        r.field->write(*c, value, ctx);
       } catch (const std::exception& e) {
         Error(r.where, std::string("bad reference (") + e.what() + ")");
         return -1;
@@ -348,11 +393,11 @@ void TemplateBuilder::ResolveReferences() {
       return (!candidate || FieldIsSet(*r.field, *c)) ? 1 : 0;
     };
     const std::string fieldName = c->TypeName() + "." + r.field->name;
-    if (r.value.is_null()) {
+    if (value.is_null()) {
       attempt(nullptr);
-    } else if (r.value.is_object() && r.value.contains("path") && r.value["path"].is_string()) {
+    } else if (value.is_object() && value.contains("path") && value["path"].is_string()) {
       GameObject* base = r.base.Get();
-      std::string path = r.value["path"].get<std::string>();
+      std::string path = value["path"].get<std::string>();
       Transform* t = !base ? nullptr : (path.empty() || path == ".") ? &base->transform() : base->transform().Find(path);
       if (!t) {
         // Nested templates are not expanded when checking, so paths into them cannot be told.
@@ -361,8 +406,8 @@ void TemplateBuilder::ResolveReferences() {
       }
       GameObject& target = t->gameObject();
       std::vector<Object*> candidates;
-      if (r.value.contains("component") && r.value["component"].is_string()) {
-        if (Component* k = FindComponentNamed(target, r.value["component"].get<std::string>())) candidates.push_back(k);
+      if (value.contains("component") && value["component"].is_string()) {
+        if (Component* k = FindComponentNamed(target, value["component"].get<std::string>())) candidates.push_back(k);
       } else {
         candidates.push_back(&target);
         for (int i = 0; i < target.ComponentCount(); ++i) candidates.push_back(target.ComponentAt(i));
@@ -372,9 +417,9 @@ void TemplateBuilder::ResolveReferences() {
         if ((result = attempt(o)) != 0) break;
       }
       if (result == 0) Error(r.where, "the object at \"" + path + "\" does not fit the field " + fieldName);
-    } else if (r.value.is_string() && mode_ == Mode::Build) {
+    } else if (value.is_string() && mode_ == Mode::Build) {
       // Types are tried one by one, so only what is needed gets loaded.
-      std::string name = r.value.get<std::string>();
+      std::string name = value.get<std::string>();
       bool found = false;
       int result = 0;
       for (const char* type : kRefTypes) {

@@ -3,8 +3,11 @@
 // the same walk only collects what is wrong, as "file: json.path: reason".
 
 #include <functional>
+#include <memory>
 #include <string_view>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -17,6 +20,7 @@ class Component;
 class GameObject;
 class Transform;
 struct FieldInfo;
+struct TypeInfo;
 
 class TemplateBuilder {
  public:
@@ -39,21 +43,41 @@ class TemplateBuilder {
   struct PendingRef {
     Ref<Component> component;
     const FieldInfo* field;
-    nlohmann::json value;
+    const nlohmann::json* value;  // in a document the builder keeps
     Ref<GameObject> base;
     std::string where;
   };
+  // A node's known keys, found in one walk over it.
+  enum class NodeKey {
+    Name, Active, Tag, Layer, Rect, Position, Rotation, Scale, Components, Children, Template, Count
+  };
+  struct NodeKeys {
+    const nlohmann::json* slot[static_cast<int>(NodeKey::Count)] = {};
+    const nlohmann::json* Get(NodeKey k) const { return slot[static_cast<int>(k)]; }
+    bool Has(NodeKey k) const { return Get(k) != nullptr; }
+  };
+  // A component type as the walk needs it, looked up once per builder.
+  struct TypeEntry {
+    const TypeInfo* info = nullptr;
+    std::vector<const FieldInfo*> fields;   // its own and its bases'
+    std::vector<std::size_t> renamed;       // the renamed keys that apply to it
+    std::vector<std::pair<const TypeInfo*, bool>> transforms;  // transform types it is
+  };
+  TypeEntry* Type(const std::string& name);  // null: not registered
+  static bool IsTransformOf(TypeEntry& type, const Component& transform);
   void Error(const std::string& where, const std::string& message);
-  void Apply(GameObject& g, const nlohmann::json& node, const std::string& where, GameObject* base, bool fresh);
+  void Apply(GameObject& g, const NodeKeys& keys, const std::string& where, GameObject* base, bool fresh);
   void Components(GameObject& g, const nlohmann::json& list, const std::string& where, GameObject* base, bool fresh);
   void CheckReference(const nlohmann::json& value, const std::string& where);
-  GameObject* FromTemplate(const nlohmann::json& node, Transform* parent, const std::string& where, GameObject* base);
+  GameObject* FromTemplate(const NodeKeys& keys, Transform* parent, const std::string& where, GameObject* base);
 
   std::string file_;
   Mode mode_;
   std::vector<std::string> errors_;
   std::vector<PendingRef> refs_;
   std::vector<const void*> stack_;
+  std::unordered_map<std::string, TypeEntry> types_;
+  std::vector<std::shared_ptr<const nlohmann::json>> documents_;  // nested templates' documents
   bool sawTemplate_ = false;
   int depth_ = 0;
 };

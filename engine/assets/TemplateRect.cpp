@@ -1,6 +1,8 @@
 #include "engine/assets/TemplateRect.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 #include <map>
 
 #include "engine/core/RectTransform.h"
@@ -13,8 +15,8 @@ struct Preset {
   Vector2 min, max, pivot;
 };
 
-const std::map<std::string, Preset>& Presets() {
-  static const std::map<std::string, Preset> p = {
+const std::map<std::string, Preset, std::less<>>& Presets() {
+  static const std::map<std::string, Preset, std::less<>> p = {
       {"stretch", {{0, 0}, {1, 1}, {0.5f, 0.5f}}},
       {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}}},
       {"centre", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}}},
@@ -57,22 +59,22 @@ std::optional<TemplateRect> TemplateRect::Parse(const nlohmann::json& desc, std:
     if (error) *error = why;
     return std::nullopt;
   };
-  std::string presetName = "center";
+  std::string_view presetName = "center";
   const nlohmann::json* obj = nullptr;
   if (desc.is_string()) {
-    presetName = desc.get<std::string>();
+    presetName = desc.get_ref<const std::string&>();
   } else if (desc.is_object()) {
     obj = &desc;
     if (auto it = desc.find("preset"); it != desc.end()) {
       if (!it->is_string()) return fail("preset: not a name");
-      presetName = it->get<std::string>();
+      presetName = it->get_ref<const std::string&>();
     }
   } else {
     return fail("not a preset name or an object");
   }
   auto preset = Presets().find(presetName);
   if (preset == Presets().end()) {
-    return fail(std::string(obj ? "preset: " : "") + "unknown preset \"" + presetName + "\"");
+    return fail(std::string(obj ? "preset: " : "") + "unknown preset \"" + std::string(presetName) + "\"");
   }
   TemplateRect r;
   r.anchorMin = preset->second.min;
@@ -81,28 +83,36 @@ std::optional<TemplateRect> TemplateRect::Parse(const nlohmann::json& desc, std:
   float size[2] = {100, 100}, pos[2] = {0, 0}, lo[2] = {0, 0}, hi[2] = {0, 0};
   bool sizeSet[2] = {false, false}, insetSet[2] = {false, false};
   if (obj) {
-    static const std::array<const char*, 13> known = {"preset", "width", "height", "x", "y", "pivot", "anchorMin",
-                                                      "anchorMax", "left", "right", "top", "bottom", "margin"};
-    for (auto& [key, value] : obj->items()) {
+    enum Key { PresetKey, Width, Height, X, Y, Pivot, AnchorMin, AnchorMax, Left, Right, Top, Bottom, Margin, Count };
+    static constexpr std::array<std::string_view, Count> known = {
+        "preset", "width", "height", "x", "y", "pivot", "anchorMin",
+        "anchorMax", "left", "right", "top", "bottom", "margin"};
+    for (auto it = obj->begin(); it != obj->end(); ++it) {
+      const std::string& key = it.key();
+      const nlohmann::json& value = it.value();
       if (key.rfind("//", 0) == 0) continue;
-      if (std::find(known.begin(), known.end(), key) == known.end()) return fail(key + ": unknown rect key");
-      if (key == "preset") continue;
-      if (key == "pivot" || key == "anchorMin" || key == "anchorMax") {
+      const auto k = static_cast<Key>(std::find(known.begin(), known.end(), key) - known.begin());
+      if (k == Count) return fail(key + ": unknown rect key");
+      if (k == PresetKey) continue;
+      if (k == Pivot || k == AnchorMin || k == AnchorMax) {
         Vector2 v;
         if (!ReadVec(value, v)) return fail(key + ": not [x, y]");
-        (key == "pivot" ? r.pivot : key == "anchorMin" ? r.anchorMin : r.anchorMax) = v;
+        (k == Pivot ? r.pivot : k == AnchorMin ? r.anchorMin : r.anchorMax) = v;
         continue;
       }
       if (!value.is_number()) return fail(key + ": not a number");
       float f = value.get<float>();
-      if (key == "width") size[0] = f, sizeSet[0] = true;
-      if (key == "height") size[1] = f, sizeSet[1] = true;
-      if (key == "x") pos[0] = f;
-      if (key == "y") pos[1] = f;
-      if (key == "left") lo[0] = f, insetSet[0] = true;
-      if (key == "right") hi[0] = f, insetSet[0] = true;
-      if (key == "bottom") lo[1] = f, insetSet[1] = true;
-      if (key == "top") hi[1] = f, insetSet[1] = true;
+      switch (k) {
+        case Width: size[0] = f, sizeSet[0] = true; break;
+        case Height: size[1] = f, sizeSet[1] = true; break;
+        case X: pos[0] = f; break;
+        case Y: pos[1] = f; break;
+        case Left: lo[0] = f, insetSet[0] = true; break;
+        case Right: hi[0] = f, insetSet[0] = true; break;
+        case Bottom: lo[1] = f, insetSet[1] = true; break;
+        case Top: hi[1] = f, insetSet[1] = true; break;
+        default: break;  // margin: below, once the anchors are known
+      }
     }
     if (auto m = obj->find("margin"); m != obj->end()) {
       float f = m->get<float>();

@@ -26,7 +26,7 @@ Object::Object(std::string name)
   life_->object = this;
   Registry& r = Objects();
   std::lock_guard<std::mutex> hold(r.lock);
-  r.objects.emplace(instanceId_, this);
+  r.objects.emplace_hint(r.objects.end(), instanceId_, this);  // ids grow: mostly the last place
 }
 
 Object::~Object() {

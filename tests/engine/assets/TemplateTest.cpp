@@ -5,9 +5,11 @@
 #include "AssetTestUtil.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/AssetBundleWriter.h"
+#include "engine/assets/AssetLookup.h"
 #include "engine/assets/ObjectTemplate.h"
 #include "engine/assets/Sprite.h"
 #include "engine/assets/TemplateBuilder.h"
+#include "engine/assets/TemplateRect.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Debug.h"
 #include "engine/core/GameObject.h"
@@ -272,3 +274,62 @@ TEST_F(AssetsTemplate, SceneBundlesProvideTheirScenesToTheSceneManager) {
 }
 
 }  // namespace
+
+// A memo keeps answers only for the scopes it was opened under and only while it lives.
+TEST_F(AssetsTemplate, LookupMemoAnswersRepeatsOnlyUnderItsOwnScopes) {
+  Sprite first("Dot", Ref<Texture2D>(), Rect(0, 0, 1, 1));
+  Sprite second("Dot", Ref<Texture2D>(), Rect(0, 0, 2, 2));
+  Sprite* outer = &first;
+  int asked = 0;
+  AssetLookup::Scope scope([&](const std::string& name, std::string_view) -> Object* {
+    ++asked;
+    return name == "Dot" ? outer : nullptr;
+  });
+  {
+    AssetLookup::Memo memo;
+    EXPECT_EQ(AssetLookup::Find<Sprite>("Dot"), &first);
+    outer = &second;
+    EXPECT_EQ(AssetLookup::Find<Sprite>("Dot"), &first) << "asked again, the first answer stands";
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(AssetLookup::Find("Nowhere", "Sprite"), nullptr);
+    EXPECT_EQ(AssetLookup::Find("Nowhere", "Sprite"), nullptr);
+    EXPECT_EQ(asked, 2) << "a miss is kept too";
+    {
+      AssetLookup::Scope inner([&](const std::string&, std::string_view) -> Object* { return &second; });
+      EXPECT_EQ(AssetLookup::Find<Sprite>("Dot"), &second) << "a nested scope is asked afresh";
+    }
+  }
+  EXPECT_EQ(AssetLookup::Find<Sprite>("Dot"), &second) << "once the memo is gone, lookups search again";
+}
+
+// Every rect key lands where it belongs: insets and margins along stretched axes, size and moves along the rest.
+TEST(TemplateRectParse, EveryKeyPlacesTheRect) {
+  struct Case {
+    const char* desc;
+    Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+  };
+  const Case cases[] = {
+      {R"("top-left")", {0, 1}, {0, 1}, {0, 1}, {100, 100}, {0, 0}},
+      {R"({"preset":"stretch","margin":16})", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-32, -32}, {0, 0}},
+      {R"({"preset":"stretch","margin":10,"left":4})", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-14, -20}, {-3, 0}},
+      {R"({"preset":"bottom","height":50,"left":5,"right":15,"y":8})", {0, 0}, {1, 0}, {0.5f, 0}, {-20, 50}, {-5, 8}},
+      {R"({"preset":"stretch-v","top":6,"bottom":2,"width":30})", {0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {30, -8}, {0, -2}},
+      {R"({"pivot":{"x":0,"y":1},"anchorMin":[0.25,0.75],"anchorMax":[0.25,0.75],"width":10,"height":20,"x":1,"//":"note"})",
+       {0.25f, 0.75f}, {0.25f, 0.75f}, {0, 1}, {10, 20}, {1, 0}},
+  };
+  for (const Case& c : cases) {
+    std::string why;
+    auto r = TemplateRect::Parse(nlohmann::json::parse(c.desc), &why);
+    ASSERT_TRUE(r) << c.desc << ": " << why;
+    EXPECT_EQ(r->anchorMin, c.anchorMin) << c.desc;
+    EXPECT_EQ(r->anchorMax, c.anchorMax) << c.desc;
+    EXPECT_EQ(r->pivot, c.pivot) << c.desc;
+    EXPECT_EQ(r->sizeDelta, c.sizeDelta) << c.desc;
+    EXPECT_EQ(r->anchoredPosition, c.anchoredPosition) << c.desc;
+  }
+  std::string why;
+  EXPECT_FALSE(TemplateRect::Parse(nlohmann::json::parse(R"({"pivot":[1]})"), &why));
+  EXPECT_EQ(why, "pivot: not [x, y]");
+  EXPECT_FALSE(TemplateRect::Parse(nlohmann::json::parse(R"({"x":"left"})"), &why));
+  EXPECT_EQ(why, "x: not a number");
+}
