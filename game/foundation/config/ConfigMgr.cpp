@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <functional>
+#include <future>
 #include <set>
 #include <system_error>
 #include <thread>
@@ -131,24 +132,71 @@ void ConfigMgr::LoadTables() {
 }
 
 void ConfigMgr::ReadTablesAhead(std::function<std::map<std::string, std::string>()> readTexts,
-                                std::function<std::vector<std::string>()> readLevelTexts) {
-  ConfigRead::ReadAhead([readTexts = std::move(readTexts),
-                         readLevelTexts = std::move(readLevelTexts)](ConfigRead::Ahead& ahead) {
+                                std::function<std::vector<std::string>()> readLevelTexts,
+                                std::function<void(const std::map<std::string, std::string>&)> alongside) {
+  ConfigRead::ReadAhead([readTexts = std::move(readTexts), readLevelTexts = std::move(readLevelTexts),
+                         alongside = std::move(alongside)](ConfigRead::Ahead& ahead) {
+    // The level line's tables are other files: they are read beside the
+    // configuration's deciphering, and parsed once the main level table's text
+    // is known (the level line reads that same text again under another name).
+    // No value: the configuration gave no tables, and neither are they parsed.
+    std::promise<std::optional<std::optional<std::size_t>>> levelText;
+    std::jthread levelLine;
+    if (readLevelTexts) {
+      try {
+        levelLine = std::jthread([&ahead, &readLevelTexts, known = levelText.get_future()]() mutable {
+          try {
+            auto line = readLevelTexts();
+            const auto levelHash = known.get();
+            if (!levelHash) return;
+            for (std::string& text : line)
+              if (std::hash<std::string>{}(text) != *levelHash)
+                ahead.Keep<LevelConfig>(LevelConfig::TableName(), '{', std::move(text));
+          } catch (const std::exception&) {
+            // A failed read ahead only means the road parses them in its turn.
+          }
+        });
+      } catch (const std::system_error&) {
+        // No thread to spare: they are read in turn below.
+      }
+    }
+    // Opened on every way out before the threads are joined, so none waits for ever.
+    bool told = false;
+    auto tell = [&](std::optional<std::optional<std::size_t>> v) {
+      if (!told) levelText.set_value(v);
+      told = true;
+    };
+    struct TellOnExit {
+      std::function<void()> fn;
+      ~TellOnExit() { fn(); }
+    } tellOnExit{[&] { tell(std::nullopt); }};
+
     std::map<std::string, std::string> texts = readTexts();
     if (texts.empty()) return;
     // The level table is most of the work: it parses beside the others, so
     // that on a busy machine the two get two shares of it.
     std::jthread level;
-    std::optional<std::size_t> levelHash;  // the level line reads the same text again under another name
+    std::optional<std::size_t> levelHash;
     if (auto it = texts.find(LevelConfig::TableName()); it != texts.end()) {
       levelHash = std::hash<std::string>{}(it->second);
       try {
         level = std::jthread([&ahead, text = std::move(it->second)]() mutable {
-          ahead.Keep<LevelConfig>(LevelConfig::TableName(), '{', std::move(text));
+          // In pieces too: it alone would outlast everything else the start does before it needs the rows.
+          const unsigned parts = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+          ahead.KeepInParts<LevelConfig>(LevelConfig::TableName(), std::move(text), parts);
         });
         texts.erase(it);
       } catch (const std::system_error&) {
         // No thread to spare: it parses in its turn below.
+      }
+    }
+    tell(levelHash);
+    std::jthread besides;
+    if (alongside) {
+      try {
+        besides = std::jthread([&alongside, copy = texts] { alongside(copy); });
+      } catch (const std::system_error&) {
+        alongside(texts);
       }
     }
     ConfigMgr scratch;
@@ -157,7 +205,7 @@ void ConfigMgr::ReadTablesAhead(std::function<std::map<std::string, std::string>
       if (it != texts.end()) ahead.Keep<T>(it->first, '{', std::move(it->second));
     });
     // The level line reads its tables as rows of the level table, under its name.
-    if (readLevelTexts)
+    if (readLevelTexts && !levelLine.joinable())
       for (std::string& text : readLevelTexts())
         if (std::hash<std::string>{}(text) != levelHash) ahead.Keep<LevelConfig>(LevelConfig::TableName(), '{', std::move(text));
   });

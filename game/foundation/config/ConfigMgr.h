@@ -37,9 +37,11 @@ class ConfigMgr {
   // (table name -> text), so that the tables step finds them parsed; then the
   // level tables readLevelTexts gives (rows of the level table's kind). Each
   // read still reads its table from its own source and uses a parse from
-  // here only for the very same text.
+  // here only for the very same text. alongside runs on the texts once the
+  // level table's parse is under way (other readers' work of the same texts).
   static void ReadTablesAhead(std::function<std::map<std::string, std::string>()> readTexts,
-                              std::function<std::vector<std::string>()> readLevelTexts = {});
+                              std::function<std::vector<std::string>()> readLevelTexts = {},
+                              std::function<void(const std::map<std::string, std::string>&)> alongside = {});
   void Initialize();
 
   // The 36 keyed tables, in load order.

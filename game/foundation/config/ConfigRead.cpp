@@ -83,6 +83,74 @@ std::optional<std::size_t> ConfigRead::FormStart(const std::string& text, char f
   return start;
 }
 
+std::vector<std::string> ConfigRead::Ahead::SplitRows(const std::string& text, unsigned parts) {
+  const std::size_t n = text.size();
+  auto space = [&](std::size_t i) {
+    while (i < n && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r')) ++i;
+    return i;
+  };
+  auto start = QuietFormStart(text, '{');
+  if (!start || parts < 2) return {};
+  std::size_t i = space(*start + 1);
+  static constexpr std::string_view kKey = "\"Datas\"";
+  if (text.compare(i, kKey.size(), kKey) != 0) return {};
+  i = space(i + kKey.size());
+  if (i >= n || text[i] != ':') return {};
+  i = space(i + 1);
+  if (i >= n || text[i] != '[') return {};
+  // Each row's [begin, end): commas at the array's own depth end a row.
+  std::vector<std::pair<std::size_t, std::size_t>> rows;
+  std::size_t rowBegin = i + 1;
+  int depth = 0;
+  bool closed = false;
+  for (++i; i < n && !closed; ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < n && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+      if (i >= n) return {};
+    } else if (c == '{' || c == '[') {
+      ++depth;
+    } else if (c == '}' || c == ']') {
+      if (depth-- == 0) {
+        if (c != ']') return {};
+        closed = true;
+        rows.emplace_back(rowBegin, i);
+      }
+    } else if (c == ',' && depth == 0) {
+      rows.emplace_back(rowBegin, i);
+      rowBegin = i + 1;
+    }
+  }
+  if (!closed) return {};
+  i = space(i);
+  if (i >= n || text[i] != '}') return {};
+  // An empty row (two commas, a trailing comma) is not JSON: the whole parse says so.
+  for (const auto& [b, e] : rows)
+    if (space(b) >= e) return {};
+  const std::size_t count = std::min<std::size_t>(parts, rows.size());
+  if (count < 2) return {};
+  std::vector<std::string> out;
+  out.reserve(count);
+  const std::size_t bytes = rows.back().second - rows.front().first;
+  std::size_t first = 0;
+  for (std::size_t p = 0; p < count; ++p) {
+    // Rows up to this piece's share of the bytes (at least one row each).
+    const std::size_t until = rows.front().first + bytes * (p + 1) / count;
+    std::size_t last = first;
+    while (last + 1 < rows.size() && rows.size() - (last + 1) > count - p - 1 && rows[last].second < until) ++last;
+    if (p + 1 == count) last = rows.size() - 1;
+    std::string piece;
+    piece.reserve(rows[last].second - rows[first].first + 2);
+    piece += '[';
+    piece.append(text, rows[first].first, rows[last].second - rows[first].first);
+    piece += ']';
+    out.push_back(std::move(piece));
+    first = last + 1;
+  }
+  return out;
+}
+
 void ConfigRead::Ahead::Store(const std::string& name, char form, std::string text, const std::type_info* type,
                               std::shared_ptr<void> rows) {
   // A reader may parse its biggest tables on threads of its own.

@@ -4,11 +4,16 @@
 // list [rows], and "^"-terminated plain records. Errors are logged, never
 // raised; a malformed text reads as a missing table.
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
+#include <thread>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -154,6 +159,49 @@ class ConfigRead {
       if (!rows || !clean) return;
       Store(name, form, std::move(text), &typeid(std::vector<T>), std::make_shared<std::vector<T>>(std::move(*rows)));
     }
+    // As Keep for a wrapped ('{') table, its rows parsed in up to `parts`
+    // pieces on threads of their own (the level table is most of the start's
+    // table work). Kept only when every piece read cleanly; a text of any
+    // other shape is parsed whole.
+    template <class T>
+    void KeepInParts(const std::string& name, std::string text, unsigned parts) {
+      const auto pieces = SplitRows(text, parts);
+      if (pieces.size() < 2) return Keep<T>(name, '{', std::move(text));
+      std::vector<std::optional<std::vector<T>>> rows(pieces.size());
+      std::vector<char> clean(pieces.size(), 0);
+      auto parse = [&](std::size_t i) {
+        bool ok = false;
+        rows[i] = ParseRows<T>(pieces[i], '[', name, ok, false);
+        clean[i] = ok;
+      };
+      {
+        std::vector<std::jthread> threads;
+        std::size_t next = 1;
+        for (; next < pieces.size(); ++next) {
+          try {
+            threads.emplace_back(parse, next);
+          } catch (const std::system_error&) {
+            break;  // no thread to spare: the rest parse here
+          }
+        }
+        parse(0);
+        for (std::size_t i = next; i < pieces.size(); ++i) parse(i);
+      }
+      std::size_t total = 0;
+      for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!rows[i] || !clean[i]) return;  // the road reads it and logs what it finds
+        total += rows[i]->size();
+      }
+      auto all = std::make_shared<std::vector<T>>();
+      all->reserve(total);
+      for (auto& r : rows) std::move(r->begin(), r->end(), std::back_inserter(*all));
+      Store(name, '{', std::move(text), &typeid(std::vector<T>), std::move(all));
+    }
+    // The rows of a text shaped {"Datas":[row, row, ...]} cut into up to
+    // `parts` arrays of whole rows ("[row,row]"), in order; none when the text
+    // has any other shape (another key, an empty row, a cut text), which a
+    // whole parse then reads as before.
+    static std::vector<std::string> SplitRows(const std::string& text, unsigned parts);
 
    private:
     friend class ConfigRead;

@@ -38,15 +38,14 @@ void TablesAhead::Start(const std::string& streamingAssets) {
   if (!file) return;
   // The key the road deciphers a shipped configuration bundle with when its list names none.
   ConfigMgr::ReadTablesAhead(
-      [file = *file, key = GameFramework::FrameworkSettings::Instance().cipherKey10] {
-        auto texts = ReadTexts(file, key);
+      [file = *file, key = GameFramework::FrameworkSettings::Instance().cipherKey10] { return ReadTexts(file, key); },
+      [file = *file] { return ReadLevelTexts(file); },
+      [](const std::map<std::string, std::string>& texts) {
         // The language texts, which the first screens' texts read.
         if (auto it = texts.find(kLanguageTable); it != texts.end())
           if (auto rows = GameFramework::ParseLangRowsQuietly(it->second))
             GameFramework::KeepLangRowsAhead(it->second, std::move(*rows));
-        return texts;
-      },
-      [file = *file] { return ReadLevelTexts(file); });
+      });
 }
 
 namespace {

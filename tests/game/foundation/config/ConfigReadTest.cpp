@@ -295,6 +295,55 @@ TEST_F(ConfigReadTest, TablesOfOneNameReadAheadFromSeveralTextsGoEachToItsOwnRea
   }
 }
 
+// A big table parsed ahead in pieces gives the rows, in order, that a whole
+// parse gives; a text of any other shape is parsed whole, as before.
+TEST_F(ConfigReadTest, ATableReadAheadInPiecesGivesTheRowsOfAWholeRead) {
+  struct Case {
+    const char* what;
+    std::string text;
+    std::size_t pieces;  // what the split makes (0: the text is read whole)
+    std::vector<int> ids;
+  };
+  const std::string row3 = R"({"id":3,"colorName":"a \"],{\" b"})";
+  const Case cases[] = {
+      {"rows", R"({"Datas":[{"id":1,"colorName":"#1"},{"id":2,"colorName":"#2"},)" + row3 + "]}", 3, {1, 2, 3}},
+      {"spaces and a nested array", "\xEF\xBB\xBF { \"Datas\" :\n[ {\"id\":1,\"x\":[[1,2],{\"y\":\"]\"}]} ,\n"
+                                    "{\"id\":2} ] }\n", 2, {1, 2}},
+      {"more rows than pieces", [] {
+         std::string t = R"({"Datas":[)";
+         for (int id = 1; id <= 9; ++id) t += (id > 1 ? "," : "") + std::string(R"({"id":)") + std::to_string(id) + "}";
+         return t + "]}";
+       }(), 4, {1, 2, 3, 4, 5, 6, 7, 8, 9}},
+      {"one row", R"({"Datas":[{"id":1}]})", 0, {1}},
+      {"another key first", R"({"Name":"x","Datas":[{"id":1},{"id":2}]})", 0, {1, 2}},
+      {"a later Datas replaces the first", R"({"Datas":[{"id":1},{"id":2}],"Datas":[{"id":7}]})", 0, {7}},
+      {"a trailing comma", R"({"Datas":[{"id":1},{"id":2},]})", 0, {}},
+      {"an empty row", R"({"Datas":[{"id":1},,{"id":2}]})", 0, {}},
+      {"a cut text", R"({"Datas":[{"id":1},{"id":2})", 0, {}},
+      {"a bad row", R"({"Datas":[{"id":1},{"id":"x"},{"id":3}]})", 3, {1, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(ConfigRead::Ahead::SplitRows(c.text, 4).size(), c.pieces);
+    errors_.clear();
+    ConfigRead::ReadAhead([&](ConfigRead::Ahead& ahead) { ahead.KeepInParts<WaterColorConfig>("WaterColorConfig", c.text, 4); });
+    Use({{"WaterColorConfig", c.text}});
+    ConfigTable<WaterColorConfig> table;
+    ConfigRead::readConfigByEngineJson(table);
+    const auto ahead = AllErrors();
+    std::vector<int> ids;
+    table.ForEach([&](const WaterColorConfig& r) { ids.push_back(r.id); });
+    EXPECT_EQ(ids, c.ids);
+    if (c.pieces == 3 && c.ids.size() == 3) EXPECT_EQ(table.Find(3)->colorName, "a \"],{\" b");
+    // The very lines a read with nothing ahead logs.
+    errors_.clear();
+    ConfigTable<WaterColorConfig> plain;
+    ConfigRead::readConfigByEngineJson(plain);
+    EXPECT_EQ(ahead, AllErrors());
+    EXPECT_EQ(plain.Count(), table.Count());
+  }
+}
+
 TEST_F(ConfigReadTest, ABigTableTakenAheadIsStillThereForItsSecondName) {
   std::string text = R"({"Datas":[)";
   for (int id = 1; id <= 3000; ++id) text += R"({"id":)" + std::to_string(id) + R"(,"colorName":"#102030"},)";
