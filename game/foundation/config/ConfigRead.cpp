@@ -1,5 +1,6 @@
 #include "game/foundation/config/ConfigRead.h"
 
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -15,12 +16,14 @@ struct ReaderState {
   std::unique_ptr<IConfigAssetSource> packageSource;
   std::optional<bool> isUseNewRes;
 };
-// The worker hands its tables over through done; only the main thread, after
-// joining it, moves them to tables.
+// The worker fills tables while it runs; a read takes its table as soon as
+// the worker has stored it, and waits only while that table may still come.
 struct AheadState {
+  std::mutex mutex;
+  std::condition_variable stored;
   std::thread worker;
-  std::unique_ptr<ConfigRead::Ahead> done;
   std::unique_ptr<ConfigRead::Ahead> tables;
+  bool running = false;  // under mutex
   ~AheadState() {
     if (worker.joinable()) worker.join();
   }
@@ -154,51 +157,65 @@ std::vector<std::string> ConfigRead::Ahead::SplitRows(const std::string& text, u
 void ConfigRead::Ahead::Store(const std::string& name, char form, std::string text, const std::type_info* type,
                               std::shared_ptr<void> rows) {
   // A reader may parse its biggest tables on threads of its own.
-  static std::mutex mutex;
-  std::lock_guard lock(mutex);
-  tables_.emplace(name, Table{form, std::move(text), type, std::move(rows)});
+  AheadState& a = A();
+  {
+    std::lock_guard lock(a.mutex);
+    tables_.emplace(name, Table{form, std::move(text), type, std::move(rows)});
+  }
+  a.stored.notify_all();
 }
 
 void ConfigRead::ReadAhead(std::function<void(Ahead&)> read) {
   S();  // its reset also ends a read ahead
   WaitForReadAhead();
   AheadState& a = A();
-  a.tables.reset();
-  a.worker = std::thread([read = std::move(read)] {
-    auto tables = std::make_unique<Ahead>();
+  {
+    std::lock_guard lock(a.mutex);
+    a.tables = std::make_unique<Ahead>();
+    a.running = true;
+  }
+  a.worker = std::thread([read = std::move(read), tables = a.tables.get()] {
     try {
       read(*tables);
     } catch (const std::exception&) {
       // Whatever it could not read is read again in its turn, and reported there.
     }
-    A().done = std::move(tables);
+    AheadState& a = A();
+    {
+      std::lock_guard lock(a.mutex);
+      a.running = false;
+    }
+    a.stored.notify_all();
   });
 }
 
 void ConfigRead::WaitForReadAhead() {
   AheadState& a = A();
-  if (!a.worker.joinable()) return;
-  a.worker.join();
-  a.tables = std::move(a.done);
+  if (a.worker.joinable()) a.worker.join();
 }
 
 std::shared_ptr<void> ConfigRead::TakeAhead(const std::string& name, char form, const std::string& text,
                                             const std::type_info& type) {
   AheadState& a = A();
-  if (!a.worker.joinable() && !a.tables) return nullptr;
-  WaitForReadAhead();
-  if (!a.tables) return nullptr;
-  auto& tables = a.tables->tables_;
-  auto [from, to] = tables.equal_range(name);
-  for (auto it = from; it != to; ++it) {
-    const Ahead::Table& table = it->second;
-    if (table.form != form || *table.type != type || table.text != text) continue;
-    std::shared_ptr<void> rows = std::move(it->second.rows);
-    tables.erase(it);
-    if (tables.empty()) a.tables.reset();
-    return rows;
+  std::unique_lock lock(a.mutex);
+  for (;;) {
+    if (!a.tables) return nullptr;
+    auto& tables = a.tables->tables_;
+    auto [from, to] = tables.equal_range(name);
+    for (auto it = from; it != to; ++it) {
+      const Ahead::Table& table = it->second;
+      if (table.form != form || *table.type != type || table.text != text) continue;
+      std::shared_ptr<void> rows = std::move(it->second.rows);
+      tables.erase(it);
+      if (tables.empty() && !a.running) a.tables.reset();
+      return rows;
+    }
+    if (!a.running) {
+      if (tables.empty()) a.tables.reset();
+      return nullptr;
+    }
+    a.stored.wait(lock);
   }
-  return nullptr;
 }
 
 std::unique_ptr<nlohmann::json> ConfigRead::ParseFrom(const std::string& text, char form, const std::string& name) {

@@ -216,7 +216,7 @@ class ConfigRead {
     // Tables of one name may come from several texts (the level tables).
     std::multimap<std::string, Table> tables_;
   };
-  // Runs read on a worker; the first read of a table waits for it to end.
+  // Runs read on a worker; a read waits only while its own table may still come.
   static void ReadAhead(std::function<void(Ahead&)> read);
   // Waits for the worker (before the process's own clean-up, and in resets).
   static void WaitForReadAhead();

@@ -4,6 +4,11 @@
 #include "game/foundation/config/FeatureTables.h"
 #include "game/foundation/config/SettingConfig.h"
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace foundation_test {
 namespace {
 
@@ -342,6 +347,35 @@ TEST_F(ConfigReadTest, ATableReadAheadInPiecesGivesTheRowsOfAWholeRead) {
     EXPECT_EQ(ahead, AllErrors());
     EXPECT_EQ(plain.Count(), table.Count());
   }
+}
+
+TEST_F(ConfigReadTest, ATableReadAheadIsTakenWhileTheWorkerStillParsesTheRest) {
+  const std::string a = R"({"Datas":[{"id":1,"colorName":"#AAAAAA"}]})";
+  const std::string b = R"({"Datas":[{"id":2,"colorName":"#BBBBBB"}]})";
+  std::promise<void> go;
+  std::shared_future<void> goSeen = go.get_future().share();
+  std::atomic<bool> forced{false};
+  ConfigRead::ReadAhead([&, goSeen](ConfigRead::Ahead& ahead) {
+    ahead.Keep<WaterColorConfig>("WaterColorConfig", '{', a);
+    goSeen.wait();
+    ahead.Keep<WaterColorConfig>("WaterColorConfig", '{', b);
+  });
+  // Should the read wait for the whole worker, this lets it go on, and the test fails.
+  std::thread watchdog([&] {
+    if (goSeen.wait_for(std::chrono::seconds(5)) == std::future_status::ready) return;
+    forced = true;
+    go.set_value();
+  });
+  const auto first = ConfigRead::RowsOf<WaterColorConfig>(a, '{', "WaterColorConfig");
+  EXPECT_FALSE(forced) << "the read waited for tables it does not need";
+  if (!forced) go.set_value();
+  watchdog.join();
+  const auto second = ConfigRead::RowsOf<WaterColorConfig>(b, '{', "WaterColorConfig");
+  for (const auto& [rows, id] : {std::pair{&first, 1}, std::pair{&second, 2}}) {
+    ASSERT_TRUE(*rows && (*rows)->size() == 1u);
+    EXPECT_EQ((*rows)->front().id, id);
+  }
+  EXPECT_TRUE(errors_.empty()) << AllErrors();
 }
 
 TEST_F(ConfigReadTest, ABigTableTakenAheadIsStillThereForItsSecondName) {
