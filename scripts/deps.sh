@@ -6,7 +6,7 @@ set -euo pipefail
 
 play=(
   cmake ninja-build g++ lld ccache pkg-config
-  nlohmann-json3-dev libcurl4-openssl-dev libpcre2-dev libboost-dev libssl-dev libstb-dev
+  nlohmann-json3-dev libcurl4-openssl-dev libpcre2-dev libboost-dev libssl-dev libstb-dev zlib1g-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev libimgui-dev
   libvorbis-dev libogg-dev librsvg2-dev
   libcpp-httplib-dev libsqlite3-dev  # the loopback server of ./play.sh --online
