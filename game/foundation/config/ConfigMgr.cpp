@@ -194,7 +194,13 @@ void ConfigMgr::ReadTablesAhead(std::function<std::map<std::string, std::string>
     std::jthread besides;
     if (alongside) {
       try {
-        besides = std::jthread([&alongside, copy = texts] { alongside(copy); });
+        besides = std::jthread([&alongside, copy = texts] {
+          try {
+            alongside(copy);
+          } catch (const std::exception&) {
+            // Only work ahead: its reader reads the texts again in its turn.
+          }
+        });
       } catch (const std::system_error&) {
         alongside(texts);
       }

@@ -5,6 +5,7 @@
 // raised; a malformed text reads as a missing table.
 
 #include <algorithm>
+#include <exception>
 #include <functional>
 #include <iterator>
 #include <map>
@@ -171,7 +172,11 @@ class ConfigRead {
       std::vector<char> clean(pieces.size(), 0);
       auto parse = [&](std::size_t i) {
         bool ok = false;
-        rows[i] = ParseRows<T>(pieces[i], '[', name, ok, false);
+        try {
+          rows[i] = ParseRows<T>(pieces[i], '[', name, ok, false);
+        } catch (const std::exception&) {
+          ok = false;  // as a whole read that throws: the road reads it in its turn
+        }
         clean[i] = ok;
       };
       {
