@@ -606,17 +606,15 @@ TEST_F(WebRequestThreadTest, WithoutTheWebLibraryWebRequestsFailAtOnceAndLocalFi
 }
 
 TEST_F(WebRequestThreadTest, AFirstRequestWaitsForTheLoadStartedAhead) {
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    engine::detail::ReloadCurlForTest("libcurl.so.4");
-    WebRequestManager::LoadWebAhead();
-    auto web = WebRequest::Get(server_.Url("/hello"));
-    web->SendWebRequest();
-    if (!Pump(*web)) ::_exit(2);
-    ::_exit(web->DownloadText() == "hello world" ? 0 : 3);
-  }
-  ExpectCleanExit(child);
+  // Run on its own (as the suite runs each test), the library is not loaded
+  // yet: the request is sent while the load started ahead is under way. In
+  // this process, not a forked child: a sanitizer's allocator may be left
+  // locked in a child of a process with threads.
+  WebRequestManager::LoadWebAhead();
+  auto web = WebRequest::Get(server_.Url("/hello"));
+  web->SendWebRequest();
+  ASSERT_TRUE(Pump(*web));
+  EXPECT_EQ(web->DownloadText(), "hello world");
 }
 
 TEST(WebLibrary, LoadsOnlyALibraryWithEveryCallTheEngineMakes) {
