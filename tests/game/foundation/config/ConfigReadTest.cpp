@@ -335,7 +335,13 @@ TEST_F(ConfigReadTest, ATableReadAheadInPiecesGivesTheRowsOfAWholeRead) {
     Use({{"WaterColorConfig", c.text}});
     ConfigTable<WaterColorConfig> table;
     ConfigRead::readConfigByEngineJson(table);
-    const auto ahead = AllErrors();
+    // The lines without their clock stamps.
+    auto lines = [&] {
+      std::vector<std::string> out;
+      for (const auto& e : errors_) out.push_back(e.substr(e.find(']') + 1));
+      return out;
+    };
+    const auto ahead = lines();
     std::vector<int> ids;
     table.ForEach([&](const WaterColorConfig& r) { ids.push_back(r.id); });
     EXPECT_EQ(ids, c.ids);
@@ -344,7 +350,7 @@ TEST_F(ConfigReadTest, ATableReadAheadInPiecesGivesTheRowsOfAWholeRead) {
     errors_.clear();
     ConfigTable<WaterColorConfig> plain;
     ConfigRead::readConfigByEngineJson(plain);
-    EXPECT_EQ(ahead, AllErrors());
+    EXPECT_EQ(ahead, lines()) << AllErrors();
     EXPECT_EQ(plain.Count(), table.Count());
   }
 }
