@@ -27,6 +27,9 @@ const Verb kVerbs[] = {
     {"quit", T::Quit, Verb::None},
 };
 
+// The last frame a script may name.
+constexpr int kLastFrame = 100000000;
+
 bool ParseFloat(const std::string& s, float& out) {
   auto r = std::from_chars(s.data(), s.data() + s.size(), out);
   return r.ec == std::errc() && r.ptr == s.data() + s.size() && std::isfinite(out);
@@ -58,7 +61,7 @@ std::vector<ScriptEvent> InputScript::Parse(const std::string& text) {
       Debug::LogWarning("input script line " + std::to_string(lineNo) + ": " + why + ", skipped");
     };
     int frame = 0;
-    if (!ParseInt(w[0], frame) || frame < 1 || frame > 100000000) {
+    if (!ParseInt(w[0], frame) || frame < 1 || frame > kLastFrame) {
       bad("bad frame number");
       continue;
     }
@@ -68,6 +71,11 @@ std::vector<ScriptEvent> InputScript::Parse(const std::string& text) {
     }
     const std::string& verb = w[1];
     const size_t n = w.size() - 2;
+    // A shorthand's second half falls on the next frame, which must be one a script may name too.
+    if ((verb == "tap" || verb == "key") && frame == kLastFrame) {
+      bad("no frame after the last for the " + verb + "'s release");
+      continue;
+    }
     // Shorthands: a tap is a press and a release a frame later; a key press likewise.
     if (verb == "tap") {
       float x, y;

@@ -150,13 +150,16 @@ TEST_F(InputTest, ScriptParsesShorthandsAndSkipsBadLines) {
       "7 tap 1\n"
       "7 keydown nokey\n"
       "7 press 1 2 9\n"
-      "8 quit\n";
+      "8 quit\n"
+      "100000000 tap 1 2\n"
+      "100000000 key escape\n"
+      "100000000 release 1 2\n";
   auto events = engine::InputScript::Parse(text);
   std::string got;
   for (auto& e : events) got += engine::InputScript::FormatLine(e) + ";";
   EXPECT_EQ(got,
             "1 press 10 20;2 release 10 20;3 keydown escape;4 keyup escape;4 press 1.5 2 1;4 wheel 0 1;"
-            "5 touchdown 2 3 4;6 keydown page up;8 quit;");
+            "5 touchdown 2 3 4;6 keydown page up;8 quit;100000000 release 1 2;");
   // The written form reads back to the same events.
   auto again = engine::InputScript::Parse(engine::InputScript::Format(events));
   ASSERT_EQ(again.size(), events.size());
