@@ -13,10 +13,11 @@ play=(
   fonts-dejavu-core fonts-wqy-microhei
 )
 # The tests, benchmarks and fuzz targets: clang builds the fuzz targets, the
-# window tests drive a virtual X display.
+# window tests drive a virtual X display, and gdb shows where a run that never
+# ends was stuck.
 tests=(
   clang libclang-rt-14-dev
-  xvfb libx11-dev libxtst-dev
+  xvfb libx11-dev libxtst-dev gdb
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

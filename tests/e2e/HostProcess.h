@@ -7,11 +7,13 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -56,25 +58,46 @@ inline void ExpectInOrder(const std::string& log, const std::vector<std::string>
   }
 }
 
-// The host started in the background, its stdout and stderr in files; ended
-// with SIGKILL if still running when it goes out of scope.
+// Every thread's stack of a running process, through gdb when it is installed:
+// what a run that never ends was doing. Empty without gdb.
+inline std::string StacksOf(pid_t pid, const std::filesystem::path& file) {
+  const std::string cmd = "command -v gdb >/dev/null 2>&1 && timeout 120 gdb -p " + std::to_string(pid) +
+                          " -batch -nx -ex 'thread apply all bt' >" + Quote(file.string()) + " 2>&1 </dev/null";
+  if (std::system(cmd.c_str()) != 0) return {};
+  return Slurp(file);
+}
+
+// The host started in the background, its stdout and stderr in files (one
+// file when both name it), with more environment variables (NAME=value) than
+// the test's own; ended with SIGKILL if still running when it goes out of scope.
 class BackgroundHost {
  public:
   BackgroundHost(const std::vector<std::string>& args, const std::filesystem::path& out,
-                 const std::filesystem::path& err)
+                 const std::filesystem::path& err, const std::vector<std::string>& env = {})
       : out_(out) {
+    // Built before the fork: the child only swaps descriptors and starts the program.
+    std::string exe = TOLVANE_EXE;
+    std::vector<std::string> copy = args;
+    std::vector<char*> argv{exe.data()};
+    for (auto& a : copy) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envCopy = env;
+    std::vector<char*> envp;
+    for (auto& e : envCopy) envp.push_back(e.data());
+    // A variable given here replaces the test's own of that name.
+    for (char** e = environ; *e; ++e) {
+      const std::string_view name(*e, std::strcspn(*e, "="));
+      bool replaced = false;
+      for (const auto& mine : envCopy) replaced |= mine.size() > name.size() && mine.compare(0, name.size(), name) == 0 && mine[name.size()] == '=';
+      if (!replaced) envp.push_back(*e);
+    }
+    envp.push_back(nullptr);
+    const bool oneFile = out == err;
     pid_ = ::fork();
     if (pid_ == 0) {
-      std::vector<char*> argv;
-      std::string exe = TOLVANE_EXE;
-      argv.push_back(exe.data());
-      std::vector<std::string> copy = args;
-      for (auto& a : copy) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen(err.c_str(), "w", stderr) ||
-          !std::freopen("/dev/null", "r", stdin))
-        ::_exit(127);
-      ::execv(exe.c_str(), argv.data());
+      if (!std::freopen(out.c_str(), "w", stdout) || !std::freopen("/dev/null", "r", stdin)) ::_exit(127);
+      if (oneFile ? ::dup2(STDOUT_FILENO, STDERR_FILENO) < 0 : !std::freopen(err.c_str(), "w", stderr)) ::_exit(127);
+      ::execve(exe.c_str(), argv.data(), envp.data());
       ::_exit(127);
     }
   }
@@ -105,8 +128,9 @@ class BackgroundHost {
   void Pause() { ::kill(pid_, SIGSTOP); }
   pid_t Pid() const { return pid_; }
   // Waits for the process to end by itself; its wait status, or -1 when it
-  // still runs after the time given (it is then killed).
-  int WaitExit(std::chrono::milliseconds limit) {
+  // still runs after the time given (it is then killed, its threads' stacks
+  // first kept in `stacks` when asked for).
+  int WaitExit(std::chrono::milliseconds limit, std::string* stacks = nullptr) {
     auto until = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < until) {
       int status = 0;
@@ -116,6 +140,7 @@ class BackgroundHost {
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    if (stacks) *stacks = StacksOf(pid_, out_.string() + ".stacks");
     Kill();
     return -1;
   }
@@ -125,5 +150,23 @@ class BackgroundHost {
   pid_t pid_ = -1;
   bool done_ = false;
 };
+
+// The host run to its end with more environment variables (NAME=value), its
+// stdout and stderr in logFile and then in `log`; its exit code. A run still
+// going after the bound is a fault of its own: -1, with its threads' stacks at
+// the end of the log before it was killed.
+inline int RunHost(const std::vector<std::string>& env, const std::vector<std::string>& args,
+                   const std::filesystem::path& logFile, std::chrono::seconds limit, std::string& log) {
+  BackgroundHost host(args, logFile, logFile, env);
+  std::string stacks;
+  const int status = host.WaitExit(limit, &stacks);
+  log = Slurp(logFile);
+  if (status == -1) {
+    log += "\n--- still running after " + std::to_string(limit.count()) + " s, its threads were at:\n" +
+           (stacks.empty() ? std::string("(no gdb to show them)\n") : stacks);
+    return -1;
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 }  // namespace e2e

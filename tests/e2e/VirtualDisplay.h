@@ -3,6 +3,8 @@
 // window on it: keys through the XTest extension, the close button through the
 // window manager's close request.
 
+#include <errno.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,36 +35,58 @@ inline std::string FindXvfb() {
 class VirtualDisplay {
  public:
   // Starts Xvfb on a free display number; Ok() tells whether it came up.
+  // Xvfb picks the number itself and names it once it takes connections:
+  // window tests started together never share a display, whatever numbers
+  // their processes' ids or stale sockets suggest.
   explicit VirtualDisplay(const std::string& xvfb, const std::string& screen = "800x1400x24") {
-    for (int n = 90 + static_cast<int>(::getpid() % 50); n < 200 && pid_ <= 0; ++n) {
-      const std::string sock = "/tmp/.X11-unix/X" + std::to_string(n);
-      const std::string lock = "/tmp/.X" + std::to_string(n) + "-lock";
-      if (std::filesystem::exists(sock) || std::filesystem::exists(lock)) continue;
-      name_ = ":" + std::to_string(n);
-      pid_ = ::fork();
-      if (pid_ == 0) {
-        if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) ::_exit(127);
-        ::execl(xvfb.c_str(), xvfb.c_str(), name_.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
-                "-noreset", static_cast<char*>(nullptr));
-        ::_exit(127);
-      }
-      auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-      while (!std::filesystem::exists(sock) && std::chrono::steady_clock::now() < until) {
-        int status = 0;
-        if (::waitpid(pid_, &status, WNOHANG) == pid_) {
-          pid_ = -1;  // that number was taken after all: try the next
-          break;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      }
-      ok_ = pid_ > 0 && std::filesystem::exists(sock);
+    int fds[2];
+    if (::pipe(fds) != 0) return;
+    const std::string fd = std::to_string(fds[1]);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(fds[0]);
+      if (!std::freopen("/dev/null", "w", stdout) || !std::freopen("/dev/null", "w", stderr)) ::_exit(127);
+      ::execl(xvfb.c_str(), xvfb.c_str(), "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten",
+              "tcp", "-noreset", static_cast<char*>(nullptr));
+      ::_exit(127);
     }
+    ::close(fds[1]);
+    if (pid_ < 0) {
+      ::close(fds[0]);
+      return;
+    }
+    // The number and a newline; nothing when Xvfb ends first or stays silent.
+    std::string number;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    for (;;) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+      pollfd in{fds[0], POLLIN, 0};
+      if (left.count() <= 0) break;
+      const int ready = ::poll(&in, 1, static_cast<int>(left.count()));
+      if (ready < 0 && errno == EINTR) continue;
+      if (ready <= 0) break;
+      char c = 0;
+      if (::read(fds[0], &c, 1) != 1 || c == '\n') break;
+      number += c;
+    }
+    ::close(fds[0]);
+    ok_ = !number.empty() && number.find_first_not_of("0123456789") == std::string::npos;
+    if (ok_) name_ = ":" + number;
   }
+  // Asked to end, then made to after ten seconds: a server stuck on its way
+  // out must not hold up the test.
   ~VirtualDisplay() {
-    if (pid_ > 0) {
-      ::kill(pid_, SIGTERM);
-      int status = 0;
-      ::waitpid(pid_, &status, 0);
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    int status = 0;
+    while (::waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() >= until) {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, &status, 0);
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
   }
   VirtualDisplay(const VirtualDisplay&) = delete;

@@ -26,7 +26,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using e2e::Quote;
 using e2e::Slurp;
 
 const char* kTitle = "Tolvane";
@@ -35,6 +34,8 @@ const char* kBackKeyLine = "GameActHelper.showExitDialog()";
 // Bounds for a machine under heavy load: a healthy run takes seconds.
 constexpr auto kSlowStart = std::chrono::seconds(180);
 constexpr auto kSlowStep = std::chrono::seconds(90);
+// A whole run of a few hundred frames.
+constexpr auto kSlowRun = std::chrono::seconds(240);
 
 #if TOLVANE_E2E_X11
 // Whether the process still runs (it is not reaped here: its owner waits for it).
@@ -84,16 +85,12 @@ class WindowPlay : public ::testing::Test {
     if (!display->Ok()) GTEST_SKIP() << "Xvfb is installed but did not start: the window is not tested";
     dir = e2e::FreshDir(std::string("window-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
   }
-  // The host run to its end; its exit code, its log in out.
-  int Run(const std::string& env, const std::string& args, std::string& out) {
-    const fs::path o = dir / "out.txt";
-    std::string cmd = env + " " + Quote(TOLVANE_EXE) + " " + args + " >" + Quote(o.string()) + " 2>&1 </dev/null";
-    int status = std::system(cmd.c_str());
-    out = Slurp(o);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  // The host run to its end, with more environment variables; its exit code, its log in out.
+  int Run(const std::vector<std::string>& env, const std::vector<std::string>& args, std::string& out) {
+    return e2e::RunHost(env, args, dir / "out.txt", kSlowRun, out);
   }
-  std::string WindowEnv() const {
-    return "DISPLAY=" + display->Name() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=" + Quote(WindowAsanOptions());
+  std::vector<std::string> WindowEnv() const {
+    return {"DISPLAY=" + display->Name(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=" + WindowAsanOptions()};
   }
   // The display's system libraries (D-Bus, the X client, the GL driver) keep
   // memory to the end that a leak check would blame on the game; the game's
@@ -109,18 +106,19 @@ class WindowPlay : public ::testing::Test {
 
 TEST_F(WindowPlay, SixHundredFramesOfAScriptInTheWindowLookAsHeadless) {
   const std::string script = std::string(TOLVANE_SOURCE_DIR) + "/tests/e2e/input/window-level1.txt";
-  const std::string common = "--window 720x1280 --frames 600 --seed 1 --input " + Quote(script);
+  const std::vector<std::string> common = {"--window", "720x1280", "--frames", "600", "--seed", "1", "--input", script};
   std::string winLog, headLog;
   const fs::path win = dir / "window.png", head = dir / "headless.png";
-  ASSERT_EQ(Run(WindowEnv(), common + " --fixed-step --screenshot " + Quote(win.string()) + " --data-dir " +
-                                 Quote((dir / "win").string()),
+  auto with = [&](std::vector<std::string> more) {
+    more.insert(more.begin(), common.begin(), common.end());
+    return more;
+  };
+  ASSERT_EQ(Run(WindowEnv(), with({"--fixed-step", "--screenshot", win.string(), "--data-dir", (dir / "win").string()}),
                 winLog),
             0)
       << winLog;
   ASSERT_EQ(winLog.find("running headless"), std::string::npos) << "no window opened:\n" << winLog;
-  ASSERT_EQ(Run("", common + " --headless --screenshot " + Quote(head.string()) + " --data-dir " +
-                        Quote((dir / "head").string()),
-                headLog),
+  ASSERT_EQ(Run({}, with({"--headless", "--screenshot", head.string(), "--data-dir", (dir / "head").string()}), headLog),
             0)
       << headLog;
   // Both played into level 1 and poured.
@@ -156,9 +154,11 @@ TEST_F(WindowPlay, TheOverlayTakesItsClicksDragsAndWheelAndATapBesideItReachesTh
   const std::string script = std::string(TOLVANE_SOURCE_DIR) + "/tests/e2e/input/window-overlay.txt";
   std::string log;
   const fs::path shot = dir / "overlay.png";
-  ASSERT_EQ(Run("TOLVANE_TEST_MODE=1 " + WindowEnv(),
-                "--window 720x1280 --frames 470 --seed 1 --fixed-step --input " + Quote(script) + " --screenshot " +
-                    Quote(shot.string()) + " --data-dir " + Quote((dir / "data").string()),
+  std::vector<std::string> env = WindowEnv();
+  env.push_back("TOLVANE_TEST_MODE=1");
+  ASSERT_EQ(Run(env,
+                {"--window", "720x1280", "--frames", "470", "--seed", "1", "--fixed-step", "--input", script,
+                 "--screenshot", shot.string(), "--data-dir", (dir / "data").string()},
                 log),
             0)
       << log;
@@ -176,17 +176,9 @@ TEST_F(WindowPlay, EscapeIsTheBackKeyAndClosingTheWindowSavesAsGoingToTheBackgro
   GTEST_SKIP() << "built without the X11 and XTest development files (libx11-dev, libxtst-dev): no keys or close "
                   "button to send";
 #endif
-  ::setenv("DISPLAY", display->Name().c_str(), 1);
-  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const char* asan = std::getenv("ASAN_OPTIONS");
-  const std::string asanBefore = asan ? asan : "";
-  ::setenv("ASAN_OPTIONS", WindowAsanOptions().c_str(), 1);
   const fs::path out = dir / "out.txt", err = dir / "err.txt";
-  e2e::BackgroundHost host({"--fixed-step", "--seed", "1", "--data-dir", (dir / "data").string()}, out, err);
-  ::unsetenv("DISPLAY");
-  ::unsetenv("SDL_AUDIODRIVER");
-  if (asan) ::setenv("ASAN_OPTIONS", asanBefore.c_str(), 1);
-  else ::unsetenv("ASAN_OPTIONS");
+  e2e::BackgroundHost host({"--fixed-step", "--seed", "1", "--data-dir", (dir / "data").string()}, out, err,
+                           WindowEnv());
   ASSERT_TRUE(host.WaitForLine("UIModule.Open: Tolvane.UI.MainMenu.HomeUI", kSlowStart)) << Slurp(out) << Slurp(err);
 #if TOLVANE_E2E_X11
   ASSERT_TRUE(WaitForWindow(display->Name(), kTitle, host.Pid(), kSlowStep)) << "no window shown\n" << Slurp(out);

@@ -4,30 +4,23 @@
 // picture shows the log tab listing the game's own log lines.
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "tests/e2e/HostProcess.h"
 #include "tests/e2e/VirtualDisplay.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
+using e2e::Slurp;
 
 // The packed content with a platform layer of a release build that answers
 // the test-mode check with "granted".
@@ -59,14 +52,13 @@ TEST(OverlayWindow, TheGestureOverARunningLevelOpensTheOverlayWithTheGamesLogLin
   const fs::path content = ReleaseContent(dir);
   const fs::path shot = dir / "overlay.png", out = dir / "out.txt";
   const std::string script = std::string(TOLVANE_SOURCE_DIR) + "/tests/debug/input/overlay-gesture.txt";
-  const std::string cmd = "DISPLAY=" + display.Name() + " SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
-                          Quote(TOLVANE_EXE) + " --window 720x1280 --fixed-step --frames 520 --seed 1 --input " +
-                          Quote(script) + " --content " + Quote(content.string()) + " --data-dir " +
-                          Quote((dir / "data").string()) + " --screenshot " + Quote(shot.string()) + " >" +
-                          Quote(out.string()) + " 2>&1 </dev/null";
-  const int status = std::system(cmd.c_str());
-  const std::string log = Slurp(out);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << log;
+  std::string log;
+  const int code = e2e::RunHost({"DISPLAY=" + display.Name(), "SDL_AUDIODRIVER=dummy", "ASAN_OPTIONS=detect_leaks=0"},
+                                {"--window", "720x1280", "--fixed-step", "--frames", "520", "--seed", "1", "--input",
+                                 script, "--content", content.string(), "--data-dir", (dir / "data").string(),
+                                 "--screenshot", shot.string()},
+                                out, std::chrono::seconds(240), log);
+  ASSERT_EQ(code, 0) << log;
   ASSERT_EQ(log.find("running headless"), std::string::npos) << "no window opened:\n" << log;
   // In the level, hidden at first; the gesture asks the platform, which grants.
   const size_t level = log.find("NormalLevelControl.EnterModel");
