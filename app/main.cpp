@@ -17,6 +17,7 @@
 #include "app/GameLaunch.h"
 #include "app/Options.h"
 #include "app/PlayerRecords.h"
+#include "app/SessionBus.h"
 #include "net/base/NetSettings.h"
 #include "app/StartChecks.h"
 #include "app/StdoutLog.h"
@@ -163,6 +164,8 @@ int main(int argc, char** argv) {
     tolvane_app::StdoutLog::Flush();
     o.headless = true;
   }
+
+  if (!o.headless) tolvane_app::NoSessionBusToAutolaunch();
 
   // The files the options name are checked before anything starts.
   std::string text;

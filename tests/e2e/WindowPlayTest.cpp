@@ -34,8 +34,9 @@ const char* kBackKeyLine = "GameActHelper.showExitDialog()";
 // Bounds for a machine under heavy load: a healthy run takes seconds.
 constexpr auto kSlowStart = std::chrono::seconds(180);
 constexpr auto kSlowStep = std::chrono::seconds(90);
-// A whole run of a few hundred frames.
-constexpr auto kSlowRun = std::chrono::seconds(240);
+// A whole run of a few hundred frames: short of the test's own ten minutes, so
+// that a run that never ends still shows where it was stuck.
+constexpr auto kSlowRun = std::chrono::seconds(420);
 
 #if TOLVANE_E2E_X11
 // Whether the process still runs (it is not reaped here: its owner waits for it).

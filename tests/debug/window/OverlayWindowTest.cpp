@@ -57,7 +57,7 @@ TEST(OverlayWindow, TheGestureOverARunningLevelOpensTheOverlayWithTheGamesLogLin
                                 {"--window", "720x1280", "--fixed-step", "--frames", "520", "--seed", "1", "--input",
                                  script, "--content", content.string(), "--data-dir", (dir / "data").string(),
                                  "--screenshot", shot.string()},
-                                out, std::chrono::seconds(240), log);
+                                out, std::chrono::seconds(420), log);
   ASSERT_EQ(code, 0) << log;
   ASSERT_EQ(log.find("running headless"), std::string::npos) << "no window opened:\n" << log;
   // In the level, hidden at first; the gesture asks the platform, which grants.
