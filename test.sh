@@ -31,8 +31,9 @@ cmake --build --preset default -j "$jobs"
 seed_test_costs build/default
 ctest --preset default -j "$jobs"
 
-# Each stage says how long it took: where a slow run's time went.
-stage_start=$SECONDS
+# Each stage says how long it took: where a slow run's time went. The first
+# stage, the default build and tests, ran from SECONDS=0.
+stage_start=0
 stage() {
   echo "   ($(( (SECONDS - stage_start) / 60 )) min $(( (SECONDS - stage_start) % 60 )) s)"
   stage_start=$SECONDS
