@@ -13,7 +13,6 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -86,9 +85,9 @@ class BackgroundHost {
     for (auto& e : envCopy) envp.push_back(e.data());
     // A variable given here replaces the test's own of that name.
     for (char** e = environ; *e; ++e) {
-      const std::string_view name(*e, std::strcspn(*e, "="));
+      const std::string nameIs(*e, std::strcspn(*e, "=") + 1);  // "NAME="
       bool replaced = false;
-      for (const auto& mine : envCopy) replaced |= mine.size() > name.size() && mine.compare(0, name.size(), name) == 0 && mine[name.size()] == '=';
+      for (const auto& mine : envCopy) replaced |= mine.starts_with(nameIs);
       if (!replaced) envp.push_back(*e);
     }
     envp.push_back(nullptr);

@@ -119,8 +119,8 @@ TEST_F(WindowPlay, SixHundredFramesOfAScriptInTheWindowLookAsHeadless) {
             0)
       << winLog;
   ASSERT_EQ(winLog.find("running headless"), std::string::npos) << "no window opened:\n" << winLog;
-  ASSERT_EQ(Run({}, with({"--headless", "--screenshot", head.string(), "--data-dir", (dir / "head").string()}), headLog),
-            0)
+  ASSERT_EQ(
+      Run({}, with({"--headless", "--screenshot", head.string(), "--data-dir", (dir / "head").string()}), headLog), 0)
       << headLog;
   // Both played into level 1 and poured.
   for (const std::string* log : {&winLog, &headLog}) {
